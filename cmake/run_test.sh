@@ -1,0 +1,12 @@
+#!/bin/sh
+# Runs one test executable with a fresh home of its own, so that no test
+# touches the real settings, autostart or data folders, and with the
+# offscreen platform, so that no display is needed.
+home="$1"; shift
+rm -rf "$home"
+mkdir -p "$home/.config" "$home/.local/share" "$home/.cache" "$home/runtime" "$home/tmp"
+chmod 700 "$home" "$home/runtime" "$home/tmp"
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+       XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime" TMPDIR="$home/tmp" \
+       QT_QPA_PLATFORM=offscreen
+exec "$@"

@@ -1,0 +1,32 @@
+#include "prime/StringToStringOrderedMap.h"
+
+void StringToStringOrderedMap::insert(const QString& key, const QString& value)
+{
+    for (Pair& pair : m_pairs) {
+        if (pair.first == key) {
+            pair.second = value;
+            return;
+        }
+    }
+    m_pairs.append(Pair(key, value));
+}
+
+bool StringToStringOrderedMap::find(const QString& key, QString& value) const
+{
+    for (const Pair& pair : m_pairs) {
+        if (pair.first == key) {
+            value = pair.second;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool StringToStringOrderedMap::at(int index, QString& key, QString& value) const
+{
+    if (index < 0 || index >= m_pairs.size())
+        return false;
+    key = m_pairs[index].first;
+    value = m_pairs[index].second;
+    return true;
+}
