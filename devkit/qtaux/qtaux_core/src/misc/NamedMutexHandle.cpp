@@ -1,0 +1,8 @@
+#include "misc/NamedMutexHandle.h"
+
+NamedMutexHandle::NamedMutexHandle(const QString& name)
+    : m_name(name)
+{
+}
+
+NamedMutexHandle::~NamedMutexHandle() = default;

@@ -1,0 +1,220 @@
+#include "misc/DistributionChannel.h"
+#include "misc/FileUtil.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_FileUtil : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readAll_wholeFile_data();
+    void readAll_wholeFile();
+    void readAll_missingFile_logsAndKeepsOutput();
+    void readAll_unreadable_logsOpenFailure();
+
+    void writeAll_replacesContent();
+    void writeAll_emptyTruncates();
+    void writeAll_unwritableLogsOpen();
+
+    void int64HashCode_data();
+    void int64HashCode();
+    void int64HashCode_missingKeepsOutput();
+
+    void openModeText_data();
+    void openModeText();
+
+    void filePathName_andCloseAndRemove();
+    void toShortPathName_unchanged();
+    void toEncodedUrlText();
+    void channel();
+
+private:
+    QString write(const QString& name, const QByteArray& bytes);
+    QTemporaryDir m_dir;
+};
+
+QString tst_FileUtil::write(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write fixture");
+    file.write(bytes);
+    return path;
+}
+
+void tst_FileUtil::init()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void tst_FileUtil::readAll_wholeFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("small") << QByteArray("abc\r\n\0x", 7);
+    QTest::newRow("exactly one chunk") << QByteArray(1048576, 'q');
+    QByteArray twoChunks(1048576 + 3, 'a');
+    twoChunks[1048576] = 'b';
+    QTest::newRow("chunk plus tail") << twoChunks;
+}
+
+void tst_FileUtil::readAll_wholeFile()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = write("f.bin", bytes);
+    QByteArray out("previous");
+    QVERIFY(FileUtil::readAll(path, &out));
+    QCOMPARE(out, bytes);
+}
+
+void tst_FileUtil::readAll_missingFile_logsAndKeepsOutput()
+{
+    const QString path = m_dir.filePath("missing.txt");
+    QByteArray out("kept");
+    QTest::ignoreMessage(QtCriticalMsg,
+                         QString("File does not exist: \"%1\" .").arg(path).toUtf8().constData());
+    QVERIFY(!FileUtil::readAll(path, &out));
+    QCOMPARE(out, QByteArray("kept"));
+}
+
+void tst_FileUtil::readAll_unreadable_logsOpenFailure()
+{
+    if (geteuid() == 0)
+        QSKIP("permissions do not apply to root");
+    const QString path = write("locked.txt", "x");
+    QFile::setPermissions(path, QFileDevice::WriteOwner);
+    QByteArray out("kept");
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Cannot open file: \".*locked.txt\" ; \".+\"$"));
+    QVERIFY(!FileUtil::readAll(path, &out));
+    QCOMPARE(out, QByteArray("kept"));
+}
+
+void tst_FileUtil::writeAll_replacesContent()
+{
+    const QString path = write("w.txt", "a much longer old content");
+    QVERIFY(FileUtil::writeAll(path, QByteArray("new")));
+    QByteArray out;
+    QVERIFY(FileUtil::readAll(path, &out));
+    QCOMPARE(out, QByteArray("new"));
+
+    QVERIFY(FileUtil::writeAll(path, "xyz!", 3));
+    QVERIFY(FileUtil::readAll(path, &out));
+    QCOMPARE(out, QByteArray("xyz"));
+}
+
+void tst_FileUtil::writeAll_emptyTruncates()
+{
+    const QString path = write("t.txt", "content");
+    QVERIFY(FileUtil::writeAll(path, QByteArray()));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void tst_FileUtil::writeAll_unwritableLogsOpen()
+{
+    const QString path = m_dir.filePath("no/such/folder/x.txt");
+    QTest::ignoreMessage(QtCriticalMsg, QString("Failed to open File:  \"%1\" \"wt\"").arg(path).toUtf8().constData());
+    QVERIFY(!FileUtil::writeAll(path, QByteArray("x")));
+}
+
+void tst_FileUtil::int64HashCode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("hash");
+    QTest::newRow("abc") << QByteArray("abc") << qint64(96354);
+    QTest::newRow("0xFF is -1") << QByteArray("\xff", 1) << qint64(-1);
+    QTest::newRow("empty") << QByteArray() << qint64(0);
+    // 31^13 already overflows 64 bits: the hash must wrap, not saturate.
+    QTest::newRow("wraps") << QByteArray(20, '\x7f') << qint64(3259861985936246464);
+}
+
+void tst_FileUtil::int64HashCode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, hash);
+    const QString path = write("h.bin", bytes);
+    qint64 out = 12345;
+    QVERIFY(FileUtil::int64HashCode(path, &out));
+    QCOMPARE(out, hash);
+}
+
+void tst_FileUtil::int64HashCode_missingKeepsOutput()
+{
+    qint64 out = 7;
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^File does not exist: "));
+    QVERIFY(!FileUtil::int64HashCode(m_dir.filePath("none"), &out));
+    QCOMPARE(out, qint64(7));
+}
+
+void tst_FileUtil::openModeText_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    using M = QIODevice;
+    QTest::newRow("rw + truncate") << int(M::ReadWrite | M::Truncate) << "rwt";
+    QTest::newRow("rw") << int(M::ReadWrite) << "rw";
+    QTest::newRow("rw + append ignores append") << int(M::ReadWrite | M::Append) << "rw";
+    QTest::newRow("w + append + truncate") << int(M::WriteOnly | M::Append | M::Truncate) << "wa";
+    QTest::newRow("w + truncate") << int(M::WriteOnly | M::Truncate) << "wt";
+    QTest::newRow("w") << int(M::WriteOnly) << "w";
+    QTest::newRow("r") << int(M::ReadOnly) << "r";
+    QTest::newRow("text alone") << int(M::Text) << QString();
+}
+
+void tst_FileUtil::openModeText()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    const QString got = FileUtil::openModeText(QIODevice::OpenMode(mode));
+    QCOMPARE(got, text);
+    QCOMPARE(got.isNull(), text.isNull());
+}
+
+void tst_FileUtil::filePathName_andCloseAndRemove()
+{
+    const QString path = write("r.txt", "x");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(FileUtil::filePathName(&file), path);
+    QVERIFY(FileUtil::closeAndRemove(&file));
+    QVERIFY(!file.isOpen());
+    QVERIFY(!QFile::exists(path));
+
+    QBuffer buffer;
+    const QString other = write("p.txt", "y");
+    buffer.setProperty(FileUtil::filePathNameProperty, other);
+    QCOMPARE(FileUtil::filePathName(&buffer), other);
+
+    QVERIFY(!FileUtil::closeAndRemove(nullptr));
+    QVERIFY(!FileUtil::removeFile(QString()));
+}
+
+void tst_FileUtil::toShortPathName_unchanged()
+{
+    QCOMPARE(FileUtil::toShortPathName("/no/such path/file.exe"), QString("/no/such path/file.exe"));
+}
+
+void tst_FileUtil::toEncodedUrlText()
+{
+    QCOMPARE(FileUtil::toEncodedUrlText("http://example.com/a b/ä?q=1"),
+             QString("http://example.com/a%20b/%C3%A4?q=1"));
+}
+
+void tst_FileUtil::channel()
+{
+    QCOMPARE(DistributionChannel::channelName(), QString("Web"));
+    QVERIFY(DistributionChannel::isWeb());
+    QVERIFY(!DistributionChannel::isAppStore());
+    QVERIFY(!DistributionChannel::isGooglePlay());
+    QTest::ignoreMessage(QtCriticalMsg, "Unprocessed DistributionChannel::ChannelType:  7");
+    QVERIFY(DistributionChannel::channelName(7).isNull());
+}
+
+QTEST_GUILESS_MAIN(tst_FileUtil)
+#include "tst_FileUtil.moc"
