@@ -1,0 +1,61 @@
+#include "network/NetworkReplyHandler.h"
+
+#include "network/LoggedNetworkAccessManager.h"
+#include "network/NetworkReplyTimeout.h"
+
+#include <QTimer>
+
+NetworkReplyHandler::NetworkReplyHandler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+NetworkReplyHandler::~NetworkReplyHandler()
+{
+    // Deleting a reply that is still running aborts its request.
+    delete m_networkReply.data();
+}
+
+void NetworkReplyHandler::startAndDeleteLater(QNetworkReply *networkReply, qint64 timeoutMillis)
+{
+    if (!networkReply) {
+        qCritical() << "Invalid argument: networkReply == nullptr";
+        return;
+    }
+    if (m_networkReply) {
+        qCritical() << "NetworkReplyHandler::setNetworkReply already called";
+        return;
+    }
+    m_networkReply = networkReply;
+    auto *timeout = new NetworkReplyTimeout(networkReply, timeoutMillis, this);
+    connect(timeout, &NetworkReplyTimeout::timeout, this, &NetworkReplyHandler::onNetworkReplyTimeout);
+    connect(networkReply, &QNetworkReply::finished, this, &NetworkReplyHandler::onNetworkReplyFinished);
+}
+
+void NetworkReplyHandler::scheduleDeleteLater()
+{
+    QTimer::singleShot(0, this, &QObject::deleteLater);
+}
+
+void NetworkReplyHandler::onNetworkReplyFinished()
+{
+    scheduleDeleteLater();
+    if (!m_networkReply) {
+        qCritical() << "m_networkReply == nullptr, must never enter here.";
+        return;
+    }
+    if (m_networkReply->error() != QNetworkReply::NoError) {
+        qCritical() << LoggedNetworkAccessManager::networkErrorText(m_networkReply);
+        emit finished(QByteArray(), m_networkReply->error());
+        return;
+    }
+    emit finished(m_networkReply->readAll(), QNetworkReply::NoError);
+}
+
+void NetworkReplyHandler::onNetworkReplyTimeout()
+{
+    scheduleDeleteLater();
+    if (m_networkReply)
+        qCritical() << "Timed out:" << LoggedNetworkAccessManager::toString(m_networkReply);
+    emit finished(QByteArray(), QNetworkReply::TimeoutError);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+
+// Watches one reply, gives up on it after a period of inactivity, reports the
+// outcome once through finished() and then deletes itself and the reply.
+// Subclasses issue the request and hand the reply to startAndDeleteLater().
+class NetworkReplyHandler : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 DefaultTimeoutMillis = 15000;
+
+    explicit NetworkReplyHandler(QObject *parent);
+    ~NetworkReplyHandler() override;
+
+    void startAndDeleteLater(QNetworkReply *networkReply, qint64 timeoutMillis);
+
+signals:
+    // On success the whole body and NoError; on failure an empty body and the
+    // reply's error, or TimeoutError after the inactivity time-out.
+    void finished(const QByteArray &data, QNetworkReply::NetworkError error);
+
+private slots:
+    void onNetworkReplyFinished();
+    void onNetworkReplyTimeout();
+
+private:
+    void scheduleDeleteLater();
+
+    QPointer<QNetworkReply> m_networkReply;
+};

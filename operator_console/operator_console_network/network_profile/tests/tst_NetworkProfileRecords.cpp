@@ -1,0 +1,66 @@
+#include "network_profile/ChatWebConfigList.h"
+
+#include <QTest>
+
+using network_profile_impl::ChatWebConfigList;
+
+namespace {
+
+NetworkProfileUrlConfig url(const QString &address, bool ssl, const QString &hostHeader = QString())
+{
+    return NetworkProfileUrlConfig(address, ssl ? 443 : 80, hostHeader, QString(), ssl);
+}
+
+ChatWebConfig chatWeb(const QString &id, int metric = 1, int lbf = 1, const QString &hostHeader = QString())
+{
+    return ChatWebConfig(id, metric, lbf, url("a", false, hostHeader), url("b", false), url("c", true),
+                         url("d", true));
+}
+
+} // namespace
+
+class tst_NetworkProfileRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nullValues()
+    {
+        const ChatWebConfig config;
+        QVERIFY(config.isNull());
+        QVERIFY(config.httpsJsUrlConfig().isNull());
+        QCOMPARE(config.httpsJsUrlConfig().port(), 0);
+        QVERIFY(!chatWeb("1").isNull());
+        QVERIFY(!chatWeb("1").httpCmdUrlConfig().isNull());
+    }
+
+    void equalityComparesEveryField()
+    {
+        QCOMPARE(chatWeb("1"), chatWeb("1"));
+        QVERIFY(chatWeb("1", 1, 1, "h1") != chatWeb("1", 1, 1, "h2"));
+        QVERIFY(chatWeb("1", 1, 1) != chatWeb("1", 1, 2));
+        QVERIFY(chatWeb("1") != ChatWebConfig());
+    }
+
+    void findByChatWebId()
+    {
+        const ChatWebConfigList list{chatWeb("1", 1), chatWeb("2", 2), chatWeb("2", 3)};
+        QCOMPARE(list.findByChatWebId("2").metric(), 2);
+        QVERIFY(list.findByChatWebId("9").isNull());
+        QVERIFY(list.findByChatWebId("").isNull());
+    }
+
+    void removeByChatWebIds()
+    {
+        const ChatWebConfigList original{chatWeb("1"), chatWeb("2"), chatWeb("3"), chatWeb("2")};
+        ChatWebConfigList list = original;
+        list.removeByChatWebIds({});
+        QCOMPARE(list, original);
+        list.removeByChatWebIds({"7"});
+        QCOMPARE(list, original);
+        list.removeByChatWebIds({"2", "7"});
+        QCOMPARE(list, (ChatWebConfigList{chatWeb("1"), chatWeb("3")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_NetworkProfileRecords)
+#include "tst_NetworkProfileRecords.moc"
