@@ -30,3 +30,14 @@ bool StringToStringOrderedMap::at(int index, QString& key, QString& value) const
     value = m_pairs[index].second;
     return true;
 }
+
+QString StringToStringOrderedMap::toString() const
+{
+    QString text;
+    for (const Pair& pair : m_pairs) {
+        if (!text.isEmpty())
+            text += QStringLiteral(", ");
+        text += pair.first + QLatin1Char('=') + pair.second;
+    }
+    return QStringLiteral("StringToStringOrderedMap[") + text + QLatin1Char(']');
+}

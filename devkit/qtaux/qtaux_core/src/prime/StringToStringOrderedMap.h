@@ -23,6 +23,9 @@ public:
     bool at(int index, QString& key, QString& value) const;
 
     int size() const { return static_cast<int>(m_pairs.size()); }
+
+    // "StringToStringOrderedMap[k1=v1, k2=v2]" in insertion order.
+    QString toString() const;
     const QList<Pair>& pairs() const { return m_pairs; }
 
     bool operator==(const StringToStringOrderedMap& other) const { return m_pairs == other.m_pairs; }

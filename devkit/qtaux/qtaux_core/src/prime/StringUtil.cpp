@@ -1,0 +1,277 @@
+#include "prime/StringUtil.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QResource>
+
+#include "prime/Assertion.h"
+
+bool StringUtil::containsAnyChar(const QString& text, const QString& chars)
+{
+    for (const QChar c : chars) {
+        if (text.contains(c))
+            return true;
+    }
+    return false;
+}
+
+bool StringUtil::containsChar(const QString& chars, QChar c)
+{
+    return chars.contains(c);
+}
+
+namespace {
+
+template<typename IsTrimmed>
+QString leftTrimmedBy(const QString& text, IsTrimmed isTrimmed)
+{
+    qsizetype start = 0;
+    while (start < text.size() && isTrimmed(text[start]))
+        ++start;
+    if (start == text.size())
+        return QString();
+    return text.mid(start);
+}
+
+template<typename IsTrimmed>
+QString rightTrimmedBy(const QString& text, IsTrimmed isTrimmed)
+{
+    qsizetype end = text.size();
+    while (end > 0 && isTrimmed(text[end - 1]))
+        --end;
+    if (end == 0)
+        return QString();
+    return text.left(end);
+}
+
+bool isSpace(QChar c)
+{
+    return c.isSpace();
+}
+
+} // namespace
+
+QString StringUtil::leftTrimmed(const QString& text)
+{
+    return leftTrimmedBy(text, isSpace);
+}
+
+QString StringUtil::rightTrimmed(const QString& text)
+{
+    return rightTrimmedBy(text, isSpace);
+}
+
+QString StringUtil::leftTrimmed(const QString& text, const QString& chars)
+{
+    return leftTrimmedBy(text, [&chars](QChar c) { return chars.contains(c); });
+}
+
+QString StringUtil::rightTrimmed(const QString& text, const QString& chars)
+{
+    return rightTrimmedBy(text, [&chars](QChar c) { return chars.contains(c); });
+}
+
+QString StringUtil::trimmed(const QString& text, const QString& chars)
+{
+    return rightTrimmed(leftTrimmed(text, chars), chars);
+}
+
+QString StringUtil::reversed(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = text.size() - 1; i >= 0; --i)
+        result.append(text[i]);
+    return result;
+}
+
+bool StringUtil::equalsIgnoreCase(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+qint32 StringUtil::javaHashCode(const QString& text)
+{
+    quint32 hash = 0;
+    for (const QChar c : text)
+        hash = hash * 31u + c.unicode();
+    return static_cast<qint32>(hash);
+}
+
+qint64 StringUtil::javaHashCode64(const QString& text)
+{
+    quint64 hash = 0;
+    for (const QChar c : text)
+        hash = hash * 31u + c.unicode();
+    return static_cast<qint64>(hash);
+}
+
+QString StringUtil::unescapeHtml(const QString& text)
+{
+    QString result = text;
+    result.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    result.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    result.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    result.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    result.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    return result;
+}
+
+QString StringUtil::stripHtmlTags(const QString& text)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
+    QString result = text;
+    result.replace(tag, QStringLiteral(" "));
+    result.replace(whiteSpace, QStringLiteral(" "));
+    return result;
+}
+
+QStringList StringUtil::splitCamelCase(const QString& text)
+{
+    QStringList parts;
+    QString current;
+    for (const QChar c : text) {
+        if (!current.isEmpty() && current.back().isLower() && c.isUpper()) {
+            parts.append(current);
+            current.clear();
+        }
+        current.append(c);
+    }
+    if (!current.isEmpty())
+        parts.append(current);
+    return parts;
+}
+
+namespace {
+
+// The "::"-separated components of a qualified name, or an empty list (after
+// logging) when there are fewer than two.
+QStringList methodNameComponents(const QString& fullMethodName)
+{
+    if (fullMethodName.isEmpty()) {
+        qCritical() << "fullMethodName is empty";
+        OC_ASSERT(!fullMethodName.isEmpty());
+        return QStringList();
+    }
+    const QStringList components = fullMethodName.split(QStringLiteral("::"), Qt::SkipEmptyParts);
+    if (components.size() < 2) {
+        qCritical() << "Wrong fullMethodName:" << fullMethodName;
+        OC_ASSERT(components.size() >= 2);
+        return QStringList();
+    }
+    return components;
+}
+
+} // namespace
+
+QString StringUtil::shortClassNameFromFullMethodName(const QString& fullMethodName)
+{
+    const QStringList components = methodNameComponents(fullMethodName);
+    if (components.isEmpty())
+        return QString();
+    return components[components.size() - 2];
+}
+
+QString StringUtil::fullClassNameFromFullMethodName(const QString& fullMethodName)
+{
+    QStringList components = methodNameComponents(fullMethodName);
+    if (components.isEmpty())
+        return QString();
+    components.removeLast();
+    return components.join(QStringLiteral("::"));
+}
+
+bool StringUtil::loadFromResource(const QString& resourcePathName, QString* text)
+{
+    const QResource resource(resourcePathName);
+    if (!resource.isValid()) {
+        qCritical() << "Cannot load QString by resourcePathName=" << resourcePathName;
+        OC_ASSERT(resource.isValid());
+        return false;
+    }
+    // uncompressedData() handles every compression rcc may have chosen.
+    *text = QString::fromUtf8(resource.uncompressedData());
+    return true;
+}
+
+QStringList StringUtil::trimmed(const QStringList& list)
+{
+    QStringList result;
+    result.reserve(list.size());
+    for (const QString& s : list)
+        result.append(s.trimmed());
+    return result;
+}
+
+QStringList StringUtil::leftTrimmed(const QStringList& list)
+{
+    QStringList result;
+    result.reserve(list.size());
+    for (const QString& s : list)
+        result.append(leftTrimmed(s));
+    return result;
+}
+
+QStringList StringUtil::rightTrimmed(const QStringList& list)
+{
+    QStringList result;
+    result.reserve(list.size());
+    for (const QString& s : list)
+        result.append(rightTrimmed(s));
+    return result;
+}
+
+QStringList StringUtil::toUpper(const QStringList& list)
+{
+    QStringList result;
+    result.reserve(list.size());
+    for (const QString& s : list)
+        result.append(s.toUpper());
+    return result;
+}
+
+QStringList StringUtil::toLower(const QStringList& list)
+{
+    QStringList result;
+    result.reserve(list.size());
+    for (const QString& s : list)
+        result.append(s.toLower());
+    return result;
+}
+
+QStringList StringUtil::removeEmpty(const QStringList& list)
+{
+    QStringList result;
+    for (const QString& s : list) {
+        if (!s.isEmpty())
+            result.append(s);
+    }
+    return result;
+}
+
+QStringList StringUtil::splitLines(const QString& text)
+{
+    QString normalized = text;
+    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return normalized.split(QLatin1Char('\n'));
+}
+
+QString StringUtil::joinLines(const QStringList& lines)
+{
+    return lines.join(QLatin1String("\r\n"));
+}
+
+QStringList StringUtil::nonEmptyTrimmedLines(const QString& text)
+{
+    QString normalized = text;
+    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList result;
+    for (const QString& line : normalized.split(QLatin1Char('\n'))) {
+        const QString trimmedLine = line.trimmed();
+        if (!trimmedLine.isEmpty())
+            result.append(trimmedLine);
+    }
+    return result;
+}
