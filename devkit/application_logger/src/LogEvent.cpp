@@ -1,0 +1,136 @@
+#include "LogEvent.h"
+
+#include <QDateTime>
+
+namespace {
+
+// Undoes the escaping that the quoting debug stream applies to strings.
+QString unescapeMessage(const QString& text)
+{
+    QString result = text;
+    result.replace(QLatin1String("\\r\\n"), QLatin1String("\r\n"));
+    result.replace(QLatin1String("\\r"), QLatin1String("\r\n"));
+    result.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
+    result.replace(QLatin1String("\\t"), QLatin1String("\t"));
+    result.replace(QLatin1String("\\\""), QLatin1String("\""));
+    return result;
+}
+
+QString fromUtf8OrEmpty(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+const QString kNetworkErrorPrefix = QStringLiteral("NETWORK_ERROR:");
+
+} // namespace
+
+LogEvent::LogEvent(LogSeverity severity, const QString& category, const QString& file,
+                   const QString& function, int line, int version, const QString& message,
+                   qint64 timestamp)
+    : m_isNull(false)
+    , m_severity(severity)
+    , m_category(category)
+    , m_file(file)
+    , m_function(function)
+    , m_line(line)
+    , m_version(version)
+    , m_message(message)
+    , m_timestamp(timestamp)
+{
+}
+
+LogEvent LogEvent::fromMessage(QtMsgType type, const QMessageLogContext& context,
+                               const QString& text)
+{
+    return LogEvent(LogSeverity::fromQtMsgType(type), fromUtf8OrEmpty(context.category),
+                    fromUtf8OrEmpty(context.file), fromUtf8OrEmpty(context.function),
+                    context.line, context.version, unescapeMessage(text),
+                    QDateTime::currentMSecsSinceEpoch());
+}
+
+const QString& LogEvent::shortMethodName() const
+{
+    if (m_shortMethodName.isEmpty())
+        m_shortMethodName = shortMethodNameFromSignature(m_function);
+    return m_shortMethodName;
+}
+
+QString LogEvent::timeText() const
+{
+    return QDateTime::fromMSecsSinceEpoch(m_timestamp).toLocalTime().toString(
+        QStringLiteral("hh:mm:ss:zzz"));
+}
+
+const QByteArray& LogEvent::text() const
+{
+    if (m_text.isEmpty()) {
+        QString line = timeText() + QLatin1Char(' ') + m_severity.name().toUpper()
+            + QLatin1Char(' ') + shortMethodName() + QLatin1Char(':')
+            + QString::number(m_line) + QLatin1String(" - ") + m_message;
+        line.remove(QLatin1String("[pre]"));
+        line.remove(QLatin1String("[/pre]"));
+        m_text = line.toUtf8();
+    }
+    return m_text;
+}
+
+QString LogEvent::htmlMessage() const
+{
+    QString message = m_message.toHtmlEscaped();
+    if (message.startsWith(kNetworkErrorPrefix)) {
+        message.replace(0, kNetworkErrorPrefix.size(),
+                        QLatin1String("<span style=\"color:#800060; font-weight: bold;\">")
+                            + kNetworkErrorPrefix + QLatin1String("</span>"));
+    }
+    message.replace(
+        QLatin1String("[pre]"),
+        QLatin1String("<pre style=\"color: #700000; font-family: courier, serif; font-size: 9pt;\">"));
+    message.replace(QLatin1String("[/pre]"), QLatin1String("</pre>"));
+    return message;
+}
+
+const QString& LogEvent::html() const
+{
+    if (m_html.isEmpty()) {
+        m_html = QLatin1String("<font style=\"color: #204080;\">") + timeText()
+            + QLatin1String("</font>") + QLatin1String(" <span style=\"")
+            + severityStyle(m_severity) + QLatin1String("\">&#160;")
+            + m_severity.name().toUpper() + QLatin1String("&#160;</span> ")
+            + QLatin1String(" <b>") + shortMethodName() + QLatin1Char(':')
+            + QString::number(m_line) + QLatin1String("</b> - ") + htmlMessage();
+    }
+    return m_html;
+}
+
+QString LogEvent::shortMethodNameFromSignature(const QString& signature)
+{
+    QString name = signature;
+    const qsizetype parenthesis = name.lastIndexOf(QLatin1Char('('));
+    if (parenthesis >= 0)
+        name.truncate(parenthesis);
+    const QLatin1String thiscall(" __thiscall ");
+    const qsizetype thiscallAt = name.indexOf(thiscall);
+    if (thiscallAt >= 0)
+        name.remove(thiscallAt, thiscall.size() - 1);
+    if (name.startsWith(QLatin1String("void ")))
+        name.remove(0, 5);
+    const QStringList parts = name.split(QLatin1String("::"), Qt::SkipEmptyParts);
+    if (parts.size() >= 2)
+        return parts.at(parts.size() - 2) + QLatin1String("::") + parts.last();
+    if (parts.size() == 1)
+        return parts.first();
+    return QString();
+}
+
+QString LogEvent::severityStyle(LogSeverity severity)
+{
+    switch (severity.value()) {
+    case LogSeverity::Fatal:
+    case LogSeverity::Critical: return QStringLiteral("color: yellow; background-color: red");
+    case LogSeverity::Warning: return QStringLiteral("color: red; background-color: yellow;");
+    case LogSeverity::Info: return QStringLiteral("color: blue;");
+    case LogSeverity::Debug: return QStringLiteral("color: green;");
+    }
+    return QStringLiteral("color: red;");
+}

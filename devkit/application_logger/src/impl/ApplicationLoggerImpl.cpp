@@ -1,0 +1,224 @@
+#include "impl/ApplicationLoggerImpl.h"
+
+#include "impl/CrashReportUtil.h"
+#include "impl/LogFileUtil.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QRecursiveMutex>
+
+#include <cstdio>
+#include <optional>
+
+namespace application_logger_impl {
+
+namespace {
+
+Q_GLOBAL_STATIC(QRecursiveMutex, s_mutex)
+
+// Set while this thread handles a crash report, so that the messages of that
+// handling never wait without limit for a lock the faulting thread may hold.
+thread_local int t_crashReportDepth = 0;
+thread_local int t_handlerDepth = 0;
+// Once the lock could not be had during one report, its further lines do not
+// wait again.
+thread_local bool t_crashLockGaveUp = false;
+
+const char kCrashCategory[] = "crash";
+
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    static_cast<ApplicationLoggerImpl*>(ApplicationLogger::instance())
+        ->handleMessage(type, context, text);
+}
+
+void restoreDefaultHandler()
+{
+    qInstallMessageHandler(nullptr);
+}
+
+void writeToConsole(LogSeverity severity, const QByteArray& line)
+{
+    if (severity.value() <= LogSeverity::Warning) {
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    } else {
+        std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+        std::fflush(stdout);
+    }
+}
+
+// Cuts UTF-8 text to at most maxBytes without splitting a character.
+QByteArray utf8Prefix(const QByteArray& text, qsizetype maxBytes)
+{
+    qsizetype end = qMin(maxBytes, text.size());
+    if (end < text.size()) {
+        while (end > 0 && (uchar(text.at(end)) & 0xc0) == 0x80)
+            --end;
+    }
+    return text.left(end);
+}
+
+class HandlerScope
+{
+public:
+    HandlerScope() { ++t_handlerDepth; }
+    ~HandlerScope() { --t_handlerDepth; }
+};
+
+class CrashReportScope
+{
+public:
+    CrashReportScope()
+    {
+        if (t_crashReportDepth++ == 0)
+            t_crashLockGaveUp = false;
+    }
+    ~CrashReportScope() { --t_crashReportDepth; }
+};
+
+} // namespace
+
+ApplicationLoggerImpl::ApplicationLoggerImpl()
+{
+    qRegisterMetaType<LogEvent>("LogEvent");
+    setConfig(ApplicationLoggerConfig::initialConfig());
+    qInstallMessageHandler(messageHandler);
+    qAddPostRoutine(restoreDefaultHandler);
+}
+
+ApplicationLoggerImpl::~ApplicationLoggerImpl()
+{
+    qInstallMessageHandler(nullptr);
+}
+
+bool ApplicationLoggerImpl::isHandlingOnThisThread()
+{
+    return t_handlerDepth > 0;
+}
+
+void ApplicationLoggerImpl::handleMessage(QtMsgType type, const QMessageLogContext& context,
+                                          const QString& text)
+{
+    const HandlerScope handlerScope;
+    const bool isCrashReport = type == QtCriticalMsg && context.category
+        && qstrcmp(context.category, kCrashCategory) == 0;
+    std::optional<CrashReportScope> crashScope;
+    if (isCrashReport) {
+        crashScope.emplace();
+        CrashReportUtil::handle(text);
+    }
+    const LogEvent event = LogEvent::fromMessage(type, context, text);
+    if (s_mutex.isDestroyed())
+        return;
+    if (t_crashReportDepth > 0) {
+        if (!s_mutex->tryLock(t_crashLockGaveUp ? 0 : kCrashLineLockTimeoutMs)) {
+            t_crashLockGaveUp = true;
+            // Someone holds the lock and may never let go (a faulting thread
+            // waiting for this report): keep the line on the console.
+            writeToConsole(event.severity(), event.text() + "\r\n");
+            return;
+        }
+    } else {
+        s_mutex->lock();
+    }
+    processEvent(event);
+    s_mutex->unlock();
+}
+
+void ApplicationLoggerImpl::processEvent(const LogEvent& event)
+{
+    if (event.severity().value() > m_config.logSeverity().value())
+        return;
+    if (m_config.isLogFilterEnabled() && !m_logEventFilter.accepts(event))
+        return;
+    const QByteArray line = event.text() + "\r\n";
+    if (m_config.writeLogEventsToSystemConsole())
+        writeToConsole(event.severity(), line);
+    if (m_config.writeLogEventsToLogFile())
+        LogFileUtil::write(m_config, line);
+    appendRecentLine(line);
+    emit logEvent(event);
+}
+
+void ApplicationLoggerImpl::appendRecentLine(const QByteArray& line)
+{
+    if (line.size() > kRecentLogMaxBytes) {
+        // An over-long line keeps its beginning instead of emptying the buffer.
+        m_recentLogLines.clear();
+        const QByteArray cut = utf8Prefix(line, kRecentLogMaxBytes - 2) + "\r\n";
+        m_recentLogSize = cut.size();
+        m_recentLogLines.append(cut);
+        return;
+    }
+    m_recentLogLines.append(line);
+    m_recentLogSize += line.size();
+    while (m_recentLogSize > kRecentLogMaxBytes) {
+        m_recentLogSize -= m_recentLogLines.first().size();
+        m_recentLogLines.removeFirst();
+    }
+}
+
+ApplicationLoggerConfig ApplicationLoggerImpl::config() const
+{
+    QMutexLocker locker(s_mutex());
+    return m_config;
+}
+
+void ApplicationLoggerImpl::setConfig(const ApplicationLoggerConfig& config)
+{
+    QMutexLocker locker(s_mutex());
+    if (config == m_config)
+        return;
+    m_config = config;
+    m_logEventFilter = LogEventFilter(config.logEventFilterConfig());
+    qInfo() << "Logs write to a log files are: "
+            << (config.writeLogEventsToLogFile() ? "ENABLED" : "DISABLED");
+    if (config.writeLogEventsToLogFile())
+        qInfo() << "Current Logs directory: " << LogFileUtil::logsDir(config).absolutePath();
+    qInfo() << "Current Crash Reports directory: "
+            << CrashReportUtil::crashReportsDir().absolutePath();
+}
+
+QString ApplicationLoggerImpl::makeCrashReportFileName() const
+{
+    return CrashReportUtil::makeCrashReportFileName();
+}
+
+void ApplicationLoggerImpl::removeAllCrashReports()
+{
+    CrashReportUtil::removeAllCrashReports();
+}
+
+QString ApplicationLoggerImpl::recentLogText(int maxBytes) const
+{
+    QMutexLocker locker(s_mutex());
+    QByteArray text = m_recentLogLines.join();
+    if (maxBytes >= 0)
+        text.truncate(maxBytes);
+    return QString::fromUtf8(text);
+}
+
+QFileInfoList ApplicationLoggerImpl::logFiles() const
+{
+    QMutexLocker locker(s_mutex());
+    return LogFileUtil::logFiles(m_config);
+}
+
+QFileInfoList ApplicationLoggerImpl::crashReportFiles() const
+{
+    QMutexLocker locker(s_mutex());
+    return CrashReportUtil::crashReportFiles();
+}
+
+QDir ApplicationLoggerImpl::logsDir() const
+{
+    QMutexLocker locker(s_mutex());
+    return LogFileUtil::logsDir(m_config);
+}
+
+QDir ApplicationLoggerImpl::crashReportsDir() const
+{
+    return CrashReportUtil::crashReportsDir();
+}
+
+} // namespace application_logger_impl

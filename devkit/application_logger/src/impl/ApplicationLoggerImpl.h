@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ApplicationLogger.h"
+#include "LogEventFilter.h"
+
+#include <QByteArrayList>
+
+namespace application_logger_impl {
+
+class ApplicationLoggerImpl : public ApplicationLogger
+{
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype kRecentLogMaxBytes = 1048576;
+    // How long a crash report's own log lines wait for the lock, which the
+    // faulting thread may be holding while the report is shown elsewhere.
+    static constexpr int kCrashLineLockTimeoutMs = 2000;
+
+    ApplicationLoggerImpl();
+    ~ApplicationLoggerImpl() override;
+
+    ApplicationLoggerConfig config() const override;
+    void setConfig(const ApplicationLoggerConfig& config) override;
+    QString makeCrashReportFileName() const override;
+    void removeAllCrashReports() override;
+    QString recentLogText(int maxBytes) const override;
+    QFileInfoList logFiles() const override;
+    QFileInfoList crashReportFiles() const override;
+    QDir logsDir() const override;
+    QDir crashReportsDir() const override;
+
+    void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    // True while this thread runs the message handler.
+    static bool isHandlingOnThisThread();
+
+private:
+    void processEvent(const LogEvent& event);
+    void appendRecentLine(const QByteArray& line);
+
+    ApplicationLoggerConfig m_config;
+    LogEventFilter m_logEventFilter;
+    QByteArrayList m_recentLogLines;
+    qsizetype m_recentLogSize = 0;
+};
+
+} // namespace application_logger_impl

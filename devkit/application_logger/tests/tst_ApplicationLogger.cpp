@@ -1,0 +1,322 @@
+#include "ApplicationLogger.h"
+#include "impl/LogFileUtil.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+class TestApplicationLogger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void severityThreshold();
+    void eventFilter();
+    void setConfigAnnouncesItself();
+    void linesReachFileAndBuffer();
+    void crashCategoryWritesReport_data();
+    void crashCategoryWritesReport();
+    void crashReportFileContent();
+    void reportsInOneSecondKeepSeparateFiles();
+    void removeAllCrashReportsKeepsOtherFiles();
+    void recentLogTextCuts();
+    void overlongLineKeepsItsBeginning();
+    void crashLineDoesNotWaitForeverOnTheLock();
+    void eventReachesReceiverInAnotherThread();
+
+private:
+    ApplicationLoggerConfig config(LogSeverity severity, bool filter = false,
+                                   const QString& filterText = QString()) const;
+    QStringList messagesWhile(const std::function<void()>& action) const;
+
+    ApplicationLogger* m_logger = nullptr;
+    QTemporaryDir m_logsDir;
+};
+
+namespace {
+
+void logAs(const char* function, QtMsgType type, const QString& text,
+           const char* category = "default")
+{
+    QMessageLogger logger("file.cpp", 10, function, category);
+    switch (type) {
+    case QtDebugMsg: logger.debug().noquote() << text; break;
+    case QtInfoMsg: logger.info().noquote() << text; break;
+    case QtWarningMsg: logger.warning().noquote() << text; break;
+    case QtCriticalMsg: logger.critical().noquote() << text; break;
+    case QtFatalMsg: break;
+    }
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+ApplicationLoggerConfig TestApplicationLogger::config(LogSeverity severity, bool filter,
+                                                      const QString& filterText) const
+{
+    return ApplicationLoggerConfig(false, true, severity, 1048576, 10, filter, filterText,
+                                   m_logsDir.path());
+}
+
+QStringList TestApplicationLogger::messagesWhile(const std::function<void()>& action) const
+{
+    QStringList messages;
+    const auto connection = connect(m_logger, &ApplicationLogger::logEvent, this,
+                                    [&messages](const LogEvent& e) { messages << e.message(); });
+    action();
+    disconnect(connection);
+    return messages;
+}
+
+void TestApplicationLogger::initTestCase()
+{
+    m_logger = ApplicationLogger::instance();
+    QVERIFY(m_logger);
+    QCOMPARE(m_logger->config(), ApplicationLoggerConfig::initialConfig());
+}
+
+void TestApplicationLogger::init()
+{
+    m_logger->setConfig(config(LogSeverity(LogSeverity::Debug)));
+    m_logger->removeAllCrashReports();
+}
+
+void TestApplicationLogger::severityThreshold()
+{
+    m_logger->setConfig(config(LogSeverity(LogSeverity::Warning)));
+    QSignalSpy spy(m_logger, &ApplicationLogger::logEvent);
+    logAs("void A::f()", QtDebugMsg, "debug");
+    logAs("void A::f()", QtInfoMsg, "info");
+    logAs("void A::f()", QtWarningMsg, "warning");
+    logAs("void A::f()", QtCriticalMsg, "critical");
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.at(0).at(0).value<LogEvent>().message(), "warning");
+    QCOMPARE(spy.at(1).at(0).value<LogEvent>().message(), "critical");
+    const QString recent = m_logger->recentLogText(-1);
+    QVERIFY(!recent.contains(" - debug"));
+    QVERIFY(!recent.contains(" - info"));
+    QVERIFY(recent.endsWith("CRITICAL A::f:10 - critical\r\n"));
+}
+
+void TestApplicationLogger::eventFilter()
+{
+    m_logger->setConfig(config(LogSeverity(LogSeverity::Debug), true, "# keep\nKeep::"));
+    QStringList messages = messagesWhile([] {
+        logAs("void Keep::f(int)", QtInfoMsg, "kept");
+        logAs("void ns::Drop::f()", QtInfoMsg, "dropped");
+    });
+    QCOMPARE(messages, QStringList { "kept" });
+
+    // An enabled filter without patterns lets nothing through.
+    m_logger->setConfig(config(LogSeverity(LogSeverity::Debug), true, "# nothing"));
+    messages = messagesWhile([] { logAs("void Keep::f(int)", QtCriticalMsg, "x"); });
+    QVERIFY(messages.isEmpty());
+}
+
+void TestApplicationLogger::setConfigAnnouncesItself()
+{
+    const QString logs = "\"" + QDir(m_logsDir.path()).absolutePath() + "\"";
+    const QString crashes = "\"" + m_logger->crashReportsDir().absolutePath() + "\"";
+    const ApplicationLoggerConfig withFile = config(LogSeverity(LogSeverity::Info));
+    QStringList messages = messagesWhile([&] { m_logger->setConfig(withFile); });
+    QCOMPARE(messages, (QStringList { "Logs write to a log files are:  ENABLED",
+                                      "Current Logs directory:  " + logs,
+                                      "Current Crash Reports directory:  " + crashes }));
+    QCOMPARE(m_logger->config(), withFile);
+
+    messages = messagesWhile([&] { m_logger->setConfig(withFile); });
+    QVERIFY(messages.isEmpty());
+
+    const ApplicationLoggerConfig withoutFile(false, false, LogSeverity(LogSeverity::Info), 1048576,
+                                              10, false, QString(), m_logsDir.path());
+    messages = messagesWhile([&] { m_logger->setConfig(withoutFile); });
+    QCOMPARE(messages, (QStringList { "Logs write to a log files are:  DISABLED",
+                                      "Current Crash Reports directory:  " + crashes }));
+}
+
+void TestApplicationLogger::linesReachFileAndBuffer()
+{
+    QStringList before;
+    for (const QFileInfo& info : m_logger->logFiles())
+        before << info.fileName();
+    application_logger_impl::LogFileUtil::closeCurrentFile();
+    logAs("void ns::A::write(int)", QtWarningMsg, "line\\none");
+    QFileInfoList files = m_logger->logFiles();
+    files.removeIf([&](const QFileInfo& info) { return before.contains(info.fileName()); });
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.first().absolutePath(), QDir(m_logsDir.path()).absolutePath());
+    const QByteArray content = readAll(files.first().absoluteFilePath());
+    QVERIFY2(content.endsWith(" WARNING A::write:10 - line\r\none\r\n"), content);
+    QVERIFY(m_logger->recentLogText(-1).endsWith(" WARNING A::write:10 - line\r\none\r\n"));
+}
+
+void TestApplicationLogger::crashCategoryWritesReport_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("writesFile");
+    QTest::newRow("critical crash") << "crash" << int(QtCriticalMsg) << true;
+    QTest::newRow("other case") << "Crash" << int(QtCriticalMsg) << false;
+    QTest::newRow("warning crash") << "crash" << int(QtWarningMsg) << false;
+    QTest::newRow("other category") << "default" << int(QtCriticalMsg) << false;
+}
+
+void TestApplicationLogger::crashCategoryWritesReport()
+{
+    QFETCH(QString, category);
+    QFETCH(int, type);
+    QFETCH(bool, writesFile);
+    // The event itself is dropped; the report file does not depend on it.
+    m_logger->setConfig(config(LogSeverity(LogSeverity::Fatal)));
+    const QByteArray name = category.toUtf8();
+    logAs("void R::report()", QtMsgType(type), "report body", name.constData());
+    QCOMPARE(m_logger->crashReportFiles().size(), writesFile ? 1 : 0);
+}
+
+void TestApplicationLogger::crashReportFileContent()
+{
+    QCoreApplication::setApplicationVersion("1.2.3");
+    const QStringList messages = messagesWhile(
+        [] { logAs("void R::report()", QtCriticalMsg, "first\nsecond", "crash"); });
+    const QFileInfoList files = m_logger->crashReportFiles();
+    QCOMPARE(files.size(), 1);
+    QVERIFY(files.first().fileName().startsWith("crash-"));
+
+    const QString content = QString::fromUtf8(readAll(files.first().absoluteFilePath()));
+    const QStringList lines = content.split("\r\n");
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines.at(0), "Please, send this crash report to application manufacturer.");
+    QCOMPARE(lines.at(1), "");
+    QVERIFY(lines.at(2).startsWith("Timestamp: "));
+    QVERIFY(lines.at(2).endsWith(" GMT"));
+    QCOMPARE(lines.at(3), "Application: " + QCoreApplication::applicationName());
+    QCOMPARE(lines.at(4), "Version: 1.2.3");
+    QCOMPARE(lines.at(5), "Platform: " + QSysInfo::prettyProductName());
+    QCOMPARE(lines.at(6), "");
+    QCOMPARE(lines.at(7), "first\nsecond");
+
+    const QString path = QDir::toNativeSeparators(files.first().absoluteFilePath());
+    QVERIFY(messages.contains("Wrote new Crash Report by path:  \"" + path + "\""));
+    QVERIFY(messages.contains("first\nsecond"));
+}
+
+void TestApplicationLogger::reportsInOneSecondKeepSeparateFiles()
+{
+    logAs("void R::report()", QtCriticalMsg, "one", "crash");
+    logAs("void R::report()", QtCriticalMsg, "two", "crash");
+    logAs("void R::report()", QtCriticalMsg, "three", "crash");
+    const QFileInfoList files = m_logger->crashReportFiles();
+    QCOMPARE(files.size(), 3);
+    QStringList bodies;
+    for (const QFileInfo& file : files)
+        bodies << QString::fromUtf8(readAll(file.absoluteFilePath())).section("\r\n", -1);
+    bodies.sort();
+    QCOMPARE(bodies, (QStringList { "one", "three", "two" }));
+}
+
+void TestApplicationLogger::removeAllCrashReportsKeepsOtherFiles()
+{
+    logAs("void R::report()", QtCriticalMsg, "one", "crash");
+    const QDir dir = m_logger->crashReportsDir();
+    QFile other(dir.filePath("keep.txt"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    QCOMPARE(m_logger->crashReportFiles().size(), 1);
+    m_logger->removeAllCrashReports();
+    QVERIFY(m_logger->crashReportFiles().isEmpty());
+    QVERIFY(QFile::exists(dir.filePath("keep.txt")));
+    QVERIFY(m_logger->makeCrashReportFileName().startsWith("crash-"));
+}
+
+void TestApplicationLogger::recentLogTextCuts()
+{
+    logAs("void A::f()", QtInfoMsg, QString::fromUtf8("\xc3\xa4"));
+    const QByteArray all = m_logger->recentLogText(-1).toUtf8();
+    QVERIFY(all.endsWith("\xc3\xa4\r\n"));
+    QCOMPARE(m_logger->recentLogText(0), QString());
+    // Cut inside the last character: it becomes a replacement character.
+    const QString cut = m_logger->recentLogText(int(all.size()) - 3);
+    QCOMPARE(cut.back(), QChar(QChar::ReplacementCharacter));
+}
+
+void TestApplicationLogger::overlongLineKeepsItsBeginning()
+{
+    m_logger->setConfig(ApplicationLoggerConfig(false, false, LogSeverity(LogSeverity::Debug),
+                                                1048576, 10, false, QString(), m_logsDir.path()));
+    logAs("void A::f()", QtInfoMsg, "before");
+    const QString longText = "BEGIN" + QString(1100000, 'x');
+    logAs("void A::f()", QtInfoMsg, longText);
+    const QString recent = m_logger->recentLogText(-1);
+    QVERIFY(!recent.isEmpty());
+    QVERIFY(recent.contains(" - BEGINxxx"));
+    QVERIFY(!recent.contains(" - before"));
+    QVERIFY(recent.endsWith("\r\n"));
+    QVERIFY(recent.toUtf8().size() <= 1048576);
+
+    logAs("void A::f()", QtInfoMsg, "after");
+    QVERIFY(m_logger->recentLogText(-1).endsWith(" - after\r\n"));
+}
+
+void TestApplicationLogger::crashLineDoesNotWaitForeverOnTheLock()
+{
+    // A receiver on another thread holds the logger's lock (it runs inside
+    // the emission) and waits until the crash report was handled here.
+    QSemaphore holding;
+    QSemaphore release;
+    QThread* holder = QThread::create([&] {
+        const auto connection = connect(
+            m_logger, &ApplicationLogger::logEvent, m_logger,
+            [&](const LogEvent& event) {
+                if (event.message() == "hold the lock") {
+                    holding.release();
+                    release.acquire();
+                }
+            },
+            Qt::DirectConnection);
+        logAs("void H::hold()", QtInfoMsg, "hold the lock");
+        disconnect(connection);
+    });
+    holder->start();
+    holding.acquire();
+    logAs("void R::report()", QtCriticalMsg, "while locked", "crash");
+    // Counted without the logger, whose lock is still taken.
+    const int reports =
+        int(m_logger->crashReportsDir().entryList({ "*.log" }, QDir::Files).size());
+    release.release();
+    QVERIFY(holder->wait(10000));
+    delete holder;
+    QCOMPARE(reports, 1);
+}
+
+void TestApplicationLogger::eventReachesReceiverInAnotherThread()
+{
+    QThread thread;
+    QObject receiver;
+    receiver.moveToThread(&thread);
+    QStringList received;
+    QMutex mutex;
+    connect(m_logger, &ApplicationLogger::logEvent, &receiver, [&](const LogEvent& event) {
+        QMutexLocker locker(&mutex);
+        received << event.message();
+    });
+    thread.start();
+    logAs("void A::f()", QtInfoMsg, "queued");
+    QTRY_VERIFY([&] {
+        QMutexLocker locker(&mutex);
+        return received.contains("queued");
+    }());
+    thread.quit();
+    thread.wait();
+}
+
+QTEST_GUILESS_MAIN(TestApplicationLogger)
+#include "tst_ApplicationLogger.moc"

@@ -1,0 +1,205 @@
+#include "LogEvent.h"
+#include "MessageCapture.h"
+
+#include <QDateTime>
+#include <QTest>
+
+class TestLogEvent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultEventIsNullAndFatal();
+    void fromMessageUnescapes_data();
+    void fromMessageUnescapes();
+    void fromMessageTakesContext();
+    void shortMethodName_data();
+    void shortMethodName();
+    void textLine();
+    void htmlLine();
+    void unknownSeverityRendersNumber();
+    void severityFromInt();
+    void severityFromQtMsgType();
+};
+
+namespace {
+
+const qint64 kTimestamp = 1700000000123;
+
+QString localTime(qint64 timestamp)
+{
+    return QDateTime::fromMSecsSinceEpoch(timestamp).toLocalTime().toString("hh:mm:ss:zzz");
+}
+
+LogEvent makeEvent(int severity, const QString& function, int line, const QString& message)
+{
+    return LogEvent(LogSeverity(severity), "cat", "file.cpp", function, line, 2, message,
+                    kTimestamp);
+}
+
+} // namespace
+
+void TestLogEvent::defaultEventIsNullAndFatal()
+{
+    const LogEvent event;
+    QVERIFY(event.isNull());
+    QCOMPARE(event.severity().value(), 0);
+    QCOMPARE(event.timestamp(), 0);
+    QVERIFY(event.message().isEmpty());
+    QVERIFY(!makeEvent(4, "f()", 1, "m").isNull());
+}
+
+void TestLogEvent::fromMessageUnescapes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("newline") << R"(a\nb)" << "a\r\nb";
+    QTest::newRow("cr-lf once") << R"(a\r\nb)" << "a\r\nb";
+    QTest::newRow("lone cr") << R"(a\rb)" << "a\r\nb";
+    QTest::newRow("tab") << R"(a\tb)" << "a\tb";
+    QTest::newRow("quote") << R"(say \"hi\")" << "say \"hi\"";
+    QTest::newRow("unquoted windows path") << R"(C:\new\table)" << "C:\r\new\table";
+    QTest::newRow("raw line feed kept") << "a\nb" << "a\nb";
+    QTest::newRow("other escapes kept") << R"(a\\b\x)" << R"(a\\b\x)";
+}
+
+void TestLogEvent::fromMessageUnescapes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    const QMessageLogContext context;
+    QCOMPARE(LogEvent::fromMessage(QtInfoMsg, context, text).message(), message);
+}
+
+void TestLogEvent::fromMessageTakesContext()
+{
+    const QMessageLogContext context("src/a.cpp", 42, "void Ns::A::f(int)", "net");
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const LogEvent event = LogEvent::fromMessage(QtWarningMsg, context, "hello");
+    QVERIFY(!event.isNull());
+    QCOMPARE(event.severity().value(), int(LogSeverity::Warning));
+    QCOMPARE(event.category(), "net");
+    QCOMPARE(event.file(), "src/a.cpp");
+    QCOMPARE(event.function(), "void Ns::A::f(int)");
+    QCOMPARE(event.line(), 42);
+    QVERIFY(event.timestamp() >= before);
+    QVERIFY(event.timestamp() <= QDateTime::currentMSecsSinceEpoch());
+
+    const LogEvent bare = LogEvent::fromMessage(QtDebugMsg, QMessageLogContext(), "x");
+    QVERIFY(bare.category().isEmpty());
+    QVERIFY(bare.function().isEmpty());
+    QVERIFY(bare.shortMethodName().isEmpty());
+}
+
+void TestLogEvent::shortMethodName_data()
+{
+    QTest::addColumn<QString>("signature");
+    QTest::addColumn<QString>("shortName");
+    QTest::newRow("namespaced void")
+        << "void __cdecl ns::Logger::setConfig(const class Config &)" << "Logger::setConfig";
+    QTest::newRow("return type kept without namespace")
+        << "class QString __cdecl Severity::name(void) const"
+        << "class QString __cdecl Severity::name";
+    QTest::newRow("free function") << "int __cdecl main(int,char **)" << "int __cdecl main";
+    QTest::newRow("thiscall") << "void __thiscall A::f(int)" << "A::f";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("gcc member") << "void app::MainWindow::show(bool)" << "MainWindow::show";
+    QTest::newRow("gcc lambda")
+        << "app::Network::start()::<lambda(int)>"
+        << "start()::<lambda";
+    QTest::newRow("msvc lambda")
+        << "auto __cdecl ns::Net::start::<lambda_1>::operator ()(int) const"
+        << "<lambda_1>::operator ()";
+    QTest::newRow("no parenthesis") << "a::b::c" << "b::c";
+    QTest::newRow("only separators") << "::" << "";
+}
+
+void TestLogEvent::shortMethodName()
+{
+    QFETCH(QString, signature);
+    QFETCH(QString, shortName);
+    QCOMPARE(LogEvent::shortMethodNameFromSignature(signature), shortName);
+    QCOMPARE(makeEvent(4, signature, 1, "m").shortMethodName(), shortName);
+}
+
+void TestLogEvent::textLine()
+{
+    const LogEvent event = makeEvent(LogSeverity::Warning, "void ns::A::f(int)", 17,
+                                     "before [pre]raw\r\nbody[/pre] after \xc3\xa4");
+    const QByteArray expected = (localTime(kTimestamp) + " WARNING A::f:17 - before raw\r\nbody after "
+                                 + QString::fromUtf8("\xc3\xa4"))
+                                    .toUtf8();
+    QCOMPARE(event.text(), expected);
+
+    const LogEvent noFunction = makeEvent(LogSeverity::Debug, "", 5, "m");
+    QCOMPARE(noFunction.text(), (localTime(kTimestamp) + " DEBUG :5 - m").toUtf8());
+
+    // A copy carries the rendered caches with it.
+    const LogEvent copy = event;
+    QCOMPARE(copy.text(), expected);
+}
+
+void TestLogEvent::htmlLine()
+{
+    const LogEvent event = makeEvent(LogSeverity::Info,
+                                     "auto __cdecl ns::Net::start::<lambda_1>::operator ()(int) const",
+                                     3, "NETWORK_ERROR: <b> & \"x\" [pre]raw[/pre]");
+    const QString expected = "<font style=\"color: #204080;\">" + localTime(kTimestamp)
+        + "</font> <span style=\"color: blue;\">&#160;INFO&#160;</span>  "
+          "<b><lambda_1>::operator ():3</b> - "
+          "<span style=\"color:#800060; font-weight: bold;\">NETWORK_ERROR:</span>"
+          " &lt;b&gt; &amp; &quot;x&quot; "
+          "<pre style=\"color: #700000; font-family: courier, serif; font-size: 9pt;\">raw</pre>";
+    QCOMPARE(event.html(), expected);
+
+    // The prefix is highlighted only at the start of the message.
+    const LogEvent later = makeEvent(LogSeverity::Info, "f()", 3, "x NETWORK_ERROR: y");
+    QVERIFY(later.html().endsWith("</b> - x NETWORK_ERROR: y"));
+
+    QCOMPARE(LogEvent::severityStyle(LogSeverity(LogSeverity::Fatal)),
+             "color: yellow; background-color: red");
+    QCOMPARE(LogEvent::severityStyle(LogSeverity(LogSeverity::Critical)),
+             "color: yellow; background-color: red");
+    QCOMPARE(LogEvent::severityStyle(LogSeverity(LogSeverity::Warning)),
+             "color: red; background-color: yellow;");
+    QCOMPARE(LogEvent::severityStyle(LogSeverity(LogSeverity::Debug)), "color: green;");
+}
+
+void TestLogEvent::unknownSeverityRendersNumber()
+{
+    MessageCapture capture;
+    const LogEvent event = makeEvent(7, "A::f()", 9, "m");
+    QCOMPARE(event.text(), (localTime(kTimestamp) + " 7 A::f:9 - m").toUtf8());
+    QVERIFY(event.html().contains("<span style=\"color: red;\">&#160;7&#160;</span>"));
+    QVERIFY(!capture.messages().isEmpty());
+    QCOMPARE(capture.messages().first().type, QtCriticalMsg);
+    QCOMPARE(capture.messages().first().text, "Unexpected m_value: \"7\"");
+}
+
+void TestLogEvent::severityFromInt()
+{
+    MessageCapture capture;
+    for (int i = 0; i <= 4; ++i)
+        QCOMPARE(LogSeverity::fromInt(i).value(), i);
+    QVERIFY(capture.messages().isEmpty());
+    QCOMPARE(LogSeverity::fromInt(-1).value(), int(LogSeverity::Debug));
+    QCOMPARE(capture.texts(), QStringList { "Unexpected value: -1" });
+
+    QStringList names;
+    for (const LogSeverity& s : LogSeverity::allValues())
+        names << s.name();
+    QCOMPARE(names, (QStringList { "Fatal", "Critical", "Warning", "Info", "Debug" }));
+}
+
+void TestLogEvent::severityFromQtMsgType()
+{
+    QCOMPARE(LogSeverity::fromQtMsgType(QtDebugMsg).value(), 4);
+    QCOMPARE(LogSeverity::fromQtMsgType(QtInfoMsg).value(), 3);
+    QCOMPARE(LogSeverity::fromQtMsgType(QtWarningMsg).value(), 2);
+    QCOMPARE(LogSeverity::fromQtMsgType(QtCriticalMsg).value(), 1);
+    QCOMPARE(LogSeverity::fromQtMsgType(QtFatalMsg).value(), 0);
+    QCOMPARE(LogSeverity::fromQtMsgType(QtMsgType(99)).value(), 4);
+}
+
+QTEST_GUILESS_MAIN(TestLogEvent)
+#include "tst_LogEvent.moc"
