@@ -1,0 +1,174 @@
+#include "single_instance_app_guard/SingleApplicationInstanceGuard.h"
+#include "single_instance_app_guard/desktop/SingleApplicationInstanceGuardImpl.h"
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+// The test program doubles as the application under test: started with
+// "--probe <name>", it takes the guard and reports what it became.
+static int runProbe(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLocal8Bit(argv[2]));
+    QCoreApplication::setOrganizationName("Quorvane");
+    QCoreApplication::setOrganizationDomain("example.test");
+    auto* guard = SingleApplicationInstanceGuard::instance();
+    if (guard->isSecondary()) {
+        std::printf("secondary\n");
+        std::fflush(stdout);
+        guard->sendMessage("wake_up!");
+        return 0;
+    }
+    QObject::connect(guard, &SingleApplicationInstanceGuard::messageFromSecondary, [](const QByteArray& message) {
+        std::printf("message:%s\n", message.constData());
+        std::fflush(stdout);
+    });
+    std::printf("primary\n");
+    std::fflush(stdout);
+    return app.exec();
+}
+
+class tst_SingleInstanceGuard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void secondaryWakesPrimary_andKilledPrimaryDoesNotLockOut();
+    void keyIsHexAndSocketIsOwnerOnly();
+    void linesBecomeMessages_data();
+    void linesBecomeMessages();
+    void sendOnPrimaryDoesNothing();
+
+private:
+    QProcess* startProbe(const QString& appName);
+    static QByteArray readLine(QProcess* process);
+
+    QTemporaryDir m_runtimeDir{QDir::rootPath() + "tmp/oc-guard-XXXXXX"};
+    QString m_appName;
+};
+
+void tst_SingleInstanceGuard::initTestCase()
+{
+    // A short runtime folder of our own: socket paths are limited in length.
+    QVERIFY(m_runtimeDir.isValid());
+    qputenv("XDG_RUNTIME_DIR", m_runtimeDir.path().toLocal8Bit());
+    m_appName = QString("GuardTest%1").arg(QCoreApplication::applicationPid());
+    QCoreApplication::setApplicationName(m_appName + "-inproc");
+    QCoreApplication::setOrganizationName("Quorvane");
+    QCoreApplication::setOrganizationDomain("example.test");
+}
+
+QProcess* tst_SingleInstanceGuard::startProbe(const QString& appName)
+{
+    auto* process = new QProcess(this);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QCoreApplication::applicationFilePath(), {"--probe", appName});
+    return process;
+}
+
+QByteArray tst_SingleInstanceGuard::readLine(QProcess* process)
+{
+    QDeadlineTimer deadline(20000);
+    while (!process->canReadLine() && !deadline.hasExpired()) {
+        if (!process->waitForReadyRead(int(deadline.remainingTime())))
+            break;
+    }
+    return process->readLine().trimmed();
+}
+
+void tst_SingleInstanceGuard::secondaryWakesPrimary_andKilledPrimaryDoesNotLockOut()
+{
+    QProcess* primary = startProbe(m_appName);
+    QCOMPARE(readLine(primary), QByteArray("primary"));
+
+    QProcess* secondary = startProbe(m_appName);
+    QCOMPARE(readLine(secondary), QByteArray("secondary"));
+    QVERIFY(secondary->waitForFinished(20000));
+    QCOMPARE(secondary->exitCode(), 0);
+    QCOMPARE(readLine(primary), QByteArray("message:wake_up!"));
+
+    // A crash leaves the segment and the socket file behind.
+    primary->kill();
+    QVERIFY(primary->waitForFinished(20000));
+    QVERIFY(QFileInfo::exists(m_runtimeDir.path()));
+
+    QProcess* next = startProbe(m_appName);
+    QCOMPARE(readLine(next), QByteArray("primary"));
+    QProcess* another = startProbe(m_appName);
+    QCOMPARE(readLine(another), QByteArray("secondary"));
+    QVERIFY(another->waitForFinished(20000));
+    QCOMPARE(readLine(next), QByteArray("message:wake_up!"));
+    next->terminate();
+    QVERIFY(next->waitForFinished(20000));
+
+    // Another application identity is a separate instance.
+    QProcess* other = startProbe(m_appName + "-other");
+    QCOMPARE(readLine(other), QByteArray("primary"));
+    other->kill();
+    other->waitForFinished(20000);
+}
+
+void tst_SingleInstanceGuard::keyIsHexAndSocketIsOwnerOnly()
+{
+    const QString key = SingleApplicationInstanceGuardImpl::instanceKey();
+    QVERIFY2(QRegularExpression("^[0-9a-f]{40}$").match(key).hasMatch(), qPrintable(key));
+    QVERIFY(SingleApplicationInstanceGuard::instance()->isPrimary());
+    const QFileInfo socket(SingleApplicationInstanceGuardImpl::socketPath());
+    QVERIFY(socket.exists());
+    QCOMPARE(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+}
+
+void tst_SingleInstanceGuard::linesBecomeMessages_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QByteArray>>("messages");
+    QTest::newRow("two lines") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
+    QTest::newRow("unterminated tail is dropped") << QByteArray("a\r\ntail") << QList<QByteArray>{"a"};
+    QTest::newRow("inner line feed splits") << QByteArray("x\ny\r\n") << QList<QByteArray>{"", "y"};
+}
+
+void tst_SingleInstanceGuard::linesBecomeMessages()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QByteArray>, messages);
+    auto* guard = SingleApplicationInstanceGuard::instance();
+    QVERIFY(guard->isPrimary());
+    QSignalSpy spy(guard, &SingleApplicationInstanceGuard::messageFromSecondary);
+
+    QLocalSocket client;
+    client.connectToServer(SingleApplicationInstanceGuardImpl::socketPath(), QIODevice::WriteOnly);
+    QVERIFY(client.waitForConnected(5000));
+    client.write(bytes);
+    QVERIFY(client.waitForBytesWritten(5000));
+    QTRY_COMPARE(spy.size(), messages.size());
+    QTest::qWait(50); // nothing more may follow
+    QCOMPARE(spy.size(), messages.size());
+    for (int i = 0; i < messages.size(); ++i)
+        QCOMPARE(spy.at(i).at(0).toByteArray(), messages.at(i));
+}
+
+void tst_SingleInstanceGuard::sendOnPrimaryDoesNothing()
+{
+    auto* guard = SingleApplicationInstanceGuard::instance();
+    QSignalSpy spy(guard, &SingleApplicationInstanceGuard::messageFromSecondary);
+    guard->sendMessage("ignored");
+    QTest::qWait(20);
+    QCOMPARE(spy.size(), 0);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--probe") == 0)
+        return runProbe(argc, argv);
+    QCoreApplication app(argc, argv);
+    tst_SingleInstanceGuard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_SingleInstanceGuard.moc"
