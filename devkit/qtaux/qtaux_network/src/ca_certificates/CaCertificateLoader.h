@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+
+// Widens the CA certificates of Qt's default TLS configuration with those
+// compiled into the resources and with an optional extra PEM bundle on disk.
+class CaCertificateLoader
+{
+public:
+    // Called once at start-up, before any request is made.
+    static void loadExtraCaCertificates();
+
+    static QList<QSslCertificate> createCaCertificatesFromAppResources();
+    static QList<QSslCertificate> createCaCertificatesFromBundleFile(const QString &bundleFilePath);
+
+    // Bundle files on disk whose certificates are added too (existing ones only).
+    static QStringList extraBundleFilePaths();
+
+private:
+    static QList<QSslCertificate> parseCertificates(const QByteArray &data);
+};
+
+// The version text of the TLS library (name, version and release date).
+QString openSslVersionText();

@@ -1,0 +1,67 @@
+#include "ca_certificates/CaCertificateLoader.h"
+#include "tls/TestCertificates.h"
+
+#include <QSslConfiguration>
+#include <QTest>
+
+class tst_CaCertificateLoader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_certificates.isValid(), qPrintable(m_certificates.errorText()));
+        // Read once, on first use of the endpoints.
+        qputenv("OC_EXTRA_CA_BUNDLE", m_certificates.caBundlePath().toLocal8Bit());
+    }
+
+    void resourcesHoldTheRootStore()
+    {
+        const QList<QSslCertificate> certificates = CaCertificateLoader::createCaCertificatesFromAppResources();
+        QVERIFY(certificates.size() > 50);
+        QVERIFY(!certificates.contains(m_certificates.caCertificate()));
+    }
+
+    void loadingMergesWithoutDuplicates()
+    {
+        const QList<QSslCertificate> system = QSslConfiguration::defaultConfiguration().caCertificates();
+        const QList<QSslCertificate> embedded = CaCertificateLoader::createCaCertificatesFromAppResources();
+
+        CaCertificateLoader::loadExtraCaCertificates();
+        const QList<QSslCertificate> loaded = QSslConfiguration::defaultConfiguration().caCertificates();
+        QCOMPARE(QSet<QSslCertificate>(loaded.begin(), loaded.end()).size(), loaded.size());
+        // The system's certificates keep their places at the front.
+        QCOMPARE(loaded.mid(0, system.size()), system);
+        for (const QSslCertificate &certificate : embedded)
+            QVERIFY(loaded.contains(certificate));
+        QVERIFY(loaded.contains(m_certificates.caCertificate()));
+
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^\\d+ duplicated ca-certificates ignored\\.$"));
+        CaCertificateLoader::loadExtraCaCertificates();
+        QCOMPARE(QSslConfiguration::defaultConfiguration().caCertificates(), loaded);
+    }
+
+    void bundleFileFailures()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot read file: \".*/missing.pem\"$"));
+        QVERIFY(CaCertificateLoader::createCaCertificatesFromBundleFile(m_dir.path() + "/missing.pem").isEmpty());
+
+        const QString junk = m_dir.path() + "/junk.pem";
+        QFile file(junk);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no certificates here");
+        file.close();
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression("^No ca-certificates created from bundle file: \".*/junk.pem\"$"));
+        QVERIFY(CaCertificateLoader::createCaCertificatesFromBundleFile(junk).isEmpty());
+    }
+
+    void versionText() { QVERIFY(openSslVersionText().startsWith("OpenSSL 3")); }
+
+private:
+    TestCertificates m_certificates;
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(tst_CaCertificateLoader)
+#include "tst_CaCertificateLoader.moc"

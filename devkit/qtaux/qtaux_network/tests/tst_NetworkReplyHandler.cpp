@@ -1,0 +1,199 @@
+#include "network/LoggedNetworkAccessManager.h"
+#include "network/NetworkReplyHandler.h"
+#include "stand_in/TlsStandIn.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Issues a GET for the given URL and watches it.
+class TestHandler : public NetworkReplyHandler
+{
+public:
+    TestHandler(QNetworkAccessManager *manager, QObject *parent)
+        : NetworkReplyHandler(parent)
+        , m_manager(manager)
+    {
+    }
+
+    QNetworkReply *get(const QString &url, qint64 timeoutMillis)
+    {
+        QNetworkRequest request{QUrl(url)};
+        LoggedNetworkAccessManager::setNetworkRequestId(request);
+        QNetworkReply *reply = m_manager->get(request);
+        startAndDeleteLater(reply, timeoutMillis);
+        return reply;
+    }
+
+private:
+    QNetworkAccessManager *m_manager;
+};
+
+} // namespace
+
+class tst_NetworkReplyHandler : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
+        m_server = startTlsStandIn(this);
+        QVERIFY(m_server);
+    }
+
+    void init()
+    {
+        m_server->setHandler(nullptr);
+        m_server->clearRequests();
+        m_server->setDefaultResponse(StandInResponse::reply(404, "not scripted"));
+    }
+
+    void successReportsBodyAndDeletesItself()
+    {
+        m_server->enqueueResponse(StandInResponse::reply(200, "hello"));
+        LoggedNetworkAccessManager manager;
+        QPointer<TestHandler> handler = new TestHandler(&manager, this);
+        QPointer<QNetworkReply> reply = handler->get(m_server->baseUrl() + "/x", 15000);
+        QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);
+        QVERIFY(spy.wait());
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("hello"));
+        QCOMPARE(spy.at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
+        QTRY_VERIFY(handler.isNull());
+        QVERIFY(reply.isNull());
+    }
+
+    void failuresReportTheErrorWithAnEmptyBody_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("http 404") << "404" << int(QNetworkReply::ContentNotFoundError);
+        QTest::newRow("connection refused") << "refused" << int(QNetworkReply::ConnectionRefusedError);
+        QTest::newRow("untrusted certificate") << "tls" << int(QNetworkReply::SslHandshakeFailedError);
+        QTest::newRow("connection dropped") << "drop" << int(QNetworkReply::RemoteHostClosedError);
+    }
+
+    void failuresReportTheErrorWithAnEmptyBody()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, expected);
+        QString url = m_server->baseUrl() + "/x";
+        std::unique_ptr<TestCertificates> otherCertificates;
+        std::unique_ptr<StandInHttpServer> otherServer;
+        if (kind == "404") {
+            m_server->enqueueResponse(StandInResponse::reply(404, "missing"));
+        } else if (kind == "drop") {
+            // Qt retries a GET once on a closed connection, so every attempt is dropped.
+            m_server->setDefaultResponse(StandInResponse::drop());
+        } else if (kind == "refused") {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress("127.0.0.1")));
+            url = "https://127.0.0.1:" + QString::number(closed.serverPort()) + "/x";
+        } else {
+            otherCertificates = std::make_unique<TestCertificates>();
+            QVERIFY(otherCertificates->isValid());
+            otherServer = std::make_unique<StandInHttpServer>();
+            otherServer->setTlsConfiguration(otherCertificates->serverConfiguration());
+            QVERIFY(otherServer->listenOnLoopback());
+            url = otherServer->baseUrl() + "/x";
+        }
+        LoggedNetworkAccessManager manager;
+        auto *handler = new TestHandler(&manager, this);
+        QSignalSpy spy(handler, &NetworkReplyHandler::finished);
+        handler->get(url, 15000);
+        QVERIFY(spy.wait());
+        QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray());
+        QVERIFY(spy.at(0).at(0).toByteArray().isNull());
+        QCOMPARE(int(spy.at(0).at(1).value<QNetworkReply::NetworkError>()), expected);
+    }
+
+    void silenceTimesOutAndAbortsTheRequest()
+    {
+        m_server->enqueueResponse(StandInResponse::hold());
+        LoggedNetworkAccessManager manager;
+        QPointer<TestHandler> handler = new TestHandler(&manager, this);
+        QPointer<QNetworkReply> reply = handler->get(m_server->baseUrl() + "/held", 200);
+        QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Timed out: \"QNetworkReply\\[request="));
+        QVERIFY(spy.wait());
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::TimeoutError);
+        QVERIFY(spy.at(0).at(0).toByteArray().isEmpty());
+        QTRY_VERIFY(handler.isNull());
+        QVERIFY(reply.isNull());
+        QTRY_VERIFY(m_server->heldExchanges().isEmpty());
+    }
+
+    void activityKeepsASlowReplyAlive()
+    {
+        // Chunks every 60 ms for about 600 ms against a 250 ms inactivity limit.
+        m_server->setHandler([](StandInExchange *exchange) {
+            exchange->startStream(200);
+            auto *timer = new QTimer(exchange);
+            auto count = std::make_shared<int>(0);
+            QObject::connect(timer, &QTimer::timeout, exchange, [exchange, timer, count] {
+                exchange->writeChunk("data");
+                if (++*count == 10) {
+                    timer->stop();
+                    exchange->endStream();
+                }
+            });
+            timer->start(60);
+        });
+        LoggedNetworkAccessManager manager;
+        auto *handler = new TestHandler(&manager, this);
+        QSignalSpy spy(handler, &NetworkReplyHandler::finished);
+        handler->get(m_server->baseUrl() + "/slow", 250);
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
+        QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("data").repeated(10));
+    }
+
+    void refusedRepliesAreLoggedAndKeepTheHandlerAlive()
+    {
+        m_server->setDefaultResponse(StandInResponse::reply(200, "first"));
+        LoggedNetworkAccessManager manager;
+        QPointer<TestHandler> handler = new TestHandler(&manager, this);
+        QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);
+
+        QTest::ignoreMessage(QtCriticalMsg, "Invalid argument: networkReply == nullptr");
+        handler->startAndDeleteLater(nullptr, 100);
+        QTest::qWait(150);
+        QVERIFY(!handler.isNull());
+        QCOMPARE(spy.size(), 0);
+
+        handler->get(m_server->baseUrl() + "/first", 15000);
+        QNetworkRequest second{QUrl(m_server->baseUrl() + "/second")};
+        LoggedNetworkAccessManager::setNetworkRequestId(second);
+        QPointer<QNetworkReply> secondReply = manager.get(second);
+        QTest::ignoreMessage(QtCriticalMsg, "NetworkReplyHandler::setNetworkReply already called");
+        handler->startAndDeleteLater(secondReply, 15000);
+        QVERIFY(spy.wait());
+        QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("first"));
+        QTRY_VERIFY(handler.isNull());
+        QVERIFY(!secondReply.isNull()); // never adopted, so never freed by the handler
+    }
+
+    void destroyingTheParentAbortsWithoutReport()
+    {
+        m_server->enqueueResponse(StandInResponse::hold());
+        LoggedNetworkAccessManager manager;
+        auto *parent = new QObject;
+        auto *handler = new TestHandler(&manager, parent);
+        QSignalSpy spy(handler, &NetworkReplyHandler::finished);
+        QPointer<QNetworkReply> reply = handler->get(m_server->baseUrl() + "/held", 15000);
+        QTRY_COMPARE(m_server->heldExchanges().size(), 1);
+        delete parent;
+        QVERIFY(reply.isNull());
+        QTRY_VERIFY(m_server->heldExchanges().isEmpty());
+        QCOMPARE(spy.size(), 0);
+    }
+
+private:
+    StandInHttpServer *m_server = nullptr;
+};
+
+QTEST_GUILESS_MAIN(tst_NetworkReplyHandler)
+#include "tst_NetworkReplyHandler.moc"

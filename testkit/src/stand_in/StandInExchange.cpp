@@ -1,0 +1,83 @@
+#include "stand_in/StandInExchange.h"
+
+#include <QTcpSocket>
+
+namespace {
+
+QByteArray statusLine(int status)
+{
+    static const QHash<int, QByteArray> reasons{{200, "OK"}, {204, "No Content"}, {302, "Found"},
+                                                {400, "Bad Request"}, {401, "Unauthorized"},
+                                                {403, "Forbidden"}, {404, "Not Found"},
+                                                {500, "Internal Server Error"}, {503, "Service Unavailable"}};
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasons.value(status, "Status") + "\r\n";
+}
+
+QByteArray headerLines(const StandInExchange::Headers &headers)
+{
+    QByteArray lines;
+    for (const auto &header : headers)
+        lines += header.first + ": " + header.second + "\r\n";
+    return lines;
+}
+
+} // namespace
+
+StandInExchange::StandInExchange(QTcpSocket *socket, const RecordedRequest &request, QObject *parent)
+    : QObject(parent)
+    , m_socket(socket)
+    , m_request(request)
+{
+}
+
+bool StandInExchange::isConnected() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void StandInExchange::respond(int status, const QByteArray &body, const Headers &headers)
+{
+    if (m_answered || m_streaming)
+        return;
+    write(statusLine(status) + headerLines(headers) + "Content-Length: " + QByteArray::number(body.size())
+          + "\r\n\r\n" + body);
+    m_answered = true;
+    emit answered();
+}
+
+void StandInExchange::startStream(int status, const Headers &headers)
+{
+    if (m_answered || m_streaming)
+        return;
+    m_streaming = true;
+    write(statusLine(status) + headerLines(headers) + "Transfer-Encoding: chunked\r\n\r\n");
+}
+
+void StandInExchange::writeChunk(const QByteArray &data)
+{
+    if (!m_streaming || m_answered || data.isEmpty())
+        return;
+    write(QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n");
+}
+
+void StandInExchange::endStream()
+{
+    if (!m_streaming || m_answered)
+        return;
+    write("0\r\n\r\n");
+    m_answered = true;
+    emit answered();
+}
+
+void StandInExchange::drop()
+{
+    m_answered = true;
+    if (m_socket)
+        m_socket->abort();
+}
+
+void StandInExchange::write(const QByteArray &data)
+{
+    if (m_socket)
+        m_socket->write(data);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "stand_in/RecordedRequest.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QTcpSocket;
+
+// One request on one connection of a stand-in server, waiting for its answer.
+// A handler may answer at once, later (a held reply), stream, or drop the connection.
+class StandInExchange : public QObject
+{
+    Q_OBJECT
+public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+    StandInExchange(QTcpSocket *socket, const RecordedRequest &request, QObject *parent);
+
+    const RecordedRequest &request() const { return m_request; }
+    bool isAnswered() const { return m_answered; }
+    bool isConnected() const;
+
+    // A complete response with a Content-Length.
+    void respond(int status, const QByteArray &body, const Headers &headers = {});
+    // A chunked response whose body is written piece by piece.
+    void startStream(int status, const Headers &headers = {});
+    void writeChunk(const QByteArray &data);
+    void endStream();
+    // Closes the connection at once, without (more of) an answer.
+    void drop();
+
+signals:
+    // The response is complete; the connection may carry the next request.
+    void answered();
+
+private:
+    void write(const QByteArray &data);
+
+    QPointer<QTcpSocket> m_socket;
+    RecordedRequest m_request;
+    bool m_answered = false;
+    bool m_streaming = false;
+};

@@ -1,0 +1,179 @@
+#include "stand_in/StandInHttpServer.h"
+
+#include <QSslSocket>
+
+namespace {
+
+const char *const kBufferProperty = "standInBuffer";
+const char *const kBusyProperty = "standInBusy";
+constexpr int kMaxHeaderBytes = 1 << 20;
+
+struct ParsedHead
+{
+    RecordedRequest request;
+    qsizetype bodyLength = 0;
+    bool closeAfter = false;
+};
+
+// Parses the request line and headers of a complete head (without the blank line).
+std::optional<ParsedHead> parseHead(const QByteArray &head)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    if (requestLine.size() < 3)
+        return std::nullopt;
+    ParsedHead parsed;
+    parsed.request.method = requestLine.at(0);
+    parsed.request.target = requestLine.at(1);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        const int colon = line.indexOf(':');
+        if (colon <= 0)
+            continue;
+        parsed.request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    parsed.bodyLength = parsed.request.header("Content-Length").toLongLong();
+    parsed.closeAfter = parsed.request.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
+    return parsed;
+}
+
+} // namespace
+
+StandInHttpServer::StandInHttpServer(QObject *parent)
+    : QTcpServer(parent)
+{
+}
+
+void StandInHttpServer::setTlsConfiguration(const QSslConfiguration &configuration)
+{
+    m_tlsConfiguration = configuration;
+}
+
+bool StandInHttpServer::listenOnLoopback(quint16 port)
+{
+    return listen(QHostAddress(QStringLiteral("127.0.0.1")), port);
+}
+
+QString StandInHttpServer::authority() const
+{
+    return QStringLiteral("127.0.0.1:") + QString::number(serverPort());
+}
+
+QString StandInHttpServer::baseUrl() const
+{
+    return (m_tlsConfiguration ? QStringLiteral("https://") : QStringLiteral("http://")) + authority();
+}
+
+QList<StandInExchange *> StandInHttpServer::heldExchanges() const
+{
+    QList<StandInExchange *> held;
+    for (const auto &exchange : m_exchanges) {
+        if (exchange && !exchange->isAnswered() && exchange->isConnected())
+            held.append(exchange);
+    }
+    return held;
+}
+
+void StandInHttpServer::dropAllConnections()
+{
+    for (const auto &socket : m_sockets) {
+        if (socket)
+            socket->abort();
+    }
+}
+
+void StandInHttpServer::incomingConnection(qintptr socketDescriptor)
+{
+    ++m_acceptedConnectionCount;
+    if (m_tlsConfiguration) {
+        auto *socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(socketDescriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setSslConfiguration(*m_tlsConfiguration);
+        setUpConnection(socket);
+        socket->startServerEncryption();
+    } else {
+        auto *socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(socketDescriptor)) {
+            delete socket;
+            return;
+        }
+        setUpConnection(socket);
+    }
+}
+
+void StandInHttpServer::setUpConnection(QTcpSocket *socket)
+{
+    m_sockets.append(socket);
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        socket->setProperty(kBufferProperty, socket->property(kBufferProperty).toByteArray() + socket->readAll());
+        processBuffer(socket);
+    });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+}
+
+void StandInHttpServer::processBuffer(QTcpSocket *socket)
+{
+    while (!socket->property(kBusyProperty).toBool()) {
+        QByteArray buffer = socket->property(kBufferProperty).toByteArray();
+        const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+        if (headEnd < 0) {
+            if (buffer.size() > kMaxHeaderBytes)
+                socket->abort();
+            return;
+        }
+        std::optional<ParsedHead> parsed = parseHead(buffer.left(headEnd));
+        if (!parsed) {
+            socket->abort();
+            return;
+        }
+        const qsizetype bodyStart = headEnd + 4;
+        if (buffer.size() - bodyStart < parsed->bodyLength)
+            return;
+        parsed->request.body = buffer.mid(bodyStart, parsed->bodyLength);
+        socket->setProperty(kBufferProperty, buffer.mid(bodyStart + parsed->bodyLength));
+        socket->setProperty(kBusyProperty, true);
+        m_requests.append(parsed->request);
+
+        auto *exchange = new StandInExchange(socket, parsed->request, socket);
+        m_exchanges.append(exchange);
+        const bool closeAfter = parsed->closeAfter;
+        connect(exchange, &StandInExchange::answered, socket, [this, socket, closeAfter] {
+            socket->setProperty(kBusyProperty, false);
+            if (closeAfter) {
+                socket->disconnectFromHost();
+                return;
+            }
+            QMetaObject::invokeMethod(
+                this,
+                [this, guarded = QPointer<QTcpSocket>(socket)] {
+                    if (guarded)
+                        processBuffer(guarded);
+                },
+                Qt::QueuedConnection);
+        });
+        answer(exchange);
+        emit requestReceived(exchange);
+    }
+}
+
+void StandInHttpServer::answer(StandInExchange *exchange)
+{
+    if (m_handler) {
+        m_handler(exchange);
+        return;
+    }
+    const StandInResponse response = m_queuedResponses.isEmpty() ? m_defaultResponse : m_queuedResponses.takeFirst();
+    switch (response.kind) {
+    case StandInResponse::Reply:
+        exchange->respond(response.status, response.body, response.headers);
+        break;
+    case StandInResponse::Hold:
+        break;
+    case StandInResponse::Drop:
+        exchange->drop();
+        break;
+    }
+}

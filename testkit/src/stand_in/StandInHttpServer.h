@@ -1,0 +1,80 @@
+#pragma once
+
+#include "stand_in/StandInExchange.h"
+
+#include <QList>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <functional>
+#include <optional>
+
+// A canned answer of a stand-in server.
+struct StandInResponse
+{
+    enum Kind { Reply, Hold, Drop };
+
+    Kind kind = Reply;
+    int status = 200;
+    QByteArray body;
+    StandInExchange::Headers headers;
+
+    static StandInResponse reply(int status, const QByteArray &body, const StandInExchange::Headers &headers = {})
+    {
+        return {Reply, status, body, headers};
+    }
+    static StandInResponse hold() { return {Hold, 0, {}, {}}; }
+    static StandInResponse drop() { return {Drop, 0, {}, {}}; }
+};
+
+// A small HTTP/1.1 server on 127.0.0.1 for tests, plain or over TLS. It records
+// every request and answers through a handler, or else with queued canned
+// answers, or else with the default answer. An exchange left unanswered is
+// held until the test answers or drops it.
+class StandInHttpServer : public QTcpServer
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<void(StandInExchange *exchange)>;
+
+    explicit StandInHttpServer(QObject *parent = nullptr);
+
+    // Serve over TLS with this configuration (from TestCertificates::serverConfiguration).
+    void setTlsConfiguration(const QSslConfiguration &configuration);
+    bool listenOnLoopback(quint16 port = 0);
+    // "127.0.0.1:port".
+    QString authority() const;
+    // "https://127.0.0.1:port" or "http://127.0.0.1:port".
+    QString baseUrl() const;
+
+    void setHandler(const Handler &handler) { m_handler = handler; }
+    void enqueueResponse(const StandInResponse &response) { m_queuedResponses.append(response); }
+    void setDefaultResponse(const StandInResponse &response) { m_defaultResponse = response; }
+
+    QList<RecordedRequest> requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+    // Exchanges not answered yet whose connection is still open, oldest first.
+    QList<StandInExchange *> heldExchanges() const;
+    int acceptedConnectionCount() const { return m_acceptedConnectionCount; }
+    // Closes every open connection.
+    void dropAllConnections();
+
+signals:
+    void requestReceived(StandInExchange *exchange);
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    void setUpConnection(QTcpSocket *socket);
+    void processBuffer(QTcpSocket *socket);
+    void answer(StandInExchange *exchange);
+
+    std::optional<QSslConfiguration> m_tlsConfiguration;
+    Handler m_handler;
+    QList<StandInResponse> m_queuedResponses;
+    StandInResponse m_defaultResponse = StandInResponse::reply(404, "not scripted");
+    QList<RecordedRequest> m_requests;
+    QList<QPointer<StandInExchange>> m_exchanges;
+    QList<QPointer<QTcpSocket>> m_sockets;
+    int m_acceptedConnectionCount = 0;
+};

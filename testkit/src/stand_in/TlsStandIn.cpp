@@ -1,0 +1,31 @@
+#include "stand_in/TlsStandIn.h"
+
+#include <QDebug>
+
+const TestCertificates &sharedTestCertificates()
+{
+    static const TestCertificates certificates;
+    static const bool trusted = [] {
+        if (!certificates.isValid()) {
+            qWarning() << "Cannot make test certificates:" << certificates.errorText();
+            return false;
+        }
+        certificates.trustInDefaultConfiguration();
+        return true;
+    }();
+    Q_UNUSED(trusted);
+    return certificates;
+}
+
+StandInHttpServer *startTlsStandIn(QObject *parent)
+{
+    const TestCertificates &certificates = sharedTestCertificates();
+    auto *server = new StandInHttpServer(parent);
+    server->setTlsConfiguration(certificates.serverConfiguration());
+    if (!server->listenOnLoopback()) {
+        qWarning() << "Cannot listen on 127.0.0.1:" << server->errorString();
+        delete server;
+        return nullptr;
+    }
+    return server;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "stand_in/StandInHttpServer.h"
+#include "tls/TestCertificates.h"
+
+// The throw-away certificates of this test process: made on first use for
+// 127.0.0.1, with their CA trusted in Qt's default TLS configuration.
+const TestCertificates &sharedTestCertificates();
+
+// A stand-in server listening on 127.0.0.1 over TLS with the shared
+// certificates, or null (with a warning) when it cannot listen.
+StandInHttpServer *startTlsStandIn(QObject *parent);
