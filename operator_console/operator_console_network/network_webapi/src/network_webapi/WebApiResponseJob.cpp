@@ -1,0 +1,57 @@
+#include "network_webapi/WebApiResponseJob.h"
+
+#include "network/NetworkReplyTimeout.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+WebApiResponseJob::WebApiResponseJob(QNetworkReply *reply, qint64 timeoutMillis, QObject *parent)
+    : QObject(parent)
+    , m_reply(reply)
+{
+    auto *timeout = new NetworkReplyTimeout(reply, timeoutMillis, this);
+    connect(timeout, &NetworkReplyTimeout::timeout, this, &WebApiResponseJob::onTimeout);
+    connect(reply, &QNetworkReply::finished, this, &WebApiResponseJob::onFinished);
+}
+
+bool WebApiResponseJob::isFinished() const
+{
+    return m_reply ? m_reply->isFinished() : m_finished;
+}
+
+QNetworkReply::NetworkError WebApiResponseJob::error() const
+{
+    if (m_timedOut)
+        return QNetworkReply::TimeoutError;
+    return m_reply ? m_reply->error() : m_error;
+}
+
+void WebApiResponseJob::onTimeout()
+{
+    if (!m_reply || m_reply->isFinished())
+        return;
+    m_timedOut = true;
+    m_reply->abort(); // finishes the reply, which ends the job
+}
+
+void WebApiResponseJob::onFinished()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_data = m_reply->readAll();
+    m_error = error();
+    if (m_timedOut) {
+        m_errorString = QStringLiteral("The web API did not answer in time.");
+    } else if (m_error != QNetworkReply::NoError) {
+        const QJsonObject object = QJsonDocument::fromJson(m_data).object();
+        if (!object.isEmpty() && object.contains(QLatin1String("errorDescription")))
+            m_errorString = object.value(QLatin1String("errorDescription")).toString();
+        else
+            m_errorString = m_reply->errorString();
+    }
+    if (m_error != QNetworkReply::NoError)
+        qCritical() << "Error in WebApiResponseJob" << ", error string: " << m_errorString << ", reply data: "
+                    << m_data;
+    emit finished();
+}

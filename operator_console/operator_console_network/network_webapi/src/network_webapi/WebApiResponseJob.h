@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+
+// Watches one web API request: keeps the body, extracts the server's error
+// description and announces the end of the request once.
+class WebApiResponseJob : public QObject
+{
+    Q_OBJECT
+public:
+    WebApiResponseJob(QNetworkReply *reply, qint64 timeoutMillis, QObject *parent);
+
+    bool isFinished() const;
+    QNetworkReply::NetworkError error() const;
+    QString errorString() const { return m_errorString; }
+    QByteArray data() const { return m_data; }
+
+signals:
+    void finished();
+
+private slots:
+    void onFinished();
+    void onTimeout();
+
+private:
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_data;
+    QString m_errorString;
+    // What the reply said when it finished, kept for after the reply is gone.
+    bool m_finished = false;
+    QNetworkReply::NetworkError m_error = QNetworkReply::NoError;
+    bool m_timedOut = false;
+};

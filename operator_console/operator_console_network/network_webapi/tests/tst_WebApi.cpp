@@ -1,0 +1,211 @@
+#include "network_webapi/AccessRestrictionsWebApi.h"
+#include "network_webapi/CannedResponsesWebApi.h"
+#include "network_webapi/WebApiResponseJob.h"
+#include "stand_in/TlsStandIn.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+using Items = QList<QPair<QString, QString>>;
+
+class tst_WebApi : public QObject
+{
+    Q_OBJECT
+private:
+    // Runs one job to its end and returns the request the stand-in received.
+    RecordedRequest run(WebApiResponseJob *job)
+    {
+        QSignalSpy spy(job, &WebApiResponseJob::finished);
+        if (!spy.wait(10000))
+            return {};
+        return m_server->requests().value(0);
+    }
+
+    static QStringList keys(const Items &items)
+    {
+        QStringList result;
+        for (const auto &item : items)
+            result << item.first;
+        return result;
+    }
+
+    static QString value(const Items &items, const QString &key)
+    {
+        for (const auto &item : items) {
+            if (item.first == key)
+                return item.second;
+        }
+        return QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
+        m_server = startTlsStandIn(this);
+        QVERIFY(m_server);
+        qputenv("OC_WEB_API_BASE_URL", m_server->baseUrl().toLatin1());
+    }
+
+    void init()
+    {
+        m_server->clearRequests();
+        m_server->setDefaultResponse(StandInResponse::reply(200, "{}"));
+    }
+
+    void addCannedResponseSendsTheForm()
+    {
+        CannedResponsesWebApi api("Acme Co", "John.Doe", "pässwörd");
+        WebApiResponseJob *job = api.addCannedResponse("Hi & bye", "Hello 100% + \"quoted\"\nline");
+        const RecordedRequest request = run(job);
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path(),
+                 QByteArray("/api/account/v1/companies/Acme%20Co/operators/john.doe/operator-canned-responses"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        const Items items = request.formItems();
+        QCOMPARE(keys(items), (QStringList{"companyLogin", "operatorLogin", "operatorPasswordMd5Hash", "params",
+                                           "human-readable-json", "method"}));
+        QCOMPARE(value(items, "companyLogin"), QString("Acme Co"));
+        QCOMPARE(value(items, "operatorLogin"), QString("john.doe"));
+        QCOMPARE(value(items, "operatorPasswordMd5Hash"),
+                 QString::fromLatin1(QCryptographicHash::hash(QString("pässwörd").toUtf8(), QCryptographicHash::Md5)
+                                         .toHex()));
+        QCOMPARE(value(items, "human-readable-json"), QString("false"));
+        QCOMPARE(value(items, "method"), QString("post"));
+        const QString params = value(items, "params");
+        QVERIFY(params.contains('\n')); // indented, one member per line
+        const QJsonObject object = QJsonDocument::fromJson(params.toUtf8()).object();
+        QCOMPARE(object.value("cannedResponseTitle").toString(), QString("Hi & bye"));
+        QCOMPARE(object.value("cannedResponseText").toString(), QString("Hello 100% + \"quoted\"\nline"));
+        // Blanks travel as %20 and a plus sign unchanged.
+        QVERIFY(request.body.contains("Acme%20Co"));
+        QVERIFY(!request.body.contains(' '));
+        QVERIFY(job->isFinished());
+        QCOMPARE(job->error(), QNetworkReply::NoError);
+        QVERIFY(job->errorString().isEmpty());
+    }
+
+    void operations_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("params");
+        const QStringList auth{"companyLogin", "operatorLogin", "operatorPasswordMd5Hash"};
+        QTest::newRow("update canned response")
+            << "update" << QByteArray("/api/account/v1/companies/acme/operators/op/operator-canned-responses/a%2Fb%3Fc%23d")
+            << auth + QStringList{"companyCannedResponseIdHash", "method", "params"}
+            << "{\"cannedResponseText\":\"T\",\"cannedResponseTitle\":\"t\"}";
+        QTest::newRow("delete canned response")
+            << "delete" << QByteArray("/api/account/v1/companies/acme/operators/op/operator-canned-responses/a%2Fb%3Fc%23d")
+            << auth + QStringList{"companyCannedResponseIdHash", "method"} << "";
+        QTest::newRow("add blocked address")
+            << "block" << QByteArray("/api/account/v1/companies/acme/operators/op/access-restrictions/messenger/ip-addresses")
+            << auth + QStringList{"params", "human-readable-json", "method"}
+            << "{\"description\":\"spam\",\"ipAddress\":\"10.1.2.3\"}";
+        QTest::newRow("delete blocked address")
+            << "unblock" << QByteArray("/api/account/v1/companies/acme/operators/op/access-restrictions/messenger/ip-addresses")
+            << auth + QStringList{"params", "method"} << "{\"ipAddress\":\"10.1.2.3\"}";
+    }
+
+    void operations()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QByteArray, path);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, params);
+        CannedResponsesWebApi canned("acme", "OP", "pw");
+        AccessRestrictionsWebApi restrictions("acme", "OP", "pw");
+        WebApiResponseJob *job = nullptr;
+        QString method;
+        if (operation == "update") {
+            job = canned.updateCannedResponse("a/b?c#d", "t", "T");
+            method = "put";
+        } else if (operation == "delete") {
+            job = canned.deleteCannedResponse("a/b?c#d");
+            method = "delete";
+        } else if (operation == "block") {
+            job = restrictions.addIpAddress("10.1.2.3", "spam");
+            method = "post";
+        } else {
+            job = restrictions.deleteIpAddress("10.1.2.3");
+            method = "delete";
+        }
+        const RecordedRequest request = run(job);
+        QCOMPARE(request.path(), path);
+        const Items items = request.formItems();
+        QCOMPARE(tst_WebApi::keys(items), keys);
+        QCOMPARE(value(items, "method"), method);
+        if (keys.contains("companyCannedResponseIdHash"))
+            QCOMPARE(value(items, "companyCannedResponseIdHash"), QString("a/b?c#d"));
+        if (!params.isEmpty())
+            QCOMPARE(QJsonDocument::fromJson(value(items, "params").toUtf8()).toJson(QJsonDocument::Compact),
+                     params.toUtf8());
+    }
+
+    void emptyPasswordHashesTheEmptyInput()
+    {
+        QCOMPARE(network_webapi_impl::WebApiBase::passwordMd5Hash(""), QString("d41d8cd98f00b204e9800998ecf8427e"));
+    }
+
+    void serverErrorsReachTheJob_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("fromServer");
+        QTest::newRow("json description") << 400 << QByteArray("{\"errorDescription\":\"Title too long\"}") << true;
+        QTest::newRow("empty object") << 400 << QByteArray("{}") << false;
+        QTest::newRow("json array") << 500 << QByteArray("[\"errorDescription\"]") << false;
+        QTest::newRow("html page") << 503 << QByteArray("<html><body>down</body></html>") << false;
+        QTest::newRow("description not a string") << 400 << QByteArray("{\"errorDescription\":5}") << true;
+    }
+
+    void serverErrorsReachTheJob()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, fromServer);
+        m_server->setDefaultResponse(StandInResponse::reply(status, body));
+        CannedResponsesWebApi api("acme", "op", "secret-password");
+        WebApiResponseJob *job = api.deleteCannedResponse("h1");
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Error in WebApiResponseJob , error string:  \".*\" , "
+                                                               "reply data:  \".*\"$"));
+        run(job);
+        QVERIFY(job->isFinished());
+        QVERIFY(job->error() != QNetworkReply::NoError);
+        if (fromServer)
+            QCOMPARE(job->errorString(), body.contains("Title") ? QString("Title too long") : QString());
+        else
+            QVERIFY(job->errorString().contains("server replied"));
+        QCOMPARE(job->data(), body);
+    }
+
+    void silentServerTimesOutAndTheJobOutlivesItsReply()
+    {
+        m_server->setDefaultResponse(StandInResponse::hold());
+        auto *api = new AccessRestrictionsWebApi("acme", "op", "pw");
+        api->setTimeoutMillis(200);
+        WebApiResponseJob *job = api->addIpAddress("10.0.0.1", "");
+        QSignalSpy spy(job, &WebApiResponseJob::finished);
+        job->setParent(nullptr); // as the controller's job wrapper does
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Error in WebApiResponseJob"));
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(job->error(), QNetworkReply::TimeoutError);
+        QVERIFY(!job->errorString().isEmpty());
+        delete api;
+        QVERIFY(job->isFinished());
+        QCOMPARE(job->error(), QNetworkReply::TimeoutError);
+        QTest::qWait(50);
+        QCOMPARE(spy.size(), 1);
+        delete job;
+    }
+
+private:
+    StandInHttpServer *m_server = nullptr;
+};
+
+QTEST_GUILESS_MAIN(tst_WebApi)
+#include "tst_WebApi.moc"
