@@ -1,0 +1,98 @@
+// Crashes for real in the way its first argument names, under the execution
+// monitor, with the crash-report file written through the application logger.
+// Prints "CRASH-DIR: <folder>" first so that the caller finds the report.
+
+#include "ApplicationLogger.h"
+#include "CoreCrashReporter.h"
+#include "ExecutionMonitor.h"
+#include "MonitoredThread.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+extern "C" Q_DECL_EXPORT Q_NEVER_INLINE void crashHelperDivideByZero()
+{
+    // Both operands are read at run time: the compiler must divide, and
+    // cannot turn a division of a known value into comparisons.
+    volatile int dividend = 1;
+    volatile int zero = 0;
+    volatile int result = dividend / zero;
+    Q_UNUSED(result);
+}
+
+extern "C" Q_DECL_EXPORT Q_NEVER_INLINE void crashHelperWriteNull()
+{
+    volatile quintptr address = 0;
+    *reinterpret_cast<volatile int*>(quintptr(address)) = 1;
+}
+
+extern "C" Q_DECL_EXPORT Q_NEVER_INLINE void crashHelperPrintCallStack()
+{
+    const QByteArray text = ExecutionMonitor::currentCallStackText(0, 10).toUtf8();
+    std::printf("STACK-BEGIN\n%s\nSTACK-END\n", text.constData());
+    std::fflush(stdout);
+}
+
+namespace {
+
+void onMainThread(const std::function<void()>& action)
+{
+    QTimer::singleShot(0, qApp, action);
+}
+
+void onMonitoredThread(const QString& name, const std::function<void()>& action)
+{
+    auto* thread = new MonitoredThread;
+    if (!name.isNull())
+        thread->setObjectName(name);
+    auto* context = new QObject;
+    context->moveToThread(thread);
+    thread->start();
+    QMetaObject::invokeMethod(context, action, Qt::QueuedConnection);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QString mode = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    ExecutionMonitor::setCrashReportCallbackFunction([mode](const QString& report) {
+        CoreCrashReporter::onCrashReport(report);
+        if (mode == QLatin1String("throwing-callback"))
+            throw std::runtime_error("callback failed");
+    });
+
+    QCoreApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("crash_helper"));
+    app.setApplicationVersion(QStringLiteral("9.8.7"));
+    ApplicationLogger* logger = ApplicationLogger::instance();
+    std::printf("CRASH-DIR: %s\n", qUtf8Printable(logger->crashReportsDir().absolutePath()));
+    std::fflush(stdout);
+
+    if (mode == QLatin1String("divide-by-zero") || mode == QLatin1String("throwing-callback")) {
+        onMainThread(crashHelperDivideByZero);
+    } else if (mode == QLatin1String("abort")) {
+        onMainThread([] { std::abort(); });
+    } else if (mode == QLatin1String("simulated-worker")) {
+        onMainThread(ExecutionMonitor::simulateCrashInWorkerThread);
+    } else if (mode == QLatin1String("null-write-monitored-thread")) {
+        onMonitoredThread(QString(), crashHelperWriteNull);
+    } else if (mode == QLatin1String("null-write-unnamed-thread")) {
+        onMonitoredThread(QStringLiteral(""), crashHelperWriteNull);
+    } else if (mode == QLatin1String("unmonitored-thread")) {
+        onMainThread([] { std::thread(crashHelperWriteNull).join(); });
+    } else if (mode == QLatin1String("call-stack")) {
+        onMainThread([] {
+            crashHelperPrintCallStack();
+            qApp->quit();
+        });
+    } else {
+        std::fprintf(stderr, "unknown mode\n");
+        return 2;
+    }
+    return ExecutionMonitor::execute([&app] { app.exec(); });
+}

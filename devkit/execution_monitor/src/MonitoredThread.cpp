@@ -1,0 +1,14 @@
+#include "MonitoredThread.h"
+
+#include "ExecutionMonitor.h"
+
+MonitoredThread::MonitoredThread(QObject* parent)
+    : QThread(parent)
+{
+    setObjectName(QStringLiteral("MonitoredThread"));
+}
+
+void MonitoredThread::run()
+{
+    ExecutionMonitor::execute([this] { QThread::run(); });
+}
