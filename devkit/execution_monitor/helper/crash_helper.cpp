@@ -30,6 +30,16 @@ extern "C" Q_DECL_EXPORT Q_NEVER_INLINE void crashHelperWriteNull()
     *reinterpret_cast<volatile int*>(quintptr(address)) = 1;
 }
 
+// Recurses until the stack is used up; the volatile buffer and the call
+// through a volatile pointer keep every frame real.
+extern "C" Q_DECL_EXPORT Q_NEVER_INLINE int crashHelperRecurse(int depth)
+{
+    volatile char buffer[4096];
+    buffer[0] = char(depth);
+    int (*volatile next)(int) = crashHelperRecurse;
+    return next(depth + 1) + buffer[0];
+}
+
 extern "C" Q_DECL_EXPORT Q_NEVER_INLINE void crashHelperPrintCallStack()
 {
     const QByteArray text = ExecutionMonitor::currentCallStackText(0, 10).toUtf8();
@@ -75,6 +85,8 @@ int main(int argc, char** argv)
 
     if (mode == QLatin1String("divide-by-zero") || mode == QLatin1String("throwing-callback")) {
         onMainThread(crashHelperDivideByZero);
+    } else if (mode == QLatin1String("stack-overflow")) {
+        onMainThread([] { crashHelperRecurse(0); });
     } else if (mode == QLatin1String("abort")) {
         onMainThread([] { std::abort(); });
     } else if (mode == QLatin1String("simulated-worker")) {

@@ -76,6 +76,9 @@ void TestCrashReports::crashBecomesReport_data()
         << "null-write-monitored-thread" << access << "MonitoredThread" << "crashHelperWriteNull" << true;
     QTest::newRow("thread without a name")
         << "null-write-unnamed-thread" << access << "" << "crashHelperWriteNull" << true;
+    QTest::newRow("stack used up")
+        << "stack-overflow" << "The thread used up its stack." << "Main Thread"
+        << "crashHelperRecurse" << true;
     QTest::newRow("abort") << "abort" << "Unknown exception." << "Main Thread" << "abort" << false;
     QTest::newRow("callback that throws")
         << "throwing-callback"
