@@ -1,4 +1,5 @@
 #include "ApplicationLogger.h"
+#include "LogWriter.h"
 #include "impl/LogFileUtil.h"
 
 #include <QSemaphore>
@@ -26,6 +27,7 @@ private slots:
     void recentLogTextCuts();
     void overlongLineKeepsItsBeginning();
     void crashLineDoesNotWaitForeverOnTheLock();
+    void messageWrittenInsideTheHandlerReachesTheLog();
     void eventReachesReceiverInAnotherThread();
 
 private:
@@ -295,6 +297,24 @@ void TestApplicationLogger::crashLineDoesNotWaitForeverOnTheLock()
     QVERIFY(holder->wait(10000));
     delete holder;
     QCOMPARE(reports, 1);
+}
+
+void TestApplicationLogger::messageWrittenInsideTheHandlerReachesTheLog()
+{
+    // A receiver that reports a crash while the logger handles a message:
+    // Qt alone would send that report past the logger to the error stream.
+    const auto connection =
+        connect(m_logger, &ApplicationLogger::logEvent, this, [](const LogEvent& event) {
+            if (event.message() == "trigger") {
+                log_writer::write(QtCriticalMsg,
+                                  QMessageLogContext("file.cpp", 1, "void R::nested()", "crash"),
+                                  "nested report");
+            }
+        });
+    const QStringList messages = messagesWhile([] { logAs("void A::f()", QtInfoMsg, "trigger"); });
+    disconnect(connection);
+    QVERIFY(messages.contains("nested report"));
+    QCOMPARE(m_logger->crashReportFiles().size(), 1);
 }
 
 void TestApplicationLogger::eventReachesReceiverInAnotherThread()
