@@ -1,0 +1,31 @@
+#include "model_entities/TextMessageType.h"
+
+#include "model_entities/EnumNames.h"
+
+using namespace model_entities_impl;
+
+namespace
+{
+
+const EnumName kNames[] = {
+    {TextMessageType::System, "system"},
+    {TextMessageType::Visitor, "visitor"},
+    {TextMessageType::Operator, "operator"},
+};
+
+} // namespace
+
+QString TextMessageType::name() const
+{
+    return nameOfValue(m_value, kNames);
+}
+
+QString TextMessageType::toString() const
+{
+    return QStringLiteral("MessageType[m_value=") + name() + QStringLiteral("]");
+}
+
+TextMessageType TextMessageType::fromName(const QString& name)
+{
+    return TextMessageType(valueOfName(name, kNames, 0));
+}

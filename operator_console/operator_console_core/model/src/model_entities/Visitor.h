@@ -1,0 +1,107 @@
+#pragma once
+
+#include "model_entities/GeoLocationInfo.h"
+#include "model_entities/VisitorCustomFields.h"
+#include "model_entities/VisitorNavigations.h"
+#include "model_entities/VisitorPresenceStatus.h"
+
+#include <QImage>
+#include <QString>
+
+class VisitorSnapshot;
+
+// A visitor kept by the visitor pool: made from the first report of its id
+// and updated in place by later ones. The page history is merged from all
+// reports; everything else is as in the latest one.
+class Visitor
+{
+public:
+    // What the console shows about the visitor's browser and system.
+    class UserAgentSummary
+    {
+    public:
+        UserAgentSummary() = default;
+        UserAgentSummary(const QString& browserDisplayText, const QImage& browserIcon, const QString& osDisplayText,
+                         const QImage& osIcon);
+
+        bool isNull() const { return m_isNull; }
+        const QString& browserDisplayText() const { return m_browserDisplayText; }
+        const QImage& browserIcon() const { return m_browserIcon; }
+        const QString& osDisplayText() const { return m_osDisplayText; }
+        const QImage& osIcon() const { return m_osIcon; }
+
+    private:
+        bool m_isNull = true;
+        QString m_browserDisplayText;
+        QImage m_browserIcon;
+        QString m_osDisplayText;
+        QImage m_osIcon;
+    };
+
+    // What the console shows about the page that sent the visitor.
+    class IconTextSummary
+    {
+    public:
+        IconTextSummary() = default;
+        IconTextSummary(const QString& name, const QImage& icon, const QString& text);
+
+        bool isNull() const { return m_isNull; }
+        const QString& name() const { return m_name; }
+        const QImage& icon() const { return m_icon; }
+        const QString& text() const { return m_text; }
+
+    private:
+        bool m_isNull = true;
+        QString m_name;
+        QImage m_icon;
+        QString m_text;
+    };
+
+    static constexpr qint64 kObsoleteAfterMillis = 300000;
+
+    Visitor();
+    explicit Visitor(const VisitorSnapshot& snapshot);
+
+    // Takes a later report of the same visitor; a report of another id is
+    // refused with a log.
+    void update(const VisitorSnapshot& snapshot);
+
+    // Last page's exit time minus the arrival time; 0 with a warning when
+    // either is unknown.
+    qint64 fullDurationMillis() const;
+
+    // True when the page history has not changed for more than five minutes.
+    bool isObsolete() const;
+
+    qint64 visitorId() const { return m_visitorId; }
+    VisitorPresenceStatus presenceStatus() const { return m_presenceStatus; }
+    const QString& sessionId() const { return m_sessionId; }
+    const QString& userAgent() const { return m_userAgent; }
+    const QString& ipAddress() const { return m_ipAddress; }
+    const QString& hostName() const { return m_hostName; }
+    const QString& referrer() const { return m_referrer; }
+    const VisitorNavigations& navigations() const { return m_navigations; }
+    VisitorNavigations& navigations() { return m_navigations; }
+    const VisitorCustomFields& customFields() const { return m_customFields; }
+    const GeoLocationInfo& geoLocationInfo() const { return m_geoLocationInfo; }
+    qint64 createdUtcMillis() const { return m_createdUtcMillis; }
+    const UserAgentSummary& userAgentSummary() const { return m_userAgentSummary; }
+    const IconTextSummary& referrerSummary() const { return m_referrerSummary; }
+
+    QString toString() const;
+
+private:
+    qint64 m_visitorId = 0;
+    VisitorPresenceStatus m_presenceStatus = VisitorPresenceStatus::OffSite;
+    QString m_sessionId;
+    QString m_userAgent;
+    QString m_ipAddress;
+    QString m_hostName;
+    QString m_referrer;
+    VisitorNavigations m_navigations;
+    VisitorCustomFields m_customFields;
+    GeoLocationInfo m_geoLocationInfo;
+    qint64 m_createdUtcMillis = 0;
+    UserAgentSummary m_userAgentSummary;
+    IconTextSummary m_referrerSummary;
+};

@@ -1,0 +1,30 @@
+#include "model_entities/VisitorPresenceStatus.h"
+
+#include "model_entities/EnumNames.h"
+
+using namespace model_entities_impl;
+
+namespace
+{
+
+const EnumName kNames[] = {
+    {VisitorPresenceStatus::OnSite, "OnSite"},
+    {VisitorPresenceStatus::OffSite, "OffSite"},
+};
+
+} // namespace
+
+QString VisitorPresenceStatus::name() const
+{
+    return nameOfValue(m_value, kNames);
+}
+
+QString VisitorPresenceStatus::toString() const
+{
+    return QStringLiteral("VisitorPresenceStatus[m_value=") + name() + QStringLiteral("]");
+}
+
+VisitorPresenceStatus VisitorPresenceStatus::fromInt(int number)
+{
+    return VisitorPresenceStatus(checkedValue(number, kNames, 1, "Unexpected intValue:"));
+}
