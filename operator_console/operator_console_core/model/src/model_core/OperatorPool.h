@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model_entities/Operator.h"
+
+#include <QList>
+#include <QObject>
+
+class Model;
+class ModelEvent;
+
+// The company's operators as the server last reported them. A new list is
+// diffed against the pool: operators keep their objects and places, changes
+// of presence become display events, and the difference is announced in
+// one OperatorPoolUpdatedModelEvent.
+class OperatorPool : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit OperatorPool(Model* model);
+    ~OperatorPool() override;
+
+    // Takes copies of the given operators; the caller keeps its objects.
+    void setOperators(const QList<Operator*>& operators);
+    const QList<Operator*>& operators() const { return m_operators; }
+    Operator* operatorByOperatorNumber(qint64 operatorNumber) const;
+    Operator* operatorByOperatorSessionId(qint64 operatorSessionId) const;
+    bool containsOperator(qint64 operatorNumber) const { return operatorByOperatorNumber(operatorNumber) != nullptr; }
+    int operatorCountByPresenceStatus(OperatorPresenceStatus presenceStatus) const;
+    void reset();
+
+    QString toString() const;
+
+signals:
+    void modelEvent(const ModelEvent& event);
+
+private:
+    void addPresenceDisplayEvent(const Operator& op, OperatorPresenceStatus presenceStatus);
+
+    Model* m_model;
+    QList<Operator*> m_operators;
+};

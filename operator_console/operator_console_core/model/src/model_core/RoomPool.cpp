@@ -1,0 +1,161 @@
+#include "model_core/RoomPool.h"
+
+#include "model_core/Model.h"
+#include "model_entities/ModelPhrases.h"
+#include "model_core/Room.h"
+#include "model_events/ConsoleModelEvents.h"
+#include "model_events/RoomModelEvents.h"
+
+#include <QDebug>
+
+RoomPool::RoomPool(Model* model)
+    : QObject(model)
+    , m_model(model)
+{
+}
+
+RoomPool::~RoomPool()
+{
+    qDeleteAll(m_rooms);
+}
+
+void RoomPool::createOrUpdateRoom(qint64 roomId, RoomRelationType relationType, const QString& name,
+                                  const QString& label, RoomStatus status, const QString& fileTransferSegment,
+                                  bool isRoomStateLoaded)
+{
+    Room* room = roomByRoomId(roomId);
+    if (room && room->relationType() == relationType) {
+        qCritical() << "Room with roomId=" << roomId << "already exists";
+        return;
+    }
+    if (room) {
+        room->setName(name);
+        room->setLabel(label);
+        room->setStatus(status);
+        room->setFileTransferSegment(fileTransferSegment);
+        room->setRelationType(relationType);
+        return;
+    }
+    addRoom(new Room(roomId, relationType, name, label, status, fileTransferSegment, 0, isRoomStateLoaded, m_model));
+}
+
+void RoomPool::createProactiveRoom(qint64 visitorId)
+{
+    if (m_model->myPresenceStatus() == OperatorPresenceStatus::Away) {
+        m_model->emitModelEvent(AppealToUserModelEvent(ModelPhrases::cannotInitiateProactiveChatTitle(),
+                                                       ModelPhrases::proactiveChatNotPossibleWhenAway()
+                                                           + QStringLiteral("\r\n\r\n")
+                                                           + ModelPhrases::changeConsoleStatusToOnlineFirst()));
+        return;
+    }
+    const int chatStatus = m_model->visitorChatStatus(visitorId).value();
+    if (chatStatus == VisitorChatStatus::MyChat || chatStatus == VisitorChatStatus::OtherOperatorsChat) {
+        m_model->emitModelEvent(AppealToUserModelEvent(ModelPhrases::cannotInitiateProactiveChatTitle(),
+                                                       ModelPhrases::cannotInitiateProactiveChat()
+                                                           + QStringLiteral("\r\n\r\n")
+                                                           + ModelPhrases::visitorAlreadyChatting()));
+        return;
+    }
+    deleteRoom(Room::kProactiveRoomId);
+    addRoom(new Room(Room::kProactiveRoomId, RoomRelationType::Talker, QStringLiteral("INVITATION"),
+                     QStringLiteral("INVITATION"), RoomStatus::Regular, QString(), visitorId, false, m_model));
+}
+
+void RoomPool::addRoom(Room* room)
+{
+    m_rooms.append(room);
+    connect(room, &Room::modelEvent, this, &RoomPool::modelEvent);
+    m_model->emitModelEvent(RoomCreatedModelEvent(room->roomId()));
+}
+
+void RoomPool::deleteRoom(qint64 roomId)
+{
+    bool found = false;
+    for (qsizetype i = m_rooms.size() - 1; i >= 0; --i) {
+        if (m_rooms.at(i)->roomId() == roomId) {
+            Room* room = m_rooms.takeAt(i);
+            delete room;
+            found = true;
+        }
+    }
+    if (found) {
+        m_model->emitModelEvent(RoomDeletedModelEvent(roomId));
+    }
+}
+
+void RoomPool::reset()
+{
+    const QList<qint64> ids = roomIds();
+    for (qint64 roomId : ids) {
+        deleteRoom(roomId);
+    }
+}
+
+void RoomPool::onEndRoomStateLoading()
+{
+    const QList<Room*> rooms = m_rooms;
+    for (Room* room : rooms) {
+        if (!m_rooms.contains(room) || room->isRoomStateLoaded()) {
+            continue;
+        }
+        room->setRoomStateLoaded();
+        m_model->emitModelEvent(RoomLoadedModelEvent(room->roomId()));
+    }
+}
+
+Room* RoomPool::roomByRoomId(qint64 roomId) const
+{
+    for (Room* room : m_rooms) {
+        if (room->roomId() == roomId) {
+            return room;
+        }
+    }
+    return nullptr;
+}
+
+Room* RoomPool::proactiveRoomByVisitorId(qint64 visitorId) const
+{
+    for (Room* room : m_rooms) {
+        if (room->isProactive() && room->visitorId() == visitorId) {
+            return room;
+        }
+    }
+    return nullptr;
+}
+
+Room* RoomPool::roomByTalkerSessionIds(qint64 sessionId1, qint64 sessionId2) const
+{
+    for (Room* room : m_rooms) {
+        const RoomTalkerList& talkers = room->talkers();
+        if (talkers.size() == 2 && talkers.hasTalker(sessionId1) && talkers.hasTalker(sessionId2)) {
+            return room;
+        }
+    }
+    return nullptr;
+}
+
+QList<qint64> RoomPool::roomIds() const
+{
+    QList<qint64> ids;
+    ids.reserve(m_rooms.size());
+    for (const Room* room : m_rooms) {
+        ids.append(room->roomId());
+    }
+    return ids;
+}
+
+QList<Room*> RoomPool::roomsByRelationType(RoomRelationType relationType) const
+{
+    QList<Room*> rooms;
+    for (Room* room : m_rooms) {
+        if (room->relationType() == relationType) {
+            rooms.append(room);
+        }
+    }
+    return rooms;
+}
+
+int RoomPool::roomCount(RoomRelationType relationType) const
+{
+    return static_cast<int>(roomsByRelationType(relationType).size());
+}

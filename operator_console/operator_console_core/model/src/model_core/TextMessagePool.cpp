@@ -1,0 +1,79 @@
+#include "model_core/TextMessagePool.h"
+
+#include "model_core/Model.h"
+#include "model_core/ModelUtil.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_events/TextMessageModelEvents.h"
+
+#include <QDebug>
+
+TextMessagePool::TextMessagePool(Model* model, QObject* parent)
+    : QObject(parent)
+    , m_model(model)
+{
+}
+
+void TextMessagePool::addTextMessage(const TextMessage& textMessage)
+{
+    if (m_textMessages.indexOfTextMessageId(textMessage.textMessageId()) >= 0) {
+        return;
+    }
+    m_textMessages.append(textMessage);
+    m_textMessages.sortByTextMessageId();
+    if (textMessage.originatorSessionId() != m_model->myOperatorSessionId()) {
+        incrementRoomNewIncomingMessagesCount(textMessage.roomId());
+    }
+    emit modelEvent(TextMessageCreatedModelEvent(textMessage.textMessageId(), textMessage.roomId()));
+}
+
+void TextMessagePool::updateTextMessage(const TextMessage& textMessage)
+{
+    const int index = m_textMessages.indexOfTextMessageId(textMessage.textMessageId());
+    if (index < 0) {
+        qDebug().noquote() << "TextMessage not found by textMessageId: " + QString::number(textMessage.textMessageId());
+        return;
+    }
+    m_textMessages.replace(index, textMessage);
+    emit modelEvent(TextMessageUpdatedModelEvent(textMessage.textMessageId(), textMessage.roomId()));
+}
+
+void TextMessagePool::removeTextMessageByTextMessageId(qint64 textMessageId)
+{
+    const int index = m_textMessages.indexOfTextMessageId(textMessageId);
+    if (index < 0) {
+        qDebug().noquote() << "TextMessage not found by textMessageId: " + QString::number(textMessageId);
+        return;
+    }
+    const qint64 roomId = m_textMessages.at(index).roomId();
+    m_textMessages.removeAt(index);
+    emit modelEvent(TextMessageDeletedModelEvent(textMessageId, roomId));
+}
+
+TextMessage TextMessagePool::textMessageByTextMessageId(qint64 textMessageId) const
+{
+    return m_textMessages.textMessageById(textMessageId);
+}
+
+TextMessage TextMessagePool::lastNonSystemTextMessage() const
+{
+    for (auto it = m_textMessages.crbegin(); it != m_textMessages.crend(); ++it) {
+        if (it->messageType() != TextMessageType::System) {
+            return *it;
+        }
+    }
+    return TextMessage();
+}
+
+void TextMessagePool::incrementRoomNewIncomingMessagesCount(qint64 roomId)
+{
+    Room* room = m_model->roomPool()->roomByRoomId(roomId);
+    if (!room) {
+        qCritical().noquote() << ModelUtil::roomNotFoundText(roomId);
+        return;
+    }
+    if (!room->isRoomStateLoaded()) {
+        return;
+    }
+    room->setNewIncomingMessagesCount(room->newIncomingMessagesCount() + 1);
+}

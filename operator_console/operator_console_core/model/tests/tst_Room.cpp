@@ -1,0 +1,298 @@
+#include "ModelEventRecorder.h"
+
+#include "model_core/DisplayEventList.h"
+#include "model_core/Model.h"
+#include "model_core/OperatorPool.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_core/TextMessagePool.h"
+
+#include <QTest>
+
+namespace
+{
+
+constexpr qint64 kMySession = 20;
+constexpr qint64 kAnnSession = 21;
+constexpr qint64 kBobSession = 22;
+constexpr qint64 kVisitorSession = 99;
+constexpr qint64 kRoomId = 1;
+
+RoomTalker talker(qint64 sessionId, const QString& nickName, bool isOnline = true)
+{
+    return RoomTalker(sessionId, nickName, TalkerDetails(), isOnline);
+}
+
+TextMessage message(qint64 id, qint64 originatorSessionId, TextMessageType type = TextMessageType::Visitor)
+{
+    return TextMessage(id, kRoomId, 0, 0, 0, originatorSessionId, "nick", 0, "text", "", type, 0);
+}
+
+QString talkersText(const Room* room)
+{
+    QStringList texts;
+    for (const RoomTalker& t : room->talkers()) {
+        texts << t.nickName() + (t.isOnline() ? "" : "(off)");
+    }
+    return texts.join(' ');
+}
+
+} // namespace
+
+class tst_Room : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void messagesKeptInIdOrder();
+    void incomingMessagesCounting();
+    void updateAndRemoveMessages();
+    void statusDisplayEvents_data();
+    void statusDisplayEvents();
+    void onlineTalkersMerge();
+    void displayName();
+    void settersAnnounceEvenWithoutChange();
+    void onceOnlyFlags();
+
+private:
+    Room* createRoom(RoomStatus status = RoomStatus::Regular, bool loaded = true);
+
+    Model* m_model = nullptr;
+    ModelEventRecorder* m_recorder = nullptr;
+};
+
+void tst_Room::init()
+{
+    m_model = new Model;
+    m_model->onStartOperatorConsoleStateLoading(1, kMySession, "owner", "seg", false);
+    Operator me(1, kMySession, "me", "Me", "", "", "", 0, OperatorPresenceStatus::Online);
+    Operator ann(2, kAnnSession, "ann", "Ann", "", "", "", 0, OperatorPresenceStatus::Online);
+    Operator bob(3, kBobSession, "bob", "Bob", "", "", "", 0, OperatorPresenceStatus::Online);
+    m_model->operatorPool()->setOperators({&me, &ann, &bob});
+    m_recorder = new ModelEventRecorder(m_model);
+}
+
+void tst_Room::cleanup()
+{
+    delete m_recorder;
+    delete m_model;
+}
+
+Room* tst_Room::createRoom(RoomStatus status, bool loaded)
+{
+    m_model->roomPool()->createOrUpdateRoom(kRoomId, RoomRelationType::Talker, "Room", "label", status, "seg", false);
+    if (loaded) {
+        m_model->roomPool()->onEndRoomStateLoading();
+    }
+    m_recorder->take();
+    return m_model->roomPool()->roomByRoomId(kRoomId);
+}
+
+void tst_Room::messagesKeptInIdOrder()
+{
+    TextMessagePool* pool = createRoom()->textMessagePool();
+    pool->addTextMessage(message(5, kVisitorSession));
+    pool->addTextMessage(message(3, kVisitorSession));
+    pool->addTextMessage(message(4, kVisitorSession, TextMessageType::System));
+    QCOMPARE(pool->textMessageIds(), QList<qint64>({3, 4, 5}));
+    m_recorder->take();
+
+    pool->addTextMessage(message(4, kVisitorSession));
+    QVERIFY(m_recorder->events().isEmpty());
+    QCOMPARE(pool->textMessages().size(), 3);
+    QCOMPARE(pool->lastNonSystemTextMessage().textMessageId(), qint64(5));
+    QCOMPARE(pool->textMessageByTextMessageId(4).messageType(), TextMessageType(TextMessageType::System));
+}
+
+void tst_Room::incomingMessagesCounting()
+{
+    Room* room = createRoom(RoomStatus::Regular, false);
+    qint64 countSeenByReceiver = -1;
+    connect(m_model, &Model::modelEvent, this, [&](const ModelEvent&) {
+        countSeenByReceiver = room->newIncomingMessagesCount();
+    });
+
+    room->textMessagePool()->addTextMessage(message(1, kVisitorSession));
+    QCOMPARE(room->newIncomingMessagesCount(), qint64(0));
+
+    m_model->roomPool()->onEndRoomStateLoading();
+    room->textMessagePool()->addTextMessage(message(2, kMySession));
+    QCOMPARE(room->newIncomingMessagesCount(), qint64(0));
+    room->textMessagePool()->addTextMessage(message(3, kAnnSession, TextMessageType::System));
+    QCOMPARE(countSeenByReceiver, qint64(1));
+    QCOMPARE(m_recorder->take(), QStringList({"TextMessageCreatedModelEvent(1 room=1)", "RoomLoadedModelEvent(1)",
+                                              "TextMessageCreatedModelEvent(2 room=1)",
+                                              "TextMessageCreatedModelEvent(3 room=1)"}));
+
+    TextMessage stray(9, 77, 0, 0, 0, kVisitorSession, "", 0, "", "", TextMessageType::Visitor, 0);
+    QTest::ignoreMessage(QtCriticalMsg, "Room not found by roomId=77.");
+    room->textMessagePool()->addTextMessage(stray);
+}
+
+void tst_Room::updateAndRemoveMessages()
+{
+    TextMessagePool* pool = createRoom()->textMessagePool();
+    pool->addTextMessage(message(1, kVisitorSession));
+    pool->addTextMessage(message(2, kVisitorSession));
+    m_recorder->take();
+
+    QTest::ignoreMessage(QtDebugMsg, "TextMessage not found by textMessageId: 9");
+    pool->updateTextMessage(message(9, kVisitorSession));
+    QTest::ignoreMessage(QtDebugMsg, "TextMessage not found by textMessageId: 9");
+    pool->removeTextMessageByTextMessageId(9);
+    QVERIFY(m_recorder->events().isEmpty());
+
+    TextMessage edited(1, kRoomId, 0, 0, 50, kVisitorSession, "nick", 0, "edited", "", TextMessageType::Visitor, 1);
+    pool->updateTextMessage(edited);
+    pool->removeTextMessageByTextMessageId(2);
+    QCOMPARE(pool->textMessageByTextMessageId(1).text(), QStringLiteral("edited"));
+    QCOMPARE(pool->textMessageIds(), QList<qint64>({1}));
+    QCOMPARE(m_recorder->take(), QStringList({"TextMessageUpdatedModelEvent(1 room=1)",
+                                              "TextMessageDeletedModelEvent(2 room=1)"}));
+}
+
+void tst_Room::statusDisplayEvents_data()
+{
+    QTest::addColumn<int>("oldStatus");
+    QTest::addColumn<int>("newStatus");
+    QTest::addColumn<bool>("withVisitor");
+    QTest::addColumn<QString>("displayText");
+    QTest::addColumn<int>("severity");
+
+    QTest::newRow("missed with visitor") << 2 << 3 << true << "Visitor call missed. Nickname: Anna." << 0;
+    QTest::newRow("missed without visitor") << 1 << 3 << false << "Visitor call missed." << 0;
+    QTest::newRow("accepted") << 2 << 1 << true << "Visitor call accepted. Nickname: Anna." << 1;
+    QTest::newRow("missed to regular") << 3 << 1 << true << "" << 0;
+    QTest::newRow("regular to calling") << 1 << 2 << true << "" << 0;
+}
+
+void tst_Room::statusDisplayEvents()
+{
+    QFETCH(int, oldStatus);
+    QFETCH(int, newStatus);
+    QFETCH(bool, withVisitor);
+    QFETCH(QString, displayText);
+    QFETCH(int, severity);
+
+    Room* room = createRoom(oldStatus);
+    if (withVisitor) {
+        RoomTalkerList talkers;
+        talkers << talker(kMySession, "Me") << talker(kVisitorSession, "Anna");
+        room->setOnlineTalkers(talkers);
+    }
+    const qsizetype displayEventCount = m_model->displayEventList()->displayEvents().size();
+    m_recorder->take();
+
+    room->setStatus(newStatus);
+    QCOMPARE(room->status().value(), newStatus);
+    const QString statusEvent = QStringLiteral("RoomStatusChangedModelEvent(1 new=%1 old=%2)").arg(newStatus).arg(oldStatus);
+    if (displayText.isEmpty()) {
+        QCOMPARE(m_recorder->take(), QStringList({statusEvent}));
+        QCOMPARE(m_model->displayEventList()->displayEvents().size(), displayEventCount);
+    } else {
+        QCOMPARE(m_recorder->take(), QStringList({"DisplayEventListUpdatedModelEvent(added=1 removed=0)", statusEvent}));
+        const DisplayEvent& added = m_model->displayEventList()->displayEvents().last();
+        QCOMPARE(added.text(), displayText);
+        QCOMPARE(added.severity().value(), severity);
+    }
+
+    room->setStatus(newStatus);
+    QVERIFY(m_recorder->events().isEmpty());
+}
+
+void tst_Room::onlineTalkersMerge()
+{
+    Room* room = createRoom();
+    RoomTalkerList first;
+    first << talker(31, "Ann") << talker(33, "Cay");
+    room->setOnlineTalkers(first);
+    RoomTalkerList second;
+    second << talker(31, "Ann") << talker(32, "Bob");
+    room->setOnlineTalkers(second);
+    QCOMPARE(talkersText(room), QStringLiteral("Ann Bob Cay(off)"));
+
+    RoomTalkerList third;
+    third << talker(32, "Bob");
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Offline talker: RoomTalker\\[m_sessionId=33, m_nickName=Cay"));
+    room->setOnlineTalkers(third);
+    QCOMPARE(talkersText(room), QStringLiteral("Bob Ann(off) Cay(off)"));
+    QCOMPARE(room->visitorTalker().nickName(), QStringLiteral("Bob"));
+    QCOMPARE(room->onlineVisitorTalker().nickName(), QStringLiteral("Bob"));
+}
+
+void tst_Room::displayName()
+{
+    Room* room = createRoom();
+    RoomTalkerList operators;
+    operators << talker(kMySession, "Me") << talker(kAnnSession, "Ann") << talker(kBobSession, "Bob");
+    room->setOnlineTalkers(operators);
+    QCOMPARE(room->displayName(), QStringLiteral("Ann, Bob"));
+    QCOMPARE(m_recorder->take(), QStringList({"TalkersUpdatedModelEvent(1)", "RoomDisplayNameChangedModelEvent(1)"}));
+    QVERIFY(room->onlineVisitorTalker().isNull());
+
+    RoomTalkerList onlyMe;
+    onlyMe << talker(kMySession, "Me");
+    room->setOnlineTalkers(onlyMe);
+    QCOMPARE(room->displayName(), QStringLiteral("Room"));
+
+    room->setName("Renamed");
+    QCOMPARE(room->displayName(), QStringLiteral("Renamed"));
+    m_recorder->take();
+
+    RoomTalkerList withVisitor;
+    withVisitor << talker(kAnnSession, "Ann") << talker(kVisitorSession, "Visitor");
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Offline talker: RoomTalker\\[m_sessionId=21"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Offline talker: RoomTalker\\[m_sessionId=22"));
+    room->setOnlineTalkers(withVisitor);
+    QCOMPARE(room->displayName(), QStringLiteral("Renamed"));
+    QCOMPARE(m_recorder->take(), QStringList({"TalkersUpdatedModelEvent(1)"}));
+}
+
+void tst_Room::settersAnnounceEvenWithoutChange()
+{
+    Room* room = createRoom(RoomStatus::VisitorCalling);
+    QVERIFY(room->isVisitorCallUnanswered());
+    room->setTypingNickNames("Ann");
+    room->setTypingNickNames("Ann");
+    room->setAcceptVisitorCallCommandSent();
+    room->setAcceptVisitorCallCommandSent();
+    room->setTranslationSettings(RoomTranslationSettings(true, true, "de"));
+    room->setRelationType(RoomRelationType::Talker);
+    room->setRelationType(RoomRelationType::Monitor);
+    room->setLabel("new label");
+    room->setFileTransferSegment("new seg");
+    QVERIFY(!room->isVisitorCallUnanswered());
+    QCOMPARE(room->translationSettings().languageCode(), QStringLiteral("de"));
+    QCOMPARE(m_recorder->take(),
+             QStringList({"TypingNickNamesUpdatedModelEvent(1)", "TypingNickNamesUpdatedModelEvent(1)",
+                          "AcceptVisitorCallCommandSentModelEvent(1)", "AcceptVisitorCallCommandSentModelEvent(1)",
+                          "RoomTranslationSettingsChangedModelEvent(1)",
+                          "RoomRelationTypeChangedModelEvent(1 new=2 old=1)"}));
+}
+
+void tst_Room::onceOnlyFlags()
+{
+    Room* room = createRoom();
+    QTest::ignoreMessage(QtCriticalMsg, "m_isRoomStateLoaded already is true.");
+    room->setRoomStateLoaded();
+
+    room->setProactivePending();
+    QTest::ignoreMessage(QtCriticalMsg, "Only proactive room can be also proactive pending");
+    QVERIFY(!room->isProactivePending());
+
+    QTest::ignoreMessage(QtCriticalMsg, "Visitor not found by visitorId=0.");
+    m_model->roomPool()->createProactiveRoom(0);
+    Room* proactive = m_model->roomPool()->roomByRoomId(Room::kProactiveRoomId);
+    QVERIFY(proactive->isProactive());
+    m_recorder->take();
+    proactive->setProactivePending();
+    proactive->setProactivePending();
+    QVERIFY(proactive->isProactivePending());
+    QCOMPARE(m_recorder->take(), QStringList({"RoomProactivePendingChangedModelEvent(9223372036854775807)"}));
+}
+
+QTEST_GUILESS_MAIN(tst_Room)
+#include "tst_Room.moc"
