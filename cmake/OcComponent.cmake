@@ -10,6 +10,8 @@ add_library(oc_qt INTERFACE)
 target_link_libraries(oc_qt INTERFACE
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Xml Qt6::Concurrent
   Qt6::Svg Qt6::SvgWidgets Qt6::Core5Compat Qt6::DBus)
+# Log lines carry the source file, line and function in every build type.
+target_compile_definitions(oc_qt INTERFACE QT_MESSAGELOGCONTEXT)
 
 add_library(oc_warnings INTERFACE)
 target_compile_options(oc_warnings INTERFACE -Wall -Wextra)
