@@ -233,6 +233,8 @@ void tst_Model::accessRestrictions()
     QCOMPARE(m_recorder->take(), QStringList({"AccessRestrictionsPoolUpdatedModelEvent",
                                               "AccessRestrictionsPoolUpdatedModelEvent"}));
     pool->setIpAddresses({new AccessRestrictionsIpAddress("5.6.7.8", "")});
+    pool->setIpAddresses(pool->ipAddresses());
+    QCOMPARE(pool->ipAddresses().first()->ipAddress(), QStringLiteral("5.6.7.8"));
     m_recorder->take();
     pool->reset();
     QVERIFY(pool->ipAddresses().isEmpty());

@@ -152,6 +152,11 @@ void tst_OperatorPool::changedOperatorKeepsItsObject()
     QCOMPARE(ann->roomCount(), 2);
     QCOMPARE(m_pool->operatorByOperatorSessionId(101), ann);
     QVERIFY(!m_pool->operatorByOperatorSessionId(1));
+
+    m_recorder->take();
+    m_pool->setOperators(m_pool->operators());
+    QCOMPARE(m_pool->operators(), QList<Operator*>({ann}));
+    QCOMPARE(m_recorder->take(), QStringList({"OperatorPoolUpdatedModelEvent(created= deleted= old=)"}));
 }
 
 void tst_OperatorPool::resetAnnouncesEveryOperatorAsDeleted()

@@ -16,8 +16,14 @@ AccessRestrictionsPool::~AccessRestrictionsPool()
 
 void AccessRestrictionsPool::setIpAddresses(const QList<AccessRestrictionsIpAddress*>& ipAddresses)
 {
-    reset();
-    m_ipAddresses = ipAddresses;
+    // An entry handed in again stays alive; only the others are deleted.
+    const QList<AccessRestrictionsIpAddress*> given = ipAddresses;
+    for (AccessRestrictionsIpAddress* old : std::as_const(m_ipAddresses)) {
+        if (!given.contains(old)) {
+            delete old;
+        }
+    }
+    m_ipAddresses = given;
     m_model->emitModelEvent(AccessRestrictionsPoolUpdatedModelEvent());
 }
 

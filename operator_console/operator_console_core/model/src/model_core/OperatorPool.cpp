@@ -33,8 +33,10 @@ OperatorPool::~OperatorPool()
     qDeleteAll(m_operators);
 }
 
-void OperatorPool::setOperators(const QList<Operator*>& operators)
+void OperatorPool::setOperators(const QList<Operator*>& givenOperators)
 {
+    // A copy, since the caller may hand in the pool's own list.
+    const QList<Operator*> operators = givenOperators;
     QList<qint64> createdNumbers;
     for (const Operator* op : operators) {
         if (!findByNumber(m_operators, op->operatorNumber()) && !createdNumbers.contains(op->operatorNumber())) {
