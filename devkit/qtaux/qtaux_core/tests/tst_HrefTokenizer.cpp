@@ -1,0 +1,174 @@
+#include <QtTest>
+
+#include "href_tokenizer/HrefTokenizer.h"
+
+namespace {
+
+// Tokens written compactly: "Type:text@start" joined by " | ".
+QString describe(const QList<HrefToken>& tokens)
+{
+    QStringList parts;
+    for (const HrefToken& token : tokens)
+        parts << QStringLiteral("%1:%2@%3").arg(token.type().name(), token.text()).arg(token.startIndex());
+    return parts.join(QStringLiteral(" | "));
+}
+
+void verifyCoverage(const QString& text, const QList<HrefToken>& tokens)
+{
+    int position = 0;
+    for (const HrefToken& token : tokens) {
+        QCOMPARE(token.startIndex(), position);
+        QVERIFY(!token.text().isEmpty());
+        QVERIFY(!token.isNull());
+        position = token.endIndex();
+    }
+    QCOMPARE(position, int(text.size()));
+}
+
+} // namespace
+
+class TestHrefTokenizer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tokenize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tokens");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no links") << "just text." << "TextNormal:just text.@0";
+        QTest::newRow("link is the whole text") << "http://a.com/x" << "Url:http://a.com/x@0";
+        QTest::newRow("links at both ends")
+            << "www.a.com and HTTPS://B.COM/" << "WwwUrl:www.a.com@0 | TextNormal: and @9 | Url:HTTPS://B.COM/@14";
+        QTest::newRow("digit prefix") << "see ww2.a.com" << "TextNormal:see @0 | WwwUrl:ww2.a.com@4";
+        QTest::newRow("stops at quote and angle bracket")
+            << "\"http://a.com/x\"<b>" << "TextNormal:\"@0 | Url:http://a.com/x@1 | TextNormal:\"<b>@15";
+        QTest::newRow("trailing punctuation belongs to the path")
+            << "(see http://a.com/x)." << "TextNormal:(see @0 | Url:http://a.com/x).@5";
+        QTest::newRow("rejected www resumes after it")
+            << "www.-x- www.b.com" << "TextNormal:www.-x- @0 | WwwUrl:www.b.com@8";
+        QTest::newRow("no word boundary") << "awww.b.com" << "TextNormal:awww.b.com@0";
+        QTest::newRow("email") << "mail bob.s+x@ex-ample.co.uk." << "TextNormal:mail @0 | EmailAddress:bob.s+x@ex-ample.co.uk@5 | TextNormal:.@27";
+        QTest::newRow("mailto kept") << "MAILTO:a@b.cd" << "EmailAddress:MAILTO:a@b.cd@0";
+        QTest::newRow("top-level part too long")
+            << "a@b.abcdefghijklmnopq" << "TextNormal:a@b.abcdefghijklmnopq@0";
+        QTest::newRow("last dot that fits")
+            << "a@b.c.abcdefghijklmnopq" << "EmailAddress:a@b.c@0 | TextNormal:.abcdefghijklmnopq@5";
+        QTest::newRow("email inside url user information dropped")
+            << "ftp://bob@ex.com/f" << "Url:ftp://bob@ex.com/f@0";
+        QTest::newRow("www local part")
+            << "www.bob@example.com" << "WwwUrl:www.bob@0 | TextNormal:@example.com@7";
+        QTest::newRow("adjacent email and url")
+            << "a@b.com,http://c.com" << "EmailAddress:a@b.com@0 | TextNormal:,@7 | Url:http://c.com@8";
+        QTest::newRow("url inside an anchor stays text, email does not")
+            << "<a href=\"http://x.com\">me@x.com http://y.com</a> http://z.com"
+            << "TextNormal:<a href=\"http://x.com\">@0 | EmailAddress:me@x.com@23 | TextNormal: http://y.com</a> @31"
+               " | Url:http://z.com@49";
+        QTest::newRow("anchor across a line break is not one")
+            << "<A href=x>\nhttp://y.com</A>"
+            << "TextNormal:<A href=x>\n@0 | Url:http://y.com@11 | TextNormal:</A>@23";
+        QTest::newRow("unpaired surrogate does not stop detection")
+            << QString("x") + QChar(0xd800) + " www.a.com"
+            << QString("TextNormal:x") + QChar(0xd800) + " @0 | WwwUrl:www.a.com@3";
+    }
+
+    void tokenize()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, tokens);
+        HrefTokenizer tokenizer;
+        const QList<HrefToken> result = tokenizer.tokenize(text);
+        QCOMPARE(describe(result), tokens);
+        verifyCoverage(text, result);
+    }
+
+    void toUrl_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("plain text") << int(HrefTokenType::TextNormal) << "x" << "";
+        QTest::newRow("url") << int(HrefTokenType::Url) << "https://a.com/x" << "https://a.com/x";
+        QTest::newRow("www") << int(HrefTokenType::WwwUrl) << "www.a.com" << "http://www.a.com";
+        QTest::newRow("email") << int(HrefTokenType::EmailAddress) << "a@b.com" << "mailto:a@b.com";
+        QTest::newRow("email with capital scheme")
+            << int(HrefTokenType::EmailAddress) << "MAILTO:a@b.com" << "mailto:a@b.com";
+    }
+
+    void toUrl()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        QFETCH(QString, url);
+        QCOMPARE(HrefToken(HrefTokenType::fromInt(type), text, 0).toUrl().toString(), url);
+    }
+
+    void toHtmlAnchorEscapes()
+    {
+        QCOMPARE(HrefToken(HrefTokenType::TextNormal, "a<b & \"c\"", 0).toHtmlAnchor(),
+                 QString("a&lt;b &amp; &quot;c&quot;"));
+        const HrefToken url(HrefTokenType::Url, "http://a.com/?x=%1&y=<", 0);
+        QCOMPARE(url.toHtmlAnchor(),
+                 QString("<a href=\"http://a.com/?x=%251&amp;y=%3C\">http://a.com/?x=%1&amp;y=&lt;</a>"));
+        QCOMPARE(HrefToken(HrefTokenType::WwwUrl, "www.a.com", 0).toHtmlAnchor("#ff0000"),
+                 QString("<a style=\"color:#ff0000\" href=\"http://www.a.com\">www.a.com</a>"));
+    }
+
+    void typeNamesAndDescriptions()
+    {
+        QCOMPARE(HrefTokenType(HrefTokenType::EmailAddress).name(), QString("EmailAddress"));
+        QTest::ignoreMessage(QtCriticalMsg, "Unexpected m_value: 7");
+        QCOMPARE(HrefTokenType::fromInt(7).name(), QString("7"));
+        const HrefToken bogus(HrefTokenType::fromInt(9), "x", 0);
+        QTest::ignoreMessage(QtCriticalMsg, "Unexpected m_value: 9");
+        QTest::ignoreMessage(QtCriticalMsg, "Unhandled case: \"9\"");
+        QVERIFY(bogus.toUrl().isEmpty());
+
+        const HrefToken token(HrefTokenType::WwwUrl, "www.a.com", 4);
+        QCOMPARE(token.toString(), QString("HrefToken[m_type=WwwUrl, m_text=www.a.com, m_startIndex=4]"));
+        QCOMPARE(token.endIndex(), 13);
+        const HrefToken null;
+        QVERIFY(null.isNull());
+        QCOMPARE(null.toString(), QString("HrefToken[Null]"));
+        QCOMPARE(null.type(), HrefTokenType(HrefTokenType::TextNormal));
+        QCOMPARE(null.startIndex(), 0);
+    }
+
+    // Each text is 100 000 characters of a shape that makes a naive search
+    // re-read the rest of the text for every candidate.
+    void longTextsStayLinear_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("links");
+        QTest::newRow("dotted words without at sign") << QString("a.").repeated(50000) << 0;
+        QTest::newRow("dotted words before double at") << QString("a.").repeated(49999) + "@@" << 0;
+        QTest::newRow("many e-mail addresses") << QString("a@b.c ").repeated(16666) + "xxxx" << 16666;
+        QTest::newRow("rejected www hosts") << QString("www.-").repeated(20000) << 0;
+        QTest::newRow("unclosed ip literals") << QString("http://[").repeated(12500) << 0;
+        QTest::newRow("schemes before a far question mark") << QString("http://!").repeated(12499) + "?xxxxxxx" << 0;
+        QTest::newRow("unclosed anchors") << QString("<a x>").repeated(20000) << 0;
+        QTest::newRow("many links") << QString("http://a.b/ ").repeated(8333) + "xxxx" << 8333;
+        QTest::newRow("one long link") << "http://a.com/" + QString("x").repeated(99987) << 1;
+    }
+
+    void longTextsStayLinear()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, links);
+        QCOMPARE(text.size(), 100000);
+        QList<HrefToken> tokens;
+        QBENCHMARK {
+            HrefTokenizer tokenizer;
+            tokens = tokenizer.tokenize(text);
+        }
+        verifyCoverage(text, tokens);
+        const auto found = std::count_if(tokens.cbegin(), tokens.cend(), [](const HrefToken& token) {
+            return token.type() != HrefTokenType(HrefTokenType::TextNormal);
+        });
+        QCOMPARE(int(found), links);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHrefTokenizer)
+#include "tst_HrefTokenizer.moc"
