@@ -1,0 +1,109 @@
+#include "chat_server_event_handler/impl/MessageTextDecoding.h"
+
+#include "chat_server_event_handler/impl/EmoticonTagSource.h"
+#include "prime/HtmlUtil.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+namespace chat_server_event_handler_impl {
+
+namespace {
+
+// The emoticon tag expression, built once per pattern (the pattern is fixed
+// for the life of the process outside tests).
+const QRegularExpression& smileImgTagExpression(const QString& pattern)
+{
+    static QRegularExpression expression;
+    if (expression.pattern() != pattern) {
+        expression = QRegularExpression(pattern);
+    }
+    return expression;
+}
+
+// Converting a reference builds a whole text document; texts repeat the same
+// few references, so their conversions are remembered (bounded).
+QString referenceToPlainText(const QString& reference)
+{
+    static QHash<QString, QString> plainTextByReference;
+    const auto found = plainTextByReference.constFind(reference);
+    if (found != plainTextByReference.constEnd()) {
+        return found.value();
+    }
+    if (plainTextByReference.size() >= 4096) {
+        plainTextByReference.clear();
+    }
+    const QString plainText = htmlToPlainText(reference);
+    plainTextByReference.insert(reference, plainText);
+    return plainText;
+}
+
+QString replaceEmoticonTags(const QString& text)
+{
+    const EmoticonTagSource* pSource = EmoticonTagSource::instance();
+    const QString pattern = pSource->smileImgTagPattern();
+    if (pattern.isEmpty()) {
+        return text;
+    }
+    const QRegularExpression& expression = smileImgTagExpression(pattern);
+    QString result;
+    result.reserve(text.size());
+    qsizetype copiedUpTo = 0;
+    qsizetype offset = 0;
+    while (offset < text.size()) {
+        const QRegularExpressionMatch match = expression.match(text, offset);
+        if (!match.hasMatch()) {
+            break;
+        }
+        const qsizetype start = match.capturedStart();
+        const qsizetype end = match.capturedEnd();
+        const QString emoticonId = pSource->emoticonIdBySmileImgTag(match.captured());
+        if (!emoticonId.isEmpty()) {
+            result += QStringView(text).mid(copiedUpTo, start - copiedUpTo);
+            result += emoticonId;
+            copiedUpTo = end;
+        }
+        offset = end > start ? end : start + 1;
+    }
+    result += QStringView(text).mid(copiedUpTo);
+    return result;
+}
+
+} // namespace
+
+QString decodeServerMessageText(const QString& text)
+{
+    return decodeMessageText(HtmlUtil::decodeNumericCharacterReferences(text.trimmed()));
+}
+
+QString decodeMessageText(const QString& text)
+{
+    return decodeCharacterReferences(replaceEmoticonTags(text));
+}
+
+QString decodeCharacterReferences(const QString& text)
+{
+    static const QRegularExpression expression(QStringLiteral("&([a-zA-Z]*|#\\d*);"));
+    QString result;
+    result.reserve(text.size());
+    qsizetype copiedUpTo = 0;
+    QRegularExpressionMatchIterator matches = expression.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        result += QStringView(text).mid(copiedUpTo, match.capturedStart() - copiedUpTo);
+        result += referenceToPlainText(match.captured());
+        copiedUpTo = match.capturedEnd();
+    }
+    result += QStringView(text).mid(copiedUpTo);
+    return result;
+}
+
+QString htmlToPlainText(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+} // namespace chat_server_event_handler_impl

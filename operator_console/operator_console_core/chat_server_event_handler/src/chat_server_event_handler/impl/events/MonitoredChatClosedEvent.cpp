@@ -1,0 +1,32 @@
+#include "chat_server_event_handler/impl/ChatServerEvents.h"
+#include "chat_server_event_handler/impl/InvalidArgsLog.h"
+#include "model_core/Model.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+
+#include <QDebug>
+
+namespace chat_server_event_handler_impl {
+
+void MonitoredChatClosedEvent::execute()
+{
+    qint64 roomId = 0;
+    if (!m_args.getInt64(0, &roomId)) {
+        logInvalidArgs(m_args);
+        return;
+    }
+    RoomPool* pRoomPool = m_pModel->roomPool();
+    Room* pRoom = pRoomPool->roomByRoomId(roomId);
+    if (!pRoom) {
+        qWarning() << "Room not found by roomId=" << roomId;
+        return;
+    }
+    if (pRoom->relationType() != RoomRelationType(RoomRelationType::Monitor)) {
+        qWarning() << "Room is not RoomRelationType::Monitor, but MonitoredChatClosedEvent is with this roomId="
+                   << roomId;
+        return;
+    }
+    pRoomPool->deleteRoom(roomId);
+}
+
+} // namespace chat_server_event_handler_impl

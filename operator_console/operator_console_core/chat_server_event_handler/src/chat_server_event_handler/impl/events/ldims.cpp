@@ -1,0 +1,10 @@
+#include "chat_server_event_handler/impl/ChatServerEvents.h"
+
+namespace chat_server_event_handler_impl {
+
+// Accepted and deliberately without effect in the console.
+void ldims::execute()
+{
+}
+
+} // namespace chat_server_event_handler_impl

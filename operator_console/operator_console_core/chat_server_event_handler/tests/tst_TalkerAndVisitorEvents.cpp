@@ -1,0 +1,326 @@
+#include "ArgsStrings.h"
+#include "EventHandlerFixture.h"
+
+#include "chat_server_event_handler/impl/VisitorHeaderParser.h"
+#include "model_core/AccessRestrictionsPool.h"
+#include "model_core/DisplayEventList.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_core/VisitorPool.h"
+#include "model_core/VisitorToRoomRelations.h"
+#include "model_entities/AccessRestrictionsIpAddress.h"
+#include "model_entities/DisplayEvent.h"
+#include "model_entities/Visitor.h"
+#include "model_events/VisitorModelEvents.h"
+
+#include <QImage>
+#include <QtTest>
+
+using chat_server_event_handler_impl::VisitorHeaderParser;
+
+namespace {
+
+// Summaries that name what was parsed, with a count of the parses.
+class CountingHeaderParser : public VisitorHeaderParser
+{
+public:
+    CountingHeaderParser() { setInstance(this); }
+    ~CountingHeaderParser() override { setInstance(nullptr); }
+
+    Visitor::UserAgentSummary userAgentSummary(const QString& userAgent) const override
+    {
+        ++userAgentParses;
+        return Visitor::UserAgentSummary("browser of " + userAgent, QImage(), "system of " + userAgent, QImage());
+    }
+
+    Visitor::IconTextSummary referrerSummary(const QString& referrer) const override
+    {
+        ++referrerParses;
+        return Visitor::IconTextSummary("source of " + referrer, QImage(), "text of " + referrer);
+    }
+
+    mutable int userAgentParses = 0;
+    mutable int referrerParses = 0;
+};
+
+// A visitor with one page (or the given page list) on the wire.
+QStringList visitorArgs(const QString& visitorId, const QString& userAgent, const QString& referrer,
+                        const QStringList& pages = {"1", "0", "http://site.example/", "10", "20"})
+{
+    return QStringList{visitorId, "1", "sess", userAgent, "10.0.0.1", "host", referrer, "0"} + pages
+           + QStringList{"DE", "BE", "Berlin", "52.5", "13.4", "10115", "60", "0", "Isp", "isp.example", "5"};
+}
+
+const QString operatorSessionId = QStringLiteral("100");
+
+// A loaded console whose operator list holds the operator with session 100.
+void loadConsole(EventHandlerFixture& fixture)
+{
+    fixture.send("StartOperatorConsoleStateLoadingEvent", argsString({operatorSessionId, "Owner", "0", "seg", "1"}));
+    fixture.send("ServerCompanyStateChangedEvent",
+                 argsString({"1", "9", "1", operatorSessionId, "op", "Oper", "Op Full", "op@x", "", "1", "1"}));
+    fixture.send("EndOperatorConsoleStateLoadingEvent", QString());
+    fixture.takeLog();
+}
+
+QString talkerArgs(const QString& roomId, const QStringList& sessionsAndNicks)
+{
+    QStringList args{roomId, QString::number(sessionsAndNicks.size() / 2)};
+    for (int i = 0; i + 1 < sessionsAndNicks.size(); i += 2) {
+        args << sessionsAndNicks.at(i) << sessionsAndNicks.at(i + 1) << "0";
+    }
+    return argsString(args);
+}
+
+} // namespace
+
+class TestTalkerAndVisitorEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void callingVisitorIsAnnounced_data();
+    void callingVisitorIsAnnounced();
+    void talkerUpdateClearsTyping();
+    void talkerListCutShortLeavesRoom();
+    void talkersForUnknownRoom();
+    void callTakenByOtherOperator();
+    void callTakenBeforeTalkersOrForUnknownRoom();
+
+    void visitorPoolLoading();
+    void headersAreParsedOnlyWhenNewOrChanged();
+    void visitorUpdateCutInPagesLeavesPool();
+    void navigations();
+    void caughtVisitors();
+    void parentBrowserPresenceChangesNothing();
+    void blockedIpAddresses();
+};
+
+void TestTalkerAndVisitorEvents::callingVisitorIsAnnounced_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("talkers");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("visitor alone, loaded") << true << "visitor-calling" << QStringList{"200", "Anna"} << true;
+    QTest::newRow("before the end of loading") << false << "visitor-calling" << QStringList{"200", "Anna"} << false;
+    QTest::newRow("visitor and operator") << true << "visitor-calling"
+                                          << QStringList{"200", "Anna", operatorSessionId, "Oper"} << false;
+    QTest::newRow("regular room") << true << "regular" << QStringList{"200", "Anna"} << false;
+    QTest::newRow("operator alone") << true << "visitor-calling" << QStringList{operatorSessionId, "Oper"} << false;
+}
+
+void TestTalkerAndVisitorEvents::callingVisitorIsAnnounced()
+{
+    QFETCH(bool, loaded);
+    QFETCH(QString, status);
+    QFETCH(QStringList, talkers);
+    QFETCH(bool, announced);
+    EventHandlerFixture fixture;
+    if (loaded) {
+        loadConsole(fixture);
+    }
+    fixture.send("StartRoomStateLoadingEvent", argsString({"5", "Room", "info", status, "seg"}));
+    const int displayEventsBefore = int(fixture.model.displayEventList()->displayEvents().size());
+    const QStringList events = fixture.send("NumberOfTalkersChangedEvent", talkerArgs("5", talkers));
+    QVERIFY(events.contains("TalkersUpdatedModelEvent"));
+    QCOMPARE(events.contains("DisplayEventListUpdatedModelEvent"), announced);
+    const QList<DisplayEvent>& displayEvents = fixture.model.displayEventList()->displayEvents();
+    QCOMPARE(int(displayEvents.size()), displayEventsBefore + (announced ? 1 : 0));
+    if (announced) {
+        QCOMPARE(displayEvents.last().text(), QStringLiteral("Visitor Anna is calling..."));
+        QCOMPARE(displayEvents.last().severity().value(), 1);
+    }
+    QCOMPARE(fixture.model.roomPool()->roomByRoomId(5)->talkers().size(), talkers.size() / 2);
+}
+
+void TestTalkerAndVisitorEvents::talkerUpdateClearsTyping()
+{
+    EventHandlerFixture fixture;
+    fixture.send("StartRoomStateLoadingEvent", argsString({"5", "Room", "info", "regular", "seg"}));
+    fixture.send("NumberOfTalkersChangedEvent", talkerArgs("5", {"200", "Anna"}));
+    fixture.send("TypingStatusChangedEvent", argsString({"5", "Anna"}));
+    const QStringList events = fixture.send("NumberOfTalkersChangedEvent", talkerArgs("5", {"200", "Anna"}));
+    QCOMPARE(events.mid(events.indexOf("TalkersUpdatedModelEvent")).contains("TypingNickNamesUpdatedModelEvent"), true);
+    QCOMPARE(fixture.model.roomPool()->roomByRoomId(5)->typingNickNames(), QString());
+    QCOMPARE(fixture.takeLog(), QStringList());
+}
+
+void TestTalkerAndVisitorEvents::talkerListCutShortLeavesRoom()
+{
+    EventHandlerFixture fixture;
+    fixture.send("StartRoomStateLoadingEvent", argsString({"5", "Room", "info", "regular", "seg"}));
+    fixture.send("NumberOfTalkersChangedEvent", talkerArgs("5", {"200", "Anna"}));
+    fixture.send("TypingStatusChangedEvent", argsString({"5", "Anna"}));
+    fixture.takeLog();
+    const QStringList args{"5", "2", "300", "Bob", "0", "301"};
+    QCOMPARE(fixture.send("NumberOfTalkersChangedEvent", argsString(args)), QStringList());
+    QCOMPARE(fixture.takeLog().last(), invalidArgsLine(args));
+    Room* pRoom = fixture.model.roomPool()->roomByRoomId(5);
+    QCOMPARE(pRoom->talkers().size(), 1);
+    QCOMPARE(pRoom->talkers().first().nickName(), QStringLiteral("Anna"));
+    QCOMPARE(pRoom->typingNickNames(), QStringLiteral("Anna"));
+}
+
+void TestTalkerAndVisitorEvents::talkersForUnknownRoom()
+{
+    EventHandlerFixture fixture;
+    QCOMPARE(fixture.send("NumberOfTalkersChangedEvent", talkerArgs("9", {"200", "Anna"})), QStringList());
+    QCOMPARE(fixture.takeLog(),
+             QStringList{"warning CpsRoom not found by roomId= 9 . Probably this room has been already accepted by "
+                         "other operator and removed from room pool."});
+}
+
+void TestTalkerAndVisitorEvents::callTakenByOtherOperator()
+{
+    EventHandlerFixture fixture;
+    loadConsole(fixture);
+    fixture.send("StartRoomStateLoadingEvent", argsString({"5", "Room", "info", "visitor-calling", "seg"}));
+    fixture.send("NumberOfTalkersChangedEvent", talkerArgs("5", {"200", "Anna"}));
+    const QStringList events = fixture.send("VisitorCallAcceptedByOtherOperatorEvent", "5");
+    QCOMPARE(events, (QStringList{"DisplayEventListUpdatedModelEvent", "RoomDeletedModelEvent"}));
+    QCOMPARE(fixture.model.displayEventList()->displayEvents().last().text(),
+             QStringLiteral("Visitor call accepted by other operator. Visitor nickname: Anna."));
+    QVERIFY(!fixture.model.roomPool()->roomByRoomId(5));
+    QCOMPARE(fixture.takeLog(), QStringList());
+}
+
+void TestTalkerAndVisitorEvents::callTakenBeforeTalkersOrForUnknownRoom()
+{
+    EventHandlerFixture fixture;
+    fixture.send("StartRoomStateLoadingEvent", argsString({"5", "Room", "info", "visitor-calling", "seg"}));
+    QCOMPARE(fixture.send("VisitorCallAcceptedByOtherOperatorEvent", "5"),
+             (QStringList{"DisplayEventListUpdatedModelEvent", "RoomDeletedModelEvent"}));
+    QCOMPARE(fixture.model.displayEventList()->displayEvents().last().text(),
+             QStringLiteral("Visitor call accepted by other operator."));
+    QCOMPARE(fixture.send("VisitorCallAcceptedByOtherOperatorEvent", "5"), QStringList());
+    QCOMPARE(fixture.takeLog(),
+             (QStringList{"warning Talkers not set for room with roomId= 5 . Probably NumberOfTalkersChangedEvent has "
+                          "been not received yet from chat server.",
+                          "critical Room not found by roomId= 5"}));
+}
+
+void TestTalkerAndVisitorEvents::visitorPoolLoading()
+{
+    EventHandlerFixture fixture;
+    QCOMPARE(fixture.send("StartVisitorPoolLoadingEvent", "3"), QStringList{"VisitorPoolLoadingStartedModelEvent"});
+    QVERIFY(fixture.model.visitorPool()->isLoading());
+    QCOMPARE(fixture.send("StartVisitorPoolLoadingEvent", "many"), QStringList());
+    QCOMPARE(fixture.takeLog(), QStringList{invalidArgsLine({"many"})});
+    QCOMPARE(fixture.send("EndVisitorPoolLoadingEvent", QString()), QStringList{"VisitorPoolLoadingFinishedModelEvent"});
+    QVERIFY(!fixture.model.visitorPool()->isLoading());
+}
+
+void TestTalkerAndVisitorEvents::headersAreParsedOnlyWhenNewOrChanged()
+{
+    CountingHeaderParser parser;
+    EventHandlerFixture fixture;
+    fixture.model.visitorPool()->setVisitorMonitoringOn();
+    QCOMPARE(fixture.send("VisitorUpdateEvent", argsString(visitorArgs("7", "UA", "http://ref/"))),
+             QStringList{"VisitorPoolUpdatedModelEvent"});
+    QCOMPARE(parser.userAgentParses, 1);
+    QCOMPARE(parser.referrerParses, 1);
+
+    fixture.send("VisitorUpdateEvent", argsString(visitorArgs("7", "UA", "http://ref/")));
+    QCOMPARE(parser.userAgentParses, 1);
+    QCOMPARE(parser.referrerParses, 1);
+
+    fixture.send("VisitorUpdateEvent", argsString(visitorArgs("7", "UA", "http://other/")));
+    QCOMPARE(parser.userAgentParses, 1);
+    QCOMPARE(parser.referrerParses, 2);
+
+    const Visitor* pVisitor = fixture.model.visitorPool()->visitorByVisitorId(7);
+    QVERIFY(pVisitor);
+    QCOMPARE(pVisitor->userAgentSummary().browserDisplayText(), QStringLiteral("browser of UA"));
+    QCOMPARE(pVisitor->userAgentSummary().osDisplayText(), QStringLiteral("system of UA"));
+    QCOMPARE(pVisitor->referrerSummary().name(), QStringLiteral("source of http://other/"));
+    QCOMPARE(pVisitor->referrerSummary().text(), QStringLiteral("text of http://other/"));
+    QCOMPARE(fixture.takeLog(), QStringList());
+}
+
+void TestTalkerAndVisitorEvents::visitorUpdateCutInPagesLeavesPool()
+{
+    EventHandlerFixture fixture;
+    fixture.model.visitorPool()->setVisitorMonitoringOn();
+    const QStringList args = visitorArgs("7", "UA", "ref").mid(0, 11);
+    QCOMPARE(fixture.send("VisitorUpdateEvent", argsString(args)), QStringList());
+    QVERIFY(!fixture.model.visitorPool()->visitorByVisitorId(7));
+    QCOMPARE(fixture.takeLog().last(), invalidArgsLine(args));
+}
+
+void TestTalkerAndVisitorEvents::navigations()
+{
+    EventHandlerFixture fixture;
+    fixture.model.visitorPool()->setVisitorMonitoringOn();
+    // A visitor the pool does not hold is the pool's business: it drops it.
+    QCOMPARE(fixture.send("VisitorNavigationsUpdateEvent", argsString({"7", "1", "0", "http://a/", "1", "2"})),
+             QStringList());
+    fixture.send("VisitorUpdateEvent", argsString(visitorArgs("7", "UA", "ref")));
+    QCOMPARE(fixture.send("VisitorNavigationsUpdateEvent", argsString({"7", "1", "1", "http://a/b c", "30", "40"})),
+             QStringList{"VisitorPoolUpdatedModelEvent"});
+    const Visitor* pVisitor = fixture.model.visitorPool()->visitorByVisitorId(7);
+    QCOMPARE(pVisitor->navigations().pages().size(), 2);
+    QCOMPARE(pVisitor->navigations().pages().last().location(), QStringLiteral("http://a/b+c"));
+    QCOMPARE(fixture.takeLog(), QStringList());
+
+    const QStringList cut{"7", "2", "2", "http://a/", "50", "60"};
+    QCOMPARE(fixture.send("VisitorNavigationsUpdateEvent", argsString(cut)), QStringList());
+    QCOMPARE(fixture.takeLog().last(), invalidArgsLine(cut));
+    QCOMPARE(pVisitor->navigations().pages().size(), 2);
+}
+
+void TestTalkerAndVisitorEvents::caughtVisitors()
+{
+    EventHandlerFixture fixture;
+    VisitorToRoomRelations* pRelations = fixture.model.visitorToRoomRelations();
+    QCOMPARE(fixture.send("CaughtVisitorsChangedEvent", "3 7 5 8 6 7 9"),
+             QStringList{"VisitorToRoomRelationUpdatedModelEvent"});
+    qint64 roomId = 0;
+    QVERIFY(pRelations->roomIdByVisitorId(7, &roomId));
+    QCOMPARE(roomId, qint64(9));
+    QVERIFY(pRelations->roomIdByVisitorId(8, &roomId));
+    QCOMPARE(roomId, qint64(6));
+
+    QCOMPARE(fixture.send("CaughtVisitorsChangedEvent", "2 7 5 8"), QStringList());
+    QCOMPARE(fixture.takeLog(), QStringList{invalidArgsLine({"2", "7", "5", "8"})});
+    QVERIFY(pRelations->roomIdByVisitorId(7, &roomId));
+    QCOMPARE(roomId, qint64(9));
+
+    QList<QHash<qint64, qint64>> removed;
+    QObject::connect(&fixture.model, &Model::modelEvent, &fixture.model, [&removed](const ModelEvent& event) {
+        if (event.type().name() == QLatin1String("VisitorToRoomRelationUpdatedModelEvent")) {
+            removed.append(static_cast<const VisitorToRoomRelationUpdatedModelEvent&>(event).removedOrChangedRelations());
+        }
+    });
+    QCOMPARE(fixture.send("CaughtVisitorsChangedEvent", "0"), QStringList{"VisitorToRoomRelationUpdatedModelEvent"});
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first(), (QHash<qint64, qint64>{{7, 9}, {8, 6}}));
+    QVERIFY(!pRelations->roomIdByVisitorId(7, &roomId));
+}
+
+void TestTalkerAndVisitorEvents::parentBrowserPresenceChangesNothing()
+{
+    EventHandlerFixture fixture;
+    QCOMPARE(fixture.send("ParentBrowserPresenceEvent", "5 1"), QStringList());
+    QCOMPARE(fixture.takeLog(), QStringList());
+    QCOMPARE(fixture.send("ParentBrowserPresenceEvent", "5 yes"), QStringList());
+    QCOMPARE(fixture.takeLog(), QStringList{invalidArgsLine({"5", "yes"})});
+}
+
+void TestTalkerAndVisitorEvents::blockedIpAddresses()
+{
+    EventHandlerFixture fixture;
+    QCOMPARE(fixture.send("LoadAccessRestrictionsIpAddressesEvent", argsString({"2", "10.0.0.1", "spam", "10.0.0.2", ""})),
+             QStringList{"AccessRestrictionsPoolUpdatedModelEvent"});
+    const QStringList cut{"3", "10.0.0.3", "a", "10.0.0.4", "b", "10.0.0.5"};
+    QCOMPARE(fixture.send("LoadAccessRestrictionsIpAddressesEvent", argsString(cut)), QStringList());
+    QCOMPARE(fixture.takeLog().last(), invalidArgsLine(cut));
+    const QList<AccessRestrictionsIpAddress*>& ipAddresses = fixture.model.accessRestrictionsPool()->ipAddresses();
+    QCOMPARE(ipAddresses.size(), 2);
+    QCOMPARE(ipAddresses.at(0)->ipAddress(), QStringLiteral("10.0.0.1"));
+    QCOMPARE(ipAddresses.at(0)->description(), QStringLiteral("spam"));
+    QCOMPARE(ipAddresses.at(1)->description(), QString());
+}
+
+QTEST_MAIN(TestTalkerAndVisitorEvents)
+#include "tst_TalkerAndVisitorEvents.moc"
