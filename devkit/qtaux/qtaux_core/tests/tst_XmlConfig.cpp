@@ -129,6 +129,14 @@ private slots:
         QCOMPARE(d, 1.0);
     }
 
+    void mapHelpers()
+    {
+        const XmlConfig config = XmlConfig::fromText("<n a='1' b='x&quot;y'/>");
+        QCOMPARE(OrderedMapUtil::toAttributeText(config.attributes()), QString("a=\"1\" b=\"x\"y\""));
+        QCOMPARE(OrderedMapUtil::toAttributeText(StringToStringOrderedMap()), QString());
+        QCOMPARE(OrderedMapUtil::value(config.attributes(), "c", "d"), QString("d"));
+    }
+
     void equalityFollowsOrder()
     {
         const QString text = "<a x='1' y='2'><b/><c/></a>";
