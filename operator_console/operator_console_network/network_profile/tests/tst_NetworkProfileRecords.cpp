@@ -33,6 +33,16 @@ private slots:
         QVERIFY(!chatWeb("1").httpCmdUrlConfig().isNull());
     }
 
+    void textForms()
+    {
+        QCOMPARE(ChatWebConfig().toString(), QString("ChatWebConfig[Null]"));
+        QCOMPARE(NetworkProfileUrlConfig().toString(), QString("NetworkProfileUrlConfig[Null]"));
+        QCOMPARE(url("a", true).toString(), QString("NetworkProfileUrlConfig[m_address=a, m_port=443, "
+                                                    "m_hostHeader=, m_pathPrefix=, m_isSslSecured=true]"));
+        QVERIFY(chatWeb("7", 2, 3).toString().startsWith(
+            "ChatWebConfig[m_chatWebId=7, m_metric=2, m_lbf=3, m_httpCmdUrlConfig=NetworkProfileUrlConfig[m_address=a, "));
+    }
+
     void equalityComparesEveryField()
     {
         QCOMPARE(chatWeb("1"), chatWeb("1"));

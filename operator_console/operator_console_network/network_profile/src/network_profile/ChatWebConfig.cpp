@@ -1,5 +1,7 @@
 #include "network_profile/ChatWebConfig.h"
 
+#include "prime/ToStringHelper.h"
+
 ChatWebConfig::ChatWebConfig(const QString &chatWebId, int metric, int lbf,
                              const NetworkProfileUrlConfig &httpCmdUrlConfig,
                              const NetworkProfileUrlConfig &httpJsUrlConfig,
@@ -14,4 +16,18 @@ ChatWebConfig::ChatWebConfig(const QString &chatWebId, int metric, int lbf,
     , m_httpsCmdUrlConfig(httpsCmdUrlConfig)
     , m_httpsJsUrlConfig(httpsJsUrlConfig)
 {
+}
+
+QString ChatWebConfig::toString() const
+{
+    ToStringHelper helper(QStringLiteral("ChatWebConfig"));
+    helper.add(QStringLiteral("m_isNull"), m_isNull);
+    helper.add(QStringLiteral("m_chatWebId"), m_chatWebId);
+    helper.add(QStringLiteral("m_metric"), m_metric);
+    helper.add(QStringLiteral("m_lbf"), m_lbf);
+    helper.add(QStringLiteral("m_httpCmdUrlConfig"), m_httpCmdUrlConfig.toString());
+    helper.add(QStringLiteral("m_httpJsUrlConfig"), m_httpJsUrlConfig.toString());
+    helper.add(QStringLiteral("m_httpsCmdUrlConfig"), m_httpsCmdUrlConfig.toString());
+    helper.add(QStringLiteral("m_httpsJsUrlConfig"), m_httpsJsUrlConfig.toString());
+    return helper.toString();
 }
