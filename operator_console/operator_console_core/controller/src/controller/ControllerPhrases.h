@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The controller's texts for the operator, in the current display language.
+class ControllerPhrases
+{
+public:
+    static QString chatInvitationIsBlocked();
+    // %1: the company login.
+    static QString chatInvitationFeatureIsBlockedForAccount();
+    // %1: the visitor's nickname.
+    static QString visitorCallIgnored();
+};

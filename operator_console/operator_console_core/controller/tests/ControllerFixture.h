@@ -1,0 +1,179 @@
+#pragma once
+
+// Test doubles of the controller's surroundings: a network that records the
+// commands it is given, needs with settable values, a settable idle source
+// and a settable wall clock.
+
+#include "controller/ControllerNeeds.h"
+#include "controller/impl/ControllerImpl.h"
+#include "misc/IdleStateSource.h"
+#include "model_core/Model.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_core/TextMessagePool.h"
+#include "network_events/AuthenticationRequiredEvent.h"
+#include "network_events/Network.h"
+#include "network_events/NetworkCommand.h"
+#include "network_events/NetworkStateChangedNetworkEvent.h"
+#include "time/WallClock.h"
+
+#include <QStringList>
+
+// Every command as "NAME(arg,arg,...)", in the order it was handed over.
+class RecordingNetwork : public Network
+{
+public:
+    explicit RecordingNetwork(QObject* parent = nullptr)
+        : Network(QStringLiteral("test"), false, parent)
+    {
+    }
+
+    LoggedNetworkAccessManager* networkAccessManager() override { return nullptr; }
+    NetworkState networkState() override { return m_state; }
+    HttpChannelState httpChannelState() override { return HttpChannelState(); }
+    NetworkDiagnostics* networkDiagnostics() override { return nullptr; }
+    const QString& connectionId() override { return m_connectionId; }
+    void sendCommandToServer(const NetworkCommand& command) override
+    {
+        m_commands << command.name() + QLatin1Char('(') + command.args().toStringList().join(QLatin1Char(','))
+                          + QLatin1Char(')');
+    }
+    QNetworkRequest fileTransferRequestTemplate() override { return QNetworkRequest(); }
+    int httpChannelStateRemainingMillis() override { return -1; }
+    void connectToChatServer() override {}
+    void reconnectToChatServer() override { ++m_reconnectCount; }
+    void disconnectFromChatServer() override {}
+    void logout() override {}
+    void forceLogout() override {}
+
+    void setState(NetworkState state)
+    {
+        m_state = state;
+        emit networkEvent(NetworkStateChangedNetworkEvent());
+    }
+    void requireAuthentication() { emit networkEvent(AuthenticationRequiredEvent()); }
+
+    QStringList takeCommands()
+    {
+        const QStringList commands = m_commands;
+        m_commands.clear();
+        return commands;
+    }
+    int reconnectCount() const { return m_reconnectCount; }
+
+private:
+    NetworkState m_state = NetworkState::SteadyOffline;
+    QString m_connectionId;
+    QStringList m_commands;
+    int m_reconnectCount = 0;
+};
+
+class FakeControllerNeeds : public ControllerNeeds
+{
+public:
+    FakeControllerNeeds(Model* model, Network* network)
+        : ControllerNeeds(model, network, nullptr)
+    {
+    }
+
+    QString companyLogin() override { return m_companyLogin; }
+    QString operatorLogin() override { return m_operatorLogin; }
+    QString operatorPassword() override { return m_operatorPassword; }
+    bool showAwayWhenInactive() override { return m_showAwayWhenInactive; }
+    int showAwayWhenInactiveMin() override { return m_showAwayWhenInactiveMin; }
+    bool showAwayWhenLogin() override { return m_showAwayWhenLogin; }
+    bool showAwayWhenScreenSaverIsActive() override { return m_showAwayWhenScreenSaverIsActive; }
+    bool showAwayWhenSystemIsLocked() override { return m_showAwayWhenSystemIsLocked; }
+
+    void emitLoginOptionsChanged() { emit loginOptionsChanged(); }
+    void emitAwayOptionsChanged() { emit awayOptionsChanged(); }
+
+    QString m_companyLogin = QStringLiteral("acme");
+    QString m_operatorLogin = QStringLiteral("john");
+    QString m_operatorPassword = QStringLiteral("secret");
+    bool m_showAwayWhenInactive = true;
+    int m_showAwayWhenInactiveMin = 15;
+    bool m_showAwayWhenLogin = false;
+    bool m_showAwayWhenScreenSaverIsActive = false;
+    bool m_showAwayWhenSystemIsLocked = false;
+};
+
+class FakeIdleStateSource : public IdleStateSource
+{
+public:
+    qint64 msSinceLastInput() override { return m_msSinceLastInput; }
+    bool isScreenSaverRunning() override { return m_screenSaverRunning; }
+    bool isSessionLocked() override { return m_sessionLocked; }
+
+    qint64 m_msSinceLastInput = 0;
+    bool m_screenSaverRunning = false;
+    bool m_sessionLocked = false;
+};
+
+// A wall clock that moves only when told to; installed for the fixture's life.
+class FakeClock
+{
+public:
+    FakeClock() { WallClock::setSource(&FakeClock::now); }
+    ~FakeClock() { WallClock::setSource(nullptr); }
+    static void set(qint64 millis) { s_now = millis; }
+    static void advance(qint64 millis) { s_now += millis; }
+    static qint64 now() { return s_now; }
+
+private:
+    static inline qint64 s_now = 1700000000000LL;
+};
+
+// A controller whose information box only records what it would show.
+class TestControllerImpl : public controller_impl::ControllerImpl
+{
+public:
+    using ControllerImpl::ControllerImpl;
+    QStringList m_shownBoxes;
+
+protected:
+    void showInformationBox(const QString& title, const QString& text) override
+    {
+        m_shownBoxes << title + QLatin1Char('|') + text;
+    }
+};
+
+// A model, a recording network and a controller over them.
+struct ControllerFixture
+{
+    ControllerFixture()
+        : model(new Model)
+        , network(new RecordingNetwork)
+        , needs(new FakeControllerNeeds(model, network))
+        , controller(new TestControllerImpl(needs, nullptr, &idleSource))
+    {
+    }
+    ~ControllerFixture()
+    {
+        delete controller;
+        delete network;
+        delete model;
+    }
+
+    Room* addRoom(qint64 roomId, RoomRelationType relationType = RoomRelationType::Talker,
+                  RoomStatus status = RoomStatus::Regular)
+    {
+        model->roomPool()->createOrUpdateRoom(roomId, relationType, QStringLiteral("room"), QString(), status,
+                                              QString(), true);
+        return model->roomPool()->roomByRoomId(roomId);
+    }
+
+    static void addMessage(Room* room, qint64 textMessageId, qint64 authorId, qint64 modCount = 0)
+    {
+        room->textMessagePool()->addTextMessage(TextMessage(textMessageId, room->roomId(), authorId, 0, 0, 0,
+                                                            QStringLiteral("nick"), 0, QStringLiteral("text"),
+                                                            QString(), TextMessageType::Operator, modCount));
+    }
+
+    FakeClock clock;
+    FakeIdleStateSource idleSource;
+    Model* model;
+    RecordingNetwork* network;
+    FakeControllerNeeds* needs;
+    TestControllerImpl* controller;
+};

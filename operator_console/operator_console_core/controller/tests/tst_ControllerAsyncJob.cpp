@@ -1,0 +1,88 @@
+#include "ControllerFixture.h"
+
+#include "controller/ControllerAsyncJob.h"
+#include "network_webapi/CannedResponsesWebApi.h"
+#include "network_webapi/WebApiResponseJob.h"
+#include "stand_in/TlsStandIn.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+class tst_ControllerAsyncJob : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
+        m_server = startTlsStandIn(this);
+        QVERIFY(m_server);
+        qputenv("OC_WEB_API_BASE_URL", m_server->baseUrl().toLatin1());
+    }
+
+    void init()
+    {
+        m_server->clearRequests();
+        m_server->setDefaultResponse(StandInResponse::reply(200, "{}"));
+    }
+
+    void operationsReachTheWebApi()
+    {
+        ControllerFixture f;
+        const QList<ControllerAsyncJob*> jobs{
+            f.controller->createCannedResponse("title", "text"),
+            f.controller->updateCannedResponse("hash1", "title", "text"),
+            f.controller->deleteCannedResponse("hash2"),
+            f.controller->addAccessRestrictionsIpAddress("10.0.0.1", "spam"),
+            f.controller->deleteAccessRestrictionsIpAddress("10.0.0.2"),
+        };
+        // Each operation has its own web-API object.
+        QCOMPARE(f.controller->findChildren<CannedResponsesWebApi*>().size(), 0);
+        for (ControllerAsyncJob* job : jobs) {
+            QCOMPARE(job->parent(), f.controller);
+            QCOMPARE(job->status(), int(ControllerAsyncJob::Running));
+            QSignalSpy spy(job, &ControllerAsyncJob::finished);
+            QVERIFY(spy.count() == 1 || spy.wait(10000));
+            QCOMPARE(job->status(), int(ControllerAsyncJob::Succeeded));
+            QCOMPARE(job->errorString(), QString());
+        }
+        QCOMPARE(m_server->requests().size(), 5);
+        for (const RecordedRequest& request : m_server->requests())
+            QVERIFY2(request.path().contains("/companies/acme/operators/john/"), request.path().constData());
+    }
+
+    void failureCarriesTheServersText()
+    {
+        ControllerFixture f;
+        m_server->setDefaultResponse(StandInResponse::reply(400, "{\"errorDescription\":\"Title too long\"}"));
+        ControllerAsyncJob* job = f.controller->createCannedResponse("title", "text");
+        QSignalSpy spy(job, &ControllerAsyncJob::finished);
+        QVERIFY(spy.wait(10000));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(job->status(), int(ControllerAsyncJob::Failed));
+        QCOMPARE(job->errorString(), QString("Title too long"));
+    }
+
+    void deletingARunningJobDropsTheRequest()
+    {
+        ControllerFixture f;
+        m_server->setDefaultResponse(StandInResponse::hold());
+        ControllerAsyncJob* job = f.controller->deleteCannedResponse("hash");
+        QSignalSpy spy(job, &ControllerAsyncJob::finished);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, 10000);
+        QPointer<WebApiResponseJob> webApiJob = job->findChild<WebApiResponseJob*>();
+        QVERIFY(webApiJob);
+        delete job;
+        QVERIFY(webApiJob.isNull());
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 0);
+        m_server->dropAllConnections();
+    }
+
+private:
+    StandInHttpServer* m_server = nullptr;
+};
+
+QTEST_MAIN(tst_ControllerAsyncJob)
+#include "tst_ControllerAsyncJob.moc"

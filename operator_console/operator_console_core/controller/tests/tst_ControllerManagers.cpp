@@ -1,0 +1,290 @@
+#include "ControllerFixture.h"
+
+#include "controller/impl/OperatorAuthenticationWatcher.h"
+#include "controller/impl/OperatorPresenceManager.h"
+#include "controller/impl/SyncManager.h"
+#include "controller/impl/TypingManager.h"
+#include "controller/impl/VisitorMonitoringOnOffManager.h"
+#include "misc/IdleDetector.h"
+#include "model_core/VisitorPool.h"
+#include "time/Timeout.h"
+
+#include <QTest>
+#include <QTimer>
+
+using controller_impl::OperatorPresenceManager;
+using controller_impl::SyncManager;
+using controller_impl::TypingManager;
+using controller_impl::VisitorMonitoringOnOffManager;
+
+namespace {
+
+// Advances the clock by steps of the typing tick, serving the manager each time.
+void runTyping(TypingManager* manager, qint64 millis, bool keepTyping)
+{
+    for (qint64 passed = 0; passed < millis; passed += TypingManager::kServiceIntervalMillis) {
+        FakeClock::advance(TypingManager::kServiceIntervalMillis);
+        if (keepTyping)
+            manager->onTyping();
+        manager->onService();
+    }
+}
+
+} // namespace
+
+class tst_ControllerManagers : public QObject
+{
+    Q_OBJECT
+private slots:
+    // --- typing reports
+
+    void typingStartRemindersAndStop()
+    {
+        ControllerFixture f;
+        Room* room = f.addRoom(17);
+        TypingManager* manager = TypingManager::getOrCreateInstance(f.needs, room);
+        QCOMPARE(TypingManager::getOrCreateInstance(f.needs, room), manager);
+        QCOMPARE(manager->objectName(), QString("TypingManager"));
+
+        f.controller->notifyTyping(17);
+        QCOMPARE(f.network->takeCommands(), QStringList{"TYPING(17,1)"});
+        // 60 s of typing: a reminder after 26 s and after 52 s, no stop.
+        runTyping(manager, 60000, true);
+        QCOMPARE(f.network->takeCommands(), (QStringList{"TYPING(17,1)", "TYPING(17,1)"}));
+        // The stop goes out on the first tick more than 2000 ms after the last change.
+        runTyping(manager, 2000, false);
+        QCOMPARE(f.network->takeCommands(), QStringList());
+        runTyping(manager, 1000, false);
+        QCOMPARE(f.network->takeCommands(), QStringList{"TYPING(17,0)"});
+        QVERIFY(!manager->isTyping());
+        runTyping(manager, 30000, false);
+        QCOMPARE(f.network->takeCommands(), QStringList());
+    }
+
+    void sendingWhileNotTypingSendsNoTyping()
+    {
+        ControllerFixture f;
+        f.addRoom(17);
+        f.controller->sendTextMessageToChatServer("hi", 17);
+        QCOMPARE(f.network->takeCommands(), QStringList{"MESSAGE(17," + QString::number(FakeClock::now()) + ",hi)"});
+        f.controller->notifyTyping(99); // unknown room: ignored
+        QCOMPARE(f.network->takeCommands(), QStringList());
+    }
+
+    // --- operator login and presence
+
+    void loginAndPresence_data()
+    {
+        QTest::addColumn<bool>("awayWhenLogin");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("online at login") << false << "1";
+        QTest::newRow("away at login") << true << "3";
+    }
+    void loginAndPresence()
+    {
+        QFETCH(bool, awayWhenLogin);
+        QFETCH(QString, status);
+        ControllerFixture f;
+        f.needs->m_showAwayWhenLogin = awayWhenLogin;
+        f.idleSource.m_msSinceLastInput = 24LL * 3600 * 1000; // idle right away
+        f.controller->operatorPresenceManager()->idleDetector()->service();
+        f.network->setState(NetworkState::Connecting);
+        f.network->requireAuthentication();
+        QCOMPARE(f.network->takeCommands(), QStringList{"OPLOGIN(acme,john,secret," + status + ")"});
+        f.network->setState(NetworkState::LoggedIn);
+        // Idleness does not count for the first report.
+        QCOMPARE(f.network->takeCommands(), QStringList{"PRESENCE(" + status + ")"});
+        QCOMPARE(f.controller->operatorPresenceManager()->isManualAway(), awayWhenLogin);
+        // The timer's report carries idleness.
+        f.controller->operatorPresenceManager()->updatePresence();
+        QCOMPARE(f.network->takeCommands(), QStringList{"PRESENCE(3)"});
+        // Idleness ending leaves a manual Away in place.
+        f.idleSource.m_msSinceLastInput = 0;
+        f.controller->operatorPresenceManager()->idleDetector()->service();
+        QCOMPARE(f.network->takeCommands(), QStringList{"PRESENCE(" + status + ")"});
+        f.controller->setManualAway(false);
+        QCOMPARE(f.network->takeCommands(), QStringList{"PRESENCE(1)"});
+    }
+
+    void manualAwaySurvivesReconnectButNotLogout()
+    {
+        ControllerFixture f;
+        f.network->setState(NetworkState::LoggedIn);
+        f.controller->setManualAway(true);
+        f.network->takeCommands();
+        f.network->setState(NetworkState::TemporaryFailureOffline);
+        f.network->setState(NetworkState::GettingChatWebConfig);
+        f.network->requireAuthentication();
+        f.network->setState(NetworkState::LoggedIn);
+        QCOMPARE(f.network->takeCommands(), (QStringList{"OPLOGIN(acme,john,secret,3)", "PRESENCE(3)"}));
+
+        f.network->setState(NetworkState::SteadyOffline);
+        f.controller->setManualAway(true); // offline: nothing goes out
+        f.network->setState(NetworkState::Connecting);
+        f.network->requireAuthentication();
+        f.network->setState(NetworkState::LoggedIn);
+        QCOMPARE(f.network->takeCommands(), (QStringList{"OPLOGIN(acme,john,secret,1)", "PRESENCE(1)"}));
+    }
+
+    void awayOptionsReconfigureTheDetector()
+    {
+        ControllerFixture f;
+        OperatorPresenceManager* presence = f.controller->operatorPresenceManager();
+        f.needs->m_showAwayWhenInactiveMin = 2;
+        f.needs->m_showAwayWhenInactive = true;
+        f.idleSource.m_msSinceLastInput = 119000;
+        f.needs->emitAwayOptionsChanged();
+        presence->idleDetector()->service();
+        QVERIFY(!presence->idleDetector()->isIdle());
+        f.idleSource.m_msSinceLastInput = 121000;
+        presence->idleDetector()->service();
+        QVERIFY(presence->idleDetector()->isIdle());
+
+        // Logged out: nothing is sent, but the report interval starts afresh.
+        QCOMPARE(f.network->takeCommands(), QStringList());
+        presence->reportTimer()->stop();
+        f.needs->emitAwayOptionsChanged();
+        QVERIFY(presence->reportTimer()->isActive());
+        QCOMPARE(presence->reportTimer()->interval(), OperatorPresenceManager::kReportIntervalMillis);
+
+        f.network->setState(NetworkState::LoggedIn);
+        f.network->takeCommands();
+        f.needs->m_showAwayWhenScreenSaverIsActive = true;
+        f.needs->emitAwayOptionsChanged();
+        QCOMPARE(f.network->takeCommands(), QStringList{"PRESENCE(3)"});
+    }
+
+    void loginOptionsReconnectUnlessSteadilyOffline()
+    {
+        ControllerFixture f;
+        f.needs->emitLoginOptionsChanged();
+        QCOMPARE(f.network->reconnectCount(), 0);
+        f.network->setState(NetworkState::LoggedIn);
+        f.needs->m_operatorPassword = "new";
+        f.needs->emitLoginOptionsChanged();
+        QCOMPARE(f.network->reconnectCount(), 1);
+        f.network->setState(NetworkState::TemporaryFailureOffline);
+        f.needs->emitLoginOptionsChanged();
+        QCOMPARE(f.network->reconnectCount(), 2);
+        f.network->requireAuthentication();
+        QCOMPARE(f.network->takeCommands().last(), QString("OPLOGIN(acme,john,new,1)"));
+    }
+
+    // --- visitor monitoring
+
+    void monitoringSwitchAndLogin()
+    {
+        ControllerFixture f;
+        VisitorPool* pool = f.model->visitorPool();
+        pool->setVisitorMonitoringOn(); // logged out: nothing
+        QCOMPARE(f.network->takeCommands(), QStringList());
+        f.network->setState(NetworkState::LoggedIn);
+        QCOMPARE(f.network->takeCommands(), (QStringList{"PRESENCE(1)", "VISMON(1)"}));
+        pool->setVisitorMonitoringOff();
+        QCOMPARE(f.network->takeCommands(), QStringList{"VISMON(0)"});
+        pool->setVisitorMonitoringOn();
+        QCOMPARE(f.network->takeCommands(), QStringList{"VISMON(1)"});
+
+        // Logging in with monitoring off sends nothing for it.
+        pool->setVisitorMonitoringOff();
+        f.network->setState(NetworkState::SteadyOffline);
+        f.network->setState(NetworkState::LoggedIn);
+        QCOMPARE(f.network->takeCommands(), (QStringList{"VISMON(0)", "PRESENCE(1)"}));
+    }
+
+    void monitoringRepeatsWhileNoUpdatesCome()
+    {
+        ControllerFixture f;
+        auto* manager = f.controller->findChild<VisitorMonitoringOnOffManager*>();
+        QVERIFY(manager);
+        f.network->setState(NetworkState::LoggedIn);
+        f.model->visitorPool()->setVisitorMonitoringOn();
+        f.network->takeCommands();
+
+        // Ticks before the first minute is up send nothing.
+        for (int i = 0; i < 11; ++i) {
+            FakeClock::advance(VisitorMonitoringOnOffManager::kCheckIntervalMillis);
+            manager->onTimer();
+        }
+        QCOMPARE(f.network->takeCommands(), QStringList());
+        FakeClock::advance(VisitorMonitoringOnOffManager::kCheckIntervalMillis);
+        manager->onTimer();
+        QCOMPARE(f.network->takeCommands(), QStringList{"VISMON(1)"});
+        // Then once a minute while nothing comes.
+        for (int i = 0; i < 24; ++i) {
+            FakeClock::advance(VisitorMonitoringOnOffManager::kCheckIntervalMillis);
+            manager->onTimer();
+        }
+        QCOMPARE(f.network->takeCommands(), (QStringList{"VISMON(1)", "VISMON(1)"}));
+
+        // Recent visitor updates suppress the repetition.
+        f.model->visitorPool()->updateVisitorNavigations(1, {});
+        manager->repeatTimeout()->setRemainingMillis(0);
+        manager->onTimer();
+        QCOMPARE(f.network->takeCommands(), QStringList());
+
+        // Off: no repetition at all.
+        f.model->visitorPool()->setVisitorMonitoringOff();
+        f.network->takeCommands();
+        FakeClock::advance(10 * VisitorMonitoringOnOffManager::kStaleAfterMillis);
+        manager->onTimer();
+        QCOMPARE(f.network->takeCommands(), QStringList());
+    }
+
+    // --- room synchronisation
+
+    void roomChecksumAndAskSync()
+    {
+        ControllerFixture f;
+        SyncManager* sync = f.controller->syncManager();
+        sync->onTimer();
+        QCOMPARE(f.network->takeCommands(), QStringList()); // no rooms
+
+        Room* room17 = f.addRoom(17);
+        ControllerFixture::addMessage(room17, 100, 1, 0);
+        ControllerFixture::addMessage(room17, 105, 1, 0);
+        ControllerFixture::addMessage(room17, 101, 1, 2);
+        f.addRoom(23);
+        QCOMPARE(SyncManager::roomChecksum(room17), qint64(108));
+        sync->onTimer();
+        QCOMPARE(f.network->takeCommands(), QStringList{"ASK_SYNC(17,108,23,0)"});
+    }
+
+    void checksumWrapsAround()
+    {
+        ControllerFixture f;
+        Room* room = f.addRoom(17);
+        ControllerFixture::addMessage(room, std::numeric_limits<qint64>::max(), 1, 1);
+        QCOMPARE(SyncManager::roomChecksum(room), std::numeric_limits<qint64>::min());
+    }
+
+    void syncListsDeltaCodedIds_data()
+    {
+        QTest::addColumn<QList<qint64>>("roomIds");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("one room") << QList<qint64>{17} << "SYNC(1 17 100,1,5 0,2,0)";
+        QTest::newRow("server's order, repeats kept")
+            << QList<qint64>{23, 17, 23} << "SYNC(3 23 .0. .0. 17 100,1,5 0,2,0 23 .0. .0.)";
+        QTest::newRow("unknown ids skipped") << QList<qint64>{99, 17} << "SYNC(1 17 100,1,5 0,2,0)";
+        QTest::newRow("nothing resolved") << QList<qint64>{99} << "SYNC(0)";
+        QTest::newRow("empty list") << QList<qint64>{} << "SYNC(0)";
+    }
+    void syncListsDeltaCodedIds()
+    {
+        QFETCH(QList<qint64>, roomIds);
+        QFETCH(QString, command);
+        ControllerFixture f;
+        Room* room17 = f.addRoom(17);
+        ControllerFixture::addMessage(room17, 101, 1, 2);
+        ControllerFixture::addMessage(room17, 100, 1, 0);
+        ControllerFixture::addMessage(room17, 105, 1, 0);
+        f.addRoom(23);
+        // The sync event reaches the controller through its requester interface.
+        RoomSyncRequester* requester = f.controller;
+        requester->sync(roomIds);
+        QCOMPARE(f.network->takeCommands(), QStringList{command});
+    }
+};
+
+QTEST_MAIN(tst_ControllerManagers)
+#include "tst_ControllerManagers.moc"
