@@ -1,0 +1,66 @@
+#include "network_core/DataFrame.h"
+
+#include "prime/StringUtil.h"
+#include "time/WallClock.h"
+
+namespace network_core_impl {
+
+namespace {
+
+qint64 nextDataFrameId()
+{
+    static qint64 counter = WallClock::nowMillis();
+    return ++counter;
+}
+
+// The command name and transaction id of an operator login, with the rest
+// (logins, password, presence) hidden.
+QString maskedNetworkString(const QString& networkString)
+{
+    if (!networkString.startsWith(QLatin1String("OPLOGIN")))
+        return networkString;
+    const QStringList words = networkString.split(QLatin1Char(' '));
+    return words.mid(0, 2).join(QLatin1Char(' ')) + QStringLiteral(" ******");
+}
+
+} // namespace
+
+DataFrame::DataFrame(const QString& networkString)
+    : NetworkUnit(DataFrameKind, nextDataFrameId())
+    , m_networkString(networkString)
+{
+}
+
+DataFrame::DataFrame(qint64 dataFrameId, const QString& networkString, bool isSynchronized)
+    : NetworkUnit(DataFrameKind, dataFrameId)
+    , m_networkString(networkString)
+    , m_isSynchronized(isSynchronized)
+{
+}
+
+QString DataFrame::head() const
+{
+    return QString::number(m_dataFrameId) + QLatin1Char(' ') + m_networkString;
+}
+
+int DataFrame::checksum() const
+{
+    return StringUtil::javaHashCode(head());
+}
+
+QString DataFrame::toUnitString() const
+{
+    return head() + QLatin1Char(' ') + QString::number(checksum());
+}
+
+QString DataFrame::toString() const
+{
+    return QStringLiteral("DataFrame[m_dataFrameId=") + QString::number(m_dataFrameId)
+        + QStringLiteral(", m_networkString=\"") + maskedNetworkString(m_networkString)
+        + QStringLiteral("\", m_isSynchronized=") + (m_isSynchronized ? QStringLiteral("true") : QStringLiteral("false"))
+        + QStringLiteral(", m_sendCounter=") + QString::number(m_sendCounter)
+        + QStringLiteral(", m_lastSendAttemptTimeMillis=") + QString::number(m_lastSendAttemptTimeMillis)
+        + QLatin1Char(']');
+}
+
+} // namespace network_core_impl

@@ -1,0 +1,72 @@
+#include "network_core/RequestTemplates.h"
+
+#include <QDebug>
+#include <QUrl>
+
+namespace network_core_impl {
+
+RequestTemplates::RequestTemplates(const ChatWebConfig& chatWebConfig, const QString& accountName,
+                                   bool useHttpsUrls)
+    : m_chatWebConfig(chatWebConfig)
+    , m_accountName(accountName)
+    , m_useHttpsUrls(useHttpsUrls)
+{
+}
+
+NetworkProfileUrlConfig RequestTemplates::cmdUrlConfig() const
+{
+    return m_useHttpsUrls ? m_chatWebConfig.httpsCmdUrlConfig() : m_chatWebConfig.httpCmdUrlConfig();
+}
+
+NetworkProfileUrlConfig RequestTemplates::jsUrlConfig() const
+{
+    return m_useHttpsUrls ? m_chatWebConfig.httpsJsUrlConfig() : m_chatWebConfig.httpJsUrlConfig();
+}
+
+QNetworkRequest RequestTemplates::jsStreamRequestTemplate() const
+{
+    return requestTemplate(jsUrlConfig(), QStringLiteral("/jsstream/") + m_accountName + QStringLiteral("/operator"),
+                           "m_chatWebConfig.isEmpty()");
+}
+
+QNetworkRequest RequestTemplates::commandRequestTemplate() const
+{
+    return requestTemplate(cmdUrlConfig(), QStringLiteral("/command/") + m_accountName + QStringLiteral("/operator"),
+                           "m_chatWebConfig.isEmpty()");
+}
+
+QNetworkRequest RequestTemplates::pollRequestTemplate() const
+{
+    return requestTemplate(cmdUrlConfig(), QStringLiteral("/poll/") + m_accountName + QStringLiteral("/operator"),
+                           "chatWebConfig.isEmpty()");
+}
+
+QNetworkRequest RequestTemplates::fileTransferRequestTemplate() const
+{
+    return requestTemplate(cmdUrlConfig(), QStringLiteral("/file-transfer/upload"), "m_chatWebConfig.isEmpty()");
+}
+
+QNetworkRequest RequestTemplates::requestTemplate(const NetworkProfileUrlConfig& urlConfig, const QString& path,
+                                                  const char* nullConfigMessage) const
+{
+    if (m_chatWebConfig.isNull()) {
+        qCritical() << nullConfigMessage;
+        return QNetworkRequest();
+    }
+    const bool https = urlConfig.isSslSecured();
+    QString urlText = https ? QStringLiteral("https://") : QStringLiteral("http://");
+    urlText += urlConfig.address();
+    if (urlConfig.port() != (https ? 443 : 80))
+        urlText += QLatin1Char(':') + QString::number(urlConfig.port());
+    urlText += urlConfig.pathPrefix() + path;
+
+    QNetworkRequest request(QUrl(urlText, QUrl::TolerantMode));
+    request.setRawHeader("Connection", "close");
+    request.setRawHeader("Pragma", "no-cache");
+    request.setRawHeader("Cache-Control", "no-cache");
+    if (!urlConfig.hostHeader().isEmpty())
+        request.setRawHeader("Host", urlConfig.hostHeader().toUtf8());
+    return request;
+}
+
+} // namespace network_core_impl

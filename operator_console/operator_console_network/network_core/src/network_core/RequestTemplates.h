@@ -1,0 +1,34 @@
+#pragma once
+
+#include "network_profile/ChatWebConfig.h"
+
+#include <QNetworkRequest>
+#include <QString>
+
+namespace network_core_impl {
+
+// The base requests of the chat-server protocol for the chat server, account
+// and URL set of the moment: URL up to the path and the fixed headers. A null
+// chat server gives requests with an empty URL.
+class RequestTemplates
+{
+public:
+    RequestTemplates(const ChatWebConfig& chatWebConfig, const QString& accountName, bool useHttpsUrls);
+
+    QNetworkRequest jsStreamRequestTemplate() const;
+    QNetworkRequest commandRequestTemplate() const;
+    QNetworkRequest pollRequestTemplate() const;
+    QNetworkRequest fileTransferRequestTemplate() const;
+
+private:
+    NetworkProfileUrlConfig cmdUrlConfig() const;
+    NetworkProfileUrlConfig jsUrlConfig() const;
+    QNetworkRequest requestTemplate(const NetworkProfileUrlConfig& urlConfig, const QString& path,
+                                    const char* nullConfigMessage) const;
+
+    ChatWebConfig m_chatWebConfig;
+    QString m_accountName;
+    bool m_useHttpsUrls;
+};
+
+} // namespace network_core_impl

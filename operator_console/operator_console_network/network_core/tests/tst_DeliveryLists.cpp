@@ -1,0 +1,144 @@
+#include "FakeWallClock.h"
+#include "LogCapture.h"
+
+#include "network_core/AckList.h"
+#include "network_core/DataFramePool.h"
+
+#include <QtTest>
+
+using namespace network_core_impl;
+
+class tst_DeliveryLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unacknowledgedFrameIsSentFiveTimes();
+    void dueOnlyAfterMoreThanTheInterval();
+    void acknowledgementRemovesEveryCopy();
+    void clearDropsFramesQuietly();
+    void acknowledgementsWaitForTheBatch();
+    void synchronizedFrameSendsAtNextFlush();
+    void emptyListIsNeverDue();
+};
+
+// A flush every 200 ms, as the network core runs it.
+void tst_DeliveryLists::unacknowledgedFrameIsSentFiveTimes()
+{
+    FakeWallClock clock(1'000'000);
+    LogCapture log;
+    DataFramePool pool;
+    const DataFrame frame(42, QStringLiteral("TYPING 3 5 1"), false);
+    pool.add(frame);
+    QVERIFY(log.contains(QtDebugMsg, QStringLiteral("Added for delivery:")));
+
+    QList<qint64> sendTimes;
+    for (int tick = 0; tick < 300 && pool.size() > 0; ++tick) {
+        if (pool.hasDueDataFrames()) {
+            const QStringList units = pool.takeDueUnitStrings();
+            QCOMPARE(units, QStringList{frame.toUnitString()});
+            sendTimes.append(clock.millis());
+        }
+        clock.advance(200);
+    }
+    QCOMPARE(sendTimes.size(), 5);
+    for (int i = 1; i < sendTimes.size(); ++i)
+        QCOMPARE(sendTimes.at(i) - sendTimes.at(i - 1), 10'200);
+    QCOMPARE(pool.size(), 0);
+    // Given up at the first flush after the fifth send.
+    QCOMPARE(clock.millis() - 200, sendTimes.last() + 200);
+    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("NETWORK_ERROR: Fail to deliver data frame: ")));
+}
+
+void tst_DeliveryLists::dueOnlyAfterMoreThanTheInterval()
+{
+    FakeWallClock clock(1'000'000);
+    DataFramePool pool;
+    pool.add(DataFrame(1, QStringLiteral("A 1"), false));
+    QCOMPARE(pool.takeDueUnitStrings().size(), 1);
+    clock.advance(10'000);
+    QVERIFY(!pool.hasDueDataFrames());
+    QVERIFY(pool.takeDueUnitStrings().isEmpty());
+    clock.advance(1);
+    QVERIFY(pool.hasDueDataFrames());
+}
+
+void tst_DeliveryLists::acknowledgementRemovesEveryCopy()
+{
+    FakeWallClock clock(1'000'000);
+    LogCapture log;
+    DataFramePool pool;
+    pool.add(DataFrame(7, QStringLiteral("A 1"), false));
+    pool.add(DataFrame(8, QStringLiteral("B 2"), false));
+    pool.add(DataFrame(7, QStringLiteral("A 1"), false));
+    pool.deleteDataFrameByDataFrameId(7);
+    QCOMPARE(pool.size(), 1);
+    QCOMPARE(log.texts().filter(QStringLiteral("Delivered:")).size(), 2);
+    log.clear();
+    pool.deleteDataFrameByDataFrameId(99);
+    QCOMPARE(pool.size(), 1);
+    QVERIFY(log.texts().isEmpty());
+}
+
+void tst_DeliveryLists::clearDropsFramesQuietly()
+{
+    FakeWallClock clock(1'000'000);
+    DataFramePool pool;
+    pool.add(DataFrame(7, QStringLiteral("A 1"), false));
+    LogCapture log;
+    pool.clear();
+    QVERIFY(!pool.hasDueDataFrames());
+    QVERIFY(!log.containsAnywhere(QStringLiteral("NETWORK_ERROR")));
+}
+
+void tst_DeliveryLists::acknowledgementsWaitForTheBatch()
+{
+    FakeWallClock clock(1'000'000);
+    AckList acks;
+    clock.advance(1000);
+    acks.add(5);
+    acks.add(5); // one id may be owed twice
+    clock.advance(3999);
+    QVERIFY(!acks.isDue());
+    clock.advance(1);
+    QVERIFY(acks.isDue());
+    QCOMPARE(acks.takeUnitStrings(), (QStringList{QStringLiteral("5 OK 1612199"), QStringLiteral("5 OK 1612199")}));
+    QCOMPARE(acks.size(), 0);
+
+    // The wait restarts when a batch leaves.
+    acks.add(6);
+    clock.advance(4999);
+    QVERIFY(!acks.isDue());
+    clock.advance(1);
+    QVERIFY(acks.isDue());
+}
+
+void tst_DeliveryLists::synchronizedFrameSendsAtNextFlush()
+{
+    FakeWallClock clock(1'000'000);
+    AckList acks;
+    acks.add(5);
+    acks.sendAtNextFlush();
+    QVERIFY(acks.isDue());
+    QCOMPARE(acks.takeUnitStrings().size(), 1);
+    acks.add(6);
+    QVERIFY(!acks.isDue());
+}
+
+void tst_DeliveryLists::emptyListIsNeverDue()
+{
+    FakeWallClock clock(1'000'000);
+    AckList acks;
+    clock.advance(6000);
+    QVERIFY(!acks.isDue());
+    // The wait was not restarted by asking: an acknowledgement queued now is due at once.
+    acks.add(1);
+    QVERIFY(acks.isDue());
+    acks.clear();
+    QVERIFY(!acks.isDue());
+    acks.add(2);
+    QVERIFY(!acks.isDue());
+}
+
+QTEST_GUILESS_MAIN(tst_DeliveryLists)
+#include "tst_DeliveryLists.moc"

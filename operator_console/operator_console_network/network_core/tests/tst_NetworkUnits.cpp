@@ -1,0 +1,271 @@
+#include "LogCapture.h"
+
+#include "network_core/Ack.h"
+#include "network_core/ChatServerNetworkEventFactory.h"
+#include "network_core/DataFrame.h"
+#include "network_core/HttpChannelUtil.h"
+#include "network_core/NetworkUnitStringEncoder.h"
+#include "network_core/NetworkUnitStringPraser.h"
+#include "network_events/ChatServerNetworkEvent.h"
+#include "network_events/NetworkCommandFactory.h"
+#include "prime/StringUtil.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace network_core_impl;
+
+namespace {
+
+struct UnitDeleter {
+    void operator()(NetworkUnit* unit) const { NetworkUnit::destroy(unit); }
+};
+using UnitPtr = std::unique_ptr<NetworkUnit, UnitDeleter>;
+
+QString withChecksum(const QString& text)
+{
+    return text + QLatin1Char(' ') + QString::number(StringUtil::javaHashCode(text));
+}
+
+} // namespace
+
+class tst_NetworkUnits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workedExamples();
+    void outgoingFramesTakeConsecutiveIds();
+    void encode_data();
+    void encode();
+    void decodeOddEscapes_data();
+    void decodeOddEscapes();
+    void extractUnitFromCall_data();
+    void extractUnitFromCall();
+    void parse_data();
+    void parse();
+    void chatServerEvent_data();
+    void chatServerEvent();
+    void operatorLoginIsMasked();
+};
+
+void tst_NetworkUnits::workedExamples()
+{
+    const Ack ack(12);
+    QCOMPARE(ack.toUnitString(), QStringLiteral("12 OK 46775355"));
+    QCOMPARE(NetworkUnitStringEncoder::encode(ack.toUnitString()), QStringLiteral("12-OK-46775355"));
+
+    const DataFrame frame(7, QStringLiteral("TYPING 3 5 1"), false);
+    QCOMPARE(frame.checksum(), -885408007);
+    QCOMPARE(frame.toUnitString(), QStringLiteral("7 TYPING 3 5 1 -885408007"));
+    QCOMPARE(NetworkUnitStringEncoder::encode(frame.toUnitString()), QStringLiteral("7-TYPING-3-5-1-_2D885408007"));
+}
+
+void tst_NetworkUnits::outgoingFramesTakeConsecutiveIds()
+{
+    const DataFrame first(QStringLiteral("PRESENCE 1 1"));
+    const DataFrame second(QStringLiteral("PRESENCE 2 1"));
+    QVERIFY(first.dataFrameId() > 0);
+    QCOMPARE(second.dataFrameId(), first.dataFrameId() + 1);
+    QCOMPARE(second.sendCounter(), 0);
+    QCOMPARE(second.lastSendAttemptTimeMillis(), 0);
+    QVERIFY(!second.isSynchronized());
+}
+
+void tst_NetworkUnits::encode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("wire");
+    QTest::newRow("kept") << "aZ09." << "aZ09.";
+    QTest::newRow("space") << "a b" << "a-b";
+    QTest::newRow("exclamation") << "!" << "_21";
+    QTest::newRow("escape chars themselves") << "-_*" << "_2D_5F_2A";
+    QTest::newRow("line feed") << "\n" << "_0A";
+    QTest::newRow("e acute") << QString(QChar(0xE9)) << "_E9";
+    QTest::newRow("euro") << QString(QChar(0x20AC)) << "*20AC";
+    QTest::newRow("outside the BMP") << QString::fromUtf8("\xF0\x9F\x98\x80") << "*D83D*DE00";
+}
+
+void tst_NetworkUnits::encode()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, wire);
+    QCOMPARE(NetworkUnitStringEncoder::encode(text), wire);
+    QString decoded;
+    QVERIFY(NetworkUnitStringEncoder::decode(wire, &decoded));
+    QCOMPARE(decoded, text);
+}
+
+void tst_NetworkUnits::decodeOddEscapes_data()
+{
+    QTest::addColumn<QString>("wire");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("one digit at the end") << "ab_4" << "ab\x04" << false;
+    QTest::newRow("lower-case digits") << "*20ac_e9" << QString(QChar(0x20AC)) + QChar(0xE9) << false;
+    QTest::newRow("digits that do not convert") << "_G5" << "G5" << true;
+    QTest::newRow("escape at the very end") << "x*" << "x" << true;
+}
+
+void tst_NetworkUnits::decodeOddEscapes()
+{
+    QFETCH(QString, wire);
+    QFETCH(QString, text);
+    QFETCH(bool, logged);
+    LogCapture log;
+    QString decoded;
+    QVERIFY(NetworkUnitStringEncoder::decode(wire, &decoded));
+    QCOMPARE(decoded, text);
+    QCOMPARE(log.contains(QtCriticalMsg, QStringLiteral("Error happen while Int64::ParseInt64(")), logged);
+}
+
+void tst_NetworkUnits::extractUnitFromCall_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("log");
+    const QString good = QStringLiteral("12 OK 46775355");
+    QTest::newRow("frame") << "top.frame(12-OK-46775355)" << true << good << "";
+    QTest::newRow("quoted conf") << "top.conf(\"12-OK-46775355\")" << true << good << "";
+    QTest::newRow("checksum off by one") << "top.frame(12-OK-46775356)" << true << "12 OK 46775356"
+                                         << "Expected checksum is 46775355";
+    QTest::newRow("checksum not a number") << "top.frame(12-OK-x)" << false << "" << "Cannot parse checksumStr=";
+    QTest::newRow("no checksum field") << "top.frame(12)" << false << ""
+                                       << "Cannot extract checksum from networkUnitString";
+    QTest::newRow("no argument") << "top.frame()" << false << "" << "Cannot extract js command args jsCommand=";
+    QTest::newRow("no brackets") << "top.frame" << false << ""
+                                 << "Error happen while ChannelUtil::extractJSCommandArgs(";
+}
+
+void tst_NetworkUnits::extractUnitFromCall()
+{
+    QFETCH(QString, call);
+    QFETCH(bool, ok);
+    QFETCH(QString, unit);
+    QFETCH(QString, log);
+    LogCapture capture;
+    QString result = QStringLiteral("untouched");
+    QCOMPARE(HttpChannelUtil::extractNetworkUnitString(call, &result), ok);
+    QCOMPARE(result, ok ? unit : QStringLiteral("untouched"));
+    if (log.isEmpty())
+        QCOMPARE(capture.count(QtCriticalMsg), 0);
+    else
+        QVERIFY2(capture.contains(QtCriticalMsg, log), qPrintable(capture.texts().join('\n')));
+}
+
+void tst_NetworkUnits::parse_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("kind"); // -1: rejected
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<QString>("networkString");
+    QTest::addColumn<bool>("synchronized");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("ack") << "12 OK 46775355" << int(NetworkUnit::AckKind) << qint64(12) << "" << false << "";
+    QTest::newRow("marked ack") << withChecksum("12 !OK") << int(NetworkUnit::AckKind) << qint64(12) << "" << false
+                                << "";
+    QTest::newRow("frame") << withChecksum("9000000000123 RoomEvent 5 a b") << int(NetworkUnit::DataFrameKind)
+                           << Q_INT64_C(9000000000123) << "RoomEvent 5 a b" << false << "";
+    QTest::newRow("synchronized frame") << withChecksum("4 !RoomEvent 5") << int(NetworkUnit::DataFrameKind)
+                                        << qint64(4) << "RoomEvent 5" << true << "";
+    QTest::newRow("mark alone") << withChecksum("4 !") << -1 << qint64(0) << "" << false
+                                << "Data frame string or \"OK\" expected.";
+    QTest::newRow("id and checksum only") << "4 123" << -1 << qint64(0) << "" << false
+                                          << " first space char after dataFrameId and last space char";
+    QTest::newRow("no space") << "4" << -1 << qint64(0) << "" << false << "At the least two space chars expected:";
+    QTest::newRow("id not a number") << withChecksum("x4 OK") << -1 << qint64(0) << "" << false
+                                     << "An error happen during parsing of dataFrameIdStr=";
+    QTest::newRow("id too large") << withChecksum("99999999999999999999 OK") << -1 << qint64(0) << "" << false
+                                  << "An error happen during parsing of dataFrameIdStr=";
+}
+
+void tst_NetworkUnits::parse()
+{
+    QFETCH(QString, unit);
+    QFETCH(int, kind);
+    QFETCH(qint64, id);
+    QFETCH(QString, networkString);
+    QFETCH(bool, synchronized);
+    QFETCH(QString, log);
+    LogCapture capture;
+    const UnitPtr parsed(NetworkUnitStringPraser::prase(unit));
+    if (kind < 0) {
+        QVERIFY(!parsed);
+        QVERIFY2(capture.contains(QtCriticalMsg, log), qPrintable(capture.texts().join('\n')));
+        QVERIFY(capture.contains(QtCriticalMsg, QStringLiteral("Unable to parse networkUnitString=")));
+        return;
+    }
+    QVERIFY(parsed);
+    QCOMPARE(parsed->kind(), kind);
+    QCOMPARE(parsed->dataFrameId(), id);
+    if (kind == NetworkUnit::DataFrameKind) {
+        const auto* frame = static_cast<const DataFrame*>(parsed.get());
+        QCOMPARE(frame->networkString(), networkString);
+        QCOMPARE(frame->isSynchronized(), synchronized);
+    }
+}
+
+void tst_NetworkUnits::chatServerEvent_data()
+{
+    QTest::addColumn<QString>("networkString");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("transactionId");
+    QTest::addColumn<QString>("argsString");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("with args") << "RoomEvent 17  1 .3.a b  " << true << "RoomEvent" << qint64(17) << "1 .3.a b"
+                               << "";
+    QTest::newRow("no args") << "  Ping   3" << true << "Ping" << qint64(3) << "" << "";
+    QTest::newRow("one word") << "RoomEvent" << false << "" << qint64(0) << "" << ". Transaction id expected.";
+    QTest::newRow("empty") << "" << false << "" << qint64(0) << "" << ". Event name expected.";
+    QTest::newRow("id not a number") << "RoomEvent x1 2" << false << "" << qint64(0) << ""
+                                     << "Wrong networkString=";
+}
+
+void tst_NetworkUnits::chatServerEvent()
+{
+    QFETCH(QString, networkString);
+    QFETCH(bool, ok);
+    QFETCH(QString, name);
+    QFETCH(qint64, transactionId);
+    QFETCH(QString, argsString);
+    QFETCH(QString, log);
+    LogCapture capture;
+    ChatServerNetworkEvent event(QStringLiteral("untouched"));
+    QCOMPARE(ChatServerNetworkEventFactory::createChatServerNetworkEvent(networkString, &event), ok);
+    if (!ok) {
+        QCOMPARE(event.eventName(), QStringLiteral("untouched"));
+        QVERIFY(capture.contains(QtCriticalMsg, log));
+        return;
+    }
+    QCOMPARE(event.eventName(), name);
+    QCOMPARE(event.transactionId(), transactionId);
+    QCOMPARE(event.argsString(), argsString);
+}
+
+void tst_NetworkUnits::operatorLoginIsMasked()
+{
+    const NetworkCommand login =
+        NetworkCommandFactory::createOperatorLoginCommand("acme", "anna", "s3cret pass", 1);
+    DataFrame frame(login.toNetworkString());
+    const QString transactionId = login.toNetworkString().section(QLatin1Char(' '), 1, 1);
+    const QString debugForm = frame.toString();
+    QCOMPARE(debugForm, QStringLiteral("DataFrame[m_dataFrameId=%1, m_networkString=\"OPLOGIN %2 ******\", "
+                                       "m_isSynchronized=false, m_sendCounter=0, m_lastSendAttemptTimeMillis=0]")
+                            .arg(frame.dataFrameId())
+                            .arg(transactionId));
+    QVERIFY(!debugForm.contains(QStringLiteral("s3cret")));
+    QVERIFY(!debugForm.contains(QStringLiteral("anna")));
+    // The wire form still carries everything.
+    QVERIFY(frame.toUnitString().contains(QStringLiteral(".11.s3cret pass")));
+
+    const DataFrame typing(3, QStringLiteral("TYPING 9 5 1"), true);
+    QCOMPARE(typing.toString(), QStringLiteral("DataFrame[m_dataFrameId=3, m_networkString=\"TYPING 9 5 1\", "
+                                               "m_isSynchronized=true, m_sendCounter=0, "
+                                               "m_lastSendAttemptTimeMillis=0]"));
+}
+
+QTEST_GUILESS_MAIN(tst_NetworkUnits)
+#include "tst_NetworkUnits.moc"
