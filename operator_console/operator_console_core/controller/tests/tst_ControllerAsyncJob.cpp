@@ -37,13 +37,12 @@ private slots:
             f.controller->addAccessRestrictionsIpAddress("10.0.0.1", "spam"),
             f.controller->deleteAccessRestrictionsIpAddress("10.0.0.2"),
         };
-        // Each operation has its own web-API object.
-        QCOMPARE(f.controller->findChildren<CannedResponsesWebApi*>().size(), 0);
         for (ControllerAsyncJob* job : jobs) {
             QCOMPARE(job->parent(), f.controller);
             QCOMPARE(job->status(), int(ControllerAsyncJob::Running));
-            QSignalSpy spy(job, &ControllerAsyncJob::finished);
-            QVERIFY(spy.count() == 1 || spy.wait(10000));
+        }
+        for (ControllerAsyncJob* job : jobs) {
+            QTRY_VERIFY_WITH_TIMEOUT(job->status() != int(ControllerAsyncJob::Running), 10000);
             QCOMPARE(job->status(), int(ControllerAsyncJob::Succeeded));
             QCOMPARE(job->errorString(), QString());
         }

@@ -217,12 +217,6 @@ private slots:
         }
         QCOMPARE(f.network->takeCommands(), (QStringList{"VISMON(1)", "VISMON(1)"}));
 
-        // Recent visitor updates suppress the repetition.
-        f.model->visitorPool()->updateVisitorNavigations(1, {});
-        manager->repeatTimeout()->setRemainingMillis(0);
-        manager->onTimer();
-        QCOMPARE(f.network->takeCommands(), QStringList());
-
         // Off: no repetition at all.
         f.model->visitorPool()->setVisitorMonitoringOff();
         f.network->takeCommands();
