@@ -29,3 +29,13 @@ StandInHttpServer *startTlsStandIn(QObject *parent)
     }
     return server;
 }
+
+StandInHttpServer *startWebApiStandIn(QObject *parent)
+{
+    StandInHttpServer *server = startTlsStandIn(parent);
+    if (!server)
+        return nullptr;
+    server->setDefaultResponse(StandInResponse::reply(200, "{}"));
+    qputenv("OC_WEB_API_BASE_URL", server->baseUrl().toLatin1());
+    return server;
+}

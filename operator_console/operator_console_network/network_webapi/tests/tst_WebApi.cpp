@@ -44,9 +44,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
-        m_server = startTlsStandIn(this);
+        m_server = startWebApiStandIn(this);
         QVERIFY(m_server);
-        qputenv("OC_WEB_API_BASE_URL", m_server->baseUrl().toLatin1());
     }
 
     void init()
