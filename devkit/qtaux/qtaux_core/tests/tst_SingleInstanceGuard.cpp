@@ -1,4 +1,5 @@
 #include "single_instance_app_guard/SingleApplicationInstanceGuard.h"
+#include "single_instance_app_guard/desktop/InstanceLock.h"
 #include "single_instance_app_guard/desktop/SingleApplicationInstanceGuardImpl.h"
 
 #include <QLocalSocket>
@@ -40,6 +41,7 @@ private slots:
     void initTestCase();
     void secondaryWakesPrimary_andKilledPrimaryDoesNotLockOut();
     void keyIsHexAndSocketIsOwnerOnly();
+    void lockIsExclusiveUntilReleased();
     void linesBecomeMessages_data();
     void linesBecomeMessages();
     void sendOnPrimaryDoesNothing();
@@ -92,7 +94,7 @@ void tst_SingleInstanceGuard::secondaryWakesPrimary_andKilledPrimaryDoesNotLockO
     QCOMPARE(secondary->exitCode(), 0);
     QCOMPARE(readLine(primary), QByteArray("message:wake_up!"));
 
-    // A crash leaves the segment and the socket file behind.
+    // A crash leaves the lock file and the socket file behind.
     primary->kill();
     QVERIFY(primary->waitForFinished(20000));
     QVERIFY(QFileInfo::exists(m_runtimeDir.path()));
@@ -122,6 +124,24 @@ void tst_SingleInstanceGuard::keyIsHexAndSocketIsOwnerOnly()
     QVERIFY(socket.exists());
     QCOMPARE(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
              QFile::Permissions());
+}
+
+void tst_SingleInstanceGuard::lockIsExclusiveUntilReleased()
+{
+    const QString path = m_runtimeDir.filePath("exclusive.lock");
+    InstanceLock second;
+    {
+        InstanceLock first;
+        QVERIFY(first.tryLock(path));
+        QVERIFY(!second.tryLock(path));
+        QVERIFY(second.errorString().isEmpty());
+        QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
+    }
+    QVERIFY(second.tryLock(path));
+
+    InstanceLock unopenable;
+    QVERIFY(!unopenable.tryLock(m_runtimeDir.filePath("missing-folder/x.lock")));
+    QVERIFY(!unopenable.errorString().isEmpty());
 }
 
 void tst_SingleInstanceGuard::linesBecomeMessages_data()

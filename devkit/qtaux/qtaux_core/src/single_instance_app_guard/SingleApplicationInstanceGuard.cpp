@@ -9,7 +9,7 @@ namespace {
 SingleApplicationInstanceGuard* s_guard = nullptr;
 
 // Runs while the application object is being destroyed, which frees the
-// segment, the server and any socket.
+// instance lock, the server and any socket.
 void destroyGuard()
 {
     delete s_guard;

@@ -10,7 +10,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMetaObject>
-#include <QSharedMemory>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -39,13 +38,13 @@ SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(QObject* 
         qWarning() << "SingleApplicationInstanceGuard is not supported on Mobile devices and sandboxed macOS apps.";
         return;
     }
-    clearStaleSegment();
-    m_sharedMemory = new QSharedMemory(this);
-    m_sharedMemory->setNativeKey(segmentKeyPath());
-    if (m_sharedMemory->create(1, QSharedMemory::ReadWrite))
+    if (m_lock.tryLock(lockFilePath())) {
         becomePrimary();
-    else
-        becomeSecondary();
+        return;
+    }
+    if (!m_lock.errorString().isEmpty())
+        qWarning() << "Failed to take the instance lock:" << m_lock.errorString();
+    becomeSecondary();
 }
 
 QString SingleApplicationInstanceGuardImpl::instanceKey()
@@ -61,7 +60,7 @@ QString SingleApplicationInstanceGuardImpl::instanceKey()
     return key;
 }
 
-QString SingleApplicationInstanceGuardImpl::segmentKeyPath()
+QString SingleApplicationInstanceGuardImpl::lockFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/")
         + instanceKey() + QStringLiteral(".instance");
@@ -71,17 +70,6 @@ QString SingleApplicationInstanceGuardImpl::socketPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/")
         + instanceKey();
-}
-
-// A primary that crashed leaves its segment behind with nobody attached.
-// Attaching and detaching again removes such a segment, while a segment of
-// a living primary stays because the primary is still attached to it.
-void SingleApplicationInstanceGuardImpl::clearStaleSegment()
-{
-    QSharedMemory probe;
-    probe.setNativeKey(segmentKeyPath());
-    if (probe.attach(QSharedMemory::ReadOnly))
-        probe.detach();
 }
 
 void SingleApplicationInstanceGuardImpl::becomePrimary()
@@ -101,7 +89,7 @@ void SingleApplicationInstanceGuardImpl::becomeSecondary()
 {
     m_socket = new QLocalSocket(this);
     m_socket->setServerName(socketPath());
-    // The primary may have made its segment but not be listening yet: keep
+    // The primary may hold the lock but not be listening yet: keep
     // trying until the deadline instead of giving up on the first refusal.
     const QDeadlineTimer deadline(WaitMs);
     for (;;) {

@@ -4,13 +4,14 @@
 #include <QObject>
 #include <QString>
 
+#include "single_instance_app_guard/desktop/InstanceLock.h"
+
 class QLocalServer;
 class QLocalSocket;
-class QSharedMemory;
 
-// Decides primary or secondary on construction: whoever creates the
-// one-byte segment of the instance key is primary and listens on a local
-// socket of the same name; everyone else connects to it.
+// Decides primary or secondary on construction: whoever takes the lock of
+// the instance key is primary and listens on a local socket of the same
+// name; everyone else connects to it.
 class SingleApplicationInstanceGuardImpl : public QObject
 {
     Q_OBJECT
@@ -24,9 +25,9 @@ public:
     // Hex digits of a hash of the application identity and the user name.
     static QString instanceKey();
 
-    // Where the segment key file and the socket live: the user's own
-    // runtime folder.
-    static QString segmentKeyPath();
+    // Where the lock file and the socket live: the user's own runtime
+    // folder.
+    static QString lockFilePath();
     static QString socketPath();
 
 signals:
@@ -39,10 +40,9 @@ private slots:
 private:
     void becomePrimary();
     void becomeSecondary();
-    static void clearStaleSegment();
     static void quitApplicationLater();
 
-    QSharedMemory* m_sharedMemory = nullptr;
+    InstanceLock m_lock;
     QLocalServer* m_server = nullptr;
     QLocalSocket* m_socket = nullptr;
 };
