@@ -79,8 +79,10 @@ void tst_StateMachines::networkTimeouts()
     LogCapture log;
     NetworkStateMachine machine(nullptr);
     machine.setState(from);
+    // Qt moves a coarse timer's expiry by up to 5 % (up to a whole second
+    // for long intervals) to bundle wake-ups.
     QVERIFY(machine.stateTimeoutRemainingMillis() > timeoutMillis - 1000);
-    QVERIFY(machine.stateTimeoutRemainingMillis() <= timeoutMillis);
+    QVERIFY(machine.stateTimeoutRemainingMillis() <= timeoutMillis + 1000);
     QSignalSpy transited(&machine, &NetworkStateMachine::stateTransited);
     QCOMPARE(fireStateTimer(&machine), timeoutMillis);
     QCOMPARE(transited.size(), 1);
