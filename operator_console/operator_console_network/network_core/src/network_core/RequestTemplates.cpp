@@ -64,8 +64,12 @@ QNetworkRequest RequestTemplates::requestTemplate(const NetworkProfileUrlConfig&
     request.setRawHeader("Connection", "close");
     request.setRawHeader("Pragma", "no-cache");
     request.setRawHeader("Cache-Control", "no-cache");
-    if (!urlConfig.hostHeader().isEmpty())
+    if (!urlConfig.hostHeader().isEmpty()) {
         request.setRawHeader("Host", urlConfig.hostHeader().toUtf8());
+        // The certificate names the host, not the address it is reached at.
+        if (https)
+            request.setPeerVerifyName(QUrl(QStringLiteral("https://") + urlConfig.hostHeader()).host());
+    }
     return request;
 }
 

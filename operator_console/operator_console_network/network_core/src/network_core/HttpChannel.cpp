@@ -1,0 +1,193 @@
+#include "network_core/HttpChannel.h"
+
+#include "network_core/CommandServletResponse.h"
+#include "network_core/HttpChannelStateMachine.h"
+#include "network_core/HttpCommandSender.h"
+#include "network_core/HttpPoller.h"
+#include "network_core/JsStream.h"
+#include "network_core/NetworkImpl.h"
+#include "network_core/NetworkIntervals.h"
+#include "network_core/NetworkUnitStringEncoder.h"
+#include "network_profile/NetworkProfile.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace network_core_impl {
+
+HttpChannel::HttpChannel(NetworkImpl* network, QObject* parent)
+    : QObject(parent)
+    , m_network(network)
+    , m_httpChannelState(new HttpChannelStateMachine(this))
+    , m_pollTimer(new QTimer(this))
+    , m_failureTimer(new QTimer(this))
+{
+    // First of all listeners: the network core reacts to a transition after
+    // the channel has started or dropped what belongs to the new state.
+    connect(m_httpChannelState, &HttpChannelStateMachine::stateTransited, this,
+            &HttpChannel::onHttpChannelStateTransited);
+    m_pollTimer->setInterval(networkIntervals().pollMillis);
+    connect(m_pollTimer, &QTimer::timeout, this, &HttpChannel::poll);
+    m_failureTimer->setInterval(networkIntervals().channelFailureMillis);
+    connect(m_failureTimer, &QTimer::timeout, this, &HttpChannel::onFailureTimerTimeout);
+}
+
+HttpChannel::~HttpChannel()
+{
+    delete m_jsStream;
+}
+
+void HttpChannel::send(const QStringList& unitStrings)
+{
+    if (unitStrings.isEmpty()) {
+        qCritical() << "Nothing to send.";
+        return;
+    }
+    QString commands;
+    for (const QString& unitString : unitStrings) {
+        if (!commands.isEmpty())
+            commands += QLatin1Char('\n');
+        commands += NetworkUnitStringEncoder::encode(unitString);
+    }
+    auto* sender = new HttpCommandSender(commands, m_network, this);
+    connect(sender, &NetworkReplyHandler::finished, this, &HttpChannel::onHttpCommandSenderFinished);
+    sender->sendHttpRequestAndDeleteLater();
+}
+
+void HttpChannel::sendUnit(const QString& unitString)
+{
+    send(QStringList{unitString});
+}
+
+void HttpChannel::restart()
+{
+    stop();
+    m_httpChannelState->setState(HttpChannelState::StreamStart);
+}
+
+void HttpChannel::stop()
+{
+    if (m_httpChannelState->state() != HttpChannelState(HttpChannelState::Idle))
+        m_httpChannelState->setState(HttpChannelState::Idle);
+}
+
+bool HttpChannel::isPolling() const
+{
+    const HttpChannelState state = m_httpChannelState->state();
+    return state == HttpChannelState(HttpChannelState::StreamAndPoll)
+        || state == HttpChannelState(HttpChannelState::Poll);
+}
+
+void HttpChannel::onHttpChannelStateTransited()
+{
+    const HttpChannelState state = m_httpChannelState->state();
+    const bool idleOrFail = state == HttpChannelState(HttpChannelState::Idle)
+        || state == HttpChannelState(HttpChannelState::Fail);
+    if (!idleOrFail && m_network->networkProfile()->selectedChatWebConfig().isNull()) {
+        qCritical().noquote() << "BUG: ChatWebConfig is not ready yet while m_httpChannelState is " + state.name();
+        m_httpChannelState->setState(HttpChannelState::Fail);
+        return;
+    }
+    if (isPolling()) {
+        m_pollTimer->start();
+        m_failureTimer->start();
+    } else {
+        m_pollTimer->stop();
+        m_failureTimer->stop();
+    }
+    switch (state.value()) {
+    case HttpChannelState::StreamStart:
+        startStream();
+        break;
+    case HttpChannelState::Stream:
+    case HttpChannelState::StreamAndPoll:
+        if (!m_jsStream)
+            startStream();
+        break;
+    default:
+        dropStream();
+        break;
+    }
+}
+
+void HttpChannel::startStream()
+{
+    dropStream();
+    m_jsStream = new JsStream(m_network, this);
+    connect(m_jsStream, &JsStream::jsCommands, this, &HttpChannel::onJsCommands);
+    connect(m_jsStream, &JsStream::pingFromServer, this, &HttpChannel::onJsStreamPingFromServer);
+    connect(m_jsStream, &JsStream::failed, this, &HttpChannel::onJsStreamFailed);
+    connect(m_jsStream, &JsStream::httpCommandSenderFinished, this, &HttpChannel::onHttpCommandSenderFinished);
+    m_jsStream->sendRequest();
+}
+
+void HttpChannel::dropStream()
+{
+    if (!m_jsStream)
+        return;
+    // It goes once control is back in the event loop, since it may be the
+    // sender of the signal being handled.
+    m_jsStream->deleteLater();
+    m_jsStream = nullptr;
+}
+
+void HttpChannel::poll()
+{
+    if (!isPolling()) {
+        qCritical().noquote() << "Wrong state: " + m_httpChannelState->state().name();
+        return;
+    }
+    auto* poller = new HttpPoller(m_network, this);
+    connect(poller, &HttpPoller::jsCommands, this, &HttpChannel::onJsCommands);
+    poller->sendHttpRequestAndDeleteLater();
+}
+
+void HttpChannel::onJsCommands(const QStringList& jsCommands)
+{
+    emit this->jsCommands(jsCommands);
+    if (isPolling())
+        m_failureTimer->start();
+}
+
+void HttpChannel::onJsStreamPingFromServer()
+{
+    if (m_httpChannelState->state() != HttpChannelState(HttpChannelState::Stream))
+        m_httpChannelState->setState(HttpChannelState::Stream);
+}
+
+void HttpChannel::onJsStreamFailed(JsStream* stream)
+{
+    if (stream == m_jsStream) {
+        dropStream();
+    } else {
+        qCritical() << "m_jsStream != sender";
+        stream->deleteLater();
+    }
+    switch (m_httpChannelState->state().value()) {
+    case HttpChannelState::StreamStart:
+    case HttpChannelState::Stream:
+    case HttpChannelState::StreamAndPoll:
+        m_httpChannelState->setState(HttpChannelState::Poll);
+        break;
+    default:
+        qCritical().noquote() << "Wrong state: " + m_httpChannelState->state().name();
+        break;
+    }
+}
+
+void HttpChannel::onHttpCommandSenderFinished(const QByteArray& data, QNetworkReply::NetworkError error)
+{
+    if (error != QNetworkReply::NoError)
+        return;
+    const CommandServletResponse response(data);
+    qDebug().noquote() << "commandServletResponse=" + response.toString();
+    if (response.isJsStreamReconnectRequired())
+        m_httpChannelState->setState(HttpChannelState::StreamStart);
+}
+
+void HttpChannel::onFailureTimerTimeout()
+{
+    m_httpChannelState->setState(HttpChannelState::Fail);
+}
+
+} // namespace network_core_impl

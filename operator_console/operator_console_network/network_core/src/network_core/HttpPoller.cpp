@@ -1,0 +1,66 @@
+#include "network_core/HttpPoller.h"
+
+#include "network/LoggedNetworkAccessManager.h"
+#include "network_core/HttpChannelUtil.h"
+#include "network_core/NetworkImpl.h"
+#include "network_core/RequestTemplates.h"
+#include "time/WallClock.h"
+
+#include <QDebug>
+#include <QUrlQuery>
+
+namespace network_core_impl {
+
+HttpPoller::HttpPoller(NetworkImpl* network, QObject* parent)
+    : NetworkReplyHandler(parent)
+    , m_network(network)
+{
+}
+
+void HttpPoller::sendHttpRequestAndDeleteLater()
+{
+    QNetworkRequest request = m_network->requestTemplates().pollRequestTemplate();
+    if (request.url().isEmpty()) {
+        qCritical() << "NetworkProfile is not ready";
+        return;
+    }
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("connection-id"), m_network->connectionId());
+    query.addQueryItem(QStringLiteral("time"), QString::number(WallClock::nowMillis()));
+    QUrl url = request.url();
+    url.setQuery(query);
+    request.setUrl(url);
+    LoggedNetworkAccessManager::setNetworkRequestId(request);
+    startAndDeleteLater(m_network->networkAccessManager()->get(request), DefaultTimeoutMillis);
+    connect(this, &NetworkReplyHandler::finished, this, &HttpPoller::onFinished);
+}
+
+void HttpPoller::onFinished(const QByteArray& data, QNetworkReply::NetworkError error)
+{
+    if (error != QNetworkReply::NoError)
+        return;
+    QString text = QString::fromUtf8(data);
+    QStringList calls;
+    // What follows the last complete chunk belongs to no call and is ignored.
+    HttpChannelUtil::takeJavaScriptCommands(text, calls);
+    qDebug().noquote() << "Received: jsCommands=" + calls.join(QStringLiteral(", "));
+    emit jsCommands(callsBeforePollComplete(calls));
+}
+
+QStringList HttpPoller::callsBeforePollComplete(const QStringList& jsCommands)
+{
+    QStringList calls;
+    for (qsizetype i = 0; i < jsCommands.size(); ++i) {
+        if (!jsCommands.at(i).startsWith(QLatin1String("top.pollComplete("))) {
+            calls.append(jsCommands.at(i));
+            continue;
+        }
+        if (i + 1 < jsCommands.size())
+            qCritical().noquote() << "The jsCommand encountered after \"top.pollComplete(\":"
+                                  << jsCommands.at(i + 1) + QLatin1Char('.');
+        break;
+    }
+    return calls;
+}
+
+} // namespace network_core_impl

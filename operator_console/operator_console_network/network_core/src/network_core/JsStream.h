@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QNetworkReply>
+#include <QPointer>
+#include <QStringList>
+
+class QTimer;
+
+namespace network_core_impl {
+
+class NetworkImpl;
+
+// One long-lived GET of the chat server's event stream. Reads the endless
+// body as it arrives, cuts it into script calls, answers the server's pings
+// itself and passes every other call on. Gives the request up when the
+// server stops pinging. Sends its request at most once.
+class JsStream : public QObject
+{
+    Q_OBJECT
+
+public:
+    JsStream(NetworkImpl* network, QObject* parent);
+    ~JsStream() override;
+
+    void sendRequest();
+
+signals:
+    // Never emitted with an empty list.
+    void jsCommands(const QStringList& jsCommands);
+    // The outcome of a ping acknowledgement, passed on unchanged.
+    void httpCommandSenderFinished(const QByteArray& data, QNetworkReply::NetworkError error);
+    void pingFromServer();
+    void failed(JsStream* sender);
+
+private slots:
+    void onNetworkReplyReadyRead();
+    void onNetworkReplyFinished();
+    void onPingTimeout();
+
+private:
+    void onJsCommands(const QStringList& jsCommands);
+    void sendAck(qint64 pingId);
+    void fail(const QString& errorText);
+
+    NetworkImpl* m_network;
+    QPointer<QNetworkReply> m_reply;
+    QTimer* m_pingTimer;
+    QString m_buffer;
+    bool m_failed = false;
+};
+
+} // namespace network_core_impl

@@ -1,0 +1,196 @@
+#include "LogCapture.h"
+#include "NetworkEventLog.h"
+#include "TestNetworkNeeds.h"
+#include "network/LoggedNetworkAccessManager.h"
+#include "network_core/NetworkDiagnostics.h"
+#include "network_core/NetworkDiagnosticsImpl.h"
+#include "network_core/NetworkInterfacesWatcher.h"
+#include "network_core/NetworkIntervals.h"
+#include "network_events/NetworkCommandFactory.h"
+#include "stand_in/TlsStandIn.h"
+
+#include <QtTest>
+
+using namespace network_core_impl;
+
+namespace {
+
+QString s_fingerprint;
+QString fakeFingerprint()
+{
+    return s_fingerprint;
+}
+
+QStringList stateNames(const QList<NetworkState>& states)
+{
+    QStringList names;
+    for (const NetworkState& state : states)
+        names.append(state.name());
+    return names;
+}
+
+} // namespace
+
+// The network's own course without a chat server: the dispatch servers are
+// stand-ins that never answer, so no chat web is ever selected.
+class tst_NetworkCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
+        m_dispatch = startTlsStandIn(this);
+        QVERIFY(m_dispatch);
+        m_dispatch->setDefaultResponse(StandInResponse::hold());
+        for (const char* name : {"OC_DISPATCH_HOST_1", "OC_DISPATCH_HOST_2", "OC_DISPATCH_HOST_3", "OC_DISPATCH_HOST_4",
+                                 "OC_DISPATCH_FALLBACK_ADDRESS"})
+            qputenv(name, m_dispatch->authority().toLatin1());
+    }
+
+    void init() { m_dispatch->clearRequests(); }
+    void cleanup() { m_dispatch->dropAllConnections(); }
+
+    void freshNetworkIsOfflineAndQuiet()
+    {
+        QScopedPointer<Network> network(Network::create(new TestNetworkNeeds, nullptr));
+        QCOMPARE(network->networkState(), NetworkState(NetworkState::SteadyOffline));
+        QCOMPARE(network->httpChannelState(), HttpChannelState(HttpChannelState::Idle));
+        QVERIFY(network->connectionId().isEmpty());
+        QVERIFY(QRegularExpression("^[A-Z]{8}$").match(network->networkInstanceId()).hasMatch());
+        QVERIFY(network->useHttpsUrls());
+        QCOMPARE(network->networkDiagnostics()->toText(), QString("SteadyOffline, Idle, Null[0:0]:-1, 0"));
+        QCOMPARE(network->httpChannelStateRemainingMillis(), -1);
+        QVERIFY(network->fileTransferRequestTemplate().url().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(m_dispatch->requests().size(), 0);
+
+        QScopedPointer<Network> named(Network::create(new TestNetworkNeeds, "second", nullptr));
+        QCOMPARE(named->networkInstanceId(), QString("second"));
+    }
+
+    void invalidLoginInfoStopsBeforeAnyRequest()
+    {
+        LogCapture log;
+        QScopedPointer<Network> network(Network::create(new TestNetworkNeeds("acme", false), nullptr));
+        NetworkEventLog events(network.get());
+        network->connectToChatServer();
+        QCOMPARE(events.lines, (QStringList{"NetworkStateChangedNetworkEvent GettingChatWebConfig",
+                                            "NetworkStateChangedNetworkEvent SteadyOffline",
+                                            "InvalidLoginInfoNetworkEvent SteadyOffline"}));
+        QVERIFY(log.contains(QtCriticalMsg, "No valid info for authentication."));
+        QVERIFY(network->connectionId().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(m_dispatch->requests().size(), 0);
+    }
+
+    void gettingConfigAsksTheDispatchServers()
+    {
+        QScopedPointer<Network> network(Network::create(new TestNetworkNeeds("acme"), nullptr));
+        NetworkEventLog events(network.get());
+        network->connectToChatServer();
+        QCOMPARE(network->networkState(), NetworkState(NetworkState::GettingChatWebConfig));
+        QCOMPARE(events.lines, QStringList{"NetworkStateChangedNetworkEvent GettingChatWebConfig"});
+        QVERIFY(!network->connectionId().isEmpty());
+        QTRY_COMPARE(m_dispatch->requests().size(), 5);
+        QTRY_COMPARE(network->networkAccessManager()->networkReplies().size(), 5);
+        const QString text = network->networkDiagnostics()->toText();
+        QVERIFY2(QRegularExpression("^GettingChatWebConfig:1[45], Idle, Null\\[0:0\\]:\\d+, 5$").match(text).hasMatch(),
+                 qPrintable(text));
+        QCOMPARE(network->networkDiagnostics()->inProgressNetworkReplies().first(),
+                 "https://" + m_dispatch->authority() + "/refer/acme/operator/cweb.xml");
+
+        // Asking again while connecting changes nothing.
+        const QString connectionId = network->connectionId();
+        network->connectToChatServer();
+        QCOMPARE(network->connectionId(), connectionId);
+        QCOMPARE(events.lines.size(), 1);
+
+        // Offline again: the connection id goes, commands are refused.
+        network->disconnectFromChatServer();
+        QCOMPARE(network->networkState(), NetworkState(NetworkState::SteadyOffline));
+        QVERIFY(network->connectionId().isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, "Tried to send NetworkCommand when network is offline");
+        network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
+    }
+
+    void logoutBeforeLoginSendsNothing()
+    {
+        QScopedPointer<Network> network(Network::create(new TestNetworkNeeds, nullptr));
+        network->connectToChatServer();
+        QTRY_COMPARE(m_dispatch->requests().size(), 5);
+        m_dispatch->clearRequests();
+        network->logout();
+        QCOMPARE(network->networkState(), NetworkState(NetworkState::SteadyOffline));
+        network->forceLogout();
+        QTest::qWait(50);
+        QCOMPARE(m_dispatch->requests().size(), 0);
+    }
+
+    void reconnectFromOfflineTakesTwoTransitions()
+    {
+        LogCapture log;
+        QScopedPointer<Network> network(Network::create(new TestNetworkNeeds, nullptr));
+        NetworkDiagnostics* diagnostics = network->networkDiagnostics();
+        QSignalSpy changed(diagnostics, &NetworkDiagnostics::changed);
+        network->reconnectToChatServer();
+        QCOMPARE(stateNames(diagnostics->networkStateHistory()),
+                 (QStringList{"SteadyOffline", "TemporaryFailureOffline", "GettingChatWebConfig"}));
+        QVERIFY(log.contains(QtCriticalMsg, "Invalid network state transition"));
+        QVERIFY(changed.size() >= 2);
+
+        // A forced state goes through the machine even when the table forbids it.
+        network->disconnectFromChatServer();
+        log.clear();
+        diagnostics->setNetworkState(NetworkState::LoggedIn);
+        QVERIFY(log.contains(QtCriticalMsg, "Invalid network state transition"));
+        // Logged in without a channel means starting over.
+        QCOMPARE(network->networkState(), NetworkState(NetworkState::GettingChatWebConfig));
+        QCOMPARE(stateNames(diagnostics->networkStateHistory()).mid(3),
+                 (QStringList{"SteadyOffline", "LoggedIn", "GettingChatWebConfig"}));
+    }
+
+    void remainingSeconds_data()
+    {
+        QTest::addColumn<int>("millis");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("no timer") << -1 << -1;
+        QTest::newRow("under a second") << 999 << 0;
+        QTest::newRow("one second") << 1000 << 1;
+        QTest::newRow("fraction dropped") << 14999 << 14;
+    }
+
+    void remainingSeconds()
+    {
+        QFETCH(int, millis);
+        QFETCH(int, seconds);
+        QCOMPARE(NetworkDiagnosticsImpl::millisToSeconds(millis), seconds);
+    }
+
+    void interfaceWatcherSignalsEachChangeOnce()
+    {
+        s_fingerprint = "[00:11:22:33:44:55,1000011,{192.168.1.2}]";
+        NetworkInterfacesWatcher watcher(nullptr, &fakeFingerprint);
+        QSignalSpy changed(&watcher, &NetworkInterfacesWatcher::networkInterfacesChanged);
+        watcher.service();
+        QCOMPARE(changed.size(), 0);
+        s_fingerprint = "[00:11:22:33:44:55,1000001,{192.168.1.2}]"; // stopped running
+        watcher.service();
+        watcher.service();
+        QCOMPARE(changed.size(), 1);
+        s_fingerprint = "[00:11:22:33:44:55,1000001,{192.168.1.3}]"; // new address only
+        watcher.service();
+        QCOMPARE(changed.size(), 2);
+
+        const QString real = NetworkInterfacesWatcher::networkInterfacesFingerprint();
+        QVERIFY(real.startsWith('[') && real.endsWith(']'));
+        QVERIFY(real.contains("{127.0.0.1}"));
+    }
+
+private:
+    StandInHttpServer* m_dispatch = nullptr;
+};
+
+QTEST_GUILESS_MAIN(tst_NetworkCore)
+#include "tst_NetworkCore.moc"
