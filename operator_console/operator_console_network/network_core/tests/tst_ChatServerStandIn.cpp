@@ -1,0 +1,398 @@
+#include "network_core/Ack.h"
+#include "network_core/DataFrame.h"
+#include "network_core/HttpChannelUtil.h"
+#include "network_core/NetworkUnitStringEncoder.h"
+#include "network_core/NetworkUnitStringPraser.h"
+#include "network_profile/DispatchResponse.h"
+#include "network_profile/DispatchResponseFactory.h"
+#include "MessageCapture.h"
+#include "stand_in/ChatServerStandIn.h"
+#include "stand_in/TlsStandIn.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+#include <memory>
+
+using namespace network_core_impl;
+
+namespace {
+
+// A unit as the console reads it, released through NetworkUnit::destroy.
+using UnitPtr = std::unique_ptr<NetworkUnit, void (*)(NetworkUnit *)>;
+
+// Null unless the call carries a unit the console takes without complaint
+// (a checksum that does not match is only logged by the console).
+UnitPtr readFrameCall(const QString &call)
+{
+    MessageCapture capture;
+    QString unitText;
+    if (!call.startsWith(QLatin1String("top.frame(")) || !HttpChannelUtil::extractNetworkUnitString(call, &unitText))
+        return UnitPtr(nullptr, NetworkUnit::destroy);
+    UnitPtr unit(NetworkUnitStringPraser::prase(unitText), NetworkUnit::destroy);
+    for (const MessageCapture::Message &message : capture.messages()) {
+        if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
+            qWarning() << "Unit read with a complaint:" << message.text;
+            return UnitPtr(nullptr, NetworkUnit::destroy);
+        }
+    }
+    return unit;
+}
+
+// The console's reading of an event stream: chunks split as they arrive.
+struct StreamReader
+{
+    QNetworkReply *reply = nullptr;
+    QString buffer;
+    QStringList calls;
+
+    void attach(QNetworkReply *r)
+    {
+        reply = r;
+        QObject::connect(r, &QNetworkReply::readyRead, r, [this] {
+            buffer += QString::fromUtf8(reply->readAll());
+            HttpChannelUtil::takeJavaScriptCommands(buffer, calls);
+        });
+    }
+};
+
+QPair<int, int> gifSize(const QByteArray &body)
+{
+    if (body.size() < 10 || !body.startsWith("GIF89a"))
+        return {-1, -1};
+    auto le16 = [&body](int at) { return int(quint8(body.at(at))) | (int(quint8(body.at(at + 1))) << 8); };
+    return {le16(6), le16(8)};
+}
+
+} // namespace
+
+class tst_ChatServerStandIn : public QObject
+{
+    Q_OBJECT
+private:
+    QNetworkAccessManager m_manager;
+    std::unique_ptr<ChatServerStandIn> m_server;
+
+    QUrl url(const QString &path, const QList<QPair<QString, QString>> &items = {}) const
+    {
+        QUrl result(m_server->baseUrl() + path);
+        QUrlQuery query;
+        for (const auto &item : items)
+            query.addQueryItem(item.first, item.second);
+        result.setQuery(query);
+        return result;
+    }
+
+    QNetworkReply *get(const QString &path, const QList<QPair<QString, QString>> &items = {})
+    {
+        return m_manager.get(QNetworkRequest(url(path, items)));
+    }
+
+    // Waits for a complete answer; returns its body.
+    QByteArray finish(QNetworkReply *reply)
+    {
+        if (!reply->isFinished()) {
+            QSignalSpy finished(reply, &QNetworkReply::finished);
+            finished.wait(5000);
+        }
+        reply->deleteLater();
+        return reply->readAll();
+    }
+
+    QNetworkReply *openStream(StreamReader &reader)
+    {
+        QSignalSpy opened(m_server.get(), &ChatServerStandIn::streamOpened);
+        QNetworkReply *reply = get("/jsstream/acme%20co/operator", {{"connection-id", "c-1"}});
+        reader.attach(reply);
+        opened.wait(5000);
+        return reply;
+    }
+
+    // A command request as the console sends it: GET with the query, or POST with the form.
+    QByteArray sendCommands(const QStringList &lines, bool viaPost)
+    {
+        QUrlQuery query;
+        query.addQueryItem("connection-id", "c-1");
+        query.addQueryItem("time", "1");
+        query.addQueryItem("commands", lines.join('\n'));
+        if (!viaPost)
+            return finish(get("/command/acme%20co/operator", query.queryItems()));
+        QNetworkRequest request(url("/command/acme%20co/operator"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        return finish(m_manager.post(request, query.toString(QUrl::FullyEncoded).toLatin1()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<ChatServerStandIn>();
+        QVERIFY(m_server->isListening());
+    }
+
+    void cleanup()
+    {
+        m_server.reset();
+        m_manager.clearConnectionCache();
+    }
+
+    // Script calls written to the stream arrive in order and read back as the
+    // console reads them: pings, plain calls and frames with their checksums.
+    void streamCallsReadBackAsTheConsoleReadsThem()
+    {
+        m_server->sendScriptCalls({"document.domain = 'example'"}); // queued until a stream opens
+        StreamReader reader;
+        openStream(reader);
+        QCOMPARE(m_server->openStreamCount(), 1);
+        QTRY_COMPARE(reader.calls.size(), 2);
+        QCOMPARE(reader.calls, (QStringList{"top.sessionRequired(true)", "document.domain = 'example'"}));
+
+        const QString tricky = QString::fromUtf8("ChatMessage 7 .11.Grüße – ok a_b*c-d!\"(x,y)\" \xF0\x9F\x98\x80");
+        const qint64 pingId = m_server->sendPing();
+        const qint64 frameId = m_server->sendFrame(tricky);
+        const qint64 syncId = m_server->sendFrame("TYPING 3 5 1", true);
+        QTRY_COMPARE(reader.calls.size(), 5);
+
+        qint64 readPing = 0;
+        QVERIFY(HttpChannelUtil::extractPingId(reader.calls.at(2), &readPing));
+        QCOMPARE(readPing, pingId);
+        QCOMPARE(m_server->sendPing(), pingId + 1);
+
+        UnitPtr frame = readFrameCall(reader.calls.at(3));
+        QVERIFY(frame);
+        QCOMPARE(frame->kind(), int(NetworkUnit::DataFrameKind));
+        QCOMPARE(frame->dataFrameId(), frameId);
+        const auto *dataFrame = static_cast<const DataFrame *>(frame.get());
+        QCOMPARE(dataFrame->networkString(), tricky);
+        QVERIFY(!dataFrame->isSynchronized());
+
+        UnitPtr sync = readFrameCall(reader.calls.at(4));
+        QVERIFY(sync);
+        QCOMPARE(sync->dataFrameId(), syncId);
+        QVERIFY(static_cast<const DataFrame *>(sync.get())->isSynchronized());
+        QCOMPARE(static_cast<const DataFrame *>(sync.get())->networkString(), QString("TYPING 3 5 1"));
+
+        // The same unit again, for the console's duplicate check.
+        m_server->resendFrame(frameId);
+        QTRY_COMPARE(reader.calls.size(), 7);
+        QCOMPARE(reader.calls.at(6), reader.calls.at(3));
+    }
+
+    // A client frame is recorded, acknowledged on the stream (once per
+    // receipt), handed to the hook once, and answered with a 1x1 GIF; ping
+    // answers and the client's acknowledgements are recorded too.
+    void commandFramesAreRecordedAndAcknowledged()
+    {
+        StreamReader reader;
+        openStream(reader);
+        QTRY_COMPARE(reader.calls.size(), 1);
+
+        QList<QPair<qint64, QString>> hooked;
+        m_server->onClientFrame([&hooked](qint64 id, const QString &text) { hooked.append({id, text}); });
+        const DataFrame typing(QString::fromUtf8("TYPING 3 .5.a b.c ü"));
+        const QString wire = NetworkUnitStringEncoder::encode(typing.toUnitString());
+        const qint64 serverFrame = m_server->sendFrame("PING_EVENT 1");
+
+        QSignalSpy commands(m_server.get(), &ChatServerStandIn::commandReceived);
+        QCOMPARE(gifSize(sendCommands({wire}, false)), (QPair<int, int>(1, 1)));
+        QCOMPARE(gifSize(sendCommands({wire, "ack(17)", NetworkUnitStringEncoder::encode(Ack(serverFrame).toUnitString())},
+                                      true)),
+                 (QPair<int, int>(1, 1)));
+        QCOMPARE(commands.size(), 2);
+
+        QCOMPARE(m_server->clientFrames().size(), 1);
+        const ChatServerStandIn::ClientFrame recorded = m_server->clientFrames().first();
+        QCOMPARE(recorded.id, typing.dataFrameId());
+        QCOMPARE(recorded.networkString, typing.networkString());
+        QVERIFY(recorded.decodedOk);
+        QCOMPARE(recorded.getCount, 1);
+        QCOMPARE(recorded.postCount, 1);
+        QCOMPARE(hooked.size(), 1);
+        QCOMPARE(hooked.first().first, typing.dataFrameId());
+        QCOMPARE(m_server->pingAcks(), QList<qint64>{17});
+        QCOMPARE(m_server->frameAcks(), QList<qint64>{serverFrame});
+        QCOMPARE(m_server->commandTexts().first(), wire);
+
+        // Stream: the opening call, the server frame, then one acknowledgement per receipt.
+        QTRY_COMPARE(reader.calls.size(), 4);
+        for (int i : {2, 3}) {
+            UnitPtr ack = readFrameCall(reader.calls.at(i));
+            QVERIFY(ack);
+            QCOMPARE(ack->kind(), int(NetworkUnit::AckKind));
+            QCOMPARE(ack->dataFrameId(), typing.dataFrameId());
+        }
+    }
+
+    void commandRepliesFollowTheSettings()
+    {
+        const DataFrame frame(QStringLiteral("OPLOGOUT 1"));
+        const QString wire = NetworkUnitStringEncoder::encode(frame.toUnitString());
+        m_server->setAutoAckClientFrames(false);
+        m_server->setNextCommandReplyWidth(2);
+        QCOMPARE(gifSize(sendCommands({wire}, false)), (QPair<int, int>(2, 1)));
+        QCOMPARE(gifSize(sendCommands({wire}, false)), (QPair<int, int>(1, 1)));
+        QVERIFY(m_server->queuedScriptCalls().isEmpty()); // no acknowledgement while switched off
+
+        // A line that is no unit, and one whose checksum is wrong, are recorded but not acknowledged.
+        m_server->setAutoAckClientFrames(true);
+        QString badChecksum = frame.toUnitString();
+        badChecksum.chop(1);
+        badChecksum += badChecksum.endsWith('9') ? '8' : '9';
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable command line"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("wrong checksum"));
+        sendCommands({"garbage", NetworkUnitStringEncoder::encode(badChecksum)}, false);
+        QVERIFY(m_server->queuedScriptCalls().isEmpty());
+        QCOMPARE(m_server->clientFrames().size(), 2);
+        QVERIFY(!m_server->clientFrames().at(1).decodedOk);
+
+        m_server->setCommandReply(ChatServerStandIn::CommandReply::Html);
+        QCOMPARE(gifSize(sendCommands({wire}, false)), (QPair<int, int>(-1, -1)));
+    }
+
+    // Without a stream, calls wait for the poll answer, which ends with top.pollComplete().
+    void pollAnswersWithQueuedCalls()
+    {
+        const qint64 frameId = m_server->sendEvent("StartOperatorConsoleStateLoadingEvent");
+        m_server->sendPing();
+        QStringList calls;
+        QString body = QString::fromUtf8(finish(get("/poll/acme%20co/operator", {{"connection-id", "c"}, {"time", "1"}})));
+        HttpChannelUtil::takeJavaScriptCommands(body, calls);
+        QCOMPARE(calls.size(), 3);
+        UnitPtr frame = readFrameCall(calls.at(0));
+        QVERIFY(frame);
+        QCOMPARE(frame->dataFrameId(), frameId);
+        QCOMPARE(static_cast<const DataFrame *>(frame.get())->networkString(),
+                 QString("StartOperatorConsoleStateLoadingEvent 0"));
+        QCOMPARE(calls.at(1), QString("top.ping(1)"));
+        QCOMPARE(calls.at(2), QString("top.pollComplete()"));
+
+        calls.clear();
+        body = QString::fromUtf8(finish(get("/poll/acme%20co/operator")));
+        HttpChannelUtil::takeJavaScriptCommands(body, calls);
+        QCOMPARE(calls, QStringList{"top.pollComplete()"});
+        QCOMPARE(m_server->pollRequestCount(), 2);
+    }
+
+    void streamAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("expectError");
+        QTest::addColumn<int>("status");
+        QTest::newRow("refused with 500") << int(ChatServerStandIn::StreamAnswer::Refuse) << true << 500;
+        QTest::newRow("dropped") << int(ChatServerStandIn::StreamAnswer::Drop) << true << 0;
+        QTest::newRow("ended cleanly") << int(ChatServerStandIn::StreamAnswer::Stream) << false << 200;
+        QTest::newRow("dropped mid-body") << int(ChatServerStandIn::StreamAnswer::Stream) << true << 200;
+    }
+
+    void streamAnswers()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, expectError);
+        QFETCH(int, status);
+        m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer(answer));
+        QNetworkReply *reply = get("/jsstream/acme/operator");
+        QTRY_COMPARE(m_server->streamRequestCount(), 1);
+        if (answer == int(ChatServerStandIn::StreamAnswer::Stream)) {
+            QTRY_VERIFY(reply->bytesAvailable() > 0);
+            if (expectError)
+                m_server->dropStreams();
+            else
+                m_server->endStreamsCleanly();
+        }
+        finish(reply);
+        QCOMPARE(reply->error() != QNetworkReply::NoError, expectError);
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+        QCOMPARE(m_server->openStreamCount(), 0);
+    }
+
+    // A silent stream opens but writes nothing until told; sessionRequired can be left out.
+    void silentStreamWritesOnlyWhatIsSent()
+    {
+        m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer::Silent);
+        StreamReader reader;
+        openStream(reader);
+        m_server->sendScriptCalls({"top.connect()"});
+        QTRY_COMPARE(reader.calls, QStringList{"top.connect()"});
+    }
+
+    void dispatchAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("type"); // -1: rejected by the console
+        QTest::newRow("profile") << int(ChatServerStandIn::DispatchAnswer::NetworkProfile)
+                                 << int(network_profile_impl::DispatchResponse::TypeNetworkProfileConfig);
+        QTest::newRow("no https entries") << int(ChatServerStandIn::DispatchAnswer::NetworkProfileWithoutHttps) << -1;
+        QTest::newRow("unavailable") << int(ChatServerStandIn::DispatchAnswer::ServerUnavailable)
+                                     << int(network_profile_impl::DispatchResponse::TypeServerUnavailableErrorConfig);
+    }
+
+    void dispatchAnswers()
+    {
+        using namespace network_profile_impl;
+        QFETCH(int, answer);
+        QFETCH(int, type);
+        m_server->setDispatchAnswer(ChatServerStandIn::DispatchAnswer(answer));
+        m_server->setServerUnavailableExplanation("Back at 5 <soon> & later");
+        const QString xml = QString::fromUtf8(finish(get("/refer/acme%20co/operator/cweb.xml", {{"cdsid", "1"}})));
+        QCOMPARE(m_server->dispatchRequests().size(), 1);
+
+        std::unique_ptr<DispatchResponse> response;
+        {
+            MessageCapture capture; // the rejection is logged
+            response.reset(DispatchResponseFactory::createDispatchResponse(xml, "acme co"));
+        }
+        if (type < 0) {
+            QVERIFY(!response);
+            return;
+        }
+        QVERIFY(response);
+        QCOMPARE(int(response->type()), type);
+        if (type == DispatchResponse::TypeServerUnavailableErrorConfig) {
+            QCOMPARE(static_cast<ServerUnavailableErrorConfig *>(response.get())->explanation(),
+                     QString("Back at 5 <soon> & later"));
+            return;
+        }
+        const auto webs = static_cast<NetworkProfileConfig *>(response.get())->chatWebConfigs();
+        QCOMPARE(webs.size(), 1);
+        const ChatWebConfig web = webs.first();
+        QCOMPARE(web.chatWebId(), QString("cs1"));
+        for (const NetworkProfileUrlConfig &tls : {web.httpsCmdUrlConfig(), web.httpsJsUrlConfig()}) {
+            QCOMPARE(tls.address(), QString("127.0.0.1"));
+            QCOMPARE(tls.port(), int(m_server->port()));
+            QVERIFY(tls.isSslSecured());
+        }
+        QCOMPARE(web.httpCmdUrlConfig().port(), int(m_server->plainAuthority().section(':', 1).toUShort()));
+        QVERIFY(web.httpCmdUrlConfig().port() != web.httpsCmdUrlConfig().port());
+    }
+
+    void otherRoutes()
+    {
+        m_server->setExpectedAccountName("acme co");
+        QCOMPARE(gifSize(finish(get("/check/acme%20co/operator", {{"connection-id", "c"}}))), (QPair<int, int>(1, 1)));
+        QNetworkReply *wrongAccount = get("/check/other/operator");
+        finish(wrongAccount);
+        QCOMPARE(wrongAccount->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+        QNetworkRequest uploadRequest(url("/file-transfer/upload"));
+        uploadRequest.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+        QNetworkReply *upload = m_manager.post(uploadRequest, QByteArray("file"));
+        finish(upload);
+        QCOMPARE(upload->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QCOMPARE(m_server->checkRequests().size(), 1);
+        QCOMPARE(m_server->uploadRequests().size(), 1);
+        QCOMPARE(m_server->uploadRequests().first().body, QByteArray("file"));
+        QCOMPARE(m_server->unknownRequests().size(), 1);
+
+        // The plain-http entries lead to a listener that only records.
+        finish(m_manager.get(QNetworkRequest(QUrl("http://" + m_server->plainAuthority() + "/jsstream/a/operator"))));
+        QCOMPARE(m_server->plainHttpRequests().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ChatServerStandIn)
+#include "tst_ChatServerStandIn.moc"

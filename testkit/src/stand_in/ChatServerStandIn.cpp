@@ -1,0 +1,432 @@
+#include "stand_in/ChatServerStandIn.h"
+
+#include "stand_in/TlsStandIn.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QRegularExpression>
+#include <algorithm>
+#include <QUrl>
+
+namespace {
+
+const StandInExchange::Headers kScriptHeaders{{"Content-Type", "text/html; charset=UTF-8"},
+                                              {"Cache-Control", "no-cache"}};
+
+QString decodedSegment(const QByteArray &segment)
+{
+    return QUrl::fromPercentEncoding(segment);
+}
+
+QString urlEntry(const char *name, quint16 port)
+{
+    return QStringLiteral("<%1 address=\"127.0.0.1\" port=\"%2\"/>").arg(QLatin1String(name)).arg(port);
+}
+
+QString scriptChunks(const QStringList &calls)
+{
+    QString text;
+    for (const QString &call : calls)
+        text += ChatServerWire::scriptChunk(call);
+    return text;
+}
+
+// The decoded value of the "commands" item: from the form body of a POST,
+// else from the query of the request line.
+QString commandsValue(const RecordedRequest &request, bool viaPost)
+{
+    if (viaPost) {
+        for (const auto &item : request.formItems()) {
+            if (item.first == QLatin1String("commands"))
+                return item.second;
+        }
+        return QString();
+    }
+    for (const auto &item : request.queryItems()) {
+        if (item.first == QLatin1String("commands"))
+            return QUrl::fromPercentEncoding(item.second.toUtf8());
+    }
+    return QString();
+}
+
+} // namespace
+
+ChatServerStandIn::ChatServerStandIn(QObject *parent)
+    : QObject(parent)
+    , m_nextFrameId(QDateTime::currentMSecsSinceEpoch())
+{
+    m_server = startTlsStandIn(this);
+    if (m_server)
+        m_server->setHandler([this](StandInExchange *exchange) { route(exchange); });
+
+    m_plainServer = new StandInHttpServer(this);
+    if (!m_plainServer->listenOnLoopback())
+        qWarning() << "Cannot listen on 127.0.0.1:" << m_plainServer->errorString();
+    m_plainServer->setHandler([this](StandInExchange *exchange) {
+        m_plainRequests.append(exchange->request());
+        exchange->respond(403, "plain http is not served");
+    });
+
+    connect(&m_autoPingTimer, &QTimer::timeout, this, [this] {
+        if (m_streamAnswer == StreamAnswer::Stream && currentStream())
+            sendPing();
+    });
+}
+
+ChatServerStandIn::~ChatServerStandIn()
+{
+    // Exchanges belong to sockets of the servers; stop answering before they go.
+    if (m_server)
+        m_server->setHandler({});
+    m_plainServer->setHandler({});
+}
+
+bool ChatServerStandIn::isListening() const
+{
+    return m_server && m_server->isListening() && m_plainServer->isListening();
+}
+
+quint16 ChatServerStandIn::port() const
+{
+    return m_server ? m_server->serverPort() : 0;
+}
+
+QString ChatServerStandIn::authority() const
+{
+    return m_server ? m_server->authority() : QString();
+}
+
+QString ChatServerStandIn::baseUrl() const
+{
+    return m_server ? m_server->baseUrl() : QString();
+}
+
+QString ChatServerStandIn::plainAuthority() const
+{
+    return m_plainServer->authority();
+}
+
+void ChatServerStandIn::pointDispatchHere() const
+{
+    const QByteArray here = authority().toLatin1();
+    for (const char *name : {"OC_DISPATCH_HOST_1", "OC_DISPATCH_HOST_2", "OC_DISPATCH_HOST_3", "OC_DISPATCH_HOST_4",
+                             "OC_DISPATCH_FALLBACK_ADDRESS"})
+        qputenv(name, here);
+}
+
+QByteArray ChatServerStandIn::dispatchXml() const
+{
+    if (!m_dispatchXmlOverride.isEmpty())
+        return m_dispatchXmlOverride;
+    const QString versionAttributes = QStringLiteral("serial-version-id=\"1\" time-to-live-sec=\"600\"");
+    if (m_dispatchAnswer == DispatchAnswer::ServerUnavailable) {
+        return (QStringLiteral("<server-unavailable-error ") + versionAttributes + QStringLiteral("><explanation>")
+                + m_unavailableExplanation.toHtmlEscaped() + QStringLiteral("</explanation></server-unavailable-error>"))
+            .toUtf8();
+    }
+    const quint16 plainPort = m_plainServer->serverPort();
+    QString urls = urlEntry("http-cmd", plainPort) + urlEntry("http-js", plainPort);
+    if (m_dispatchAnswer == DispatchAnswer::NetworkProfile)
+        urls += urlEntry("https-cmd", port()) + urlEntry("https-js", port());
+    return (QStringLiteral("<network-profile ") + versionAttributes + QStringLiteral("><chat-web id=\"")
+            + m_chatWebId.toHtmlEscaped() + QStringLiteral("\" metric=\"1\" lbf=\"1\"><urls>") + urls
+            + QStringLiteral("</urls></chat-web></network-profile>"))
+        .toUtf8();
+}
+
+void ChatServerStandIn::setStreamAnswer(StreamAnswer answer, int refusalStatus)
+{
+    m_streamAnswer = answer;
+    m_refusalStatus = refusalStatus;
+}
+
+void ChatServerStandIn::setAutoPingIntervalMillis(int millis)
+{
+    if (millis <= 0) {
+        m_autoPingTimer.stop();
+        return;
+    }
+    m_autoPingTimer.start(millis);
+}
+
+void ChatServerStandIn::route(StandInExchange *exchange)
+{
+    const RecordedRequest &request = exchange->request();
+    const QList<QByteArray> segments = request.path().split('/');
+    const QByteArray kind = segments.value(1);
+
+    if (request.method == "POST" && request.path() == "/file-transfer/upload") {
+        m_uploadRequests.append(request);
+        exchange->respond(200, QByteArray());
+        emit uploadReceived();
+        return;
+    }
+
+    // "/<kind>/<account>/operator", the dispatch path with "/cweb.xml" after it.
+    const bool isDispatch = kind == "refer" && segments.size() == 5 && segments.at(4) == "cweb.xml";
+    const bool isChatPath = kind != "refer" && segments.size() == 4;
+    const bool accountOk = m_expectedAccountName.isEmpty()
+                           || decodedSegment(segments.value(2)) == m_expectedAccountName;
+    if ((!isDispatch && !isChatPath) || !segments.at(0).isEmpty() || segments.value(3) != "operator" || !accountOk) {
+        m_unknownRequests.append(request);
+        exchange->respond(404, "not found");
+        return;
+    }
+
+    if (isDispatch && request.method == "GET")
+        answerDispatch(exchange);
+    else if (kind == "check" && request.method == "GET")
+        answerCheck(exchange);
+    else if (kind == "jsstream" && request.method == "GET")
+        answerStream(exchange);
+    else if (kind == "poll" && request.method == "GET")
+        answerPoll(exchange);
+    else if (kind == "command" && (request.method == "GET" || request.method == "POST"))
+        answerCommand(exchange);
+    else {
+        m_unknownRequests.append(request);
+        exchange->respond(404, "not found");
+    }
+}
+
+void ChatServerStandIn::answerDispatch(StandInExchange *exchange)
+{
+    m_dispatchRequests.append(exchange->request());
+    exchange->respond(200, dispatchXml(), {{"Content-Type", "text/xml; charset=UTF-8"}});
+    emit dispatchReceived();
+}
+
+void ChatServerStandIn::answerCheck(StandInExchange *exchange)
+{
+    m_checkRequests.append(exchange->request());
+    if (m_checkAlive)
+        exchange->respond(200, ChatServerWire::gifImage(1, 1), {{"Content-Type", "image/gif"}});
+    else
+        exchange->respond(503, "unavailable");
+    emit checkReceived();
+}
+
+void ChatServerStandIn::answerStream(StandInExchange *exchange)
+{
+    m_streamRequests.append(exchange->request());
+    switch (m_streamAnswer) {
+    case StreamAnswer::Hold:
+        return;
+    case StreamAnswer::Refuse:
+        exchange->respond(m_refusalStatus, "stream refused");
+        return;
+    case StreamAnswer::Drop:
+        exchange->drop();
+        return;
+    case StreamAnswer::Silent:
+        exchange->startStream(200, kScriptHeaders);
+        m_streams.append(exchange);
+        emit streamOpened();
+        return;
+    case StreamAnswer::Stream:
+        break;
+    }
+    exchange->startStream(200, kScriptHeaders);
+    m_streams.append(exchange);
+    QStringList opening;
+    if (m_sessionRequired == SessionRequired::True)
+        opening << QStringLiteral("top.sessionRequired(true)");
+    else if (m_sessionRequired == SessionRequired::False)
+        opening << QStringLiteral("top.sessionRequired(false)");
+    opening += m_queuedCalls;
+    m_queuedCalls.clear();
+    writeCalls(exchange, opening);
+    emit streamOpened();
+}
+
+void ChatServerStandIn::answerPoll(StandInExchange *exchange)
+{
+    m_pollRequests.append(exchange->request());
+    QStringList calls = m_queuedCalls;
+    m_queuedCalls.clear();
+    calls << QStringLiteral("top.pollComplete()");
+    exchange->respond(200, scriptChunks(calls).toUtf8(), kScriptHeaders);
+    emit pollReceived();
+}
+
+void ChatServerStandIn::answerCommand(StandInExchange *exchange)
+{
+    const RecordedRequest &request = exchange->request();
+    const bool viaPost = request.method == "POST";
+    m_commandRequests.append(request);
+    const QString commands = commandsValue(request, viaPost);
+    m_commandTexts.append(commands);
+    for (const QString &line : commands.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        takeCommandLine(line.trimmed(), viaPost);
+
+    switch (m_commandReply) {
+    case CommandReply::Gif: {
+        const quint16 width = m_nextCommandReplyWidth > 0 ? quint16(m_nextCommandReplyWidth) : quint16(1);
+        m_nextCommandReplyWidth = 0;
+        exchange->respond(200, ChatServerWire::gifImage(width, 1), {{"Content-Type", "image/gif"}});
+        break;
+    }
+    case CommandReply::Html:
+        exchange->respond(200, "<html><body>Proxy says hello</body></html>", {{"Content-Type", "text/html"}});
+        break;
+    case CommandReply::ServerError:
+        exchange->respond(500, "command failed");
+        break;
+    }
+    emit commandReceived();
+}
+
+void ChatServerStandIn::takeCommandLine(const QString &line, bool viaPost)
+{
+    static const QRegularExpression pingAck(QStringLiteral("^ack\\((-?\\d+)\\)$"));
+    const QRegularExpressionMatch match = pingAck.match(line);
+    if (match.hasMatch()) {
+        m_pingAcks.append(match.captured(1).toLongLong());
+        return;
+    }
+    ChatServerWire::Unit unit;
+    if (!ChatServerWire::readUnit(line, &unit) || unit.payload.isEmpty()) {
+        recordUnreadableLine(line, viaPost);
+        return;
+    }
+    if (unit.isAck()) {
+        m_frameAcks.append(unit.id);
+        return;
+    }
+    takeClientFrame(unit, viaPost);
+}
+
+void ChatServerStandIn::takeClientFrame(const ChatServerWire::Unit &unit, bool viaPost)
+{
+    auto existing = std::find_if(m_clientFrames.begin(), m_clientFrames.end(),
+                                 [&unit](const ClientFrame &frame) { return frame.id == unit.id; });
+    const bool isNew = existing == m_clientFrames.end();
+    if (isNew) {
+        ClientFrame frame;
+        frame.id = unit.id;
+        frame.networkString = unit.payload;
+        frame.decodedOk = unit.checksumOk;
+        m_clientFrames.append(frame);
+        existing = m_clientFrames.end() - 1;
+    }
+    (viaPost ? existing->postCount : existing->getCount) += 1;
+    if (!unit.checksumOk) {
+        // A peer that cannot verify a frame does not acknowledge it.
+        qWarning() << "Chat-server stand-in: wrong checksum in client frame" << unit.id;
+        return;
+    }
+    if (m_autoAckClientFrames)
+        sendAck(unit.id);
+    if (isNew && m_clientFrameHook)
+        m_clientFrameHook(unit.id, unit.payload);
+}
+
+void ChatServerStandIn::recordUnreadableLine(const QString &line, bool viaPost)
+{
+    qWarning() << "Chat-server stand-in: unreadable command line" << line;
+    ClientFrame frame;
+    frame.networkString = line;
+    (viaPost ? frame.postCount : frame.getCount) = 1;
+    m_clientFrames.append(frame);
+}
+
+ChatServerStandIn::ClientFrame ChatServerStandIn::clientFrameStartingWith(const QString &prefix) const
+{
+    for (const ClientFrame &frame : m_clientFrames) {
+        if (frame.decodedOk && frame.networkString.startsWith(prefix))
+            return frame;
+    }
+    return ClientFrame();
+}
+
+StandInExchange *ChatServerStandIn::currentStream() const
+{
+    for (auto it = m_streams.crbegin(); it != m_streams.crend(); ++it) {
+        StandInExchange *stream = *it;
+        if (stream && stream->isConnected() && !stream->isAnswered())
+            return stream;
+    }
+    return nullptr;
+}
+
+int ChatServerStandIn::openStreamCount() const
+{
+    int count = 0;
+    for (const auto &stream : m_streams) {
+        if (stream && stream->isConnected() && !stream->isAnswered())
+            ++count;
+    }
+    return count;
+}
+
+void ChatServerStandIn::sendScriptCalls(const QStringList &calls)
+{
+    deliver(calls);
+}
+
+qint64 ChatServerStandIn::sendPing()
+{
+    const qint64 id = ++m_lastPingId;
+    deliver({QStringLiteral("top.ping(%1)").arg(id)});
+    return id;
+}
+
+qint64 ChatServerStandIn::sendFrame(const QString &networkString, bool synchronized)
+{
+    const qint64 id = ++m_nextFrameId;
+    const QString unitText = ChatServerWire::dataFrameUnitText(id, networkString, synchronized);
+    m_sentUnits.insert(id, unitText);
+    deliver({ChatServerWire::frameCall(unitText)});
+    return id;
+}
+
+void ChatServerStandIn::resendFrame(qint64 id)
+{
+    if (!m_sentUnits.contains(id)) {
+        qWarning() << "Chat-server stand-in: no frame" << id << "was sent";
+        return;
+    }
+    deliver({ChatServerWire::frameCall(m_sentUnits.value(id))});
+}
+
+void ChatServerStandIn::sendAck(qint64 clientFrameId)
+{
+    deliver({ChatServerWire::frameCall(ChatServerWire::ackUnitText(clientFrameId))});
+}
+
+qint64 ChatServerStandIn::sendEvent(const QString &eventName, const QStringList &args, qint64 transactionId)
+{
+    return sendFrame(ChatServerWire::eventString(eventName, transactionId, args));
+}
+
+void ChatServerStandIn::dropStreams()
+{
+    for (const auto &stream : std::as_const(m_streams)) {
+        if (stream && !stream->isAnswered())
+            stream->drop();
+    }
+    m_streams.clear();
+}
+
+void ChatServerStandIn::endStreamsCleanly()
+{
+    for (const auto &stream : std::as_const(m_streams)) {
+        if (stream && !stream->isAnswered())
+            stream->endStream();
+    }
+    m_streams.clear();
+}
+
+void ChatServerStandIn::deliver(const QStringList &calls)
+{
+    if (StandInExchange *stream = currentStream())
+        writeCalls(stream, calls);
+    else
+        m_queuedCalls += calls;
+}
+
+void ChatServerStandIn::writeCalls(StandInExchange *stream, const QStringList &calls)
+{
+    if (!calls.isEmpty())
+        stream->writeChunk(scriptChunks(calls).toUtf8());
+}

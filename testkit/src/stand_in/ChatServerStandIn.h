@@ -1,0 +1,206 @@
+#pragma once
+
+#include "stand_in/ChatServerWire.h"
+#include "stand_in/StandInHttpServer.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+// A chat server (and, for convenience, the dispatch server naming it) on
+// 127.0.0.1 over TLS, for tests of the console's chat channel. Routes:
+//   GET  /refer/<account>/operator/cweb.xml      network profile naming this server
+//   GET  /check/<account>/operator               1x1 GIF89a (the server is alive)
+//   GET  /jsstream/<account>/operator            event stream of script chunks, held open
+//   GET  /poll/<account>/operator                queued script calls and top.pollComplete()
+//   GET|POST /command/<account>/operator         client units and ping answers, GIF reply
+//   POST /file-transfer/upload                   200
+// and 404 for anything else. Every request is recorded. The profile's
+// plain-http entries point at a second, plain listener that the console must
+// never use; whatever reaches it is recorded in plainHttpRequests().
+class ChatServerStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    enum class SessionRequired { True, False, None };
+    enum class StreamAnswer {
+        Stream,  // 200, chunked, the opening calls, then whatever is sent
+        Silent,  // 200, chunked, held open with nothing written unless sent explicitly
+        Hold,    // no answer at all
+        Refuse,  // a complete answer with the refusal status
+        Drop,    // the connection closed at once
+    };
+    enum class DispatchAnswer {
+        NetworkProfile,
+        NetworkProfileWithoutHttps, // only http-cmd and http-js entries
+        ServerUnavailable,
+    };
+    enum class CommandReply { Gif, Html, ServerError };
+
+    // One data frame the console sent, keyed by its frame id.
+    struct ClientFrame
+    {
+        qint64 id = 0;
+        QString networkString; // the payload; the raw line when it did not decode
+        bool decodedOk = false; // escaping, layout and checksum all sound
+        int getCount = 0;       // receipts in a GET query
+        int postCount = 0;      // receipts in a POST body
+        int receiveCount() const { return getCount + postCount; }
+    };
+
+    using ClientFrameHook = std::function<void(qint64 id, const QString &networkString)>;
+
+    // Listens at once; check isListening().
+    explicit ChatServerStandIn(QObject *parent = nullptr);
+    ~ChatServerStandIn() override;
+
+    bool isListening() const;
+    StandInHttpServer *server() const { return m_server; }
+    quint16 port() const;
+    QString authority() const;  // "127.0.0.1:<port>"
+    QString baseUrl() const;    // "https://127.0.0.1:<port>"
+    QString plainAuthority() const;
+
+    // Points every dispatch endpoint variable (OC_DISPATCH_HOST_1..4,
+    // OC_DISPATCH_FALLBACK_ADDRESS) here. The console reads them once per
+    // process, so call this before anything asks for the dispatch hosts.
+    void pointDispatchHere() const;
+
+    // --- dispatch ---
+    void setChatWebId(const QString &id) { m_chatWebId = id; }
+    QString chatWebId() const { return m_chatWebId; }
+    void setDispatchAnswer(DispatchAnswer answer) { m_dispatchAnswer = answer; }
+    void setServerUnavailableExplanation(const QString &text) { m_unavailableExplanation = text; }
+    // Answers every dispatch request with this text instead; empty restores the built-in answers.
+    void setDispatchXml(const QByteArray &xml) { m_dispatchXmlOverride = xml; }
+    QByteArray dispatchXml() const;
+    // Only requests for this account (decoded) are served; others get 404. Empty: any account.
+    void setExpectedAccountName(const QString &name) { m_expectedAccountName = name; }
+
+    // --- liveness check ---
+    void setCheckAlive(bool alive) { m_checkAlive = alive; }
+
+    // --- event stream ---
+    void setSessionRequired(SessionRequired value) { m_sessionRequired = value; }
+    void setStreamAnswer(StreamAnswer answer, int refusalStatus = 500);
+    // Pings the newest open stream this often while streams are answered
+    // with StreamAnswer::Stream; 0 turns it off (the default).
+    void setAutoPingIntervalMillis(int millis);
+
+    // Calls go to the newest open stream; with none open they wait for the
+    // next poll answer, or for the next stream to open (after its opening calls).
+    void sendScriptCalls(const QStringList &calls);
+    // top.ping(<id>) with ids 1, 2, 3, ...; returns the id.
+    qint64 sendPing();
+    // A data frame with a fresh id (seeded with the current time); returns the id.
+    qint64 sendFrame(const QString &networkString, bool synchronized = false);
+    // The very same unit again.
+    void resendFrame(qint64 id);
+    // The acknowledgement unit of one of the console's frames.
+    void sendAck(qint64 clientFrameId);
+    // Convenience: sendFrame of "<eventName> <transactionId>[ <args string>]".
+    qint64 sendEvent(const QString &eventName, const QStringList &args = {}, qint64 transactionId = 0);
+
+    // Closes every open stream's connection mid-body.
+    void dropStreams();
+    // Ends every open stream with the final chunk.
+    void endStreamsCleanly();
+
+    int streamRequestCount() const { return m_streamRequests.size(); }
+    int openStreamCount() const;
+    QList<RecordedRequest> streamRequests() const { return m_streamRequests; }
+    QStringList queuedScriptCalls() const { return m_queuedCalls; }
+
+    // --- poll ---
+    int pollRequestCount() const { return m_pollRequests.size(); }
+    QList<RecordedRequest> pollRequests() const { return m_pollRequests; }
+
+    // --- command ---
+    // On (the default): every readable client data frame is acknowledged
+    // through sendAck as it arrives, re-sent ones too.
+    void setAutoAckClientFrames(bool on) { m_autoAckClientFrames = on; }
+    // The next command reply only is this wide (2 asks for a new stream).
+    void setNextCommandReplyWidth(quint16 width) { m_nextCommandReplyWidth = width; }
+    void setCommandReply(CommandReply reply) { m_commandReply = reply; }
+    // Called once per new client frame id (not for re-sends), after its
+    // acknowledgement was sent.
+    void onClientFrame(const ClientFrameHook &hook) { m_clientFrameHook = hook; }
+
+    QList<RecordedRequest> commandRequests() const { return m_commandRequests; }
+    // Decoded "commands" value of each command request, in order.
+    QStringList commandTexts() const { return m_commandTexts; }
+    QList<ClientFrame> clientFrames() const { return m_clientFrames; }
+    // The first frame whose network string starts with prefix, or a frame with id 0.
+    ClientFrame clientFrameStartingWith(const QString &prefix) const;
+    QList<qint64> pingAcks() const { return m_pingAcks; }
+    QList<qint64> frameAcks() const { return m_frameAcks; }
+
+    // --- other routes ---
+    QList<RecordedRequest> dispatchRequests() const { return m_dispatchRequests; }
+    QList<RecordedRequest> checkRequests() const { return m_checkRequests; }
+    QList<RecordedRequest> uploadRequests() const { return m_uploadRequests; }
+    QList<RecordedRequest> unknownRequests() const { return m_unknownRequests; }
+    QList<RecordedRequest> plainHttpRequests() const { return m_plainRequests; }
+
+signals:
+    void streamOpened();
+    void pollReceived();
+    void commandReceived();
+    void dispatchReceived();
+    void checkReceived();
+    void uploadReceived();
+
+private:
+    void route(StandInExchange *exchange);
+    void answerDispatch(StandInExchange *exchange);
+    void answerCheck(StandInExchange *exchange);
+    void answerStream(StandInExchange *exchange);
+    void answerPoll(StandInExchange *exchange);
+    void answerCommand(StandInExchange *exchange);
+    void takeCommandLine(const QString &line, bool viaPost);
+    void takeClientFrame(const ChatServerWire::Unit &unit, bool viaPost);
+    void recordUnreadableLine(const QString &line, bool viaPost);
+    StandInExchange *currentStream() const;
+    void deliver(const QStringList &calls);
+    void writeCalls(StandInExchange *stream, const QStringList &calls);
+
+    StandInHttpServer *m_server = nullptr;
+    StandInHttpServer *m_plainServer = nullptr;
+    QTimer m_autoPingTimer;
+
+    QString m_chatWebId = QStringLiteral("cs1");
+    DispatchAnswer m_dispatchAnswer = DispatchAnswer::NetworkProfile;
+    QString m_unavailableExplanation = QStringLiteral("The service is down for maintenance.");
+    QByteArray m_dispatchXmlOverride;
+    QString m_expectedAccountName;
+    bool m_checkAlive = true;
+
+    SessionRequired m_sessionRequired = SessionRequired::True;
+    StreamAnswer m_streamAnswer = StreamAnswer::Stream;
+    int m_refusalStatus = 500;
+    QList<QPointer<StandInExchange>> m_streams; // oldest first
+    QStringList m_queuedCalls;
+    qint64 m_lastPingId = 0;
+    qint64 m_nextFrameId = 0;
+    QHash<qint64, QString> m_sentUnits; // frame id -> unit text
+
+    bool m_autoAckClientFrames = true;
+    int m_nextCommandReplyWidth = 0; // 0: the usual width
+    CommandReply m_commandReply = CommandReply::Gif;
+    ClientFrameHook m_clientFrameHook;
+
+    QList<RecordedRequest> m_dispatchRequests;
+    QList<RecordedRequest> m_checkRequests;
+    QList<RecordedRequest> m_streamRequests;
+    QList<RecordedRequest> m_pollRequests;
+    QList<RecordedRequest> m_commandRequests;
+    QList<RecordedRequest> m_uploadRequests;
+    QList<RecordedRequest> m_unknownRequests;
+    QList<RecordedRequest> m_plainRequests;
+    QStringList m_commandTexts;
+    QList<ClientFrame> m_clientFrames;
+    QList<qint64> m_pingAcks;
+    QList<qint64> m_frameAcks;
+};
