@@ -114,23 +114,43 @@ void ChatServerStandIn::pointDispatchHere() const
         qputenv(name, here);
 }
 
+void ChatServerStandIn::setDispatchVersion(int serialVersionId, int timeToLiveSec)
+{
+    m_serialVersionId = serialVersionId;
+    m_timeToLiveSec = timeToLiveSec;
+}
+
+QString ChatServerStandIn::chatWebXml(int metric) const
+{
+    const quint16 plainPort = m_plainServer->serverPort();
+    QString urls = urlEntry("http-cmd", plainPort) + urlEntry("http-js", plainPort);
+    if (m_dispatchAnswer != DispatchAnswer::NetworkProfileWithoutHttps)
+        urls += urlEntry("https-cmd", port()) + urlEntry("https-js", port());
+    return QStringLiteral("<chat-web id=\"%1\" metric=\"%2\" lbf=\"1\"><urls>%3</urls></chat-web>")
+        .arg(m_chatWebId.toHtmlEscaped())
+        .arg(metric)
+        .arg(urls);
+}
+
 QByteArray ChatServerStandIn::dispatchXml() const
 {
     if (!m_dispatchXmlOverride.isEmpty())
         return m_dispatchXmlOverride;
-    const QString versionAttributes = QStringLiteral("serial-version-id=\"1\" time-to-live-sec=\"600\"");
+    const QString versionAttributes =
+        QStringLiteral("serial-version-id=\"%1\" time-to-live-sec=\"%2\"").arg(m_serialVersionId).arg(m_timeToLiveSec);
     if (m_dispatchAnswer == DispatchAnswer::ServerUnavailable) {
         return (QStringLiteral("<server-unavailable-error ") + versionAttributes + QStringLiteral("><explanation>")
                 + m_unavailableExplanation.toHtmlEscaped() + QStringLiteral("</explanation></server-unavailable-error>"))
             .toUtf8();
     }
-    const quint16 plainPort = m_plainServer->serverPort();
-    QString urls = urlEntry("http-cmd", plainPort) + urlEntry("http-js", plainPort);
-    if (m_dispatchAnswer == DispatchAnswer::NetworkProfile)
-        urls += urlEntry("https-cmd", port()) + urlEntry("https-js", port());
-    return (QStringLiteral("<network-profile ") + versionAttributes + QStringLiteral("><chat-web id=\"")
-            + m_chatWebId.toHtmlEscaped() + QStringLiteral("\" metric=\"1\" lbf=\"1\"><urls>") + urls
-            + QStringLiteral("</urls></chat-web></network-profile>"))
+    QString chatWebs = chatWebXml(1);
+    int metric = 1;
+    for (const auto &other : m_fallbackChatWebs) {
+        if (other)
+            chatWebs += other->chatWebXml(++metric);
+    }
+    return (QStringLiteral("<network-profile ") + versionAttributes + QStringLiteral(">") + chatWebs
+            + QStringLiteral("</network-profile>"))
         .toUtf8();
 }
 
@@ -211,6 +231,7 @@ void ChatServerStandIn::answerStream(StandInExchange *exchange)
     m_streamRequests.append(exchange->request());
     switch (m_streamAnswer) {
     case StreamAnswer::Hold:
+        m_heldStreamRequests.append(exchange);
         return;
     case StreamAnswer::Refuse:
         exchange->respond(m_refusalStatus, "stream refused");
@@ -401,11 +422,12 @@ qint64 ChatServerStandIn::sendEvent(const QString &eventName, const QStringList 
 
 void ChatServerStandIn::dropStreams()
 {
-    for (const auto &stream : std::as_const(m_streams)) {
+    for (const auto &stream : m_streams + m_heldStreamRequests) {
         if (stream && !stream->isAnswered())
             stream->drop();
     }
     m_streams.clear();
+    m_heldStreamRequests.clear();
 }
 
 void ChatServerStandIn::endStreamsCleanly()

@@ -73,6 +73,12 @@ public:
     QString chatWebId() const { return m_chatWebId; }
     void setDispatchAnswer(DispatchAnswer answer) { m_dispatchAnswer = answer; }
     void setServerUnavailableExplanation(const QString &text) { m_unavailableExplanation = text; }
+    // The answer's "serial-version-id" (1 by default) and "time-to-live-sec" (600).
+    void setDispatchVersion(int serialVersionId, int timeToLiveSec = 600);
+    // The network profile also names these servers after this one, with
+    // metrics 2, 3, ... (this one has 1), so that the console turns to each
+    // only when the ones before it were discarded. Give them other ids.
+    void addFallbackChatWeb(const ChatServerStandIn *other) { m_fallbackChatWebs.append(other); }
     // Answers every dispatch request with this text instead; empty restores the built-in answers.
     void setDispatchXml(const QByteArray &xml) { m_dispatchXmlOverride = xml; }
     QByteArray dispatchXml() const;
@@ -103,7 +109,8 @@ public:
     // Convenience: sendFrame of "<eventName> <transactionId>[ <args string>]".
     qint64 sendEvent(const QString &eventName, const QStringList &args = {}, qint64 transactionId = 0);
 
-    // Closes every open stream's connection mid-body.
+    // Closes every open stream's connection mid-body, and the connections of
+    // stream requests held without an answer.
     void dropStreams();
     // Ends every open stream with the final chunk.
     void endStreamsCleanly();
@@ -165,6 +172,7 @@ private:
     StandInExchange *currentStream() const;
     void deliver(const QStringList &calls);
     void writeCalls(StandInExchange *stream, const QStringList &calls);
+    QString chatWebXml(int metric) const;
 
     StandInHttpServer *m_server = nullptr;
     StandInHttpServer *m_plainServer = nullptr;
@@ -174,6 +182,9 @@ private:
     DispatchAnswer m_dispatchAnswer = DispatchAnswer::NetworkProfile;
     QString m_unavailableExplanation = QStringLiteral("The service is down for maintenance.");
     QByteArray m_dispatchXmlOverride;
+    int m_serialVersionId = 1;
+    int m_timeToLiveSec = 600;
+    QList<QPointer<const ChatServerStandIn>> m_fallbackChatWebs;
     QString m_expectedAccountName;
     bool m_checkAlive = true;
 
@@ -181,6 +192,7 @@ private:
     StreamAnswer m_streamAnswer = StreamAnswer::Stream;
     int m_refusalStatus = 500;
     QList<QPointer<StandInExchange>> m_streams; // oldest first
+    QList<QPointer<StandInExchange>> m_heldStreamRequests;
     QStringList m_queuedCalls;
     qint64 m_lastPingId = 0;
     qint64 m_nextFrameId = 0;

@@ -11,6 +11,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -42,11 +43,21 @@ UnitPtr readFrameCall(const QString &call)
 }
 
 // The console's reading of an event stream: chunks split as they arrive.
+// Owns the reply.
 struct StreamReader
 {
-    QNetworkReply *reply = nullptr;
+    QPointer<QNetworkReply> reply;
     QString buffer;
     QStringList calls;
+
+    ~StreamReader()
+    {
+        if (reply) {
+            reply->disconnect();
+            reply->abort();
+            reply->deleteLater();
+        }
+    }
 
     void attach(QNetworkReply *r)
     {
@@ -241,15 +252,17 @@ private slots:
 
         // A line that is no unit, and one whose checksum is wrong, are recorded but not acknowledged.
         m_server->setAutoAckClientFrames(true);
-        QString badChecksum = frame.toUnitString();
-        badChecksum.chop(1);
-        badChecksum += badChecksum.endsWith('9') ? '8' : '9';
+        QString badChecksum = DataFrame(QStringLiteral("OPLOGOUT 2")).toUnitString();
+        badChecksum[badChecksum.size() - 1] = badChecksum.endsWith('9') ? '8' : '9';
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable command line"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("wrong checksum"));
         sendCommands({"garbage", NetworkUnitStringEncoder::encode(badChecksum)}, false);
         QVERIFY(m_server->queuedScriptCalls().isEmpty());
-        QCOMPARE(m_server->clientFrames().size(), 2);
+        QCOMPARE(m_server->clientFrames().size(), 3);
         QVERIFY(!m_server->clientFrames().at(1).decodedOk);
+        QCOMPARE(m_server->clientFrames().at(1).networkString, QString("garbage"));
+        QVERIFY(!m_server->clientFrames().at(2).decodedOk);
+        QCOMPARE(m_server->clientFrames().at(2).networkString, QString("OPLOGOUT 2"));
 
         m_server->setCommandReply(ChatServerStandIn::CommandReply::Html);
         QCOMPARE(gifSize(sendCommands({wire}, false)), (QPair<int, int>(-1, -1)));
@@ -288,6 +301,7 @@ private slots:
         QTest::newRow("dropped") << int(ChatServerStandIn::StreamAnswer::Drop) << true << 0;
         QTest::newRow("ended cleanly") << int(ChatServerStandIn::StreamAnswer::Stream) << false << 200;
         QTest::newRow("dropped mid-body") << int(ChatServerStandIn::StreamAnswer::Stream) << true << 200;
+        QTest::newRow("held, then dropped") << int(ChatServerStandIn::StreamAnswer::Hold) << true << 0;
     }
 
     void streamAnswers()
@@ -298,6 +312,14 @@ private slots:
         m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer(answer));
         QNetworkReply *reply = get("/jsstream/acme/operator");
         QTRY_COMPARE(m_server->streamRequestCount(), 1);
+        if (answer == int(ChatServerStandIn::StreamAnswer::Hold)) {
+            QCOMPARE(m_server->openStreamCount(), 0);
+            QVERIFY(!reply->isFinished());
+            // The client sends a request again once when its connection closes
+            // before any answer; that one is dropped at once.
+            m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer::Drop);
+            m_server->dropStreams();
+        }
         if (answer == int(ChatServerStandIn::StreamAnswer::Stream)) {
             QTRY_VERIFY(reply->bytesAvailable() > 0);
             if (expectError)
@@ -311,14 +333,45 @@ private slots:
         QCOMPARE(m_server->openStreamCount(), 0);
     }
 
-    // A silent stream opens but writes nothing until told; sessionRequired can be left out.
-    void silentStreamWritesOnlyWhatIsSent()
+    void streamOpening_data()
     {
-        m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer::Silent);
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("sessionRequired");
+        QTest::addColumn<QStringList>("expected");
+        const int stream = int(ChatServerStandIn::StreamAnswer::Stream);
+        QTest::newRow("session required") << stream << int(ChatServerStandIn::SessionRequired::True)
+                                          << QStringList{"top.sessionRequired(true)", "top.connect()"};
+        QTest::newRow("plain set asked for") << stream << int(ChatServerStandIn::SessionRequired::False)
+                                             << QStringList{"top.sessionRequired(false)", "top.connect()"};
+        QTest::newRow("no session call") << stream << int(ChatServerStandIn::SessionRequired::None)
+                                         << QStringList{"top.connect()"};
+        // A silent stream writes only what it is told to, whatever the session setting.
+        QTest::newRow("silent") << int(ChatServerStandIn::StreamAnswer::Silent)
+                                << int(ChatServerStandIn::SessionRequired::True) << QStringList{"top.connect()"};
+    }
+
+    void streamOpening()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, sessionRequired);
+        QFETCH(QStringList, expected);
+        m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer(answer));
+        m_server->setSessionRequired(ChatServerStandIn::SessionRequired(sessionRequired));
         StreamReader reader;
         openStream(reader);
         m_server->sendScriptCalls({"top.connect()"});
-        QTRY_COMPARE(reader.calls, QStringList{"top.connect()"});
+        QTRY_COMPARE(reader.calls, expected);
+    }
+
+    void autoPingWritesIncreasingIds()
+    {
+        m_server->setSessionRequired(ChatServerStandIn::SessionRequired::None);
+        m_server->setAutoPingIntervalMillis(5);
+        StreamReader reader;
+        openStream(reader);
+        QTRY_VERIFY(reader.calls.size() >= 2);
+        QCOMPARE(reader.calls.mid(0, 2), (QStringList{"top.ping(1)", "top.ping(2)"}));
+        m_server->setAutoPingIntervalMillis(0);
     }
 
     void dispatchAnswers_data()
@@ -369,6 +422,27 @@ private slots:
         }
         QCOMPARE(web.httpCmdUrlConfig().port(), int(m_server->plainAuthority().section(':', 1).toUShort()));
         QVERIFY(web.httpCmdUrlConfig().port() != web.httpsCmdUrlConfig().port());
+    }
+
+    // Fallback servers follow this one in the profile with higher metrics.
+    void profileNamesFallbackChatWebs()
+    {
+        using namespace network_profile_impl;
+        ChatServerStandIn second;
+        second.setChatWebId("cs2");
+        m_server->addFallbackChatWeb(&second);
+        m_server->setDispatchVersion(7, 120);
+        std::unique_ptr<DispatchResponse> response(
+            DispatchResponseFactory::createDispatchResponse(QString::fromUtf8(m_server->dispatchXml()), "a"));
+        QVERIFY(response);
+        QCOMPARE(response->serialVersionId(), 7);
+        QCOMPARE(response->timeToLiveSec(), 120);
+        const auto webs = static_cast<NetworkProfileConfig *>(response.get())->chatWebConfigs();
+        QCOMPARE(webs.size(), 2);
+        QCOMPARE(webs.at(0).metric(), 1);
+        QCOMPARE(webs.at(1).chatWebId(), QString("cs2"));
+        QCOMPARE(webs.at(1).metric(), 2);
+        QCOMPARE(webs.at(1).httpsJsUrlConfig().port(), int(second.port()));
     }
 
     void otherRoutes()
