@@ -311,12 +311,12 @@ private slots:
         QFETCH(int, status);
         m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer(answer));
         QNetworkReply *reply = get("/jsstream/acme/operator");
-        QTRY_COMPARE(m_server->streamRequestCount(), 1);
+        // The client may send a request again when its connection closes before any answer.
+        QTRY_VERIFY(m_server->streamRequestCount() >= 1);
         if (answer == int(ChatServerStandIn::StreamAnswer::Hold)) {
             QCOMPARE(m_server->openStreamCount(), 0);
             QVERIFY(!reply->isFinished());
-            // The client sends a request again once when its connection closes
-            // before any answer; that one is dropped at once.
+            // Its repetition, if any, is dropped at once.
             m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer::Drop);
             m_server->dropStreams();
         }
