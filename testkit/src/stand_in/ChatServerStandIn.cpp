@@ -63,12 +63,12 @@ ChatServerStandIn::ChatServerStandIn(QObject *parent)
     if (!m_plainServer->listenOnLoopback())
         qWarning() << "Cannot listen on 127.0.0.1:" << m_plainServer->errorString();
     m_plainServer->setHandler([this](StandInExchange *exchange) {
-        m_plainRequests.append(exchange->request());
+        m_records.plainRequests.append(exchange->request());
         exchange->respond(403, "plain http is not served");
     });
 
     connect(&m_autoPingTimer, &QTimer::timeout, this, [this] {
-        if (m_streamAnswer == StreamAnswer::Stream && currentStream())
+        if (m_settings.streamAnswer == StreamAnswer::Stream && currentStream())
             sendPing();
     });
 }
@@ -79,6 +79,13 @@ ChatServerStandIn::~ChatServerStandIn()
     if (m_server)
         m_server->setHandler({});
     m_plainServer->setHandler({});
+}
+
+void ChatServerStandIn::reset()
+{
+    m_settings = Settings();
+    m_records = Records();
+    m_autoPingTimer.stop();
 }
 
 bool ChatServerStandIn::isListening() const
@@ -116,36 +123,36 @@ void ChatServerStandIn::pointDispatchHere() const
 
 void ChatServerStandIn::setDispatchVersion(int serialVersionId, int timeToLiveSec)
 {
-    m_serialVersionId = serialVersionId;
-    m_timeToLiveSec = timeToLiveSec;
+    m_settings.serialVersionId = serialVersionId;
+    m_settings.timeToLiveSec = timeToLiveSec;
 }
 
 QString ChatServerStandIn::chatWebXml(int metric) const
 {
     const quint16 plainPort = m_plainServer->serverPort();
     QString urls = urlEntry("http-cmd", plainPort) + urlEntry("http-js", plainPort);
-    if (m_dispatchAnswer != DispatchAnswer::NetworkProfileWithoutHttps)
+    if (m_settings.dispatchAnswer != DispatchAnswer::NetworkProfileWithoutHttps)
         urls += urlEntry("https-cmd", port()) + urlEntry("https-js", port());
     return QStringLiteral("<chat-web id=\"%1\" metric=\"%2\" lbf=\"1\"><urls>%3</urls></chat-web>")
-        .arg(m_chatWebId.toHtmlEscaped())
+        .arg(m_settings.chatWebId.toHtmlEscaped())
         .arg(metric)
         .arg(urls);
 }
 
 QByteArray ChatServerStandIn::dispatchXml() const
 {
-    if (!m_dispatchXmlOverride.isEmpty())
-        return m_dispatchXmlOverride;
+    if (!m_settings.dispatchXmlOverride.isEmpty())
+        return m_settings.dispatchXmlOverride;
     const QString versionAttributes =
-        QStringLiteral("serial-version-id=\"%1\" time-to-live-sec=\"%2\"").arg(m_serialVersionId).arg(m_timeToLiveSec);
-    if (m_dispatchAnswer == DispatchAnswer::ServerUnavailable) {
+        QStringLiteral("serial-version-id=\"%1\" time-to-live-sec=\"%2\"").arg(m_settings.serialVersionId).arg(m_settings.timeToLiveSec);
+    if (m_settings.dispatchAnswer == DispatchAnswer::ServerUnavailable) {
         return (QStringLiteral("<server-unavailable-error ") + versionAttributes + QStringLiteral("><explanation>")
-                + m_unavailableExplanation.toHtmlEscaped() + QStringLiteral("</explanation></server-unavailable-error>"))
+                + m_settings.unavailableExplanation.toHtmlEscaped() + QStringLiteral("</explanation></server-unavailable-error>"))
             .toUtf8();
     }
     QString chatWebs = chatWebXml(1);
     int metric = 1;
-    for (const auto &other : m_fallbackChatWebs) {
+    for (const auto &other : m_settings.fallbackChatWebs) {
         if (other)
             chatWebs += other->chatWebXml(++metric);
     }
@@ -156,8 +163,8 @@ QByteArray ChatServerStandIn::dispatchXml() const
 
 void ChatServerStandIn::setStreamAnswer(StreamAnswer answer, int refusalStatus)
 {
-    m_streamAnswer = answer;
-    m_refusalStatus = refusalStatus;
+    m_settings.streamAnswer = answer;
+    m_settings.refusalStatus = refusalStatus;
 }
 
 void ChatServerStandIn::setAutoPingIntervalMillis(int millis)
@@ -176,7 +183,7 @@ void ChatServerStandIn::route(StandInExchange *exchange)
     const QByteArray kind = segments.value(1);
 
     if (request.method == "POST" && request.path() == "/file-transfer/upload") {
-        m_uploadRequests.append(request);
+        m_records.uploadRequests.append(request);
         exchange->respond(200, QByteArray());
         emit uploadReceived();
         return;
@@ -185,10 +192,10 @@ void ChatServerStandIn::route(StandInExchange *exchange)
     // "/<kind>/<account>/operator", the dispatch path with "/cweb.xml" after it.
     const bool isDispatch = kind == "refer" && segments.size() == 5 && segments.at(4) == "cweb.xml";
     const bool isChatPath = kind != "refer" && segments.size() == 4;
-    const bool accountOk = m_expectedAccountName.isEmpty()
-                           || decodedSegment(segments.value(2)) == m_expectedAccountName;
+    const bool accountOk = m_settings.expectedAccountName.isEmpty()
+                           || decodedSegment(segments.value(2)) == m_settings.expectedAccountName;
     if ((!isDispatch && !isChatPath) || !segments.at(0).isEmpty() || segments.value(3) != "operator" || !accountOk) {
-        m_unknownRequests.append(request);
+        m_records.unknownRequests.append(request);
         exchange->respond(404, "not found");
         return;
     }
@@ -204,22 +211,22 @@ void ChatServerStandIn::route(StandInExchange *exchange)
     else if (kind == "command" && (request.method == "GET" || request.method == "POST"))
         answerCommand(exchange);
     else {
-        m_unknownRequests.append(request);
+        m_records.unknownRequests.append(request);
         exchange->respond(404, "not found");
     }
 }
 
 void ChatServerStandIn::answerDispatch(StandInExchange *exchange)
 {
-    m_dispatchRequests.append(exchange->request());
+    m_records.dispatchRequests.append(exchange->request());
     exchange->respond(200, dispatchXml(), {{"Content-Type", "text/xml; charset=UTF-8"}});
     emit dispatchReceived();
 }
 
 void ChatServerStandIn::answerCheck(StandInExchange *exchange)
 {
-    m_checkRequests.append(exchange->request());
-    if (m_checkAlive)
+    m_records.checkRequests.append(exchange->request());
+    if (m_settings.checkAlive)
         exchange->respond(200, ChatServerWire::gifImage(1, 1), {{"Content-Type", "image/gif"}});
     else
         exchange->respond(503, "unavailable");
@@ -228,13 +235,13 @@ void ChatServerStandIn::answerCheck(StandInExchange *exchange)
 
 void ChatServerStandIn::answerStream(StandInExchange *exchange)
 {
-    m_streamRequests.append(exchange->request());
-    switch (m_streamAnswer) {
+    m_records.streamRequests.append(exchange->request());
+    switch (m_settings.streamAnswer) {
     case StreamAnswer::Hold:
         m_heldStreamRequests.append(exchange);
         return;
     case StreamAnswer::Refuse:
-        exchange->respond(m_refusalStatus, "stream refused");
+        exchange->respond(m_settings.refusalStatus, "stream refused");
         return;
     case StreamAnswer::Drop:
         exchange->drop();
@@ -250,21 +257,21 @@ void ChatServerStandIn::answerStream(StandInExchange *exchange)
     exchange->startStream(200, kScriptHeaders);
     m_streams.append(exchange);
     QStringList opening;
-    if (m_sessionRequired == SessionRequired::True)
+    if (m_settings.sessionRequired == SessionRequired::True)
         opening << QStringLiteral("top.sessionRequired(true)");
-    else if (m_sessionRequired == SessionRequired::False)
+    else if (m_settings.sessionRequired == SessionRequired::False)
         opening << QStringLiteral("top.sessionRequired(false)");
-    opening += m_queuedCalls;
-    m_queuedCalls.clear();
+    opening += m_records.queuedCalls;
+    m_records.queuedCalls.clear();
     writeCalls(exchange, opening);
     emit streamOpened();
 }
 
 void ChatServerStandIn::answerPoll(StandInExchange *exchange)
 {
-    m_pollRequests.append(exchange->request());
-    QStringList calls = m_queuedCalls;
-    m_queuedCalls.clear();
+    m_records.pollRequests.append(exchange->request());
+    QStringList calls = m_records.queuedCalls;
+    m_records.queuedCalls.clear();
     calls << QStringLiteral("top.pollComplete()");
     exchange->respond(200, scriptChunks(calls).toUtf8(), kScriptHeaders);
     emit pollReceived();
@@ -274,16 +281,16 @@ void ChatServerStandIn::answerCommand(StandInExchange *exchange)
 {
     const RecordedRequest &request = exchange->request();
     const bool viaPost = request.method == "POST";
-    m_commandRequests.append(request);
+    m_records.commandRequests.append(request);
     const QString commands = commandsValue(request, viaPost);
-    m_commandTexts.append(commands);
+    m_records.commandTexts.append(commands);
     for (const QString &line : commands.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         takeCommandLine(line.trimmed(), viaPost);
 
-    switch (m_commandReply) {
+    switch (m_settings.commandReply) {
     case CommandReply::Gif: {
-        const quint16 width = m_nextCommandReplyWidth > 0 ? quint16(m_nextCommandReplyWidth) : quint16(1);
-        m_nextCommandReplyWidth = 0;
+        const quint16 width = m_settings.nextCommandReplyWidth > 0 ? quint16(m_settings.nextCommandReplyWidth) : quint16(1);
+        m_settings.nextCommandReplyWidth = 0;
         exchange->respond(200, ChatServerWire::gifImage(width, 1), {{"Content-Type", "image/gif"}});
         break;
     }
@@ -302,7 +309,7 @@ void ChatServerStandIn::takeCommandLine(const QString &line, bool viaPost)
     static const QRegularExpression pingAck(QStringLiteral("^ack\\((-?\\d+)\\)$"));
     const QRegularExpressionMatch match = pingAck.match(line);
     if (match.hasMatch()) {
-        m_pingAcks.append(match.captured(1).toLongLong());
+        m_records.pingAcks.append(match.captured(1).toLongLong());
         return;
     }
     ChatServerWire::Unit unit;
@@ -311,7 +318,7 @@ void ChatServerStandIn::takeCommandLine(const QString &line, bool viaPost)
         return;
     }
     if (unit.isAck()) {
-        m_frameAcks.append(unit.id);
+        m_records.frameAcks.append(unit.id);
         return;
     }
     takeClientFrame(unit, viaPost);
@@ -319,16 +326,16 @@ void ChatServerStandIn::takeCommandLine(const QString &line, bool viaPost)
 
 void ChatServerStandIn::takeClientFrame(const ChatServerWire::Unit &unit, bool viaPost)
 {
-    auto existing = std::find_if(m_clientFrames.begin(), m_clientFrames.end(),
+    auto existing = std::find_if(m_records.clientFrames.begin(), m_records.clientFrames.end(),
                                  [&unit](const ClientFrame &frame) { return frame.id == unit.id; });
-    const bool isNew = existing == m_clientFrames.end();
+    const bool isNew = existing == m_records.clientFrames.end();
     if (isNew) {
         ClientFrame frame;
         frame.id = unit.id;
         frame.networkString = unit.payload;
         frame.decodedOk = unit.checksumOk;
-        m_clientFrames.append(frame);
-        existing = m_clientFrames.end() - 1;
+        m_records.clientFrames.append(frame);
+        existing = m_records.clientFrames.end() - 1;
     }
     (viaPost ? existing->postCount : existing->getCount) += 1;
     if (!unit.checksumOk) {
@@ -336,10 +343,10 @@ void ChatServerStandIn::takeClientFrame(const ChatServerWire::Unit &unit, bool v
         qWarning() << "Chat-server stand-in: wrong checksum in client frame" << unit.id;
         return;
     }
-    if (m_autoAckClientFrames)
+    if (m_settings.autoAckClientFrames)
         sendAck(unit.id);
-    if (isNew && m_clientFrameHook)
-        m_clientFrameHook(unit.id, unit.payload);
+    if (isNew && m_settings.clientFrameHook)
+        m_settings.clientFrameHook(unit.id, unit.payload);
 }
 
 void ChatServerStandIn::recordUnreadableLine(const QString &line, bool viaPost)
@@ -348,12 +355,12 @@ void ChatServerStandIn::recordUnreadableLine(const QString &line, bool viaPost)
     ClientFrame frame;
     frame.networkString = line;
     (viaPost ? frame.postCount : frame.getCount) = 1;
-    m_clientFrames.append(frame);
+    m_records.clientFrames.append(frame);
 }
 
 ChatServerStandIn::ClientFrame ChatServerStandIn::clientFrameStartingWith(const QString &prefix) const
 {
-    for (const ClientFrame &frame : m_clientFrames) {
+    for (const ClientFrame &frame : m_records.clientFrames) {
         if (frame.decodedOk && frame.networkString.startsWith(prefix))
             return frame;
     }
@@ -444,7 +451,7 @@ void ChatServerStandIn::deliver(const QStringList &calls)
     if (StandInExchange *stream = currentStream())
         writeCalls(stream, calls);
     else
-        m_queuedCalls += calls;
+        m_records.queuedCalls += calls;
 }
 
 void ChatServerStandIn::writeCalls(StandInExchange *stream, const QStringList &calls)

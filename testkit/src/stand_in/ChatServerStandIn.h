@@ -57,6 +57,10 @@ public:
     ~ChatServerStandIn() override;
 
     bool isListening() const;
+    // Puts every setting back to its default, stops auto-ping, and forgets
+    // what was recorded and queued. Open connections stay as they are, and
+    // ping and frame ids go on from where they were.
+    void reset();
     StandInHttpServer *server() const { return m_server; }
     quint16 port() const;
     QString authority() const;  // "127.0.0.1:<port>"
@@ -69,27 +73,27 @@ public:
     void pointDispatchHere() const;
 
     // --- dispatch ---
-    void setChatWebId(const QString &id) { m_chatWebId = id; }
-    QString chatWebId() const { return m_chatWebId; }
-    void setDispatchAnswer(DispatchAnswer answer) { m_dispatchAnswer = answer; }
-    void setServerUnavailableExplanation(const QString &text) { m_unavailableExplanation = text; }
+    void setChatWebId(const QString &id) { m_settings.chatWebId = id; }
+    QString chatWebId() const { return m_settings.chatWebId; }
+    void setDispatchAnswer(DispatchAnswer answer) { m_settings.dispatchAnswer = answer; }
+    void setServerUnavailableExplanation(const QString &text) { m_settings.unavailableExplanation = text; }
     // The answer's "serial-version-id" (1 by default) and "time-to-live-sec" (600).
     void setDispatchVersion(int serialVersionId, int timeToLiveSec = 600);
     // The network profile also names these servers after this one, with
     // metrics 2, 3, ... (this one has 1), so that the console turns to each
     // only when the ones before it were discarded. Give them other ids.
-    void addFallbackChatWeb(const ChatServerStandIn *other) { m_fallbackChatWebs.append(other); }
+    void addFallbackChatWeb(const ChatServerStandIn *other) { m_settings.fallbackChatWebs.append(other); }
     // Answers every dispatch request with this text instead; empty restores the built-in answers.
-    void setDispatchXml(const QByteArray &xml) { m_dispatchXmlOverride = xml; }
+    void setDispatchXml(const QByteArray &xml) { m_settings.dispatchXmlOverride = xml; }
     QByteArray dispatchXml() const;
     // Only requests for this account (decoded) are served; others get 404. Empty: any account.
-    void setExpectedAccountName(const QString &name) { m_expectedAccountName = name; }
+    void setExpectedAccountName(const QString &name) { m_settings.expectedAccountName = name; }
 
     // --- liveness check ---
-    void setCheckAlive(bool alive) { m_checkAlive = alive; }
+    void setCheckAlive(bool alive) { m_settings.checkAlive = alive; }
 
     // --- event stream ---
-    void setSessionRequired(SessionRequired value) { m_sessionRequired = value; }
+    void setSessionRequired(SessionRequired value) { m_settings.sessionRequired = value; }
     void setStreamAnswer(StreamAnswer answer, int refusalStatus = 500);
     // Pings the newest open stream this often while streams are answered
     // with StreamAnswer::Stream; 0 turns it off (the default).
@@ -115,41 +119,41 @@ public:
     // Ends every open stream with the final chunk.
     void endStreamsCleanly();
 
-    int streamRequestCount() const { return m_streamRequests.size(); }
+    int streamRequestCount() const { return m_records.streamRequests.size(); }
     int openStreamCount() const;
-    QList<RecordedRequest> streamRequests() const { return m_streamRequests; }
-    QStringList queuedScriptCalls() const { return m_queuedCalls; }
+    QList<RecordedRequest> streamRequests() const { return m_records.streamRequests; }
+    QStringList queuedScriptCalls() const { return m_records.queuedCalls; }
 
     // --- poll ---
-    int pollRequestCount() const { return m_pollRequests.size(); }
-    QList<RecordedRequest> pollRequests() const { return m_pollRequests; }
+    int pollRequestCount() const { return m_records.pollRequests.size(); }
+    QList<RecordedRequest> pollRequests() const { return m_records.pollRequests; }
 
     // --- command ---
     // On (the default): every readable client data frame is acknowledged
     // through sendAck as it arrives, re-sent ones too.
-    void setAutoAckClientFrames(bool on) { m_autoAckClientFrames = on; }
+    void setAutoAckClientFrames(bool on) { m_settings.autoAckClientFrames = on; }
     // The next command reply only is this wide (2 asks for a new stream).
-    void setNextCommandReplyWidth(quint16 width) { m_nextCommandReplyWidth = width; }
-    void setCommandReply(CommandReply reply) { m_commandReply = reply; }
+    void setNextCommandReplyWidth(quint16 width) { m_settings.nextCommandReplyWidth = width; }
+    void setCommandReply(CommandReply reply) { m_settings.commandReply = reply; }
     // Called once per new client frame id (not for re-sends), after its
     // acknowledgement was sent.
-    void onClientFrame(const ClientFrameHook &hook) { m_clientFrameHook = hook; }
+    void onClientFrame(const ClientFrameHook &hook) { m_settings.clientFrameHook = hook; }
 
-    QList<RecordedRequest> commandRequests() const { return m_commandRequests; }
+    QList<RecordedRequest> commandRequests() const { return m_records.commandRequests; }
     // Decoded "commands" value of each command request, in order.
-    QStringList commandTexts() const { return m_commandTexts; }
-    QList<ClientFrame> clientFrames() const { return m_clientFrames; }
+    QStringList commandTexts() const { return m_records.commandTexts; }
+    QList<ClientFrame> clientFrames() const { return m_records.clientFrames; }
     // The first frame whose network string starts with prefix, or a frame with id 0.
     ClientFrame clientFrameStartingWith(const QString &prefix) const;
-    QList<qint64> pingAcks() const { return m_pingAcks; }
-    QList<qint64> frameAcks() const { return m_frameAcks; }
+    QList<qint64> pingAcks() const { return m_records.pingAcks; }
+    QList<qint64> frameAcks() const { return m_records.frameAcks; }
 
     // --- other routes ---
-    QList<RecordedRequest> dispatchRequests() const { return m_dispatchRequests; }
-    QList<RecordedRequest> checkRequests() const { return m_checkRequests; }
-    QList<RecordedRequest> uploadRequests() const { return m_uploadRequests; }
-    QList<RecordedRequest> unknownRequests() const { return m_unknownRequests; }
-    QList<RecordedRequest> plainHttpRequests() const { return m_plainRequests; }
+    QList<RecordedRequest> dispatchRequests() const { return m_records.dispatchRequests; }
+    QList<RecordedRequest> checkRequests() const { return m_records.checkRequests; }
+    QList<RecordedRequest> uploadRequests() const { return m_records.uploadRequests; }
+    QList<RecordedRequest> unknownRequests() const { return m_records.unknownRequests; }
+    QList<RecordedRequest> plainHttpRequests() const { return m_records.plainRequests; }
 
 signals:
     void streamOpened();
@@ -174,45 +178,55 @@ private:
     void writeCalls(StandInExchange *stream, const QStringList &calls);
     QString chatWebXml(int metric) const;
 
+    // Everything a test can set; reset() puts back these defaults.
+    struct Settings
+    {
+        QString chatWebId = QStringLiteral("cs1");
+        DispatchAnswer dispatchAnswer = DispatchAnswer::NetworkProfile;
+        QString unavailableExplanation = QStringLiteral("The service is down for maintenance.");
+        QByteArray dispatchXmlOverride;
+        int serialVersionId = 1;
+        int timeToLiveSec = 600;
+        QList<QPointer<const ChatServerStandIn>> fallbackChatWebs;
+        QString expectedAccountName;
+        bool checkAlive = true;
+        SessionRequired sessionRequired = SessionRequired::True;
+        StreamAnswer streamAnswer = StreamAnswer::Stream;
+        int refusalStatus = 500;
+        bool autoAckClientFrames = true;
+        int nextCommandReplyWidth = 0; // 0: the usual width
+        CommandReply commandReply = CommandReply::Gif;
+        ClientFrameHook clientFrameHook;
+    };
+
+    // What was received, and the calls waiting for a stream or poll.
+    struct Records
+    {
+        QList<RecordedRequest> dispatchRequests;
+        QList<RecordedRequest> checkRequests;
+        QList<RecordedRequest> streamRequests;
+        QList<RecordedRequest> pollRequests;
+        QList<RecordedRequest> commandRequests;
+        QList<RecordedRequest> uploadRequests;
+        QList<RecordedRequest> unknownRequests;
+        QList<RecordedRequest> plainRequests;
+        QStringList commandTexts;
+        QList<ClientFrame> clientFrames;
+        QList<qint64> pingAcks;
+        QList<qint64> frameAcks;
+        QStringList queuedCalls;
+    };
+
     StandInHttpServer *m_server = nullptr;
     StandInHttpServer *m_plainServer = nullptr;
     QTimer m_autoPingTimer;
+    Settings m_settings;
+    Records m_records;
 
-    QString m_chatWebId = QStringLiteral("cs1");
-    DispatchAnswer m_dispatchAnswer = DispatchAnswer::NetworkProfile;
-    QString m_unavailableExplanation = QStringLiteral("The service is down for maintenance.");
-    QByteArray m_dispatchXmlOverride;
-    int m_serialVersionId = 1;
-    int m_timeToLiveSec = 600;
-    QList<QPointer<const ChatServerStandIn>> m_fallbackChatWebs;
-    QString m_expectedAccountName;
-    bool m_checkAlive = true;
-
-    SessionRequired m_sessionRequired = SessionRequired::True;
-    StreamAnswer m_streamAnswer = StreamAnswer::Stream;
-    int m_refusalStatus = 500;
     QList<QPointer<StandInExchange>> m_streams; // oldest first
     QList<QPointer<StandInExchange>> m_heldStreamRequests;
-    QStringList m_queuedCalls;
+    // Ids keep growing across reset(): the console drops ids it has seen.
     qint64 m_lastPingId = 0;
     qint64 m_nextFrameId = 0;
     QHash<qint64, QString> m_sentUnits; // frame id -> unit text
-
-    bool m_autoAckClientFrames = true;
-    int m_nextCommandReplyWidth = 0; // 0: the usual width
-    CommandReply m_commandReply = CommandReply::Gif;
-    ClientFrameHook m_clientFrameHook;
-
-    QList<RecordedRequest> m_dispatchRequests;
-    QList<RecordedRequest> m_checkRequests;
-    QList<RecordedRequest> m_streamRequests;
-    QList<RecordedRequest> m_pollRequests;
-    QList<RecordedRequest> m_commandRequests;
-    QList<RecordedRequest> m_uploadRequests;
-    QList<RecordedRequest> m_unknownRequests;
-    QList<RecordedRequest> m_plainRequests;
-    QStringList m_commandTexts;
-    QList<ClientFrame> m_clientFrames;
-    QList<qint64> m_pingAcks;
-    QList<qint64> m_frameAcks;
 };

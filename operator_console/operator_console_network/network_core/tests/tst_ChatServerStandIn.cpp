@@ -445,6 +445,29 @@ private slots:
         QCOMPARE(webs.at(1).httpsJsUrlConfig().port(), int(second.port()));
     }
 
+    // reset() restores the defaults and forgets records, but ids keep growing.
+    void resetRestoresDefaultsAndKeepsIds()
+    {
+        m_server->setSessionRequired(ChatServerStandIn::SessionRequired::None);
+        m_server->setNextCommandReplyWidth(2);
+        m_server->setDispatchXml("<not-modified/>");
+        const qint64 firstFrame = m_server->sendFrame("A 1");
+        m_server->sendPing();
+        finish(get("/poll/acme/operator"));
+        m_server->sendPing();
+
+        m_server->reset();
+        QVERIFY(m_server->queuedScriptCalls().isEmpty());
+        QCOMPARE(m_server->pollRequestCount(), 0);
+        QVERIFY(m_server->dispatchXml().startsWith("<network-profile"));
+        QCOMPARE(gifSize(sendCommands({"ack(1)"}, false)), (QPair<int, int>(1, 1)));
+        StreamReader reader;
+        openStream(reader);
+        QTRY_COMPARE(reader.calls, QStringList{"top.sessionRequired(true)"});
+        QCOMPARE(m_server->sendPing(), 3);
+        QVERIFY(m_server->sendFrame("B 2") > firstFrame);
+    }
+
     void otherRoutes()
     {
         m_server->setExpectedAccountName("acme co");
