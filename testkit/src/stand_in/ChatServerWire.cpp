@@ -1,11 +1,19 @@
 #include "stand_in/ChatServerWire.h"
 
+#include <algorithm>
+
 namespace {
 
 bool staysUnescaped(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '.';
+}
+
+bool isHexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
 }
 
 QString upperHex(uint value, int digits)
@@ -73,11 +81,10 @@ bool ChatServerWire::decode(const QString &wireForm, QString *text)
             result += QLatin1Char(' ');
         } else if (c == QLatin1Char('_') || c == QLatin1Char('*')) {
             const int digits = c == QLatin1Char('_') ? 2 : 4;
-            bool ok = false;
-            const uint code = wireForm.mid(i + 1, digits).toUInt(&ok, 16);
-            if (!ok || i + digits >= wireForm.size())
+            const QString hex = wireForm.mid(i + 1, digits);
+            if (hex.size() != digits || !std::all_of(hex.begin(), hex.end(), isHexDigit))
                 return false;
-            result += QChar(char16_t(code));
+            result += QChar(char16_t(hex.toUInt(nullptr, 16)));
             i += digits;
         } else {
             result += c;

@@ -255,14 +255,16 @@ private slots:
         QString badChecksum = DataFrame(QStringLiteral("OPLOGOUT 2")).toUnitString();
         badChecksum[badChecksum.size() - 1] = badChecksum.endsWith('9') ? '8' : '9';
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable command line"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable command line"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("wrong checksum"));
-        sendCommands({"garbage", NetworkUnitStringEncoder::encode(badChecksum)}, false);
+        sendCommands({"garbage", "12-A_G5-3", NetworkUnitStringEncoder::encode(badChecksum)}, false);
         QVERIFY(m_server->queuedScriptCalls().isEmpty());
-        QCOMPARE(m_server->clientFrames().size(), 3);
-        QVERIFY(!m_server->clientFrames().at(1).decodedOk);
+        QCOMPARE(m_server->clientFrames().size(), 4);
         QCOMPARE(m_server->clientFrames().at(1).networkString, QString("garbage"));
-        QVERIFY(!m_server->clientFrames().at(2).decodedOk);
-        QCOMPARE(m_server->clientFrames().at(2).networkString, QString("OPLOGOUT 2"));
+        QCOMPARE(m_server->clientFrames().at(2).networkString, QString("12-A_G5-3"));
+        QCOMPARE(m_server->clientFrames().at(3).networkString, QString("OPLOGOUT 2"));
+        for (int i : {1, 2, 3})
+            QVERIFY(!m_server->clientFrames().at(i).decodedOk);
 
         m_server->setCommandReply(ChatServerStandIn::CommandReply::Html);
         QCOMPARE(gifSize(sendCommands({wire}, false)), (QPair<int, int>(-1, -1)));
