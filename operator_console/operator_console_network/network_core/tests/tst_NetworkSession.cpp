@@ -1,0 +1,340 @@
+#include "FakeWallClock.h"
+#include "LogCapture.h"
+#include "NetworkEventLog.h"
+#include "TestNetworkNeeds.h"
+#include "network_core/NetworkDiagnostics.h"
+#include "network_events/NetworkCommandFactory.h"
+#include "stand_in/ChatServerStandIn.h"
+#include "stand_in/TlsStandIn.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kPassword = QStringLiteral("s3cret pass");
+
+QStringList stateNames(const QList<NetworkState>& states)
+{
+    QStringList names;
+    for (const NetworkState& state : states)
+        names.append(state.name());
+    return names;
+}
+
+} // namespace
+
+// One login against the chat-server stand-in on 127.0.0.1, over TLS: the
+// dispatch answer names the stand-in, which streams script calls, answers
+// polls and commands, and records what the console sends.
+class tst_NetworkSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
+        m_server = new ChatServerStandIn(this);
+        QVERIFY(m_server->isListening());
+        m_server->pointDispatchHere();
+    }
+
+    // The endpoints are read once per process, so every test talks to the
+    // same stand-in, put back to its defaults.
+    void init() { m_server->reset(); }
+
+    void cleanup()
+    {
+        m_events.reset();
+        m_network.reset();
+        m_server->dropStreams();
+    }
+
+    void loginCourse();
+    void pingsAreAnswered();
+    void clientFramesAreResentUntilAcknowledged();
+    void serverFramesAreAcknowledgedAndRepeatsDropped();
+    void brokenStreamFallsBackToPolling_data();
+    void brokenStreamFallsBackToPolling();
+    void loginErrorStopsWithTheServersText();
+    void logoutSendsItsCommandAlone();
+    void longCommandsGoInABody();
+    void chatWebWithoutTlsGetsNoLogin();
+    void plainUrlSetAnswerStaysOnTls();
+
+private:
+    // A network that answers the authentication request with the login
+    // command; the stand-in answers the login as told.
+    void startNetwork();
+    void logIn();
+    ChatServerStandIn::ClientFrame clientFrame(const QString& prefix) const
+    {
+        return m_server->clientFrameStartingWith(prefix);
+    }
+    bool hasCommandStartingWith(const QString& prefix) const { return clientFrame(prefix).id != 0; }
+
+    ChatServerStandIn* m_server = nullptr;
+    std::unique_ptr<Network> m_network;
+    std::unique_ptr<NetworkEventLog> m_events;
+};
+
+void tst_NetworkSession::startNetwork()
+{
+    m_network.reset(Network::create(new TestNetworkNeeds("acme"), nullptr));
+    m_events = std::make_unique<NetworkEventLog>(m_network.get());
+    Network* network = m_network.get();
+    connect(network, &Network::networkEvent, network, [network](const NetworkEvent& event) {
+        if (event.type() == NetworkEventType(NetworkEventType::AuthenticationRequiredEvent))
+            network->sendCommandToServer(NetworkCommandFactory::createOperatorLoginCommand("acme", "bob", kPassword, 1));
+    });
+    network->connectToChatServer();
+}
+
+void tst_NetworkSession::logIn()
+{
+    m_server->setAutoPingIntervalMillis(300);
+    m_server->onClientFrame([this](qint64, const QString& networkString) {
+        if (networkString.startsWith("OPLOGIN "))
+            m_server->sendEvent("StartOperatorConsoleStateLoadingEvent");
+    });
+    startNetwork();
+    QTRY_COMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
+    QTRY_COMPARE(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Stream));
+}
+
+
+void tst_NetworkSession::loginCourse()
+{
+    logIn();
+    QCOMPARE(stateNames(m_network->networkDiagnostics()->networkStateHistory()),
+             (QStringList{"SteadyOffline", "GettingChatWebConfig", "Connecting", "Authenticating", "LoggedIn"}));
+    QCOMPARE(m_events->count("AuthenticationRequiredEvent"), 1);
+    // The console's own state change comes before the server event that caused it.
+    const int loggedIn = int(m_events->lines.indexOf("NetworkStateChangedNetworkEvent LoggedIn"));
+    QVERIFY(loggedIn >= 0);
+    QCOMPARE(m_events->lines.at(loggedIn + 1),
+             QString("ChatServerNetworkEvent LoggedIn StartOperatorConsoleStateLoadingEvent"));
+
+    // The password went in a form body over TLS, never in a URL.
+    const ChatServerStandIn::ClientFrame login = clientFrame("OPLOGIN ");
+    QVERIFY(login.decodedOk);
+    QVERIFY(login.networkString.contains("bob"));
+    QCOMPARE(login.getCount, 0);
+    QVERIFY(login.postCount >= 1);
+    for (const RecordedRequest& request : m_server->commandRequests())
+        QVERIFY2(!request.target.contains("OPLOGIN"), request.target.constData());
+    QVERIFY(m_server->plainHttpRequests().isEmpty());
+
+    const RecordedRequest stream = m_server->streamRequests().first();
+    QCOMPARE(stream.path(), QByteArray("/jsstream/acme/operator"));
+    QCOMPARE(stream.queryItems().size(), 1);
+    QCOMPARE(stream.queryItems().first().first, QString("connection-id"));
+    QVERIFY(!m_network->connectionId().isEmpty());
+    QCOMPARE(m_network->fileTransferRequestTemplate().url().toString(),
+             m_server->baseUrl() + "/file-transfer/upload");
+
+    const QString text = m_network->networkDiagnostics()->toText();
+    QVERIFY2(QRegularExpression("^LoggedIn, Stream:\\d+, cs1\\[1:0\\]:\\d+, \\d+$").match(text).hasMatch(),
+             qPrintable(text));
+}
+
+void tst_NetworkSession::pingsAreAnswered()
+{
+    logIn();
+    m_server->setAutoPingIntervalMillis(0);
+    const qint64 id = m_server->sendPing();
+    QTRY_VERIFY(m_server->pingAcks().contains(id));
+    const QString ack = "ack(" + QString::number(id) + ")";
+    QVERIFY(m_server->commandTexts().contains(ack));
+    const RecordedRequest request = m_server->commandRequests().at(m_server->commandTexts().indexOf(ack));
+    QCOMPARE(request.method, QByteArray("GET"));
+    const auto query = request.queryItems();
+    QCOMPARE(query.size(), 3);
+    QCOMPARE(query.at(0).first, QString("connection-id"));
+    QCOMPARE(query.at(1).first, QString("time"));
+    QCOMPARE(query.at(2).first, QString("commands"));
+}
+
+void tst_NetworkSession::clientFramesAreResentUntilAcknowledged()
+{
+    logIn();
+    LogCapture log;
+    FakeWallClock clock(QDateTime::currentMSecsSinceEpoch());
+    m_server->setAutoAckClientFrames(false);
+    m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(2));
+    QTRY_VERIFY(hasCommandStartingWith("PRESENCE"));
+    const qint64 id = clientFrame("PRESENCE").id;
+    auto sends = [&] { return clientFrame("PRESENCE").receiveCount(); };
+    QCOMPARE(sends(), 1);
+    for (int expected = 2; expected <= 5; ++expected) {
+        clock.advance(10001);
+        QTRY_COMPARE(sends(), expected);
+    }
+    // After the fifth send the frame is given up.
+    clock.advance(10001);
+    QTRY_VERIFY(log.contains(QtWarningMsg, "NETWORK_ERROR: Fail to deliver data frame: "));
+    clock.advance(10001);
+    QTest::qWait(500);
+    QCOMPARE(sends(), 5);
+
+    // An acknowledged frame is not sent again.
+    m_server->sendAck(id); // too late: nothing to delete, nothing happens
+    m_server->setAutoAckClientFrames(true);
+    m_network->sendCommandToServer(NetworkCommandFactory::createVisitorMonitoringCommand(true));
+    QTRY_VERIFY(hasCommandStartingWith("VISMON"));
+    QTest::qWait(500);
+    clock.advance(10001);
+    QTest::qWait(500);
+    QCOMPARE(clientFrame("VISMON").receiveCount(), 1);
+}
+
+void tst_NetworkSession::serverFramesAreAcknowledgedAndRepeatsDropped()
+{
+    logIn();
+    LogCapture log;
+    FakeWallClock clock(QDateTime::currentMSecsSinceEpoch());
+    const qint64 id = m_server->sendEvent("OperatorStatusChangedEvent", {"7"});
+    QTRY_COMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
+    // Acknowledgements wait a few seconds to go out together.
+    clock.advance(5001);
+    QTRY_COMPARE(m_server->frameAcks().count(id), 1);
+
+    m_server->resendFrame(id);
+    QTRY_VERIFY(log.contains(QtWarningMsg, "Server re-sent: "));
+    clock.advance(5001);
+    QTRY_COMPARE(m_server->frameAcks().count(id), 2);
+    QCOMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
+
+    // A synchronised frame is acknowledged at the next flush.
+    const qint64 synchronised = m_server->sendFrame("OperatorStatusChangedEvent 0 8", true);
+    QTRY_COMPARE(m_server->frameAcks().count(synchronised), 1);
+}
+
+void tst_NetworkSession::brokenStreamFallsBackToPolling_data()
+{
+    QTest::addColumn<bool>("endCleanly");
+    QTest::newRow("connection reset") << false;
+    QTest::newRow("server ends the body") << true;
+}
+
+void tst_NetworkSession::brokenStreamFallsBackToPolling()
+{
+    QFETCH(bool, endCleanly);
+    logIn();
+    m_server->setAutoPingIntervalMillis(0);
+    const int streams = m_server->streamRequestCount();
+    if (endCleanly)
+        m_server->endStreamsCleanly();
+    else
+        m_server->dropStreams();
+    // Straight to polling, long before the ping watchdog would notice.
+    QTRY_COMPARE_WITH_TIMEOUT(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Poll), 3000);
+
+    // Server events arrive through the polls; the login stays.
+    m_server->sendEvent("OperatorStatusChangedEvent", {"9"});
+    QTRY_COMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
+    QVERIFY(m_server->pollRequestCount() >= 1);
+    QCOMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
+
+    // A command reply of width 2 asks for a new stream.
+    m_server->setAutoPingIntervalMillis(300);
+    m_server->setNextCommandReplyWidth(2);
+    m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
+    QTRY_COMPARE(m_server->streamRequestCount(), streams + 1);
+    QTRY_COMPARE(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Stream));
+    QCOMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
+}
+
+void tst_NetworkSession::loginErrorStopsWithTheServersText()
+{
+    m_server->onClientFrame([this](qint64, const QString& networkString) {
+        if (networkString.startsWith("OPLOGIN "))
+            m_server->sendEvent("OperatorLoginError", {"Wrong password"});
+    });
+    startNetwork();
+    QTRY_COMPARE(m_events->count("OperatorLoginErrorNetworkEvent"), 1);
+    QCOMPARE(m_network->networkState(), NetworkState(NetworkState::SteadyOffline));
+    const int error = int(m_events->lines.indexOf("OperatorLoginErrorNetworkEvent SteadyOffline Wrong password"));
+    QVERIFY2(error >= 0, qPrintable(m_events->lines.join('\n')));
+    QCOMPARE(m_events->lines.at(error + 1), QString("ChatServerNetworkEvent SteadyOffline OperatorLoginError"));
+    QVERIFY(m_network->connectionId().isEmpty());
+    QTRY_COMPARE(m_server->openStreamCount(), 0);
+    QVERIFY(!hasCommandStartingWith("OPLOGOUT"));
+}
+
+void tst_NetworkSession::logoutSendsItsCommandAlone()
+{
+    logIn();
+    m_server->setAutoPingIntervalMillis(0);
+    m_network->logout();
+    QCOMPARE(m_network->networkState(), NetworkState(NetworkState::SteadyOffline));
+    QVERIFY(m_network->connectionId().isEmpty());
+    QTRY_VERIFY(hasCommandStartingWith("OPLOGOUT"));
+    const QStringList texts = m_server->commandTexts();
+    const QString logoutText = texts.filter("OPLOGOUT").first();
+    QCOMPARE(logoutText.count('\n'), 0);
+    QTRY_COMPARE(m_server->openStreamCount(), 0);
+}
+
+void tst_NetworkSession::longCommandsGoInABody()
+{
+    logIn();
+    const int before = int(m_server->commandRequests().size());
+    m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(12, 1000, QString(3000, 'a')));
+    m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(12, 1001, "short"));
+    QTRY_COMPARE(m_server->commandTexts().filter("MESSAGE").size(), 2);
+    bool sawPost = false;
+    bool sawGet = false;
+    const QList<RecordedRequest> requests = m_server->commandRequests().mid(before);
+    for (const RecordedRequest& request : requests) {
+        if (request.method == "POST") {
+            sawPost = true;
+            QCOMPARE(request.path(), QByteArray("/command/acme/operator"));
+            QVERIFY(!request.target.contains('?'));
+            QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+            const auto form = request.formItems();
+            QCOMPARE(form.size(), 3);
+            QCOMPARE(form.at(0).first, QString("connection-id"));
+            QCOMPARE(form.at(2).first, QString("commands"));
+        } else if (request.target.contains("short")) {
+            sawGet = true;
+        }
+    }
+    QVERIFY(sawPost);
+    QVERIFY(sawGet);
+}
+
+void tst_NetworkSession::chatWebWithoutTlsGetsNoLogin()
+{
+    LogCapture log;
+    // A chat web without https entries at all is dropped by the dispatch
+    // answer's reader; one whose secure entries name no address is selected.
+    QString xml = QString::fromUtf8(m_server->dispatchXml());
+    xml.replace(QRegularExpression("(<https-(cmd|js) address=)\"[^\"]*\""), "\\1\"\"");
+    QVERIFY(xml.contains("<https-cmd address=\"\""));
+    m_server->setDispatchXml(xml.toUtf8());
+    startNetwork();
+    QTRY_VERIFY2(m_events->count("ServerUnavailableErrorNetworkEvent") == 1, qPrintable(log.texts().join('\n')));
+    QCOMPARE(m_network->networkState(), NetworkState(NetworkState::SteadyOffline));
+    QVERIFY(log.contains(QtCriticalMsg, "offers no secure connection"));
+    QTest::qWait(300);
+    QCOMPARE(m_server->streamRequestCount(), 0);
+    QVERIFY(m_server->commandRequests().isEmpty());
+    QVERIFY(m_server->plainHttpRequests().isEmpty());
+}
+
+void tst_NetworkSession::plainUrlSetAnswerStaysOnTls()
+{
+    LogCapture log;
+    m_server->setSessionRequired(ChatServerStandIn::SessionRequired::False);
+    logIn();
+    QVERIFY(m_network->useHttpsUrls());
+    QVERIFY(log.contains(QtWarningMsg, "plain URL set"));
+    QCOMPARE(m_server->streamRequestCount(), 1);
+    QVERIFY(m_server->plainHttpRequests().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_NetworkSession)
+#include "tst_NetworkSession.moc"
