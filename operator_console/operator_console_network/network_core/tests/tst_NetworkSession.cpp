@@ -3,6 +3,7 @@
 #include "NetworkEventLog.h"
 #include "TestNetworkNeeds.h"
 #include "network_core/NetworkDiagnostics.h"
+#include "network_core/NetworkIntervals.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/TlsStandIn.h"
@@ -10,6 +11,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace network_core_impl;
 
 namespace {
 
@@ -39,11 +42,19 @@ private slots:
         m_server = new ChatServerStandIn(this);
         QVERIFY(m_server->isListening());
         m_server->pointDispatchHere();
+        m_second = new ChatServerStandIn(this);
+        QVERIFY(m_second->isListening());
     }
 
     // The endpoints are read once per process, so every test talks to the
     // same stand-in, put back to its defaults.
-    void init() { m_server->reset(); }
+    void init()
+    {
+        m_server->reset();
+        m_second->reset();
+        m_second->setChatWebId("cs2");
+        networkIntervals() = NetworkIntervals();
+    }
 
     void cleanup()
     {
@@ -63,6 +74,8 @@ private slots:
     void longCommandsGoInABody();
     void chatWebWithoutTlsGetsNoLogin();
     void plainUrlSetAnswerStaysOnTls();
+    void failedChannelMovesToTheNextChatWebWithoutNewLogin();
+    void silentStreamIsGivenUp();
 
 private:
     // A network that answers the authentication request with the login
@@ -76,6 +89,7 @@ private:
     bool hasCommandStartingWith(const QString& prefix) const { return clientFrame(prefix).id != 0; }
 
     ChatServerStandIn* m_server = nullptr;
+    ChatServerStandIn* m_second = nullptr; // a fallback chat web when a test names it
     std::unique_ptr<Network> m_network;
     std::unique_ptr<NetworkEventLog> m_events;
 };
@@ -334,6 +348,47 @@ void tst_NetworkSession::plainUrlSetAnswerStaysOnTls()
     QVERIFY(log.contains(QtWarningMsg, "plain URL set"));
     QCOMPARE(m_server->streamRequestCount(), 1);
     QVERIFY(m_server->plainHttpRequests().isEmpty());
+}
+
+void tst_NetworkSession::failedChannelMovesToTheNextChatWebWithoutNewLogin()
+{
+    m_server->addFallbackChatWeb(m_second);
+    m_second->setSessionRequired(ChatServerStandIn::SessionRequired::None);
+    logIn();
+    const QString connectionId = m_network->connectionId();
+    NetworkDiagnostics* diagnostics = m_network->networkDiagnostics();
+    QCOMPARE(diagnostics->selectedChatWebId(), QString("cs1"));
+
+    diagnostics->setHttpChannelState(HttpChannelState::Fail);
+    QCOMPARE(m_network->networkState(), NetworkState(NetworkState::Reconnecting));
+    QCOMPARE(diagnostics->selectedChatWebId(), QString("cs2"));
+    QCOMPARE(diagnostics->badChatWebIds(), QStringList{"cs1"});
+    QTRY_COMPARE(m_second->streamRequestCount(), 1);
+
+    // The first calls from the new chat web restore the login as it was.
+    m_second->sendEvent("OperatorStatusChangedEvent", {"3"});
+    QTRY_COMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
+    QTRY_COMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
+    QCOMPARE(m_network->connectionId(), connectionId);
+    QCOMPARE(m_events->count("AuthenticationRequiredEvent"), 1);
+    QVERIFY(m_second->clientFrameStartingWith("OPLOGIN").id == 0);
+    m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
+    QTRY_VERIFY(m_second->clientFrameStartingWith("PRESENCE").id != 0);
+    QCOMPARE(m_second->streamRequests().first().queryItems().first().second, connectionId);
+}
+
+void tst_NetworkSession::silentStreamIsGivenUp()
+{
+    networkIntervals().jsStreamFirstPingMillis = 300;
+    logIn();
+    m_server->setAutoPingIntervalMillis(0);
+    m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer::Silent);
+    m_server->setNextCommandReplyWidth(2);
+    const int streams = m_server->streamRequestCount();
+    m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
+    QTRY_COMPARE(m_server->streamRequestCount(), streams + 1);
+    QTRY_COMPARE(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Poll));
+    QCOMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
 }
 
 QTEST_GUILESS_MAIN(tst_NetworkSession)

@@ -228,9 +228,13 @@ void NetworkImpl::switchToNextChatWeb()
     m_networkProfile->discardSelectedChatWeb();
     if (isOffline())
         return;
-    if (!m_networkProfile->selectedChatWebConfig().isNull())
-        m_httpChannel->restart();
-    else
+    if (!m_networkProfile->selectedChatWebConfig().isNull()) {
+        // The profile's announcement of the new selection may have started
+        // the channel on it already; a second start would only open a stream
+        // to drop it at once.
+        if (m_httpChannel->stateMachine()->state() == HttpChannelState(HttpChannelState::Idle))
+            m_httpChannel->restart();
+    } else
         m_networkState->setState(NetworkState::GettingChatWebConfig);
 }
 
