@@ -6,7 +6,17 @@
 #include "network_events/ServerUnavailableErrorNetworkEvent.h"
 #include "network_events/ChatServerNetworkEvent.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+// The names of a state history, for comparing with a list of texts.
+inline QStringList stateNames(const QList<NetworkState>& states)
+{
+    QStringList names;
+    for (const NetworkState& state : states)
+        names.append(state.name());
+    return names;
+}
 
 // Writes down every event of a network as one line: the type's name, the
 // network state at that moment and what the event carries.

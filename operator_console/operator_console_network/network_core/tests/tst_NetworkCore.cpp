@@ -21,14 +21,6 @@ QString fakeFingerprint()
     return s_fingerprint;
 }
 
-QStringList stateNames(const QList<NetworkState>& states)
-{
-    QStringList names;
-    for (const NetworkState& state : states)
-        names.append(state.name());
-    return names;
-}
-
 } // namespace
 
 // The network's own course without a chat server: the dispatch servers are

@@ -18,14 +18,6 @@ namespace {
 
 const QString kPassword = QStringLiteral("s3cret pass");
 
-QStringList stateNames(const QList<NetworkState>& states)
-{
-    QStringList names;
-    for (const NetworkState& state : states)
-        names.append(state.name());
-    return names;
-}
-
 } // namespace
 
 // One login against the chat-server stand-in on 127.0.0.1, over TLS: the
