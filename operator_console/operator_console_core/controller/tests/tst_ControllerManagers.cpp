@@ -7,6 +7,10 @@
 #include "controller/impl/VisitorMonitoringOnOffManager.h"
 #include "misc/IdleDetector.h"
 #include "model_core/VisitorPool.h"
+#include "model_entities/GeoLocationInfo.h"
+#include "model_entities/VisitorCustomFields.h"
+#include "model_entities/VisitorSnapshot.h"
+#include "model_entities/WebPage.h"
 #include "time/Timeout.h"
 
 #include <QTest>
@@ -27,6 +31,15 @@ void runTyping(TypingManager* manager, qint64 millis, bool keepTyping)
         if (keepTyping)
             manager->onTyping();
         manager->onService();
+    }
+}
+
+// Advances the clock by the given number of monitoring ticks, serving the manager at each.
+void runMonitoringTicks(VisitorMonitoringOnOffManager* manager, int ticks)
+{
+    for (int i = 0; i < ticks; ++i) {
+        FakeClock::advance(VisitorMonitoringOnOffManager::kCheckIntervalMillis);
+        manager->onTimer();
     }
 }
 
@@ -202,19 +215,12 @@ private slots:
         f.network->takeCommands();
 
         // Ticks before the first minute is up send nothing.
-        for (int i = 0; i < 11; ++i) {
-            FakeClock::advance(VisitorMonitoringOnOffManager::kCheckIntervalMillis);
-            manager->onTimer();
-        }
+        runMonitoringTicks(manager, 11);
         QCOMPARE(f.network->takeCommands(), QStringList());
-        FakeClock::advance(VisitorMonitoringOnOffManager::kCheckIntervalMillis);
-        manager->onTimer();
+        runMonitoringTicks(manager, 1);
         QCOMPARE(f.network->takeCommands(), QStringList{"VISMON(1)"});
         // Then once a minute while nothing comes.
-        for (int i = 0; i < 24; ++i) {
-            FakeClock::advance(VisitorMonitoringOnOffManager::kCheckIntervalMillis);
-            manager->onTimer();
-        }
+        runMonitoringTicks(manager, 24);
         QCOMPARE(f.network->takeCommands(), (QStringList{"VISMON(1)", "VISMON(1)"}));
 
         // Off: no repetition at all.
@@ -223,6 +229,52 @@ private slots:
         FakeClock::advance(10 * VisitorMonitoringOnOffManager::kStaleAfterMillis);
         manager->onTimer();
         QCOMPARE(f.network->takeCommands(), QStringList());
+    }
+
+    // Updates that keep coming hold the repetition back however long it runs;
+    // once they stop, it resumes a minute after the last one.
+    void recentVisitorUpdatesHoldBackTheRepetition_data()
+    {
+        QTest::addColumn<bool>("navigationsOnly");
+        QTest::newRow("visitor snapshots") << false;
+        QTest::newRow("navigation updates") << true;
+    }
+
+    void recentVisitorUpdatesHoldBackTheRepetition()
+    {
+        QFETCH(bool, navigationsOnly);
+        ControllerFixture f;
+        auto* manager = f.controller->findChild<VisitorMonitoringOnOffManager*>();
+        VisitorPool* pool = f.model->visitorPool();
+        f.network->setState(NetworkState::LoggedIn);
+        pool->setVisitorMonitoringOn();
+        const auto update = [pool, navigationsOnly](int n) {
+            const WebPage page(n, QStringLiteral("http://site.example/%1").arg(n), FakeClock::now(), 0);
+            if (navigationsOnly && pool->visitorByVisitorId(7))
+                pool->updateVisitorNavigations(7, {page});
+            else
+                pool->addOrUpdateVisitor(VisitorSnapshot(7, 1, QStringLiteral("s"), QStringLiteral("agent"),
+                                                         QStringLiteral("1.2.3.4"), QString(), QString(), {page},
+                                                         VisitorCustomFields(), GeoLocationInfo(), 1000));
+        };
+        update(1);
+        f.network->takeCommands();
+
+        // Five minutes with an update every 55 s: the 5 s ticks never repeat.
+        for (int tick = 11; tick <= 55; tick += 11) {
+            runMonitoringTicks(manager, 10);
+            FakeClock::advance(VisitorMonitoringOnOffManager::kCheckIntervalMillis);
+            update(tick);
+            manager->onTimer();
+        }
+        runMonitoringTicks(manager, 5);
+        QCOMPARE(f.network->takeCommands(), QStringList());
+
+        // The last update came 25 s ago: the repetition is due 60 s after it.
+        runMonitoringTicks(manager, 7);
+        QCOMPARE(f.network->takeCommands(), QStringList());
+        runMonitoringTicks(manager, 1);
+        QCOMPARE(f.network->takeCommands(), QStringList{"VISMON(1)"});
     }
 
     // --- room synchronisation
