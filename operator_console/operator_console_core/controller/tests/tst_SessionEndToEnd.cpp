@@ -476,9 +476,6 @@ void tst_SessionEndToEnd::consoleStateArrivingWithTheLoginStartIsKept()
              (QStringList{"OPLOGIN(" + kCompany + "," + kOperatorLogin + "," + kPassword + ",1)", "PRESENCE(1)",
                           "VISMON(1)"}));
 
-    QEXPECT_FAIL("", "The network handles the rest of the chunk inside the login's own PRESENCE send, before it "
-                     "passes the start event on, whose reset then drops the state that came after it",
-                 Abort);
     QCOMPARE(m_handledEvents, batch);
     QVERIFY(m_model->isOperatorConsoleStateLoaded());
     QCOMPARE(m_model->operatorPool()->operators().size(), 1);

@@ -68,6 +68,7 @@ private slots:
     void plainUrlSetAnswerStaysOnTls();
     void failedChannelMovesToTheNextChatWebWithoutNewLogin();
     void silentStreamIsGivenUp();
+    void eventsKeepTheirOrderWhenAListenerSends();
 
 private:
     // A network that answers the authentication request with the login
@@ -381,6 +382,33 @@ void tst_NetworkSession::silentStreamIsGivenUp()
     QTRY_COMPARE(m_server->streamRequestCount(), streams + 1);
     QTRY_COMPARE(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Poll));
     QCOMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
+}
+
+void tst_NetworkSession::eventsKeepTheirOrderWhenAListenerSends()
+{
+    // The login's answer and the next event come in one chunk, and the
+    // listener of the login's state change sends a command at once.
+    m_server->setAutoPingIntervalMillis(300);
+    m_server->onClientFrame([this](qint64, const QString& networkString) {
+        if (networkString.startsWith("OPLOGIN "))
+            m_server->sendScriptCalls(
+                {ChatServerWire::frameCall(
+                     ChatServerWire::dataFrameUnitText(5000000000001, "StartOperatorConsoleStateLoadingEvent 0")),
+                 ChatServerWire::frameCall(
+                     ChatServerWire::dataFrameUnitText(5000000000002, "OperatorStatusChangedEvent 0 4"))});
+    });
+    startNetwork();
+    Network* network = m_network.get();
+    connect(network, &Network::networkEvent, network, [network](const NetworkEvent& event) {
+        if (event.type() == NetworkEventType(NetworkEventType::NetworkStateChangedNetworkEvent)
+            && network->networkState() == NetworkState(NetworkState::LoggedIn))
+            network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
+    });
+    QTRY_COMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
+    const QStringList serverEvents = m_events->lines.filter("ChatServerNetworkEvent");
+    QCOMPARE(serverEvents, (QStringList{"ChatServerNetworkEvent LoggedIn StartOperatorConsoleStateLoadingEvent",
+                                        "ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"}));
+    QTRY_VERIFY(hasCommandStartingWith("PRESENCE"));
 }
 
 QTEST_GUILESS_MAIN(tst_NetworkSession)

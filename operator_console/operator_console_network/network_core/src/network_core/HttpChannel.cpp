@@ -125,6 +125,12 @@ void HttpChannel::dropStream()
 {
     if (!m_jsStream)
         return;
+    // A stream that is no longer current must not move the channel: its
+    // late ping or failure says nothing about the one that replaced it, or
+    // about a channel that has stopped. Calls it still delivers are the
+    // server's and go on as usual.
+    disconnect(m_jsStream, &JsStream::pingFromServer, this, &HttpChannel::onJsStreamPingFromServer);
+    disconnect(m_jsStream, &JsStream::failed, this, &HttpChannel::onJsStreamFailed);
     // It goes once control is back in the event loop, since it may be the
     // sender of the signal being handled.
     m_jsStream->deleteLater();

@@ -300,8 +300,18 @@ void NetworkImpl::processPendingJsCommands()
 {
     if (isOffline())
         return;
+    if (m_processingJsCommands) {
+        // A command sent by a listener of an event of this pass: handling
+        // the calls after that event here would pass them on before it, so
+        // the pass that is running goes on with them in order; the command
+        // still goes out at once.
+        sendPendingNetworkUnits();
+        return;
+    }
+    m_processingJsCommands = true;
     while (!m_pendingJsCommands.isEmpty())
         onJsCommand(m_pendingJsCommands.takeFirst());
+    m_processingJsCommands = false;
     sendPendingNetworkUnits();
 }
 

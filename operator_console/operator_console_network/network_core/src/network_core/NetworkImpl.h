@@ -90,6 +90,7 @@ private:
     NetworkDiagnosticsImpl* m_networkDiagnostics;
     QString m_connectionId;
     QStringList m_pendingJsCommands;
+    bool m_processingJsCommands = false;
     DataFramePool m_dataFramePool;
     AckList m_acknowledgements;
     ReceivedDataFrameIds m_receivedDataFrameIds;
