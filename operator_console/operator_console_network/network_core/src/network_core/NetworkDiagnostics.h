@@ -19,6 +19,7 @@ class NetworkDiagnostics : public QObject
 public:
     using QObject::QObject;
 
+public slots:
     virtual QString toText() = 0;
     virtual QList<NetworkState> networkStateHistory() = 0;
     virtual void setNetworkState(const NetworkState& state) = 0;
