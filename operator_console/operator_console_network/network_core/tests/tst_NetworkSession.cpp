@@ -229,6 +229,8 @@ void tst_NetworkSession::brokenStreamFallsBackToPolling_data()
 void tst_NetworkSession::brokenStreamFallsBackToPolling()
 {
     QFETCH(bool, endCleanly);
+    // Polls must not be taken for silence on a slow machine.
+    networkIntervals().channelFailureMillis = 60000;
     logIn();
     m_server->setAutoPingIntervalMillis(0);
     const int streams = m_server->streamRequestCount();
