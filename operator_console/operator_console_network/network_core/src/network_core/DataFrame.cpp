@@ -17,7 +17,7 @@ qint64 nextDataFrameId()
 // (logins, password, presence) hidden.
 QString maskedNetworkString(const QString& networkString)
 {
-    if (!networkString.startsWith(QLatin1String("OPLOGIN")))
+    if (!DataFrame::isOperatorLogin(networkString))
         return networkString;
     const QStringList words = networkString.split(QLatin1Char(' '));
     return words.mid(0, 2).join(QLatin1Char(' ')) + QStringLiteral(" ******");
@@ -51,6 +51,11 @@ int DataFrame::checksum() const
 QString DataFrame::toUnitString() const
 {
     return head() + QLatin1Char(' ') + QString::number(checksum());
+}
+
+bool DataFrame::isOperatorLogin(const QString& networkString)
+{
+    return networkString.section(QLatin1Char(' '), 0, 0) == QLatin1String("OPLOGIN");
 }
 
 QString DataFrame::toString() const

@@ -35,6 +35,9 @@ public:
     // followed by " ******".
     QString toString() const;
 
+    // The operator's login command, whose arguments hold the password.
+    static bool isOperatorLogin(const QString& networkString);
+
 private:
     QString head() const;
 

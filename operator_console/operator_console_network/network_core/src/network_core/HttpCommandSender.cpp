@@ -1,20 +1,15 @@
 #include "network_core/HttpCommandSender.h"
 
 #include "network/LoggedNetworkAccessManager.h"
+#include "network_core/DataFrame.h"
 #include "network_core/NetworkImpl.h"
+#include "network_core/NetworkUnitStringEncoder.h"
 #include "network_core/RequestTemplates.h"
-#include "time/WallClock.h"
 
 #include <QDebug>
 #include <QUrlQuery>
 
 namespace network_core_impl {
-
-namespace {
-
-const QLatin1String loginCommandName("OPLOGIN");
-
-} // namespace
 
 HttpCommandSender::HttpCommandSender(const QString& commands, NetworkImpl* network, QObject* parent)
     : NetworkReplyHandler(parent)
@@ -25,12 +20,12 @@ HttpCommandSender::HttpCommandSender(const QString& commands, NetworkImpl* netwo
 
 bool HttpCommandSender::carriesLogin(const QString& commands)
 {
-    // An encoded unit is "<frame id>-<command name>-…" (the encoding writes a
-    // space as "-" and escapes every other sign); units are separated by line
-    // feeds.
-    for (QStringView unit : QStringView(commands).split(QLatin1Char('\n'))) {
-        const auto words = unit.split(QLatin1Char('-'));
-        if (words.size() > 1 && words.at(1) == loginCommandName)
+    // Encoded units separated by line feeds; a unit is "<frame id> <network string> <checksum>".
+    const QStringList units = commands.split(QLatin1Char('\n'));
+    for (const QString& encodedUnit : units) {
+        QString unit;
+        if (NetworkUnitStringEncoder::decode(encodedUnit, &unit)
+            && DataFrame::isOperatorLogin(unit.section(QLatin1Char(' '), 1)))
             return true;
     }
     return false;
@@ -43,9 +38,7 @@ void HttpCommandSender::sendHttpRequestAndDeleteLater()
         qCritical() << "NetworkProfile is not ready.";
         return;
     }
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("connection-id"), m_network->connectionId());
-    query.addQueryItem(QStringLiteral("time"), QString::number(WallClock::nowMillis()));
+    QUrlQuery query = m_network->connectionQuery(true);
     query.addQueryItem(QStringLiteral("commands"), m_commands);
     LoggedNetworkAccessManager::setNetworkRequestId(request);
 

@@ -4,10 +4,8 @@
 #include "network_core/HttpChannelUtil.h"
 #include "network_core/NetworkImpl.h"
 #include "network_core/RequestTemplates.h"
-#include "time/WallClock.h"
 
 #include <QDebug>
-#include <QUrlQuery>
 
 namespace network_core_impl {
 
@@ -24,11 +22,8 @@ void HttpPoller::sendHttpRequestAndDeleteLater()
         qCritical() << "NetworkProfile is not ready";
         return;
     }
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("connection-id"), m_network->connectionId());
-    query.addQueryItem(QStringLiteral("time"), QString::number(WallClock::nowMillis()));
     QUrl url = request.url();
-    url.setQuery(query);
+    url.setQuery(m_network->connectionQuery(true));
     request.setUrl(url);
     LoggedNetworkAccessManager::setNetworkRequestId(request);
     startAndDeleteLater(m_network->networkAccessManager()->get(request), DefaultTimeoutMillis);

@@ -9,7 +9,6 @@
 
 #include <QDebug>
 #include <QTimer>
-#include <QUrlQuery>
 
 namespace network_core_impl {
 
@@ -45,10 +44,8 @@ void JsStream::sendRequest()
         qCritical() << "NetworkProfile is not ready.";
         return;
     }
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("connection-id"), m_network->connectionId());
     QUrl url = request.url();
-    url.setQuery(query);
+    url.setQuery(m_network->connectionQuery(false));
     request.setUrl(url);
     LoggedNetworkAccessManager::setNetworkRequestId(request);
     m_reply = m_network->networkAccessManager()->get(request);

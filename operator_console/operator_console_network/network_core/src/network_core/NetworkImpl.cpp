@@ -27,6 +27,8 @@
 #include "network_events/ServerUnavailableErrorNetworkEvent.h"
 #include "network_profile/NetworkProfile.h"
 
+#include "time/WallClock.h"
+
 #include <QDebug>
 #include <QSslSocket>
 #include <QTimer>
@@ -106,6 +108,15 @@ int NetworkImpl::httpChannelStateRemainingMillis()
 RequestTemplates NetworkImpl::requestTemplates()
 {
     return RequestTemplates(m_networkProfile->selectedChatWebConfig(), m_needs->accountName(), m_useHttpsUrls);
+}
+
+QUrlQuery NetworkImpl::connectionQuery(bool withTime) const
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("connection-id"), m_connectionId);
+    if (withTime)
+        query.addQueryItem(QStringLiteral("time"), QString::number(WallClock::nowMillis()));
+    return query;
 }
 
 bool NetworkImpl::isOffline() const

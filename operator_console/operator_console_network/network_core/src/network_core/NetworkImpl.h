@@ -7,6 +7,7 @@
 #include "network_events/Network.h"
 
 #include <QStringList>
+#include <QUrlQuery>
 
 class ChatServerNetworkEvent;
 class NetworkProfile;
@@ -49,6 +50,9 @@ public:
     void sendImmediateCommandToServer(const NetworkCommand& command);
     // The requests for the chat server, account and URL set of this moment.
     RequestTemplates requestTemplates();
+    // "connection-id" and, when asked, "time": the items every chat-server
+    // request starts with, in that order.
+    QUrlQuery connectionQuery(bool withTime) const;
 
     NetworkNeeds* needs() const { return m_needs; }
     NetworkProfile* networkProfile() const { return m_networkProfile; }
