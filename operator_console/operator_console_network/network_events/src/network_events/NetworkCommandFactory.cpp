@@ -7,147 +7,110 @@ qint64 flag(bool value)
     return value ? 1 : 0;
 }
 
+// The command with the values as its arguments, in the order given.
+template <typename... Values>
+NetworkCommand command(const QString& name, const Values&... values)
+{
+    Args args;
+    (args.add(values), ...);
+    return NetworkCommand(name, args);
+}
+
 } // namespace
 
 NetworkCommand NetworkCommandFactory::createMessageCommand(qint64 roomId, qint64 clientTimestampMillis,
                                                            const QString& text)
 {
-    Args args;
-    args.add(roomId);
-    args.add(clientTimestampMillis);
-    args.add(text);
-    return NetworkCommand(QStringLiteral("MESSAGE"), args);
+    return command(QStringLiteral("MESSAGE"), roomId, clientTimestampMillis, text);
 }
 
 NetworkCommand NetworkCommandFactory::createEditMessageCommand(qint64 roomId, qint64 textMessageId,
                                                                const QString& text)
 {
-    Args args;
-    args.add(roomId);
-    args.add(textMessageId);
-    args.add(text);
-    return NetworkCommand(QStringLiteral("EDIT_MESSAGE"), args);
+    return command(QStringLiteral("EDIT_MESSAGE"), roomId, textMessageId, text);
 }
 
 NetworkCommand NetworkCommandFactory::createDeleteMessageCommand(qint64 roomId, qint64 textMessageId)
 {
-    Args args;
-    args.add(roomId);
-    args.add(textMessageId);
-    return NetworkCommand(QStringLiteral("DELETE_MESSAGE"), args);
+    return command(QStringLiteral("DELETE_MESSAGE"), roomId, textMessageId);
 }
 
 NetworkCommand NetworkCommandFactory::createPopupCommand(qint64 visitorId, qint64 clientTimestampMillis,
                                                          const QString& text)
 {
-    Args args;
-    args.add(visitorId);
-    args.add(clientTimestampMillis);
-    args.add(text);
-    return NetworkCommand(QStringLiteral("POPUP"), args);
+    return command(QStringLiteral("POPUP"), visitorId, clientTimestampMillis, text);
 }
 
 NetworkCommand NetworkCommandFactory::createLeaveRoomCommand(qint64 roomId)
 {
-    Args args;
-    args.add(roomId);
-    return NetworkCommand(QStringLiteral("LEAVEROOM"), args);
+    return command(QStringLiteral("LEAVEROOM"), roomId);
 }
 
 NetworkCommand NetworkCommandFactory::createJoinChatCommand(qint64 roomId)
 {
-    Args args;
-    args.add(roomId);
-    return NetworkCommand(QStringLiteral("JOIN_CHAT"), args);
+    return command(QStringLiteral("JOIN_CHAT"), roomId);
 }
 
 NetworkCommand NetworkCommandFactory::createAcceptVisitorCallCommand(qint64 roomId)
 {
-    Args args;
-    args.add(roomId);
-    return NetworkCommand(QStringLiteral("ACCEPTVISCALL"), args);
+    return command(QStringLiteral("ACCEPTVISCALL"), roomId);
 }
 
 NetworkCommand NetworkCommandFactory::createInviteOperatorCommand(qint64 operatorSessionId, qint64 roomId)
 {
-    Args args;
-    args.add(operatorSessionId);
-    args.add(roomId);
-    return NetworkCommand(QStringLiteral("INVOP"), args);
+    return command(QStringLiteral("INVOP"), operatorSessionId, roomId);
 }
 
 NetworkCommand NetworkCommandFactory::createTypingCommand(qint64 roomId, bool typing)
 {
-    Args args;
-    args.add(roomId);
-    args.add(flag(typing));
-    return NetworkCommand(QStringLiteral("TYPING"), args);
+    return command(QStringLiteral("TYPING"), roomId, flag(typing));
 }
 
 NetworkCommand NetworkCommandFactory::createChangeRoomTranslationSettingsCommand(qint64 roomId,
                                                                                  const QString& languageCode,
                                                                                  bool enabled)
 {
-    Args args;
-    args.add(roomId);
-    args.add(languageCode);
-    args.add(flag(enabled));
-    return NetworkCommand(QStringLiteral("CHANGE_ROOM_TRANSLATION_SETTINGS"), args);
+    return command(QStringLiteral("CHANGE_ROOM_TRANSLATION_SETTINGS"), roomId, languageCode, flag(enabled));
 }
 
 NetworkCommand NetworkCommandFactory::createOperatorLoginCommand(const QString& companyLogin,
                                                                  const QString& operatorLogin,
                                                                  const QString& password, qint64 presenceStatus)
 {
-    Args args;
-    args.add(companyLogin);
-    args.add(operatorLogin);
-    args.add(password);
-    args.add(presenceStatus);
-    return NetworkCommand(QStringLiteral("OPLOGIN"), args);
+    return command(QStringLiteral("OPLOGIN"), companyLogin, operatorLogin, password, presenceStatus);
 }
 
 NetworkCommand NetworkCommandFactory::createPresenceCommand(qint64 presenceStatus)
 {
-    Args args;
-    args.add(presenceStatus);
-    return NetworkCommand(QStringLiteral("PRESENCE"), args);
+    return command(QStringLiteral("PRESENCE"), presenceStatus);
 }
 
 NetworkCommand NetworkCommandFactory::createVisitorMonitoringCommand(bool on)
 {
-    Args args;
-    args.add(flag(on));
-    return NetworkCommand(QStringLiteral("VISMON"), args);
+    return command(QStringLiteral("VISMON"), flag(on));
 }
 
 NetworkCommand NetworkCommandFactory::createOperatorLogoutCommand()
 {
-    return NetworkCommand(QStringLiteral("OPLOGOUT"), Args());
+    return command(QStringLiteral("OPLOGOUT"));
 }
 
 NetworkCommand NetworkCommandFactory::createForceOperatorLogoutCommand()
 {
-    return NetworkCommand(QStringLiteral("FORCE_OPLOGOUT"), Args());
+    return command(QStringLiteral("FORCE_OPLOGOUT"));
 }
 
 NetworkCommand NetworkCommandFactory::createCallOperatorCommand(qint64 operatorSessionId)
 {
-    Args args;
-    args.add(operatorSessionId);
-    return NetworkCommand(QStringLiteral("CALLOP"), args);
+    return command(QStringLiteral("CALLOP"), operatorSessionId);
 }
 
 NetworkCommand NetworkCommandFactory::createAskSyncCommand(const QString& text)
 {
-    Args args;
-    args.add(text);
-    return NetworkCommand(QStringLiteral("ASK_SYNC"), args);
+    return command(QStringLiteral("ASK_SYNC"), text);
 }
 
 NetworkCommand NetworkCommandFactory::createSyncCommand(const QString& text)
 {
-    Args args;
-    args.add(text);
-    return NetworkCommand(QStringLiteral("SYNC"), args);
+    return command(QStringLiteral("SYNC"), text);
 }
