@@ -1,6 +1,7 @@
 #include "RamInfo.h"
 
 #include "impl/RamInfoFetcher.h"
+#include "prime/ToStringHelper.h"
 
 RamInfo::RamInfo(qint64 systemTotalRamInBytes, qint64 systemFreeRamInBytes, qint64 currentProcessRamUseInBytes)
     : m_isNull(false)
@@ -17,10 +18,10 @@ RamInfo RamInfo::fetch()
 
 QString RamInfo::toString() const
 {
-    if (m_isNull)
-        return QStringLiteral("RamInfo[Null]");
-    return QStringLiteral("RamInfo[m_systemTotalRamInBytes=%1, m_systemFreeRamInBytes=%2, m_currentProcessRamUseInBytes=%3]")
-        .arg(m_systemTotalRamInBytes)
-        .arg(m_systemFreeRamInBytes)
-        .arg(m_currentProcessRamUseInBytes);
+    ToStringHelper helper(QStringLiteral("RamInfo"));
+    helper.add(QStringLiteral("m_isNull"), m_isNull);
+    helper.add(QStringLiteral("m_systemTotalRamInBytes"), m_systemTotalRamInBytes);
+    helper.add(QStringLiteral("m_systemFreeRamInBytes"), m_systemFreeRamInBytes);
+    helper.add(QStringLiteral("m_currentProcessRamUseInBytes"), m_currentProcessRamUseInBytes);
+    return helper.toString();
 }
