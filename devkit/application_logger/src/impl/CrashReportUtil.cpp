@@ -1,13 +1,13 @@
 #include "impl/CrashReportUtil.h"
 
 #include "LogWriter.h"
+#include "impl/OutputDir.h"
 #include "impl/OutputFailure.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
-#include <QStandardPaths>
 #include <QSysInfo>
 
 namespace application_logger_impl {
@@ -78,13 +78,8 @@ void CrashReportUtil::handle(const QString& crashReport)
 
 QDir CrashReportUtil::crashReportsDir()
 {
-    const QString path = QDir::toNativeSeparators(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QLatin1String("/crash_reports"));
-    if (QDir().mkpath(path))
-        return QDir(path);
-    reportOutputFailure(QStringLiteral("Cannot create directory: "), path);
-    return QDir(QString());
+    const QString path = appDataSubdirPath(QStringLiteral("crash_reports"));
+    return makeOutputDir(path) ? QDir(path) : QDir(QString());
 }
 
 QString CrashReportUtil::makeCrashReportFileName()

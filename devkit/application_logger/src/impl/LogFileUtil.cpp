@@ -1,10 +1,10 @@
 #include "impl/LogFileUtil.h"
 
+#include "impl/OutputDir.h"
 #include "impl/OutputFailure.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QStandardPaths>
 
 namespace application_logger_impl {
 
@@ -15,28 +15,15 @@ namespace {
 // Lives until exit without being torn down while late messages may arrive.
 Q_GLOBAL_STATIC(QFile, s_logFile)
 
-bool makePath(const QString& path)
-{
-    return QDir().mkpath(path);
-}
-
 } // namespace
 
 QDir LogFileUtil::logsDir(const ApplicationLoggerConfig& config)
 {
     const QString configured = QDir::toNativeSeparators(config.logFilesDirectory());
-    if (!configured.isEmpty()) {
-        if (makePath(configured))
-            return QDir(configured);
-        reportOutputFailure(QStringLiteral("Cannot create directory: "), configured);
-    }
-    const QString fallback = QDir::toNativeSeparators(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QLatin1String("/logs"));
-    if (makePath(fallback))
-        return QDir(fallback);
-    reportOutputFailure(QStringLiteral("Cannot create directory: "), fallback);
-    return QDir(QString());
+    if (!configured.isEmpty() && makeOutputDir(configured))
+        return QDir(configured);
+    const QString fallback = appDataSubdirPath(QStringLiteral("logs"));
+    return makeOutputDir(fallback) ? QDir(fallback) : QDir(QString());
 }
 
 QString LogFileUtil::makeLogFileName()
