@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 TextMessagePool::TextMessagePool(Model* model, QObject* parent)
     : QObject(parent)
     , m_model(model)
@@ -16,11 +18,16 @@ TextMessagePool::TextMessagePool(Model* model, QObject* parent)
 
 void TextMessagePool::addTextMessage(const TextMessage& textMessage)
 {
-    if (m_textMessages.indexOfTextMessageId(textMessage.textMessageId()) >= 0) {
+    // The list stays in ascending id order, so the new message goes in at
+    // its place instead of the whole list being sorted again.
+    const auto position = std::lower_bound(m_textMessages.begin(), m_textMessages.end(), textMessage.textMessageId(),
+                                           [](const TextMessage& stored, qint64 textMessageId) {
+                                               return stored.textMessageId() < textMessageId;
+                                           });
+    if (position != m_textMessages.end() && position->textMessageId() == textMessage.textMessageId()) {
         return;
     }
-    m_textMessages.append(textMessage);
-    m_textMessages.sortByTextMessageId();
+    m_textMessages.insert(position, textMessage);
     if (textMessage.originatorSessionId() != m_model->myOperatorSessionId()) {
         incrementRoomNewIncomingMessagesCount(textMessage.roomId());
     }
