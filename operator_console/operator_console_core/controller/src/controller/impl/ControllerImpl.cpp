@@ -253,6 +253,12 @@ void ControllerImpl::sendChangeRoomTranslationSettingsToChatServer(qint64 roomId
         NetworkCommandFactory::createChangeRoomTranslationSettingsCommand(roomId, languageCode, enabled));
 }
 
+template <class WebApi>
+WebApi* ControllerImpl::newWebApi() const
+{
+    return new WebApi(m_needs->companyLogin(), m_needs->operatorLogin(), m_needs->operatorPassword());
+}
+
 ControllerAsyncJob* ControllerImpl::createAsyncJob(QObject* webApi, WebApiResponseJob* job)
 {
     connect(job, &WebApiResponseJob::finished, webApi, &QObject::deleteLater);
@@ -262,38 +268,33 @@ ControllerAsyncJob* ControllerImpl::createAsyncJob(QObject* webApi, WebApiRespon
 
 ControllerAsyncJob* ControllerImpl::createCannedResponse(const QString& title, const QString& text)
 {
-    auto* webApi = new CannedResponsesWebApi(m_needs->companyLogin(), m_needs->operatorLogin(),
-                                             m_needs->operatorPassword());
+    auto* webApi = newWebApi<CannedResponsesWebApi>();
     return createAsyncJob(webApi, webApi->addCannedResponse(title, text));
 }
 
 ControllerAsyncJob* ControllerImpl::deleteCannedResponse(const QString& companyCannedResponseIdHash)
 {
-    auto* webApi = new CannedResponsesWebApi(m_needs->companyLogin(), m_needs->operatorLogin(),
-                                             m_needs->operatorPassword());
+    auto* webApi = newWebApi<CannedResponsesWebApi>();
     return createAsyncJob(webApi, webApi->deleteCannedResponse(companyCannedResponseIdHash));
 }
 
 ControllerAsyncJob* ControllerImpl::updateCannedResponse(const QString& companyCannedResponseIdHash,
                                                          const QString& title, const QString& text)
 {
-    auto* webApi = new CannedResponsesWebApi(m_needs->companyLogin(), m_needs->operatorLogin(),
-                                             m_needs->operatorPassword());
+    auto* webApi = newWebApi<CannedResponsesWebApi>();
     return createAsyncJob(webApi, webApi->updateCannedResponse(companyCannedResponseIdHash, title, text));
 }
 
 ControllerAsyncJob* ControllerImpl::addAccessRestrictionsIpAddress(const QString& ipAddress,
                                                                    const QString& description)
 {
-    auto* webApi = new AccessRestrictionsWebApi(m_needs->companyLogin(), m_needs->operatorLogin(),
-                                                m_needs->operatorPassword());
+    auto* webApi = newWebApi<AccessRestrictionsWebApi>();
     return createAsyncJob(webApi, webApi->addIpAddress(ipAddress, description));
 }
 
 ControllerAsyncJob* ControllerImpl::deleteAccessRestrictionsIpAddress(const QString& ipAddress)
 {
-    auto* webApi = new AccessRestrictionsWebApi(m_needs->companyLogin(), m_needs->operatorLogin(),
-                                                m_needs->operatorPassword());
+    auto* webApi = newWebApi<AccessRestrictionsWebApi>();
     return createAsyncJob(webApi, webApi->deleteIpAddress(ipAddress));
 }
 

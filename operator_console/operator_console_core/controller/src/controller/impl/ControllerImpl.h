@@ -59,6 +59,9 @@ private:
     Room* roomByRoomId(qint64 roomId) const;
     void sendTextMessageToRoom(const QString& text, Room* room);
     void notifyTextMessageSent(Room* room);
+    // A web-API object signed in as this session's operator.
+    template <class WebApi>
+    WebApi* newWebApi() const;
     // Wraps a started web-API job; the web-API object goes once the job has
     // finished or was deleted.
     ControllerAsyncJob* createAsyncJob(QObject* webApi, WebApiResponseJob* job);
