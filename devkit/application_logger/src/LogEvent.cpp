@@ -16,6 +16,29 @@ QString unescapeMessage(const QString& text)
     return result;
 }
 
+// Every line break of a message (CR LF, CR or LF) becomes CR LF followed by
+// an indent, so that each continuation line starts with a blank while every
+// entry starts with its time: text from outside cannot forge an entry.
+QString indentedContinuationLines(const QString& message)
+{
+    static const QLatin1String continuation("\r\n    ");
+    QString result;
+    result.reserve(message.size());
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        const QChar c = message.at(i);
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < message.size() && message.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            result += continuation;
+        } else if (c == QLatin1Char('\n')) {
+            result += continuation;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
 QString fromUtf8OrEmpty(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
@@ -67,7 +90,7 @@ const QByteArray& LogEvent::text() const
     if (m_text.isEmpty()) {
         QString line = timeText() + QLatin1Char(' ') + m_severity.name().toUpper()
             + QLatin1Char(' ') + shortMethodName() + QLatin1Char(':')
-            + QString::number(m_line) + QLatin1String(" - ") + m_message;
+            + QString::number(m_line) + QLatin1String(" - ") + indentedContinuationLines(m_message);
         line.remove(QLatin1String("[pre]"));
         line.remove(QLatin1String("[/pre]"));
         m_text = line.toUtf8();
