@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LogCapture.h"
+#include "MessageCapture.h"
 
 #include "chat_server_event_handler/ChatServerEventHandler.h"
 #include "chat_server_event_handler/RoomSyncRequester.h"
@@ -22,7 +22,7 @@ public:
     HttpChannelState httpChannelState() override { return HttpChannelState(2); }
     NetworkDiagnostics* networkDiagnostics() override { return nullptr; }
     const QString& connectionId() override { return m_connectionId; }
-    void sendCommandToServer(const NetworkCommand&) override {}
+    bool sendCommandToServer(const NetworkCommand&) override { return true; }
     QNetworkRequest fileTransferRequestTemplate() override { return QNetworkRequest(); }
     int httpChannelStateRemainingMillis() override { return -1; }
     void connectToChatServer() override {}
@@ -75,6 +75,6 @@ public:
     ChatServerEventHandler handler;
 
 private:
-    LogCapture m_log;
+    MessageCapture m_log;
     QStringList m_modelEvents;
 };

@@ -108,16 +108,13 @@ bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString
         return false;
     }
     const QString encoded = StringUtil::trimmed(args.first(), QStringLiteral("\""));
-    qDebug() << "encodedNetworkUnitString=" << encoded;
     QString decoded;
     if (!NetworkUnitStringEncoder::decode(encoded, &decoded)) {
         qCritical() << "Error happen while NetworkUnitStringEncoder::Decode(" << encoded << ", &networkUnitString)";
         return false;
     }
-    if (!isChecksumOk(decoded)) {
-        qCritical() << "Wrong checksum of networkUnitString=" << decoded;
+    if (!isChecksumOk(decoded))
         return false;
-    }
     *networkUnitString = decoded;
     return true;
 }
@@ -138,8 +135,15 @@ bool HttpChannelUtil::isChecksumOk(const QString& networkUnitString)
     }
     const int expected = StringUtil::javaHashCode(networkUnitString.left(lastSpace));
     if (expected != received) {
-        qCritical() << "Wrong checksum of networkUnitString=" << networkUnitString << ":" << received
-                    << ". Expected checksum is" << expected << ".";
+        // A damaged copy (a truncated frame, for one): taking it would apply
+        // the damage, and acknowledging or registering its id would make the
+        // intact copy that follows a repeat. The server sends it again.
+        qCritical().noquote() << "Wrong checksum of a network unit; dropped for the server to send it again:"
+                              << "id=" + networkUnitString.section(QLatin1Char(' '), 0, 0).left(20)
+                              << "length=" + QString::number(networkUnitString.size())
+                              << "checksum=" + QString::number(received)
+                              << "expected=" + QString::number(expected);
+        return false;
     }
     return true;
 }

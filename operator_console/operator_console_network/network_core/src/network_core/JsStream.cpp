@@ -72,7 +72,7 @@ void JsStream::onNetworkReplyReadyRead()
 
 void JsStream::onJsCommands(const QStringList& jsCommands)
 {
-    qDebug().noquote() << "Received: jsCommands=" + jsCommands.join(QStringLiteral(", "));
+    qDebug() << "Received:" << jsCommands.size() << "jsCommands";
     QStringList calls;
     for (const QString& call : jsCommands) {
         if (!call.startsWith(QLatin1String("top.ping("))) {
