@@ -12,10 +12,11 @@
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
 #include "network_events/AuthenticationRequiredEvent.h"
+#include "network_events/CommandsNotDeliveredNetworkEvent.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkCommand.h"
 #include "network_events/NetworkStateChangedNetworkEvent.h"
-#include "time/WallClock.h"
+#include "FakeWallClock.h"
 
 #include <QStringList>
 
@@ -33,10 +34,15 @@ public:
     HttpChannelState httpChannelState() override { return HttpChannelState(); }
     NetworkDiagnostics* networkDiagnostics() override { return nullptr; }
     const QString& connectionId() override { return m_connectionId; }
-    void sendCommandToServer(const NetworkCommand& command) override
+    // Records the command; refuses it (records nothing, returns false) while
+    // m_refusing is set, as the network does while offline.
+    bool sendCommandToServer(const NetworkCommand& command) override
     {
+        if (m_refusing)
+            return false;
         m_commands << command.name() + QLatin1Char('(') + command.args().toStringList().join(QLatin1Char(','))
                           + QLatin1Char(')');
+        return true;
     }
     QNetworkRequest fileTransferRequestTemplate() override { return QNetworkRequest(); }
     int httpChannelStateRemainingMillis() override { return -1; }
@@ -52,6 +58,10 @@ public:
         emit networkEvent(NetworkStateChangedNetworkEvent());
     }
     void requireAuthentication() { emit networkEvent(AuthenticationRequiredEvent()); }
+    void reportNotDelivered(const QList<NetworkCommand>& commands)
+    {
+        emit networkEvent(CommandsNotDeliveredNetworkEvent(commands));
+    }
 
     QStringList takeCommands()
     {
@@ -60,6 +70,8 @@ public:
         return commands;
     }
     int reconnectCount() const { return m_reconnectCount; }
+
+    bool m_refusing = false;
 
 private:
     NetworkState m_state = NetworkState::SteadyOffline;
@@ -110,20 +122,6 @@ public:
     bool m_sessionLocked = false;
 };
 
-// A wall clock that moves only when told to; installed for the fixture's life.
-class FakeClock
-{
-public:
-    FakeClock() { WallClock::setSource(&FakeClock::now); }
-    ~FakeClock() { WallClock::setSource(nullptr); }
-    static void set(qint64 millis) { s_now = millis; }
-    static void advance(qint64 millis) { s_now += millis; }
-    static qint64 now() { return s_now; }
-
-private:
-    static inline qint64 s_now = 1700000000000LL;
-};
-
 // A controller whose information box only records what it would show.
 class TestControllerImpl : public controller_impl::ControllerImpl
 {
@@ -170,7 +168,7 @@ struct ControllerFixture
                                                             QString(), TextMessageType::Operator, modCount));
     }
 
-    FakeClock clock;
+    FakeWallClock clock;
     FakeIdleStateSource idleSource;
     Model* model;
     RecordingNetwork* network;
