@@ -50,6 +50,8 @@ private slots:
     {
         m_server->setHandler(nullptr);
         m_server->clearRequests();
+        // A request given up before it reached the server leaves its answer.
+        m_server->clearQueuedResponses();
         m_server->setDefaultResponse(StandInResponse::reply(404, "not scripted"));
     }
 
@@ -199,7 +201,9 @@ private slots:
     // second report.
     void lateFinishAfterTheTimeOutIsNotReported()
     {
-        m_server->enqueueResponse(StandInResponse::hold());
+        // The default answer, not a queued one: the time-out may come before
+        // the request reaches the server on a slow machine.
+        m_server->setDefaultResponse(StandInResponse::hold());
         LoggedNetworkAccessManager manager;
         QPointer<TestHandler> handler = new TestHandler(&manager, this);
         QPointer<QNetworkReply> reply = handler->get(m_server->baseUrl() + "/held", 100);
@@ -249,13 +253,13 @@ private slots:
         QStringList texts = log.texts();
         for (const NetworkAccessError &error : manager.errors())
             texts.append(error.text);
-        QVERIFY(!texts.filter("503").isEmpty());
-        QVERIFY(!texts.filter("ServiceUnavailableError").isEmpty());
-        QVERIFY(!texts.filter("/command/acme/operator").isEmpty());
         for (const QString &text : std::as_const(texts)) {
             QVERIFY2(!text.contains("CONN-7f3a"), qPrintable(text));
             QVERIFY2(!text.contains("hello-visitor-42"), qPrintable(text));
         }
+        // What is said instead: the error, the HTTP status and the path.
+        QVERIFY(!texts.filter("ServiceUnavailableError - server replied: 503 Service Unavailable").isEmpty());
+        QVERIFY(!texts.filter("/command/acme/operator").isEmpty());
     }
 
 private:

@@ -254,8 +254,11 @@ void tst_NetworkSession::brokenStreamFallsBackToPolling()
     QVERIFY(m_server->pollRequestCount() >= 1);
     QCOMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
 
-    // A command reply of width 2 asks for a new stream.
+    // A command reply of width 2 asks for a new stream. (The stand-in opens
+    // it without asking for the session again: that question would start a
+    // new authentication whenever the stream's first calls are read.)
     m_server->setAutoPingIntervalMillis(300);
+    m_server->setSessionRequired(ChatServerStandIn::SessionRequired::None);
     m_server->setNextCommandReplyWidth(2);
     m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
     QTRY_COMPARE(m_server->streamRequestCount(), streams + 1);
@@ -489,11 +492,11 @@ void tst_NetworkSession::httpErrorsLogNeitherConnectionIdNorCommands()
     }
     for (const NetworkAccessError& error : m_network->networkAccessManager()->errors())
         reported.append(error.text);
-    QVERIFY(!reported.filter("503").isEmpty());
     for (const QString& line : std::as_const(reported)) {
         QVERIFY2(!line.contains(connectionId), qPrintable(line));
         QVERIFY2(!line.contains(text), qPrintable(line));
     }
+    QVERIFY(!reported.filter("server replied: 503").isEmpty());
     for (const MessageCapture::Message& message : log.messages())
         QVERIFY2(!message.text.contains(connectionId), qPrintable(message.text));
 }
