@@ -532,6 +532,18 @@ void tst_SessionEndToEnd::messagesDuringAnOutageAreDeliveredOrReported()
         }
         return false;
     };
+    // The stand-in answers a message with its acknowledgement and then the
+    // message's event: once the model holds the message, the console has
+    // taken the acknowledgement too.
+    auto acknowledged = [this](const QString& text) {
+        if (!room(7))
+            return false;
+        for (const TextMessage& message : room(7)->textMessagePool()->textMessages()) {
+            if (message.text() == text)
+                return true;
+        }
+        return false;
+    };
     auto reported = [this](const QString& text) {
         const QString warning =
             "Your message may not have reached the chat server. Please send it again: \"" + text + "\"";
@@ -543,7 +555,7 @@ void tst_SessionEndToEnd::messagesDuringAnOutageAreDeliveredOrReported()
     };
 
     send(3);
-    QTRY_VERIFY(delivered(texts.at(0)) && delivered(texts.at(1)) && delivered(texts.at(2)));
+    QTRY_VERIFY(acknowledged(texts.at(0)) && acknowledged(texts.at(1)) && acknowledged(texts.at(2)));
 
     // The server is gone: its connections close and new ones are refused.
     const quint16 port = m_server->port();
@@ -573,7 +585,7 @@ void tst_SessionEndToEnd::messagesDuringAnOutageAreDeliveredOrReported()
     QTRY_VERIFY(m_model->isOperatorConsoleStateLoaded() && room(7));
     send(3);
 
-    QTRY_VERIFY(delivered(texts.at(10)) && delivered(texts.at(11)) && delivered(texts.at(12)));
+    QTRY_VERIFY(acknowledged(texts.at(10)) && acknowledged(texts.at(11)) && acknowledged(texts.at(12)));
     for (const QString& text : std::as_const(texts))
         QVERIFY2(delivered(text) || reported(text), qPrintable(text));
     // Those written while the server was away are shown, whether or not a
