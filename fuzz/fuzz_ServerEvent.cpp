@@ -8,34 +8,11 @@
 #include "chat_server_event_handler/ChatServerEventHandler.h"
 #include "chat_server_event_handler/RoomSyncRequester.h"
 #include "model_core/Model.h"
-#include "network_events/Network.h"
+#include "QuietNetwork.h"
 
 #include <QGuiApplication>
 
 namespace {
-
-class QuietNetwork : public Network
-{
-public:
-    QuietNetwork() : Network(QStringLiteral("fuzz"), true, nullptr) {}
-
-    LoggedNetworkAccessManager* networkAccessManager() override { return nullptr; }
-    NetworkState networkState() override { return NetworkState(NetworkState::LoggedIn); }
-    HttpChannelState httpChannelState() override { return HttpChannelState(HttpChannelState::Stream); }
-    NetworkDiagnostics* networkDiagnostics() override { return nullptr; }
-    const QString& connectionId() override { return m_connectionId; }
-    bool sendCommandToServer(const NetworkCommand&) override { return true; }
-    QNetworkRequest fileTransferRequestTemplate() override { return QNetworkRequest(); }
-    int httpChannelStateRemainingMillis() override { return -1; }
-    void connectToChatServer() override {}
-    void reconnectToChatServer() override {}
-    void disconnectFromChatServer() override {}
-    void logout() override {}
-    void forceLogout() override {}
-
-private:
-    QString m_connectionId;
-};
 
 class QuietSyncRequester : public RoomSyncRequester
 {

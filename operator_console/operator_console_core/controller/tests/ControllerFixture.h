@@ -17,23 +17,15 @@
 #include "network_events/NetworkCommand.h"
 #include "network_events/NetworkStateChangedNetworkEvent.h"
 #include "FakeWallClock.h"
+#include "QuietNetwork.h"
 
 #include <QStringList>
 
 // Every command as "NAME(arg,arg,...)", in the order it was handed over.
-class RecordingNetwork : public Network
+class RecordingNetwork : public QuietNetwork
 {
 public:
-    explicit RecordingNetwork(QObject* parent = nullptr)
-        : Network(QStringLiteral("test"), false, parent)
-    {
-    }
-
-    LoggedNetworkAccessManager* networkAccessManager() override { return nullptr; }
     NetworkState networkState() override { return m_state; }
-    HttpChannelState httpChannelState() override { return HttpChannelState(); }
-    NetworkDiagnostics* networkDiagnostics() override { return nullptr; }
-    const QString& connectionId() override { return m_connectionId; }
     // Records the command; refuses it (records nothing, returns false) while
     // m_refusing is set, as the network does while offline.
     bool sendCommandToServer(const NetworkCommand& command) override
@@ -44,13 +36,7 @@ public:
                           + QLatin1Char(')');
         return true;
     }
-    QNetworkRequest fileTransferRequestTemplate() override { return QNetworkRequest(); }
-    int httpChannelStateRemainingMillis() override { return -1; }
-    void connectToChatServer() override {}
     void reconnectToChatServer() override { ++m_reconnectCount; }
-    void disconnectFromChatServer() override {}
-    void logout() override {}
-    void forceLogout() override {}
 
     void setState(NetworkState state)
     {
@@ -75,7 +61,6 @@ public:
 
 private:
     NetworkState m_state = NetworkState::SteadyOffline;
-    QString m_connectionId;
     QStringList m_commands;
     int m_reconnectCount = 0;
 };

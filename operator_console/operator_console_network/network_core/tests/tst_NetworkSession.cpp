@@ -198,7 +198,15 @@ void tst_NetworkSession::clientFramesAreResentUntilAcknowledged()
     m_server->setAutoAckClientFrames(true);
     m_network->sendCommandToServer(NetworkCommandFactory::createVisitorMonitoringCommand(true));
     QTRY_VERIFY(hasCommandStartingWith("VISMON"));
-    QTest::qWait(500);
+    // The console has taken the acknowledgement once it drops the frame.
+    auto delivered = [&log] {
+        for (const MessageCapture::Message& message : log.messages()) {
+            if (message.text.startsWith("Delivered:") && message.text.contains("VISMON"))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(delivered());
     clock.advance(10001);
     QTest::qWait(500);
     QCOMPARE(clientFrame("VISMON").receiveCount(), 1);

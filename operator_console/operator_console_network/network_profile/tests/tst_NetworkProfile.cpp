@@ -155,7 +155,8 @@ private slots:
         QTRY_VERIFY(depot->dispatchResponse());
         QTRY_VERIFY(m_servers[0]->requests().size() == 1 && m_servers[4]->requests().size() == 1
                     && m_servers[3]->acceptedConnectionCount() > 0);
-        QTest::qWait(100);
+        // Every endpoint has answered (or failed) once no reply is left.
+        QTRY_VERIFY(needs.m_manager.networkReplies().isEmpty());
         depot->flush(); // what the collection delay ends in
         QCOMPARE(needs.selectedChatWebChangedCount, 1);
         QCOMPARE(profile.impl()->dispatchPoller()->pollIntervalMillis(), 120000);
