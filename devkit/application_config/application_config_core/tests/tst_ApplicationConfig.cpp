@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 // Every announcement of a configuration, as "signal:profile" lines in order.
 class AnnouncementLog : public QObject
@@ -37,6 +38,7 @@ public:
                 [this](Profile* p, const QString& page) { m_lines.append("options:" + p->profileName() + ":" + page); });
     }
 
+    const QStringList& lines() const { return m_lines; }
     QStringList takeLines() { return std::exchange(m_lines, {}); }
 
 private:
@@ -227,9 +229,11 @@ private slots:
         number.saveTo(work);
         QVERIFY(config->deleteProfile("work"));
         // A late save by a view of the deleted profile writes nothing back.
+        MessageCapture capture;
         number.m_number = 4;
         number.saveTo(work);
         work->setActive(false);
+        QCOMPARE(capture.texts(), QStringList(2, "Deleted profile not written: \"work\""));
         QVERIFY(runEventLoopTurn());
         QVERIFY(runEventLoopTurn());
         QCOMPARE(directUpdates, 0);
@@ -248,14 +252,14 @@ private slots:
         number.saveTo(work);
         work->showOptionsWidget("Page");
         config->renameProfile("work", "office");
-        QTRY_COMPARE(log.takeLines(),
-                     QStringList({"created:work", "active:work=0", "options:work:Page", "renamed:work>office",
-                                  "updated:office"}));
+        QTRY_COMPARE(log.lines(), QStringList({"created:work", "active:work=0", "options:work:Page",
+                                               "renamed:work>office", "updated:office"}));
+        log.takeLines();
         FlagSection flag;
         flag.m_flag = true;
         flag.saveTo(config.get());
         config->deleteProfile("office");
-        QTRY_COMPARE(log.takeLines(), QStringList({"deleted:office", "config"}));
+        QTRY_COMPARE(log.lines(), QStringList({"deleted:office", "config"}));
     }
 
     void registeringMoreSectionTypes()

@@ -1,9 +1,11 @@
+#include "config/CommonConfig.h"
 #include "config/Config.h"
 
 #include "OcTest.h"
 #include "SectionKeyTable.h"
 #include "TemporarySettingsStore.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QObject>
 #include <QSet>
@@ -51,6 +53,14 @@ private slots:
     {
         m_store = std::make_unique<TemporarySettingsStore>();
         m_config = std::make_unique<Config>(nullptr);
+        // The first start writes the profile "default"; the common sections
+        // reach the store with their first save, which writes all three: a
+        // change and its undoing leave them there with their defaults.
+        QVERIFY(m_store->keys("common_configs").isEmpty());
+        CommonConfig common = CommonConfig::getFrom(m_config.get());
+        common.setDisplayLanguage(Tr::German);
+        common.saveTo(m_config.get());
+        CommonConfig::getDefault().saveTo(m_config.get());
     }
 
     void cleanupTestCase()

@@ -18,6 +18,7 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QObject>
 #include <QTest>
@@ -57,12 +58,12 @@ private:
             bool isNumber = false;
             const int number = text.toInt(&isNumber);
             QString other;
-            if (Opts::isSecretName(name))
+            if (text == "TRUE" || text == "FALSE")
+                other = text == "TRUE" ? "FALSE" : "TRUE";
+            else if (Opts::isSecretName(name))
                 other = scrambleString("changed secret");
             else if (name == "m_displayLanguage")
                 other = "ru";
-            else if (text == "TRUE" || text == "FALSE")
-                other = text == "TRUE" ? "FALSE" : "TRUE";
             else if (text.startsWith('#'))
                 other = "#933396";
             else if (isNumber)

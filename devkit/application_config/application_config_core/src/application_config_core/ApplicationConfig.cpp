@@ -33,6 +33,7 @@ ApplicationConfig* ApplicationConfig::s_globalInstance = nullptr;
 ApplicationConfig::ApplicationConfig(QObject* parent)
     : QObject(parent)
 {
+    qRegisterMetaType<Profile*>();
     qRegisterMetaType<ProfileUpdatedEvent>();
     qRegisterMetaType<ProfileNameChangedEvent>();
     qRegisterMetaType<ConfigUpdatedEvent>();

@@ -58,13 +58,24 @@ void SettingsUtil::writeOpts(const QString& groupKey, const Opts& opts, QSetting
         return;
     }
     settings.remove(groupKey);
+    writeTree(groupKey, opts, settings);
+}
+
+void SettingsUtil::writeTree(const QString& groupKey, const Opts& opts, QSettings& settings)
+{
+    // Below the removed group nothing is removed again: removing a child's
+    // group would also remove a value of the same name.
     settings.beginGroup(groupKey);
     QString name;
     QString text;
     for (int i = 0; opts.values().at(i, name, text); ++i)
         settings.setValue(name, text);
     const Opts* child = nullptr;
-    for (int i = 0; opts.children().at(i, &name, &child); ++i)
-        writeOpts(name, *child, settings);
+    for (int i = 0; opts.children().at(i, &name, &child); ++i) {
+        if (name.isEmpty())
+            qWarning() << "Option tree without a group name not written:" << child->toString();
+        else
+            writeTree(name, *child, settings);
+    }
     settings.endGroup();
 }

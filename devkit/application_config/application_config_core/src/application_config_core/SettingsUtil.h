@@ -30,4 +30,7 @@ public:
     // Replaces everything below the group by the tree. The caller makes the
     // store owner-only afterwards (OwnerOnlySettingsWrite).
     static void writeOpts(const QString& groupKey, const Opts& opts, QSettings& settings);
+
+private:
+    static void writeTree(const QString& groupKey, const Opts& opts, QSettings& settings);
 };
