@@ -4,6 +4,7 @@
 #include "EventLoopTurn.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "RefusedProfileNames.h"
 #include "TemporarySettingsStore.h"
 #include "TestSections.h"
 
@@ -139,12 +140,7 @@ private slots:
 
     void namesThatWouldActAsKeyPathsAreRefused_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("empty") << "";
-        QTest::newRow("slash") << "a/b";
-        QTest::newRow("backslash") << "a\\b";
-        QTest::newRow("dot") << ".";
-        QTest::newRow("dot dot") << "..";
+        addRefusedProfileNameRows();
     }
 
     void namesThatWouldActAsKeyPathsAreRefused()

@@ -3,6 +3,7 @@
 #include "EventLoopTurn.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "RefusedProfileNames.h"
 #include "TemporarySettingsStore.h"
 #include "TestSections.h"
 
@@ -157,13 +158,7 @@ private slots:
 
     void namesThatWouldActAsKeyPathsAreRefused_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("empty") << "";
-        QTest::newRow("slash") << "a/b";
-        QTest::newRow("backslash") << "a\\b";
-        QTest::newRow("dot") << ".";
-        QTest::newRow("dot dot") << "..";
-        QTest::newRow("only a slash") << "/";
+        addRefusedProfileNameRows();
     }
 
     void namesThatWouldActAsKeyPathsAreRefused()
