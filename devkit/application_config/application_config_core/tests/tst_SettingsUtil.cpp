@@ -145,6 +145,10 @@ private slots:
         QCOMPARE(QFile::permissions(file) & mask, ownerOnly);
         QCOMPARE(QFile::permissions(folder) & mask, ownerOnly | QFile::ExeOwner);
 
+        // Other components write the same store through QSettings of their own.
+        m_store->setValue("UiPrefs/geometry", "1");
+        QCOMPARE(QFile::permissions(file) & mask, ownerOnly);
+
         // Whoever widened them, the next save narrows them again.
         QFile::setPermissions(file, QFile::permissions(file) | QFile::ReadOther | QFile::ReadGroup);
         QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
