@@ -19,8 +19,8 @@ QString Screenshots::dir()
     return QString();
 }
 
-bool Screenshots::save(const QImage& image, const QString& name)
+QString Screenshots::pngPath(const QString& name)
 {
     const QString folder = dir();
-    return !folder.isEmpty() && image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }

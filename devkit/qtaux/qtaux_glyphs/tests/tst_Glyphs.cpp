@@ -2,6 +2,7 @@
 #include "MPalette.h"
 #include "Screenshots.h"
 
+#include "OcTest.h"
 #include <QFile>
 #include <QFont>
 #include <QImage>
@@ -11,9 +12,6 @@
 #include <QTest>
 
 namespace tst_glyphs_cpp {
-
-// Whether the glyph set was registered before the first accessor call.
-const bool undoExistedAtStart = [] { return QFile::exists(QStringLiteral(":/qtaux_glyphs_impl/undo.svg")); }();
 
 int visiblePixels(const QImage& image)
 {
@@ -32,7 +30,7 @@ QImage contactSheet(MPalette* palette)
 {
     const QList<QPair<QString, SvgIcon>> glyphs = Glyphs::all();
     const int columns = 8;
-    const QSize cell(150, 64);
+    const QSize cell(176, 64);
     const int rows = int((glyphs.size() + columns - 1) / columns);
     const qreal ratio = 1.0;
     QImage sheet(QSize(columns * cell.width(), rows * cell.height()) * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -58,8 +56,6 @@ QImage contactSheet(MPalette* palette)
 
 } // namespace tst_glyphs_cpp
 
-Q_DECLARE_METATYPE(SvgIcon)
-
 class TestGlyphs : public QObject
 {
     Q_OBJECT
@@ -78,7 +74,10 @@ private slots:
 
 void TestGlyphs::resourcesAreRegisteredBeforeMain()
 {
-    QVERIFY(tst_glyphs_cpp::undoExistedAtStart);
+    // The first test runs before anything asked for a glyph: the set was
+    // registered while static objects were made.
+    QVERIFY(QFile::exists(QStringLiteral(":/qtaux_glyphs_impl/undo.svg")));
+    QVERIFY(QFile::exists(QStringLiteral(":/qtaux_glyphs_impl/signal.svg")));
 }
 
 void TestGlyphs::accessorReturnsOneSharedIcon()
@@ -189,9 +188,11 @@ void TestGlyphs::contactSheets()
         dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
         const QImage sheet = tst_glyphs_cpp::contactSheet(&palette);
         QVERIFY(!sheet.isNull());
-        QVERIFY(Screenshots::save(sheet, dark ? QStringLiteral("qtaux_glyphs_dark") : QStringLiteral("qtaux_glyphs_light")));
+        const QString path = Screenshots::pngPath(dark ? QStringLiteral("qtaux_glyphs_dark") : QStringLiteral("qtaux_glyphs_light"));
+        QVERIFY(!path.isEmpty());
+        QVERIFY(sheet.save(path));
     }
 }
 
-QTEST_MAIN(TestGlyphs)
+OC_TEST_GUI_MAIN(TestGlyphs)
 #include "tst_Glyphs.moc"

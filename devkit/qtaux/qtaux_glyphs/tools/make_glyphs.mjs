@@ -25,7 +25,9 @@ const F = 'filled';
 
 // The catalogue in its fixed order: glyph name, Tabler icon, style, and
 // options (rotate: degrees about the centre; viewBox: [width, height];
-// compose: the drawing is made by a function of this script instead).
+// box: [x, y, side], the square of the 24 × 24 drawing that fills the view
+// box, all of it by default; compose: the drawing is made by a function of
+// this script instead).
 const catalogue = [
   ['addUser', 'user-plus', O],
   ['removeUser', 'user-minus', O],
@@ -177,7 +179,7 @@ const catalogue = [
   ['reply', 'corner-up-left', O],
   ['streaming', 'access-point', O],
   ['udp', 'network', O],
-  ['signal', 'antenna-bars-5', O, { viewBox: [640, 512] }],
+  ['signal', 'antenna-bars-5', O, { viewBox: [640, 512], box: [4, 4, 16] }],
   ['folder', 'folder', O],
   ['developerOptions', 'code', O],
   ['firebase', 'brand-firebase', O],
@@ -233,9 +235,10 @@ function glyphSvg(name, icon, style, options, version) {
     transforms.push(`rotate(${options.rotate} 12 12)`);
 
   const [width, height] = options.viewBox ?? [16, 16];
-  const scale = Math.min(width, height) / 24;
-  const offsetX = (width - 24 * scale) / 2;
-  const offsetY = (height - 24 * scale) / 2;
+  const [boxX, boxY, side] = options.box ?? [0, 0, 24];
+  const scale = Math.min(width, height) / side;
+  const offsetX = (width - side * scale) / 2 - boxX * scale;
+  const offsetY = (height - side * scale) / 2 - boxY * scale;
   const place = offsetX || offsetY ? `translate(${round(offsetX)} ${round(offsetY)}) ` : '';
   const transform = `${place}scale(${round(scale)}) ${transforms.join(' ')}`.trim();
   const paint = style === F

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -92,3 +93,5 @@ inline size_t qHash(const DpiInfo& dpi, size_t seed = 0)
 {
     return dpi.hash(seed);
 }
+
+Q_DECLARE_METATYPE(DpiInfo)

@@ -93,9 +93,12 @@ int FontUtil::pointSizeToPixelSize(double pointSize, double dpi)
 
 QFont FontUtil::withFallbackFamilies(const QFont& primary, const QFont& fallback)
 {
+    // A font without a family list stands for its single family, if any.
     auto familiesOf = [](const QFont& font) {
         const QStringList families = font.families();
-        return families.isEmpty() ? QStringList{font.family()} : families;
+        if (!families.isEmpty() || font.family().isEmpty())
+            return families;
+        return QStringList{font.family()};
     };
     QFont result = primary;
     result.setFamilies(familiesOf(primary) + familiesOf(fallback));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QColor>
 #include <QImage>
 #include <QRgb>
@@ -56,3 +57,5 @@ inline size_t qHash(const HslFilter& filter, size_t seed = 0)
 {
     return filter.hash() ^ seed;
 }
+
+Q_DECLARE_METATYPE(HslFilter)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QByteArray>
 #include <QIcon>
 #include <QImage>
@@ -48,3 +49,5 @@ public:
 private:
     QByteArray m_data;
 };
+
+Q_DECLARE_METATYPE(SvgIcon)

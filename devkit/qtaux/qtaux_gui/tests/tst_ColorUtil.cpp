@@ -1,5 +1,6 @@
 #include "ColorUtil.h"
 
+#include "OcTest.h"
 #include <QColor>
 #include <QList>
 #include <QTest>
@@ -35,7 +36,7 @@ void TestColorUtil::blendTwo_data()
     QTest::newRow("over a transparent bottom the top stays")
         << QColor(255, 0, 0, 0) << QColor(0, 0, 0, 128) << QColor(0, 0, 0, 128);
     QTest::newRow("half black over white is mid grey")
-        << QColor(255, 255, 255) << QColor::fromRgbF(0, 0, 0, 0.5f) << QColor(128, 128, 128);
+        << QColor(255, 255, 255) << QColor(0, 0, 0, 128) << QColor(127, 127, 127);
     QTest::newRow("two translucent layers add up their alphas")
         << QColor::fromRgbF(1, 0, 0, 0.5f) << QColor::fromRgbF(0, 0, 1, 0.5f)
         << QColor::fromRgbF(1.0f / 3, 0, 2.0f / 3, 0.75f);
@@ -153,5 +154,5 @@ void TestColorUtil::rotateTowards()
     QCOMPARE(result.alpha(), expected.alpha());
 }
 
-QTEST_GUILESS_MAIN(TestColorUtil)
+OC_TEST_GUILESS_MAIN(TestColorUtil)
 #include "tst_ColorUtil.moc"

@@ -1,5 +1,6 @@
 #include "DpiInfo.h"
 
+#include "OcTest.h"
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
@@ -22,8 +23,6 @@ QImage imageWithDpi(int dpi, double ratio)
 }
 
 } // namespace tst_dpi_info_cpp
-
-Q_DECLARE_METATYPE(DpiInfo)
 
 class TestDpiInfo : public QObject
 {
@@ -212,5 +211,5 @@ void TestDpiInfo::estimatedFontDpi()
     QVERIFY(DpiInfo::estimatedFontDpi() >= 96);
 }
 
-QTEST_MAIN(TestDpiInfo)
+OC_TEST_GUI_MAIN(TestDpiInfo)
 #include "tst_DpiInfo.moc"

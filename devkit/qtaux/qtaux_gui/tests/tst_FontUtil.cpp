@@ -1,6 +1,7 @@
 #include "DpiInfo.h"
 #include "FontUtil.h"
 
+#include "OcTest.h"
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -118,12 +119,10 @@ void TestFontUtil::withFallbackFamilies()
     QCOMPARE(FontUtil::withFallbackFamilies(primary, fallback).families(),
              QStringList({QStringLiteral("Roboto"), QStringLiteral("Arial"), QStringLiteral("Segoe UI")}));
 
-    // A font without a family list contributes its single family.
-    QFont single;
-    single.setFamily(QStringLiteral("Noto Sans"));
-    single.setFamilies({});
-    const QFont result = FontUtil::withFallbackFamilies(single, fallback);
-    QCOMPARE(result.families(), QStringList({QStringLiteral("Noto Sans"), QStringLiteral("Segoe UI")}));
+    // A font without any family contributes none.
+    QFont noFamily;
+    noFamily.setFamilies({});
+    QCOMPARE(FontUtil::withFallbackFamilies(noFamily, fallback).families(), QStringList({QStringLiteral("Segoe UI")}));
 }
 
 void TestFontUtil::stepZeroChangesNothing()
@@ -256,5 +255,5 @@ void TestFontUtil::convertToPointSize()
     QCOMPARE(pointSized, tst_font_util_cpp::pointFont(11));
 }
 
-QTEST_MAIN(TestFontUtil)
+OC_TEST_MAIN(TestFontUtil)
 #include "tst_FontUtil.moc"

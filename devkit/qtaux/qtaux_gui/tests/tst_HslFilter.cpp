@@ -1,10 +1,9 @@
 #include "HslFilter.h"
 
+#include "OcTest.h"
 #include <QColor>
 #include <QImage>
 #include <QTest>
-
-Q_DECLARE_METATYPE(HslFilter)
 
 class TestHslFilter : public QObject
 {
@@ -173,5 +172,5 @@ void TestHslFilter::equalityAndHash()
     QCOMPARE(HslFilter(), HslFilter());
 }
 
-QTEST_GUILESS_MAIN(TestHslFilter)
+OC_TEST_GUILESS_MAIN(TestHslFilter)
 #include "tst_HslFilter.moc"

@@ -3,6 +3,7 @@
 #include "MPalette.h"
 #include "MPalettePointer.h"
 
+#include "OcTest.h"
 #include <QColor>
 #include <QPalette>
 #include <QPointer>
@@ -37,14 +38,14 @@ private slots:
     void pointerLifetime();
 };
 
-namespace {
+namespace tst_mpalette_cpp {
 
 QColor argb(QRgb value)
 {
     return QColor::fromRgba(value);
 }
 
-} // namespace
+} // namespace tst_mpalette_cpp
 
 void TestMPalette::shadeAlphas_data()
 {
@@ -83,6 +84,7 @@ void TestMPalette::shadeAlphas()
 
 void TestMPalette::namedColors_data()
 {
+    using tst_mpalette_cpp::argb;
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QList<QColor>>("expected");
     // accent, shade1, shade2, link, linkVisited, shade3, blue, green, indigo,
@@ -145,6 +147,7 @@ void TestMPalette::derivedColors()
 
 void TestMPalette::defaultPalette()
 {
+    using tst_mpalette_cpp::argb;
     MPalette* palette = MPalette::defaultPalette();
     QVERIFY(palette);
     QCOMPARE(MPalette::defaultPalette(), palette);
@@ -189,6 +192,7 @@ void TestMPalette::qPaletteRoles_data()
 
 void TestMPalette::qPaletteRoles()
 {
+    using tst_mpalette_cpp::argb;
     QFETCH(bool, dark);
     MPalette palette;
     dark ? palette.buildDark(QColor(0x40, 0x70, 0xA0)) : palette.buildLight(QColor(0x40, 0x70, 0xA0));
@@ -282,6 +286,7 @@ void TestMPalette::levelOutOfRangeIsClamped()
 
 void TestMPalette::stateColor_data()
 {
+    using tst_mpalette_cpp::argb;
     QTest::addColumn<QColor>("color");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("hovered");
@@ -386,5 +391,5 @@ void TestMPalette::pointerLifetime()
     delete palette.data();
 }
 
-QTEST_MAIN(TestMPalette)
+OC_TEST_GUI_MAIN(TestMPalette)
 #include "tst_MPalette.moc"

@@ -1,6 +1,7 @@
 #include "DpiInfo.h"
 #include "SvgIcon.h"
 
+#include "OcTest.h"
 #include <QFile>
 #include <QFuture>
 #include <QImage>
@@ -30,8 +31,6 @@ bool isBlank(const QImage& image)
 }
 
 } // namespace tst_svg_icon_cpp
-
-Q_DECLARE_METATYPE(DpiInfo)
 
 class TestSvgIcon : public QObject
 {
@@ -72,7 +71,6 @@ void TestSvgIcon::invalidDataGivesNull()
 {
     QFETCH(QByteArray, data);
     QTest::ignoreMessage(QtCriticalMsg, "Invaid svg data");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
     const SvgIcon icon = SvgIcon::fromData(data);
     QVERIFY(icon.isNull());
 }
@@ -206,5 +204,5 @@ void TestSvgIcon::rendersOnSeveralThreads()
         QCOMPARE(future.result(), expected);
 }
 
-QTEST_MAIN(TestSvgIcon)
+OC_TEST_GUI_MAIN(TestSvgIcon)
 #include "tst_SvgIcon.moc"

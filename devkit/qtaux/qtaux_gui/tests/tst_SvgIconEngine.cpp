@@ -2,6 +2,7 @@
 #include "SvgIcon.h"
 #include "SvgIconEngine.h"
 
+#include "OcTest.h"
 #include <QBuffer>
 #include <QDataStream>
 #include <QIcon>
@@ -30,21 +31,20 @@ QImage render(const QByteArray& svg, MPalette* palette, QIcon::Mode mode, const 
     return engine.pixmap(size, mode, QIcon::Off).toImage();
 }
 
-// Every pixel that is not fully transparent has the colour's RGB, and the
-// pixel's alpha is the source alpha scaled by the colour's.
+// Every pixel has the colour's RGB, and its alpha is the source alpha scaled
+// by the colour's; compared premultiplied, as a pixmap keeps its pixels.
 void verifyTinted(const QImage& tinted, const QImage& source, const QColor& color)
 {
     QCOMPARE(tinted.size(), source.size());
+    const QImage actual = tinted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     int visible = 0;
-    for (int y = 0; y < tinted.height(); ++y) {
-        for (int x = 0; x < tinted.width(); ++x) {
-            const QRgb pixel = tinted.pixel(x, y);
-            const int sourceAlpha = qAlpha(source.pixel(x, y));
-            QCOMPARE(qAlpha(pixel), sourceAlpha * color.alpha() / 256);
-            if (qAlpha(pixel) == 0)
-                continue;
-            ++visible;
-            QCOMPARE(QColor(qRed(pixel), qGreen(pixel), qBlue(pixel)), QColor(color.red(), color.green(), color.blue()));
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const int alpha = qAlpha(source.pixel(x, y)) * color.alpha() / 256;
+            const QRgb expected = qPremultiply(qRgba(color.red(), color.green(), color.blue(), alpha));
+            QCOMPARE(QColor::fromRgba(actual.pixel(x, y)), QColor::fromRgba(expected));
+            if (alpha > 0)
+                ++visible;
         }
     }
     QVERIFY(visible > 0);
@@ -218,7 +218,6 @@ void TestSvgIconEngine::actualSize()
     QFETCH(QByteArray, svg);
     QFETCH(QSize, request);
     QFETCH(QSize, expected);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
     SvgIconEngine engine(svg, nullptr);
     QCOMPARE(engine.actualSize(request, QIcon::Normal, QIcon::Off), expected);
 }
@@ -235,7 +234,6 @@ void TestSvgIconEngine::key()
 
 void TestSvgIconEngine::invalidDocument()
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
     SvgIconEngine engine("nonsense", nullptr);
     QCOMPARE(engine.key(), QStringLiteral("NULL"));
     QVERIFY(engine.isNull());
@@ -286,5 +284,5 @@ void TestSvgIconEngine::destroyedPaletteFallsBackToTheApplications()
                  MPalette::defaultPalette()->text(0));
 }
 
-QTEST_MAIN(TestSvgIconEngine)
+OC_TEST_GUI_MAIN(TestSvgIconEngine)
 #include "tst_SvgIconEngine.moc"
