@@ -70,6 +70,7 @@ private slots:
     void everyGlyphRendersInBothPalettes();
     void missingGlyphIsNull();
     void contactSheets();
+    void oneCleanupRemovesTheSet();
 };
 
 void TestGlyphs::resourcesAreRegisteredBeforeMain()
@@ -192,6 +193,19 @@ void TestGlyphs::contactSheets()
         QVERIFY(!path.isEmpty());
         QVERIFY(sheet.save(path));
     }
+}
+
+void TestGlyphs::oneCleanupRemovesTheSet()
+{
+    const QString path = QStringLiteral(":/qtaux_glyphs_impl/undo.svg");
+    // Registered by its static object and again by the loader, the set is
+    // removed by a single cleanup; icons already made keep their bytes.
+    QVERIFY(!Glyphs::undo().isNull());
+    Q_CLEANUP_RESOURCE(qtaux_glyphs);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!Glyphs::undo().toImage(QSize(16, 16), Qt::KeepAspectRatio).isNull());
+    Q_INIT_RESOURCE(qtaux_glyphs);
+    QVERIFY(QFile::exists(path));
 }
 
 OC_TEST_GUI_MAIN(TestGlyphs)

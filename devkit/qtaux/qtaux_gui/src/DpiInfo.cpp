@@ -16,6 +16,50 @@
 #include <algorithm>
 #include <cmath>
 
+namespace dpi_info_cpp {
+
+// Maps every coordinate of a geometry value with a horizontal and a vertical
+// length function; each coordinate is mapped, and rounded, on its own.
+template <typename X, typename Y>
+struct AxisMap
+{
+    X x;
+    Y y;
+
+    QSize operator()(const QSize& s) const { return QSize(x(s.width()), y(s.height())); }
+    QSizeF operator()(const QSizeF& s) const { return QSizeF(x(s.width()), y(s.height())); }
+    QPoint operator()(const QPoint& p) const { return QPoint(x(p.x()), y(p.y())); }
+    QPointF operator()(const QPointF& p) const { return QPointF(x(p.x()), y(p.y())); }
+    QRect operator()(const QRect& r) const { return QRect(x(r.x()), y(r.y()), x(r.width()), y(r.height())); }
+    QRectF operator()(const QRectF& r) const { return QRectF(x(r.x()), y(r.y()), x(r.width()), y(r.height())); }
+    QMargins operator()(const QMargins& m) const
+    {
+        return QMargins(x(m.left()), y(m.top()), x(m.right()), y(m.bottom()));
+    }
+    QMarginsF operator()(const QMarginsF& m) const
+    {
+        return QMarginsF(x(m.left()), y(m.top()), x(m.right()), y(m.bottom()));
+    }
+};
+
+template <typename X, typename Y>
+AxisMap<X, Y> axisMap(X x, Y y)
+{
+    return AxisMap<X, Y>{x, y};
+}
+
+auto scaling(const DpiInfo* dpi)
+{
+    return axisMap([dpi](auto v) { return dpi->scaledX(v); }, [dpi](auto v) { return dpi->scaledY(v); });
+}
+
+auto unscaling(const DpiInfo* dpi)
+{
+    return axisMap([dpi](auto v) { return dpi->unscaledX(v); }, [dpi](auto v) { return dpi->unscaledY(v); });
+}
+
+} // namespace dpi_info_cpp
+
 DpiInfo::DpiInfo(int logicalDpiX, int logicalDpiY, double devicePixelRatio)
     : m_logicalDpiX(logicalDpiX)
     , m_logicalDpiY(logicalDpiY)
@@ -52,92 +96,92 @@ double DpiInfo::scaledY(double value) const
 
 QSize DpiInfo::scaled(const QSize& size) const
 {
-    return QSize(scaledX(size.width()), scaledY(size.height()));
+    return dpi_info_cpp::scaling(this)(size);
 }
 
 QSizeF DpiInfo::scaled(const QSizeF& size) const
 {
-    return QSizeF(scaledX(size.width()), scaledY(size.height()));
+    return dpi_info_cpp::scaling(this)(size);
 }
 
 QRect DpiInfo::scaled(const QRect& rect) const
 {
-    return QRect(scaledX(rect.x()), scaledY(rect.y()), scaledX(rect.width()), scaledY(rect.height()));
+    return dpi_info_cpp::scaling(this)(rect);
 }
 
 QRectF DpiInfo::scaled(const QRectF& rect) const
 {
-    return QRectF(scaledX(rect.x()), scaledY(rect.y()), scaledX(rect.width()), scaledY(rect.height()));
+    return dpi_info_cpp::scaling(this)(rect);
 }
 
 QPoint DpiInfo::scaled(const QPoint& point) const
 {
-    return QPoint(scaledX(point.x()), scaledY(point.y()));
+    return dpi_info_cpp::scaling(this)(point);
 }
 
 QPointF DpiInfo::scaled(const QPointF& point) const
 {
-    return QPointF(scaledX(point.x()), scaledY(point.y()));
+    return dpi_info_cpp::scaling(this)(point);
 }
 
 QMargins DpiInfo::scaled(const QMargins& margins) const
 {
-    return scaledMargins(margins.left(), margins.top(), margins.right(), margins.bottom());
+    return dpi_info_cpp::scaling(this)(margins);
 }
 
 QMarginsF DpiInfo::scaled(const QMarginsF& margins) const
 {
-    return scaledMarginsF(margins.left(), margins.top(), margins.right(), margins.bottom());
+    return dpi_info_cpp::scaling(this)(margins);
 }
 
 QSize DpiInfo::scaledSize(int side) const
 {
-    return scaledSize(side, side);
+    return scaled(QSize(side, side));
 }
 
 QSize DpiInfo::scaledSize(int width, int height) const
 {
-    return QSize(scaledX(width), scaledY(height));
+    return scaled(QSize(width, height));
 }
 
 QSizeF DpiInfo::scaledSizeF(double side) const
 {
-    return scaledSizeF(side, side);
+    return scaled(QSizeF(side, side));
 }
 
 QSizeF DpiInfo::scaledSizeF(double width, double height) const
 {
-    return QSizeF(scaledX(width), scaledY(height));
+    return scaled(QSizeF(width, height));
 }
 
 QMargins DpiInfo::scaledMargins(int all) const
 {
-    return scaledMargins(all, all, all, all);
+    return scaled(QMargins(all, all, all, all));
 }
 
 QMargins DpiInfo::scaledMargins(int horizontal, int vertical) const
 {
-    return scaledMargins(horizontal, vertical, horizontal, vertical);
+    return scaled(QMargins(horizontal, vertical, horizontal, vertical));
 }
 
 QMargins DpiInfo::scaledMargins(int left, int top, int right, int bottom) const
 {
-    return QMargins(scaledX(left), scaledY(top), scaledX(right), scaledY(bottom));
+    return scaled(QMargins(left, top, right, bottom));
 }
 
 QMarginsF DpiInfo::scaledMarginsF(double all) const
 {
-    return scaledMarginsF(all, all, all, all);
+    return scaled(QMarginsF(all, all, all, all));
 }
 
 QMarginsF DpiInfo::scaledMarginsF(double horizontal, double vertical) const
 {
-    return scaledMarginsF(horizontal, vertical, horizontal, vertical);
+    return scaled(QMarginsF(horizontal, vertical, horizontal, vertical));
 }
 
 QMarginsF DpiInfo::scaledMarginsF(double left, double top, double right, double bottom) const
 {
-    return QMarginsF(scaledX(left), scaledY(top), scaledX(right), scaledY(bottom));
+    return scaled(QMarginsF(left, top, right, bottom));
 }
 
 int DpiInfo::unscaledX(int value) const
@@ -162,44 +206,42 @@ double DpiInfo::unscaledY(double value) const
 
 QPoint DpiInfo::unscaled(const QPoint& point) const
 {
-    return QPoint(unscaledX(point.x()), unscaledY(point.y()));
+    return dpi_info_cpp::unscaling(this)(point);
 }
 
 QPointF DpiInfo::unscaled(const QPointF& point) const
 {
-    return QPointF(unscaledX(point.x()), unscaledY(point.y()));
+    return dpi_info_cpp::unscaling(this)(point);
 }
 
 QSize DpiInfo::unscaled(const QSize& size) const
 {
-    return QSize(unscaledX(size.width()), unscaledY(size.height()));
+    return dpi_info_cpp::unscaling(this)(size);
 }
 
 QSizeF DpiInfo::unscaled(const QSizeF& size) const
 {
-    return QSizeF(unscaledX(size.width()), unscaledY(size.height()));
+    return dpi_info_cpp::unscaling(this)(size);
 }
 
 QRect DpiInfo::unscaled(const QRect& rect) const
 {
-    return QRect(unscaledX(rect.x()), unscaledY(rect.y()), unscaledX(rect.width()), unscaledY(rect.height()));
+    return dpi_info_cpp::unscaling(this)(rect);
 }
 
 QRectF DpiInfo::unscaled(const QRectF& rect) const
 {
-    return QRectF(unscaledX(rect.x()), unscaledY(rect.y()), unscaledX(rect.width()), unscaledY(rect.height()));
+    return dpi_info_cpp::unscaling(this)(rect);
 }
 
 QMargins DpiInfo::unscaled(const QMargins& margins) const
 {
-    return QMargins(unscaledX(margins.left()), unscaledY(margins.top()),
-                    unscaledX(margins.right()), unscaledY(margins.bottom()));
+    return dpi_info_cpp::unscaling(this)(margins);
 }
 
 QMarginsF DpiInfo::unscaled(const QMarginsF& margins) const
 {
-    return QMarginsF(unscaledX(margins.left()), unscaledY(margins.top()),
-                     unscaledX(margins.right()), unscaledY(margins.bottom()));
+    return dpi_info_cpp::unscaling(this)(margins);
 }
 
 QSize DpiInfo::logicalSize(const QSize& pixelSize, double devicePixelRatio)
