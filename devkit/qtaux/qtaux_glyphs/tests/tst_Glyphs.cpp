@@ -5,11 +5,13 @@
 #include "OcTest.h"
 #include <QFile>
 #include <QFont>
+#include <QFuture>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace tst_glyphs_cpp {
 
@@ -62,6 +64,7 @@ class TestGlyphs : public QObject
 
 private slots:
     void resourcesAreRegisteredBeforeMain();
+    void firstUseFromSeveralThreads();
     void accessorReturnsOneSharedIcon();
     void catalogue();
     void everyGlyphIsASingleColourDrawing_data();
@@ -79,6 +82,23 @@ void TestGlyphs::resourcesAreRegisteredBeforeMain()
     // registered while static objects were made.
     QVERIFY(QFile::exists(QStringLiteral(":/qtaux_glyphs_impl/undo.svg")));
     QVERIFY(QFile::exists(QStringLiteral(":/qtaux_glyphs_impl/signal.svg")));
+}
+
+void TestGlyphs::firstUseFromSeveralThreads()
+{
+    // No glyph has been asked for yet: the threads race for every first load.
+    QList<QFuture<QList<QPair<QString, SvgIcon>>>> futures;
+    for (int i = 0; i < 6; ++i)
+        futures.append(QtConcurrent::run([] { return Glyphs::all(); }));
+    const QList<QPair<QString, SvgIcon>> expected = Glyphs::all();
+    for (auto& future : futures) {
+        const QList<QPair<QString, SvgIcon>> result = future.result();
+        QCOMPARE(result.size(), expected.size());
+        for (qsizetype i = 0; i < result.size(); ++i) {
+            QVERIFY(!result[i].second.isNull());
+            QCOMPARE(result[i].second, expected[i].second);
+        }
+    }
 }
 
 void TestGlyphs::accessorReturnsOneSharedIcon()

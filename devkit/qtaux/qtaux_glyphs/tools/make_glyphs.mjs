@@ -244,7 +244,7 @@ function glyphSvg(name, icon, style, options, version) {
   const paint = style === F
     ? 'fill="#000000" stroke="none"'
     : 'fill="none" stroke="#000000" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"';
-  const source = `@tabler/icons ${version} icons/${style}/${icon}.svg${options.compose ? ' (recomposed)' : ''}${options.rotate ? ` (rotated ${options.rotate} degrees)` : ''}`;
+  const source = sourceText(icon, style, options, version);
   return [
     `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">`,
     `<!-- ${name}: from ${source}, MIT licence, see LICENSE -->`,
@@ -254,6 +254,16 @@ function glyphSvg(name, icon, style, options, version) {
     '</svg>',
     '',
   ].join('\n');
+}
+
+// Where a glyph's drawing comes from, and how it was changed.
+function sourceText(icon, style, options, version) {
+  const changes = [
+    options.compose ? 'recomposed' : '',
+    options.rotate ? `rotated ${options.rotate} degrees` : '',
+    options.box ? `cropped to ${options.box[2]} × ${options.box[2]} at ${options.box[0]}, ${options.box[1]}` : '',
+  ].filter(Boolean);
+  return `@tabler/icons@${version} icons/${style}/${icon}.svg${changes.length ? ` (${changes.join(', ')})` : ''}`;
 }
 
 function round(value) {
@@ -274,7 +284,7 @@ function main() {
   const sources = ['glyph\tsource icon'];
   for (const [name, icon, style, options = {}] of catalogue) {
     writeFileSync(join(glyphsDir, `${name}.svg`), glyphSvg(name, icon, style, options, version));
-    sources.push(`${name}\t@tabler/icons@${version} icons/${style}/${icon}.svg`);
+    sources.push(`${name}\t${sourceText(icon, style, options, version)}`);
   }
   writeFileSync(join(glyphsDir, 'SOURCES.tsv'), `${sources.join('\n')}\n`);
   writeFileSync(join(glyphsDir, 'LICENSE'), readFileSync(join(iconsPackage, 'LICENSE')));
