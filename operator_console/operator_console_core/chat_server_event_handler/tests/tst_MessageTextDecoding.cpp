@@ -1,6 +1,7 @@
 #include "chat_server_event_handler/impl/MessageTextDecoding.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 using namespace chat_server_event_handler_impl;
 
@@ -108,5 +109,5 @@ void TestMessageTextDecoding::benchmarkLongText()
     QCOMPARE(decoded, expected);
 }
 
-QTEST_MAIN(TestMessageTextDecoding)
+OC_TEST_MAIN(TestMessageTextDecoding)
 #include "tst_MessageTextDecoding.moc"
