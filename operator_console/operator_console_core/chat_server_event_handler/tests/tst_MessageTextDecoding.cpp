@@ -5,19 +5,6 @@
 
 using namespace chat_server_event_handler_impl;
 
-namespace {
-
-// An emoticon image tag of the older message format.
-QString smileTag(const QString& name)
-{
-    return QStringLiteral("<img src=\"/img/room/smile/%1.gif\">").arg(name);
-}
-
-const QString smile = QString::fromUcs4(U"\U0001F642");
-const QString wink = QString::fromUcs4(U"\U0001F609");
-
-} // namespace
-
 class TestMessageTextDecoding : public QObject
 {
     Q_OBJECT
@@ -30,7 +17,16 @@ private slots:
 
 private:
     static QString longText(QString* pExpected);
+    // An emoticon image tag of the older message format.
+    static QString smileTag(const QString& name);
+    static QString smile() { return QString::fromUcs4(U"\U0001F642"); }
+    static QString wink() { return QString::fromUcs4(U"\U0001F609"); }
 };
+
+QString TestMessageTextDecoding::smileTag(const QString& name)
+{
+    return QStringLiteral("<img src=\"/img/room/smile/%1.gif\">").arg(name);
+}
 
 void TestMessageTextDecoding::decodes_data()
 {
@@ -45,15 +41,16 @@ void TestMessageTextDecoding::decodes_data()
     QTest::newRow("decimal outside basic plane") << "&#128512;" << QString::fromUcs4(U"\U0001F600");
     QTest::newRow("hexadecimal outside basic plane kept") << "&#x1F600;" << "&#x1F600;";
     QTest::newRow("decoded ampersand not decoded again") << "&amp;lt;" << "&lt;";
-    QTest::newRow("known tag becomes the emoticon's character") << "hi " + smileTag("smile") + "!" << "hi " + smile + "!";
+    QTest::newRow("known tag becomes the emoticon's character")
+        << "hi " + smileTag("smile") + "!" << "hi " + smile() + "!";
     QTest::newRow("unknown tag stays, following known tag replaced")
-        << smileTag("frown") + smileTag("wink") << smileTag("frown") + wink;
+        << smileTag("frown") + smileTag("wink") << smileTag("frown") + wink();
     QTest::newRow("image name compared case-sensitively") << smileTag("Wink") << smileTag("Wink");
     QTest::newRow("older id, not the emoticon's own id")
         << smileTag("open-mouthed") + smileTag("grinning-face-with-big-eyes")
         << QString::fromUcs4(U"\U0001F603") + smileTag("grinning-face-with-big-eyes");
     QTest::newRow("other image tags stay") << "<img src=\"/img/room/wink.gif\">" << "<img src=\"/img/room/wink.gif\">";
-    QTest::newRow("tags and references together") << "&lt;" + smileTag("smile") + "&gt;" << "<" + smile + ">";
+    QTest::newRow("tags and references together") << "&lt;" + smileTag("smile") + "&gt;" << "<" + smile() + ">";
 }
 
 void TestMessageTextDecoding::decodes()
@@ -75,7 +72,7 @@ QString TestMessageTextDecoding::longText(QString* pExpected)
             break;
         case 1:
             text += smileTag("smile");
-            expected += smile;
+            expected += smile();
             break;
         case 2:
             text += smileTag("frown");

@@ -1,13 +1,18 @@
 #include "Emoticon.h"
 #include "EmoticonCategory.h"
 #include "EmoticonList.h"
+#include "impl/EmoticonCategoryImpl.h"
 #include "impl/EmoticonListImpl.h"
 #include "internationalization/Tr.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include "emoticons/EmoticonTestData.h"
+#include "OcTest.h"
 #include <QTest>
+
+using emoticon_test_data::emoticonById;
 
 class TestEmoticonList : public QObject
 {
@@ -31,20 +36,7 @@ private slots:
     void categoryTitlesFollowTheLanguageAtConstruction_data();
     void categoryTitlesFollowTheLanguageAtConstruction();
     void everyEmoticonHasAnImageFile();
-
-private:
-    static const Emoticon* byId(const QString& id);
 };
-
-const Emoticon* TestEmoticonList::byId(const QString& id)
-{
-    for (const Emoticon* emoticon : EmoticonList::instance()->emoticons()) {
-        if (emoticon->id() == id) {
-            return emoticon;
-        }
-    }
-    return nullptr;
-}
 
 void TestEmoticonList::holdsTheWholeTable()
 {
@@ -82,7 +74,7 @@ void TestEmoticonList::symbolicEmoticonsFollowTheOlderOrder()
         QVERIFY(symbolic.at(i - 1)->legacyIndex() < symbolic.at(i)->legacyIndex());
         QVERIFY(EmoticonList::instance()->emoticons().contains(symbolic.at(i)));
     }
-    const int brokenHeart = symbolic.indexOf(byId(QStringLiteral("broken-heart")));
+    const int brokenHeart = symbolic.indexOf(emoticonById(QStringLiteral("broken-heart")));
     QCOMPARE(symbolic.at(brokenHeart)->legacyIndex(), 42);
     QCOMPARE(symbolic.at(brokenHeart + 1)->id(), QStringLiteral("light-bulb"));
     QCOMPARE(symbolic.at(brokenHeart + 1)->legacyIndex(), 44);
@@ -110,7 +102,7 @@ void TestEmoticonList::textCodesAreDistinct()
 
 void TestEmoticonList::emoticonsCarryTheirRows()
 {
-    const Emoticon* bigEyes = byId(QStringLiteral("grinning-face-with-big-eyes"));
+    const Emoticon* bigEyes = emoticonById(QStringLiteral("grinning-face-with-big-eyes"));
     QVERIFY(bigEyes);
     QCOMPARE(bigEyes->symbolicTexts(), QStringList({":-D", ":d", ":D"}));
     QCOMPARE(bigEyes->legacyId(), QStringLiteral("open-mouthed"));
@@ -118,16 +110,16 @@ void TestEmoticonList::emoticonsCarryTheirRows()
     QCOMPARE(bigEyes->codePoints(), QString::fromUcs4(U"\U0001F603"));
     QCOMPARE(bigEyes->svgFileName(), QStringLiteral("01-smiles/grinning-face-with-big-eyes.svg"));
 
-    const Emoticon* thumbsUp = byId(QStringLiteral("thumbs-up"));
+    const Emoticon* thumbsUp = emoticonById(QStringLiteral("thumbs-up"));
     QCOMPARE(thumbsUp->svgFileName(), QStringLiteral("08-hand-signs/thumbs-up-sign.svg"));
     QCOMPARE(thumbsUp->categoryName(), QStringLiteral("08-hand-signs"));
 
-    QCOMPARE(byId(QStringLiteral("zipper-mouth-face"))->legacyName(), QStringLiteral("Don't tell anyone"));
-    QCOMPARE(byId(QStringLiteral("sun"))->codePoints(), QString(QChar(0x2600)));
-    QCOMPARE(byId(QStringLiteral("question-mark"))->codePoints(), QString(QChar(0x2753)));
+    QCOMPARE(emoticonById(QStringLiteral("zipper-mouth-face"))->legacyName(), QStringLiteral("Don't tell anyone"));
+    QCOMPARE(emoticonById(QStringLiteral("sun"))->codePoints(), QString(QChar(0x2600)));
+    QCOMPARE(emoticonById(QStringLiteral("question-mark"))->codePoints(), QString(QChar(0x2753)));
 
-    const Emoticon* directHit = byId(QStringLiteral("direct-hit"));
-    const Emoticon* bullseye = byId(QStringLiteral("bullseye"));
+    const Emoticon* directHit = emoticonById(QStringLiteral("direct-hit"));
+    const Emoticon* bullseye = emoticonById(QStringLiteral("bullseye"));
     QVERIFY(directHit != bullseye);
     QCOMPARE(directHit->codePoints(), bullseye->codePoints());
     QCOMPARE(directHit->categoryName(), QStringLiteral("05-activities"));
@@ -311,5 +303,5 @@ void TestEmoticonList::everyEmoticonHasAnImageFile()
     }
 }
 
-QTEST_GUILESS_MAIN(TestEmoticonList)
+OC_TEST_GUILESS_MAIN(TestEmoticonList)
 #include "tst_EmoticonList.moc"

@@ -2,33 +2,11 @@
 #include "EmoticonList.h"
 #include "EmoticonSequenceIndex.h"
 
+#include "emoticons/EmoticonTestData.h"
+#include "OcTest.h"
 #include <QTest>
 
-namespace {
-
-// The walk of the document substitution: the emoticons found in one pass,
-// as "position:id" entries.
-QStringList walk(const EmoticonSequenceIndex& index, const QString& text)
-{
-    QStringList found;
-    for (int i = 0; i < text.size();) {
-        const EmoticonMatch match = index.find(text, i);
-        if (!match.emoticon) {
-            ++i;
-            continue;
-        }
-        found.append(QStringLiteral("%1:%2").arg(i).arg(match.emoticon->id()));
-        i += match.length;
-    }
-    return found;
-}
-
-QString characters(std::u32string_view codePoints)
-{
-    return QString::fromUcs4(codePoints.data(), qsizetype(codePoints.size()));
-}
-
-} // namespace
+using emoticon_test_data::characters;
 
 class TestEmoticonSequenceIndex : public QObject
 {
@@ -46,7 +24,26 @@ private slots:
 
 private:
     static QString longText(int* pEmoticonCount);
+    static QStringList walk(const EmoticonSequenceIndex& index, const QString& text);
 };
+
+// The walk of the document substitution: the emoticons found in one pass,
+// as "position:id" entries.
+QStringList TestEmoticonSequenceIndex::walk(const EmoticonSequenceIndex& index, const QString& text)
+{
+    QStringList found;
+    for (int i = 0; i < text.size();) {
+        const EmoticonMatch match = index.find(text, i);
+        if (!match.emoticon) {
+            ++i;
+            continue;
+        }
+        found.append(QStringLiteral("%1:%2").arg(i).arg(match.emoticon->id()));
+        i += match.length;
+    }
+    return found;
+}
+
 
 void TestEmoticonSequenceIndex::find_data()
 {
@@ -175,5 +172,5 @@ void TestEmoticonSequenceIndex::benchmarkWalkLongText()
     QCOMPARE(found, expected);
 }
 
-QTEST_GUILESS_MAIN(TestEmoticonSequenceIndex)
+OC_TEST_GUILESS_MAIN(TestEmoticonSequenceIndex)
 #include "tst_EmoticonSequenceIndex.moc"

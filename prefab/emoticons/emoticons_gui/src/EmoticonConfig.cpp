@@ -8,12 +8,12 @@ EmoticonConfig* EmoticonConfig::instance()
 
 int EmoticonConfig::emoticonsSource() const
 {
-    return m_emoticonsSource.loadAcquire();
+    return m_emoticonsSource.load(std::memory_order_acquire);
 }
 
 void EmoticonConfig::setEmoticonsSource(int source)
 {
-    if (m_emoticonsSource.fetchAndStoreAcquireRelease(source) != source) {
+    if (m_emoticonsSource.exchange(source, std::memory_order_acq_rel) != source) {
         emit emoticonsSourceChanged();
     }
 }

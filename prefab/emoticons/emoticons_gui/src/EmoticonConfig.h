@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QAtomicInt>
 #include <QObject>
+
+#include <atomic>
 
 // The process-wide switch that says where emoticon pictures come from
 // (EmoticonsSource); Svg until changed. Safe to use from any thread.
@@ -22,5 +23,5 @@ signals:
 private:
     EmoticonConfig() = default;
 
-    QAtomicInt m_emoticonsSource{0};
+    std::atomic<qint32> m_emoticonsSource{0};
 };

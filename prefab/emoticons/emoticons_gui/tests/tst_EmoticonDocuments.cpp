@@ -2,66 +2,21 @@
 #include "EmoticonList.h"
 #include "EmoticonUtils.h"
 #include "MessageCapture.h"
+#include "emoticons/EmoticonTestData.h"
 #include "impl/EmoticonUtilsImpl.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QImage>
+#include "OcTest.h"
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
 
+using emoticon_test_data::characters;
+using emoticon_test_data::emoticonById;
 using emoticons_impl::EmoticonUtilsImpl;
-
-namespace {
-
-QString characters(std::u32string_view codePoints)
-{
-    return QString::fromUcs4(codePoints.data(), qsizetype(codePoints.size()));
-}
-
-const Emoticon* byId(const QString& id)
-{
-    for (const Emoticon* emoticon : EmoticonList::instance()->emoticons()) {
-        if (emoticon->id() == id) {
-            return emoticon;
-        }
-    }
-    return nullptr;
-}
-
-// The document's text with every emoticon object written as [id] and every
-// other object as [object]; paragraphs end in a line feed.
-QString describe(QTextDocument& document)
-{
-    QTextCursor all(&document);
-    all.select(QTextCursor::Document);
-    const QString text = all.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    QString description;
-    QTextCursor object(&document);
-    for (int k = 0; k < text.size(); ++k) {
-        if (text.at(k) != QChar::ObjectReplacementCharacter) {
-            description += text.at(k);
-            continue;
-        }
-        object.setPosition(k + 1);
-        const Emoticon* emoticon = EmoticonUtilsImpl::emoticonOfFormat(object.charFormat());
-        description += isEmoticonFormat(object.charFormat())
-            ? QStringLiteral("[%1]").arg(emoticon ? emoticon->id() : QStringLiteral("?"))
-            : QStringLiteral("[object]");
-    }
-    return description;
-}
-
-QTextCursor whole(QTextDocument* document)
-{
-    QTextCursor cursor(document);
-    cursor.select(QTextCursor::Document);
-    return cursor;
-}
-
-} // namespace
 
 class TestEmoticonDocuments : public QObject
 {
@@ -84,7 +39,41 @@ private slots:
     void substitutesOneEmoticon();
     void workInsideTheSelectionOnly();
     void registrationPreparesTheLayout();
+
+private:
+    static QString describe(QTextDocument& document);
+    static QTextCursor whole(QTextDocument* document);
 };
+
+// The document's text with every emoticon object written as [id] and every
+// other object as [object]; paragraphs end in a line feed.
+QString TestEmoticonDocuments::describe(QTextDocument& document)
+{
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    const QString text = all.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QString description;
+    QTextCursor object(&document);
+    for (int k = 0; k < text.size(); ++k) {
+        if (text.at(k) != QChar::ObjectReplacementCharacter) {
+            description += text.at(k);
+            continue;
+        }
+        object.setPosition(k + 1);
+        const Emoticon* emoticon = EmoticonUtilsImpl::emoticonOfFormat(object.charFormat());
+        description += isEmoticonFormat(object.charFormat())
+            ? QStringLiteral("[%1]").arg(emoticon ? emoticon->id() : QStringLiteral("?"))
+            : QStringLiteral("[object]");
+    }
+    return description;
+}
+
+QTextCursor TestEmoticonDocuments::whole(QTextDocument* document)
+{
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    return cursor;
+}
 
 void TestEmoticonDocuments::substitutesCharacters_data()
 {
@@ -176,15 +165,13 @@ void TestEmoticonDocuments::everyCallIsOneUndoStep()
     QVERIFY(!document.isUndoAvailable());
 
     substituteSymbolicEmoticons(&document);
-    QCOMPARE(document.availableUndoSteps(), 1);
     substituteTextCodes(&document);
-    QCOMPARE(document.availableUndoSteps(), 2);
     QCOMPARE(describe(document),
              QStringLiteral("[grinning-face] [slightly-smiling-face] [sun] [winking-face] [grinning-face]"));
     recoverSymbolicEmoticons(whole(&document));
-    QCOMPARE(document.availableUndoSteps(), 3);
     QCOMPARE(document.toPlainText(), text);
 
+    // Each undo takes back one whole call.
     document.undo();
     QCOMPARE(describe(document),
              QStringLiteral("[grinning-face] [slightly-smiling-face] [sun] [winking-face] [grinning-face]"));
@@ -200,7 +187,7 @@ void TestEmoticonDocuments::emptyDocumentsStayUnchanged()
     QTextDocument document;
     substituteSymbolicEmoticons(&document);
     substituteTextCodes(&document);
-    substituteEmoticon(&document, byId(QStringLiteral("sun")));
+    substituteEmoticon(&document, emoticonById(QStringLiteral("sun")));
     recoverSymbolicEmoticons(whole(&document));
     QVERIFY(document.isEmpty());
     QVERIFY(!document.isUndoAvailable());
@@ -228,8 +215,7 @@ void TestEmoticonDocuments::findingChangesNothing()
     QTextDocument document;
     document.setPlainText(characters(U"x\U0001F600 (A)"));
     QTextCursor cursor(&document);
-    cursor.setPosition(5);
-    cursor.setPosition(0, QTextCursor::KeepAnchor);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
 
     const QList<EmoticonSubstitution> characterPlaces = findSymbolicEmoticons(cursor);
     QCOMPARE(characterPlaces.size(), 1);
@@ -248,7 +234,7 @@ void TestEmoticonDocuments::findingChangesNothing()
 
     QCOMPARE(document.toPlainText(), characters(U"x\U0001F600 (A)"));
     QVERIFY(!document.isUndoAvailable());
-    QCOMPARE(cursor.anchor(), 5);
+    QCOMPARE(cursor.anchor(), 0);
     QCOMPARE(cursor.position(), 7);
 }
 
@@ -258,7 +244,7 @@ void TestEmoticonDocuments::recoveryGivesBackTheStoredText()
     document.setPlainText(QStringLiteral("a b"));
     QTextCursor cursor(&document);
     cursor.setPosition(1);
-    insertEmoticonObject(cursor, byId(QStringLiteral("slightly-smiling-face")));
+    insertEmoticonObject(cursor, emoticonById(QStringLiteral("slightly-smiling-face")));
     QCOMPARE(describe(document), QStringLiteral("a[slightly-smiling-face] b"));
     QCOMPARE(findEmoticonObjects(whole(&document)).first().symbolicText, QStringLiteral(":-)"));
     recoverSymbolicEmoticons(whole(&document));
@@ -274,7 +260,7 @@ void TestEmoticonDocuments::recoveryWithoutStoredTextRemovesTheObject()
     document.setPlainText(QStringLiteral("ab"));
     QTextCursor cursor(&document);
     cursor.setPosition(1);
-    insertEmoticonObject(cursor, byId(QStringLiteral("grinning-face")));
+    insertEmoticonObject(cursor, emoticonById(QStringLiteral("grinning-face")));
     const QList<EmoticonSubstitution> objects = findEmoticonObjects(whole(&document));
     QCOMPARE(objects.size(), 1);
     QCOMPARE(objects.first().symbolicText, QString());
@@ -297,7 +283,7 @@ void TestEmoticonDocuments::plainTextOfObjects()
     cursor.insertImage(image);
     cursor.insertBlock();
     cursor.insertText(QString(QChar::LineSeparator) + QChar(QChar::Nbsp));
-    insertEmoticonObject(cursor, byId(QStringLiteral("winking-face")));
+    insertEmoticonObject(cursor, emoticonById(QStringLiteral("winking-face")));
     QCOMPARE(describe(document), QStringLiteral("a[object]\n") + QChar(QChar::LineSeparator) + QChar(QChar::Nbsp)
                                      + "[winking-face]");
     const QString expectedStart = QStringLiteral("a\n") + QChar(QChar::LineSeparator) + QChar(QChar::Nbsp);
@@ -314,10 +300,12 @@ void TestEmoticonDocuments::substitutesOneEmoticon()
 {
     QTextDocument document;
     document.setPlainText(characters(U"\u2600 \U0001F600 \u2600"));
-    substituteEmoticon(&document, byId(QStringLiteral("sun")));
+    substituteEmoticon(&document, emoticonById(QStringLiteral("sun")));
     QCOMPARE(describe(document), characters(U"[sun] \U0001F600 [sun]"));
-    QCOMPARE(document.availableUndoSteps(), 1);
     QCOMPARE(toPlainTextWithSymbolicTexts(whole(&document)), characters(U"\u2600 \U0001F600 \u2600"));
+    document.undo();
+    QCOMPARE(describe(document), characters(U"\u2600 \U0001F600 \u2600"));
+    QVERIFY(!document.isUndoAvailable());
 }
 
 void TestEmoticonDocuments::workInsideTheSelectionOnly()
@@ -352,5 +340,5 @@ void TestEmoticonDocuments::registrationPreparesTheLayout()
     QVERIFY(qobject_cast<QTextObjectInterface*>(handler));
 }
 
-QTEST_MAIN(TestEmoticonDocuments)
+OC_TEST_GUI_MAIN(TestEmoticonDocuments)
 #include "tst_EmoticonDocuments.moc"

@@ -4,6 +4,7 @@
 #include "EmoticonUtils.h"
 #include "EmoticonsSource.h"
 #include "MessageCapture.h"
+#include "emoticons/EmoticonTestData.h"
 #include "impl/EmojiTypography.h"
 #include "impl/EmoticonRendererImpl.h"
 #include "impl/EmoticonTextObject.h"
@@ -12,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSignalSpy>
+#include "OcTest.h"
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -20,46 +22,7 @@ using emoticons_impl::EmoticonRendererImpl;
 using emoticons_impl::EmoticonTextObject;
 using emoticons_impl::EmoticonUtilsImpl;
 
-namespace {
-
-const Emoticon* byId(const QString& id)
-{
-    for (const Emoticon* emoticon : EmoticonList::instance()->emoticons()) {
-        if (emoticon->id() == id) {
-            return emoticon;
-        }
-    }
-    return nullptr;
-}
-
-QTextCharFormat emoticonFormat(const QString& id, const QFont& font = QFont())
-{
-    QTextCharFormat format;
-    format.setFont(font);
-    EmoticonUtilsImpl::applyEmoticonFormat(format, byId(id), QString());
-    return format;
-}
-
-// Pixels of the image close to the grinning face's yellow.
-int yellowPixels(const QImage& image, const QRect& area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor color = image.pixelColor(x, y);
-            count += color.red() > 230 && color.green() > 180 && color.blue() < 120 ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-// Restores the emoticon source when a test ends.
-struct SourceGuard
-{
-    ~SourceGuard() { EmoticonConfig::instance()->setEmoticonsSource(EmoticonsSource::Svg); }
-};
-
-} // namespace
+using emoticon_test_data::emoticonById;
 
 class TestEmoticonDrawing : public QObject
 {
@@ -79,7 +42,38 @@ private slots:
     void missingImageRendersNothingEveryTime();
     void documentPaintsEmoticonPictures();
     void boxWithoutHeightPaintsNothing();
+
+private:
+    // Restores the emoticon source when a test ends.
+    struct SourceGuard
+    {
+        ~SourceGuard() { EmoticonConfig::instance()->setEmoticonsSource(EmoticonsSource::Svg); }
+    };
+
+    static QTextCharFormat emoticonFormat(const QString& id, const QFont& font = QFont());
+    static int yellowPixels(const QImage& image, const QRect& area);
 };
+
+QTextCharFormat TestEmoticonDrawing::emoticonFormat(const QString& id, const QFont& font)
+{
+    QTextCharFormat format;
+    format.setFont(font);
+    EmoticonUtilsImpl::applyEmoticonFormat(format, emoticonById(id), QString());
+    return format;
+}
+
+// Pixels of the image close to the grinning face's yellow.
+int TestEmoticonDrawing::yellowPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            count += color.red() > 230 && color.green() > 180 && color.blue() < 120 ? 1 : 0;
+        }
+    }
+    return count;
+}
 
 void TestEmoticonDrawing::sizeFollowsTheFont_data()
 {
@@ -119,7 +113,7 @@ void TestEmoticonDrawing::sizeFromTheEmojiFont()
     font.setPointSize(11);
     EmoticonTextObject textObject(nullptr);
     const QRectF bounds = QFontMetricsF(emoticons_impl::EmojiTypography::emojiFontFor(font))
-                              .boundingRect(byId(QStringLiteral("sun"))->codePoints());
+                              .boundingRect(emoticonById(QStringLiteral("sun"))->codePoints());
     QCOMPARE(textObject.intrinsicSize(nullptr, 0, emoticonFormat(QStringLiteral("sun"), font)),
              QSizeF(bounds.width(), bounds.height() + 2.0));
 }
@@ -195,7 +189,7 @@ void TestEmoticonDrawing::imageKeepsTheSvgAspectRatio()
 void TestEmoticonDrawing::imagesAreCachedPerEmoticonAndSize()
 {
     EmoticonRendererImpl renderer;
-    const Emoticon* grinning = byId(QStringLiteral("grinning-face"));
+    const Emoticon* grinning = emoticonById(QStringLiteral("grinning-face"));
     const QImage first = renderer.render(grinning, 24);
     QCOMPARE(first.size(), QSize(24, 24));
     QCOMPARE(first.format(), QImage::Format_ARGB32_Premultiplied);
@@ -212,7 +206,7 @@ void TestEmoticonDrawing::sourceChangeEmptiesTheImageCacheOnly()
 {
     SourceGuard guard;
     EmoticonRendererImpl renderer;
-    const Emoticon* grinning = byId(QStringLiteral("grinning-face"));
+    const Emoticon* grinning = emoticonById(QStringLiteral("grinning-face"));
     const QImage image = renderer.render(grinning, 20);
     QSignalSpy changes(EmoticonConfig::instance(), &EmoticonConfig::emoticonsSourceChanged);
 
@@ -284,5 +278,5 @@ void TestEmoticonDrawing::boxWithoutHeightPaintsNothing()
     QCOMPARE(image.pixel(2, 2), 0u);
 }
 
-QTEST_MAIN(TestEmoticonDrawing)
+OC_TEST_GUI_MAIN(TestEmoticonDrawing)
 #include "tst_EmoticonDrawing.moc"

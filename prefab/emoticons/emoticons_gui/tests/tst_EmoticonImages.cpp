@@ -3,13 +3,24 @@
 #include "impl/EmoticonRendererImpl.h"
 
 #include <QSvgRenderer>
+#include "OcTest.h"
 #include <QTest>
 
 using emoticons_impl::EmoticonRendererImpl;
 
-namespace {
+class TestEmoticonImages : public QObject
+{
+    Q_OBJECT
 
-int opaquePixels(const QImage& image)
+private slots:
+    void everyImageIsASquareSvg();
+    void everyEmoticonRendersVisibly();
+
+private:
+    static int opaquePixels(const QImage& image);
+};
+
+int TestEmoticonImages::opaquePixels(const QImage& image)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -19,17 +30,6 @@ int opaquePixels(const QImage& image)
     }
     return count;
 }
-
-} // namespace
-
-class TestEmoticonImages : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void everyImageIsASquareSvg();
-    void everyEmoticonRendersVisibly();
-};
 
 void TestEmoticonImages::everyImageIsASquareSvg()
 {
@@ -54,5 +54,5 @@ void TestEmoticonImages::everyEmoticonRendersVisibly()
     }
 }
 
-QTEST_MAIN(TestEmoticonImages)
+OC_TEST_GUI_MAIN(TestEmoticonImages)
 #include "tst_EmoticonImages.moc"

@@ -3,10 +3,13 @@
 #include "EmoticonObjectFormat.h"
 #include "impl/EmoticonUtilsImpl.h"
 
+#include "emoticons/EmoticonTestData.h"
+#include "OcTest.h"
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTextImageFormat>
 
+using emoticon_test_data::emoticonById;
 using emoticons_impl::EmoticonUtilsImpl;
 
 class TestEmoticonObjectFormat : public QObject
@@ -19,20 +22,7 @@ private slots:
     void applyKeepsTheRestOfTheFormat();
     void recognisesEmoticonFormatsByObjectTypeAlone();
     void formatsWithoutPropertiesGiveNothing();
-
-private:
-    static const Emoticon* byId(const QString& id);
 };
-
-const Emoticon* TestEmoticonObjectFormat::byId(const QString& id)
-{
-    for (const Emoticon* emoticon : EmoticonList::instance()->emoticons()) {
-        if (emoticon->id() == id) {
-            return emoticon;
-        }
-    }
-    return nullptr;
-}
 
 void TestEmoticonObjectFormat::applyStoresTheEmoticonAndItsText_data()
 {
@@ -51,7 +41,7 @@ void TestEmoticonObjectFormat::applyStoresTheEmoticonAndItsText()
     QFETCH(QString, id);
     QFETCH(QString, text);
     QFETCH(QString, stored);
-    const Emoticon* emoticon = byId(id);
+    const Emoticon* emoticon = emoticonById(id);
     QTextCharFormat format;
     EmoticonUtilsImpl::applyEmoticonFormat(format, emoticon, text);
     QVERIFY(isEmoticonFormat(format));
@@ -72,7 +62,7 @@ void TestEmoticonObjectFormat::applyKeepsTheRestOfTheFormat()
     format.setAnchorHref(QStringLiteral("https://example.test/"));
     format.setForeground(Qt::red);
     QTextCharFormat expected = format;
-    EmoticonUtilsImpl::applyEmoticonFormat(format, byId(QStringLiteral("winking-face")), QString());
+    EmoticonUtilsImpl::applyEmoticonFormat(format, emoticonById(QStringLiteral("winking-face")), QString());
     for (int property : {int(QTextFormat::ObjectType), EmoticonProperty, SymbolicTextProperty,
                          int(QTextFormat::TextVerticalAlignment)}) {
         format.clearProperty(property);
@@ -99,5 +89,5 @@ void TestEmoticonObjectFormat::formatsWithoutPropertiesGiveNothing()
     QCOMPARE(symbolicTextOfFormat(bare), QString());
 }
 
-QTEST_GUILESS_MAIN(TestEmoticonObjectFormat)
+OC_TEST_GUI_MAIN(TestEmoticonObjectFormat)
 #include "tst_EmoticonObjectFormat.moc"
