@@ -12,6 +12,18 @@
 
 namespace emoticons_impl {
 
+namespace emoticon_list_impl_cpp {
+
+// Every lookup: the first entry of the list that matches, or null.
+template <typename T, typename Predicate>
+T* firstOf(const QList<T*>& list, Predicate matches)
+{
+    const auto found = std::find_if(list.cbegin(), list.cend(), matches);
+    return found != list.cend() ? *found : nullptr;
+}
+
+} // namespace emoticon_list_impl_cpp
+
 EmoticonListImpl::EmoticonListImpl()
 {
     initEmoticonImageBundle();
@@ -67,22 +79,14 @@ const QString& EmoticonListImpl::smileImgTagPattern() const
 
 const Emoticon* EmoticonListImpl::emoticonByCodePoints(const QString& text) const
 {
-    for (const Emoticon* emoticon : m_emoticons) {
-        if (emoticon->codePoints() == text) {
-            return emoticon;
-        }
-    }
-    return nullptr;
+    return emoticon_list_impl_cpp::firstOf(m_emoticons,
+                                           [&](const Emoticon* emoticon) { return emoticon->codePoints() == text; });
 }
 
 const Emoticon* EmoticonListImpl::symbolicEmoticonByText(const QString& code) const
 {
-    for (const Emoticon* emoticon : m_symbolicEmoticons) {
-        if (emoticon->symbolicTexts().contains(code)) {
-            return emoticon;
-        }
-    }
-    return nullptr;
+    return emoticon_list_impl_cpp::firstOf(
+        m_symbolicEmoticons, [&](const Emoticon* emoticon) { return emoticon->symbolicTexts().contains(code); });
 }
 
 const Emoticon* EmoticonListImpl::emoticonBySmileImgSrc(const QString& src) const
@@ -98,12 +102,8 @@ const Emoticon* EmoticonListImpl::emoticonBySmileImgSrc(const QString& src) cons
     if (name.isEmpty()) {
         return nullptr;
     }
-    for (const Emoticon* emoticon : m_emoticons) {
-        if (emoticon->legacyId() == name) {
-            return emoticon;
-        }
-    }
-    return nullptr;
+    return emoticon_list_impl_cpp::firstOf(m_emoticons,
+                                           [&](const Emoticon* emoticon) { return emoticon->legacyId() == name; });
 }
 
 QStringList EmoticonListImpl::categoryNames() const
@@ -118,12 +118,8 @@ QStringList EmoticonListImpl::categoryNames() const
 
 const EmoticonCategory* EmoticonListImpl::categoryByName(const QString& name) const
 {
-    for (const EmoticonCategory* category : m_categories) {
-        if (category->name() == name) {
-            return category;
-        }
-    }
-    return nullptr;
+    return emoticon_list_impl_cpp::firstOf(
+        m_categories, [&](const EmoticonCategory* category) { return category->name() == name; });
 }
 
 const QList<const Emoticon*>& EmoticonListImpl::emoticonsByCategoryName(const QString& name) const

@@ -129,19 +129,34 @@ void EmoticonUtilsImpl::substituteEmoticon(const QTextCursor& cursor, const Emot
         return;
     }
     QTextDocument* document = cursor.document();
+    forEachMatch(
+        cursor, Edits::OneUndoStep,
+        [&](const QTextCursor& from) { return document->find(emoticon->codePoints(), from); },
+        [&](QTextCursor& match) { insertEmoticonObject(match, emoticon, emoticon->codePoints()); });
+}
+
+void EmoticonUtilsImpl::forEachMatch(const QTextCursor& range, Edits edits,
+                                     const std::function<QTextCursor(const QTextCursor& from)>& findNext,
+                                     const std::function<void(QTextCursor& match)>& handle)
+{
+    QTextDocument* document = range.document();
     QTextCursor found(document);
-    found.setPosition(cursor.selectionStart());
+    found.setPosition(range.selectionStart());
     QTextCursor end(document);
-    end.setPosition(cursor.selectionEnd());
-    end.beginEditBlock();
+    end.setPosition(range.selectionEnd());
+    if (edits == Edits::OneUndoStep) {
+        end.beginEditBlock();
+    }
     for (;;) {
-        found = document->find(emoticon->codePoints(), found);
+        found = findNext(found);
         if (found.isNull() || found.selectionEnd() > end.position()) {
             break;
         }
-        insertEmoticonObject(found, emoticon, emoticon->codePoints());
+        handle(found);
     }
-    end.endEditBlock();
+    if (edits == Edits::OneUndoStep) {
+        end.endEditBlock();
+    }
 }
 
 } // namespace emoticons_impl

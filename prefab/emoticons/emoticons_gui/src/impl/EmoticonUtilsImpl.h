@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class Emoticon;
 class QPaintDevice;
 class QRegularExpression;
@@ -60,6 +62,15 @@ public:
 
 private:
     enum class ObjectText { CharacterText, SymbolicText };
+    enum class Edits { None, OneUndoStep };
+
+    // Hands every match that findNext finds, from the start of the range's
+    // selection on, to handle, as long as the match ends within the
+    // selection; the end follows the edits handle makes. With OneUndoStep the
+    // walk is one edit block.
+    static void forEachMatch(const QTextCursor& range, Edits edits,
+                             const std::function<QTextCursor(const QTextCursor& from)>& findNext,
+                             const std::function<void(QTextCursor& match)>& handle);
     static QString toPlainText(const QTextCursor& cursor, ObjectText objectText);
     static QTextCursor wholeDocument(QTextDocument* document);
 };

@@ -42,29 +42,22 @@ void EmoticonUtilsImpl::recoverSymbolicEmoticons(const QTextCursor& cursor)
     }
     QTextDocument* document = cursor.document();
     const QString objectCharacter(QChar::ObjectReplacementCharacter);
-    QTextCursor found(document);
-    found.setPosition(cursor.selectionStart());
-    QTextCursor end(document);
-    end.setPosition(cursor.selectionEnd());
-    end.beginEditBlock();
-    for (;;) {
-        found = document->find(objectCharacter, found);
-        if (found.isNull() || found.selectionEnd() > end.position()) {
-            break;
-        }
-        const QTextCharFormat format = found.charFormat();
-        if (!isEmoticonFormat(format)) {
-            continue;
-        }
-        const QString text = symbolicTextOfFormat(format);
-        if (text.isEmpty()) {
-            qWarning() << "Missing emoticon symbolic text property";
-        }
-        // The text keeps the object's format less its object type; an empty
-        // text removes the object.
-        found.insertText(text);
-    }
-    end.endEditBlock();
+    forEachMatch(
+        cursor, Edits::OneUndoStep, [&](const QTextCursor& from) { return document->find(objectCharacter, from); },
+        [](QTextCursor& match) {
+            // Objects of other kinds stay.
+            const QTextCharFormat format = match.charFormat();
+            if (!isEmoticonFormat(format)) {
+                return;
+            }
+            const QString text = symbolicTextOfFormat(format);
+            if (text.isEmpty()) {
+                qWarning() << "Missing emoticon symbolic text property";
+            }
+            // The text keeps the object's format less its object type; an
+            // empty text removes the object.
+            match.insertText(text);
+        });
 }
 
 QString EmoticonUtilsImpl::toPlainTextWithSymbolicEmoticons(const QTextCursor& cursor)

@@ -79,29 +79,21 @@ void EmoticonUtilsImpl::substituteTextCodes(const QTextCursor& cursor)
         return;
     }
     QTextDocument* document = cursor.document();
-    QTextCursor found(document);
-    found.setPosition(cursor.selectionStart());
-    // The end moves with the text as codes shrink to single objects.
-    QTextCursor end(document);
-    end.setPosition(cursor.selectionEnd());
-    end.beginEditBlock();
-    for (;;) {
-        found = document->find(pattern, found, QTextDocument::FindCaseSensitively);
-        if (found.isNull() || found.selectionEnd() > end.position()) {
-            break;
-        }
-        if (!isSubstitutableMatch(found)) {
-            continue;
-        }
-        const QString code = found.selectedText();
-        const Emoticon* emoticon = EmoticonList::instance()->symbolicEmoticonByText(code);
-        if (!emoticon) {
-            continue;
-        }
-        // Afterwards the search goes on just behind the new object.
-        insertEmoticonObject(found, emoticon, code);
-    }
-    end.endEditBlock();
+    forEachMatch(
+        cursor, Edits::OneUndoStep,
+        [&](const QTextCursor& from) { return document->find(pattern, from, QTextDocument::FindCaseSensitively); },
+        [](QTextCursor& match) {
+            if (!isSubstitutableMatch(match)) {
+                return;
+            }
+            const QString code = match.selectedText();
+            const Emoticon* emoticon = EmoticonList::instance()->symbolicEmoticonByText(code);
+            if (emoticon) {
+                // Afterwards the match lies just behind the new object, where
+                // the search goes on.
+                insertEmoticonObject(match, emoticon, code);
+            }
+        });
 }
 
 QList<EmoticonSubstitution> EmoticonUtilsImpl::findTextCodes(const QTextCursor& cursor)
@@ -112,28 +104,23 @@ QList<EmoticonSubstitution> EmoticonUtilsImpl::findTextCodes(const QTextCursor& 
         return places;
     }
     QTextDocument* document = cursor.document();
-    QTextCursor found(document);
-    found.setPosition(cursor.selectionStart());
-    const int end = cursor.selectionEnd();
-    for (;;) {
-        found = document->find(pattern, found, QTextDocument::FindCaseSensitively);
-        if (found.isNull() || found.selectionEnd() > end) {
-            break;
-        }
-        if (!isSubstitutableMatch(found)) {
-            continue;
-        }
-        EmoticonSubstitution place;
-        place.position = found.selectionStart();
-        place.symbolicText = found.selectedText();
-        place.emoticon = EmoticonList::instance()->symbolicEmoticonByText(place.symbolicText);
-        if (!place.emoticon) {
-            continue;
-        }
-        place.format = found.charFormat();
-        applyEmoticonFormat(place.format, place.emoticon, place.symbolicText);
-        places.append(place);
-    }
+    forEachMatch(
+        cursor, Edits::None,
+        [&](const QTextCursor& from) { return document->find(pattern, from, QTextDocument::FindCaseSensitively); },
+        [&](QTextCursor& match) {
+            if (!isSubstitutableMatch(match)) {
+                return;
+            }
+            EmoticonSubstitution place;
+            place.position = match.selectionStart();
+            place.symbolicText = match.selectedText();
+            place.emoticon = EmoticonList::instance()->symbolicEmoticonByText(place.symbolicText);
+            if (place.emoticon) {
+                place.format = match.charFormat();
+                applyEmoticonFormat(place.format, place.emoticon, place.symbolicText);
+                places.append(place);
+            }
+        });
     return places;
 }
 
