@@ -41,10 +41,10 @@ QColor strongestPixel(const QImage& image)
     return best;
 }
 
-struct Window
+struct ButtonWindow
 {
     QWidget window;
-    Window()
+    ButtonWindow()
     {
         window.resize(300, 200);
         window.show();
@@ -66,7 +66,7 @@ QStringList* recordSignals(MButton* button)
 } // namespace tst_mbutton_cpp
 
 using namespace widget_test_util;
-using tst_mbutton_cpp::Window;
+using tst_mbutton_cpp::ButtonWindow;
 
 class TestMButton : public QObject
 {
@@ -143,7 +143,7 @@ void TestMButton::iconAndText()
 
 void TestMButton::iconFromAction()
 {
-    Window w;
+    ButtonWindow w;
     MAction mAction(Glyphs::undo(), QStringLiteral("Undo"), nullptr);
     MButton button(&mAction, &w.window);
     QVERIFY(button.svgIcon() == Glyphs::undo());
@@ -159,7 +159,7 @@ void TestMButton::iconFromAction()
 
 void TestMButton::glyphTakesTextColour()
 {
-    Window w;
+    ButtonWindow w;
     auto* button = new MButton(Glyphs::copyText(), &w.window);
     const MPalette* palette = MPalette::fromObject(button);
     QColor idle = tst_mbutton_cpp::strongestPixel(MButtonDrawer(button).iconImage());
@@ -187,7 +187,7 @@ void TestMButton::glyphTakesTextColour()
 
 void TestMButton::focusFrameAndFrameless()
 {
-    Window w;
+    ButtonWindow w;
     auto* button = new MButton(QStringLiteral("Focus"), &w.window);
     button->show();
     w.window.activateWindow();
@@ -225,7 +225,7 @@ void TestMButton::radiusIsClamped()
 
 void TestMButton::mouseClick()
 {
-    Window w;
+    ButtonWindow w;
     auto* button = new MButton(QStringLiteral("Click"), &w.window);
     button->setCheckable(true);
     button->show();
@@ -257,7 +257,7 @@ void TestMButton::mouseClick()
 
 void TestMButton::doubleClickClicksOnce()
 {
-    Window w;
+    ButtonWindow w;
     auto* button = new MButton(QStringLiteral("Twice"), &w.window);
     button->show();
     QSignalSpy clicked(button, &QAbstractButton::clicked);
@@ -282,7 +282,7 @@ void TestMButton::keys()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, clicks);
-    Window w;
+    ButtonWindow w;
     auto* button = new MButton(QStringLiteral("Keys"), &w.window);
     button->show();
     QSignalSpy clicked(button, &QAbstractButton::clicked);
@@ -316,7 +316,7 @@ void TestMButton::returnInDialogActsOnce()
 
 void TestMButton::followsAction()
 {
-    Window w;
+    ButtonWindow w;
     QAction action(QStringLiteral("Bold"), nullptr);
     action.setCheckable(true);
     action.setToolTip(QStringLiteral("Make it bold"));
@@ -350,7 +350,7 @@ void TestMButton::followsAction()
 
 void TestMButton::cancelableClick()
 {
-    Window w;
+    ButtonWindow w;
     MAction action(QStringLiteral("Delete"), nullptr);
     action.setCheckable(true);
     auto* button = new MButton(&action, &w.window);
@@ -370,7 +370,7 @@ void TestMButton::cancelableClick()
 
 void TestMButton::actionDestroyedAndReplaced()
 {
-    Window w;
+    ButtonWindow w;
     auto* button = new MButton(&w.window);
     QSignalSpy clicked(button, &QAbstractButton::clicked);
     {
@@ -407,7 +407,7 @@ void TestMButton::actionDestroyedAndReplaced()
 
 void TestMButton::hiddenOwnerSilencesAction()
 {
-    Window w;
+    ButtonWindow w;
     auto* button = new MButton(&w.window);
     auto* action = new QAction(QStringLiteral("Owned"), button);
     button->setAction(action, false);
@@ -426,7 +426,7 @@ void TestMButton::hiddenOwnerSilencesAction()
 
 void TestMButton::imageCacheAndScaling()
 {
-    Window w;
+    ButtonWindow w;
     auto* button = new MButton(QStringLiteral("Cache"), &w.window);
     button->show();
     const QSize hint = button->sizeHint();
@@ -447,7 +447,7 @@ void TestMButton::imageCacheAndScaling()
     QCOMPARE(grabbed.pixelColor(grabbed.width() - 8, hint.height() / 2), grabbed.pixelColor(8, hint.height() / 2)); // stretched
     QCOMPARE(button->image().cacheKey(), key); // the cache keeps the unscaled image
 
-    hoverEnter(button);
+    button->setEnabled(false);
     QVERIFY(button->image().cacheKey() != key); // a state change drops it
 }
 

@@ -39,13 +39,13 @@ protected:
 };
 
 // A shown 100 × 40 target inside a shown window.
-struct Fixture
+struct WatcherFixture
 {
     QWidget window;
     RecordingWidget* target;
     MouseClickWatcher* watcher;
 
-    Fixture()
+    WatcherFixture()
     {
         window.resize(300, 200);
         target = new RecordingWidget(&window);
@@ -63,7 +63,7 @@ QColor tint(int alpha, bool dark)
 } // namespace tst_mouse_click_watcher_cpp
 
 using namespace widget_test_util;
-using tst_mouse_click_watcher_cpp::Fixture;
+using tst_mouse_click_watcher_cpp::WatcherFixture;
 using tst_mouse_click_watcher_cpp::RecordingWidget;
 
 class TestMouseClickWatcher : public QObject
@@ -90,7 +90,7 @@ private slots:
 
 void TestMouseClickWatcher::enteringAnnouncesPositionBeforeEnter()
 {
-    Fixture f;
+    WatcherFixture f;
     QStringList order;
     connect(f.watcher, &MouseClickWatcher::mousePositionChanged, this, [&] { order << "position"; });
     connect(f.watcher, &MouseClickWatcher::mouseOverTargetEnteredOrLeaved, this,
@@ -122,7 +122,7 @@ void TestMouseClickWatcher::clickRule()
     QFETCH(bool, leaveBeforeRelease);
     QFETCH(int, clicksAfterPress);
     QFETCH(int, clicksAfterRelease);
-    Fixture f;
+    WatcherFixture f;
     f.watcher->setLeftButtonClickOnPress(clickOnPress);
     QSignalSpy pressedChanged(f.watcher, &MouseClickWatcher::mouseLeftButtonPressedChanged);
     QSignalSpy clicked(f.watcher, &MouseClickWatcher::mouseLeftButtonClicked);
@@ -154,7 +154,7 @@ void TestMouseClickWatcher::clickRule()
 
 void TestMouseClickWatcher::doubleClickGivesOneClick()
 {
-    Fixture f;
+    WatcherFixture f;
     QSignalSpy pressedChanged(f.watcher, &MouseClickWatcher::mouseLeftButtonPressedChanged);
     QSignalSpy clicked(f.watcher, &MouseClickWatcher::mouseLeftButtonClicked);
     doubleClick(f.target);
@@ -164,7 +164,7 @@ void TestMouseClickWatcher::doubleClickGivesOneClick()
 
 void TestMouseClickWatcher::disabledTargetPassesPressesOn()
 {
-    Fixture f;
+    WatcherFixture f;
     f.watcher->setHoverHighlightEnabled(true);
     f.watcher->setPressHighlightEnabled(true);
     f.target->setEnabled(false);
@@ -190,7 +190,7 @@ void TestMouseClickWatcher::highlight_data()
 void TestMouseClickWatcher::highlight()
 {
     QFETCH(bool, dark);
-    Fixture f;
+    WatcherFixture f;
     MPalette palette;
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
@@ -231,7 +231,7 @@ void TestMouseClickWatcher::dormantUntilVisible()
 
 void TestMouseClickWatcher::opaqueChildCountsAsOutside()
 {
-    Fixture f;
+    WatcherFixture f;
     auto* child = new QWidget(f.target);
     child->setGeometry(60, 0, 40, 40);
     child->setAutoFillBackground(true);
@@ -251,7 +251,7 @@ void TestMouseClickWatcher::opaqueChildCountsAsOutside()
 
 void TestMouseClickWatcher::moveUnderStillPointerRechecks()
 {
-    Fixture f;
+    WatcherFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QCursor::setPos(f.window.mapToGlobal(QPoint(20, 20)));
     if (QCursor::pos() != f.window.mapToGlobal(QPoint(20, 20)))
@@ -271,7 +271,7 @@ void TestMouseClickWatcher::moveUnderStillPointerRechecks()
 
 void TestMouseClickWatcher::hoverCursor()
 {
-    Fixture f;
+    WatcherFixture f;
     f.watcher->setHoverCursor(Qt::PointingHandCursor);
     QCOMPARE(f.target->cursor().shape(), Qt::ArrowCursor); // outside: not yet
     hoverEnter(f.target);
@@ -287,7 +287,7 @@ void TestMouseClickWatcher::hoverCursor()
 
 void TestMouseClickWatcher::qtEventsInterpreter()
 {
-    Fixture f;
+    WatcherFixture f;
     f.watcher->setQtEventsInterpreterEnabled(true);
     f.watcher->setQtEventsInterpreterEnabled(true); // one interpreter only
     QCOMPARE(f.watcher->children().size(), 1);
@@ -307,7 +307,7 @@ void TestMouseClickWatcher::qtEventsInterpreter()
 
 void TestMouseClickWatcher::synthesizedPressesAreSwallowed()
 {
-    Fixture f;
+    WatcherFixture f;
     QSignalSpy pressedChanged(f.watcher, &MouseClickWatcher::mouseLeftButtonPressedChanged);
     hoverEnter(f.target);
     QT_WARNING_PUSH
@@ -322,7 +322,7 @@ void TestMouseClickWatcher::synthesizedPressesAreSwallowed()
 
 void TestMouseClickWatcher::destructorRestoresTarget()
 {
-    Fixture f;
+    WatcherFixture f;
     f.watcher->setHoverCursor(Qt::PointingHandCursor);
     hoverEnter(f.target);
     delete f.watcher;
