@@ -5,7 +5,7 @@
 #include "EmoticonsSource.h"
 #include "MessageCapture.h"
 #include "emoticons/EmoticonTestData.h"
-#include "impl/EmojiTypography.h"
+#include "Typography.h"
 #include "impl/EmoticonRendererImpl.h"
 #include "impl/EmoticonTextObject.h"
 #include "impl/EmoticonUtilsImpl.h"
@@ -112,7 +112,7 @@ void TestEmoticonDrawing::sizeFromTheEmojiFont()
     QFont font;
     font.setPointSize(11);
     EmoticonTextObject textObject(nullptr);
-    const QRectF bounds = QFontMetricsF(emoticons_impl::EmojiTypography::emojiFontFor(font))
+    const QRectF bounds = QFontMetricsF(Typography::emojiFontFor(font))
                               .boundingRect(emoticonById(QStringLiteral("sun"))->codePoints());
     QCOMPARE(textObject.intrinsicSize(nullptr, 0, emoticonFormat(QStringLiteral("sun"), font)),
              QSizeF(bounds.width(), bounds.height() + 2.0));

@@ -3,7 +3,7 @@
 #include "Emoticon.h"
 #include "EmoticonConfig.h"
 #include "EmoticonsSource.h"
-#include "impl/EmojiTypography.h"
+#include "Typography.h"
 
 #include <QDebug>
 #include <QFile>
@@ -49,7 +49,7 @@ QImage EmoticonRendererImpl::render(const Emoticon* emoticon, int size)
 QImage EmoticonRendererImpl::renderImage(const Emoticon* emoticon, int size)
 {
     if (EmoticonConfig::instance()->emoticonsSource() == EmoticonsSource::EmojiFont) {
-        return EmojiTypography::emojiFromEmojiFont(emoticon->codePoints(), size);
+        return Typography::emojiFromEmojiFont(emoticon->codePoints(), size);
     }
     const std::shared_ptr<QSvgRenderer> renderer = svgRenderer(emoticon);
     if (!renderer) {

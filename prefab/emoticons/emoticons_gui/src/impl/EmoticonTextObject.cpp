@@ -4,7 +4,7 @@
 #include "EmoticonConfig.h"
 #include "EmoticonRenderer.h"
 #include "EmoticonsSource.h"
-#include "impl/EmojiTypography.h"
+#include "Typography.h"
 #include "impl/EmoticonUtilsImpl.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -34,7 +34,7 @@ QSizeF EmoticonTextObject::intrinsicSize(QTextDocument*, int, const QTextFormat&
     const QFont font = format.toCharFormat().font();
     if (EmoticonConfig::instance()->emoticonsSource() == EmoticonsSource::EmojiFont) {
         const QRectF bounds =
-            QFontMetricsF(EmojiTypography::emojiFontFor(font)).boundingRect(emoticon->codePoints());
+            QFontMetricsF(Typography::emojiFontFor(font)).boundingRect(emoticon->codePoints());
         return QSizeF(bounds.width(), bounds.height() + 2.0);
     }
     const qreal height = QFontMetricsF(font).height();
