@@ -80,7 +80,12 @@ void MTextFieldOverlay::followFieldParent()
         return;
     setParent(newParent);
     newParent->installEventFilter(this);
-    setVisible(m_field->isVisibleTo(newParent));
+    const bool fieldHidden =
+        m_field->testAttribute(Qt::WA_WState_ExplicitShowHide) && m_field->testAttribute(Qt::WA_WState_Hidden);
+    if (fieldHidden)
+        hide();
+    else if (newParent->isVisible())
+        show();
     adjustGeometry();
     raise();
 }
