@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -65,6 +66,7 @@ QStringList menuEntries(MTextField* field)
 
 QAction* menuAction(MTextField* field, const QString& text)
 {
+    qDeleteAll(field->findChildren<QMenu*>());
     field->showContextMenu(QPoint(0, 0));
     auto* menu = field->findChild<QMenu*>();
     const QList<QAction*> actions = menu->actions();

@@ -32,15 +32,19 @@ private:
     QSize m_minimumHint;
 };
 
-// Counts the mouse presses that reach it.
-class PressCounter : public QWidget
+// Counts the pointer events that reach it.
+class EventCounter : public QWidget
 {
 public:
     using QWidget::QWidget;
     int presses = 0;
+    int moves = 0;
+    int wheels = 0;
 
 protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void mouseMoveEvent(QMouseEvent*) override { ++moves; }
+    void wheelEvent(QWheelEvent*) override { ++wheels; }
 };
 
 // A shown window of the given size.
@@ -173,25 +177,29 @@ void TestOverlayWidget::fillModeFollowsWidth()
 
 void TestOverlayWidget::swallowsInputButNotMoves()
 {
-    Window window;
-    auto* overlay = new OverlayWidget(&window.widget);
-    const QList<QEvent::Type> swallowed { QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-        QEvent::MouseButtonDblClick };
-    for (QEvent::Type type : swallowed)
-        QVERIFY(widget_test_util::sendMouse(overlay, type, Qt::LeftButton, Qt::LeftButton, QPoint(3, 3)));
+    // Events the overlay does not take travel on to its parent.
+    EventCounter parent;
+    parent.setMouseTracking(true);
+    parent.resize(400, 300);
+    parent.show();
+    auto* overlay = new OverlayWidget(&parent);
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QTest::mouseClick(parent.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseDClick(parent.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QWheelEvent wheel(QPointF(3, 3), QPointF(overlay->mapToGlobal(QPoint(3, 3))), QPoint(), QPoint(0, 120),
         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    wheel.setAccepted(false);
     QApplication::sendEvent(overlay, &wheel);
-    QVERIFY(wheel.isAccepted());
-    QVERIFY(!widget_test_util::sendMouse(overlay, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(3, 3)));
+    QCOMPARE(parent.presses, 0);
+    QCOMPARE(parent.wheels, 0);
+    widget_test_util::sendMouse(overlay, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(3, 3));
+    QCOMPARE(parent.moves, 1);
 
     // A press on the dimmed area never reaches the widget under it.
-    auto* under = new PressCounter(&window.widget);
+    auto* under = new EventCounter(&parent);
     under->setGeometry(0, 0, 50, 50);
     under->show();
     overlay->raise();
-    QTest::mouseClick(window.widget.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseClick(parent.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QCOMPARE(under->presses, 0);
 }
 

@@ -268,10 +268,18 @@ void WidgetUtil::setWindowFrameDarkMode(QWindow* window, bool dark)
 
 bool WidgetUtil::removeWindowTabFromTaskBar(WId windowId)
 {
+    // A tool window has no taskbar entry on the desktops we run on. Changing
+    // a widget's window type makes a new native window, shown again if it was.
+    if (QWidget* widget = QWidget::find(windowId)) {
+        const bool visible = widget->isVisible();
+        widget->setWindowFlags(widget->windowFlags() | Qt::Tool);
+        if (visible)
+            widget->show();
+        return true;
+    }
     const QList<QWindow*> windows = QGuiApplication::allWindows();
     for (QWindow* window : windows) {
         if (window->handle() && window->winId() == windowId) {
-            // A tool window has no taskbar entry on the desktops we run on.
             window->setFlags(window->flags() | Qt::Tool);
             return true;
         }
