@@ -16,6 +16,7 @@
 #include "internationalization/CommonPhrases.h"
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -41,7 +42,12 @@ MTextField::MTextField(int option, QWidget* parent)
 {
     m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
     const Typography* typography = Typography::instance();
-    m_editor->setFont(FontUtil::withFallbackFamilies(typography->applicationFont(), typography->emojiFont()));
+    // The application font by the family it resolves to: a generic name
+    // ("Sans Serif") is no family of the font database, and the emoji font
+    // behind it would then draw the digits and spaces.
+    QFont textFont = typography->applicationFont();
+    textFont.setFamilies({ QFontInfo(textFont).family() });
+    m_editor->setFont(FontUtil::withFallbackFamilies(textFont, typography->emojiFont()));
     Qt::InputMethodHints hints = m_editor->inputMethodHints() | Qt::ImhSensitiveData;
     if (qobject_cast<QLineEdit*>(m_editor))
         hints |= Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText;
