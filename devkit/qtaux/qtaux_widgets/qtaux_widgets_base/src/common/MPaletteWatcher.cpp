@@ -27,7 +27,8 @@ MPaletteWatcher::~MPaletteWatcher() = default;
 
 bool MPaletteWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    Q_ASSERT_X(watched == m_targetWindow, Q_FUNC_INFO, "watched == m_targetWindow");
+    if (watched != m_targetWindow)
+        qt_assert_x(Q_FUNC_INFO, "watched == m_targetWindow", __FILE__, __LINE__);
     if (event->type() == QEvent::Show)
         updateWindowFrame();
     return QObject::eventFilter(watched, event);

@@ -205,7 +205,8 @@ void MTextField::setValidator(AbstractInputValidator* validator)
             const QString hint = validator->hint();
             if (!hint.isEmpty()) {
                 setInfoText(hint);
-                Q_ASSERT_X(m_infoWidget != nullptr, Q_FUNC_INFO, "m_infoWidget != nullptr");
+                if (!m_infoWidget)
+                    qt_assert_x(Q_FUNC_INFO, "m_infoWidget != nullptr", __FILE__, __LINE__);
                 QWidget* info = m_infoWidget;
                 connect(validator, &QObject::destroyed, info, [info] { delete info; });
             }

@@ -20,7 +20,8 @@ OverlayWidget::OverlayWidget(QWidget* parentWidget)
     : QWidget(parentWidget)
     , m_margin(DpiInfo(this).scaledX(20))
 {
-    Q_ASSERT_X(parentWidget != nullptr, Q_FUNC_INFO, "parentWidget != nullptr");
+    if (!parentWidget)
+        qt_assert_x(Q_FUNC_INFO, "parentWidget != nullptr", __FILE__, __LINE__);
     setObjectName(QStringLiteral("OverlayWidget"));
     m_relayoutTimer = new QTimer(this);
     m_relayoutTimer->setSingleShot(true);

@@ -38,7 +38,8 @@ UiPrefs::UiPrefs(const QString& profileName, const QString& subKey)
 
 void UiPrefs::beginGroup(QSettings* settings) const
 {
-    Q_ASSERT_X(settings->group().isEmpty(), Q_FUNC_INFO, "settings->group().isEmpty()");
+    if (!settings->group().isEmpty())
+        qt_assert_x(Q_FUNC_INFO, "settings->group().isEmpty()", __FILE__, __LINE__);
     if (m_profileName.isEmpty()) {
         settings->beginGroup(QStringLiteral("common"));
     } else {
@@ -172,10 +173,14 @@ void UiPrefs::loadWindowGeometry(const QSize& defaultSize, const QSize& minimumS
     if (!preferred.isValid())
         preferred = minimum;
     preferred = preferred.expandedTo(minimum);
-    Q_ASSERT_X(minimum.isValid(), Q_FUNC_INFO, "minimumSize->isValid()");
-    Q_ASSERT_X(preferred.isValid(), Q_FUNC_INFO, "defaultSize->isValid()");
-    Q_ASSERT_X(minimum.width() <= preferred.width(), Q_FUNC_INFO, "minimumSize->width() <= defaultSize->width()");
-    Q_ASSERT_X(minimum.height() <= preferred.height(), Q_FUNC_INFO, "minimumSize->height() <= defaultSize->height()");
+    if (!(minimum.isValid()))
+        qt_assert_x(Q_FUNC_INFO, "minimumSize->isValid()", __FILE__, __LINE__);
+    if (!(preferred.isValid()))
+        qt_assert_x(Q_FUNC_INFO, "defaultSize->isValid()", __FILE__, __LINE__);
+    if (!(minimum.width() <= preferred.width()))
+        qt_assert_x(Q_FUNC_INFO, "minimumSize->width() <= defaultSize->width()", __FILE__, __LINE__);
+    if (!(minimum.height() <= preferred.height()))
+        qt_assert_x(Q_FUNC_INFO, "minimumSize->height() <= defaultSize->height()", __FILE__, __LINE__);
 
     const QRect stored = loadValue(ui_prefs_cpp::geometryName(), QRect()).toRect();
     const ui_prefs_impl::ScreenSet screens = ui_prefs_impl::ScreenSet::current();

@@ -29,8 +29,10 @@ WidgetUiPrefsKeeper::WidgetUiPrefsKeeper(const QString& profileName, const QStri
     m_saveTimer->setSingleShot(true);
     m_saveTimer->setInterval(500);
     connect(m_saveTimer, &QTimer::timeout, this, &WidgetUiPrefsKeeper::saveStateAndGeometry);
-    Q_ASSERT_X(!m_subKey.isEmpty(), Q_FUNC_INFO, "!m_subKey.isEmpty()");
-    Q_ASSERT_X(widget != nullptr, Q_FUNC_INFO, "widget != nullptr");
+    if (m_subKey.isEmpty())
+        qt_assert_x(Q_FUNC_INFO, "!m_subKey.isEmpty()", __FILE__, __LINE__);
+    if (!widget)
+        qt_assert_x(Q_FUNC_INFO, "widget != nullptr", __FILE__, __LINE__);
     m_widget->installEventFilter(this);
 }
 
@@ -80,7 +82,8 @@ void WidgetUiPrefsKeeper::saveStateAndGeometry()
 
 bool WidgetUiPrefsKeeper::eventFilter(QObject* watched, QEvent* event)
 {
-    Q_ASSERT_X(watched == m_widget, Q_FUNC_INFO, "watched == m_widget");
+    if (watched != m_widget)
+        qt_assert_x(Q_FUNC_INFO, "watched == m_widget", __FILE__, __LINE__);
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
