@@ -5,6 +5,7 @@
 #include "mcheck_box/MCheckBox.h"
 #include "message_box/MMessageBox.h"
 #include "mtext_field/MTextField.h"
+#include "mtext_field/MTextFieldOverlay.h"
 #include "overlay_widget/OverlayWidget.h"
 #include "toast/Toast.h"
 #include "toast/ToastArranger_p.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextBrowser>
 #include <QVBoxLayout>
