@@ -5,6 +5,7 @@
 #include "mcheck_box/MCheckBox.h"
 #include "message_box/MMessageBox.h"
 #include "mtext_field/MTextField.h"
+#include "mtext_field/MTextFieldOverlay.h"
 #include "overlay_widget/OverlayWidget.h"
 #include "toast/Toast.h"
 #include "toast/ToastArranger_p.h"
