@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/MLineEdit.h"
+
+#include <QSize>
+
+class MSpinBox;
+
+namespace mspinbox_impl {
+
+// The text of a spin box: shows the value read-only, and, when the box is
+// editable, switches to an edit mode that takes digits up to the width of
+// the maximum and commits them on Return or focus loss.
+class MSpinBoxTextView : public MLineEdit
+{
+public:
+    explicit MSpinBoxTextView(MSpinBox* spinBox);
+
+    void refresh();
+    void startEditing();
+    void commitEditing();
+    void cancelEditing();
+    bool isEditingAllowed() const;
+    bool isEditing() const { return m_editing; }
+    void refreshPalette();
+    void updateMinimumSize();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void typeDigit(QKeyEvent* event);
+
+    MSpinBox* m_spinBox;
+    QSize m_minimumSize = QSize(1, 1);
+    int m_valueBeforeEditing = 0;
+    bool m_editing = false;
+};
+
+} // namespace mspinbox_impl
