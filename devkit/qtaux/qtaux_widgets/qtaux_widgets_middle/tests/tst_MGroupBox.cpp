@@ -6,7 +6,6 @@
 #include "MiddleTestUtil.h"
 #include "common/MLabel.h"
 #include "mcheck_box/MCheckBox.h"
-#include "mcheck_box/MCheckBoxesGroup.h" // MCheckBox.h needs the complete group type
 
 #include "OcTest.h"
 #include <QFormLayout>

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class MCheckBoxesGroup;
+#include "mcheck_box/MCheckBoxesGroup.h"
 class MouseClickWatcher;
 
 namespace mcheck_box_impl {

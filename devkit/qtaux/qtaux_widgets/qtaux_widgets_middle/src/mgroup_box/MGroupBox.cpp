@@ -5,7 +5,6 @@
 #include "DpiInfo.h"
 #include "common/MLabel.h"
 #include "mcheck_box/MCheckBox.h"
-#include "mcheck_box/MCheckBoxesGroup.h" // MCheckBox.h needs the complete group type
 
 #include <QResizeEvent>
 

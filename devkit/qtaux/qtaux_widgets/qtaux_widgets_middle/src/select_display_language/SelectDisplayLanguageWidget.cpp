@@ -1,7 +1,6 @@
 #include "SelectDisplayLanguageWidget.h"
 
 #include "mcheck_box/MCheckBox.h"
-#include "mcheck_box/MCheckBoxesGroup.h" // MCheckBox.h needs the complete group type
 
 #include <QVBoxLayout>
 #include <QVariant>
