@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MPalette.h"
+#include "MessageCapture.h"
 #include "internationalization/Tr.h"
 #include "Screenshots.h"
 
@@ -62,6 +63,15 @@ inline void click(QWidget* widget, const QPoint& position = QPoint(2, 2))
     sendHover(widget, QEvent::HoverEnter, position);
     sendMouse(widget, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, position);
     sendMouse(widget, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, position);
+}
+
+inline bool hasMessage(const MessageCapture& capture, QtMsgType type, const QString& text)
+{
+    for (const MessageCapture::Message& message : capture.messages()) {
+        if (message.type == type && message.text == text)
+            return true;
+    }
+    return false;
 }
 
 } // namespace middle_test_util
