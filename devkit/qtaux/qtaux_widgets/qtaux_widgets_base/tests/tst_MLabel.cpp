@@ -1,8 +1,8 @@
 #include "common/MLabel.h"
-#include "common/impl/LookStandIn.h"
 
 #include "HslFilter.h"
 #include "MPalette.h"
+#include "Typography.h"
 #include "WidgetTestUtil.h"
 
 #include "OcTest.h"
@@ -254,18 +254,15 @@ void TestMLabel::highlights()
 
 void TestMLabel::emojiRuns()
 {
-    const QString text = QStringLiteral("ab") + QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80") + QStringLiteral("c")
-        + QString::fromUtf8("\xF0\x9F\x91\x8D");
-    QTextLayout layout(text, QFont());
-    const QList<QTextLayout::FormatRange> ranges = qtaux_widgets_base_impl::LookStandIn::emojiFormatRanges(layout);
-    QCOMPARE(ranges.size(), 2);
-    QCOMPARE(ranges[0].start, 2);
-    QCOMPARE(ranges[0].length, 4);
-    QCOMPARE(ranges[1].start, 7);
-    QCOMPARE(ranges[1].length, 2);
-    QVERIFY(qtaux_widgets_base_impl::LookStandIn::emojiFormatRanges(QTextLayout(QStringLiteral("plain"))).isEmpty());
-    MLabel label(text, nullptr);
-    QVERIFY(label.sizeHint().width() > 0);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x91\x8D");
+    MLabel label(QStringLiteral("Thanks ") + emoji, nullptr);
+    MLabel plain(QStringLiteral("Thanks "), nullptr);
+    // The emoji run is laid out in the emoji font, measured like the rest.
+    QTextLayout layout(label.text(), label.font());
+    QCOMPARE(Typography::emojiFormatRanges(layout).size(), 1);
+    QVERIFY(label.sizeHint().width() > plain.sizeHint().width());
+    label.resize(label.sizeHint());
+    QVERIFY(label.grab().toImage() != QImage());
 }
 
 void TestMLabel::fontChange()

@@ -17,6 +17,7 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -230,6 +231,24 @@ QImage renderGallery(bool dark)
     return window.grab().toImage();
 }
 
+// A confirmation box as the program's menus draw it: a rounded panel.
+class ConfirmationBox : public PopupBox
+{
+public:
+    using PopupBox::PopupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const MPalette* palette = MPalette::fromObject(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette->shade2(), 1));
+        painter.setBrush(palette->bg0());
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
 QImage renderPopup(bool dark)
 {
     MPalette palette;
@@ -243,8 +262,7 @@ QImage renderPopup(bool dark)
         background->addWidget(new MLabel(QStringLiteral("Window content line %1 under the dimmed overlay").arg(i + 1), &window));
     window.show();
 
-    auto* box = new PopupBox(&window);
-    box->setAutoFillBackground(true);
+    auto* box = new ConfirmationBox(&window);
     auto* boxLayout = new QVBoxLayout(box);
     auto* title = new MLabel(QStringLiteral("Delete the profile \"work\"?"), box);
     QFont bold = title->font();

@@ -1,10 +1,10 @@
 #include "MLabel.h"
 
 #include "MouseClickWatcher.h"
-#include "impl/LookStandIn.h"
 
 #include "HslFilter.h"
 #include "MPalette.h"
+#include "Typography.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -204,7 +204,7 @@ QList<QTextLayout::FormatRange> MLabel::formats() const
 
 void MLabel::recomputeEmojiFormats()
 {
-    m_emojiFormats = qtaux_widgets_base_impl::LookStandIn::emojiFormatRanges(*m_textLayout);
+    m_emojiFormats = Typography::emojiFormatRanges(*m_textLayout);
 }
 
 void MLabel::invalidateLayout()

@@ -2,10 +2,10 @@
 
 #include "MButton.h"
 #include "MButtonStyleBase.h"
-#include "common/impl/LookStandIn.h"
 
 #include "DpiInfo.h"
 #include "HslFilter.h"
+#include "ImageUtil.h"
 #include "prime/Assertion.h"
 
 #include <QFontMetrics>
@@ -39,7 +39,7 @@ QImage MButtonDrawer::textImage() const
     if (!m_button->isTextVisible() || m_button->text().isEmpty())
         return QImage();
     const MButtonStyleBase* style = m_button->buttonStyle();
-    return qtaux_widgets_base_impl::LookStandIn::textToImage(m_button->text(), style->font(m_button),
+    return ImageUtil::textToImage(m_button->text(), style->font(m_button),
         style->textColor(m_button), m_button->devicePixelRatioF());
 }
 

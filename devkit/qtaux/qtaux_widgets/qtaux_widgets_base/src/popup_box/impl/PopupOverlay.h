@@ -52,8 +52,9 @@ private:
     QTimer* m_relayoutTimer;
 };
 
-// A frameless scroll area whose size hint follows its widget's current size
-// hint, until the widget set's own scroll area takes its place.
+// A frameless scroll area whose size hint (and height for a width) follows
+// its widget's, until the widget set's own scroll area takes its place. It
+// scrolls vertically only, and only when the widget does not fit.
 class PopupScrollArea : public QScrollArea
 {
     Q_OBJECT
@@ -62,6 +63,11 @@ public:
     explicit PopupScrollArea(QWidget* parent);
 
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 } // namespace popup_box_impl
