@@ -39,13 +39,13 @@ void wheel(QWidget* widget, int deltaY, int deltaX = 0)
 }
 
 // A spin box in a shown window with the text field focused.
-struct Fixture
+struct SpinBoxFixture
 {
     QWidget window;
     MSpinBox* box = new MSpinBox(&window);
     QLineEdit* after = new QLineEdit(&window);
 
-    Fixture()
+    SpinBoxFixture()
     {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(box);
@@ -84,7 +84,7 @@ private slots:
 
 void TestMSpinBox::defaults()
 {
-    Fixture f;
+    SpinBoxFixture f;
     QCOMPARE(f.box->value(), 0);
     QCOMPARE(f.box->range(), std::make_pair(0, 99));
     QCOMPARE(f.box->singleStep(), 1);
@@ -152,7 +152,7 @@ void TestMSpinBox::ranges()
 
 void TestMSpinBox::buttonClickStepsOnce()
 {
-    Fixture f;
+    SpinBoxFixture f;
     QSignalSpy spy(f.box, &MSpinBox::valueChanged);
     MButton* up = buttonsOf(f.box).at(0);
     emit up->pressed();
@@ -170,7 +170,7 @@ void TestMSpinBox::buttonClickStepsOnce()
 
 void TestMSpinBox::holdingButtonRepeats()
 {
-    Fixture f;
+    SpinBoxFixture f;
     MButton* up = buttonsOf(f.box).at(0);
     emit up->pressed();
     // First step after the delay, then one per repeat tick.
@@ -190,7 +190,7 @@ void TestMSpinBox::holdingButtonRepeats()
 
 void TestMSpinBox::holdingKeyRepeats()
 {
-    Fixture f;
+    SpinBoxFixture f;
     QWidget* text = textOf(f.box);
     sendKey(text, Qt::Key_Up);
     QCOMPARE(f.box->value(), 1);
@@ -231,7 +231,7 @@ void TestMSpinBox::wheel()
 
 void TestMSpinBox::typing()
 {
-    Fixture f;
+    SpinBoxFixture f;
     f.box->setRange(1, 1024);
     f.box->setValue(5);
     f.box->setEditable(true);
@@ -257,7 +257,7 @@ void TestMSpinBox::typing()
 
 void TestMSpinBox::escapeAndSetValueDropTyping()
 {
-    Fixture f;
+    SpinBoxFixture f;
     f.box->setEditable(true);
     f.box->setValue(7);
     QLineEdit* text = textOf(f.box);
@@ -281,7 +281,7 @@ void TestMSpinBox::escapeAndSetValueDropTyping()
 
 void TestMSpinBox::readOnlyPassesKeys()
 {
-    Fixture f;
+    SpinBoxFixture f;
     f.box->setEditable(true);
     f.box->setReadOnly(true);
     QLineEdit* text = textOf(f.box);
@@ -298,7 +298,7 @@ void TestMSpinBox::readOnlyPassesKeys()
 
 void TestMSpinBox::editingBlocksUpAndWheel()
 {
-    Fixture f;
+    SpinBoxFixture f;
     f.box->setEditable(true);
     f.box->setValue(10);
     QLineEdit* text = textOf(f.box);

@@ -252,6 +252,9 @@ void SplitterBoundaryBaseWidget::onMousePositionChanged(const MouseClickWatcherE
     if (!event.mouseButtonsPressed().testFlag(Qt::LeftButton) || m_dragAnchor.isNull())
         return;
     const QPoint delta = event.mouseGlobalPosition() - m_dragAnchor.mouseGlobalPosition();
+    // The watcher may report one position twice; only real moves shift.
+    if (delta.isNull())
+        return;
     qDebug() << "Splitter boundary shift" << delta;
     emit boundaryShiftRequested(delta);
     m_dragAnchor = event;

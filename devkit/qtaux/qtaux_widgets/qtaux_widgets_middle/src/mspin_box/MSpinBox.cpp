@@ -362,6 +362,8 @@ bool MSpinBox::eventFilter(QObject* watched, QEvent* event)
     if (d && watched == d->m_textView) {
         if (event->type() == QEvent::FocusOut)
             d->stopAutoRepeat();
+        if (event->type() == QEvent::Show)
+            d->m_textView->followPalette();
         // The line edit accepts every key release itself, so the releases
         // of Up and Down are taken here before it sees them.
         if (event->type() == QEvent::KeyRelease) {

@@ -21,7 +21,7 @@ MSpinBoxTextView::MSpinBoxTextView(MSpinBox* spinBox)
     setTextMargins(0, 0, 0, 0);
     setContentsMargins(0, 0, 0, 0);
     setAlignment(Qt::AlignCenter);
-    connect(MPalette::fromObject(this), &MPalette::changed, this, [this] { refreshPalette(); });
+    followPalette();
     connect(this, &QLineEdit::textChanged, this, [this] { updateMinimumSize(); });
 }
 
@@ -90,6 +90,18 @@ void MSpinBoxTextView::refreshPalette()
     setPalette(palette);
 }
 
+void MSpinBoxTextView::followPalette()
+{
+    MPalette* palette = MPalette::fromObject(this);
+    if (palette != m_followedPalette) {
+        if (m_followedPalette)
+            disconnect(m_followedPalette, &MPalette::changed, this, nullptr);
+        m_followedPalette = palette;
+        connect(palette, &MPalette::changed, this, [this] { refreshPalette(); });
+    }
+    refreshPalette();
+}
+
 void MSpinBoxTextView::updateMinimumSize()
 {
     const QFontMetrics metrics(font());
@@ -107,6 +119,11 @@ void MSpinBoxTextView::updateMinimumSize()
         m_minimumSize = expanded;
         setMinimumSize(m_minimumSize);
     }
+}
+
+QSize MSpinBoxTextView::sizeHint() const
+{
+    return m_minimumSize;
 }
 
 void MSpinBoxTextView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -2,8 +2,10 @@
 
 #include "common/MLineEdit.h"
 
+#include <QPointer>
 #include <QSize>
 
+class MPalette;
 class MSpinBox;
 
 namespace mspinbox_impl {
@@ -23,7 +25,13 @@ public:
     bool isEditingAllowed() const;
     bool isEditing() const { return m_editing; }
     void refreshPalette();
+    // Follows the palette that governs the field now; a field made before it
+    // was put into its window takes its window's palette when it is shown.
+    void followPalette();
     void updateMinimumSize();
+
+    // As wide as the widest text shown so far, not a line edit's default width.
+    QSize sizeHint() const override;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -40,6 +48,7 @@ private:
     QSize m_minimumSize = QSize(1, 1);
     int m_valueBeforeEditing = 0;
     bool m_editing = false;
+    QPointer<MPalette> m_followedPalette;
 };
 
 } // namespace mspinbox_impl
