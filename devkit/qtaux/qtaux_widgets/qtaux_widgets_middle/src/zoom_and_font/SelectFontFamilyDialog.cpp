@@ -1,0 +1,45 @@
+#include "SelectFontFamilyDialog.h"
+
+#include "FontFamilyPreviewWidget.h"
+
+#include "DpiInfo.h"
+#include "layout/AdaptiveLayoutWidgetList.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+SelectFontFamilyDialog::SelectFontFamilyDialog(bool isFixedPitchOnly, QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Select Font Family - ") + QGuiApplication::applicationDisplayName());
+    m_widgetList = new AdaptiveLayoutWidgetList(5, this);
+    QList<QWidget*> previews;
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : families) {
+        if (isFixedPitchOnly && !QFontDatabase::isFixedPitch(family))
+            continue;
+        auto* preview = new FontFamilyPreviewWidget(family, this);
+        connect(preview, &FontFamilyPreviewWidget::clicked, this, &SelectFontFamilyDialog::onFontFamilyPreviewWidgetClicked);
+        previews.append(preview);
+    }
+    m_widgetList->addWidgets(previews);
+
+    const DpiInfo dpi(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(dpi.scaledX(2), dpi.scaledY(2), dpi.scaledX(2), dpi.scaledY(2));
+    // A frameless area that resizes the list, as the family's scroll area does.
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(m_widgetList);
+    layout->addWidget(scrollArea);
+}
+
+void SelectFontFamilyDialog::onFontFamilyPreviewWidgetClicked()
+{
+    if (auto* preview = qobject_cast<FontFamilyPreviewWidget*>(sender()))
+        emit done(preview->fontFamily());
+    deleteLater();
+}
