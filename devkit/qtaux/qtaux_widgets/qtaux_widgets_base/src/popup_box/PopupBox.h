@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QPointer>
+#include <QScrollArea>
 #include <QWidget>
-
-class QScrollArea;
 
 // The base of the program's in-window popups (menus, confirmation boxes).
 // A box pops up as a child of its window: wrapped in a scroll area on an
