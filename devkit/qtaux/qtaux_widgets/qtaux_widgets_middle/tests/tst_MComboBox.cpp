@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QScrollBar>
+#include "common/MScrollBar.h"
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QVBoxLayout>
@@ -69,6 +70,8 @@ void TestMComboBox::construction()
     QVERIFY(comboBox.isItemFocusFrameVisible());
     QVERIFY(qobject_cast<MComboBoxDelegate*>(comboBox.itemDelegate()));
     QCOMPARE(comboBox.itemDelegate()->parent(), &comboBox);
+    QVERIFY(qobject_cast<MScrollBar*>(comboBox.view()->verticalScrollBar()));
+    QVERIFY(qobject_cast<MScrollBar*>(comboBox.view()->horizontalScrollBar()));
     QCOMPARE(comboBox.view()->verticalScrollBar()->orientation(), Qt::Vertical);
     QCOMPARE(comboBox.view()->horizontalScrollBar()->orientation(), Qt::Horizontal);
 }

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 class TestZoomAndFontWidget : public QObject
 {
     Q_OBJECT
@@ -191,16 +193,14 @@ void TestZoomAndFontWidget::screenshots()
     picker->onClicked();
     auto* dialog = host.findChild<SelectFontFamilyDialog*>();
     QVERIFY(dialog);
+    // Every job that painting started has delivered its picture.
     host.grab();
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
-        QApplication::processEvents();
-        for (auto* preview : dialog->findChildren<FontFamilyPreviewWidget*>()) {
-            if (preview->isVisible() && preview->visibleRegion().isEmpty() == false
-                && preview->previewImage().width() <= 1)
-                return false;
-        }
-        return true;
-    }(), 10000);
+    const auto previews = dialog->findChildren<FontFamilyPreviewWidget*>();
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(previews.begin(), previews.end(),
+                                 [](const FontFamilyPreviewWidget* p) { return p->previewImage().width() == 1; }),
+        10000);
+    QVERIFY(std::any_of(previews.begin(), previews.end(),
+        [](const FontFamilyPreviewWidget* p) { return p->previewImage().width() > 1; }));
     QVERIFY(middle_test_util::saveScreenshot(host.grab().toImage(), QStringLiteral("qtaux_widgets_middle_font_family_dialog"), dark));
     delete dialog;
 }

@@ -3,6 +3,8 @@
 #include "CarouselWidgetTitleBar.h"
 #include "CarouselWidgetTransitionAnimator.h"
 
+#include "widget_util/WidgetUtil.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QGuiApplication>
@@ -147,7 +149,7 @@ void CarouselWidget::setCurrentWidget(QWidget* widget, bool animate)
 
     const QPointer<QWidget> previous = currentWidget();
     // The outgoing page is hidden by the layout pass below; take its picture now.
-    const QPixmap previousSnapshot = animate && previous && previous->isVisible() ? previous->grab() : QPixmap();
+    const QPixmap previousSnapshot = animate && previous && previous->isVisible() ? WidgetUtil::grabWidget(previous) : QPixmap();
     QWidget* focusWidget = QApplication::focusWidget();
     if (previous && focusWidget && (focusWidget == previous || previous->isAncestorOf(focusWidget))) {
         if (focusWidget->inputMethodQuery(Qt::ImEnabled).toBool())

@@ -2,6 +2,8 @@
 
 #include "CarouselWidget.h"
 
+#include "widget_util/WidgetUtil.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -67,9 +69,9 @@ void CarouselWidgetTransitionAnimator::paintEvent(QPaintEvent*)
 {
     // The pages have been switched already; the pictures show them as they are.
     if (m_fromSnapshot.isNull() && m_from)
-        m_fromSnapshot = m_from->grab();
+        m_fromSnapshot = WidgetUtil::grabWidget(m_from);
     if (m_toSnapshot.isNull() && m_to)
-        m_toSnapshot = m_to->grab();
+        m_toSnapshot = WidgetUtil::grabWidget(m_to);
     const int width = m_carousel->pageRect().width();
     const int offset = offsetAt(m_step, width);
     QPainter painter(this);

@@ -2,15 +2,16 @@
 
 #include "MComboBoxDelegate.h"
 
+#include "common/MScrollBar.h"
+
 #include <QAbstractItemView>
-#include <QScrollBar>
 
 MComboBox::MComboBox(QWidget* parent)
     : QComboBox(parent)
 {
     QAbstractItemView* list = view();
-    list->setVerticalScrollBar(new QScrollBar(Qt::Vertical, list));
-    list->setHorizontalScrollBar(new QScrollBar(Qt::Horizontal, list));
+    list->setVerticalScrollBar(new MScrollBar(Qt::Vertical, list));
+    list->setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, list));
     setItemDelegate(new MComboBoxDelegate(this, this));
 }
 

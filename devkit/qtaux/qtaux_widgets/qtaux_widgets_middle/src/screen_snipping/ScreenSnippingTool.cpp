@@ -1,11 +1,11 @@
 #include "ScreenSnippingTool.h"
 
+#include "ScreenSnippingDisabledMessageBox.h"
 #include "ScreenSnippingWidget.h"
 
 #include "application_permissions/ApplicationPermissions.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointingDevice>
@@ -59,10 +59,10 @@ void ScreenSnippingTool::requestPermission(QObject* context, std::function<void(
     ApplicationPermissions::request(ApplicationPermissionTarget::ScreenRecording, context,
         [callback](ApplicationPermissionStatus status) {
             if (status.value() != ApplicationPermissionStatus::Granted) {
-                if (!QApplication::activeWindow())
+                QWidget* activeWindow = QApplication::activeWindow();
+                if (!activeWindow)
                     return;
-                // This desktop always grants the permission; a refusal is only logged.
-                qWarning().noquote() << "Feature Disabled:" << permissionRefusedText;
+                ScreenSnippingDisabledMessageBox::popup(QString::fromLatin1(permissionRefusedText), activeWindow);
             }
             callback();
         });

@@ -3,11 +3,11 @@
 #include "FontFamilyPreviewWidget.h"
 
 #include "DpiInfo.h"
+#include "common/MScrollArea.h"
 #include "layout/AdaptiveLayoutWidgetList.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 SelectFontFamilyDialog::SelectFontFamilyDialog(bool isFixedPitchOnly, QWidget* parent)
@@ -29,12 +29,7 @@ SelectFontFamilyDialog::SelectFontFamilyDialog(bool isFixedPitchOnly, QWidget* p
     const DpiInfo dpi(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(dpi.scaledX(2), dpi.scaledY(2), dpi.scaledX(2), dpi.scaledY(2));
-    // A frameless area that resizes the list, as the family's scroll area does.
-    auto* scrollArea = new QScrollArea(this);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setWidget(m_widgetList);
-    layout->addWidget(scrollArea);
+    layout->addWidget(new MScrollArea(m_widgetList, this));
 }
 
 void SelectFontFamilyDialog::onFontFamilyPreviewWidgetClicked()
