@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextBrowser>
 #include <QVBoxLayout>

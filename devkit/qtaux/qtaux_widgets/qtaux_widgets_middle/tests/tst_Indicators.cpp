@@ -1,5 +1,6 @@
 #include "misc/MButtonStyleLightSmall.h"
 #include "misc/ToolBarSeparatorWidget.h"
+#include "misc/ProgressSpinner.h"
 #include "misc/TypingIndicator.h"
 
 #include "OcTest.h"

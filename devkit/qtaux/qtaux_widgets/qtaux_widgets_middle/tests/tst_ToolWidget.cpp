@@ -5,6 +5,7 @@
 #include "tool_widget/ToolWindow.h"
 
 #include "mbutton/MButton.h"
+#include "overlay_widget/OverlayWidget.h"
 
 #include "OcTest.h"
 
@@ -180,7 +181,7 @@ void TestToolWidget::undockByButton()
     emit frame->titleBar()->undockButton()->clicked();
     QVERIFY(qobject_cast<ToolWindow*>(tool->window()));
     QTRY_VERIFY(!frame);
-    QTRY_VERIFY(window.findChildren<QWidget*>(QStringLiteral("OverlayWidget")).isEmpty());
+    QTRY_VERIFY(window.findChildren<OverlayWidget*>().isEmpty());
     // Hiding the main window hides the tool window.
     window.hide();
     QVERIFY(!tool->window()->isVisible());

@@ -3,6 +3,7 @@
 #include "misc/MButtonStyleLightSmall.h"
 #include "misc/SplitterWidget.h"
 #include "misc/ToolBarSeparatorWidget.h"
+#include "misc/ProgressSpinner.h"
 #include "misc/TypingIndicator.h"
 #include "mmenu/MMenu.h"
 #include "mspin_box/MSpinBox.h"

@@ -4,6 +4,7 @@
 
 #include "action_widget/ActionWidget.h"
 #include "mbutton/MAction.h"
+#include "overlay_widget/OverlayWidget.h"
 #include "popup_box/impl/PopupOverlay.h"
 
 #include "DpiInfo.h"
@@ -140,7 +141,8 @@ void MMenu::onMenuActionTriggered()
     }
     parentMenu->deleteLater();
     for (QWidget* ancestor = parentMenu->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (qobject_cast<popup_box_impl::PopupOverlay*>(ancestor)) {
+        // The popup box still shows itself on its own overlay; other boxes use the widget set's.
+        if (qobject_cast<OverlayWidget*>(ancestor) || qobject_cast<popup_box_impl::PopupOverlay*>(ancestor)) {
             popupOver(ancestor->parentWidget());
             return;
         }

@@ -3,10 +3,12 @@
 #include "ToolWidgetFrame.h"
 #include "ToolWidgetTitleBar.h"
 #include "ToolWindow.h"
-#include "impl/ToolWidgetStandIns.h"
 
 #include "common/WindowShowHideRepeater.h"
-#include "popup_box/impl/PopupOverlay.h"
+#include "common/MScrollArea.h"
+#include "overlay_widget/OverlayWidget.h"
+#include "ui_prefs/WidgetUiPrefsKeeper.h"
+#include "widget_util/WidgetUtil.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,7 +19,7 @@ ToolWidget* ToolWidget::popup(std::function<QWidget*()> createContent, QWidget* 
     const ToolWidgetOptions& options)
 {
     if (ToolWidget* found = find(key)) {
-        tool_widget_impl::showAndActivate(found->window());
+        WidgetUtil::showAndActivate(found->window());
         found->setFocus(Qt::PopupFocusReason);
         return found;
     }
@@ -25,12 +27,9 @@ ToolWidget* ToolWidget::popup(std::function<QWidget*()> createContent, QWidget* 
     content->setAttribute(Qt::WA_DeleteOnClose);
     QWidget* central = content;
     if (options.m_scrollable) {
-        auto* scrollArea = new popup_box_impl::PopupScrollArea(parent);
-        scrollArea->setWidget(content);
+        auto* scrollArea = new MScrollArea(content, parent);
         scrollArea->setFocusProxy(content);
         QObject::connect(content, &QObject::destroyed, scrollArea, &QObject::deleteLater);
-        QObject::connect(content, &QWidget::windowTitleChanged, scrollArea, &QWidget::setWindowTitle);
-        scrollArea->setWindowTitle(content->windowTitle());
         central = scrollArea;
     }
     return new ToolWidget(central, parent, key, options);
@@ -82,11 +81,13 @@ void ToolWidget::present()
     if (!m_parentWidget || m_options.m_openUndocked) {
         undockToWindow();
     } else {
-        auto* overlay = new popup_box_impl::PopupOverlay(m_parentWidget);
+        auto* overlay = new OverlayWidget(m_parentWidget);
         auto* frame = new ToolWidgetFrame(this, overlay);
         frame->titleBar()->setVisible(m_options.m_titleBarVisible);
         overlay->setContent(frame, QPoint());
         overlay->setFillMode(m_options.m_overlaySizeMode);
+        overlay->setCloseButtonVisible(m_options.m_closable);
+        overlay->setCloseOnEscape(m_options.m_closable);
         overlay->setCloseOnClickOutside(m_options.m_closeOnClickOutside);
     }
     setFocus(Qt::PopupFocusReason);
@@ -95,11 +96,15 @@ void ToolWidget::present()
 ToolWindow* ToolWidget::undockToWindow()
 {
     auto* window = new ToolWindow(this, nullptr);
-    // Remembering the window's geometry waits for the stored user-interface
-    // preferences; until then an undocked window is placed afresh each time.
+    if (!m_key.isNull() && m_options.m_keepWindowGeometry) {
+        const QString subKey = m_key.subKey().isEmpty()
+            ? m_key.toolWidgetName()
+            : m_key.toolWidgetName() + QLatin1Char('[') + m_key.subKey() + QLatin1Char(']');
+        new WidgetUiPrefsKeeper(m_key.profileName(), subKey, window);
+    }
     if (m_parentWidget)
         WindowShowHideRepeater::forMasterWidget(m_parentWidget->window())->addSlaveWindow(window);
-    tool_widget_impl::showAndActivate(window);
+    WidgetUtil::showAndActivate(window);
     return window;
 }
 

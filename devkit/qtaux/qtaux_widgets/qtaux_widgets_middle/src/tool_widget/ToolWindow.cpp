@@ -1,8 +1,7 @@
 #include "ToolWindow.h"
 
-#include "impl/ToolWidgetStandIns.h"
-
-#include "MPalette.h"
+#include "common/MPaletteWatcher.h"
+#include "widget_util/WidgetUtil.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,10 +23,7 @@ ToolWindow::ToolWindow(QWidget* toolWidget, QWidget* parent)
     toolWidget->setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toolWidget->windowTitle());
     connect(toolWidget, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
-    // The window carries the palette that governs it and follows its changes.
-    MPalette* palette = MPalette::fromObject(this);
-    setPalette(palette->qPalette());
-    connect(palette, &MPalette::changed, this, [this, palette] { setPalette(palette->qPalette()); });
+    new MPaletteWatcher(this);
     connect(toolWidget, &QObject::destroyed, this, &QObject::deleteLater);
 
     auto* layout = new QVBoxLayout(this);
@@ -88,7 +84,7 @@ void ToolWindow::closeEvent(QCloseEvent* event)
 bool ToolWindow::focusNextPrevChild(bool next)
 {
     QWidget* current = QApplication::focusWidget();
-    if (QWidget* target = tool_widget_impl::findNextFocusWidget(current ? current : this, this, next, true))
+    if (QWidget* target = WidgetUtil::findNextFocusWidget(this, current ? current : this, next, true))
         target->setFocus(Qt::TabFocusReason);
     return true;
 }

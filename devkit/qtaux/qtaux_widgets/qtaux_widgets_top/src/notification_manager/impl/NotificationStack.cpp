@@ -3,6 +3,7 @@
 #include "NotificationHandler.h"
 
 #include "notification_manager/NotificationManager.h"
+#include "widget_util/WidgetUtil.h"
 
 #include <QScreen>
 #include <QTimer>
@@ -125,12 +126,12 @@ void NotificationStack::tick()
             const int target = i == 0 ? area.top() : previousFrame.bottom() + 1;
             const int gap = frame.top() - target;
             if (gap > 0)
-                widget->move(widget->pos() - QPoint(0, std::min(gap, 10)));
+                WidgetUtil::moveWindowBy(widget, 0, -std::min(gap, 10));
         } else {
             const int target = i == 0 ? area.bottom() : previousFrame.top() - 1;
             const int gap = target - frame.bottom();
             if (gap > 0)
-                widget->move(widget->pos() + QPoint(0, std::min(gap, 10)));
+                WidgetUtil::moveWindowBy(widget, 0, std::min(gap, 10));
         }
     }
 }
