@@ -1,12 +1,17 @@
 #include "LogEvent.h"
 
 #include <QDateTime>
+#include <QHash>
+
+#include <limits>
 
 namespace {
 
 // Undoes the escaping that the quoting debug stream applies to strings.
 QString unescapeMessage(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\\')))
+        return text;
     QString result = text;
     result.replace(QLatin1String("\\r\\n"), QLatin1String("\r\n"));
     result.replace(QLatin1String("\\r"), QLatin1String("\r\n"));
@@ -51,15 +56,38 @@ LogEvent LogEvent::fromMessage(QtMsgType type, const QMessageLogContext& context
 
 const QString& LogEvent::shortMethodName() const
 {
-    if (m_shortMethodName.isEmpty())
-        m_shortMethodName = shortMethodNameFromSignature(m_function);
+    if (m_shortMethodName.isEmpty()) {
+        // A program logs from a few hundred functions: their short names
+        // are worked out once (for each thread).
+        thread_local QHash<QString, QString> t_shortNameBySignature;
+        const auto known = t_shortNameBySignature.constFind(m_function);
+        if (known != t_shortNameBySignature.constEnd()) {
+            m_shortMethodName = known.value();
+        } else {
+            m_shortMethodName = shortMethodNameFromSignature(m_function);
+            if (t_shortNameBySignature.size() >= 4096)
+                t_shortNameBySignature.clear();
+            t_shortNameBySignature.insert(m_function, m_shortMethodName);
+        }
+    }
     return m_shortMethodName;
 }
 
+// The local time of the event as "hh:mm:ss:zzz". Time zones differ from UTC
+// by whole seconds, so the hours, minutes and seconds are worked out once
+// per second (for each thread) and only the milliseconds for every event.
 QString LogEvent::timeText() const
 {
-    return QDateTime::fromMSecsSinceEpoch(m_timestamp).toLocalTime().toString(
-        QStringLiteral("hh:mm:ss:zzz"));
+    thread_local qint64 t_second = std::numeric_limits<qint64>::min();
+    thread_local QString t_secondText;
+    const qint64 millis = m_timestamp % 1000 < 0 ? m_timestamp % 1000 + 1000 : m_timestamp % 1000;
+    const qint64 second = (m_timestamp - millis) / 1000;
+    if (second != t_second) {
+        t_secondText = QDateTime::fromMSecsSinceEpoch(second * 1000).toLocalTime().toString(
+            QStringLiteral("hh:mm:ss:"));
+        t_second = second;
+    }
+    return t_secondText + QString::number(millis).rightJustified(3, QLatin1Char('0'));
 }
 
 const QByteArray& LogEvent::text() const
@@ -68,8 +96,10 @@ const QByteArray& LogEvent::text() const
         QString line = timeText() + QLatin1Char(' ') + m_severity.name().toUpper()
             + QLatin1Char(' ') + shortMethodName() + QLatin1Char(':')
             + QString::number(m_line) + QLatin1String(" - ") + m_message;
-        line.remove(QLatin1String("[pre]"));
-        line.remove(QLatin1String("[/pre]"));
+        if (line.contains(QLatin1String("pre]"))) {
+            line.remove(QLatin1String("[pre]"));
+            line.remove(QLatin1String("[/pre]"));
+        }
         m_text = line.toUtf8();
     }
     return m_text;

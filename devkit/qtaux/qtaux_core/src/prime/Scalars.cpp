@@ -14,7 +14,7 @@ bool convertInto(T* value, Convert convert)
 
 } // namespace
 
-bool Scalars::toInt8(const QString& text, qint8* value, int base)
+bool Scalars::toInt8(QStringView text, qint8* value, int base)
 {
     qint16 wide = 0;
     if (!toInt16(text, &wide, base) || wide < -128 || wide > 127)
@@ -23,7 +23,7 @@ bool Scalars::toInt8(const QString& text, qint8* value, int base)
     return true;
 }
 
-bool Scalars::toUInt8(const QString& text, quint8* value, int base)
+bool Scalars::toUInt8(QStringView text, quint8* value, int base)
 {
     quint16 wide = 0;
     if (!toUInt16(text, &wide, base) || wide > 255)
@@ -32,42 +32,42 @@ bool Scalars::toUInt8(const QString& text, quint8* value, int base)
     return true;
 }
 
-bool Scalars::toInt16(const QString& text, qint16* value, int base)
+bool Scalars::toInt16(QStringView text, qint16* value, int base)
 {
     return convertInto(value, [&](bool* ok) { return text.toShort(ok, base); });
 }
 
-bool Scalars::toUInt16(const QString& text, quint16* value, int base)
+bool Scalars::toUInt16(QStringView text, quint16* value, int base)
 {
     return convertInto(value, [&](bool* ok) { return text.toUShort(ok, base); });
 }
 
-bool Scalars::toInt32(const QString& text, qint32* value, int base)
+bool Scalars::toInt32(QStringView text, qint32* value, int base)
 {
     return convertInto(value, [&](bool* ok) { return text.toInt(ok, base); });
 }
 
-bool Scalars::toUInt32(const QString& text, quint32* value, int base)
+bool Scalars::toUInt32(QStringView text, quint32* value, int base)
 {
     return convertInto(value, [&](bool* ok) { return text.toUInt(ok, base); });
 }
 
-bool Scalars::toInt64(const QString& text, qint64* value, int base)
+bool Scalars::toInt64(QStringView text, qint64* value, int base)
 {
     return convertInto(value, [&](bool* ok) { return text.toLongLong(ok, base); });
 }
 
-bool Scalars::toUInt64(const QString& text, quint64* value, int base)
+bool Scalars::toUInt64(QStringView text, quint64* value, int base)
 {
     return convertInto(value, [&](bool* ok) { return text.toULongLong(ok, base); });
 }
 
-bool Scalars::toFloat(const QString& text, float* value)
+bool Scalars::toFloat(QStringView text, float* value)
 {
     return convertInto(value, [&](bool* ok) { return text.toFloat(ok); });
 }
 
-bool Scalars::toDouble(const QString& text, double* value)
+bool Scalars::toDouble(QStringView text, double* value)
 {
     return convertInto(value, [&](bool* ok) { return text.toDouble(ok); });
 }

@@ -16,18 +16,33 @@ TextMessagePool::TextMessagePool(Model* model, QObject* parent)
 {
 }
 
+qsizetype TextMessagePool::lowerBound(qint64 textMessageId) const
+{
+    const auto position = std::lower_bound(m_textMessages.cbegin(), m_textMessages.cend(), textMessageId,
+                                           [](const TextMessage& stored, qint64 id) {
+                                               return stored.textMessageId() < id;
+                                           });
+    return position - m_textMessages.cbegin();
+}
+
+int TextMessagePool::indexOf(qint64 textMessageId) const
+{
+    const qsizetype index = lowerBound(textMessageId);
+    if (index == m_textMessages.size() || m_textMessages.at(index).textMessageId() != textMessageId) {
+        return -1;
+    }
+    return static_cast<int>(index);
+}
+
 void TextMessagePool::addTextMessage(const TextMessage& textMessage)
 {
     // The list stays in ascending id order, so the new message goes in at
     // its place instead of the whole list being sorted again.
-    const auto position = std::lower_bound(m_textMessages.begin(), m_textMessages.end(), textMessage.textMessageId(),
-                                           [](const TextMessage& stored, qint64 textMessageId) {
-                                               return stored.textMessageId() < textMessageId;
-                                           });
-    if (position != m_textMessages.end() && position->textMessageId() == textMessage.textMessageId()) {
+    const qsizetype index = lowerBound(textMessage.textMessageId());
+    if (index < m_textMessages.size() && m_textMessages.at(index).textMessageId() == textMessage.textMessageId()) {
         return;
     }
-    m_textMessages.insert(position, textMessage);
+    m_textMessages.insert(index, textMessage);
     if (textMessage.originatorSessionId() != m_model->myOperatorSessionId()) {
         incrementRoomNewIncomingMessagesCount(textMessage.roomId());
     }
@@ -36,7 +51,7 @@ void TextMessagePool::addTextMessage(const TextMessage& textMessage)
 
 void TextMessagePool::updateTextMessage(const TextMessage& textMessage)
 {
-    const int index = m_textMessages.indexOfTextMessageId(textMessage.textMessageId());
+    const int index = indexOf(textMessage.textMessageId());
     if (index < 0) {
         qDebug().noquote() << "TextMessage not found by textMessageId: " + QString::number(textMessage.textMessageId());
         return;
@@ -47,7 +62,7 @@ void TextMessagePool::updateTextMessage(const TextMessage& textMessage)
 
 void TextMessagePool::removeTextMessageByTextMessageId(qint64 textMessageId)
 {
-    const int index = m_textMessages.indexOfTextMessageId(textMessageId);
+    const int index = indexOf(textMessageId);
     if (index < 0) {
         qDebug().noquote() << "TextMessage not found by textMessageId: " + QString::number(textMessageId);
         return;
@@ -59,7 +74,8 @@ void TextMessagePool::removeTextMessageByTextMessageId(qint64 textMessageId)
 
 TextMessage TextMessagePool::textMessageByTextMessageId(qint64 textMessageId) const
 {
-    return m_textMessages.textMessageById(textMessageId);
+    const int index = indexOf(textMessageId);
+    return index < 0 ? TextMessage() : m_textMessages.at(index);
 }
 
 TextMessage TextMessagePool::lastNonSystemTextMessage() const

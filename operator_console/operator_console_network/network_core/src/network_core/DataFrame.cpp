@@ -55,7 +55,10 @@ QString DataFrame::toUnitString() const
 
 bool DataFrame::isOperatorLogin(const QString& networkString)
 {
-    return networkString.section(QLatin1Char(' '), 0, 0) == QLatin1String("OPLOGIN");
+    // The first word is the command name.
+    const QLatin1String name("OPLOGIN");
+    return networkString.startsWith(name)
+        && (networkString.size() == name.size() || networkString.at(name.size()) == QLatin1Char(' '));
 }
 
 QString DataFrame::toString() const

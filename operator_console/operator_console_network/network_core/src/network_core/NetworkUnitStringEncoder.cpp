@@ -6,7 +6,7 @@
 
 namespace network_core_impl {
 
-namespace {
+namespace network_unit_string_encoder_cpp {
 
 bool isKeptAsIs(char16_t c)
 {
@@ -20,7 +20,49 @@ void appendHex(QString& out, unsigned value, int digits)
         out.append(QLatin1Char(hexDigits[(value >> shift) & 0xF]));
 }
 
-} // namespace
+int hexDigitValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// The code of the escape digits, read the way the number conversion reads
+// them; plain hex digits, the usual case, are read here directly.
+bool escapeCode(QStringView digits, qint64* code)
+{
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        const int digit = hexDigitValue(c.unicode());
+        if (digit < 0)
+            return Scalars::toInt64(digits.toString(), code, 16);
+        value = value * 16 + digit;
+    }
+    if (digits.isEmpty())
+        return false;
+    *code = value;
+    return true;
+}
+
+// How much of a unit's wire form a log line shows: a peer can send any
+// amount of text.
+constexpr qsizetype kLoggedWireFormChars = 256;
+
+QString wireFormForLog(const QString& wireForm)
+{
+    if (wireForm.size() <= kLoggedWireFormChars)
+        return wireForm;
+    return wireForm.left(kLoggedWireFormChars) + QStringLiteral("... (") + QString::number(wireForm.size())
+        + QStringLiteral(" characters)");
+}
+
+} // namespace network_unit_string_encoder_cpp
+
+using namespace network_unit_string_encoder_cpp;
 
 QString NetworkUnitStringEncoder::encode(const QString& text)
 {
@@ -43,34 +85,45 @@ QString NetworkUnitStringEncoder::encode(const QString& text)
     return out;
 }
 
+// One pass over the wire form into a buffer of its size: the decoded text is
+// never longer than its wire form.
 bool NetworkUnitStringEncoder::decode(const QString& wireForm, QString* result)
 {
-    QString out;
-    out.reserve(wireForm.size());
     const qsizetype length = wireForm.size();
+    const QChar* in = wireForm.constData();
+    QString out(length, Qt::Uninitialized);
+    QChar* written = out.data();
+    QChar* const start = written;
+    bool isFailureLogged = false;
     qsizetype pos = 0;
     while (pos < length) {
-        const QChar c = wireForm.at(pos);
-        if (c == QLatin1Char('-')) {
-            out.append(QLatin1Char(' '));
+        const char16_t c = in[pos].unicode();
+        if (c == u'-') {
+            *written++ = QLatin1Char(' ');
             ++pos;
-        } else if (c == QLatin1Char('_') || c == QLatin1Char('*')) {
-            const qsizetype digitCount = c == QLatin1Char('_') ? 2 : 4;
-            const QString digits = wireForm.mid(pos + 1, digitCount);
+        } else if (c == u'_' || c == u'*') {
+            const qsizetype digitCount = qMin<qsizetype>(c == u'_' ? 2 : 4, length - pos - 1);
+            const QStringView digits(in + pos + 1, digitCount);
             qint64 code = 0;
-            if (Scalars::toInt64(digits, &code, 16)) {
-                out.append(QChar(static_cast<char16_t>(code & 0xFFFF)));
-                pos += 1 + digits.size();
+            if (escapeCode(digits, &code)) {
+                *written++ = QChar(static_cast<char16_t>(code & 0xFFFF));
+                pos += 1 + digitCount;
             } else {
-                qCritical() << "Error happen while Int64::ParseInt64(" << digits << ", 16, &digit);"
-                            << "str=" << wireForm;
+                // One line per unit: a unit full of such escapes would
+                // otherwise log its whole text once for each of them.
+                if (!isFailureLogged) {
+                    qCritical() << "Error happen while Int64::ParseInt64(" << digits.toString() << ", 16, &digit);"
+                                << "str=" << wireFormForLog(wireForm);
+                    isFailureLogged = true;
+                }
                 ++pos;
             }
         } else {
-            out.append(c);
+            *written++ = in[pos];
             ++pos;
         }
     }
+    out.truncate(written - start);
     *result = out;
     return true;
 }

@@ -41,7 +41,7 @@ void Args::add(const Args& nested)
 
 bool Args::get(int index, QString* result) const
 {
-    if (index < 0 || index >= size())
+    if (!isValidIndex(index))
         return false;
     *result = m_args.at(index);
     return true;
@@ -49,20 +49,17 @@ bool Args::get(int index, QString* result) const
 
 bool Args::getInt32(int index, int* result) const
 {
-    QString text;
-    return get(index, &text) && Scalars::toInt32(text, result, 10);
+    return isValidIndex(index) && Scalars::toInt32(m_args.at(index), result, 10);
 }
 
 bool Args::getInt64(int index, qint64* result) const
 {
-    QString text;
-    return get(index, &text) && Scalars::toInt64(text, result, 10);
+    return isValidIndex(index) && Scalars::toInt64(m_args.at(index), result, 10);
 }
 
 bool Args::getFloat(int index, float* result) const
 {
-    QString text;
-    return get(index, &text) && Scalars::toFloat(text, result);
+    return isValidIndex(index) && Scalars::toFloat(m_args.at(index), result);
 }
 
 bool Args::getBool(int index, bool* result) const
@@ -76,8 +73,7 @@ bool Args::getBool(int index, bool* result) const
 
 bool Args::getInt64List(int index, QList<qint64>* result) const
 {
-    QString text;
-    return get(index, &text) && CsvUtil::parseInt64List(text, result, 10);
+    return isValidIndex(index) && CsvUtil::parseInt64List(m_args.at(index), result, 10);
 }
 
 bool Args::getOrderedMap(int index, StringToStringOrderedMap* result) const
@@ -104,44 +100,39 @@ bool Args::getOrderedMap(int index, StringToStringOrderedMap* result) const
 bool Args::loadFromArgsString(const QString& argsString)
 {
     QStringList parsed;
-    QString pending;
-    const qsizetype length = argsString.size();
+    const QStringView text(argsString);
+    const qsizetype length = text.size();
     qsizetype pos = 0;
     while (pos < length) {
-        const QChar c = argsString.at(pos);
+        const QChar c = text.at(pos);
         if (c == QLatin1Char(' ')) {
-            if (!pending.isEmpty()) {
-                parsed.append(pending);
-                pending.clear();
-            }
             ++pos;
         } else if (c == QLatin1Char('.')) {
-            if (!pending.isEmpty()) {
-                parsed.append(pending);
-                pending.clear();
-            }
-            const qsizetype closingDot = argsString.indexOf(QLatin1Char('.'), pos + 1);
+            const qsizetype closingDot = text.indexOf(QLatin1Char('.'), pos + 1);
             if (closingDot < 0) {
                 qCritical() << "Missing trailing dot in length prefix of commandString:" << argsString;
                 return false;
             }
-            const QString lengthText = argsString.mid(pos + 1, closingDot - pos - 1);
+            const QStringView lengthText = text.mid(pos + 1, closingDot - pos - 1);
             int argLength = 0;
             if (!Scalars::toInt32(lengthText, &argLength, 10) || argLength < 0) {
-                qCritical() << "Cannot parse string as int32:" << lengthText << "; commandString:" << argsString;
+                qCritical() << "Cannot parse string as int32:" << lengthText.toString() << "; commandString:"
+                            << argsString;
                 return false;
             }
             const qsizetype start = closingDot + 1;
             const qsizetype taken = qMin<qsizetype>(argLength, length - start);
-            parsed.append(argsString.mid(start, taken));
+            parsed.append(text.mid(start, taken).toString());
             pos = start + taken;
         } else {
-            pending.append(c);
-            ++pos;
+            // A plain argument runs up to the next space or full stop and is
+            // cut out in one piece.
+            const qsizetype start = pos;
+            while (pos < length && text.at(pos) != QLatin1Char(' ') && text.at(pos) != QLatin1Char('.'))
+                ++pos;
+            parsed.append(text.mid(start, pos - start).toString());
         }
     }
-    if (!pending.isEmpty())
-        parsed.append(pending);
     m_args = parsed;
     return true;
 }

@@ -48,5 +48,7 @@ public:
     friend bool operator!=(const Args& a, const Args& b) { return a.m_args != b.m_args; }
 
 private:
+    bool isValidIndex(int index) const { return index >= 0 && index < size(); }
+
     QStringList m_args;
 };
