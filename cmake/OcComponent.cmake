@@ -1,31 +1,88 @@
 # Helpers shared by every component.
 #
 # A component is a folder with a CMakeLists.txt that calls oc_add_component().
-# Its sources live under src/ (globbed), its tests under tests/ as tst_*.cpp,
-# one executable per file, registered with CTest and labelled by component.
+# Its sources live under src/ (globbed), its tests under tests/ as tst_*.cpp:
+# all of a component's tests link into one program, and each test file is its
+# own CTest test, labelled by component.
+#
+# Build cost: there is no precompiled header (a precompiled header holds the
+# build folder's absolute paths, so ccache cannot share its users between
+# clones). Library sources are compiled in unity batches instead, written with
+# paths relative to the component, so that ccache hits in any clone.
 
-# Every target links the same Qt modules so that one precompiled header of Qt
-# serves libraries, programs and tests alike.
-add_library(oc_qt INTERFACE)
-target_link_libraries(oc_qt INTERFACE
-  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Xml Qt6::Concurrent
-  Qt6::Svg Qt6::SvgWidgets Qt6::Core5Compat Qt6::DBus)
+include_guard(GLOBAL)
+
 # Log lines carry the source file, line and function in every build type.
-target_compile_definitions(oc_qt INTERFACE QT_MESSAGELOGCONTEXT)
+add_library(oc_common INTERFACE)
+target_compile_definitions(oc_common INTERFACE QT_MESSAGELOGCONTEXT)
+target_compile_options(oc_common INTERFACE -Wall -Wextra)
 
-add_library(oc_warnings INTERFACE)
-target_compile_options(oc_warnings INTERFACE -Wall -Wextra)
+set(OC_UNITY_BATCH_SIZE 12 CACHE STRING
+  "Sources of one component compiled together in one translation unit (1: no batching)")
 
-set(OC_PCH_HEADERS
-  <QtCore/QtCore>
-  <QtGui/QtGui>
-  <QtWidgets/QtWidgets>
-  <QtNetwork/QtNetwork>)
+# Qt modules named without the Qt6:: prefix, as targets.
+function(oc_qt_targets out)
+  set(targets Qt6::Core)
+  foreach(module IN LISTS ARGN)
+    list(APPEND targets Qt6::${module})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
 
-file(WRITE ${CMAKE_BINARY_DIR}/oc_pch_dummy.cpp "// precompiled header anchor\n")
-add_library(oc_pch STATIC ${CMAKE_BINARY_DIR}/oc_pch_dummy.cpp)
-target_link_libraries(oc_pch PUBLIC oc_qt oc_warnings)
-target_precompile_headers(oc_pch PRIVATE ${OC_PCH_HEADERS})
+# Writes FILE with CONTENT only when it differs, so that reconfiguring does not
+# make everything that includes it build again.
+function(oc_write_if_changed file content)
+  if(EXISTS ${file})
+    file(READ ${file} old)
+    if(old STREQUAL content)
+      return()
+    endif()
+  endif()
+  file(WRITE ${file} "${content}")
+endfunction()
+
+# Compiles the .cpp files of SOURCES in batches of OC_UNITY_BATCH_SIZE: each
+# batch is one generated file that includes its sources by their path relative
+# to the component folder. The sources stay in the target (as header-only
+# files) so that AUTOMOC still reads them.
+function(oc_add_unity_sources target)
+  set(cpps)
+  foreach(src IN LISTS ARGN)
+    if(src MATCHES "\\.cpp$" AND src MATCHES "^${CMAKE_CURRENT_SOURCE_DIR}/")
+      list(APPEND cpps ${src})
+    endif()
+  endforeach()
+  list(LENGTH cpps count)
+  if(OC_UNITY_BATCH_SIZE LESS_EQUAL 1 OR count LESS 2)
+    return()
+  endif()
+  list(SORT cpps)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  set(batch 0)
+  set(content "")
+  set(in_batch 0)
+  set(index 0)
+  foreach(src IN LISTS cpps)
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${src})
+    string(APPEND content "#include \"${rel}\"\n")
+    math(EXPR in_batch "${in_batch} + 1")
+    math(EXPR index "${index} + 1")
+    if(in_batch EQUAL OC_UNITY_BATCH_SIZE OR index EQUAL count)
+      set(unity_file ${CMAKE_CURRENT_BINARY_DIR}/unity/${target}_${batch}.cpp)
+      oc_write_if_changed(${unity_file} "${content}")
+      target_sources(${target} PRIVATE ${unity_file})
+      math(EXPR batch "${batch} + 1")
+      set(content "")
+      set(in_batch 0)
+    endif()
+  endforeach()
+  set_source_files_properties(${cpps} PROPERTIES HEADER_FILE_ONLY ON)
+endfunction()
+
+# Applies the common settings to a target of our own.
+function(oc_setup_target target)
+  target_link_libraries(${target} PRIVATE oc_common)
+endfunction()
 
 # Adds every immediate sub-folder of DIR that has a CMakeLists.txt.
 function(oc_add_subdirectories dir)
@@ -38,24 +95,22 @@ function(oc_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# Applies the common settings to a target of our own.
-function(oc_setup_target target)
-  target_link_libraries(${target} PRIVATE oc_warnings)
-  target_precompile_headers(${target} REUSE_FROM oc_pch)
-endfunction()
-
-# oc_add_component(NAME [DEPS targets...] [SOURCES extra...] [TEST_LIBS targets...])
-# Static library from src/**/*.cpp|h|qrc, include root src/; tests from
-# tests/tst_*.cpp, linked with TEST_LIBS too.
+# oc_add_component(NAME [QT modules...] [DEPS targets...] [SOURCES extra...]
+#                  [TEST_LIBS targets...])
+# Static library from src/**/*.cpp|h|qrc, include root src/, linked with Qt
+# Core and the Qt modules named in QT (Gui, Widgets, Network, Svg, ...);
+# tests from tests/tst_*.cpp, linked with TEST_LIBS too.
 function(oc_add_component name)
-  cmake_parse_arguments(A "" "" "DEPS;SOURCES;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "QT;DEPS;SOURCES;TEST_LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/src/*.qrc)
   add_library(${name} STATIC ${srcs} ${A_SOURCES})
+  oc_add_unity_sources(${name} ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC oc_qt ${A_DEPS})
+  oc_qt_targets(qt ${A_QT})
+  target_link_libraries(${name} PUBLIC ${qt} ${A_DEPS})
   oc_setup_target(${name})
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     oc_add_tests(${name} LIBS ${A_TEST_LIBS})
@@ -64,28 +119,29 @@ endfunction()
 
 set(OC_TEST_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/run_test.sh)
 
-# One test executable per tests/tst_*.cpp, linked with the component, the
-# test kit and any extra LIBS. Each test runs with its own HOME and XDG
-# folders under the build tree and with the offscreen platform.
+# One test program per component, <component>_tests, from every
+# tests/tst_*.cpp, linked with the component, the test kit and any extra LIBS.
+# Each file is one CTest test, <component>_tst_X, which runs the program with
+# the file's name as its first argument, with its own HOME and XDG folders
+# under the build tree and with the offscreen platform.
 function(oc_add_tests component)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_*.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  list(SORT tests)
+  set(exe ${component}_tests)
+  add_executable(${exe} ${tests})
+  oc_add_unity_sources(${exe} ${tests})
+  target_link_libraries(${exe} PRIVATE ${component} ${A_LIBS} Qt6::Test testkit)
+  target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  oc_setup_target(${exe})
   foreach(test_src IN LISTS tests)
     get_filename_component(test_name ${test_src} NAME_WE)
-    set(exe ${component}_${test_name})
-    oc_add_test_executable(${exe} ${component} ${test_src} LIBS ${A_LIBS})
+    set(test ${component}_${test_name})
+    add_test(NAME ${test}
+      COMMAND ${OC_TEST_LAUNCHER} ${CMAKE_BINARY_DIR}/test-home/${test} $<TARGET_FILE:${exe}> ${test_name})
+    set_tests_properties(${test} PROPERTIES LABELS ${component} TIMEOUT 300)
   endforeach()
 endfunction()
-
-function(oc_add_test_executable exe component source)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
-  add_executable(${exe} ${source})
-  target_link_libraries(${exe} PRIVATE ${component} ${A_LIBS} oc_qt oc_warnings Qt6::Test)
-  target_link_libraries(${exe} PRIVATE testkit)
-  target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-  target_precompile_headers(${exe} REUSE_FROM oc_pch)
-  add_test(NAME ${exe}
-    COMMAND ${OC_TEST_LAUNCHER} ${CMAKE_BINARY_DIR}/test-home/${exe} $<TARGET_FILE:${exe}>)
-  set_tests_properties(${exe} PROPERTIES LABELS ${component} TIMEOUT 300)
-endfunction()
-

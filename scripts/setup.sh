@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config ccache git ca-certificates openssl
+  build-essential cmake ninja-build pkg-config ccache lld git ca-certificates openssl
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools
   qt6-httpserver-dev qt6-websockets-dev libqt6opengl6-dev
   libhunspell-dev hunspell-en-us

@@ -2,6 +2,7 @@
 #include "LogWriter.h"
 #include "impl/LogFileUtil.h"
 
+#include "OcTest.h"
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -338,5 +339,5 @@ void TestApplicationLogger::eventReachesReceiverInAnotherThread()
     thread.wait();
 }
 
-QTEST_GUILESS_MAIN(TestApplicationLogger)
+OC_TEST_GUILESS_MAIN(TestApplicationLogger)
 #include "tst_ApplicationLogger.moc"

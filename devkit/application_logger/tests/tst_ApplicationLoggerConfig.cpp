@@ -3,7 +3,9 @@
 #include "MessageCapture.h"
 #include "impl/ConfigUtil.h"
 
+#include "OcTest.h"
 #include <QTest>
+#include <QtEndian>
 
 using application_logger_impl::ConfigUtil;
 
@@ -208,5 +210,5 @@ void TestApplicationLoggerConfig::filterSkipsCommentsAndBlankLines()
     QVERIFY(!filter.acceptsName("Other::x"));
 }
 
-QTEST_GUILESS_MAIN(TestApplicationLoggerConfig)
+OC_TEST_GUILESS_MAIN(TestApplicationLoggerConfig)
 #include "tst_ApplicationLoggerConfig.moc"

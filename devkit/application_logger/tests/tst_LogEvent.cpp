@@ -1,6 +1,7 @@
 #include "LogEvent.h"
 #include "MessageCapture.h"
 
+#include "OcTest.h"
 #include <QDateTime>
 #include <QTest>
 
@@ -201,5 +202,5 @@ void TestLogEvent::severityFromQtMsgType()
     QCOMPARE(LogSeverity::fromQtMsgType(QtMsgType(99)).value(), 4);
 }
 
-QTEST_GUILESS_MAIN(TestLogEvent)
+OC_TEST_GUILESS_MAIN(TestLogEvent)
 #include "tst_LogEvent.moc"

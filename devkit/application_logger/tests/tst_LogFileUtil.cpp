@@ -1,5 +1,6 @@
 #include "impl/LogFileUtil.h"
 
+#include "OcTest.h"
 #include <QDateTime>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,7 +57,7 @@ void waitForNextMillisecond()
     }
 }
 
-QByteArray readAll(const QString& path)
+QByteArray readLogFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -91,7 +92,7 @@ void TestLogFileUtil::linesGoToOneNewFile()
     LogFileUtil::write(config, "two\r\n");
     const QFileInfoList files = LogFileUtil::logFiles(config);
     QCOMPARE(files.size(), 1);
-    QCOMPARE(readAll(files.first().absoluteFilePath()), "one\r\ntwo\r\n");
+    QCOMPARE(readLogFile(files.first().absoluteFilePath()), "one\r\ntwo\r\n");
 }
 
 void TestLogFileUtil::rollsOverAfterPassingTheSize()
@@ -106,8 +107,8 @@ void TestLogFileUtil::rollsOverAfterPassingTheSize()
     LogFileUtil::write(config, "d"); // the file is past the limit: new file
     const QFileInfoList files = LogFileUtil::logFiles(config);
     QCOMPARE(files.size(), 2);
-    const QByteArray first = readAll(files.at(0).absoluteFilePath());
-    const QByteArray second = readAll(files.at(1).absoluteFilePath());
+    const QByteArray first = readLogFile(files.at(0).absoluteFilePath());
+    const QByteArray second = readLogFile(files.at(1).absoluteFilePath());
     if (first == "d") {
         QCOMPARE(second.size(), 1048577);
     } else {
@@ -146,7 +147,7 @@ void TestLogFileUtil::pruningKeepsTheNewestFiles()
     QStringList expected = remaining;
     expected << LogFileUtil::logFiles(config).last().fileName();
     QCOMPARE(names(LogFileUtil::logFiles(config)), expected);
-    QCOMPARE(readAll(LogFileUtil::logFiles(config).last().absoluteFilePath()), "new\r\n");
+    QCOMPARE(readLogFile(LogFileUtil::logFiles(config).last().absoluteFilePath()), "new\r\n");
     QVERIFY(QFile::exists(dir.filePath("oldest.txt")));
     QVERIFY(QFileInfo(dir.filePath("folder.log")).isDir());
 }
@@ -178,5 +179,5 @@ void TestLogFileUtil::uncreatableFolderFallsBackToDefault()
              QDir(defaultFolder).absolutePath());
 }
 
-QTEST_GUILESS_MAIN(TestLogFileUtil)
+OC_TEST_GUILESS_MAIN(TestLogFileUtil)
 #include "tst_LogFileUtil.moc"

@@ -3,7 +3,8 @@
 #include "av_media_kit/MediaDeviceInfo.h"
 #include "internationalization/Tr.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 using av_media_kit::AudioFrame;
 using av_media_kit::AudioFrameFormat;
@@ -158,5 +159,5 @@ void tst_AudioValues::findIn()
     QCOMPARE(MediaDeviceInfo::findIn(list, wanted), found);
 }
 
-QTEST_GUILESS_MAIN(tst_AudioValues)
+OC_TEST_GUILESS_MAIN(tst_AudioValues)
 #include "tst_AudioValues.moc"

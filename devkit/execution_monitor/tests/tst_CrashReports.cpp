@@ -1,5 +1,6 @@
 #include "ExecutionMonitor.h"
 
+#include "OcTest.h"
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,7 +39,7 @@ TestCrashReports::Run TestCrashReports::runHelper(const QString& mode)
     environment.insert("XDG_DATA_HOME", home->path());
     delete home;
     process.setProcessEnvironment(environment);
-    process.start(CRASH_HELPER_PATH, { mode });
+    process.start(QCoreApplication::applicationDirPath() + "/execution_monitor_crash_helper", { mode });
     Run run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -151,5 +152,5 @@ void TestCrashReports::callStackOfTheCallingThread()
     QVERIFY2(frames.first().endsWith(" - crashHelperPrintCallStack"), qPrintable(stack));
 }
 
-QTEST_GUILESS_MAIN(TestCrashReports)
+OC_TEST_GUILESS_MAIN(TestCrashReports)
 #include "tst_CrashReports.moc"

@@ -6,6 +6,7 @@
 #include "impl/FaultDescription.h"
 #include "impl/StackWalkerImpl.h"
 
+#include "OcTest.h"
 #include <QTest>
 
 #include <csignal>
@@ -214,5 +215,5 @@ void TestExecutionMonitor::walkCountsSkippedFramesTowardTheMaximum()
              QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
-QTEST_GUILESS_MAIN(TestExecutionMonitor)
+OC_TEST_GUILESS_MAIN(TestExecutionMonitor)
 #include "tst_ExecutionMonitor.moc"

@@ -5,8 +5,9 @@
 #include "impl/OsInfoFetcher.h"
 #include "impl/RamInfoFetcher.h"
 
+#include "OcTest.h"
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class tst_SystemInfo : public QObject
 {
@@ -94,5 +95,5 @@ void tst_SystemInfo::liveSystem()
     QVERIFY(os.processNames().contains(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
 }
 
-QTEST_GUILESS_MAIN(tst_SystemInfo)
+OC_TEST_GUILESS_MAIN(tst_SystemInfo)
 #include "tst_SystemInfo.moc"

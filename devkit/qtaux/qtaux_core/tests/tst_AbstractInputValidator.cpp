@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "input_validators/AbstractInputValidator.h"
 #include "internationalization/Tr.h"
@@ -72,5 +73,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAbstractInputValidator)
+OC_TEST_GUILESS_MAIN(TestAbstractInputValidator)
 #include "tst_AbstractInputValidator.moc"

@@ -1,6 +1,7 @@
 #include "application_permissions/ApplicationPermissions.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 class tst_ApplicationPermissions : public QObject
 {
@@ -76,5 +77,5 @@ void tst_ApplicationPermissions::emptyCallbackDoesNothing()
     ApplicationPermissions::request(ApplicationPermissionTarget::Microphone, nullptr, {});
 }
 
-QTEST_GUILESS_MAIN(tst_ApplicationPermissions)
+OC_TEST_GUILESS_MAIN(tst_ApplicationPermissions)
 #include "tst_ApplicationPermissions.moc"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "prime/CsvUtil.h"
 
@@ -122,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCsvUtil)
+OC_TEST_GUILESS_MAIN(TestCsvUtil)
 #include "tst_CsvUtil.moc"

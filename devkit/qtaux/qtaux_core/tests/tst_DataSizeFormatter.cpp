@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "misc/DataSizeFormatter.h"
 
@@ -41,5 +42,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDataSizeFormatter)
+OC_TEST_GUILESS_MAIN(TestDataSizeFormatter)
 #include "tst_DataSizeFormatter.moc"

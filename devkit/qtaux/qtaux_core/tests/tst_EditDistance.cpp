@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "prime/StringUtil.h"
 
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEditDistance)
+OC_TEST_GUILESS_MAIN(TestEditDistance)
 #include "tst_EditDistance.moc"

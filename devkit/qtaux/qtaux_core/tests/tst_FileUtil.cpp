@@ -1,9 +1,11 @@
 #include "misc/DistributionChannel.h"
 #include "misc/FileUtil.h"
 
+#include "OcTest.h"
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QBuffer>
 
 class tst_FileUtil : public QObject
 {
@@ -216,5 +218,5 @@ void tst_FileUtil::channel()
     QVERIFY(DistributionChannel::channelName(7).isNull());
 }
 
-QTEST_GUILESS_MAIN(tst_FileUtil)
+OC_TEST_GUILESS_MAIN(tst_FileUtil)
 #include "tst_FileUtil.moc"

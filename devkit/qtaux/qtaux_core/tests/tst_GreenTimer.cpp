@@ -1,4 +1,7 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include "ManualWallClock.h"
 #include "time/GreenTimer.h"
@@ -260,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGreenTimer)
+OC_TEST_GUILESS_MAIN(TestGreenTimer)
 #include "tst_GreenTimer.moc"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "href_tokenizer/HrefTokenizer.h"
 
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHrefTokenizer)
+OC_TEST_GUILESS_MAIN(TestHrefTokenizer)
 #include "tst_HrefTokenizer.moc"

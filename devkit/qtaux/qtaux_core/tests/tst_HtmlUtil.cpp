@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "prime/HtmlUtil.h"
 
@@ -55,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHtmlUtil)
+OC_TEST_GUILESS_MAIN(TestHtmlUtil)
 #include "tst_HtmlUtil.moc"

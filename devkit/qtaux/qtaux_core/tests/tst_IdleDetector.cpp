@@ -4,7 +4,9 @@
 #include "misc/UserInputProbe.h"
 #include "time/WallClock.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -211,5 +213,5 @@ void tst_IdleDetector::inputObserverCountsOnlyRealActivity()
     QCOMPARE(observer.msSinceLastInput(), 1000);
 }
 
-QTEST_GUILESS_MAIN(tst_IdleDetector)
+OC_TEST_GUILESS_MAIN(tst_IdleDetector)
 #include "tst_IdleDetector.moc"

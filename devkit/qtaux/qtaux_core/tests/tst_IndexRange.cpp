@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "prime/IndexRange.h"
 
@@ -68,5 +69,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIndexRange)
+OC_TEST_GUILESS_MAIN(TestIndexRange)
 #include "tst_IndexRange.moc"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "misc/JavaRandom.h"
 #include "misc/PasswordScrambler.h"
@@ -110,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPasswordScrambler)
+OC_TEST_GUILESS_MAIN(TestPasswordScrambler)
 #include "tst_PasswordScrambler.moc"

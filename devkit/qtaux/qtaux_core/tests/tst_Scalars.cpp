@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "prime/Scalars.h"
 
@@ -95,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScalars)
+OC_TEST_GUILESS_MAIN(TestScalars)
 #include "tst_Scalars.moc"

@@ -5,7 +5,10 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "OcTest.h"
 
 #include <cstdio>
 
@@ -69,7 +72,7 @@ QProcess* tst_SingleInstanceGuard::startProbe(const QString& appName)
 {
     auto* process = new QProcess(this);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QCoreApplication::applicationFilePath(), {"--probe", appName});
+    process->start(QCoreApplication::applicationFilePath(), {"tst_SingleInstanceGuard", "--probe", appName});
     return process;
 }
 
@@ -182,7 +185,7 @@ void tst_SingleInstanceGuard::sendOnPrimaryDoesNothing()
     QCOMPARE(spy.size(), 0);
 }
 
-int main(int argc, char** argv)
+static int testMain(int argc, char** argv)
 {
     if (argc >= 3 && qstrcmp(argv[1], "--probe") == 0)
         return runProbe(argc, argv);
@@ -191,4 +194,5 @@ int main(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
+OC_TEST_CUSTOM_MAIN(testMain)
 #include "tst_SingleInstanceGuard.moc"

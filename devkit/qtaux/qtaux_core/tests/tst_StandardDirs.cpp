@@ -3,9 +3,10 @@
 #include "prime/EventWatcher.h"
 #include "prime/StandardDirs.h"
 
+#include "OcTest.h"
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class tst_StandardDirs : public QObject
 {
@@ -191,5 +192,5 @@ void tst_StandardDirs::eventWatcher_filtersOnlyChosenEvents()
     QCOMPARE(watched.received, (QList<QEvent::Type>{QEvent::User, QEvent::Show, QEvent::Hide}));
 }
 
-QTEST_GUILESS_MAIN(tst_StandardDirs)
+OC_TEST_GUILESS_MAIN(tst_StandardDirs)
 #include "tst_StandardDirs.moc"

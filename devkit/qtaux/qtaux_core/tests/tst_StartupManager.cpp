@@ -2,8 +2,9 @@
 #include "startup_manager/StartupManager.h"
 #include "startup_manager/impl/StartupManagerXdgImpl.h"
 
+#include "OcTest.h"
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class tst_StartupManager : public QObject
 {
@@ -113,5 +114,5 @@ void tst_StartupManager::registryReadsGiveDefaults()
              QString("Cannot make registry snapshot by key HKEY_CURRENT_USER\\Software"));
 }
 
-QTEST_GUILESS_MAIN(tst_StartupManager)
+OC_TEST_GUILESS_MAIN(tst_StartupManager)
 #include "tst_StartupManager.moc"

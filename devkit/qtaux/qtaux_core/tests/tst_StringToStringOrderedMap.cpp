@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "prime/StringToStringOrderedMap.h"
 
@@ -52,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStringToStringOrderedMap)
+OC_TEST_GUILESS_MAIN(TestStringToStringOrderedMap)
 #include "tst_StringToStringOrderedMap.moc"

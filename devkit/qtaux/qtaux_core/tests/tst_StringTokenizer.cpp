@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "prime/StringTokenizer.h"
 
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStringTokenizer)
+OC_TEST_GUILESS_MAIN(TestStringTokenizer)
 #include "tst_StringTokenizer.moc"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "prime/StringUtil.h"
 
@@ -160,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStringUtil)
+OC_TEST_GUILESS_MAIN(TestStringUtil)
 #include "tst_StringUtil.moc"

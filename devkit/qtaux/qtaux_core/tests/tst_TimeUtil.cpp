@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include <ctime>
 
@@ -86,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTimeUtil)
+OC_TEST_GUILESS_MAIN(TestTimeUtil)
 #include "tst_TimeUtil.moc"

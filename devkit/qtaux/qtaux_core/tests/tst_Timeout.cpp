@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "ManualWallClock.h"
 #include "time/Timeout.h"
@@ -132,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTimeout)
+OC_TEST_GUILESS_MAIN(TestTimeout)
 #include "tst_Timeout.moc"

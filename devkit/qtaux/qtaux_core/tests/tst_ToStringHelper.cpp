@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "prime/ObjectUtil.h"
 #include "prime/StringToStringOrderedMap.h"
@@ -148,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestToStringHelper)
+OC_TEST_GUILESS_MAIN(TestToStringHelper)
 #include "tst_ToStringHelper.moc"

@@ -1,5 +1,6 @@
-#include <QtConcurrent>
-#include <QtTest>
+#include "OcTest.h"
+#include <QtConcurrent/QtConcurrentRun>
+#include <QTest>
 
 #include "internationalization/CommonPhrases.h"
 #include "internationalization/Tr.h"
@@ -200,5 +201,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTr)
+OC_TEST_GUILESS_MAIN(TestTr)
 #include "tst_Tr.moc"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include "href_tokenizer/UrlParser.h"
 
@@ -137,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUrlParser)
+OC_TEST_GUILESS_MAIN(TestUrlParser)
 #include "tst_UrlParser.moc"

@@ -1,4 +1,6 @@
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
+#include <QXmlStreamReader>
 
 #include "xml_config/XmlConfig.h"
 #include "xml_config/XmlConfigBuilder_p.h"
@@ -314,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXmlConfig)
+OC_TEST_GUILESS_MAIN(TestXmlConfig)
 #include "tst_XmlConfig.moc"

@@ -1,8 +1,9 @@
 #include "FontUtil.h"
 #include "PaintUtil.h"
 
+#include "OcTest.h"
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 class tst_PaintUtil : public QObject
 {
@@ -169,5 +170,5 @@ void tst_PaintUtil::imageCentered()
     QCOMPARE(device.pixel(6, 6), qRgb(255, 0, 0));
 }
 
-QTEST_MAIN(tst_PaintUtil)
+OC_TEST_MAIN(tst_PaintUtil)
 #include "tst_PaintUtil.moc"

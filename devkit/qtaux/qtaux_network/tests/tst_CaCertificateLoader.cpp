@@ -1,6 +1,7 @@
 #include "ca_certificates/CaCertificateLoader.h"
 #include "tls/TestCertificates.h"
 
+#include "OcTest.h"
 #include <QSslConfiguration>
 #include <QTest>
 
@@ -63,5 +64,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_GUILESS_MAIN(tst_CaCertificateLoader)
+OC_TEST_GUILESS_MAIN(tst_CaCertificateLoader)
 #include "tst_CaCertificateLoader.moc"

@@ -1,6 +1,7 @@
 #include "network/LoggedNetworkAccessManager.h"
 #include "stand_in/TlsStandIn.h"
 
+#include "OcTest.h"
 #include <QAuthenticator>
 #include <QSignalSpy>
 #include <QSslPreSharedKeyAuthenticator>
@@ -216,5 +217,5 @@ private:
     StandInHttpServer *m_server = nullptr;
 };
 
-QTEST_GUILESS_MAIN(tst_LoggedNetworkAccessManager)
+OC_TEST_GUILESS_MAIN(tst_LoggedNetworkAccessManager)
 #include "tst_LoggedNetworkAccessManager.moc"

@@ -2,8 +2,10 @@
 #include "network/NetworkReplyHandler.h"
 #include "stand_in/TlsStandIn.h"
 
+#include "OcTest.h"
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -195,5 +197,5 @@ private:
     StandInHttpServer *m_server = nullptr;
 };
 
-QTEST_GUILESS_MAIN(tst_NetworkReplyHandler)
+OC_TEST_GUILESS_MAIN(tst_NetworkReplyHandler)
 #include "tst_NetworkReplyHandler.moc"

@@ -7,7 +7,8 @@
 #include "model_entities/VisitorSnapshot.h"
 #include "model_entities/WebPage.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 using chat_server_event_handler_impl::ArgsIterator;
 
@@ -234,5 +235,5 @@ void TestArgsIterator::ipAddressListKeepsEntriesReadBeforeFailure()
     QCOMPARE(log.takeLines(), (QStringList{invalidArgsLine(args, true), invalidArgsLine(args)}));
 }
 
-QTEST_GUILESS_MAIN(TestArgsIterator)
+OC_TEST_GUILESS_MAIN(TestArgsIterator)
 #include "tst_ArgsIterator.moc"

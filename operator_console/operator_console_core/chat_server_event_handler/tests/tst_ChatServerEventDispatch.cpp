@@ -5,7 +5,8 @@
 #include "model_core/RoomPool.h"
 #include "model_entities/CannedResponse.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 namespace {
 
@@ -243,5 +244,5 @@ void TestChatServerEventDispatch::cannedResponsesCountZeroEmptiesPool()
     QVERIFY(fixture.model.cannedResponsePool()->cannedResponses().isEmpty());
 }
 
-QTEST_MAIN(TestChatServerEventDispatch)
+OC_TEST_MAIN(TestChatServerEventDispatch)
 #include "tst_ChatServerEventDispatch.moc"

@@ -7,7 +7,9 @@
 #include "model_entities/RoomTranslationLanguageCodeRegistry.h"
 #include "model_entities/TextMessage.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -327,5 +329,5 @@ void TestMessageAndRoomEvents::translationStateAddsUnknownLanguageCode()
     QCOMPARE(fixture.takeLog(), (QStringList{"warning Room not found by roomId= 9", invalidArgsLine({"5", "1", "en"})}));
 }
 
-QTEST_MAIN(TestMessageAndRoomEvents)
+OC_TEST_MAIN(TestMessageAndRoomEvents)
 #include "tst_MessageAndRoomEvents.moc"

@@ -2,7 +2,8 @@
 
 #include "chat_server_event_handler/impl/MessageTextDecoding.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 using namespace chat_server_event_handler_impl;
 
@@ -103,5 +104,5 @@ void TestMessageTextDecoding::benchmarkLongText()
     QCOMPARE(decoded, expected);
 }
 
-QTEST_MAIN(TestMessageTextDecoding)
+OC_TEST_MAIN(TestMessageTextDecoding)
 #include "tst_MessageTextDecoding.moc"

@@ -7,7 +7,8 @@
 #include "model_entities/BillingMessageList.h"
 #include "model_entities/Operator.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 namespace {
 
@@ -245,5 +246,5 @@ void TestOperatorEvents::forcedLogoutAndErrors()
     QCOMPARE(fixture.takeLog(), QStringList{"critical Controller error. Args= \"Args[a, b]\""});
 }
 
-QTEST_MAIN(TestOperatorEvents)
+OC_TEST_MAIN(TestOperatorEvents)
 #include "tst_OperatorEvents.moc"

@@ -13,8 +13,9 @@
 #include "model_entities/Visitor.h"
 #include "model_events/VisitorModelEvents.h"
 
+#include "OcTest.h"
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 using chat_server_event_handler_impl::VisitorHeaderParser;
 
@@ -322,5 +323,5 @@ void TestTalkerAndVisitorEvents::blockedIpAddresses()
     QCOMPARE(ipAddresses.at(1)->description(), QString());
 }
 
-QTEST_MAIN(TestTalkerAndVisitorEvents)
+OC_TEST_MAIN(TestTalkerAndVisitorEvents)
 #include "tst_TalkerAndVisitorEvents.moc"

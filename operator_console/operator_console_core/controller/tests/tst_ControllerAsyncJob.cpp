@@ -5,6 +5,7 @@
 #include "network_webapi/WebApiResponseJob.h"
 #include "stand_in/TlsStandIn.h"
 
+#include "OcTest.h"
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -82,5 +83,5 @@ private:
     StandInHttpServer* m_server = nullptr;
 };
 
-QTEST_MAIN(tst_ControllerAsyncJob)
+OC_TEST_MAIN(tst_ControllerAsyncJob)
 #include "tst_ControllerAsyncJob.moc"

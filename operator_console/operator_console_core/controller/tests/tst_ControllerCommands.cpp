@@ -6,6 +6,7 @@
 #include "model_core/OperatorPool.h"
 #include "model_entities/RoomTalkerList.h"
 
+#include "OcTest.h"
 #include <QTest>
 
 using controller_impl::ControllerImpl;
@@ -270,5 +271,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ControllerCommands)
+OC_TEST_MAIN(tst_ControllerCommands)
 #include "tst_ControllerCommands.moc"

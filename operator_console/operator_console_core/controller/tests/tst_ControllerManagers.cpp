@@ -13,6 +13,7 @@
 #include "model_entities/WebPage.h"
 #include "time/Timeout.h"
 
+#include "OcTest.h"
 #include <QTest>
 #include <QTimer>
 
@@ -332,5 +333,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ControllerManagers)
+OC_TEST_MAIN(tst_ControllerManagers)
 #include "tst_ControllerManagers.moc"

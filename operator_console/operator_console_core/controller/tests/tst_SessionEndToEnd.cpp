@@ -28,7 +28,8 @@
 #include "stand_in/TlsStandIn.h"
 #include "time/WallClock.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -485,5 +486,5 @@ void tst_SessionEndToEnd::consoleStateArrivingWithTheLoginStartIsKept()
     QCOMPARE(takeProblems().join(QLatin1Char('\n')), QString());
 }
 
-QTEST_MAIN(tst_SessionEndToEnd)
+OC_TEST_MAIN(tst_SessionEndToEnd)
 #include "tst_SessionEndToEnd.moc"

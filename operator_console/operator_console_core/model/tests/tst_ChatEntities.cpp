@@ -6,6 +6,7 @@
 #include "model_entities/RoomTalkerList.h"
 #include "model_entities/TextMessageList.h"
 
+#include "OcTest.h"
 #include <QTest>
 
 class tst_ChatEntities : public QObject
@@ -170,5 +171,5 @@ void tst_ChatEntities::nullDumps()
     QCOMPARE(DisplayEvent().toString(), QStringLiteral("DisplayEvent[Null]"));
 }
 
-QTEST_GUILESS_MAIN(tst_ChatEntities)
+OC_TEST_GUILESS_MAIN(tst_ChatEntities)
 #include "tst_ChatEntities.moc"

@@ -11,6 +11,7 @@
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
 
+#include "OcTest.h"
 #include <QPointer>
 #include <QTest>
 
@@ -260,5 +261,5 @@ void tst_Model::permissions()
                                               "MyOperatorPermissionsChangedModelEvent"}));
 }
 
-QTEST_GUILESS_MAIN(tst_Model)
+OC_TEST_GUILESS_MAIN(tst_Model)
 #include "tst_Model.moc"

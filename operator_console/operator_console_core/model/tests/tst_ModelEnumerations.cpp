@@ -9,6 +9,7 @@
 #include "model_entities/VisitorPresenceStatus.h"
 #include "internationalization/Tr.h"
 
+#include "OcTest.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -190,5 +191,5 @@ void tst_ModelEnumerations::registryAddsUnknownCodesOnce()
     QCOMPARE(names.at(40), QStringLiteral("Vietnamese"));
 }
 
-QTEST_GUILESS_MAIN(tst_ModelEnumerations)
+OC_TEST_GUILESS_MAIN(tst_ModelEnumerations)
 #include "tst_ModelEnumerations.moc"

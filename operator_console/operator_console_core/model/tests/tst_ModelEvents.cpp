@@ -1,5 +1,6 @@
 #include "model_events/ModelEvents.h"
 
+#include "OcTest.h"
 #include <QTest>
 
 class tst_ModelEvents : public QObject
@@ -77,5 +78,5 @@ void tst_ModelEvents::payloads()
              QList<qint64>({1, 2}));
 }
 
-QTEST_GUILESS_MAIN(tst_ModelEvents)
+OC_TEST_GUILESS_MAIN(tst_ModelEvents)
 #include "tst_ModelEvents.moc"

@@ -5,6 +5,7 @@
 #include "model_core/OperatorPool.h"
 #include "internationalization/Tr.h"
 
+#include "OcTest.h"
 #include <QTest>
 
 #include <memory>
@@ -205,5 +206,5 @@ void tst_OperatorPool::countsAndDump()
     QCOMPARE(m_pool->toString(), "OperatorPool[" + one.list().first()->toString() + "]");
 }
 
-QTEST_GUILESS_MAIN(tst_OperatorPool)
+OC_TEST_GUILESS_MAIN(tst_OperatorPool)
 #include "tst_OperatorPool.moc"

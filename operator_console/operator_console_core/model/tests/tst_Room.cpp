@@ -7,12 +7,13 @@
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
 
+#include "OcTest.h"
 #include <QTest>
 
 namespace
 {
 
-constexpr qint64 kMySession = 20;
+constexpr qint64 kRoomTestSession = 20;
 constexpr qint64 kAnnSession = 21;
 constexpr qint64 kBobSession = 22;
 constexpr qint64 kVisitorSession = 99;
@@ -23,7 +24,7 @@ RoomTalker talker(qint64 sessionId, const QString& nickName, bool isOnline = tru
     return RoomTalker(sessionId, nickName, TalkerDetails(), isOnline);
 }
 
-TextMessage message(qint64 id, qint64 originatorSessionId, TextMessageType type = TextMessageType::Visitor)
+TextMessage roomMessage(qint64 id, qint64 originatorSessionId, TextMessageType type = TextMessageType::Visitor)
 {
     return TextMessage(id, kRoomId, 0, 0, 0, originatorSessionId, "nick", 0, "text", "", type, 0);
 }
@@ -67,8 +68,8 @@ private:
 void tst_Room::init()
 {
     m_model = new Model;
-    m_model->onStartOperatorConsoleStateLoading(1, kMySession, "owner", "seg", false);
-    Operator me(1, kMySession, "me", "Me", "", "", "", 0, OperatorPresenceStatus::Online);
+    m_model->onStartOperatorConsoleStateLoading(1, kRoomTestSession, "owner", "seg", false);
+    Operator me(1, kRoomTestSession, "me", "Me", "", "", "", 0, OperatorPresenceStatus::Online);
     Operator ann(2, kAnnSession, "ann", "Ann", "", "", "", 0, OperatorPresenceStatus::Online);
     Operator bob(3, kBobSession, "bob", "Bob", "", "", "", 0, OperatorPresenceStatus::Online);
     m_model->operatorPool()->setOperators({&me, &ann, &bob});
@@ -94,13 +95,13 @@ Room* tst_Room::createRoom(RoomStatus status, bool loaded)
 void tst_Room::messagesKeptInIdOrder()
 {
     TextMessagePool* pool = createRoom()->textMessagePool();
-    pool->addTextMessage(message(5, kVisitorSession));
-    pool->addTextMessage(message(3, kVisitorSession));
-    pool->addTextMessage(message(4, kVisitorSession, TextMessageType::System));
+    pool->addTextMessage(roomMessage(5, kVisitorSession));
+    pool->addTextMessage(roomMessage(3, kVisitorSession));
+    pool->addTextMessage(roomMessage(4, kVisitorSession, TextMessageType::System));
     QCOMPARE(pool->textMessageIds(), QList<qint64>({3, 4, 5}));
     m_recorder->take();
 
-    pool->addTextMessage(message(4, kVisitorSession));
+    pool->addTextMessage(roomMessage(4, kVisitorSession));
     QVERIFY(m_recorder->events().isEmpty());
     QCOMPARE(pool->textMessages().size(), 3);
     QCOMPARE(pool->lastNonSystemTextMessage().textMessageId(), qint64(5));
@@ -115,13 +116,13 @@ void tst_Room::incomingMessagesCounting()
         countSeenByReceiver = room->newIncomingMessagesCount();
     });
 
-    room->textMessagePool()->addTextMessage(message(1, kVisitorSession));
+    room->textMessagePool()->addTextMessage(roomMessage(1, kVisitorSession));
     QCOMPARE(room->newIncomingMessagesCount(), qint64(0));
 
     m_model->roomPool()->onEndRoomStateLoading();
-    room->textMessagePool()->addTextMessage(message(2, kMySession));
+    room->textMessagePool()->addTextMessage(roomMessage(2, kRoomTestSession));
     QCOMPARE(room->newIncomingMessagesCount(), qint64(0));
-    room->textMessagePool()->addTextMessage(message(3, kAnnSession, TextMessageType::System));
+    room->textMessagePool()->addTextMessage(roomMessage(3, kAnnSession, TextMessageType::System));
     QCOMPARE(countSeenByReceiver, qint64(1));
     QCOMPARE(m_recorder->take(), QStringList({"TextMessageCreatedModelEvent(1 room=1)", "RoomLoadedModelEvent(1)",
                                               "TextMessageCreatedModelEvent(2 room=1)",
@@ -135,12 +136,12 @@ void tst_Room::incomingMessagesCounting()
 void tst_Room::updateAndRemoveMessages()
 {
     TextMessagePool* pool = createRoom()->textMessagePool();
-    pool->addTextMessage(message(1, kVisitorSession));
-    pool->addTextMessage(message(2, kVisitorSession));
+    pool->addTextMessage(roomMessage(1, kVisitorSession));
+    pool->addTextMessage(roomMessage(2, kVisitorSession));
     m_recorder->take();
 
     QTest::ignoreMessage(QtDebugMsg, "TextMessage not found by textMessageId: 9");
-    pool->updateTextMessage(message(9, kVisitorSession));
+    pool->updateTextMessage(roomMessage(9, kVisitorSession));
     QTest::ignoreMessage(QtDebugMsg, "TextMessage not found by textMessageId: 9");
     pool->removeTextMessageByTextMessageId(9);
     QVERIFY(m_recorder->events().isEmpty());
@@ -180,7 +181,7 @@ void tst_Room::statusDisplayEvents()
     Room* room = createRoom(oldStatus);
     if (withVisitor) {
         RoomTalkerList talkers;
-        talkers << talker(kMySession, "Me") << talker(kVisitorSession, "Anna");
+        talkers << talker(kRoomTestSession, "Me") << talker(kVisitorSession, "Anna");
         room->setOnlineTalkers(talkers);
     }
     const qsizetype displayEventCount = m_model->displayEventList()->displayEvents().size();
@@ -227,14 +228,14 @@ void tst_Room::displayName()
 {
     Room* room = createRoom();
     RoomTalkerList operators;
-    operators << talker(kMySession, "Me") << talker(kAnnSession, "Ann") << talker(kBobSession, "Bob");
+    operators << talker(kRoomTestSession, "Me") << talker(kAnnSession, "Ann") << talker(kBobSession, "Bob");
     room->setOnlineTalkers(operators);
     QCOMPARE(room->displayName(), QStringLiteral("Ann, Bob"));
     QCOMPARE(m_recorder->take(), QStringList({"TalkersUpdatedModelEvent(1)", "RoomDisplayNameChangedModelEvent(1)"}));
     QVERIFY(room->onlineVisitorTalker().isNull());
 
     RoomTalkerList onlyMe;
-    onlyMe << talker(kMySession, "Me");
+    onlyMe << talker(kRoomTestSession, "Me");
     room->setOnlineTalkers(onlyMe);
     QCOMPARE(room->displayName(), QStringLiteral("Room"));
 
@@ -294,5 +295,5 @@ void tst_Room::onceOnlyFlags()
     QCOMPARE(m_recorder->take(), QStringList({"RoomProactivePendingChangedModelEvent(9223372036854775807)"}));
 }
 
-QTEST_GUILESS_MAIN(tst_Room)
+OC_TEST_GUILESS_MAIN(tst_Room)
 #include "tst_Room.moc"

@@ -7,6 +7,7 @@
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
 
+#include "OcTest.h"
 #include <QTest>
 
 namespace
@@ -193,5 +194,5 @@ void tst_RoomPool::notFoundTexts()
     QCOMPARE(ModelUtil::operatorNotFoundText(3), QStringLiteral("Operator not found by operatorNumber=3."));
 }
 
-QTEST_GUILESS_MAIN(tst_RoomPool)
+OC_TEST_GUILESS_MAIN(tst_RoomPool)
 #include "tst_RoomPool.moc"

@@ -2,6 +2,7 @@
 
 #include "model_entities/VisitorSnapshot.h"
 
+#include "OcTest.h"
 #include <QTest>
 
 namespace
@@ -173,5 +174,5 @@ void tst_VisitorEntities::dumps()
              QStringLiteral("m_latitude=0, m_longitude=1.23457e+06"));
 }
 
-QTEST_GUILESS_MAIN(tst_VisitorEntities)
+OC_TEST_GUILESS_MAIN(tst_VisitorEntities)
 #include "tst_VisitorEntities.moc"

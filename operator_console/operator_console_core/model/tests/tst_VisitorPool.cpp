@@ -7,6 +7,7 @@
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
 
+#include "OcTest.h"
 #include <QTest>
 #include <QTimer>
 
@@ -15,7 +16,7 @@ namespace
 
 const QString kWithoutRoom = QStringLiteral("Visitor without Room update while visitor monitoring is off.");
 
-VisitorSnapshot snapshot(qint64 visitorId, const QList<WebPage>& pages = {WebPage(1, "http://a", 0, 0)},
+VisitorSnapshot poolSnapshot(qint64 visitorId, const QList<WebPage>& pages = {WebPage(1, "http://a", 0, 0)},
                          const QString& sessionId = "s")
 {
     return VisitorSnapshot(visitorId, 1, sessionId, "agent", "1.2.3.4", "", "", pages, VisitorCustomFields(),
@@ -99,7 +100,7 @@ void tst_VisitorPool::loadingPercent()
     m_pool->setVisitorMonitoringOn();
     m_pool->onStartVisitorPoolLoading(expected);
     for (int id = 1; id <= pooled; ++id) {
-        m_pool->addOrUpdateVisitor(snapshot(id));
+        m_pool->addOrUpdateVisitor(poolSnapshot(id));
     }
     if (!loading) {
         m_pool->onEndVisitorPoolLoading();
@@ -111,15 +112,15 @@ void tst_VisitorPool::loadingPercent()
 void tst_VisitorPool::updatesWhileMonitoringOff()
 {
     QTest::ignoreMessage(QtWarningMsg, kWithoutRoom.toUtf8());
-    m_pool->addOrUpdateVisitor(snapshot(1));
+    m_pool->addOrUpdateVisitor(poolSnapshot(1));
     QVERIFY(m_recorder->events().isEmpty());
     QVERIFY(!m_pool->containsVisitor(1));
     QCOMPARE(m_pool->lastUpdateUtcMillis(), qint64(1000000));
 
     putInRoom(2, 20);
     m_recorder->take();
-    m_pool->addOrUpdateVisitor(snapshot(2));
-    m_pool->addOrUpdateVisitor(snapshot(2, {WebPage(2, "http://b", 0, 0)}));
+    m_pool->addOrUpdateVisitor(poolSnapshot(2));
+    m_pool->addOrUpdateVisitor(poolSnapshot(2, {WebPage(2, "http://b", 0, 0)}));
     QCOMPARE(m_pool->visitorByVisitorId(2)->navigations().pages().size(), 2);
     QCOMPARE(m_recorder->take(), QStringList({"VisitorPoolUpdatedModelEvent(created=2 old= deleted=)",
                                               "VisitorPoolUpdatedModelEvent(created= old=2 deleted=)"}));
@@ -132,17 +133,17 @@ void tst_VisitorPool::firstSnapshotNeedsAPage()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^Invalid new visitor - at least one visitor navigation expected; "
                                             "visitorSnapshot=VisitorSnapshot\\[m_visitorId=1, .*m_pages.size\\(\\)=0"));
-    m_pool->addOrUpdateVisitor(snapshot(1, {}));
+    m_pool->addOrUpdateVisitor(poolSnapshot(1, {}));
     QVERIFY(m_recorder->events().isEmpty());
     QVERIFY(!m_pool->containsVisitor(1));
-    m_pool->addOrUpdateVisitor(snapshot(1));
+    m_pool->addOrUpdateVisitor(poolSnapshot(1));
     QVERIFY(m_pool->containsVisitor(1));
 }
 
 void tst_VisitorPool::updateAnnouncesOldState()
 {
     m_pool->setVisitorMonitoringOn();
-    m_pool->addOrUpdateVisitor(snapshot(1, {WebPage(1, "http://a", 0, 0)}, "old"));
+    m_pool->addOrUpdateVisitor(poolSnapshot(1, {WebPage(1, "http://a", 0, 0)}, "old"));
     QString oldSeen;
     QString newSeen;
     connect(m_model, &Model::modelEvent, this, [&](const ModelEvent& event) {
@@ -150,7 +151,7 @@ void tst_VisitorPool::updateAnnouncesOldState()
         oldSeen = updated.oldUpdatedVisitors().value(0).sessionId();
         newSeen = m_pool->visitorByVisitorId(1)->sessionId();
     });
-    m_pool->addOrUpdateVisitor(snapshot(1, {}, "new"));
+    m_pool->addOrUpdateVisitor(poolSnapshot(1, {}, "new"));
     QCOMPARE(oldSeen, QStringLiteral("old"));
     QCOMPARE(newSeen, QStringLiteral("new"));
 }
@@ -161,7 +162,7 @@ void tst_VisitorPool::navigationUpdates()
     QVERIFY(m_recorder->events().isEmpty());
 
     putInRoom(1, 10);
-    m_pool->addOrUpdateVisitor(snapshot(1));
+    m_pool->addOrUpdateVisitor(poolSnapshot(1));
     m_model->visitorToRoomRelations()->setRelations({});
     m_recorder->take();
     m_clock->advance(5000);
@@ -199,9 +200,9 @@ void tst_VisitorPool::monitoringSwitch()
     QVERIFY(m_pool->isVisitorMonitoringOn());
     QVERIFY(m_recorder->events().isEmpty());
 
-    m_pool->addOrUpdateVisitor(snapshot(1));
+    m_pool->addOrUpdateVisitor(poolSnapshot(1));
     putInRoom(2, 20);
-    m_pool->addOrUpdateVisitor(snapshot(2));
+    m_pool->addOrUpdateVisitor(poolSnapshot(2));
     m_recorder->take();
     bool offDuringEvents = true;
     connect(m_model, &Model::modelEvent, this, [&] { offDuringEvents &= !m_pool->isVisitorMonitoringOn(); });
@@ -227,7 +228,7 @@ void tst_VisitorPool::monitoringSwitchOffTimer()
 void tst_VisitorPool::clearKeepsVisitorsInRooms()
 {
     putInRoom(1, 10);
-    m_pool->addOrUpdateVisitor(snapshot(1));
+    m_pool->addOrUpdateVisitor(poolSnapshot(1));
     m_pool->onStartVisitorPoolLoading(5);
     m_recorder->take();
     m_pool->clear();
@@ -240,12 +241,12 @@ void tst_VisitorPool::clearKeepsVisitorsInRooms()
 void tst_VisitorPool::staleVisitorsDropped()
 {
     m_pool->setVisitorMonitoringOn();
-    m_pool->addOrUpdateVisitor(snapshot(1));
+    m_pool->addOrUpdateVisitor(poolSnapshot(1));
     putInRoom(2, 20);
     m_clock->advance(1);
-    m_pool->addOrUpdateVisitor(snapshot(2));
+    m_pool->addOrUpdateVisitor(poolSnapshot(2));
     m_clock->advance(1);
-    m_pool->addOrUpdateVisitor(snapshot(3));
+    m_pool->addOrUpdateVisitor(poolSnapshot(3));
     m_recorder->take();
 
     m_clock->set(1000000 + 1 + 300000);
@@ -275,7 +276,7 @@ void tst_VisitorPool::relationsDiff()
 void tst_VisitorPool::relationLookups()
 {
     m_pool->setVisitorMonitoringOn();
-    m_pool->addOrUpdateVisitor(snapshot(1));
+    m_pool->addOrUpdateVisitor(poolSnapshot(1));
     m_model->roomPool()->createOrUpdateRoom(10, RoomRelationType::Talker, "R", "", RoomStatus::Regular, "", false);
     VisitorToRoomRelations* relations = m_model->visitorToRoomRelations();
     relations->setRelations({{1, 10}, {5, 50}, {3, 10}});
@@ -293,5 +294,5 @@ void tst_VisitorPool::relationLookups()
     QVERIFY(!relations->visitorByRoomId(50));
 }
 
-QTEST_GUILESS_MAIN(tst_VisitorPool)
+OC_TEST_GUILESS_MAIN(tst_VisitorPool)
 #include "tst_VisitorPool.moc"

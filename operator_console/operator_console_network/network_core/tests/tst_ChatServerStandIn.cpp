@@ -9,6 +9,7 @@
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/TlsStandIn.h"
 
+#include "OcTest.h"
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -493,5 +494,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ChatServerStandIn)
+OC_TEST_GUILESS_MAIN(tst_ChatServerStandIn)
 #include "tst_ChatServerStandIn.moc"

@@ -4,7 +4,8 @@
 #include "network_core/AckList.h"
 #include "network_core/DataFramePool.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 using namespace network_core_impl;
 
@@ -140,5 +141,5 @@ void tst_DeliveryLists::emptyListIsNeverDue()
     QVERIFY(!acks.isDue());
 }
 
-QTEST_GUILESS_MAIN(tst_DeliveryLists)
+OC_TEST_GUILESS_MAIN(tst_DeliveryLists)
 #include "tst_DeliveryLists.moc"

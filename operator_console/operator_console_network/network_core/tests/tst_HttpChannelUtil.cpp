@@ -2,7 +2,8 @@
 
 #include "network_core/HttpChannelUtil.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 using namespace network_core_impl;
 
@@ -152,5 +153,5 @@ void tst_HttpChannelUtil::pingId()
         QVERIFY(capture.contains(QtCriticalMsg, log));
 }
 
-QTEST_GUILESS_MAIN(tst_HttpChannelUtil)
+OC_TEST_GUILESS_MAIN(tst_HttpChannelUtil)
 #include "tst_HttpChannelUtil.moc"

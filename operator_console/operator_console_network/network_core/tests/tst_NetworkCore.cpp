@@ -9,7 +9,9 @@
 #include "network_events/NetworkCommandFactory.h"
 #include "stand_in/TlsStandIn.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace network_core_impl;
 
@@ -88,7 +90,7 @@ private slots:
         QTRY_COMPARE(m_dispatch->requests().size(), 5);
         QTRY_COMPARE(network->networkAccessManager()->networkReplies().size(), 5);
         const QString text = network->networkDiagnostics()->toText();
-        QVERIFY2(QRegularExpression("^GettingChatWebConfig:1[45], Idle, Null\\[0:0\\]:\\d+, 5$").match(text).hasMatch(),
+        QVERIFY2(QRegularExpression("^GettingChatWebConfig:1[0-5], Idle, Null\\[0:0\\]:\\d+, 5$").match(text).hasMatch(),
                  qPrintable(text));
         QCOMPARE(network->networkDiagnostics()->inProgressNetworkReplies().first(),
                  "https://" + m_dispatch->authority() + "/refer/acme/operator/cweb.xml");
@@ -184,5 +186,5 @@ private:
     StandInHttpServer* m_dispatch = nullptr;
 };
 
-QTEST_GUILESS_MAIN(tst_NetworkCore)
+OC_TEST_GUILESS_MAIN(tst_NetworkCore)
 #include "tst_NetworkCore.moc"

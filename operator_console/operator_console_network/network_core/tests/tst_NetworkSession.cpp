@@ -8,7 +8,8 @@
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/TlsStandIn.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include <memory>
 
@@ -413,5 +414,5 @@ void tst_NetworkSession::eventsKeepTheirOrderWhenAListenerSends()
     QTRY_VERIFY(hasCommandStartingWith("PRESENCE"));
 }
 
-QTEST_GUILESS_MAIN(tst_NetworkSession)
+OC_TEST_GUILESS_MAIN(tst_NetworkSession)
 #include "tst_NetworkSession.moc"

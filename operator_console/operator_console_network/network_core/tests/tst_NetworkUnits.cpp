@@ -10,7 +10,8 @@
 #include "network_events/NetworkCommandFactory.h"
 #include "prime/StringUtil.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 #include <memory>
 
@@ -18,10 +19,10 @@ using namespace network_core_impl;
 
 namespace {
 
-struct UnitDeleter {
+struct OwnedUnitDeleter {
     void operator()(NetworkUnit* unit) const { NetworkUnit::destroy(unit); }
 };
-using UnitPtr = std::unique_ptr<NetworkUnit, UnitDeleter>;
+using OwnedUnit = std::unique_ptr<NetworkUnit, OwnedUnitDeleter>;
 
 QString withChecksum(const QString& text)
 {
@@ -190,7 +191,7 @@ void tst_NetworkUnits::parse()
     QFETCH(bool, synchronized);
     QFETCH(QString, log);
     LogCapture capture;
-    const UnitPtr parsed(NetworkUnitStringPraser::prase(unit));
+    const OwnedUnit parsed(NetworkUnitStringPraser::prase(unit));
     if (kind < 0) {
         QVERIFY(!parsed);
         QVERIFY2(capture.contains(QtCriticalMsg, log), qPrintable(capture.texts().join('\n')));
@@ -267,5 +268,5 @@ void tst_NetworkUnits::operatorLoginIsMasked()
                                                "m_lastSendAttemptTimeMillis=0]"));
 }
 
-QTEST_GUILESS_MAIN(tst_NetworkUnits)
+OC_TEST_GUILESS_MAIN(tst_NetworkUnits)
 #include "tst_NetworkUnits.moc"

@@ -5,8 +5,9 @@
 #include "network_core/RequestTemplates.h"
 #include "network_events/NetworkNeeds.h"
 
+#include "OcTest.h"
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 using namespace network_core_impl;
 
@@ -184,5 +185,5 @@ void tst_RequestTemplates::connectionId()
     QVERIFY(QRegularExpression(QStringLiteral("^[A-Z]+$")).match(letters).hasMatch());
 }
 
-QTEST_GUILESS_MAIN(tst_RequestTemplates)
+OC_TEST_GUILESS_MAIN(tst_RequestTemplates)
 #include "tst_RequestTemplates.moc"

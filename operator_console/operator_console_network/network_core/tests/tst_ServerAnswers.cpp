@@ -3,7 +3,8 @@
 #include "network_core/HttpPoller.h"
 #include "network_core/NetworkUnitStringEncoder.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 using namespace network_core_impl;
 
@@ -112,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ServerAnswers)
+OC_TEST_GUILESS_MAIN(tst_ServerAnswers)
 #include "tst_ServerAnswers.moc"

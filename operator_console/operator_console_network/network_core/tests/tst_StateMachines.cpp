@@ -3,9 +3,10 @@
 #include "network_core/HttpChannelStateMachine.h"
 #include "network_core/NetworkStateMachine.h"
 
+#include "OcTest.h"
 #include <QSignalSpy>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace network_core_impl;
 
@@ -218,5 +219,5 @@ void tst_StateMachines::nestedTransitionInsideListener()
     QCOMPARE(seen, (QList<int>{NetworkState::SteadyOffline, NetworkState::SteadyOffline}));
 }
 
-QTEST_GUILESS_MAIN(tst_StateMachines)
+OC_TEST_GUILESS_MAIN(tst_StateMachines)
 #include "tst_StateMachines.moc"

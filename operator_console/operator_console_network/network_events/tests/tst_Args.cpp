@@ -1,7 +1,8 @@
 #include "network_events/Args.h"
 
+#include "OcTest.h"
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 class tst_Args : public QObject
 {
@@ -202,5 +203,5 @@ void tst_Args::orderedMap()
     QVERIFY(!missingValue.getOrderedMap(1, &map));
 }
 
-QTEST_GUILESS_MAIN(tst_Args)
+OC_TEST_GUILESS_MAIN(tst_Args)
 #include "tst_Args.moc"

@@ -1,6 +1,7 @@
 #include "network_events/NetworkCommandFactory.h"
 
-#include <QtTest>
+#include "OcTest.h"
+#include <QTest>
 
 Q_DECLARE_METATYPE(NetworkCommand)
 
@@ -88,5 +89,5 @@ void tst_NetworkCommand::factories()
     QCOMPARE(text, expected);
 }
 
-QTEST_GUILESS_MAIN(tst_NetworkCommand)
+OC_TEST_GUILESS_MAIN(tst_NetworkCommand)
 #include "tst_NetworkCommand.moc"

@@ -5,8 +5,9 @@
 #include "network_events/NetworkState.h"
 #include "network_events/ServerUnavailableErrorNetworkEvent.h"
 
+#include "OcTest.h"
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 class tst_NetworkVocabulary : public QObject
 {
@@ -127,5 +128,5 @@ void tst_NetworkVocabulary::eventCastReadsMembers()
     QCOMPARE(networkEventCast<ChatServerNetworkEvent>(chat).argsString(), QStringLiteral("1 2"));
 }
 
-QTEST_GUILESS_MAIN(tst_NetworkVocabulary)
+OC_TEST_GUILESS_MAIN(tst_NetworkVocabulary)
 #include "tst_NetworkVocabulary.moc"

@@ -4,6 +4,7 @@
 #include "network_profile/NetworkProfileImpl.h"
 #include "stand_in/TlsStandIn.h"
 
+#include "OcTest.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -207,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ChatWebSelector)
+OC_TEST_GUILESS_MAIN(tst_ChatWebSelector)
 #include "tst_ChatWebSelector.moc"

@@ -3,6 +3,7 @@
 #include "stand_in/StandInHttpServer.h"
 #include "tls/TestCertificates.h"
 
+#include "OcTest.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,5 +54,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_DispatchFallback)
+OC_TEST_GUILESS_MAIN(tst_DispatchFallback)
 #include "tst_DispatchFallback.moc"

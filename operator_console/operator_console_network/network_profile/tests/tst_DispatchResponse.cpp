@@ -1,6 +1,7 @@
 #include "network_profile/DispatchResponseDepot.h"
 #include "network_profile/DispatchResponseFactory.h"
 
+#include "OcTest.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -203,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_DispatchResponse)
+OC_TEST_GUILESS_MAIN(tst_DispatchResponse)
 #include "tst_DispatchResponse.moc"

@@ -8,6 +8,7 @@
 #include "network_profile/NetworkProfileImpl.h"
 #include "stand_in/TlsStandIn.h"
 
+#include "OcTest.h"
 #include <QTest>
 
 using namespace network_profile_impl;
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_NetworkProfile)
+OC_TEST_GUILESS_MAIN(tst_NetworkProfile)
 #include "tst_NetworkProfile.moc"

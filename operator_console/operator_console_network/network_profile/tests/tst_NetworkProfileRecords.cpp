@@ -1,5 +1,6 @@
 #include "network_profile/ChatWebConfigList.h"
 
+#include "OcTest.h"
 #include <QTest>
 
 using network_profile_impl::ChatWebConfigList;
@@ -11,7 +12,7 @@ NetworkProfileUrlConfig url(const QString &address, bool ssl, const QString &hos
     return NetworkProfileUrlConfig(address, ssl ? 443 : 80, hostHeader, QString(), ssl);
 }
 
-ChatWebConfig chatWeb(const QString &id, int metric = 1, int lbf = 1, const QString &hostHeader = QString())
+ChatWebConfig recordChatWeb(const QString &id, int metric = 1, int lbf = 1, const QString &hostHeader = QString())
 {
     return ChatWebConfig(id, metric, lbf, url("a", false, hostHeader), url("b", false), url("c", true),
                          url("d", true));
@@ -29,8 +30,8 @@ private slots:
         QVERIFY(config.isNull());
         QVERIFY(config.httpsJsUrlConfig().isNull());
         QCOMPARE(config.httpsJsUrlConfig().port(), 0);
-        QVERIFY(!chatWeb("1").isNull());
-        QVERIFY(!chatWeb("1").httpCmdUrlConfig().isNull());
+        QVERIFY(!recordChatWeb("1").isNull());
+        QVERIFY(!recordChatWeb("1").httpCmdUrlConfig().isNull());
     }
 
     void textForms()
@@ -39,21 +40,21 @@ private slots:
         QCOMPARE(NetworkProfileUrlConfig().toString(), QString("NetworkProfileUrlConfig[Null]"));
         QCOMPARE(url("a", true).toString(), QString("NetworkProfileUrlConfig[m_address=a, m_port=443, "
                                                     "m_hostHeader=, m_pathPrefix=, m_isSslSecured=true]"));
-        QVERIFY(chatWeb("7", 2, 3).toString().startsWith(
+        QVERIFY(recordChatWeb("7", 2, 3).toString().startsWith(
             "ChatWebConfig[m_chatWebId=7, m_metric=2, m_lbf=3, m_httpCmdUrlConfig=NetworkProfileUrlConfig[m_address=a, "));
     }
 
     void equalityComparesEveryField()
     {
-        QCOMPARE(chatWeb("1"), chatWeb("1"));
-        QVERIFY(chatWeb("1", 1, 1, "h1") != chatWeb("1", 1, 1, "h2"));
-        QVERIFY(chatWeb("1", 1, 1) != chatWeb("1", 1, 2));
-        QVERIFY(chatWeb("1") != ChatWebConfig());
+        QCOMPARE(recordChatWeb("1"), recordChatWeb("1"));
+        QVERIFY(recordChatWeb("1", 1, 1, "h1") != recordChatWeb("1", 1, 1, "h2"));
+        QVERIFY(recordChatWeb("1", 1, 1) != recordChatWeb("1", 1, 2));
+        QVERIFY(recordChatWeb("1") != ChatWebConfig());
     }
 
     void findByChatWebId()
     {
-        const ChatWebConfigList list{chatWeb("1", 1), chatWeb("2", 2), chatWeb("2", 3)};
+        const ChatWebConfigList list{recordChatWeb("1", 1), recordChatWeb("2", 2), recordChatWeb("2", 3)};
         QCOMPARE(list.findByChatWebId("2").metric(), 2);
         QVERIFY(list.findByChatWebId("9").isNull());
         QVERIFY(list.findByChatWebId("").isNull());
@@ -61,16 +62,16 @@ private slots:
 
     void removeByChatWebIds()
     {
-        const ChatWebConfigList original{chatWeb("1"), chatWeb("2"), chatWeb("3"), chatWeb("2")};
+        const ChatWebConfigList original{recordChatWeb("1"), recordChatWeb("2"), recordChatWeb("3"), recordChatWeb("2")};
         ChatWebConfigList list = original;
         list.removeByChatWebIds({});
         QCOMPARE(list, original);
         list.removeByChatWebIds({"7"});
         QCOMPARE(list, original);
         list.removeByChatWebIds({"2", "7"});
-        QCOMPARE(list, (ChatWebConfigList{chatWeb("1"), chatWeb("3")}));
+        QCOMPARE(list, (ChatWebConfigList{recordChatWeb("1"), recordChatWeb("3")}));
     }
 };
 
-QTEST_GUILESS_MAIN(tst_NetworkProfileRecords)
+OC_TEST_GUILESS_MAIN(tst_NetworkProfileRecords)
 #include "tst_NetworkProfileRecords.moc"

@@ -3,6 +3,7 @@
 #include "network_webapi/WebApiResponseJob.h"
 #include "stand_in/TlsStandIn.h"
 
+#include "OcTest.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -206,5 +207,5 @@ private:
     StandInHttpServer *m_server = nullptr;
 };
 
-QTEST_GUILESS_MAIN(tst_WebApi)
+OC_TEST_GUILESS_MAIN(tst_WebApi)
 #include "tst_WebApi.moc"

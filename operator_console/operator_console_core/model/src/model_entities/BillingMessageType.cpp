@@ -7,7 +7,7 @@ using namespace model_entities_impl;
 namespace
 {
 
-const EnumName kNames[] = {
+const EnumName kBillingMessageTypeNames[] = {
     {BillingMessageType::Default, "default"},
     {BillingMessageType::Custom, "custom"},
 };
@@ -16,7 +16,7 @@ const EnumName kNames[] = {
 
 QString BillingMessageType::name() const
 {
-    return nameOfValue(m_value, kNames);
+    return nameOfValue(m_value, kBillingMessageTypeNames);
 }
 
 QString BillingMessageType::toString() const
@@ -26,5 +26,5 @@ QString BillingMessageType::toString() const
 
 BillingMessageType BillingMessageType::fromName(const QString& name)
 {
-    return BillingMessageType(valueOfName(name, kNames, 0));
+    return BillingMessageType(valueOfName(name, kBillingMessageTypeNames, 0));
 }

@@ -7,7 +7,7 @@ using namespace model_entities_impl;
 namespace
 {
 
-const EnumName kNames[] = {
+const EnumName kCannedResponseOwnerTypeNames[] = {
     {CannedResponseOwnerType::Company, "Company"},
     {CannedResponseOwnerType::Department, "Department"},
     {CannedResponseOwnerType::Operator, "Operator"},
@@ -17,7 +17,7 @@ const EnumName kNames[] = {
 
 QString CannedResponseOwnerType::name() const
 {
-    return nameOfValue(m_value, kNames);
+    return nameOfValue(m_value, kCannedResponseOwnerTypeNames);
 }
 
 QString CannedResponseOwnerType::toString() const
@@ -27,5 +27,5 @@ QString CannedResponseOwnerType::toString() const
 
 CannedResponseOwnerType CannedResponseOwnerType::fromInt(int number)
 {
-    return CannedResponseOwnerType(checkedValue(number, kNames, 1, "Unexpected intValue:"));
+    return CannedResponseOwnerType(checkedValue(number, kCannedResponseOwnerTypeNames, 1, "Unexpected intValue:"));
 }

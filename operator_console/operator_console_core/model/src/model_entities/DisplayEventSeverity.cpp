@@ -7,7 +7,7 @@ using namespace model_entities_impl;
 namespace
 {
 
-const EnumName kNames[] = {
+const EnumName kDisplayEventSeverityNames[] = {
     {DisplayEventSeverity::Warn, "Warn"},
     {DisplayEventSeverity::Info, "Info"},
 };
@@ -16,7 +16,7 @@ const EnumName kNames[] = {
 
 QString DisplayEventSeverity::name() const
 {
-    return nameOfValue(m_value, kNames);
+    return nameOfValue(m_value, kDisplayEventSeverityNames);
 }
 
 QString DisplayEventSeverity::toString() const
@@ -26,5 +26,5 @@ QString DisplayEventSeverity::toString() const
 
 DisplayEventSeverity DisplayEventSeverity::fromInt(int number)
 {
-    return DisplayEventSeverity(checkedValue(number, kNames, 0, "Unexpected intValue:"));
+    return DisplayEventSeverity(checkedValue(number, kDisplayEventSeverityNames, 0, "Unexpected intValue:"));
 }

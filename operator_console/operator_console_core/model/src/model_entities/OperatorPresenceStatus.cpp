@@ -8,7 +8,7 @@ using namespace model_entities_impl;
 namespace
 {
 
-const EnumName kNames[] = {
+const EnumName kOperatorPresenceStatusNames[] = {
     {OperatorPresenceStatus::Online, "Online"},
     {OperatorPresenceStatus::Offline, "Offline"},
     {OperatorPresenceStatus::Away, "Away"},
@@ -18,7 +18,7 @@ const EnumName kNames[] = {
 
 QString OperatorPresenceStatus::name() const
 {
-    return nameOfValue(m_value, kNames);
+    return nameOfValue(m_value, kOperatorPresenceStatusNames);
 }
 
 QString OperatorPresenceStatus::displayName() const
@@ -42,5 +42,5 @@ QString OperatorPresenceStatus::toString() const
 
 OperatorPresenceStatus OperatorPresenceStatus::fromInt(int number)
 {
-    return OperatorPresenceStatus(checkedValue(number, kNames, 1, "Unexpected value:"));
+    return OperatorPresenceStatus(checkedValue(number, kOperatorPresenceStatusNames, 1, "Unexpected value:"));
 }

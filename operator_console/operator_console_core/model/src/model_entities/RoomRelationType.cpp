@@ -7,7 +7,7 @@ using namespace model_entities_impl;
 namespace
 {
 
-const EnumName kNames[] = {
+const EnumName kRoomRelationTypeNames[] = {
     {RoomRelationType::Talker, "talker"},
     {RoomRelationType::Monitor, "monitor"},
 };
@@ -16,7 +16,7 @@ const EnumName kNames[] = {
 
 QString RoomRelationType::name() const
 {
-    return nameOfValue(m_value, kNames);
+    return nameOfValue(m_value, kRoomRelationTypeNames);
 }
 
 QString RoomRelationType::toString() const
@@ -26,5 +26,5 @@ QString RoomRelationType::toString() const
 
 RoomRelationType RoomRelationType::fromName(const QString& name)
 {
-    return RoomRelationType(valueOfName(name, kNames, 0));
+    return RoomRelationType(valueOfName(name, kRoomRelationTypeNames, 0));
 }

@@ -7,7 +7,7 @@ using namespace model_entities_impl;
 namespace
 {
 
-const EnumName kNames[] = {
+const EnumName kRoomStatusNames[] = {
     {RoomStatus::Regular, "regular"},
     {RoomStatus::VisitorCalling, "visitor-calling"},
     {RoomStatus::VisitorMissed, "visitor-missed"},
@@ -17,7 +17,7 @@ const EnumName kNames[] = {
 
 QString RoomStatus::name() const
 {
-    return nameOfValue(m_value, kNames);
+    return nameOfValue(m_value, kRoomStatusNames);
 }
 
 QString RoomStatus::toString() const
@@ -27,5 +27,5 @@ QString RoomStatus::toString() const
 
 RoomStatus RoomStatus::fromName(const QString& name)
 {
-    return RoomStatus(valueOfName(name, kNames, 1));
+    return RoomStatus(valueOfName(name, kRoomStatusNames, 1));
 }

@@ -7,7 +7,7 @@ using namespace model_entities_impl;
 namespace
 {
 
-const EnumName kNames[] = {
+const EnumName kTextMessageTypeNames[] = {
     {TextMessageType::System, "system"},
     {TextMessageType::Visitor, "visitor"},
     {TextMessageType::Operator, "operator"},
@@ -17,7 +17,7 @@ const EnumName kNames[] = {
 
 QString TextMessageType::name() const
 {
-    return nameOfValue(m_value, kNames);
+    return nameOfValue(m_value, kTextMessageTypeNames);
 }
 
 QString TextMessageType::toString() const
@@ -27,5 +27,5 @@ QString TextMessageType::toString() const
 
 TextMessageType TextMessageType::fromName(const QString& name)
 {
-    return TextMessageType(valueOfName(name, kNames, 0));
+    return TextMessageType(valueOfName(name, kTextMessageTypeNames, 0));
 }

@@ -7,7 +7,7 @@ using namespace model_entities_impl;
 namespace
 {
 
-const EnumName kNames[] = {
+const EnumName kVisitorPresenceStatusNames[] = {
     {VisitorPresenceStatus::OnSite, "OnSite"},
     {VisitorPresenceStatus::OffSite, "OffSite"},
 };
@@ -16,7 +16,7 @@ const EnumName kNames[] = {
 
 QString VisitorPresenceStatus::name() const
 {
-    return nameOfValue(m_value, kNames);
+    return nameOfValue(m_value, kVisitorPresenceStatusNames);
 }
 
 QString VisitorPresenceStatus::toString() const
@@ -26,5 +26,5 @@ QString VisitorPresenceStatus::toString() const
 
 VisitorPresenceStatus VisitorPresenceStatus::fromInt(int number)
 {
-    return VisitorPresenceStatus(checkedValue(number, kNames, 1, "Unexpected intValue:"));
+    return VisitorPresenceStatus(checkedValue(number, kVisitorPresenceStatusNames, 1, "Unexpected intValue:"));
 }

@@ -26,7 +26,7 @@ const VisitorHeaderParser* recognisesNothing()
     return &parser;
 }
 
-const VisitorHeaderParser*& current()
+const VisitorHeaderParser*& currentParser()
 {
     static const VisitorHeaderParser* pParser = recognisesNothing();
     return pParser;
@@ -36,12 +36,12 @@ const VisitorHeaderParser*& current()
 
 const VisitorHeaderParser* VisitorHeaderParser::instance()
 {
-    return current();
+    return currentParser();
 }
 
 void VisitorHeaderParser::setInstance(const VisitorHeaderParser* pParser)
 {
-    current() = pParser ? pParser : recognisesNothing();
+    currentParser() = pParser ? pParser : recognisesNothing();
 }
 
 } // namespace chat_server_event_handler_impl

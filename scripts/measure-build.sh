@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Measures what CI pays for this tree: a fresh clone of HEAD in a temporary
+# folder, on two cores with two jobs, running the README's test command.
+#
+#   scripts/measure-build.sh          ccache off: the clean-build cost
+#   scripts/measure-build.sh --warm   ccache on: one clone fills the cache,
+#                                     a second clone in another folder is timed
+#
+# Prints the build time, the test time and the CPU time each took.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+mode="cold"
+case "${1:-}" in
+  "") ;;
+  --warm) mode="warm" ;;
+  *) echo "usage: $0 [--warm]" >&2; exit 2 ;;
+esac
+
+"$root/scripts/setup.sh"
+work="$(mktemp -d /tmp/oc-measure.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+
+# Runs a command on cores 0 and 1 with two jobs; writes "wall user system"
+# seconds into the file named by the first argument.
+timed() {
+  local out="$1"; shift
+  /usr/bin/time -f "%e %U %S" -o "$out" taskset -c 0,1 env OC_JOBS=2 "$@"
+}
+
+ccache_count() {
+  ccache --print-stats 2>/dev/null | awk -v key="$1" '$1 == key { print $2 }'
+}
+
+if [ "$mode" = "warm" ]; then
+  git clone -q "$root" "$work/fill/main"
+  echo "Filling ccache from $work/fill/main ..."
+  timed "$work/fill.time" bash "$work/fill/main/scripts/build.sh" > "$work/fill.log" 2>&1
+  hits_before=$(( $(ccache_count direct_cache_hit) + $(ccache_count preprocessed_cache_hit) ))
+  misses_before=$(ccache_count cache_miss)
+else
+  export CCACHE_DISABLE=1
+fi
+
+git clone -q "$root" "$work/measured/main"
+clone="$work/measured/main"
+echo "Building $clone ($mode, 2 cores, 2 jobs) ..."
+timed "$work/build.time" bash "$clone/scripts/build.sh" > "$work/build.log" 2>&1 \
+  || { tail -n 40 "$work/build.log"; exit 1; }
+echo "Running the tests ..."
+test_status=0
+timed "$work/test.time" bash "$clone/scripts/test.sh" > "$work/test.log" 2>&1 || test_status=$?
+grep -E "tests passed|tests failed" "$work/test.log" || true
+
+read -r bw bu bs < "$work/build.time"
+read -r tw tu ts < "$work/test.time"
+awk -v bw="$bw" -v bu="$bu" -v bs="$bs" -v tw="$tw" -v tu="$tu" -v ts="$ts" -v mode="$mode" 'BEGIN {
+  printf "mode: %s\n", mode
+  printf "build: %6.1f min wall, %6.1f min CPU (%.1f user + %.1f system)\n", bw/60, (bu+bs)/60, bu/60, bs/60
+  printf "tests: %6.1f min wall, %6.1f min CPU\n", tw/60, (tu+ts)/60
+  printf "total: %6.1f min wall, %6.1f min CPU\n", (bw+tw)/60, (bu+bs+tu+ts)/60
+}'
+if [ "$mode" = "warm" ]; then
+  hits=$(( $(ccache_count direct_cache_hit) + $(ccache_count preprocessed_cache_hit) - hits_before ))
+  misses=$(( $(ccache_count cache_miss) - misses_before ))
+  awk -v h="$hits" -v m="$misses" 'BEGIN { printf "ccache: %d hits, %d misses (%.0f %% hits)\n", h, m, (h+m) ? 100*h/(h+m) : 0 }'
+fi
+if [ -f "$clone/build/.ninja_log" ]; then
+  echo "slowest steps (s):"
+  awk 'NR > 1 { printf "%7.1f %s\n", ($2 - $1) / 1000, $4 }' "$clone/build/.ninja_log" | sort -rn | head -n 8
+fi
+exit "$test_status"
