@@ -9,9 +9,10 @@
 //
 // Run on one core, with the program built with optimisation:
 //   taskset -c 7 build/benchmarks/oc_bench_event_path [--events N] [--piece-bytes N] [--rounds N]
+//       [--settings no-sink,logger-quiet,logger]
 // It prints the events per second without a log sink (every message is
-// dropped by a handler that only counts) and with the program's logger at
-// its default settings.
+// made and then dropped by a handler that only counts), with the program's
+// logger without debug output, and with the logger at its default settings.
 
 #include "MixedStream.h"
 
@@ -35,7 +36,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -153,11 +154,15 @@ public:
         return m_model.isOperatorConsoleStateLoaded();
     }
 
-    Result run(int eventCount, int pieceBytes)
+    // The body of one round, cut into pieces; not measured.
+    QList<QByteArray> makeRound(int eventCount, int pieceBytes, MixedStream::Counts* counts)
     {
-        MixedStream::Counts counts;
-        const QList<QByteArray> pieces
-            = m_stream.pieces(m_stream.streamBody(m_stream.mixedEvents(eventCount, &counts)), pieceBytes);
+        return m_stream.pieces(m_stream.streamBody(m_stream.mixedEvents(eventCount, counts)), pieceBytes);
+    }
+
+    // Not inlined, so that a profiler can look at this part alone.
+    Q_NEVER_INLINE Result run(const QList<QByteArray>& pieces)
+    {
         const int before = m_chatServerEvents;
         Result result;
         QElapsedTimer wall;
@@ -169,12 +174,11 @@ public:
         result.wallSeconds = double(wall.nsecsElapsed()) / 1e9;
         result.cpuSeconds = threadCpuSeconds() - cpuStart;
         result.events = m_chatServerEvents - before;
-        if (result.events != counts.total())
-            print(QStringLiteral("  %1 of %2 events reached the handler").arg(result.events).arg(counts.total()));
-        // The stand-in's pings keep the stream up between rounds.
-        waitFor([] { return false; }, 200);
         return result;
     }
+
+    // Lets the stand-in's pings keep the stream up between rounds.
+    void pause() { waitFor([] { return false; }, 200); }
 
     int modelEvents() const { return m_modelEvents; }
 
@@ -237,11 +241,17 @@ int main(int argc, char** argv)
                                           QStringLiteral("bytes"), QStringLiteral("8192"));
     const QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Rounds per setting."),
                                           QStringLiteral("count"), QStringLiteral("3"));
-    parser.addOptions({eventsOption, piecesOption, roundsOption});
+    const QCommandLineOption settingsOption(
+        QStringLiteral("settings"),
+        QStringLiteral("Log settings to measure, in this order: no-sink (every message dropped), "
+                       "logger-quiet (the logger without debug output), logger (the logger at its defaults)."),
+        QStringLiteral("names"), QStringLiteral("no-sink,logger-quiet,logger"));
+    parser.addOptions({eventsOption, piecesOption, roundsOption, settingsOption});
     parser.process(app);
     const int eventCount = parser.value(eventsOption).toInt();
     const int pieceBytes = parser.value(piecesOption).toInt();
     const int rounds = qMax(1, parser.value(roundsOption).toInt());
+    const QStringList settings = parser.value(settingsOption).split(QLatin1Char(','));
 
     print(QStringLiteral("load average before: %1; cpus allowed: %2")
               .arg(loadAverage())
@@ -257,19 +267,42 @@ int main(int argc, char** argv)
     if (!bench.start())
         return 1;
 
-    QList<Result> withoutLogger;
-    for (int round = 0; round < rounds; ++round)
-        withoutLogger << bench.run(eventCount, pieceBytes);
-    report(QStringLiteral("without a log sink"), withoutLogger);
-
-    // The program's logger as a fresh installation has it: everything from
-    // debug level on into the buffer of recent lines, no console, no file.
-    ApplicationLogger::instance()->setConfig(ApplicationLoggerConfig::applicationDefault());
-    QList<Result> withLogger;
-    for (int round = 0; round < rounds; ++round)
-        withLogger << bench.run(eventCount, pieceBytes);
-    qInstallMessageHandler(countingHandler);
-    report(QStringLiteral("with the logger at its default settings"), withLogger);
+    for (const QString& setting : settings) {
+        QString title;
+        if (setting == QLatin1String("no-sink")) {
+            qInstallMessageHandler(countingHandler);
+            title = QStringLiteral("without a log sink (debug lines made, then dropped)");
+        } else if (setting == QLatin1String("logger-quiet")) {
+            // The logger's defaults with the severity one step down: no
+            // debug output.
+            const ApplicationLoggerConfig defaults = ApplicationLoggerConfig::applicationDefault();
+            ApplicationLogger::instance()->setConfig(ApplicationLoggerConfig(
+                defaults.writeLogEventsToSystemConsole(), defaults.writeLogEventsToLogFile(),
+                LogSeverity(LogSeverity::Info), defaults.logFileMaximumSizeInBytes(), defaults.logFilesMaximumNumber(),
+                defaults.isLogFilterEnabled(), defaults.logEventFilterConfig(), defaults.logFilesDirectory()));
+            title = QStringLiteral("with the logger, debug output off");
+        } else if (setting == QLatin1String("logger")) {
+            // The program's logger as a fresh installation has it: everything
+            // from debug level on into the buffer of recent lines, no console,
+            // no file.
+            ApplicationLogger::instance()->setConfig(ApplicationLoggerConfig::applicationDefault());
+            title = QStringLiteral("with the logger at its default settings");
+        } else {
+            print(QStringLiteral("unknown setting: ") + setting);
+            return 2;
+        }
+        QList<Result> results;
+        for (int round = 0; round < rounds; ++round) {
+            MixedStream::Counts counts;
+            const QList<QByteArray> pieces = bench.makeRound(eventCount, pieceBytes, &counts);
+            results << bench.run(pieces);
+            if (results.last().events != counts.total())
+                print(QStringLiteral("  %1 of %2 events reached the handler").arg(results.last().events).arg(counts.total()));
+            bench.pause();
+        }
+        qInstallMessageHandler(countingHandler);
+        report(title, results);
+    }
 
     print(QStringLiteral("model events announced: %1; warnings and errors logged: %2%3")
               .arg(bench.modelEvents())

@@ -39,9 +39,8 @@ const char kReferrer[] = "https://www.google.com/search?q=leather+boots+women";
 
 using namespace mixed_stream_cpp;
 
-MixedStream::MixedStream(const Shape& shape, quint32 seed)
-    : m_shape(shape)
-    , m_random(seed)
+MixedStream::MixedStream(quint32 seed)
+    : m_random(seed)
 {
     m_pageCounts.fill(1, m_shape.visitorCount);
     m_operatorPresence.fill(1, m_shape.operatorCount);

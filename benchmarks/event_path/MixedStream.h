@@ -38,7 +38,7 @@ public:
         int total() const { return messages + visitorUpdates + navigationUpdates + typing + operatorPresence; }
     };
 
-    explicit MixedStream(const Shape& shape = Shape(), quint32 seed = 16);
+    explicit MixedStream(quint32 seed = 16);
 
     static constexpr qint64 kMyOperatorSessionId = 1000;
 

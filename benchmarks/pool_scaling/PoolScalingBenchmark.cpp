@@ -4,7 +4,10 @@
 // the model's announcements (as the views listen to them).
 //
 // Run on one core, with the program built with optimisation:
-//   taskset -c 7 build/benchmarks/oc_bench_pool_scaling [--sizes 1000,10000,100000]
+//   taskset -c 7 build/benchmarks/oc_bench_pool_scaling [--sizes 1000,10000,100000] [--only text]
+//       [--cold-heap] [--repetitions N]
+// Before measuring, the heap is given 1.5 GiB of mapped memory (see
+// warmHeap); --cold-heap leaves that out.
 
 #include "chat_server_event_handler/ChatServerEventHandler.h"
 #include "model_core/DisplayEventList.h"
@@ -25,8 +28,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
 #include <functional>
+#include <limits>
 #include <random>
+#include <vector>
 
 namespace pool_scaling_benchmark_cpp {
 
@@ -44,6 +52,29 @@ QString loadAverage()
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("unknown");
     return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// Gives the heap memory that is already mapped, as a program that has run
+// for a while has it: without this, the largest size would mostly measure
+// how fast the system maps fresh pages (slow in a virtual machine), not the
+// pools. The memory is written once and handed back to the heap, which
+// keeps it.
+void warmHeap(size_t bytes)
+{
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    // Pieces below the size the heap maps on its own, so that they come
+    // from the heap and go back to it.
+    constexpr size_t pieceSize = 64 * 1024;
+    std::vector<void*> pieces;
+    for (size_t done = 0; done < bytes; done += pieceSize) {
+        void* piece = std::malloc(pieceSize);
+        if (!piece)
+            break;
+        std::memset(piece, 0, pieceSize);
+        pieces.push_back(piece);
+    }
+    for (void* piece : pieces)
+        std::free(piece);
 }
 
 // A model as a login has it, with a receiver of its announcements.
@@ -219,8 +250,19 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption sizesOption(QStringLiteral("sizes"), QStringLiteral("Pool sizes, comma-separated."),
                                          QStringLiteral("sizes"), QStringLiteral("1000,10000,100000"));
-    parser.addOption(sizesOption);
+    const QCommandLineOption onlyOption(QStringLiteral("only"),
+                                        QStringLiteral("Only the operations whose name holds this text."),
+                                        QStringLiteral("text"));
+    const QCommandLineOption coldHeapOption(QStringLiteral("cold-heap"),
+                                            QStringLiteral("Do not give the heap mapped memory first."));
+    const QCommandLineOption repetitionsOption(QStringLiteral("repetitions"),
+                                               QStringLiteral("Runs per operation and size; the best counts."),
+                                               QStringLiteral("count"), QStringLiteral("3"));
+    parser.addOptions({sizesOption, onlyOption, coldHeapOption, repetitionsOption});
     parser.process(app);
+    const int repetitions = qMax(1, parser.value(repetitionsOption).toInt());
+    if (!parser.isSet(coldHeapOption))
+        warmHeap(size_t(1536) * 1024 * 1024);
     QList<int> sizes;
     for (const QString& size : parser.value(sizesOption).split(QLatin1Char(',')))
         sizes << size.toInt();
@@ -232,15 +274,23 @@ int main(int argc, char** argv)
     header += QStringLiteral("   last/first");
     print(header);
     for (const Operation& operation : operations()) {
+        if (parser.isSet(onlyOption) && !operation.name.contains(parser.value(onlyOption)))
+            continue;
         QList<double> microsPerItem;
         for (int n : sizes) {
-            std::mt19937 random(16);
-            Fixture fixture;
-            operation.prepare(fixture, n, random);
-            QElapsedTimer timer;
-            timer.start();
-            operation.run(fixture, n, random);
-            microsPerItem << double(timer.nsecsElapsed()) / 1000.0 / n;
+            // The best of a few runs, each on a fresh model: on a shared
+            // machine a run is only ever slowed down by others.
+            double best = std::numeric_limits<double>::max();
+            for (int repetition = 0; repetition < repetitions; ++repetition) {
+                std::mt19937 random(16);
+                Fixture fixture;
+                operation.prepare(fixture, n, random);
+                QElapsedTimer timer;
+                timer.start();
+                operation.run(fixture, n, random);
+                best = std::min(best, double(timer.nsecsElapsed()) / 1000.0 / n);
+            }
+            microsPerItem << best;
         }
         QString line = QStringLiteral("%1").arg(operation.name, -52);
         for (double micros : microsPerItem)

@@ -28,6 +28,18 @@ QString fromUtf8OrEmpty(const char* text)
 
 const QString kNetworkErrorPrefix = QStringLiteral("NETWORK_ERROR:");
 
+// Whether text holds a "[pre]" or "[/pre]" marker; looked for from each "[",
+// which is quicker than a search for the whole markers in long lines.
+bool containsPreMarker(QStringView text)
+{
+    for (qsizetype at = text.indexOf(QLatin1Char('[')); at >= 0; at = text.indexOf(QLatin1Char('['), at + 1)) {
+        const QStringView rest = text.mid(at);
+        if (rest.startsWith(QLatin1String("[pre]")) || rest.startsWith(QLatin1String("[/pre]")))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 LogEvent::LogEvent(LogSeverity severity, const QString& category, const QString& file,
@@ -87,16 +99,33 @@ QString LogEvent::timeText() const
             QStringLiteral("hh:mm:ss:"));
         t_second = second;
     }
-    return t_secondText + QString::number(millis).rightJustified(3, QLatin1Char('0'));
+    QString text = t_secondText;
+    text += QLatin1Char(char('0' + millis / 100));
+    text += QLatin1Char(char('0' + millis / 10 % 10));
+    text += QLatin1Char(char('0' + millis % 10));
+    return text;
 }
 
 const QByteArray& LogEvent::text() const
 {
     if (m_text.isEmpty()) {
-        QString line = timeText() + QLatin1Char(' ') + m_severity.name().toUpper()
-            + QLatin1Char(' ') + shortMethodName() + QLatin1Char(':')
-            + QString::number(m_line) + QLatin1String(" - ") + m_message;
-        if (line.contains(QLatin1String("pre]"))) {
+        // Built in one buffer: the message may be long and is copied once.
+        const QString time = timeText();
+        const QString severity = m_severity.name().toUpper();
+        const QString& method = shortMethodName();
+        const QString lineNumber = QString::number(m_line);
+        QString line;
+        line.reserve(time.size() + severity.size() + method.size() + lineNumber.size() + m_message.size() + 6);
+        line += time;
+        line += QLatin1Char(' ');
+        line += severity;
+        line += QLatin1Char(' ');
+        line += method;
+        line += QLatin1Char(':');
+        line += lineNumber;
+        line += QLatin1String(" - ");
+        line += m_message;
+        if (containsPreMarker(line)) {
             line.remove(QLatin1String("[pre]"));
             line.remove(QLatin1String("[/pre]"));
         }

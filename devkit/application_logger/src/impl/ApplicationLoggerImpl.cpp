@@ -95,16 +95,13 @@ ApplicationLoggerImpl::ApplicationLoggerImpl()
     setConfig(ApplicationLoggerConfig::initialConfig());
     qInstallMessageHandler(messageHandler);
     s_previousCategoryFilter = QLoggingCategory::installFilter(filterCategory);
+    s_isCategoryFilterInstalled = true;
     qAddPostRoutine(restoreDefaultHandler);
 }
 
 ApplicationLoggerImpl::~ApplicationLoggerImpl()
 {
-    qInstallMessageHandler(nullptr);
-    if (s_isCategoryFilterInstalled) {
-        s_isCategoryFilterInstalled = false;
-        QLoggingCategory::installFilter(s_previousCategoryFilter);
-    }
+    restoreDefaultHandler();
 }
 
 void ApplicationLoggerImpl::filterCategory(QLoggingCategory* category)

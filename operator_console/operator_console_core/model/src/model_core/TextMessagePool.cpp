@@ -16,10 +16,46 @@ TextMessagePool::TextMessagePool(Model* model, QObject* parent)
 {
 }
 
+// The server numbers messages in order, mostly without large gaps: the
+// search starts where the id would be if the ids were spread evenly, widens
+// from there until the id is enclosed, and ends with a binary search. In a
+// long list that looks at a few messages instead of a whole path of a binary
+// search (each look a cache miss in a large list).
 qsizetype TextMessagePool::lowerBound(qint64 textMessageId) const
 {
-    const auto position = std::lower_bound(m_textMessages.cbegin(), m_textMessages.cend(), textMessageId,
-                                           [](const TextMessage& stored, qint64 id) {
+    const qsizetype size = m_textMessages.size();
+    const auto idAt = [this](qsizetype index) { return m_textMessages.at(index).textMessageId(); };
+    if (size == 0 || textMessageId <= idAt(0)) {
+        return 0;
+    }
+    if (textMessageId > idAt(size - 1)) {
+        return size;
+    }
+    // Here idAt(0) < textMessageId <= idAt(size - 1).
+    const long double share = (static_cast<long double>(textMessageId) - idAt(0))
+        / (static_cast<long double>(idAt(size - 1)) - idAt(0));
+    const qsizetype guess = qBound<qsizetype>(1, static_cast<qsizetype>(share * (size - 1)), size - 1);
+    // The answer lies in (low, high]: idAt(low) < id <= idAt(high).
+    qsizetype low = 0;
+    qsizetype high = size - 1;
+    qsizetype step = 1;
+    if (idAt(guess) < textMessageId) {
+        low = guess;
+        while (low + step < high && idAt(low + step) < textMessageId) {
+            low += step;
+            step *= 2;
+        }
+        high = qMin(high, low + step);
+    } else {
+        high = guess;
+        while (high - step > low && idAt(high - step) >= textMessageId) {
+            high -= step;
+            step *= 2;
+        }
+        low = qMax(low, high - step);
+    }
+    const auto position = std::lower_bound(m_textMessages.cbegin() + low + 1, m_textMessages.cbegin() + high,
+                                           textMessageId, [](const TextMessage& stored, qint64 id) {
                                                return stored.textMessageId() < id;
                                            });
     return position - m_textMessages.cbegin();

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <array>
+
 namespace network_core_impl {
 
 namespace http_channel_util_cpp {
@@ -28,14 +30,14 @@ QString callText(QStringView code)
 
 // The call of a text that is exactly one well-formed chunk, which is what
 // the server sends; false for anything else.
-bool singleChunkCall(const QString& text, QString* call)
+bool singleChunkCall(QStringView text, QString* call)
 {
     const qsizetype codeLength = text.size() - scriptOpenTag.size() - scriptCloseTag.size();
     if (codeLength <= 0 || !text.startsWith(scriptOpenTag) || !text.endsWith(scriptCloseTag))
         return false;
-    const QStringView code = QStringView(text).mid(scriptOpenTag.size(), codeLength);
-    // Another tag inside takes the general way.
-    if (code.contains(QLatin1String("script>")))
+    const QStringView code = text.mid(scriptOpenTag.size(), codeLength);
+    // Anything that may be another tag takes the general way.
+    if (code.contains(QLatin1Char('<')))
         return false;
     *call = callText(code);
     return true;
@@ -43,16 +45,64 @@ bool singleChunkCall(const QString& text, QString* call)
 
 // Only the characters of the unit escaping: letters, digits, ".", "-", "_"
 // and "*".
-bool isPlainWireForm(const QString& text)
+bool isPlainWireForm(QStringView text)
 {
+    static const auto isPlain = [] {
+        std::array<bool, 128> table{};
+        for (char16_t c = 0; c < 128; ++c) {
+            table[c] = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.'
+                || c == u'-' || c == u'_' || c == u'*';
+        }
+        return table;
+    }();
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        const bool isPlain = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
-            || u == u'.' || u == u'-' || u == u'_' || u == u'*';
-        if (!isPlain)
+        if (c.unicode() >= 128 || !isPlain[c.unicode()])
             return false;
     }
     return true;
+}
+
+// The text between the first "(" and the first ")" of a call; false, after
+// a log line, when either is missing or the ")" comes first.
+bool argumentsText(QStringView jsCommand, QStringView* inside)
+{
+    const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
+    const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
+    if (open < 0 || close < 0 || close < open) {
+        qCritical() << "Cannot extract command arguments from jsCommand=" << jsCommand.toString();
+        return false;
+    }
+    *inside = jsCommand.mid(open + 1, close - open - 1);
+    return true;
+}
+
+// The next argument from pos on: the pieces between commas, each trimmed;
+// nothing between two commas is no argument, blanks are an empty one. False
+// when no argument is left.
+bool nextArgument(QStringView inside, qsizetype& pos, QStringView* argument)
+{
+    while (pos <= inside.size()) {
+        qsizetype comma = inside.indexOf(QLatin1Char(','), pos);
+        if (comma < 0)
+            comma = inside.size();
+        const qsizetype start = pos;
+        pos = comma + 1;
+        if (comma > start) {
+            *argument = inside.mid(start, comma - start).trimmed();
+            return true;
+        }
+    }
+    return false;
+}
+
+// A unit argument without the double quotes around it.
+QStringView withoutQuotesAtEnds(QStringView argument)
+{
+    while (argument.startsWith(QLatin1Char('"')))
+        argument = argument.mid(1);
+    while (argument.endsWith(QLatin1Char('"')))
+        argument.chop(1);
+    return argument;
 }
 
 } // namespace http_channel_util_cpp
@@ -69,11 +119,17 @@ bool HttpChannelUtil::takeJavaScriptCommands(QString& buffer, QStringList& comma
 
 void HttpChannelUtil::extractJavaScriptCommands(const QString& text, QStringList& commands)
 {
-    QString call;
-    if (singleChunkCall(text, &call)) {
-        commands.append(call);
+    extractJavaScriptCommands(QStringView(text), commands);
+}
+
+void HttpChannelUtil::extractJavaScriptCommands(QStringView chunks, QStringList& commands)
+{
+    QString singleCall;
+    if (singleChunkCall(chunks, &singleCall)) {
+        commands.append(singleCall);
         return;
     }
+    const QString text = chunks.toString();
     StringTokenizer tokenizer(text, QStringList{scriptOpenTag, scriptCloseTag}, true, Qt::CaseSensitive);
     QString token;
     bool isSeparator = false;
@@ -95,24 +151,14 @@ void HttpChannelUtil::extractJavaScriptCommands(const QString& text, QStringList
 
 bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QStringList* args)
 {
-    const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
-    const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
-    if (open < 0 || close < 0 || close < open) {
-        qCritical() << "Cannot extract command arguments from jsCommand=" << jsCommand;
+    QStringView inside;
+    if (!argumentsText(jsCommand, &inside))
         return false;
-    }
     QStringList pieces;
-    const QStringView inside = QStringView(jsCommand).mid(open + 1, close - open - 1);
-    qsizetype pieceStart = 0;
-    while (pieceStart <= inside.size()) {
-        qsizetype comma = inside.indexOf(QLatin1Char(','), pieceStart);
-        if (comma < 0)
-            comma = inside.size();
-        // Nothing between two commas is no argument; blanks are an empty one.
-        if (comma > pieceStart)
-            pieces.append(inside.mid(pieceStart, comma - pieceStart).trimmed().toString());
-        pieceStart = comma + 1;
-    }
+    qsizetype pos = 0;
+    QStringView argument;
+    while (nextArgument(inside, pos, &argument))
+        pieces.append(argument.toString());
     *args = pieces;
     return true;
 }
@@ -138,27 +184,32 @@ bool HttpChannelUtil::extractPingId(const QString& pingJsCommand, qint64* pingId
 
 bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString)
 {
-    QStringList args;
-    if (!extractJSCommandArgs(jsCommand, &args)) {
+    // The first of the call's arguments, taken as extractJSCommandArgs
+    // takes them, without copying the others.
+    QStringView inside;
+    if (!argumentsText(jsCommand, &inside)) {
         qCritical() << "Error happen while ChannelUtil::extractJSCommandArgs(" << jsCommand << ", &args)";
         return false;
     }
-    if (args.isEmpty()) {
+    qsizetype pos = 0;
+    QStringView argument;
+    if (!nextArgument(inside, pos, &argument)) {
         qCritical() << "Cannot extract js command args jsCommand=" << jsCommand;
         return false;
     }
-    const QString encoded = StringUtil::trimmed(args.first(), QStringLiteral("\""));
+    const QStringView encoded = withoutQuotesAtEnds(argument);
     if (networkCoreLog().isDebugEnabled()) {
         // A wire form holds nothing that quoting would escape, so it is
         // quoted here without the debug stream's look at every character.
         if (isPlainWireForm(encoded))
-            qCDebug(networkCoreLog).noquote() << QStringLiteral("encodedNetworkUnitString= \"") + encoded + QLatin1Char('"');
+            qCDebug(networkCoreLog).noquote() << QString(QStringLiteral("encodedNetworkUnitString= \"") + encoded.toString() + QLatin1Char('"'));
         else
-            qCDebug(networkCoreLog) << "encodedNetworkUnitString=" << encoded;
+            qCDebug(networkCoreLog) << "encodedNetworkUnitString=" << encoded.toString();
     }
     QString decoded;
     if (!NetworkUnitStringEncoder::decode(encoded, &decoded)) {
-        qCritical() << "Error happen while NetworkUnitStringEncoder::Decode(" << encoded << ", &networkUnitString)";
+        qCritical() << "Error happen while NetworkUnitStringEncoder::Decode(" << encoded.toString()
+                    << ", &networkUnitString)";
         return false;
     }
     if (!isChecksumOk(decoded)) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace network_core_impl {
 
@@ -21,6 +22,7 @@ public:
     // Appends the calls of a text of complete chunks; a malformed chunk ends
     // the extraction, the calls before it stay.
     static void extractJavaScriptCommands(const QString& text, QStringList& commands);
+    static void extractJavaScriptCommands(QStringView text, QStringList& commands);
     // The comma-separated, trimmed, non-empty pieces between the first "("
     // and the first ")"; no quoting is understood.
     static bool extractJSCommandArgs(const QString& jsCommand, QStringList* args);

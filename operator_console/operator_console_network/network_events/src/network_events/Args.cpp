@@ -5,9 +5,9 @@
 
 #include <QDebug>
 
-namespace {
+namespace args_cpp {
 
-bool needsLengthPrefix(const QString& arg)
+bool needsLengthPrefix(QStringView arg)
 {
     if (arg.isEmpty())
         return true;
@@ -22,44 +22,61 @@ bool needsLengthPrefix(const QString& arg)
     return false;
 }
 
-} // namespace
+} // namespace args_cpp
+
+using namespace args_cpp;
+
+void Args::addText(const QString& text)
+{
+    m_added.append(text);
+    m_args.append(Argument{-m_added.size(), text.size()});
+}
 
 void Args::add(const QString& text)
 {
-    m_args.append(text);
+    addText(text);
 }
 
 void Args::add(qint64 number)
 {
-    m_args.append(QString::number(number));
+    addText(QString::number(number));
 }
 
 void Args::add(const Args& nested)
 {
-    m_args.append(nested.toArgsString());
+    addText(nested.toArgsString());
+}
+
+QStringView Args::view(int index) const
+{
+    const Argument& argument = m_args.at(index);
+    if (argument.start < 0)
+        return m_added.at(-argument.start - 1);
+    return QStringView(m_source).mid(argument.start, argument.length);
 }
 
 bool Args::get(int index, QString* result) const
 {
     if (!isValidIndex(index))
         return false;
-    *result = m_args.at(index);
+    const Argument& argument = m_args.at(index);
+    *result = argument.start < 0 ? m_added.at(-argument.start - 1) : m_source.mid(argument.start, argument.length);
     return true;
 }
 
 bool Args::getInt32(int index, int* result) const
 {
-    return isValidIndex(index) && Scalars::toInt32(m_args.at(index), result, 10);
+    return isValidIndex(index) && Scalars::toInt32(view(index), result, 10);
 }
 
 bool Args::getInt64(int index, qint64* result) const
 {
-    return isValidIndex(index) && Scalars::toInt64(m_args.at(index), result, 10);
+    return isValidIndex(index) && Scalars::toInt64(view(index), result, 10);
 }
 
 bool Args::getFloat(int index, float* result) const
 {
-    return isValidIndex(index) && Scalars::toFloat(m_args.at(index), result);
+    return isValidIndex(index) && Scalars::toFloat(view(index), result);
 }
 
 bool Args::getBool(int index, bool* result) const
@@ -73,7 +90,8 @@ bool Args::getBool(int index, bool* result) const
 
 bool Args::getInt64List(int index, QList<qint64>* result) const
 {
-    return isValidIndex(index) && CsvUtil::parseInt64List(m_args.at(index), result, 10);
+    QString text;
+    return get(index, &text) && CsvUtil::parseInt64List(text, result, 10);
 }
 
 bool Args::getOrderedMap(int index, StringToStringOrderedMap* result) const
@@ -99,7 +117,9 @@ bool Args::getOrderedMap(int index, StringToStringOrderedMap* result) const
 
 bool Args::loadFromArgsString(const QString& argsString)
 {
-    QStringList parsed;
+    QList<Argument> parsed;
+    // Room for the arguments of most events at once.
+    parsed.reserve(32);
     const QStringView text(argsString);
     const qsizetype length = text.size();
     qsizetype pos = 0;
@@ -108,8 +128,11 @@ bool Args::loadFromArgsString(const QString& argsString)
         if (c == QLatin1Char(' ')) {
             ++pos;
         } else if (c == QLatin1Char('.')) {
-            const qsizetype closingDot = text.indexOf(QLatin1Char('.'), pos + 1);
-            if (closingDot < 0) {
+            // The length text is short: looked for directly.
+            qsizetype closingDot = pos + 1;
+            while (closingDot < length && text.at(closingDot) != QLatin1Char('.'))
+                ++closingDot;
+            if (closingDot == length) {
                 qCritical() << "Missing trailing dot in length prefix of commandString:" << argsString;
                 return false;
             }
@@ -122,17 +145,18 @@ bool Args::loadFromArgsString(const QString& argsString)
             }
             const qsizetype start = closingDot + 1;
             const qsizetype taken = qMin<qsizetype>(argLength, length - start);
-            parsed.append(text.mid(start, taken).toString());
+            parsed.append(Argument{start, taken});
             pos = start + taken;
         } else {
-            // A plain argument runs up to the next space or full stop and is
-            // cut out in one piece.
+            // A plain argument runs up to the next space or full stop.
             const qsizetype start = pos;
             while (pos < length && text.at(pos) != QLatin1Char(' ') && text.at(pos) != QLatin1Char('.'))
                 ++pos;
-            parsed.append(text.mid(start, pos - start).toString());
+            parsed.append(Argument{start, pos - start});
         }
     }
+    m_source = argsString;
+    m_added.clear();
     m_args = parsed;
     return true;
 }
@@ -140,7 +164,8 @@ bool Args::loadFromArgsString(const QString& argsString)
 QString Args::toArgsString() const
 {
     QString result;
-    for (const QString& arg : m_args) {
+    for (int i = 0; i < size(); ++i) {
+        const QStringView arg = view(i);
         if (!result.isEmpty())
             result.append(QLatin1Char(' '));
         if (needsLengthPrefix(arg)) {
@@ -153,7 +178,30 @@ QString Args::toArgsString() const
     return result;
 }
 
+QStringList Args::toStringList() const
+{
+    QStringList texts;
+    texts.reserve(size());
+    for (int i = 0; i < size(); ++i) {
+        QString text;
+        get(i, &text);
+        texts.append(text);
+    }
+    return texts;
+}
+
 QString Args::toString() const
 {
-    return QStringLiteral("Args[") + m_args.join(QStringLiteral(", ")) + QLatin1Char(']');
+    return QStringLiteral("Args[") + toStringList().join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+bool operator==(const Args& a, const Args& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.view(i) != b.view(i))
+            return false;
+    }
+    return true;
 }
