@@ -27,21 +27,28 @@ timed() {
   /usr/bin/time -f "%e %U %S" -o "$out" taskset -c 0,1 env OC_JOBS=2 "$@"
 }
 
-ccache_count() {
-  ccache --print-stats 2>/dev/null | awk -v key="$1" '$1 == key { print $2 }'
+# The measured build's own ccache results, from its stats log (other builds
+# on the machine share the cache and its global counters).
+ccache_summary() {
+  awk '/^# / { file = $2 }
+       $1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { hits++ }
+       $1 == "cache_miss" { misses++; missed[misses] = file }
+       END {
+         printf "ccache: %d hits, %d misses (%.0f %% hits)\n", hits, misses, (hits + misses) ? 100 * hits / (hits + misses) : 0
+         for (i = 1; i <= misses && i <= 10; i++) printf "  missed: %s\n", missed[i]
+       }' "$1"
 }
 
 if [ "$mode" = "warm" ]; then
   git clone -q "$root" "$work/fill/main"
   echo "Filling ccache from $work/fill/main ..."
   timed "$work/fill.time" bash "$work/fill/main/scripts/build.sh" > "$work/fill.log" 2>&1
-  hits_before=$(( $(ccache_count direct_cache_hit) + $(ccache_count preprocessed_cache_hit) ))
-  misses_before=$(ccache_count cache_miss)
 else
   export CCACHE_DISABLE=1
 fi
 
 git clone -q "$root" "$work/measured/main"
+[ "$mode" = "warm" ] && export CCACHE_STATSLOG="$work/ccache-stats.log"
 clone="$work/measured/main"
 echo "Building $clone ($mode, 2 cores, 2 jobs) ..."
 timed "$work/build.time" bash "$clone/scripts/build.sh" > "$work/build.log" 2>&1 \
@@ -60,9 +67,7 @@ awk -v bw="$bw" -v bu="$bu" -v bs="$bs" -v tw="$tw" -v tu="$tu" -v ts="$ts" -v m
   printf "total: %6.1f min wall, %6.1f min CPU\n", (bw+tw)/60, (bu+bs+tu+ts)/60
 }'
 if [ "$mode" = "warm" ]; then
-  hits=$(( $(ccache_count direct_cache_hit) + $(ccache_count preprocessed_cache_hit) - hits_before ))
-  misses=$(( $(ccache_count cache_miss) - misses_before ))
-  awk -v h="$hits" -v m="$misses" 'BEGIN { printf "ccache: %d hits, %d misses (%.0f %% hits)\n", h, m, (h+m) ? 100*h/(h+m) : 0 }'
+  ccache_summary "$CCACHE_STATSLOG"
 fi
 if [ -f "$clone/build/.ninja_log" ]; then
   echo "slowest steps (s):"

@@ -9,8 +9,8 @@ PACKAGES=(
   qt6-httpserver-dev qt6-websockets-dev libqt6opengl6-dev
   libhunspell-dev hunspell-en-us
   libswresample-dev libavutil-dev libssl-dev libpulse-dev
-  libx11-dev libxss-dev
-  xvfb xauth fonts-dejavu-core
+  libx11-dev libxss-dev libxcb1-dev
+  xvfb xauth fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji
 )
 
 missing=()

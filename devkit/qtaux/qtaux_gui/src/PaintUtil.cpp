@@ -43,7 +43,7 @@ void PaintUtil::drawTextFittingRect(const QRect& rect, int flags, const QString&
         return;
     QFont font = painter->font();
     const qreal dpi = QFontMetricsF(font, painter->device()).fontDpi();
-    qreal size = FontUtil::pixelsToPoints(rect.height() + 8, dpi);
+    qreal size = FontUtil::pixelSizeToPointSize(rect.height() + 8, dpi);
     font.setPointSizeF(size);
     auto measure = [&] { return QFontMetricsF(font, painter->device()).boundingRect(QRectF(rect), flags, text); };
     const QRectF first = measure();

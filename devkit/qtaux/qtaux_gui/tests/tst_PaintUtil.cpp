@@ -60,8 +60,8 @@ bool tst_PaintUtil::rowFull(const QImage& image, int y)
 
 void tst_PaintUtil::pixelsToPoints()
 {
-    QCOMPARE(FontUtil::pixelsToPoints(24, 96.0), 18.0);
-    QCOMPARE(FontUtil::pixelsToPoints(-10, 144.0), -5.0);
+    QCOMPARE(FontUtil::pixelSizeToPointSize(24, 96.0), 18.0);
+    QCOMPARE(FontUtil::pixelSizeToPointSize(-10, 144.0), -5.0);
 }
 
 void tst_PaintUtil::frameEdges_data()

@@ -1,5 +1,3 @@
-#include "FakeEmoticons.h"
-
 #include "chat_server_event_handler/impl/MessageTextDecoding.h"
 
 #include "OcTest.h"
@@ -14,13 +12,21 @@ class TestMessageTextDecoding : public QObject
 private slots:
     void decodes_data();
     void decodes();
-    void tagsStayWithoutEmoticonTable();
     void longTextDecodesEveryReferenceAndTag();
     void benchmarkLongText();
 
 private:
     static QString longText(QString* pExpected);
+    // An emoticon image tag of the older message format.
+    static QString smileTag(const QString& name);
+    static QString smile() { return QString::fromUcs4(U"\U0001F642"); }
+    static QString wink() { return QString::fromUcs4(U"\U0001F609"); }
 };
+
+QString TestMessageTextDecoding::smileTag(const QString& name)
+{
+    return QStringLiteral("<img src=\"/img/room/smile/%1.gif\">").arg(name);
+}
 
 void TestMessageTextDecoding::decodes_data()
 {
@@ -35,25 +41,23 @@ void TestMessageTextDecoding::decodes_data()
     QTest::newRow("decimal outside basic plane") << "&#128512;" << QString::fromUcs4(U"\U0001F600");
     QTest::newRow("hexadecimal outside basic plane kept") << "&#x1F600;" << "&#x1F600;";
     QTest::newRow("decoded ampersand not decoded again") << "&amp;lt;" << "&lt;";
-    QTest::newRow("known tag becomes its id") << "hi " + FakeEmoticons::tag("smile") + "!" << "hi :)!";
+    QTest::newRow("known tag becomes the emoticon's character")
+        << "hi " + smileTag("smile") + "!" << "hi " + smile() + "!";
     QTest::newRow("unknown tag stays, following known tag replaced")
-        << FakeEmoticons::tag("frown") + FakeEmoticons::tag("wink")
-        << FakeEmoticons::tag("frown") + ";)";
-    QTest::newRow("tags and references together") << "&lt;" + FakeEmoticons::tag("smile") + "&gt;" << "<:)>";
+        << smileTag("frown") + smileTag("wink") << smileTag("frown") + wink();
+    QTest::newRow("image name compared case-sensitively") << smileTag("Wink") << smileTag("Wink");
+    QTest::newRow("older id, not the emoticon's own id")
+        << smileTag("open-mouthed") + smileTag("grinning-face-with-big-eyes")
+        << QString::fromUcs4(U"\U0001F603") + smileTag("grinning-face-with-big-eyes");
+    QTest::newRow("other image tags stay") << "<img src=\"/img/room/wink.gif\">" << "<img src=\"/img/room/wink.gif\">";
+    QTest::newRow("tags and references together") << "&lt;" + smileTag("smile") + "&gt;" << "<" + smile() + ">";
 }
 
 void TestMessageTextDecoding::decodes()
 {
     QFETCH(QString, text);
     QFETCH(QString, decoded);
-    FakeEmoticons emoticons;
     QCOMPARE(decodeServerMessageText(text), decoded);
-}
-
-void TestMessageTextDecoding::tagsStayWithoutEmoticonTable()
-{
-    const QString text = FakeEmoticons::tag("smile") + "&amp;";
-    QCOMPARE(decodeServerMessageText(text), FakeEmoticons::tag("smile") + "&");
 }
 
 QString TestMessageTextDecoding::longText(QString* pExpected)
@@ -67,12 +71,12 @@ QString TestMessageTextDecoding::longText(QString* pExpected)
             expected += "&";
             break;
         case 1:
-            text += FakeEmoticons::tag("smile");
-            expected += ":)";
+            text += smileTag("smile");
+            expected += smile();
             break;
         case 2:
-            text += FakeEmoticons::tag("frown");
-            expected += FakeEmoticons::tag("frown");
+            text += smileTag("frown");
+            expected += smileTag("frown");
             break;
         default:
             text += "word&#" + QString::number(65 + i % 26) + ";";
@@ -85,7 +89,6 @@ QString TestMessageTextDecoding::longText(QString* pExpected)
 
 void TestMessageTextDecoding::longTextDecodesEveryReferenceAndTag()
 {
-    FakeEmoticons emoticons;
     QString expected;
     const QString text = longText(&expected);
     QVERIFY(text.size() >= 20000);
@@ -94,7 +97,6 @@ void TestMessageTextDecoding::longTextDecodesEveryReferenceAndTag()
 
 void TestMessageTextDecoding::benchmarkLongText()
 {
-    FakeEmoticons emoticons;
     QString expected;
     const QString text = longText(&expected);
     QString decoded;

@@ -254,7 +254,9 @@ void tst_NetworkSession::brokenStreamFallsBackToPolling()
     m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
     QTRY_COMPARE(m_server->streamRequestCount(), streams + 1);
     QTRY_COMPARE(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Stream));
-    QCOMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
+    // The new stream asks for the session again; on a busy machine its first
+    // ping can come before the login's answer.
+    QTRY_COMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
 }
 
 void tst_NetworkSession::loginErrorStopsWithTheServersText()
@@ -375,8 +377,10 @@ void tst_NetworkSession::failedChannelMovesToTheNextChatWebWithoutNewLogin()
 
 void tst_NetworkSession::silentStreamIsGivenUp()
 {
-    networkIntervals().jsStreamFirstPingMillis = 300;
     logIn();
+    // Only the next stream has to ping early; the login's own stream keeps the
+    // default, so a busy machine's late first ping does not end it.
+    networkIntervals().jsStreamFirstPingMillis = 300;
     m_server->setAutoPingIntervalMillis(0);
     m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer::Silent);
     m_server->setNextCommandReplyWidth(2);

@@ -9,3 +9,9 @@ constexpr bool isMobilePlatform()
     return false;
 #endif
 }
+
+// True when the program runs on a desktop platform: the opposite of isMobilePlatform().
+constexpr bool isDesktopPlatform()
+{
+    return !isMobilePlatform();
+}

@@ -1,6 +1,7 @@
 #include "chat_server_event_handler/impl/MessageTextDecoding.h"
 
-#include "chat_server_event_handler/impl/EmoticonTagSource.h"
+#include "Emoticon.h"
+#include "EmoticonList.h"
 #include "prime/HtmlUtil.h"
 
 #include <QHash>
@@ -10,17 +11,6 @@
 namespace chat_server_event_handler_impl {
 
 namespace {
-
-// The emoticon tag expression, built once per pattern (the pattern is fixed
-// for the life of the process outside tests).
-const QRegularExpression& smileImgTagExpression(const QString& pattern)
-{
-    static QRegularExpression expression;
-    if (expression.pattern() != pattern) {
-        expression = QRegularExpression(pattern);
-    }
-    return expression;
-}
 
 // Converting a reference builds a whole text document; texts repeat the same
 // few references, so their conversions are remembered (bounded).
@@ -41,12 +31,8 @@ QString referenceToPlainText(const QString& reference)
 
 QString replaceEmoticonTags(const QString& text)
 {
-    const EmoticonTagSource* pSource = EmoticonTagSource::instance();
-    const QString pattern = pSource->smileImgTagPattern();
-    if (pattern.isEmpty()) {
-        return text;
-    }
-    const QRegularExpression& expression = smileImgTagExpression(pattern);
+    const EmoticonList* emoticons = EmoticonList::instance();
+    static const QRegularExpression expression(emoticons->smileImgTagPattern());
     QString result;
     result.reserve(text.size());
     qsizetype copiedUpTo = 0;
@@ -58,10 +44,10 @@ QString replaceEmoticonTags(const QString& text)
         }
         const qsizetype start = match.capturedStart();
         const qsizetype end = match.capturedEnd();
-        const QString emoticonId = pSource->emoticonIdBySmileImgTag(match.captured());
-        if (!emoticonId.isEmpty()) {
+        const Emoticon* emoticon = emoticons->emoticonBySmileImgSrc(match.captured());
+        if (emoticon) {
             result += QStringView(text).mid(copiedUpTo, start - copiedUpTo);
-            result += emoticonId;
+            result += emoticon->codePoints();
             copiedUpTo = end;
         }
         offset = end > start ? end : start + 1;

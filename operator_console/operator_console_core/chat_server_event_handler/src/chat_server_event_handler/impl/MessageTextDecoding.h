@@ -3,17 +3,18 @@
 #include <QString>
 
 // Decoding of the message texts the chat server sends: character references
-// become characters and emoticon image tags become emoticon ids. The result
-// is plain text (data), never markup. Every function runs in time linear in
-// the length of its input (apart from the regular expressions themselves).
+// become characters and emoticon image tags become the emoticons' characters.
+// The result is plain text (data), never markup. Every function runs in time
+// linear in the length of its input (apart from the regular expressions
+// themselves).
 namespace chat_server_event_handler_impl {
 
 // Trims, decodes numeric references, then replaces emoticon tags and
 // decodes the remaining references: the whole decoding of one text.
 QString decodeServerMessageText(const QString& text);
 
-// Replaces every image tag of a known emoticon by the emoticon's id, then
-// decodes character references.
+// Replaces every image tag of a known emoticon by the emoticon's character
+// text, then decodes character references.
 QString decodeMessageText(const QString& text);
 
 // Replaces every named or decimal character reference ("&name;", "&#digits;")

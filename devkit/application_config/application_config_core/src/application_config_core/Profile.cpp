@@ -1,0 +1,143 @@
+#include "application_config_core/Profile.h"
+
+#include "application_config_core/ConfigSection.h"
+#include "application_config_core/SettingsUtil.h"
+#include "application_config_core/impl/ConfigSectionUtil.h"
+#include "application_config_core/impl/ProfileUpdatedSignalEmitter.h"
+#include "prime/Assertion.h"
+
+#include <QDebug>
+
+#include <utility>
+
+namespace profile_cpp {
+
+const char* const kIsActive = "isActive";
+
+} // namespace profile_cpp
+
+Profile::Profile(const QString& profileName, const ConfigSections& defaultConfigSections)
+    : m_profileName(profileName)
+{
+    loadConfigSections(defaultConfigSections);
+    const QString active = SettingsUtil::readValue(storeKey(m_profileName), QLatin1String(profile_cpp::kIsActive),
+                                                   QStringLiteral("true"));
+    m_isActive = active.toLower().trimmed() == QLatin1String("true");
+}
+
+Profile::~Profile() = default;
+
+QString Profile::storeGroup()
+{
+    return QStringLiteral("profile");
+}
+
+QString Profile::storeKey(const QString& profileName)
+{
+    return storeGroup() + QLatin1Char('/') + profileName;
+}
+
+bool Profile::canWrite() const
+{
+    if (m_profileName.isEmpty()) {
+        qCritical() << "m_profileName.isEmpty()";
+        return false;
+    }
+    const QString problem = profileNameProblem(m_profileName);
+    if (!problem.isEmpty()) {
+        qCritical() << "Profile not written:" << m_profileName << qUtf8Printable(problem);
+        return false;
+    }
+    if (m_isDeleted) {
+        qWarning() << "Deleted profile not written:" << m_profileName;
+        return false;
+    }
+    return true;
+}
+
+void Profile::loadConfigSections(const ConfigSections& defaultConfigSections)
+{
+    m_configSections = ConfigSections::united(m_configSections, defaultConfigSections);
+    const ConfigSections oldConfigSections = m_configSections;
+    application_config_core_impl::ConfigSectionUtil::load(storeKey(m_profileName), &m_configSections);
+    OC_ASSERT(m_configSections.configSections().size() == oldConfigSections.configSections().size());
+    if (m_configSections != oldConfigSections)
+        emit profileUpdated(ProfileUpdatedEvent(this, oldConfigSections));
+}
+
+void Profile::setConfigSections(const ConfigSections& configSections)
+{
+    if (configSections == m_configSections)
+        return;
+    const ConfigSections oldConfigSections = m_configSections;
+    m_configSections = configSections;
+    if (canWrite()) {
+        QList<ConfigSection*> changed;
+        for (const ConfigSection* section : m_configSections.configSections()) {
+            const ConfigSection* before = oldConfigSections.findByClassName(section->className());
+            if (before == nullptr || before->subKey() != section->subKey() || !before->equals(*section))
+                changed.append(section->clone());
+        }
+        application_config_core_impl::ConfigSectionUtil::save(storeKey(m_profileName), ConfigSections(changed));
+    }
+    application_config_core_impl::ProfileUpdatedSignalEmitter::emitLater(this, oldConfigSections);
+}
+
+bool Profile::setProfileName(const QString& newProfileName)
+{
+    const QString problem = profileNameProblem(newProfileName);
+    if (!problem.isEmpty()) {
+        qWarning() << "Profile name refused:" << newProfileName << qUtf8Printable(problem);
+        return false;
+    }
+    if (m_isDeleted || SettingsUtil::childNames(storeGroup()).contains(newProfileName))
+        return false;
+    const QString oldProfileName = std::exchange(m_profileName, newProfileName);
+    save();
+    SettingsUtil::removeKey(storeKey(oldProfileName));
+    emit profileNameChanged(ProfileNameChangedEvent(this, oldProfileName));
+    return true;
+}
+
+void Profile::save() const
+{
+    if (!canWrite())
+        return;
+    application_config_core_impl::ConfigSectionUtil::save(storeKey(m_profileName), m_configSections);
+    SettingsUtil::writeValue(storeKey(m_profileName), QLatin1String(profile_cpp::kIsActive),
+                             m_isActive ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void Profile::setActive(bool active)
+{
+    if (active == m_isActive)
+        return;
+    m_isActive = active;
+    save();
+    emit activeChanged();
+}
+
+QJsonObject Profile::toJson() const
+{
+    QJsonObject json;
+    json.insert(QStringLiteral("profileName"), m_profileName);
+    json.insert(QStringLiteral("isActive"), m_isActive);
+    json.insert(QStringLiteral("configSections"), m_configSections.toJson());
+    return json;
+}
+
+QString Profile::profileNameProblem(const QString& profileName)
+{
+    if (profileName.isEmpty())
+        return QStringLiteral("A profile name must not be empty.");
+    if (profileName.contains(QLatin1Char('/')) || profileName.contains(QLatin1Char('\\')))
+        return QStringLiteral("A profile name must not contain \"/\" or \"\\\".");
+    if (profileName == QLatin1String(".") || profileName == QLatin1String(".."))
+        return QStringLiteral("A profile name must not be \".\" or \"..\".");
+    return QString();
+}
+
+void Profile::showOptionsWidget(const QString& optionsPageName)
+{
+    emit showOptionsWidgetRequested(this, optionsPageName);
+}

@@ -1,0 +1,39 @@
+#include "application_config_core/impl/ConfigSectionUtil.h"
+
+#include "application_config_core/ConfigSection.h"
+#include "application_config_core/ConfigSections.h"
+#include "application_config_core/SettingsUtil.h"
+#include "application_config_core/impl/OwnerOnlySettingsWrite.h"
+#include "prime/Assertion.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace application_config_core_impl {
+
+QString ConfigSectionUtil::groupPrefix(const QString& key)
+{
+    OC_ASSERT(!key.isEmpty());
+    QString path = key;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::cleanPath(path) + QLatin1Char('/');
+}
+
+void ConfigSectionUtil::load(const QString& key, ConfigSections* configSections)
+{
+    const QString prefix = groupPrefix(key);
+    QSettings settings;
+    for (ConfigSection* section : configSections->configSections())
+        section->fromOpts(SettingsUtil::readOpts(prefix + section->subKey(), settings));
+}
+
+void ConfigSectionUtil::save(const QString& key, const ConfigSections& configSections)
+{
+    const QString prefix = groupPrefix(key);
+    QSettings settings;
+    const OwnerOnlySettingsWrite write(settings);
+    for (const ConfigSection* section : configSections.configSections())
+        SettingsUtil::writeOpts(prefix + section->subKey(), section->toOpts(), settings);
+}
+
+} // namespace application_config_core_impl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class ConfigSections;
+
+namespace application_config_core_impl {
+
+// Reads and writes a whole section list below one key of the settings
+// store: each section's option tree in the group key + "/" + sub-key. The
+// key is normalised as a path (a trailing "/" is dropped) and must not be empty.
+class ConfigSectionUtil
+{
+public:
+    // Every section from its group; what the store lacks takes the default.
+    static void load(const QString& key, ConfigSections* configSections);
+    // Every section's group replaced by its current option tree.
+    static void save(const QString& key, const ConfigSections& configSections);
+
+private:
+    static QString groupPrefix(const QString& key);
+};
+
+} // namespace application_config_core_impl

@@ -1,0 +1,189 @@
+#include "ImageUtil.h"
+#include "MessageCapture.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include "OcTest.h"
+
+class TestImageUtil : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitDropsRemainders();
+    void textLineHasTheExactHeight();
+    void textLineRefusesANegativeHeight();
+    void contentRectFindsTheDrawnPixels_data();
+    void contentRectFindsTheDrawnPixels();
+    void roundedCorners();
+    void opacityAndMargins();
+    void cropping_data();
+    void cropping();
+    void pngRoundTripAndFailure();
+};
+
+namespace tst_image_util {
+QImage blank(int width, int height, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+{
+    QImage image(width, height, format);
+    image.fill(0);
+    return image;
+}
+
+QImage filled(int width, int height, QColor color = Qt::red)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return image;
+}
+} // namespace tst_image_util
+using namespace tst_image_util;
+
+void TestImageUtil::splitDropsRemainders()
+{
+    QImage image = blank(100, 50);
+    image.setPixelColor(66, 25, Qt::green); // first pixel of the last tile
+    const QList<QImage> tiles = ImageUtil::splitImage(image, 2, 3);
+    QCOMPARE(tiles.size(), 6);
+    for (const QImage& tile : tiles)
+        QCOMPARE(tile.size(), QSize(33, 25));
+    QCOMPARE(tiles[5].pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(tiles[4].pixelColor(32, 0).alpha(), 0);
+    QVERIFY(ImageUtil::splitImage(image, 0, 3).isEmpty());
+}
+
+void TestImageUtil::textLineHasTheExactHeight()
+{
+    QFont font(QStringLiteral("Noto Sans"));
+    for (int height : {8, 16, 34}) {
+        const QImage image = ImageUtil::textLineToImage(QStringLiteral("12"), font, Qt::black, height);
+        QCOMPARE(image.height(), height);
+        QVERIFY(image.width() > 0);
+        QVERIFY(image.width() < 3 * height); // trimmed: two digits, not a wide box
+        QVERIFY(!ImageUtil::contentRect(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)).isEmpty());
+    }
+    QVERIFY(ImageUtil::textLineToImage(QString(), font, Qt::black, 16).isNull());
+
+    const QImage text = ImageUtil::textToImage(QStringLiteral("Ag"), font, Qt::black, 2.0);
+    QCOMPARE(text.devicePixelRatio(), 2.0);
+    QCOMPARE(text.format(), QImage::Format_ARGB32_Premultiplied);
+}
+
+void TestImageUtil::textLineRefusesANegativeHeight()
+{
+    MessageCapture capture;
+    QVERIFY(ImageUtil::textLineToImage(QStringLiteral("1"), QFont(), Qt::black, -3).isNull());
+    QCOMPARE(capture.messages().size(), 1);
+    QCOMPARE(capture.messages().first().type, QtWarningMsg);
+    QCOMPARE(capture.messages().first().text, QStringLiteral("Wrong imageHeight: -3"));
+}
+
+void TestImageUtil::contentRectFindsTheDrawnPixels_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("transparent") << blank(20, 10) << QRect();
+    QImage other = blank(20, 10, QImage::Format_ARGB32);
+    other.fill(Qt::red);
+    QTest::newRow("other format") << other << QRect();
+    QTest::newRow("null") << QImage() << QRect();
+    QImage dot = blank(20, 10);
+    dot.setPixelColor(7, 3, Qt::blue);
+    QTest::newRow("one pixel") << dot << QRect(7, 3, 1, 1);
+    QImage corners = blank(20, 10);
+    corners.setPixelColor(2, 9, Qt::blue);
+    corners.setPixelColor(19, 1, Qt::blue);
+    QTest::newRow("two corners") << corners << QRect(QPoint(2, 1), QPoint(19, 9));
+    QTest::newRow("full") << filled(5, 4) << QRect(0, 0, 5, 4);
+}
+
+void TestImageUtil::contentRectFindsTheDrawnPixels()
+{
+    QFETCH(QImage, image);
+    QFETCH(QRect, expected);
+    QCOMPARE(ImageUtil::contentRect(image), expected);
+    const QImage trimmed = ImageUtil::trimmed(image);
+    QCOMPARE(trimmed.isNull(), expected.isEmpty());
+    if (!expected.isEmpty())
+        QCOMPARE(trimmed.size(), expected.size());
+}
+
+void TestImageUtil::roundedCorners()
+{
+    QImage source = filled(40, 20);
+    source.setDevicePixelRatio(2);
+    const QImage pill = ImageUtil::withRoundedCorners(source, 1000);
+    QCOMPARE(pill.size(), QSize(40, 20));
+    QCOMPARE(pill.devicePixelRatio(), 2.0);
+    QCOMPARE(pill.pixelColor(0, 0).alpha(), 0);       // corner cut away
+    QCOMPARE(pill.pixelColor(1, 10).alpha(), 255);     // round end reaches the edge at the middle
+    QCOMPARE(pill.pixelColor(20, 0).alpha(), 255);     // straight top between the ends
+    QCOMPARE(pill.pixelColor(3, 1).alpha(), 0);        // inside the bounding box, outside the half circle
+
+    const QImage square = ImageUtil::withRoundedCorners(filled(10, 10), 0);
+    QCOMPARE(square.pixelColor(0, 0).alpha(), 255);
+    QCOMPARE(square.pixelColor(9, 9).alpha(), 255);
+    QVERIFY(ImageUtil::withRoundedCorners(QImage(), 3).isNull());
+}
+
+void TestImageUtil::opacityAndMargins()
+{
+    QImage source = filled(4, 3, Qt::white);
+    source.setDevicePixelRatio(2);
+    const QImage faded = ImageUtil::withOpacity(source, 0.5);
+    QCOMPARE(faded.size(), QSize(4, 3));
+    QCOMPARE(faded.devicePixelRatio(), 2.0);
+    QVERIFY(qAbs(faded.pixelColor(1, 1).alpha() - 128) <= 1);
+
+    const QImage framed = ImageUtil::withMargins(source, QMargins(1, 2, 3, 4));
+    QCOMPARE(framed.size(), QSize(8, 9));
+    QCOMPARE(framed.devicePixelRatio(), 2.0);
+    QCOMPARE(framed.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(framed.pixelColor(1, 2), QColor(Qt::white));
+    QCOMPARE(framed.pixelColor(4, 4), QColor(Qt::white));
+    QCOMPARE(framed.pixelColor(5, 4).alpha(), 0);
+    QCOMPARE(ImageUtil::withMargins(source, 2).size(), QSize(8, 7));
+}
+
+void TestImageUtil::cropping_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QRect>("expected"); // the kept part
+    QTest::newRow("wider wanted") << QSize(100, 100) << 2.0 << QRect(0, 25, 100, 50);
+    QTest::newRow("taller wanted") << QSize(100, 50) << 1.0 << QRect(25, 0, 50, 50);
+    QTest::newRow("same ratio") << QSize(100, 50) << 2.0 << QRect(0, 0, 100, 50);
+}
+
+void TestImageUtil::cropping()
+{
+    QFETCH(QSize, source);
+    QFETCH(double, ratio);
+    QFETCH(QRect, expected);
+    QImage image = blank(source.width(), source.height());
+    image.setPixelColor(expected.topLeft(), Qt::red);
+    const QImage cropped = ImageUtil::croppedToAspectRatio(image, ratio);
+    QCOMPARE(cropped.size(), expected.size());
+    QCOMPARE(cropped.pixelColor(0, 0), QColor(Qt::red));
+
+    const QImage scaled = ImageUtil::croppedAndScaled(image, QSize(20, qRound(20 / ratio)));
+    QCOMPARE(scaled.size(), QSize(20, qRound(20 / ratio)));
+    QVERIFY(ImageUtil::croppedAndScaled(image, QSize(0, 5)).isNull());
+    QVERIFY(ImageUtil::croppedAndScaled(QImage(), QSize(5, 5)).isNull());
+}
+
+void TestImageUtil::pngRoundTripAndFailure()
+{
+    QVERIFY(ImageUtil::toPngData(QImage()).isEmpty());
+    const QImage source = filled(6, 5, Qt::blue);
+    const QByteArray png = ImageUtil::toPngData(source);
+    QVERIFY(png.startsWith("\x89PNG"));
+    const QImage back = ImageUtil::loadImageFromData(png, "png");
+    QCOMPARE(back.size(), QSize(6, 5));
+    QCOMPARE(back.pixelColor(3, 3), QColor(Qt::blue));
+    QCOMPARE(ImageUtil::loadImageFromData(png, QByteArray()).size(), QSize(6, 5));
+    QVERIFY(ImageUtil::loadImageFromData("garbage", QByteArray()).isNull());
+}
+
+OC_TEST_GUI_MAIN(TestImageUtil)
+#include "tst_ImageUtil.moc"

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QSize>
+#include <QTextLayout>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class MouseClickWatcher;
+
+// The program's text label. It draws plain text only (never rich text, never
+// mnemonics) in a colour of the governing palette, with optional word wrap,
+// per-line elision, coloured highlight ranges and emoji in the emoji font,
+// and can act as a link-coloured clickable text. It keeps its own text layout
+// and answers the layout system with its own size hints.
+class MLabel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+
+public:
+    class TextHighlight
+    {
+    public:
+        TextHighlight() = default;
+        TextHighlight(int start, int length, const QColor& color);
+
+        int start() const { return m_start; }
+        int length() const { return m_length; }
+        const QColor& color() const { return m_color; }
+        void setStart(int start) { m_start = start; }
+        void setLength(int length) { m_length = length; }
+        void setColor(const QColor& color) { m_color = color; }
+
+        friend bool operator==(const TextHighlight& a, const TextHighlight& b)
+        {
+            return a.m_start == b.m_start && a.m_length == b.m_length && a.m_color == b.m_color;
+        }
+        friend bool operator!=(const TextHighlight& a, const TextHighlight& b) { return !(a == b); }
+
+    private:
+        int m_start = -1;
+        int m_length = -1;
+        QColor m_color;
+    };
+
+    explicit MLabel(QWidget* parent = nullptr);
+    MLabel(const QString& text, QWidget* parent);
+    ~MLabel() override;
+
+    QString text() const;
+
+    void setTextContrastLevel(int level);
+    int textContrastLevel() const { return m_textContrastLevel; }
+    const QColor& textColor() const { return m_textColor; }
+
+    void setWordWrap(bool on);
+    bool wordWrap() const { return m_isWordWrap; }
+    void setElided(bool on);
+    bool isElided() const { return m_isElided; }
+    void setMultiLine(bool on);
+    bool isMultiLine() const { return m_isMultiLine; }
+    void setMaximumLineCount(int count);
+    int maximumLineCount() const { return m_maximumLineCount; }
+
+    void setClickable(bool on);
+    bool isClickable() const { return m_mouseClickWatcher != nullptr; }
+
+    void setHighlights(const QList<TextHighlight>& highlights);
+    QList<TextHighlight> highlights() const;
+    // One highlight in the palette's "valid" green.
+    void highlightRange(int start, int length);
+    void highlightFirstMatch(const QString& needle, Qt::CaseSensitivity cs);
+
+    // The colour the text is drawn in now (palette, clickable state, enabled state).
+    QColor effectiveTextColor() const;
+    // How many lines the last layout made (for tests and subclasses).
+    int lineCount() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+    bool hasHeightForWidth() const override;
+
+public slots:
+    void setText(const QString& text);
+    void setTextColor(const QColor& textColor);
+    void clear();
+
+signals:
+    void textChanged();
+    void clicked();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void invalidateLayout();
+    void makeLayout();
+    void layOutText(QTextLayout* layout, bool isWordWrap, int lineWidth) const;
+    QList<QTextLayout::FormatRange> formats() const;
+    void recomputeEmojiFormats();
+    int ellipsisWidth() const;
+    int fontHeight() const;
+
+    std::unique_ptr<QTextLayout> m_textLayout;
+    QColor m_textColor;
+    int m_textContrastLevel = 0;
+    int m_maximumLineCount = 0;
+    bool m_isMultiLine = false;
+    bool m_isWordWrap = false;
+    bool m_isElided = false;
+    MouseClickWatcher* m_mouseClickWatcher = nullptr;
+    QList<QTextLayout::FormatRange> m_emojiFormats;
+    QList<QTextLayout::FormatRange> m_highlightFormats;
+    bool m_isLayoutValid = false;
+    mutable QSize m_sizeHint;
+    mutable QSize m_minimumSizeHint;
+    mutable std::array<QSize, 3> m_heightForWidthCache;
+    mutable int m_ellipsisWidth = 0;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QApplication>
+#include <QHoverEvent>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QWidget>
+
+// Mouse and hover events sent through the application (so event filters see
+// them), for offscreen widget tests that must not depend on a real pointer.
+namespace widget_test_util {
+
+inline void sendHover(QWidget* widget, QEvent::Type type, const QPoint& position = QPoint(1, 1))
+{
+    QHoverEvent event(type, QPointF(position), QPointF(widget->mapToGlobal(position)), QPointF(position));
+    QApplication::sendEvent(widget, &event);
+}
+
+inline void hoverEnter(QWidget* widget, const QPoint& position = QPoint(1, 1))
+{
+    sendHover(widget, QEvent::HoverEnter, position);
+}
+
+inline void hoverLeave(QWidget* widget, const QPoint& position = QPoint(-5, -5))
+{
+    sendHover(widget, QEvent::HoverLeave, position);
+}
+
+inline bool sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+    const QPoint& position = QPoint(1, 1))
+{
+    QMouseEvent event(type, QPointF(position), QPointF(widget->mapToGlobal(position)), button, buttons,
+        Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+    event.setAccepted(false);
+    QApplication::sendEvent(widget, &event);
+    return event.isAccepted();
+}
+
+inline void press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, const QPoint& position = QPoint(1, 1))
+{
+    sendMouse(widget, QEvent::MouseButtonPress, button, button, position);
+}
+
+inline void release(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, const QPoint& position = QPoint(1, 1))
+{
+    sendMouse(widget, QEvent::MouseButtonRelease, button, Qt::NoButton, position);
+}
+
+// Enter, press and release over the widget: one click by the watcher's rule.
+inline void click(QWidget* widget, const QPoint& position = QPoint(1, 1))
+{
+    hoverEnter(widget, position);
+    press(widget, Qt::LeftButton, position);
+    release(widget, Qt::LeftButton, position);
+}
+
+// What a window system delivers for a double click: press, release,
+// double-click press, release.
+inline void doubleClick(QWidget* widget, const QPoint& position = QPoint(1, 1))
+{
+    hoverEnter(widget, position);
+    press(widget, Qt::LeftButton, position);
+    release(widget, Qt::LeftButton, position);
+    sendMouse(widget, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, position);
+    release(widget, Qt::LeftButton, position);
+}
+
+} // namespace widget_test_util

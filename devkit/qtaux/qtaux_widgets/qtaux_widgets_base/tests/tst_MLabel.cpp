@@ -1,0 +1,281 @@
+#include "common/MLabel.h"
+
+#include "HslFilter.h"
+#include "MPalette.h"
+#include "Typography.h"
+#include "WidgetTestUtil.h"
+
+#include "OcTest.h"
+#include <QFontMetricsF>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtMath>
+
+namespace tst_mlabel_cpp {
+
+int fontHeight(const QWidget& widget)
+{
+    return qCeil(QFontMetricsF(widget.font()).height());
+}
+
+int advance(const QWidget& widget, const QString& text)
+{
+    return qCeil(QFontMetricsF(widget.font()).horizontalAdvance(text));
+}
+
+bool hasColour(const QImage& image, const QColor& colour, int tolerance)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) <= tolerance && qAbs(c.green() - colour.green()) <= tolerance
+                && qAbs(c.blue() - colour.blue()) <= tolerance)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace tst_mlabel_cpp
+
+class TestMLabel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyText();
+    void textChangedOnlyOnChange();
+    void textIsNeverRich_data();
+    void textIsNeverRich();
+    void wordWrap();
+    void lineBreaks_data();
+    void lineBreaks();
+    void elision();
+    void colours();
+    void clickable();
+    void highlights();
+    void emojiRuns();
+    void fontChange();
+};
+
+void TestMLabel::emptyText()
+{
+    MLabel label;
+    label.setContentsMargins(2, 3, 4, 5);
+    const int h = tst_mlabel_cpp::fontHeight(label);
+    QCOMPARE(label.sizeHint(), QSize(6, h + 8));
+    QCOMPARE(label.minimumSizeHint(), QSize(6, h + 8));
+    QCOMPARE(label.heightForWidth(100), h + 8);
+    const QImage blank = label.grab().toImage();
+    label.setText(QStringLiteral("x"));
+    label.clear();
+    QCOMPARE(label.grab().toImage(), blank);
+}
+
+void TestMLabel::textChangedOnlyOnChange()
+{
+    MLabel label(QStringLiteral("same"), nullptr);
+    QSignalSpy changed(&label, &MLabel::textChanged);
+    label.setText(QStringLiteral("same"));
+    QCOMPARE(changed.count(), 0);
+    label.setProperty("text", QStringLiteral("other"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(label.text(), QStringLiteral("other"));
+}
+
+void TestMLabel::textIsNeverRich_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << QStringLiteral("<b>bold</b> & <i>more</i>");
+    QTest::newRow("entity") << QStringLiteral("a &amp; b");
+    QTest::newRow("script") << QStringLiteral("<script>alert(1)</script>");
+    QTest::newRow("mnemonic") << QStringLiteral("&Save");
+}
+
+void TestMLabel::textIsNeverRich()
+{
+    QFETCH(QString, text);
+    MLabel label(text, nullptr);
+    QCOMPARE(label.text(), text);
+    // The layout measures the literal characters: nothing is interpreted away.
+    QVERIFY(qAbs(label.sizeHint().width() - tst_mlabel_cpp::advance(label, text)) <= 1);
+}
+
+void TestMLabel::wordWrap()
+{
+    const QString longWord = QStringLiteral("Supercalifragilistic");
+    MLabel label(QStringLiteral("A few words and ") + longWord, nullptr);
+    QVERIFY(!label.hasHeightForWidth());
+    label.setWordWrap(true);
+    QVERIFY(label.hasHeightForWidth());
+    QCOMPARE(label.minimumSizeHint().width(), tst_mlabel_cpp::advance(label, longWord));
+    const int oneLine = label.heightForWidth(1000);
+    QCOMPARE(oneLine, tst_mlabel_cpp::fontHeight(label));
+    QVERIFY(label.heightForWidth(tst_mlabel_cpp::advance(label, longWord) + 2) >= 2 * oneLine);
+    // A width narrower than every word: one line per word, the long word not broken.
+    QCOMPARE(label.heightForWidth(10), 5 * QFontMetrics(label.font()).height());
+    label.resize(10, 200);
+    label.grab();
+    QCOMPARE(label.lineCount(), 5);
+    // The size hint stays the one-line size.
+    QCOMPARE(label.sizeHint().height(), oneLine);
+}
+
+void TestMLabel::lineBreaks_data()
+{
+    QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("single line") << false << 0 << 1;
+    QTest::newRow("multi-line") << true << 0 << 4;
+    QTest::newRow("multi-line, at most 2") << true << 2 << 2;
+}
+
+void TestMLabel::lineBreaks()
+{
+    QFETCH(bool, multiLine);
+    QFETCH(int, maximum);
+    QFETCH(int, lines);
+    MLabel label(QStringLiteral("one\r\ntwo\nthree\rfour"), nullptr);
+    label.setMultiLine(multiLine);
+    label.setMaximumLineCount(maximum);
+    label.resize(300, 200);
+    label.grab();
+    QCOMPARE(label.lineCount(), lines);
+    QCOMPARE(label.sizeHint().height(), lines * QFontMetrics(label.font()).height());
+}
+
+void TestMLabel::elision()
+{
+    MLabel label(QStringLiteral("A label far too long for its narrow width"), nullptr);
+    label.resize(80, 30);
+    const QImage clipped = label.grab().toImage();
+    label.setElided(true);
+    QCOMPARE(label.minimumSizeHint().width(), tst_mlabel_cpp::advance(label, QStringLiteral("...")));
+    const QImage elided = label.grab().toImage();
+    QVERIFY(clipped != elided);
+
+    // Narrower than the ellipsis: the ellipsis sits at the left edge.
+    label.resize(6, 30);
+    const QImage tiny = label.grab().toImage();
+    MLabel dots(QStringLiteral("..."), nullptr);
+    dots.resize(6, 30);
+    QCOMPARE(tiny, dots.grab().toImage());
+
+    // Word-wrapped and elided: only lines still too wide get an ellipsis.
+    MLabel wrapped(QStringLiteral("short words Extraordinarily"), nullptr);
+    wrapped.setWordWrap(true);
+    wrapped.setElided(true);
+    wrapped.resize(tst_mlabel_cpp::advance(wrapped, QStringLiteral("short words")) + 4, 100);
+    const QImage image = wrapped.grab().toImage();
+    MLabel plainWrapped(QStringLiteral("short words Extraordinarily"), nullptr);
+    plainWrapped.setWordWrap(true);
+    plainWrapped.resize(wrapped.size());
+    const QImage plainImage = plainWrapped.grab().toImage();
+    const int lineHeight = QFontMetrics(wrapped.font()).height();
+    QCOMPARE(image.copy(0, 0, image.width(), lineHeight), plainImage.copy(0, 0, image.width(), lineHeight));
+    QVERIFY(image.copy(0, lineHeight, image.width(), lineHeight) != plainImage.copy(0, lineHeight, image.width(), lineHeight));
+}
+
+void TestMLabel::colours()
+{
+    QWidget parent;
+    MPalette palette;
+    MPalette::attach(&palette, &parent);
+    auto* label = new MLabel(QStringLiteral("Colours"), &parent);
+    QCOMPARE(label->effectiveTextColor(), palette.text(0));
+    label->setTextContrastLevel(3);
+    QCOMPARE(label->effectiveTextColor(), palette.text(3));
+    label->setTextColor(QColor(Qt::red));
+    QCOMPARE(label->effectiveTextColor(), QColor(Qt::red));
+    label->setTextColor(QColor());
+    label->setEnabled(false);
+    QColor disabled = palette.text(3);
+    HslFilter(0, -100, 0).apply(&disabled);
+    disabled.setAlpha(96);
+    QCOMPARE(label->effectiveTextColor(), disabled);
+    label->setEnabled(true);
+    palette.buildDark(QColor(0x80, 0x80, 0x80));
+    QCOMPARE(label->effectiveTextColor(), palette.text(3));
+}
+
+void TestMLabel::clickable()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* label = new MLabel(QStringLiteral("Open the profile"), &window);
+    label->resize(label->sizeHint());
+    window.show();
+    const MPalette* palette = MPalette::fromObject(label);
+    label->setClickable(true);
+    QVERIFY(label->isClickable());
+    QCOMPARE(label->effectiveTextColor(), palette->stateColor(palette->link(), true, false, false));
+    QSignalSpy clicked(label, &MLabel::clicked);
+    widget_test_util::hoverEnter(label);
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(label->effectiveTextColor(), palette->stateColor(palette->link(), true, true, false));
+    widget_test_util::press(label);
+    QCOMPARE(label->effectiveTextColor(), palette->stateColor(palette->link(), true, true, true));
+    widget_test_util::release(label);
+    QCOMPARE(clicked.count(), 1);
+
+    // Disabled: no click, and hovering changes nothing visible.
+    label->setEnabled(false);
+    widget_test_util::click(label);
+    QCOMPARE(clicked.count(), 1);
+    QColor disabled = palette->stateColor(palette->link(), false, false, false);
+    disabled.setAlpha(96);
+    QCOMPARE(label->effectiveTextColor(), disabled);
+
+    // Off while hovered: the arrow cursor at once.
+    label->setEnabled(true);
+    widget_test_util::hoverEnter(label);
+    label->setClickable(false);
+    QVERIFY(!label->isClickable());
+    QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(label->effectiveTextColor(), palette->text(0));
+}
+
+void TestMLabel::highlights()
+{
+    MLabel label(QStringLiteral("Find the needle here"), nullptr);
+    const QColor green = MPalette::fromObject(&label)->validationColor(true);
+    label.highlightFirstMatch(QStringLiteral("NEEDLE"), Qt::CaseInsensitive);
+    QCOMPARE(label.highlights(), QList<MLabel::TextHighlight>({ MLabel::TextHighlight(9, 6, green) }));
+    label.resize(label.sizeHint());
+    QVERIFY(tst_mlabel_cpp::hasColour(label.grab().toImage(), green, 30));
+    label.highlightFirstMatch(QStringLiteral("NEEDLE"), Qt::CaseSensitive);
+    QCOMPARE(label.highlights(), QList<MLabel::TextHighlight>({ MLabel::TextHighlight(0, 0, green) }));
+    QVERIFY(!tst_mlabel_cpp::hasColour(label.grab().toImage(), green, 30));
+    const MLabel::TextHighlight empty;
+    QCOMPARE(empty.start(), -1);
+    QVERIFY(!empty.color().isValid());
+}
+
+void TestMLabel::emojiRuns()
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x91\x8D");
+    MLabel label(QStringLiteral("Thanks ") + emoji, nullptr);
+    MLabel plain(QStringLiteral("Thanks "), nullptr);
+    // The emoji run is laid out in the emoji font, measured like the rest.
+    QTextLayout layout(label.text(), label.font());
+    QCOMPARE(Typography::emojiFormatRanges(layout).size(), 1);
+    QVERIFY(label.sizeHint().width() > plain.sizeHint().width());
+    label.resize(label.sizeHint());
+    QVERIFY(label.grab().toImage() != QImage());
+}
+
+void TestMLabel::fontChange()
+{
+    MLabel label(QStringLiteral("Grows"), nullptr);
+    const QSize before = label.sizeHint();
+    QFont big = label.font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    label.setFont(big);
+    QCOMPARE(label.minimumHeight(), tst_mlabel_cpp::fontHeight(label));
+    QVERIFY(label.sizeHint().width() > before.width());
+    QVERIFY(label.sizeHint().height() > before.height());
+}
+
+OC_TEST_MAIN(TestMLabel)
+#include "tst_MLabel.moc"

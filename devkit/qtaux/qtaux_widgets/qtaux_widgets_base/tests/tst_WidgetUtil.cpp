@@ -1,0 +1,268 @@
+#include "widget_util/WidgetUtil.h"
+
+#include "MessageCapture.h"
+
+#include "OcTest.h"
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+class TestWidgetUtil : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fitRect_data();
+    void fitRect();
+    void defaultWindowGeometry_data();
+    void defaultWindowGeometry();
+    void defaultWindowGeometryOutsideScreenList();
+    void fitToDesktop();
+    void findNextFocusWidget_data();
+    void findNextFocusWidget();
+    void windowOf();
+    void frameMarginsOfChildAreZero();
+    void dialogWindowFlags();
+    void toggleVisibilityRestoresMinimised();
+    void closeModalChildren();
+    void grabWidget();
+    void listWidgetContentSize();
+    void windowFrameWithoutWindowIsRefused();
+};
+
+void TestWidgetUtil::fitRect_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QSize>("minimumSize");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QRect>("expected");
+
+    const QRect bounds(0, 0, 1000, 800);
+    QTest::newRow("inside") << QRect(10, 20, 300, 200) << QSize(100, 100) << bounds << QRect(10, 20, 300, 200);
+    QTest::newRow("larger than bounds") << QRect(-50, -60, 3000, 2000) << QSize(10, 10) << bounds << bounds;
+    QTest::newRow("minimum larger than bounds") << QRect(100, 100, 10, 10) << QSize(2000, 2000) << bounds << bounds;
+    QTest::newRow("below minimum") << QRect(100, 100, 50, 40) << QSize(320, 200) << bounds
+                                   << QRect(100, 100, 320, 200);
+    QTest::newRow("off the right and bottom") << QRect(900, 700, 300, 200) << QSize(10, 10) << bounds
+                                              << QRect(700, 600, 300, 200);
+    QTest::newRow("off the left and top") << QRect(-100, -10, 300, 200) << QSize(10, 10) << bounds
+                                          << QRect(0, 0, 300, 200);
+    const QRect offset(-1280, 200, 1280, 1024);
+    QTest::newRow("screen left of the primary") << QRect(-100, 100, 300, 200) << QSize(10, 10) << offset
+                                                << QRect(-300, 200, 300, 200);
+}
+
+void TestWidgetUtil::fitRect()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QSize, minimumSize);
+    QFETCH(QRect, bounds);
+    QFETCH(QRect, expected);
+    QCOMPARE(WidgetUtil::fitRect(rect, minimumSize, bounds), expected);
+}
+
+void TestWidgetUtil::defaultWindowGeometry_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QRect>("expected");
+
+    QTest::newRow("empty on 1920 x 1040") << QRect(0, 0, 1920, 1040) << QRect() << QRect(240, 130, 1440, 780);
+    QTest::newRow("empty on a screen at (1920, 40)") << QRect(1920, 40, 1600, 800) << QRect()
+                                                     << QRect(2120, 140, 1200, 600);
+    QTest::newRow("stored, partly off") << QRect(0, 0, 1920, 1040) << QRect(1800, -20, 400, 300)
+                                        << QRect(1520, 0, 400, 300);
+    QTest::newRow("stored, too small") << QRect(0, 0, 1920, 1040) << QRect(10, 10, 100, 100)
+                                       << QRect(10, 10, 320, 200);
+}
+
+void TestWidgetUtil::defaultWindowGeometry()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, geometry);
+    QFETCH(QRect, expected);
+    QCOMPARE(WidgetUtil::defaultWindowGeometryIn(available, geometry), expected);
+}
+
+void TestWidgetUtil::defaultWindowGeometryOutsideScreenList()
+{
+    const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect expected = WidgetUtil::defaultWindowGeometryIn(primary, QRect());
+    QCOMPARE(WidgetUtil::defaultWindowGeometry(int(QGuiApplication::screens().size()), QRect()), expected);
+    QCOMPARE(WidgetUtil::defaultWindowGeometry(-1, QRect()), expected);
+    QCOMPARE(WidgetUtil::defaultWindowGeometry(0, QRect()), expected);
+}
+
+void TestWidgetUtil::fitToDesktop()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QWidget window;
+    window.setGeometry(screen.right() - 50, screen.bottom() - 50, 300, 200);
+    WidgetUtil::fitToDesktop(&window);
+    QCOMPARE(window.geometry(), QRect(screen.left() + screen.width() - 300, screen.top() + screen.height() - 200, 300, 200));
+
+    QWidget child(&window);
+    child.setGeometry(5, 5, 10, 10);
+    MessageCapture capture;
+    WidgetUtil::fitToDesktop(&child);
+    QCOMPARE(child.geometry(), QRect(5, 5, 10, 10));
+    QVERIFY(capture.texts().join(QLatin1Char('\n')).contains(QStringLiteral("The targetWindow is not an independent window")));
+}
+
+void TestWidgetUtil::findNextFocusWidget_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("wrapAround");
+    QTest::addColumn<int>("expected");
+
+    // Widgets 0..5: 0 focusable, 1 disabled, 2 hidden, 3 no focus, 4 click
+    // focus only, 5 focusable; -1 means none.
+    QTest::newRow("forward skips the unacceptable") << 0 << true << false << 4;
+    QTest::newRow("last, wrap") << 5 << true << true << 0;
+    QTest::newRow("last, no wrap") << 5 << true << false << -1;
+    QTest::newRow("backward") << 5 << false << false << 4;
+    QTest::newRow("first backward, wrap") << 0 << false << true << 5;
+}
+
+void TestWidgetUtil::findNextFocusWidget()
+{
+    QFETCH(int, current);
+    QFETCH(bool, next);
+    QFETCH(bool, wrapAround);
+    QFETCH(int, expected);
+
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* container = new QWidget(&window);
+    auto* after = new QLineEdit(&window);
+    auto* box = new QVBoxLayout(&window);
+    box->addWidget(before);
+    box->addWidget(container);
+    box->addWidget(after);
+    auto* inner = new QVBoxLayout(container);
+    QList<QLineEdit*> edits;
+    for (int i = 0; i < 6; ++i) {
+        edits << new QLineEdit(container);
+        inner->addWidget(edits.last());
+    }
+    edits[1]->setEnabled(false);
+    edits[2]->hide();
+    edits[3]->setFocusPolicy(Qt::NoFocus);
+    edits[4]->setFocusPolicy(Qt::ClickFocus);
+    window.show();
+    QWidget* result = WidgetUtil::findNextFocusWidget(container, edits[current], next, wrapAround);
+    QCOMPARE(result, expected < 0 ? nullptr : edits[expected]);
+}
+
+void TestWidgetUtil::windowOf()
+{
+    QWidget window;
+    QWidget child(&window);
+    QObject helper(&child);
+    QObject orphan;
+    QCOMPARE(WidgetUtil::windowOf(&helper), &window);
+    QCOMPARE(WidgetUtil::windowOf(&child), &window);
+    QCOMPARE(WidgetUtil::windowOf(&orphan), nullptr);
+    QCOMPARE(WidgetUtil::windowOf(nullptr), nullptr);
+}
+
+void TestWidgetUtil::frameMarginsOfChildAreZero()
+{
+    QWidget window;
+    QWidget child(&window);
+    QCOMPARE(WidgetUtil::frameMargins(&child), QMargins());
+    window.setGeometry(100, 100, 300, 200);
+    WidgetUtil::setFrameGeometry(&window, QRect(50, 60, 400, 300));
+    QCOMPARE(window.frameGeometry(), QRect(50, 60, 400, 300));
+    WidgetUtil::moveWindowBy(&window, 10, -5);
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(60, 55));
+}
+
+void TestWidgetUtil::dialogWindowFlags()
+{
+    QCOMPARE(int(WidgetUtil::dialogWindowFlags()), 0x3 | 0x02000000 | 0x1000 | 0x2000 | 0x08000000);
+}
+
+void TestWidgetUtil::toggleVisibilityRestoresMinimised()
+{
+    QWidget window;
+    window.resize(200, 100);
+    WidgetUtil::toggleVisibility(&window);
+    QVERIFY(window.isVisible());
+    window.setWindowState(Qt::WindowMinimized);
+    WidgetUtil::toggleVisibility(&window);
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.isMinimized());
+    WidgetUtil::toggleVisibility(&window);
+    QVERIFY(!window.isVisible());
+}
+
+void TestWidgetUtil::closeModalChildren()
+{
+    QWidget window;
+    auto* modal = new QDialog(&window);
+    modal->setAttribute(Qt::WA_DeleteOnClose);
+    modal->setModal(true);
+    auto* plain = new QDialog(&window);
+    window.show();
+    modal->show();
+    plain->show();
+    QPointer<QDialog> guard(modal);
+    WidgetUtil::closeModalChildren(&window);
+    QTRY_VERIFY(guard.isNull());
+    QVERIFY(plain->isVisible());
+}
+
+void TestWidgetUtil::grabWidget()
+{
+    QWidget widget;
+    widget.resize(40, 30);
+    widget.setAutoFillBackground(true);
+    const QPixmap pixmap = WidgetUtil::grabWidget(&widget);
+    QCOMPARE(pixmap.size(), QSize(40, 30));
+    QVERIFY(WidgetUtil::grabWidget(nullptr).isNull());
+}
+
+void TestWidgetUtil::listWidgetContentSize()
+{
+    QListWidget list;
+    list.resize(123, 45);
+    QCOMPARE(WidgetUtil::listWidgetContentSize(&list).width(), 123);
+    list.addItem(QStringLiteral("short"));
+    list.addItem(QStringLiteral("a much longer item text"));
+    const QSize size = WidgetUtil::listWidgetContentSize(&list);
+    const QFontMetrics metrics(list.item(1)->font());
+    QCOMPARE(size.width(), metrics.horizontalAdvance(QStringLiteral("a much longer item text"))
+            + 4 * metrics.averageCharWidth() + list.verticalScrollBar()->sizeHint().width());
+    QCOMPARE(size.height(), list.sizeHintForRow(0) + list.sizeHintForRow(1)
+            + list.horizontalScrollBar()->sizeHint().height());
+    QFont bold = list.font();
+    bold.setBold(true);
+    WidgetUtil::setListWidgetItemsFont(&list, bold);
+    QVERIFY(list.item(0)->font().bold());
+}
+
+void TestWidgetUtil::windowFrameWithoutWindowIsRefused()
+{
+    MessageCapture capture;
+    WidgetUtil::setWindowFrameDarkMode(nullptr, true);
+    QVERIFY(capture.texts().join(QLatin1Char('\n')).contains(QStringLiteral("window argument in NULL")));
+    QVERIFY(!WidgetUtil::removeWindowTabFromTaskBar(WId(0x7fffffff)));
+    // Off X11 the frame theme is a quiet no-op.
+    QWidget window;
+    window.show();
+    WidgetUtil::setWindowFrameDarkMode(window.windowHandle(), true);
+    QVERIFY(WidgetUtil::removeWindowTabFromTaskBar(window.winId()));
+    QVERIFY(window.windowFlags().testFlag(Qt::Tool));
+    QVERIFY(window.isVisible());
+}
+
+OC_TEST_MAIN(TestWidgetUtil)
+#include "tst_WidgetUtil.moc"

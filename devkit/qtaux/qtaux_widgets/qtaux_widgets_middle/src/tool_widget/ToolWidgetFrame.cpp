@@ -1,0 +1,54 @@
+#include "ToolWidgetFrame.h"
+
+#include "ToolWidget.h"
+#include "ToolWidgetTitleBar.h"
+#include "ToolWidgetUndocker.h"
+#include "ToolWindow.h"
+
+#include "MPalette.h"
+#include "PaintUtil.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+ToolWidgetFrame::ToolWidgetFrame(ToolWidget* toolWidget, QWidget* parent)
+    : QWidget(parent)
+    , m_toolWidget(toolWidget)
+{
+    Q_ASSERT_X(toolWidget, "ToolWidgetFrame", "toolWidget is null");
+    toolWidget->setParent(this);
+    m_titleBar = new ToolWidgetTitleBar(toolWidget, this);
+    connect(toolWidget, &QObject::destroyed, this, &QObject::deleteLater);
+    connect(m_titleBar, &ToolWidgetTitleBar::undockRequested, this, [this] { undock(QRect()); });
+    connect(m_titleBar, &ToolWidgetTitleBar::closeRequested, toolWidget, &QWidget::close);
+    setFocusProxy(toolWidget);
+    setPalette(toolWidget->palette());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    layout->addWidget(m_titleBar);
+    layout->addWidget(toolWidget);
+    toolWidget->show();
+    (new ToolWidgetUndocker(this, parent))->show();
+}
+
+void ToolWidgetFrame::undock(const QRect& geometry)
+{
+    if (!m_toolWidget)
+        return;
+    QRect target = geometry;
+    if (target.isNull())
+        target = QRect(m_toolWidget->mapToGlobal(QPoint(0, 0)), m_toolWidget->size()).translated(0, 1);
+    ToolWindow* window = m_toolWidget->undockToWindow();
+    window->setGeometry(target);
+    deleteLater();
+}
+
+void ToolWidgetFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const MPalette* palette = MPalette::fromObject(this);
+    painter.fillRect(rect(), palette->qPalette().color(QPalette::Window));
+    if (parentWidget() && size() != parentWidget()->size())
+        PaintUtil::drawFrame(palette->desaturatedBg6(), &painter);
+}

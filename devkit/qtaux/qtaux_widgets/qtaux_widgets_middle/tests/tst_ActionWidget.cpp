@@ -1,0 +1,158 @@
+#include "action_widget/ActionWidget.h"
+#include "action_widget/impl/ActionWidgetParts.h"
+
+#include "mbutton/MAction.h"
+
+#include "DpiInfo.h"
+#include "Glyphs.h"
+#include "MPalette.h"
+
+#include "OcTest.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestActionWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void separatorRow();
+    void iconPlace();
+    void checkableShowsRadioFigure();
+    void cancelledClick();
+    void clickTriggersAfterSignal();
+    void disabledAction();
+    void deletedActionRemovesRow();
+    void mnemonicGetsToolTip();
+    void destructiveTextIsRed();
+};
+
+void TestActionWidget::separatorRow()
+{
+    QWidget host;
+    QAction action(&host);
+    action.setSeparator(true);
+    ActionWidget row(&action, &host);
+    host.show();
+    QCOMPARE(row.height(), DpiInfo(&row).scaledY(4));
+    QVERIFY(!row.isEnabled());
+    QVERIFY(row.icon()->isHidden());
+    QVERIFY(row.label()->isHidden());
+    QVERIFY(!row.layout());
+}
+
+void TestActionWidget::iconPlace()
+{
+    QWidget host;
+    QAction action(QStringLiteral("Plain"), &host);
+    auto* row = new ActionWidget(&action, &host);
+    host.show();
+    QVERIFY(!row->icon()->isHidden());
+    QCOMPARE(row->icon()->minimumSize(), QSize(16, 16));
+    row->setContentAlignment(Qt::AlignCenter);
+    QVERIFY(row->icon()->isHidden());
+    MAction withIcon(Glyphs::copyText(), QStringLiteral("Copy"), &host);
+    auto* iconRow = new ActionWidget(&withIcon, &host);
+    iconRow->setContentAlignment(Qt::AlignCenter);
+    QVERIFY(!iconRow->icon()->isHidden());
+}
+
+void TestActionWidget::checkableShowsRadioFigure()
+{
+    QWidget host;
+    QAction action(QStringLiteral("Option"), &host);
+    action.setCheckable(true);
+    auto* row = new ActionWidget(&action, &host);
+    host.show();
+    const QImage unchecked = row->icon()->image();
+    QVERIFY(!unchecked.isNull());
+    row->onClicked();
+    QVERIFY(action.isChecked());
+    QVERIFY(row->icon()->image() != unchecked);
+}
+
+void TestActionWidget::cancelledClick()
+{
+    QWidget host;
+    MAction action(QStringLiteral("Delete"), &host);
+    connect(&action, &MAction::clicked, this, [](bool* cancel) { *cancel = true; });
+    ActionWidget row(&action, &host);
+    QSignalSpy before(&row, &ActionWidget::beforeActionTrigger);
+    QSignalSpy triggered(&action, &QAction::triggered);
+    row.onClicked();
+    QCOMPARE(before.size(), 0);
+    QCOMPARE(triggered.size(), 0);
+}
+
+void TestActionWidget::clickTriggersAfterSignal()
+{
+    QWidget host;
+    QAction action(QStringLiteral("Open"), &host);
+    ActionWidget row(&action, &host);
+    QStringList order;
+    connect(&row, &ActionWidget::beforeActionTrigger, this, [&] { order << QStringLiteral("before"); });
+    connect(&action, &QAction::triggered, this, [&] { order << QStringLiteral("triggered"); });
+    row.onClicked();
+    QCOMPARE(order, QStringList() << QStringLiteral("before") << QStringLiteral("triggered"));
+}
+
+void TestActionWidget::disabledAction()
+{
+    QWidget host;
+    QAction action(QStringLiteral("Open"), &host);
+    ActionWidget row(&action, &host);
+    QSignalSpy triggered(&action, &QAction::triggered);
+    action.setEnabled(false);
+    QVERIFY(!row.isEnabled());
+    QCOMPARE(row.label()->textContrastLevel(), 5);
+    QVERIFY(!row.label()->textColor().isValid());
+    row.onClicked();
+    QCOMPARE(triggered.size(), 0);
+    action.setEnabled(true);
+    QVERIFY(row.isEnabled());
+    QCOMPARE(row.label()->textColor(), MPalette::fromObject(&row)->qPalette().color(QPalette::Text));
+}
+
+void TestActionWidget::deletedActionRemovesRow()
+{
+    QWidget host;
+    auto* action = new QAction(QStringLiteral("Gone"), &host);
+    QPointer<ActionWidget> row = new ActionWidget(action, &host);
+    delete action;
+    QVERIFY(row);
+    QVERIFY(!row->action());
+    row->onClicked();
+    row->adjust();
+    QTRY_VERIFY(!row);
+}
+
+void TestActionWidget::mnemonicGetsToolTip()
+{
+    QWidget host;
+    QAction action(QStringLiteral("&Save"), &host);
+    ActionWidget row(&action, &host);
+    QCOMPARE(row.toolTip(), QStringLiteral("Save"));
+    QAction plain(QStringLiteral("Save"), &host);
+    ActionWidget plainRow(&plain, &host);
+    QCOMPARE(plainRow.toolTip(), QString());
+}
+
+void TestActionWidget::destructiveTextIsRed()
+{
+    QWidget host;
+    MPalette palette;
+    MPalette::attach(&palette, &host);
+    MAction action(QStringLiteral("Delete"), &host);
+    action.setDestructive(true);
+    ActionWidget row(&action, &host);
+    QCOMPARE(row.label()->textColor(), QColor(0xD0, 0, 0));
+    palette.buildDark(QColor(0x80, 0x80, 0x80));
+    QCOMPARE(row.label()->textColor(), QColor(0xFF, 0, 0));
+}
+
+OC_TEST_MAIN(TestActionWidget)
+
+#include "tst_ActionWidget.moc"

@@ -1,0 +1,104 @@
+#include "misc/MButtonStyleLightSmall.h"
+#include "misc/ToolBarSeparatorWidget.h"
+#include "misc/ProgressSpinner.h"
+#include "misc/TypingIndicator.h"
+
+#include "OcTest.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+class TestIndicators : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typingDots();
+    void typingHeightForWidth_data();
+    void typingHeightForWidth();
+    void indicatorsAnimateWhileHidden();
+    void spinnerProgressFigure();
+    void separatorShape();
+    void smallButtonStyle();
+};
+
+void TestIndicators::typingDots()
+{
+    const auto dots = TypingIndicator::dots(30, 10, 1.0, 0);
+    QCOMPARE(dots.size(), 3);
+    QCOMPARE(dots.at(0).x, 6.0);
+    QCOMPARE(dots.at(1).x, 16.0);
+    QCOMPARE(dots.at(2).x, 26.0);
+    QCOMPARE(dots.at(0).y, 5.0);
+    QVERIFY(qAbs(dots.at(0).radius - 3.333) < 0.01);
+    QVERIFY(qAbs(dots.at(1).radius - 2.612) < 0.01);
+    QVERIFY(qAbs(dots.at(2).radius - 4.055) < 0.01);
+}
+
+void TestIndicators::typingHeightForWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("31") << 31 << 11;
+    QTest::newRow("30") << 30 << 10;
+}
+
+void TestIndicators::typingHeightForWidth()
+{
+    QFETCH(int, width);
+    TypingIndicator indicator;
+    QVERIFY(indicator.hasHeightForWidth());
+    QTEST(indicator.heightForWidth(width), "height");
+}
+
+void TestIndicators::indicatorsAnimateWhileHidden()
+{
+    TypingIndicator typing;
+    ProgressSpinner spinner;
+    QTRY_VERIFY(typing.tick() >= 3);
+    QTRY_VERIFY(spinner.tick() >= 2);
+}
+
+void TestIndicators::spinnerProgressFigure()
+{
+    // A quarter pie from 12 to 3 o'clock: the upper right is filled, the upper left not.
+    ProgressSpinner spinner;
+    spinner.resize(48, 48);
+    spinner.setProgressStyle(1);
+    spinner.setProgress(25);
+    QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    spinner.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    QVERIFY(qAlpha(image.pixel(27, 20)) > 200);
+    QCOMPARE(qAlpha(image.pixel(20, 20)), 0);
+    // Bounded to 100: a full circle.
+    spinner.setProgress(150);
+    image.fill(Qt::transparent);
+    spinner.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    QVERIFY(qAlpha(image.pixel(20, 20)) > 200);
+}
+
+void TestIndicators::separatorShape()
+{
+    QCOMPARE(ToolBarSeparatorWidget(Qt::Horizontal).frameShape(), QFrame::HLine);
+    QCOMPARE(ToolBarSeparatorWidget(Qt::Vertical).frameShape(), QFrame::VLine);
+    QCOMPARE(ToolBarSeparatorWidget(Qt::Vertical).frameShadow(), QFrame::Plain);
+}
+
+void TestIndicators::smallButtonStyle()
+{
+    MButtonStyleLightSmall* style = MButtonStyleLightSmall::instance();
+    QCOMPARE(style->iconSize(), QSize(10, 10));
+    QCOMPARE(style->contentMargins(), QMargins(3, 3, 3, 3));
+    QCOMPARE(style->frameWidth(), 0.0);
+    QPushButton button;
+    QFont font = button.font();
+    font.setPointSizeF(12);
+    button.setFont(font);
+    QVERIFY(style->font(&button).pointSizeF() < 12);
+}
+
+OC_TEST_MAIN(TestIndicators)
+
+#include "tst_Indicators.moc"

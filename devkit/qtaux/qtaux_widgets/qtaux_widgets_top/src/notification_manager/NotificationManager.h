@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <memory>
+
+class QRect;
+class QScreen;
+class QWidget;
+
+namespace notification_area_impl {
+class NotificationManagerImpl;
+}
+
+// Places small top-level notification windows in the screen corners, stacks
+// them without gaps, keeps at most eight, and fades each out when its time
+// is up or it is withdrawn. Callers hand over a ready top-level widget and
+// its lifetime; the manager owns it from then on.
+class NotificationManager
+{
+public:
+    static NotificationManager* instance();
+
+    NotificationManager();
+    ~NotificationManager();
+
+    // Eight or more notifications are held (fading ones included).
+    bool isFull() const;
+    int count() const;
+    // Corner: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right; any
+    // other value takes the screen's default corner (away from its task bar).
+    void putNotification(QWidget* notification, qint64 lifetimeMillis, int corner);
+    // Starts the fade-out of that notification; an unknown widget is ignored.
+    void removeNotification(QWidget* notification);
+    // Deletes every notification at once.
+    void clear();
+
+    // The screen the notifications go to: the one holding the main window
+    // (the active window, else the primary screen). Tests may replace it.
+    static void setScreenProvider(QScreen* (*provider)());
+    static QScreen* screen();
+    static int defaultCorner(const QRect& geometry, const QRect& availableGeometry);
+
+    notification_area_impl::NotificationManagerImpl* impl() const { return m_impl.get(); }
+
+private:
+    std::unique_ptr<notification_area_impl::NotificationManagerImpl> m_impl;
+};

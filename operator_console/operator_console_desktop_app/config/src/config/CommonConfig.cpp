@@ -1,0 +1,30 @@
+#include "config/CommonConfig.h"
+
+#include "misc/DistributionChannel.h"
+
+CommonConfig::CommonConfig()
+    : ConfigSectionBase(QStringLiteral("common"))
+{
+    fromOpts(Opts());
+}
+
+const QString& CommonConfig::staticClassName()
+{
+    static const QString name = QStringLiteral("CommonConfig");
+    return name;
+}
+
+Opts CommonConfig::toOpts() const
+{
+    Opts opts;
+    opts.setString(QStringLiteral("m_displayLanguage"), Tr::toLanguageCode(m_displayLanguage));
+    opts.setBool(QStringLiteral("m_isLaunchWhenOsStartsEnabled"), m_isLaunchWhenOsStartsEnabled);
+    return opts;
+}
+
+void CommonConfig::fromOpts(const Opts& opts)
+{
+    m_displayLanguage = Tr::toLanguageId(opts.getString(QStringLiteral("m_displayLanguage"), QStringLiteral("en")));
+    m_isLaunchWhenOsStartsEnabled = opts.getBool(QStringLiteral("m_isLaunchWhenOsStartsEnabled"),
+                                                 DistributionChannel::isWeb());
+}

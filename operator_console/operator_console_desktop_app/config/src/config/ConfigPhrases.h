@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Translated texts of the settings folder: the notices about missing working
+// folders and the names of the events that raise alarms.
+class ConfigPhrases
+{
+public:
+    static const QString& cannotCreateTempDirectory();
+    static const QString& criticalProblemApplicationWillBeTerminated();
+    static const QString& soundDirectoryNotFound();
+    // %1 is the folder's path.
+    static const QString& soundDirectoryNotFoundDetails();
+    static const QString& reinstallingMayFixThisProblem();
+
+    static const QString& visitorCall();
+    static const QString& operatorToOperatorCall();
+    static const QString& userMessage();
+    static const QString& systemMessage();
+    static const QString& newVisitorEnteredTheSite();
+    static const QString& operatorComesOnline();
+    static const QString& operatorGoesOffline();
+    static const QString& operatorGoesAway();
+};

@@ -1,0 +1,162 @@
+#include "impl/EmoticonUtilsImpl.h"
+
+#include "Emoticon.h"
+#include "EmoticonObjectFormat.h"
+#include "EmoticonSequenceIndex.h"
+#include "impl/EmoticonTextObject.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace emoticons_impl {
+
+bool EmoticonUtilsImpl::isEmoticonFormat(const QTextFormat& format)
+{
+    return format.objectType() == EmoticonObjectType;
+}
+
+QString EmoticonUtilsImpl::symbolicTextOfFormat(const QTextFormat& format)
+{
+    return format.property(SymbolicTextProperty).toString();
+}
+
+const Emoticon* EmoticonUtilsImpl::emoticonOfFormat(const QTextFormat& format)
+{
+    const QVariant address = format.property(EmoticonProperty);
+    if (!address.isValid()) {
+        return nullptr;
+    }
+    // The records live as long as the process, so the address stays valid.
+    return reinterpret_cast<const Emoticon*>(static_cast<quintptr>(address.toLongLong()));
+}
+
+void EmoticonUtilsImpl::applyEmoticonFormat(QTextCharFormat& format, const Emoticon* emoticon, QString symbolicText)
+{
+    if (symbolicText.isEmpty() && !emoticon->symbolicTexts().isEmpty()) {
+        symbolicText = emoticon->symbolicTexts().first();
+    }
+    format.setObjectType(EmoticonObjectType);
+    format.setProperty(EmoticonProperty, QVariant::fromValue(static_cast<qlonglong>(reinterpret_cast<quintptr>(emoticon))));
+    format.setProperty(SymbolicTextProperty, symbolicText);
+    format.setVerticalAlignment(QTextCharFormat::AlignBottom);
+}
+
+void EmoticonUtilsImpl::registerEmoticonTextObject(QTextDocument* document, QPaintDevice* paintDevice)
+{
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    layout->setPaintDevice(paintDevice);
+    layout->registerHandler(EmoticonObjectType, createEmoticonTextObject());
+}
+
+QTextCursor EmoticonUtilsImpl::wholeDocument(QTextDocument* document)
+{
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    return cursor;
+}
+
+void EmoticonUtilsImpl::insertEmoticonObject(const QTextCursor& cursor, const Emoticon* emoticon,
+                                             const QString& symbolicText)
+{
+    QTextCursor insertion(cursor);
+    QTextCharFormat format = insertion.charFormat();
+    applyEmoticonFormat(format, emoticon, symbolicText);
+    insertion.insertText(QString(QChar::ObjectReplacementCharacter), format);
+}
+
+QList<EmoticonSubstitution> EmoticonUtilsImpl::findSymbolicEmoticons(const QTextCursor& cursor)
+{
+    QList<EmoticonSubstitution> places;
+    if (!cursor.hasSelection()) {
+        return places;
+    }
+    const int start = cursor.selectionStart();
+    const QString text = cursor.selectedText();
+    const EmoticonSequenceIndex& index = EmoticonSequenceIndex::instance();
+    QTextCursor scratch(cursor.document());
+    for (int i = 0; i < text.size();) {
+        const EmoticonMatch match = index.find(text, i);
+        if (!match.emoticon) {
+            ++i;
+            continue;
+        }
+        scratch.setPosition(start + i);
+        scratch.setPosition(start + i + match.length, QTextCursor::KeepAnchor);
+        EmoticonSubstitution place;
+        place.emoticon = match.emoticon;
+        place.position = start + i;
+        place.symbolicText = match.emoticon->codePoints();
+        place.format = scratch.charFormat();
+        applyEmoticonFormat(place.format, place.emoticon, place.symbolicText);
+        places.append(place);
+        i += match.length;
+    }
+    return places;
+}
+
+void EmoticonUtilsImpl::substituteSymbolicEmoticons(QTextDocument* document)
+{
+    substituteSymbolicEmoticons(wholeDocument(document));
+}
+
+void EmoticonUtilsImpl::substituteSymbolicEmoticons(const QTextCursor& cursor)
+{
+    const QList<EmoticonSubstitution> places = findSymbolicEmoticons(cursor);
+    if (places.isEmpty()) {
+        return;
+    }
+    // From the last place to the first, so the positions not yet done stay
+    // valid; one edit block makes the whole call one undo step.
+    QTextCursor replacement(cursor.document());
+    replacement.beginEditBlock();
+    for (auto place = places.crbegin(); place != places.crend(); ++place) {
+        replacement.setPosition(place->position);
+        replacement.setPosition(place->position + place->symbolicText.size(), QTextCursor::KeepAnchor);
+        insertEmoticonObject(replacement, place->emoticon, place->symbolicText);
+    }
+    replacement.endEditBlock();
+}
+
+void EmoticonUtilsImpl::substituteEmoticon(QTextDocument* document, const Emoticon* emoticon)
+{
+    substituteEmoticon(wholeDocument(document), emoticon);
+}
+
+void EmoticonUtilsImpl::substituteEmoticon(const QTextCursor& cursor, const Emoticon* emoticon)
+{
+    if (!cursor.hasSelection()) {
+        return;
+    }
+    QTextDocument* document = cursor.document();
+    forEachMatch(
+        cursor, Edits::OneUndoStep,
+        [&](const QTextCursor& from) { return document->find(emoticon->codePoints(), from); },
+        [&](QTextCursor& match) { insertEmoticonObject(match, emoticon, emoticon->codePoints()); });
+}
+
+void EmoticonUtilsImpl::forEachMatch(const QTextCursor& range, Edits edits,
+                                     const std::function<QTextCursor(const QTextCursor& from)>& findNext,
+                                     const std::function<void(QTextCursor& match)>& handle)
+{
+    QTextDocument* document = range.document();
+    QTextCursor found(document);
+    found.setPosition(range.selectionStart());
+    QTextCursor end(document);
+    end.setPosition(range.selectionEnd());
+    if (edits == Edits::OneUndoStep) {
+        end.beginEditBlock();
+    }
+    for (;;) {
+        found = findNext(found);
+        if (found.isNull() || found.selectionEnd() > end.position()) {
+            break;
+        }
+        handle(found);
+    }
+    if (edits == Edits::OneUndoStep) {
+        end.endEditBlock();
+    }
+}
+
+} // namespace emoticons_impl
