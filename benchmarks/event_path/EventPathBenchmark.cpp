@@ -18,6 +18,7 @@
 
 #include "ApplicationLogger.h"
 #include "ApplicationLoggerConfig.h"
+#include "BenchmarkOutput.h"
 #include "chat_server_event_handler/ChatServerEventHandler.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
@@ -35,7 +36,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 
 #include <algorithm>
@@ -45,6 +45,8 @@
 using namespace network_core_impl;
 
 namespace event_path_benchmark_cpp {
+
+using benchmark_output::print;
 
 class BenchmarkNetworkNeeds : public NetworkNeeds
 {
@@ -68,12 +70,6 @@ void countingHandler(QtMsgType type, const QMessageLogContext&, const QString& t
         g_firstWarning = text.left(300);
 }
 
-void print(const QString& line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
-
 bool waitFor(const std::function<bool()>& condition, int timeoutMillis)
 {
     QDeadlineTimer deadline(timeoutMillis);
@@ -90,14 +86,6 @@ double threadCpuSeconds()
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
-}
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
 struct Result
@@ -225,6 +213,7 @@ void report(const QString& title, const QList<Result>& results)
 
 } // namespace event_path_benchmark_cpp
 
+using namespace benchmark_output;
 using namespace event_path_benchmark_cpp;
 
 int main(int argc, char** argv)

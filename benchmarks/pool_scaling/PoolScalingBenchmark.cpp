@@ -9,6 +9,7 @@
 // Before measuring, the heap is given 1.5 GiB of mapped memory (see
 // warmHeap); --cold-heap leaves that out.
 
+#include "BenchmarkOutput.h"
 #include "chat_server_event_handler/ChatServerEventHandler.h"
 #include "model_core/DisplayEventList.h"
 #include "model_core/Model.h"
@@ -24,7 +25,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,21 +38,9 @@
 
 namespace pool_scaling_benchmark_cpp {
 
-void print(const QString& line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
+using benchmark_output::print;
 
 void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
 
 // Gives the heap memory that is already mapped, as a program that has run
 // for a while has it: without this, the largest size would mostly measure
@@ -239,6 +227,7 @@ QList<Operation> operations()
 
 } // namespace pool_scaling_benchmark_cpp
 
+using namespace benchmark_output;
 using namespace pool_scaling_benchmark_cpp;
 
 int main(int argc, char** argv)
