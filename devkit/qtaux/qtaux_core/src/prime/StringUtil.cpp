@@ -90,20 +90,40 @@ bool StringUtil::equalsIgnoreCase(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-qint32 StringUtil::javaHashCode(const QString& text)
+namespace string_util_cpp {
+
+// h = h * 31 + c over the code units, in wrapping arithmetic. Four units at
+// a time the same value is h * 31^4 + (c0 * 31^3 + c1 * 31^2 + c2 * 31 + c3),
+// whose bracket does not wait for h: long texts (checksums of whole network
+// units) hash several times faster.
+template<typename Unsigned>
+Unsigned javaHash(QStringView text)
 {
-    quint32 hash = 0;
-    for (const QChar c : text)
-        hash = hash * 31u + c.unicode();
-    return static_cast<qint32>(hash);
+    constexpr Unsigned p1 = 31;
+    constexpr Unsigned p2 = p1 * p1;
+    constexpr Unsigned p3 = p2 * p1;
+    constexpr Unsigned p4 = p3 * p1;
+    const char16_t* c = text.utf16();
+    const qsizetype size = text.size();
+    Unsigned hash = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4)
+        hash = hash * p4 + (c[i] * p3 + c[i + 1] * p2 + c[i + 2] * p1 + Unsigned(c[i + 3]));
+    for (; i < size; ++i)
+        hash = hash * p1 + c[i];
+    return hash;
 }
 
-qint64 StringUtil::javaHashCode64(const QString& text)
+} // namespace string_util_cpp
+
+qint32 StringUtil::javaHashCode(QStringView text)
 {
-    quint64 hash = 0;
-    for (const QChar c : text)
-        hash = hash * 31u + c.unicode();
-    return static_cast<qint64>(hash);
+    return static_cast<qint32>(string_util_cpp::javaHash<quint32>(text));
+}
+
+qint64 StringUtil::javaHashCode64(QStringView text)
+{
+    return static_cast<qint64>(string_util_cpp::javaHash<quint64>(text));
 }
 
 QString StringUtil::unescapeHtml(const QString& text)

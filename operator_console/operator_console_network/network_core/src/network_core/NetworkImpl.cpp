@@ -6,6 +6,7 @@
 #include "network_core/HttpChannel.h"
 #include "network_core/HttpChannelStateMachine.h"
 #include "network_core/HttpChannelUtil.h"
+#include "network_core/NetworkCoreLog.h"
 #include "network_core/NetworkDiagnosticsImpl.h"
 #include "network_core/NetworkInterfacesWatcher.h"
 #include "network_core/NetworkIntervals.h"
@@ -328,7 +329,7 @@ void NetworkImpl::processPendingJsCommands()
 
 void NetworkImpl::onJsCommand(const QString& jsCommand)
 {
-    qDebug().noquote() << "onJsCommand(" + jsCommand + QLatin1Char(')');
+    qCDebug(networkCoreLog).noquote() << QStringLiteral("onJsCommand(") + jsCommand + QLatin1Char(')');
     if (m_networkState->state() == NetworkState(NetworkState::SteadyOffline))
         return;
     if (jsCommand.startsWith(QLatin1String("top.sessionRequired(")))
@@ -338,7 +339,7 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
     else if (jsCommand.startsWith(QLatin1String("top.frame(")) || jsCommand.startsWith(QLatin1String("top.conf(")))
         onNetworkUnitCall(jsCommand);
     else if (jsCommand.startsWith(QLatin1String("document.domain =")) || jsCommand.startsWith(QLatin1String("top.ping(")))
-        qDebug().noquote() << "Ignored: jsCommand=\"" + jsCommand + QLatin1Char('"');
+        qCDebug(networkCoreLog).noquote() << QStringLiteral("Ignored: jsCommand=\"") + jsCommand + QLatin1Char('"');
     else
         qCritical().noquote() << "Unexpected jsCommand: " + jsCommand;
 }
@@ -359,7 +360,7 @@ void NetworkImpl::onNetworkUnitCall(const QString& jsCommand)
     QString unitText;
     if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &unitText))
         qCritical().noquote() << "Cannot extract network unit string from " + jsCommand;
-    qDebug().noquote() << "Decoded: " + unitText;
+    qCDebug(networkCoreLog).noquote() << QStringLiteral("Decoded: ") + unitText;
     NetworkUnit* unit = NetworkUnitStringPraser::prase(unitText);
     if (!unit) {
         qCritical().noquote() << "Error happen while NetworkUnitStringPraser::Prase(" + unitText + ", unit)";
@@ -394,7 +395,7 @@ void NetworkImpl::handleDataFrame(const DataFrame& dataFrame)
         return;
     }
     m_receivedDataFrameIds.add(dataFrame.dataFrameId());
-    qDebug().noquote() << dataFrame.toString();
+    qCDebug(networkCoreLog).noquote() << dataFrame.toString();
     ChatServerNetworkEvent event;
     if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame.networkString(), &event)) {
         qCritical().noquote() << "Cannot create ChatServerNetworkEvent from: " + dataFrame.networkString();

@@ -70,6 +70,10 @@ QString decodeMessageText(const QString& text)
 
 QString decodeCharacterReferences(const QString& text)
 {
+    // Most texts hold no reference at all.
+    if (!text.contains(QLatin1Char('&'))) {
+        return text;
+    }
     static const QRegularExpression expression(QStringLiteral("&([a-zA-Z]*|#\\d*);"));
     QString result;
     result.reserve(text.size());
