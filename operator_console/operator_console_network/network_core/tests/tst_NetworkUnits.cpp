@@ -157,7 +157,7 @@ void tst_NetworkUnits::unitFullOfBadEscapesIsLoggedOnce()
     QString wire;
     for (int i = 0; i < 5000; ++i)
         wire += QStringLiteral("_G5");
-    LogCapture log;
+    MessageCapture log;
     QString decoded;
     QVERIFY(NetworkUnitStringEncoder::decode(wire, &decoded));
     QCOMPARE(decoded, QString(QStringLiteral("G5")).repeated(5000));
