@@ -92,8 +92,8 @@ bool StringUtil::equalsIgnoreCase(const QString& a, const QString& b)
 
 namespace string_util_cpp {
 
-// h = h * 31 + c over the code units, in wrapping arithmetic. Four units at
-// a time the same value is h * 31^4 + (c0 * 31^3 + c1 * 31^2 + c2 * 31 + c3),
+// h = h * 31 + c over the code units, in wrapping arithmetic. Eight units
+// at a time the same value is h * 31^8 + (c0 * 31^7 + ... + c6 * 31 + c7),
 // whose bracket does not wait for h: long texts (checksums of whole network
 // units) hash several times faster.
 template<typename Unsigned>
@@ -103,12 +103,19 @@ Unsigned javaHash(QStringView text)
     constexpr Unsigned p2 = p1 * p1;
     constexpr Unsigned p3 = p2 * p1;
     constexpr Unsigned p4 = p3 * p1;
+    constexpr Unsigned p5 = p4 * p1;
+    constexpr Unsigned p6 = p5 * p1;
+    constexpr Unsigned p7 = p6 * p1;
+    constexpr Unsigned p8 = p7 * p1;
     const char16_t* c = text.utf16();
     const qsizetype size = text.size();
     Unsigned hash = 0;
     qsizetype i = 0;
-    for (; i + 4 <= size; i += 4)
-        hash = hash * p4 + (c[i] * p3 + c[i + 1] * p2 + c[i + 2] * p1 + Unsigned(c[i + 3]));
+    for (; i + 8 <= size; i += 8) {
+        hash = hash * p8
+            + ((c[i] * p7 + c[i + 1] * p6 + c[i + 2] * p5 + c[i + 3] * p4)
+               + (c[i + 4] * p3 + c[i + 5] * p2 + c[i + 6] * p1 + Unsigned(c[i + 7])));
+    }
     for (; i < size; ++i)
         hash = hash * p1 + c[i];
     return hash;

@@ -50,9 +50,12 @@ bool escapeCode(QStringView digits, qint64* code)
 // but "-", "_" and "*") to written, and moves both past it. Where the
 // processor allows, eight units are looked at and stored together; the store
 // may run ahead of the run, which is safe since written never overtakes pos
-// and the buffer is as long as the wire form.
-void copyPlainRun(const QChar* in, qsizetype& pos, qsizetype length, QChar*& written)
+// and the buffer is as long as the wire form. (Runs are mostly short words,
+// so the copy is made here rather than by a search and a separate copy.)
+void copyPlainRun(QStringView wireForm, qsizetype& pos, QChar*& written)
 {
+    const QChar* in = wireForm.data();
+    const qsizetype length = wireForm.size();
 #if defined(__SSE2__)
     const __m128i dash = _mm_set1_epi16(u'-');
     const __m128i underscore = _mm_set1_epi16(u'_');
@@ -177,7 +180,7 @@ bool NetworkUnitStringEncoder::decode(QStringView wireForm, QString* result)
             }
         } else {
             // Letters, digits and full stops come in runs, copied as a whole.
-            copyPlainRun(in, pos, length, written);
+            copyPlainRun(wireForm, pos, written);
         }
     }
     out.truncate(written - start);

@@ -16,8 +16,9 @@ namespace script_chunk_buffer_cpp {
 constexpr QStringView kBreakTag = u"<br>";
 constexpr QStringView kCloseTag = u"</script>";
 
-// Where c is in text at or after from, or -1; eight code units are looked at
-// together where the processor allows.
+// Where c is in text at or after from, or -1. A body holds long stretches
+// without tags: eight code units are looked at together where the processor
+// allows.
 qsizetype indexOfChar(QStringView text, char16_t c, qsizetype from)
 {
     const char16_t* units = text.utf16();

@@ -148,7 +148,8 @@ bool Args::loadFromArgsString(const QString& argsString)
             parsed.append(Argument{start, taken});
             pos = start + taken;
         } else {
-            // A plain argument runs up to the next space or full stop.
+            // A plain argument (a short one, as a rule) runs up to the next
+            // space or full stop.
             const qsizetype start = pos;
             while (pos < length && text.at(pos) != QLatin1Char(' ') && text.at(pos) != QLatin1Char('.'))
                 ++pos;

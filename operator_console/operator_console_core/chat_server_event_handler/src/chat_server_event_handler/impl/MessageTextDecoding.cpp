@@ -31,6 +31,11 @@ QString referenceToPlainText(const QString& reference)
 
 QString replaceEmoticonTags(const QString& text)
 {
+    // The pattern is that of an img tag: a text without "<" holds none, as
+    // most texts do.
+    if (!text.contains(QLatin1Char('<'))) {
+        return text;
+    }
     const EmoticonList* emoticons = EmoticonList::instance();
     static const QRegularExpression expression(emoticons->smileImgTagPattern());
     QString result;
