@@ -1,12 +1,17 @@
 #include "LogEvent.h"
 
 #include <QDateTime>
+#include <QHash>
+
+#include <limits>
 
 namespace {
 
 // Undoes the escaping that the quoting debug stream applies to strings.
 QString unescapeMessage(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\\')))
+        return text;
     QString result = text;
     result.replace(QLatin1String("\\r\\n"), QLatin1String("\r\n"));
     result.replace(QLatin1String("\\r"), QLatin1String("\r\n"));
@@ -46,6 +51,18 @@ QString fromUtf8OrEmpty(const char* text)
 
 const QString kNetworkErrorPrefix = QStringLiteral("NETWORK_ERROR:");
 
+// Whether text holds a "[pre]" or "[/pre]" marker; looked for from each "[",
+// which is quicker than a search for the whole markers in long lines.
+bool containsPreMarker(QStringView text)
+{
+    for (qsizetype at = text.indexOf(QLatin1Char('[')); at >= 0; at = text.indexOf(QLatin1Char('['), at + 1)) {
+        const QStringView rest = text.mid(at);
+        if (rest.startsWith(QLatin1String("[pre]")) || rest.startsWith(QLatin1String("[/pre]")))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 LogEvent::LogEvent(LogSeverity severity, const QString& category, const QString& file,
@@ -74,25 +91,68 @@ LogEvent LogEvent::fromMessage(QtMsgType type, const QMessageLogContext& context
 
 const QString& LogEvent::shortMethodName() const
 {
-    if (m_shortMethodName.isEmpty())
-        m_shortMethodName = shortMethodNameFromSignature(m_function);
+    if (m_shortMethodName.isEmpty()) {
+        // A program logs from a few hundred functions: their short names
+        // are worked out once (for each thread).
+        thread_local QHash<QString, QString> t_shortNameBySignature;
+        const auto known = t_shortNameBySignature.constFind(m_function);
+        if (known != t_shortNameBySignature.constEnd()) {
+            m_shortMethodName = known.value();
+        } else {
+            m_shortMethodName = shortMethodNameFromSignature(m_function);
+            if (t_shortNameBySignature.size() >= 4096)
+                t_shortNameBySignature.clear();
+            t_shortNameBySignature.insert(m_function, m_shortMethodName);
+        }
+    }
     return m_shortMethodName;
 }
 
+// The local time of the event as "hh:mm:ss:zzz". Time zones differ from UTC
+// by whole seconds, so the hours, minutes and seconds are worked out once
+// per second (for each thread) and only the milliseconds for every event.
 QString LogEvent::timeText() const
 {
-    return QDateTime::fromMSecsSinceEpoch(m_timestamp).toLocalTime().toString(
-        QStringLiteral("hh:mm:ss:zzz"));
+    thread_local qint64 t_second = std::numeric_limits<qint64>::min();
+    thread_local QString t_secondText;
+    const qint64 millis = m_timestamp % 1000 < 0 ? m_timestamp % 1000 + 1000 : m_timestamp % 1000;
+    const qint64 second = (m_timestamp - millis) / 1000;
+    if (second != t_second) {
+        t_secondText = QDateTime::fromMSecsSinceEpoch(second * 1000).toLocalTime().toString(
+            QStringLiteral("hh:mm:ss:"));
+        t_second = second;
+    }
+    QString text = t_secondText;
+    text += QLatin1Char(char('0' + millis / 100));
+    text += QLatin1Char(char('0' + millis / 10 % 10));
+    text += QLatin1Char(char('0' + millis % 10));
+    return text;
 }
 
 const QByteArray& LogEvent::text() const
 {
     if (m_text.isEmpty()) {
-        QString line = timeText() + QLatin1Char(' ') + m_severity.name().toUpper()
-            + QLatin1Char(' ') + shortMethodName() + QLatin1Char(':')
-            + QString::number(m_line) + QLatin1String(" - ") + indentedContinuationLines(m_message);
-        line.remove(QLatin1String("[pre]"));
-        line.remove(QLatin1String("[/pre]"));
+        // Built in one buffer: the message may be long and is copied once.
+        const QString time = timeText();
+        const QString severity = m_severity.name().toUpper();
+        const QString& method = shortMethodName();
+        const QString lineNumber = QString::number(m_line);
+        const QString message = indentedContinuationLines(m_message);
+        QString line;
+        line.reserve(time.size() + severity.size() + method.size() + lineNumber.size() + message.size() + 6);
+        line += time;
+        line += QLatin1Char(' ');
+        line += severity;
+        line += QLatin1Char(' ');
+        line += method;
+        line += QLatin1Char(':');
+        line += lineNumber;
+        line += QLatin1String(" - ");
+        line += message;
+        if (containsPreMarker(line)) {
+            line.remove(QLatin1String("[pre]"));
+            line.remove(QLatin1String("[/pre]"));
+        }
         m_text = line.toUtf8();
     }
     return m_text;

@@ -4,6 +4,7 @@
 #include "impl/LogFileUtil.h"
 
 #include "OcTest.h"
+#include <QLoggingCategory>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +21,8 @@ private slots:
     void initTestCase();
     void init();
     void severityThreshold();
+    void severityTurnsCategoryLevelsOff_data();
+    void severityTurnsCategoryLevelsOff();
     void eventFilter();
     void setConfigAnnouncesItself();
     void linesReachFileAndBuffer();
@@ -112,6 +115,42 @@ void TestApplicationLogger::severityThreshold()
     QVERIFY(!recent.contains(" - debug"));
     QVERIFY(!recent.contains(" - info"));
     QVERIFY(recent.endsWith("CRITICAL A::f:10 - critical\r\n"));
+}
+
+void TestApplicationLogger::severityTurnsCategoryLevelsOff_data()
+{
+    // A level below the severity is off in every category, so that its
+    // lines cost their writers nothing; critical lines stay on (the crash
+    // category carries crash reports whatever the severity).
+    QTest::addColumn<int>("severity");
+    QTest::addColumn<QList<bool>>("enabled"); // debug, info, warning, critical
+    QTest::newRow("debug") << int(LogSeverity::Debug) << QList<bool>{true, true, true, true};
+    QTest::newRow("info") << int(LogSeverity::Info) << QList<bool>{false, true, true, true};
+    QTest::newRow("warning") << int(LogSeverity::Warning) << QList<bool>{false, false, true, true};
+    QTest::newRow("fatal") << int(LogSeverity::Fatal) << QList<bool>{false, false, false, true};
+}
+
+void TestApplicationLogger::severityTurnsCategoryLevelsOff()
+{
+    QFETCH(int, severity);
+    QFETCH(QList<bool>, enabled);
+    static QLoggingCategory madeBefore("oc.test.before");
+    m_logger->setConfig(config(LogSeverity(severity)));
+    QLoggingCategory madeAfter("oc.test.after");
+    for (QLoggingCategory* category : {&madeBefore, &madeAfter, QLoggingCategory::defaultCategory()}) {
+        QCOMPARE(category->isDebugEnabled(), enabled.at(0));
+        QCOMPARE(category->isInfoEnabled(), enabled.at(1));
+        QCOMPARE(category->isWarningEnabled(), enabled.at(2));
+        QCOMPARE(category->isCriticalEnabled(), enabled.at(3));
+    }
+
+    // A line of a level that is off never reaches the logger.
+    QSignalSpy spy(m_logger, &ApplicationLogger::logEvent);
+    int formatted = 0;
+    const auto counted = [&formatted] { return QString::number(++formatted); };
+    qCDebug(madeAfter) << counted();
+    QCOMPARE(formatted, enabled.at(0) ? 1 : 0);
+    QCOMPARE(spy.size(), enabled.at(0) ? 1 : 0);
 }
 
 void TestApplicationLogger::eventFilter()

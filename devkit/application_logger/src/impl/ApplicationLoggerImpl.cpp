@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QRecursiveMutex>
 
+#include <atomic>
 #include <cstdio>
 #include <optional>
 
@@ -26,6 +27,12 @@ thread_local bool t_crashLockGaveUp = false;
 
 const char kCrashCategory[] = "crash";
 
+QLoggingCategory::CategoryFilter s_previousCategoryFilter = nullptr;
+bool s_isCategoryFilterInstalled = false;
+// The configured severity, read without the lock by the message handler and
+// the category filter.
+std::atomic<int> s_severity{LogSeverity::Debug};
+
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     static_cast<ApplicationLoggerImpl*>(ApplicationLogger::instance())
@@ -35,6 +42,10 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 void restoreDefaultHandler()
 {
     qInstallMessageHandler(nullptr);
+    if (s_isCategoryFilterInstalled) {
+        s_isCategoryFilterInstalled = false;
+        QLoggingCategory::installFilter(s_previousCategoryFilter);
+    }
 }
 
 void writeToConsole(LogSeverity severity, const QByteArray& line)
@@ -83,12 +94,29 @@ ApplicationLoggerImpl::ApplicationLoggerImpl()
     qRegisterMetaType<LogEvent>("LogEvent");
     setConfig(ApplicationLoggerConfig::initialConfig());
     qInstallMessageHandler(messageHandler);
+    s_previousCategoryFilter = QLoggingCategory::installFilter(filterCategory);
+    s_isCategoryFilterInstalled = true;
     qAddPostRoutine(restoreDefaultHandler);
 }
 
 ApplicationLoggerImpl::~ApplicationLoggerImpl()
 {
-    qInstallMessageHandler(nullptr);
+    restoreDefaultHandler();
+}
+
+void ApplicationLoggerImpl::filterCategory(QLoggingCategory* category)
+{
+    if (s_previousCategoryFilter)
+        s_previousCategoryFilter(category);
+    const int severity = s_severity.load();
+    if (severity < LogSeverity::Debug)
+        category->setEnabled(QtDebugMsg, false);
+    if (severity < LogSeverity::Info)
+        category->setEnabled(QtInfoMsg, false);
+    if (severity < LogSeverity::Warning)
+        category->setEnabled(QtWarningMsg, false);
+    // Critical lines stay on: the crash category carries crash reports,
+    // which are written whatever the severity.
 }
 
 bool ApplicationLoggerImpl::isHandlingOnThisThread()
@@ -107,6 +135,11 @@ void ApplicationLoggerImpl::handleMessage(QtMsgType type, const QMessageLogConte
         crashScope.emplace();
         CrashReportUtil::handle(text);
     }
+    // The severity first: a line that does not pass costs no text work. (The
+    // lines of a crash report go on, since they may reach the console when
+    // the lock cannot be had.)
+    if (t_crashReportDepth == 0 && LogSeverity::fromQtMsgType(type).value() > s_severity.load(std::memory_order_relaxed))
+        return;
     const LogEvent event = LogEvent::fromMessage(type, context, text);
     if (s_mutex.isDestroyed())
         return;
@@ -171,6 +204,11 @@ void ApplicationLoggerImpl::setConfig(const ApplicationLoggerConfig& config)
         return;
     m_config = config;
     m_logEventFilter = LogEventFilter(config.logEventFilterConfig());
+    const bool isSeverityChanged = s_severity.exchange(config.logSeverity().value()) != config.logSeverity().value();
+    // Again over every category, with the new severity (the first time, from
+    // the constructor, the filter is not installed yet).
+    if (isSeverityChanged && s_isCategoryFilterInstalled)
+        QLoggingCategory::installFilter(filterCategory);
     qInfo() << "Logs write to a log files are: "
             << (config.writeLogEventsToLogFile() ? "ENABLED" : "DISABLED");
     if (config.writeLogEventsToLogFile())

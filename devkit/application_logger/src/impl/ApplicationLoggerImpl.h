@@ -4,6 +4,7 @@
 #include "LogEventFilter.h"
 
 #include <QByteArrayList>
+#include <QLoggingCategory>
 
 namespace application_logger_impl {
 
@@ -35,6 +36,10 @@ public:
     static bool isHandlingOnThisThread();
 
 private:
+    // Turns the levels the configured severity lets through on in every
+    // logging category, on top of the filter installed before, so that a
+    // line of a switched-off level costs its writer nothing.
+    static void filterCategory(QLoggingCategory* category);
     void processEvent(const LogEvent& event);
     void appendRecentLine(const QByteArray& line);
 

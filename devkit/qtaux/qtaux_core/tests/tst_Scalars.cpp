@@ -8,6 +8,49 @@ class TestScalars : public QObject
     Q_OBJECT
 
 private slots:
+    // Plain decimal texts are read without Qt's conversion; every text
+    // must still give what Qt's conversion gives.
+    void sameAsQtConversions_data()
+    {
+        QTest::addColumn<QString>("text");
+        const char* const texts[] = {
+            "0", "7", "-7", "0012", "-0", "+5", " 5", "5 ", "", "-", "+", "1a", "a1", "12345678901234567",
+            "123456789012345678", "-123456789012345678", "1234567890123456789", "9223372036854775807",
+            "-9223372036854775808", "9223372036854775808", "2147483647", "-2147483648", "2147483648",
+            "-2147483649", "48.8566", "-48.8566", "11.582", "1.", ".5", "-.5", "1.2.3", "1e5", "1E-3", "1,5",
+            "3.4028235e38", "340282350000000000000000000000000000000.5", "0.000000000000000000000000000000000000000000001",
+            "00.25", "-0.0", "nan", "inf", "0x1A", "１２",
+        };
+        for (const char* text : texts)
+            QTest::newRow(text) << QString::fromUtf8(text);
+    }
+
+    void sameAsQtConversions()
+    {
+        QFETCH(QString, text);
+        bool qtOk = false;
+        qint32 i32 = -1;
+        const qint32 qtI32 = text.toInt(&qtOk, 10);
+        QCOMPARE(Scalars::toInt32(text, &i32), qtOk);
+        if (qtOk)
+            QCOMPARE(i32, qtI32);
+        qint64 i64 = -1;
+        const qint64 qtI64 = text.toLongLong(&qtOk, 10);
+        QCOMPARE(Scalars::toInt64(text, &i64), qtOk);
+        if (qtOk)
+            QCOMPARE(i64, qtI64);
+        float f = -1;
+        const float qtF = text.toFloat(&qtOk);
+        QCOMPARE(Scalars::toFloat(text, &f), qtOk);
+        if (qtOk)
+            QCOMPARE(f, qtF);
+        double d = -1;
+        const double qtD = text.toDouble(&qtOk);
+        QCOMPARE(Scalars::toDouble(text, &d), qtOk);
+        if (qtOk)
+            QCOMPARE(d, qtD);
+    }
+
     void int8Range_data()
     {
         QTest::addColumn<QString>("text");

@@ -48,6 +48,7 @@ private slots:
     void resetAnnouncesEveryOperatorAsDeleted();
     void presenceTextFollowsLanguage();
     void countsAndDump();
+    void lookupsFollowChanges();
 
 private:
     QStringList displayTexts(qsizetype from) const;
@@ -204,6 +205,36 @@ void tst_OperatorPool::countsAndDump()
     one.add(1, "Ann", 1);
     m_pool->setOperators(one.list());
     QCOMPARE(m_pool->toString(), "OperatorPool[" + one.list().first()->toString() + "]");
+}
+
+void tst_OperatorPool::lookupsFollowChanges()
+{
+    // Operators 1 and 2 share a session id: the lookup finds the first in
+    // pool order, and the other once the first has gone.
+    Operator one(1, 500, "one", "One", "", "", "", 0, OperatorPresenceStatus::Online);
+    Operator two(2, 500, "two", "Two", "", "", "", 0, OperatorPresenceStatus::Online);
+    Operator three(3, 600, "three", "Three", "", "", "", 0, OperatorPresenceStatus::Online);
+    m_pool->setOperators({&one, &two, &three});
+    QCOMPARE(m_pool->operatorByOperatorSessionId(500)->operatorNumber(), qint64(1));
+    QCOMPARE(m_pool->operatorByOperatorNumber(3)->nickName(), QStringLiteral("Three"));
+
+    // Receivers of the display events in the middle of an update find the
+    // pool as it is at that moment: operator 1 is announced as gone while
+    // still pooled, and removed before operator 3's change is announced.
+    QList<qint64> foundDuringUpdate;
+    connect(m_model, &Model::modelEvent, this, [&](const ModelEvent& event) {
+        if (event.type() == ModelEventType::DisplayEventListUpdatedModelEvent) {
+            foundDuringUpdate << m_pool->operatorByOperatorSessionId(500)->operatorNumber();
+        }
+    });
+    Operator threeAway(3, 700, "three", "Three", "", "", "", 0, OperatorPresenceStatus::Away);
+    m_pool->setOperators({&two, &threeAway});
+    QCOMPARE(foundDuringUpdate, QList<qint64>({1, 2}));
+    QCOMPARE(m_pool->operatorByOperatorSessionId(500)->operatorNumber(), qint64(2));
+    QVERIFY(!m_pool->operatorByOperatorSessionId(600));
+    QCOMPARE(m_pool->operatorByOperatorSessionId(700), m_pool->operatorByOperatorNumber(3));
+    QVERIFY(!m_pool->operatorByOperatorNumber(1));
+    QVERIFY(!m_pool->containsOperator(1));
 }
 
 OC_TEST_GUILESS_MAIN(tst_OperatorPool)

@@ -10,6 +10,8 @@
 #include "OcTest.h"
 #include <QTest>
 
+#include <limits>
+
 namespace
 {
 
@@ -49,6 +51,8 @@ private slots:
     void cleanup();
 
     void messagesKeptInIdOrder();
+    void messagesFoundWhateverTheirIds_data();
+    void messagesFoundWhateverTheirIds();
     void incomingMessagesCounting();
     void updateAndRemoveMessages();
     void statusDisplayEvents_data();
@@ -106,6 +110,62 @@ void tst_Room::messagesKeptInIdOrder()
     QCOMPARE(pool->textMessages().size(), 3);
     QCOMPARE(pool->lastNonSystemTextMessage().textMessageId(), qint64(5));
     QCOMPARE(pool->textMessageByTextMessageId(4).messageType(), TextMessageType(TextMessageType::System));
+}
+
+void tst_Room::messagesFoundWhateverTheirIds_data()
+{
+    // The pool looks a message up where its id would be if the ids were
+    // spread evenly: lists far from that must work as well.
+    QTest::addColumn<QList<qint64>>("ids");
+    QList<qint64> consecutive;
+    QList<qint64> squares;
+    QList<qint64> clusterFarAway;
+    for (qint64 i = 1; i <= 200; ++i) {
+        consecutive << 1000 + i;
+        squares << i * i * i;
+        clusterFarAway << (i <= 190 ? i : qint64(1000000000000000) + i);
+    }
+    QTest::newRow("consecutive") << consecutive;
+    QTest::newRow("growing gaps") << squares;
+    QTest::newRow("a few far away") << clusterFarAway;
+    QTest::newRow("whole range") << QList<qint64>{std::numeric_limits<qint64>::min(), -5, 0, 3,
+                                                 std::numeric_limits<qint64>::max() - 1,
+                                                 std::numeric_limits<qint64>::max()};
+    QTest::newRow("one") << QList<qint64>{42};
+}
+
+void tst_Room::messagesFoundWhateverTheirIds()
+{
+    QFETCH(QList<qint64>, ids);
+    TextMessagePool* pool = createRoom()->textMessagePool();
+    // Added from both ends towards the middle: out of order.
+    for (qsizetype low = 0, high = ids.size() - 1; low <= high; ++low, --high) {
+        pool->addTextMessage(roomMessage(ids.at(high), kVisitorSession));
+        if (low != high) {
+            pool->addTextMessage(roomMessage(ids.at(low), kVisitorSession));
+        }
+    }
+    QCOMPARE(pool->textMessageIds(), ids);
+    for (qint64 id : ids) {
+        QCOMPARE(pool->textMessageByTextMessageId(id).textMessageId(), id);
+        if (id != std::numeric_limits<qint64>::max() && !ids.contains(id + 1)) {
+            QVERIFY(pool->textMessageByTextMessageId(id + 1).isNull());
+        }
+    }
+    // Every message can be updated and removed; the list stays in order.
+    for (qsizetype i = 0; i < ids.size(); i += 2) {
+        pool->removeTextMessageByTextMessageId(ids.at(i));
+    }
+    QList<qint64> left;
+    for (qsizetype i = 1; i < ids.size(); i += 2) {
+        left << ids.at(i);
+    }
+    QCOMPARE(pool->textMessageIds(), left);
+    for (qint64 id : left) {
+        TextMessage edited(id, kRoomId, 0, 0, 5, kVisitorSession, "nick", 0, "edited", "", TextMessageType::Visitor, 2);
+        pool->updateTextMessage(edited);
+        QCOMPARE(pool->textMessageByTextMessageId(id).text(), QStringLiteral("edited"));
+    }
 }
 
 void tst_Room::incomingMessagesCounting()

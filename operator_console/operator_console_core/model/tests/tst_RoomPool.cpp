@@ -40,6 +40,8 @@ private slots:
     void endOfRoomStateLoading();
     void resetDeletesInCreationOrder();
     void lookups();
+    void lookupsFollowDeletes();
+    void endOfLoadingSkipsARoomAReceiverDeleted();
     void notFoundTexts();
 
 private:
@@ -183,6 +185,37 @@ void tst_RoomPool::lookups()
     QCOMPARE(m_pool->roomsByRelationType(RoomRelationType::Monitor).first()->roomId(), qint64(2));
     QVERIFY(m_pool->containsRoom(2));
     QVERIFY(!m_pool->containsRoom(4));
+}
+
+void tst_RoomPool::lookupsFollowDeletes()
+{
+    createRoom(1, RoomRelationType::Talker);
+    createRoom(2, RoomRelationType::Talker);
+    createRoom(3, RoomRelationType::Monitor);
+    m_pool->deleteRoom(2);
+    QVERIFY(!m_pool->roomByRoomId(2));
+    QVERIFY(!m_pool->containsRoom(2));
+    createRoom(2, RoomRelationType::Monitor, "Again");
+    QCOMPARE(m_pool->roomByRoomId(2)->name(), QStringLiteral("Again"));
+    QCOMPARE(m_pool->roomIds(), QList<qint64>({1, 3, 2}));
+    m_pool->reset();
+    QVERIFY(!m_pool->roomByRoomId(1));
+}
+
+void tst_RoomPool::endOfLoadingSkipsARoomAReceiverDeleted()
+{
+    createRoom(1, RoomRelationType::Talker);
+    createRoom(2, RoomRelationType::Talker);
+    createRoom(3, RoomRelationType::Talker);
+    connect(m_model, &Model::modelEvent, this, [this](const ModelEvent& event) {
+        if (event.type() == ModelEventType::RoomLoadedModelEvent && m_pool->containsRoom(2)) {
+            m_pool->deleteRoom(2);
+        }
+    });
+    m_recorder->take();
+    m_pool->onEndRoomStateLoading();
+    QCOMPARE(m_recorder->take(), QStringList({"RoomLoadedModelEvent(1)", "RoomDeletedModelEvent(2)",
+                                              "RoomLoadedModelEvent(3)"}));
 }
 
 void tst_RoomPool::notFoundTexts()

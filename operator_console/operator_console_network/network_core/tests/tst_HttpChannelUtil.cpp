@@ -1,6 +1,7 @@
 #include "MessageCapture.h"
 
 #include "network_core/HttpChannelUtil.h"
+#include "network_core/ScriptChunkBuffer.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -85,10 +86,10 @@ void tst_HttpChannelUtil::malformedChunkStopsExtraction()
 void tst_HttpChannelUtil::unclosedChunkIsBounded()
 {
     QString buffer = QStringLiteral("<script>top.ping(1)</script><script>");
-    buffer += QString(HttpChannelUtil::maxUnparsedChars - 8, QLatin1Char('x'));
+    buffer += QString(ScriptChunkBuffer::maxUnparsedChars - 8, QLatin1Char('x'));
     QStringList calls;
     QVERIFY(HttpChannelUtil::takeJavaScriptCommands(buffer, calls));
-    QCOMPARE(buffer.size(), HttpChannelUtil::maxUnparsedChars);
+    QCOMPARE(buffer.size(), ScriptChunkBuffer::maxUnparsedChars);
 
     MessageCapture log;
     buffer += QLatin1Char('x');

@@ -9,6 +9,7 @@
 #include "network_events/ChatServerNetworkEvent.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "prime/StringUtil.h"
+#include "stand_in/ChatServerWire.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -42,6 +43,9 @@ private slots:
     void encode();
     void decodeOddEscapes_data();
     void decodeOddEscapes();
+    void decodeAsTheServerEncodes_data();
+    void decodeAsTheServerEncodes();
+    void unitFullOfBadEscapesIsLoggedOnce();
     void extractUnitFromCall_data();
     void extractUnitFromCall();
     void parse_data();
@@ -119,6 +123,49 @@ void tst_NetworkUnits::decodeOddEscapes()
     QVERIFY(NetworkUnitStringEncoder::decode(wire, &decoded));
     QCOMPARE(decoded, text);
     QCOMPARE(log.contains(QtCriticalMsg, QStringLiteral("Error happen while Int64::ParseInt64(")), logged);
+}
+
+void tst_NetworkUnits::decodeAsTheServerEncodes_data()
+{
+    // Decoding looks at several code units at once: escapes before, inside
+    // and after such blocks, and long runs without any.
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sentence") << "Hello, I ordered a pair of shoes last week (order #48213) - can you check?";
+    QTest::newRow("escape at every place of a block")
+        << "a b,cd e.f;ghi jklmn,opqrstu vwxyz01 2345678,9ABCDEFGH IJKLMNOPQ";
+    QTest::newRow("long plain run") << QString(300, QLatin1Char('x')) + QStringLiteral(" end");
+    QTest::newRow("only escapes") << " -_*!\"%&/()=?";
+    QTest::newRow("letters beyond Latin-1") << QString::fromUtf8("Grüße aus München, 49,90 € – 你好 \xF0\x9F\x98\x80");
+    QTest::newRow("a unit") << withChecksum(QStringLiteral("9000000001 MessageCreatedEvent 7 1 .12.Hello world"));
+}
+
+void tst_NetworkUnits::decodeAsTheServerEncodes()
+{
+    QFETCH(QString, text);
+    for (const QString& prefix : {QString(), QStringLiteral("a"), QStringLiteral("ab c"), QStringLiteral("abcdefg")}) {
+        const QString whole = prefix + text;
+        QString decoded;
+        QVERIFY(NetworkUnitStringEncoder::decode(ChatServerWire::encode(whole), &decoded));
+        QCOMPARE(decoded, whole);
+        QCOMPARE(NetworkUnitStringEncoder::encode(whole), ChatServerWire::encode(whole));
+    }
+}
+
+void tst_NetworkUnits::unitFullOfBadEscapesIsLoggedOnce()
+{
+    // Each escape that did not convert used to log the whole unit once more.
+    QString wire;
+    for (int i = 0; i < 5000; ++i)
+        wire += QStringLiteral("_G5");
+    MessageCapture log;
+    QString decoded;
+    QVERIFY(NetworkUnitStringEncoder::decode(wire, &decoded));
+    QCOMPARE(decoded, QString(QStringLiteral("G5")).repeated(5000));
+    QCOMPARE(log.count(QtCriticalMsg), 1);
+    const QString line = log.texts().constFirst();
+    QVERIFY(line.contains(QStringLiteral("Error happen while Int64::ParseInt64(")));
+    QVERIFY2(line.size() < 400, qPrintable(QString::number(line.size())));
+    QVERIFY(line.contains(QStringLiteral("(15000 characters)")));
 }
 
 void tst_NetworkUnits::extractUnitFromCall_data()

@@ -6,6 +6,7 @@
 #include "network_events/NetworkNeeds.h"
 
 #include "OcTest.h"
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -55,6 +56,8 @@ private slots:
     void nullChatWeb();
     void receivedIdRing();
     void receivedIdZeroIsNotPreset();
+    void receivedIdTwiceInTheRing();
+    void receivedIdLookupDoesNotScanTheRing();
     void connectionId();
 };
 
@@ -193,6 +196,44 @@ void tst_RequestTemplates::receivedIdZeroIsNotPreset()
     QVERIFY(ids.contains(0));
     ids.clear();
     QVERIFY(!ids.contains(0));
+}
+
+void tst_RequestTemplates::receivedIdTwiceInTheRing()
+{
+    // A frame the server sends again after its id left the ring is taken
+    // again and is then in the ring twice; it is known until both go.
+    ReceivedDataFrameIds ids;
+    ids.add(7);
+    for (qint64 id = 100; id < 100 + ReceivedDataFrameIds::capacity - 2; ++id)
+        ids.add(id);
+    ids.add(7);
+    QVERIFY(ids.contains(7));
+    ids.add(1); // overwrites the first 7
+    QVERIFY(ids.contains(7));
+    for (int i = 0; i < ReceivedDataFrameIds::capacity - 2; ++i)
+        ids.add(2); // overwrites everything but the second 7 and the 1
+    QVERIFY(ids.contains(7));
+    QVERIFY(ids.contains(1));
+    ids.add(2); // overwrites the second 7
+    QVERIFY(!ids.contains(7));
+    QVERIFY(ids.contains(1));
+}
+
+void tst_RequestTemplates::receivedIdLookupDoesNotScanTheRing()
+{
+    // Every received frame is looked up: a full ring used to be searched
+    // slot by slot (seconds for this many look-ups), an index answers at
+    // once. The bound leaves room for a busy machine.
+    ReceivedDataFrameIds ids;
+    for (qint64 id = 1; id <= ReceivedDataFrameIds::capacity; ++id)
+        ids.add(id * 1000);
+    QElapsedTimer timer;
+    timer.start();
+    int found = 0;
+    for (qint64 id = 0; id < 4000000; ++id)
+        found += ids.contains(id) ? 1 : 0;
+    QCOMPARE(found, 3999);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed()) + " ms"));
 }
 
 void tst_RequestTemplates::connectionId()

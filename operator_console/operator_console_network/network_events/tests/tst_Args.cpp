@@ -20,6 +20,7 @@ private slots:
     void int64List_data();
     void int64List();
     void orderedMap();
+    void readListGrowsAndCompares();
 };
 
 void tst_Args::writeAndReadBack_data()
@@ -201,6 +202,39 @@ void tst_Args::orderedMap()
 
     QTest::ignoreMessage(QtCriticalMsg, "Invalid args: \"Args[2, ka, va, kb]\"");
     QVERIFY(!missingValue.getOrderedMap(1, &map));
+}
+
+void tst_Args::readListGrowsAndCompares()
+{
+    // A list read from an args string keeps the string and reads its
+    // arguments where they lie; added arguments join them in order.
+    Args read;
+    QVERIFY(read.loadFromArgsString(QStringLiteral("12 .3.a b -7 x.1.y")));
+    read.add(QStringLiteral("tail text"));
+    read.add(qint64(5));
+    QCOMPARE(read.toStringList(), (QStringList{"12", "a b", "-7", "x", "y", "tail text", "5"}));
+    qint64 number = 0;
+    QVERIFY(read.getInt64(0, &number));
+    QCOMPARE(number, 12);
+    int small = 0;
+    QVERIFY(read.getInt32(2, &small));
+    QCOMPARE(small, -7);
+    QVERIFY(read.getInt32(6, &small));
+    QCOMPARE(small, 5);
+    QVERIFY(!read.getInt32(1, &small));
+    QCOMPARE(read.toArgsString(), QStringLiteral("12 .3.a b -7 x y .9.tail text 5"));
+    QCOMPARE(read.toString(), QStringLiteral("Args[12, a b, -7, x, y, tail text, 5]"));
+
+    Args built;
+    for (const QString& text : read.toStringList())
+        built.add(text);
+    QVERIFY(built == read);
+    built.add(QString());
+    QVERIFY(built != read);
+
+    Args reread;
+    QVERIFY(reread.loadFromArgsString(read.toArgsString()));
+    QVERIFY(reread == read);
 }
 
 OC_TEST_GUILESS_MAIN(tst_Args)

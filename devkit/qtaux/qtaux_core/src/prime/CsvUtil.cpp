@@ -140,10 +140,14 @@ QString CsvUtil::joinInt64List(const QList<qint64>& values, int base)
 
 bool CsvUtil::parseIntList(const QString& line, QList<qint32>* values, int base)
 {
-    return parseNumbers(line, values, base, Scalars::toInt32);
+    return parseNumbers(line, values, base, [](QStringView field, qint32* value, int fieldBase) {
+        return Scalars::toInt32(field, value, fieldBase);
+    });
 }
 
 bool CsvUtil::parseInt64List(const QString& line, QList<qint64>* values, int base)
 {
-    return parseNumbers(line, values, base, Scalars::toInt64);
+    return parseNumbers(line, values, base, [](QStringView field, qint64* value, int fieldBase) {
+        return Scalars::toInt64(field, value, fieldBase);
+    });
 }

@@ -34,6 +34,8 @@ QString HtmlUtil::decodeNumericCharacterReferences(const QString& text)
 {
     if (text.isEmpty())
         return QString();
+    if (!text.contains(QLatin1Char('&')))
+        return text;
 
     const qsizetype length = text.size();
     NextCharFinder nextSemicolon(text, QLatin1Char(';'));

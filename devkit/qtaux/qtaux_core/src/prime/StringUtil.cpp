@@ -90,20 +90,47 @@ bool StringUtil::equalsIgnoreCase(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-qint32 StringUtil::javaHashCode(const QString& text)
+namespace string_util_cpp {
+
+// h = h * 31 + c over the code units, in wrapping arithmetic. Eight units
+// at a time the same value is h * 31^8 + (c0 * 31^7 + ... + c6 * 31 + c7),
+// whose bracket does not wait for h: long texts (checksums of whole network
+// units) hash several times faster.
+template<typename Unsigned>
+Unsigned javaHash(QStringView text)
 {
-    quint32 hash = 0;
-    for (const QChar c : text)
-        hash = hash * 31u + c.unicode();
-    return static_cast<qint32>(hash);
+    constexpr Unsigned p1 = 31;
+    constexpr Unsigned p2 = p1 * p1;
+    constexpr Unsigned p3 = p2 * p1;
+    constexpr Unsigned p4 = p3 * p1;
+    constexpr Unsigned p5 = p4 * p1;
+    constexpr Unsigned p6 = p5 * p1;
+    constexpr Unsigned p7 = p6 * p1;
+    constexpr Unsigned p8 = p7 * p1;
+    const char16_t* c = text.utf16();
+    const qsizetype size = text.size();
+    Unsigned hash = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        hash = hash * p8
+            + ((c[i] * p7 + c[i + 1] * p6 + c[i + 2] * p5 + c[i + 3] * p4)
+               + (c[i + 4] * p3 + c[i + 5] * p2 + c[i + 6] * p1 + Unsigned(c[i + 7])));
+    }
+    for (; i < size; ++i)
+        hash = hash * p1 + c[i];
+    return hash;
 }
 
-qint64 StringUtil::javaHashCode64(const QString& text)
+} // namespace string_util_cpp
+
+qint32 StringUtil::javaHashCode(QStringView text)
 {
-    quint64 hash = 0;
-    for (const QChar c : text)
-        hash = hash * 31u + c.unicode();
-    return static_cast<qint64>(hash);
+    return static_cast<qint32>(string_util_cpp::javaHash<quint32>(text));
+}
+
+qint64 StringUtil::javaHashCode64(QStringView text)
+{
+    return static_cast<qint64>(string_util_cpp::javaHash<quint64>(text));
 }
 
 QString StringUtil::unescapeHtml(const QString& text)

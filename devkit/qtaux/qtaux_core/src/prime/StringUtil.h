@@ -27,8 +27,8 @@ public:
     static bool equalsIgnoreCase(const QString& a, const QString& b);
 
     // The hash of the same text in Java (h = h * 31 + c, wrapping).
-    static qint32 javaHashCode(const QString& text);
-    static qint64 javaHashCode64(const QString& text);
+    static qint32 javaHashCode(QStringView text);
+    static qint64 javaHashCode64(QStringView text);
 
     // Decodes "&lt;", "&gt;", "&quot;" and "&nbsp;", and "&amp;" last, so each
     // entity is decoded once ("&amp;quot;" gives "&quot;").

@@ -7,21 +7,6 @@
 
 #include <QStringList>
 
-namespace
-{
-
-Operator* findByNumber(const QList<Operator*>& operators, qint64 operatorNumber)
-{
-    for (Operator* op : operators) {
-        if (op->operatorNumber() == operatorNumber) {
-            return op;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 OperatorPool::OperatorPool(Model* model)
     : QObject(model)
     , m_model(model)
@@ -37,16 +22,23 @@ void OperatorPool::setOperators(const QList<Operator*>& givenOperators)
 {
     // A copy, since the caller may hand in the pool's own list.
     const QList<Operator*> operators = givenOperators;
+    // The first given operator of each number.
+    QHash<qint64, const Operator*> givenByNumber;
+    givenByNumber.reserve(operators.size());
     QList<qint64> createdNumbers;
     for (const Operator* op : operators) {
-        if (!findByNumber(m_operators, op->operatorNumber()) && !createdNumbers.contains(op->operatorNumber())) {
+        if (givenByNumber.contains(op->operatorNumber())) {
+            continue;
+        }
+        givenByNumber.insert(op->operatorNumber(), op);
+        if (!m_operatorByNumber.contains(op->operatorNumber())) {
             createdNumbers.append(op->operatorNumber());
         }
     }
     QList<qint64> deletedNumbers;
     QList<qint64> commonNumbers;
     for (const Operator* op : std::as_const(m_operators)) {
-        if (findByNumber(operators, op->operatorNumber())) {
+        if (givenByNumber.contains(op->operatorNumber())) {
             commonNumbers.append(op->operatorNumber());
         } else {
             deletedNumbers.append(op->operatorNumber());
@@ -54,20 +46,19 @@ void OperatorPool::setOperators(const QList<Operator*>& givenOperators)
     }
 
     for (qint64 number : std::as_const(createdNumbers)) {
-        m_operators.append(new Operator(*findByNumber(operators, number)));
+        appendOperator(*givenByNumber.value(number));
     }
     for (qint64 number : std::as_const(deletedNumbers)) {
-        Operator* old = findByNumber(m_operators, number);
+        Operator* old = m_operatorByNumber.value(number);
         if (old->presenceStatus() != OperatorPresenceStatus::Offline) {
             addPresenceDisplayEvent(*old, OperatorPresenceStatus::Offline);
         }
-        m_operators.removeOne(old);
-        delete old;
+        removeOperator(old);
     }
     QList<Operator> oldUpdatedOperators;
     for (qint64 number : std::as_const(commonNumbers)) {
-        const Operator* updated = findByNumber(operators, number);
-        Operator* old = findByNumber(m_operators, number);
+        const Operator* updated = givenByNumber.value(number);
+        Operator* old = m_operatorByNumber.value(number);
         if (*updated == *old) {
             continue;
         }
@@ -76,9 +67,26 @@ void OperatorPool::setOperators(const QList<Operator*>& givenOperators)
             addPresenceDisplayEvent(*updated, updated->presenceStatus());
         }
         *old = *updated;
+        m_isSessionIdIndexValid = false;
     }
 
     emit modelEvent(OperatorPoolUpdatedModelEvent(createdNumbers, deletedNumbers, oldUpdatedOperators));
+}
+
+void OperatorPool::appendOperator(const Operator& op)
+{
+    auto* copy = new Operator(op);
+    m_operators.append(copy);
+    m_operatorByNumber.insert(copy->operatorNumber(), copy);
+    m_isSessionIdIndexValid = false;
+}
+
+void OperatorPool::removeOperator(Operator* op)
+{
+    m_operators.removeOne(op);
+    m_operatorByNumber.remove(op->operatorNumber());
+    m_isSessionIdIndexValid = false;
+    delete op;
 }
 
 void OperatorPool::addPresenceDisplayEvent(const Operator& op, OperatorPresenceStatus presenceStatus)
@@ -89,17 +97,21 @@ void OperatorPool::addPresenceDisplayEvent(const Operator& op, OperatorPresenceS
 
 Operator* OperatorPool::operatorByOperatorNumber(qint64 operatorNumber) const
 {
-    return findByNumber(m_operators, operatorNumber);
+    return m_operatorByNumber.value(operatorNumber);
 }
 
 Operator* OperatorPool::operatorByOperatorSessionId(qint64 operatorSessionId) const
 {
-    for (Operator* op : m_operators) {
-        if (op->operatorSessionId() == operatorSessionId) {
-            return op;
+    if (!m_isSessionIdIndexValid) {
+        m_operatorBySessionId.clear();
+        for (Operator* op : m_operators) {
+            if (!m_operatorBySessionId.contains(op->operatorSessionId())) {
+                m_operatorBySessionId.insert(op->operatorSessionId(), op);
+            }
         }
+        m_isSessionIdIndexValid = true;
     }
-    return nullptr;
+    return m_operatorBySessionId.value(operatorSessionId);
 }
 
 int OperatorPool::operatorCountByPresenceStatus(OperatorPresenceStatus presenceStatus) const

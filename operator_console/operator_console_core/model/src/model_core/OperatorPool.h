@@ -2,6 +2,7 @@
 
 #include "model_entities/Operator.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -11,7 +12,8 @@ class ModelEvent;
 // The company's operators as the server last reported them. A new list is
 // diffed against the pool: operators keep their objects and places, changes
 // of presence become display events, and the difference is announced in
-// one OperatorPoolUpdatedModelEvent.
+// one OperatorPoolUpdatedModelEvent. Lookups by number and by session id
+// go through hash indexes beside the list.
 class OperatorPool : public QObject
 {
     Q_OBJECT
@@ -36,7 +38,15 @@ signals:
 
 private:
     void addPresenceDisplayEvent(const Operator& op, OperatorPresenceStatus presenceStatus);
+    void appendOperator(const Operator& op);
+    void removeOperator(Operator* op);
 
     Model* m_model;
     QList<Operator*> m_operators;
+    // Each pooled operator by its number; numbers are unique in the pool.
+    QHash<qint64, Operator*> m_operatorByNumber;
+    // The first pooled operator of each session id, made again on the first
+    // lookup after a change.
+    mutable QHash<qint64, Operator*> m_operatorBySessionId;
+    mutable bool m_isSessionIdIndexValid = true;
 };

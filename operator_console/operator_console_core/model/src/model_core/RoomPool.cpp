@@ -64,23 +64,21 @@ void RoomPool::createProactiveRoom(qint64 visitorId)
 void RoomPool::addRoom(Room* room)
 {
     m_rooms.append(room);
+    m_roomById.insert(room->roomId(), room);
     connect(room, &Room::modelEvent, this, &RoomPool::modelEvent);
     m_model->emitModelEvent(RoomCreatedModelEvent(room->roomId()));
 }
 
 void RoomPool::deleteRoom(qint64 roomId)
 {
-    bool found = false;
-    for (qsizetype i = m_rooms.size() - 1; i >= 0; --i) {
-        if (m_rooms.at(i)->roomId() == roomId) {
-            Room* room = m_rooms.takeAt(i);
-            delete room;
-            found = true;
-        }
+    // Room ids are unique in the pool.
+    Room* room = m_roomById.take(roomId);
+    if (!room) {
+        return;
     }
-    if (found) {
-        m_model->emitModelEvent(RoomDeletedModelEvent(roomId));
-    }
+    m_rooms.removeOne(room);
+    delete room;
+    m_model->emitModelEvent(RoomDeletedModelEvent(roomId));
 }
 
 void RoomPool::reset()
@@ -95,22 +93,13 @@ void RoomPool::onEndRoomStateLoading()
 {
     const QList<Room*> rooms = m_rooms;
     for (Room* room : rooms) {
-        if (!m_rooms.contains(room) || room->isRoomStateLoaded()) {
+        // A receiver of an earlier announcement may have deleted the room.
+        if (m_roomById.value(room->roomId()) != room || room->isRoomStateLoaded()) {
             continue;
         }
         room->setRoomStateLoaded();
         m_model->emitModelEvent(RoomLoadedModelEvent(room->roomId()));
     }
-}
-
-Room* RoomPool::roomByRoomId(qint64 roomId) const
-{
-    for (Room* room : m_rooms) {
-        if (room->roomId() == roomId) {
-            return room;
-        }
-    }
-    return nullptr;
 }
 
 Room* RoomPool::proactiveRoomByVisitorId(qint64 visitorId) const

@@ -3,6 +3,7 @@
 #include "model_entities/RoomRelationType.h"
 #include "model_entities/RoomStatus.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -13,7 +14,8 @@ class Room;
 
 // The rooms of one login in creation order. The pool owns its rooms; it
 // announces creation, loading and deletion on the model and forwards every
-// room's own events on modelEvent.
+// room's own events on modelEvent. Rooms are found by id through a hash
+// index beside the list.
 class RoomPool : public QObject
 {
     Q_OBJECT
@@ -34,7 +36,7 @@ public:
     // Marks every room loaded that is not yet.
     void onEndRoomStateLoading();
 
-    Room* roomByRoomId(qint64 roomId) const;
+    Room* roomByRoomId(qint64 roomId) const { return m_roomById.value(roomId); }
     Room* proactiveRoomByVisitorId(qint64 visitorId) const;
     // The first room whose talkers are exactly these two sessions.
     Room* roomByTalkerSessionIds(qint64 sessionId1, qint64 sessionId2) const;
@@ -54,4 +56,5 @@ private:
 
     Model* m_model;
     QList<Room*> m_rooms;
+    QHash<qint64, Room*> m_roomById;
 };

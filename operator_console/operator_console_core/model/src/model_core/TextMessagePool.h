@@ -8,7 +8,8 @@ class Model;
 class ModelEvent;
 
 // The text messages of one room, unique by id and kept in ascending id
-// order. Every change is announced on modelEvent.
+// order, so a message is found by binary search. Every change is announced
+// on modelEvent.
 class TextMessagePool : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,11 @@ signals:
     void modelEvent(const ModelEvent& event);
 
 private:
+    // The index of the first message whose id is not below the given one.
+    qsizetype lowerBound(qint64 textMessageId) const;
+    // The index of the message with that id, or -1.
+    int indexOf(qint64 textMessageId) const;
+
     Model* m_model;
     TextMessageList m_textMessages;
 };

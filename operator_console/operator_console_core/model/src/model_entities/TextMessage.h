@@ -46,3 +46,6 @@ private:
     TextMessageType m_messageType = TextMessageType::System;
     qint64 m_modCount = 0;
 };
+
+// Moved in memory as a whole when a message list makes room or closes a gap.
+Q_DECLARE_TYPEINFO(TextMessage, Q_RELOCATABLE_TYPE);

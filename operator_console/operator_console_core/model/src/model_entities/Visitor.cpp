@@ -24,11 +24,14 @@ Visitor::IconTextSummary::IconTextSummary(const QString& name, const QImage& ico
 {
 }
 
-Visitor::Visitor() = default;
+Visitor::Visitor()
+    : m_reported(new Reported)
+{
+}
 
 Visitor::Visitor(const VisitorSnapshot& snapshot)
     : m_visitorId(snapshot.visitorId())
-    , m_presenceStatus(VisitorPresenceStatus::OnSite)
+    , m_reported(new Reported)
 {
     update(snapshot);
 }
@@ -39,20 +42,25 @@ void Visitor::update(const VisitorSnapshot& snapshot)
         qCritical() << "Wrong visitorId" << snapshot.visitorId() << m_visitorId;
         return;
     }
-    m_presenceStatus = VisitorPresenceStatus::fromInt(snapshot.presenceStatus());
-    m_sessionId = snapshot.sessionId();
-    m_userAgent = snapshot.userAgent();
-    m_ipAddress = snapshot.ipAddress();
-    m_hostName = snapshot.hostName();
-    m_referrer = snapshot.referrer();
+    // Every reported field is replaced: new ones are made from the report
+    // instead of changing a copy of the old ones, which a copy of this
+    // visitor may still share.
+    auto* reported = new Reported;
+    reported->presenceStatus = VisitorPresenceStatus::fromInt(snapshot.presenceStatus());
+    reported->sessionId = snapshot.sessionId();
+    reported->userAgent = snapshot.userAgent();
+    reported->ipAddress = snapshot.ipAddress();
+    reported->hostName = snapshot.hostName();
+    reported->referrer = snapshot.referrer();
+    reported->customFields = snapshot.customFields();
+    reported->geoLocationInfo = snapshot.geoLocationInfo();
+    reported->userAgentSummary = snapshot.userAgentSummary();
+    reported->referrerSummary = snapshot.referrerSummary();
+    m_reported.reset(reported);
+    m_createdUtcMillis = snapshot.createdUtcMillis();
     for (const WebPage& page : snapshot.pages()) {
         m_navigations.addOrUpdatePage(page);
     }
-    m_customFields = snapshot.customFields();
-    m_geoLocationInfo = snapshot.geoLocationInfo();
-    m_createdUtcMillis = snapshot.createdUtcMillis();
-    m_userAgentSummary = snapshot.userAgentSummary();
-    m_referrerSummary = snapshot.referrerSummary();
 }
 
 qint64 Visitor::fullDurationMillis() const
@@ -87,7 +95,7 @@ QString Visitor::toString() const
     return QStringLiteral("Visitor[m_visitorId=%1, m_presenceStatus=%2, m_sessionId=%3, m_userAgent=%4, "
                           "m_ipAddress=%5, m_hostName=%6, m_referrer=%7, m_customFields=%8, "
                           "m_geoLocationInfo=%9, m_createdGmtMillis=%10]")
-        .arg(QString::number(m_visitorId), m_presenceStatus.toString(), m_sessionId, m_userAgent, m_ipAddress,
-             m_hostName, m_referrer, m_customFields.toString(), m_geoLocationInfo.toString(),
+        .arg(QString::number(m_visitorId), presenceStatus().toString(), sessionId(), userAgent(), ipAddress(),
+             hostName(), referrer(), customFields().toString(), geoLocationInfo().toString(),
              QString::number(m_createdUtcMillis));
 }

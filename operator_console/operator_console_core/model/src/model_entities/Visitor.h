@@ -6,6 +6,7 @@
 #include "model_entities/VisitorPresenceStatus.h"
 
 #include <QImage>
+#include <QSharedData>
 #include <QString>
 
 class VisitorSnapshot;
@@ -13,6 +14,11 @@ class VisitorSnapshot;
 // A visitor kept by the visitor pool: made from the first report of its id
 // and updated in place by later ones. The page history is merged from all
 // reports; everything else is as in the latest one.
+//
+// A copy (the state before an update that a model event carries) shares the
+// reported fields and the page history with the original until either
+// changes, so that making it costs two reference counts, not a copy of
+// every field.
 class Visitor
 {
 public:
@@ -74,34 +80,40 @@ public:
     bool isObsolete() const;
 
     qint64 visitorId() const { return m_visitorId; }
-    VisitorPresenceStatus presenceStatus() const { return m_presenceStatus; }
-    const QString& sessionId() const { return m_sessionId; }
-    const QString& userAgent() const { return m_userAgent; }
-    const QString& ipAddress() const { return m_ipAddress; }
-    const QString& hostName() const { return m_hostName; }
-    const QString& referrer() const { return m_referrer; }
+    VisitorPresenceStatus presenceStatus() const { return m_reported->presenceStatus; }
+    const QString& sessionId() const { return m_reported->sessionId; }
+    const QString& userAgent() const { return m_reported->userAgent; }
+    const QString& ipAddress() const { return m_reported->ipAddress; }
+    const QString& hostName() const { return m_reported->hostName; }
+    const QString& referrer() const { return m_reported->referrer; }
     const VisitorNavigations& navigations() const { return m_navigations; }
     VisitorNavigations& navigations() { return m_navigations; }
-    const VisitorCustomFields& customFields() const { return m_customFields; }
-    const GeoLocationInfo& geoLocationInfo() const { return m_geoLocationInfo; }
+    const VisitorCustomFields& customFields() const { return m_reported->customFields; }
+    const GeoLocationInfo& geoLocationInfo() const { return m_reported->geoLocationInfo; }
     qint64 createdUtcMillis() const { return m_createdUtcMillis; }
-    const UserAgentSummary& userAgentSummary() const { return m_userAgentSummary; }
-    const IconTextSummary& referrerSummary() const { return m_referrerSummary; }
+    const UserAgentSummary& userAgentSummary() const { return m_reported->userAgentSummary; }
+    const IconTextSummary& referrerSummary() const { return m_reported->referrerSummary; }
 
     QString toString() const;
 
 private:
+    // What the latest report said, apart from the page history.
+    struct Reported : QSharedData
+    {
+        VisitorPresenceStatus presenceStatus = VisitorPresenceStatus::OffSite;
+        QString sessionId;
+        QString userAgent;
+        QString ipAddress;
+        QString hostName;
+        QString referrer;
+        VisitorCustomFields customFields;
+        GeoLocationInfo geoLocationInfo;
+        UserAgentSummary userAgentSummary;
+        IconTextSummary referrerSummary;
+    };
+
     qint64 m_visitorId = 0;
-    VisitorPresenceStatus m_presenceStatus = VisitorPresenceStatus::OffSite;
-    QString m_sessionId;
-    QString m_userAgent;
-    QString m_ipAddress;
-    QString m_hostName;
-    QString m_referrer;
+    QSharedDataPointer<Reported> m_reported;
     VisitorNavigations m_navigations;
-    VisitorCustomFields m_customFields;
-    GeoLocationInfo m_geoLocationInfo;
     qint64 m_createdUtcMillis = 0;
-    UserAgentSummary m_userAgentSummary;
-    IconTextSummary m_referrerSummary;
 };

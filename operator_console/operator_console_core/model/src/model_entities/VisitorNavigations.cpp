@@ -10,9 +10,14 @@ VisitorNavigations::VisitorNavigations()
 void VisitorNavigations::addOrUpdatePage(const WebPage& page)
 {
     m_lastUpdateUtcMillis = WallClock::nowMillis();
-    for (WebPage& stored : m_pages) {
-        if (stored.index() == page.index()) {
-            stored = page;
+    // Looked at read-only first: a history that is shared with a copy (the
+    // old state in a model event) is copied only when a page changes.
+    const QList<WebPage>& pages = m_pages;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (pages.at(i).index() == page.index()) {
+            if (pages.at(i) != page || pages.at(i).isNull() != page.isNull()) {
+                m_pages[i] = page;
+            }
             return;
         }
     }

@@ -7,10 +7,10 @@
 
 namespace network_core_impl {
 
-namespace {
+namespace chat_server_network_event_factory_cpp {
 
 // The word starting at or after pos (leading spaces skipped); pos moves past it.
-QString nextWord(const QString& text, qsizetype& pos)
+QStringView nextWord(QStringView text, qsizetype& pos)
 {
     while (pos < text.size() && text.at(pos) == QLatin1Char(' '))
         ++pos;
@@ -20,17 +20,19 @@ QString nextWord(const QString& text, qsizetype& pos)
     return text.mid(start, pos - start);
 }
 
-} // namespace
+} // namespace chat_server_network_event_factory_cpp
+
+using namespace chat_server_network_event_factory_cpp;
 
 bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(QString networkString, ChatServerNetworkEvent* event)
 {
     qsizetype pos = 0;
-    const QString eventName = nextWord(networkString, pos);
+    const QString eventName = nextWord(networkString, pos).toString();
     if (eventName.isEmpty()) {
         qCritical() << "Wrong networkString=" << networkString << ". Event name expected.";
         return false;
     }
-    const QString transactionIdText = nextWord(networkString, pos);
+    const QStringView transactionIdText = nextWord(networkString, pos);
     if (transactionIdText.isEmpty()) {
         qCritical() << "Wrong networkString=" << networkString << ". Transaction id expected.";
         return false;
@@ -40,7 +42,7 @@ bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(QString network
         qCritical() << "Wrong networkString=" << networkString;
         return false;
     }
-    *event = ChatServerNetworkEvent(eventName, transactionId, networkString.mid(pos).trimmed());
+    *event = ChatServerNetworkEvent(eventName, transactionId, QStringView(networkString).mid(pos).trimmed().toString());
     return true;
 }
 

@@ -55,17 +55,30 @@ QString DataFrame::toUnitString() const
 
 bool DataFrame::isOperatorLogin(const QString& networkString)
 {
-    return networkString.section(QLatin1Char(' '), 0, 0) == QLatin1String("OPLOGIN");
+    // The first word is the command name.
+    const QLatin1String name("OPLOGIN");
+    return networkString.startsWith(name)
+        && (networkString.size() == name.size() || networkString.at(name.size()) == QLatin1Char(' '));
 }
 
 QString DataFrame::toString() const
 {
-    return QStringLiteral("DataFrame[m_dataFrameId=") + QString::number(m_dataFrameId)
-        + QStringLiteral(", m_networkString=\"") + maskedNetworkString(m_networkString)
-        + QStringLiteral("\", m_isSynchronized=") + (m_isSynchronized ? QStringLiteral("true") : QStringLiteral("false"))
-        + QStringLiteral(", m_sendCounter=") + QString::number(m_sendCounter)
-        + QStringLiteral(", m_lastSendAttemptTimeMillis=") + QString::number(m_lastSendAttemptTimeMillis)
-        + QLatin1Char(']');
+    // Built in one buffer: the network string may be long and is copied once.
+    const QString networkString = maskedNetworkString(m_networkString);
+    QString text;
+    text.reserve(networkString.size() + 128);
+    text += QLatin1String("DataFrame[m_dataFrameId=");
+    text += QString::number(m_dataFrameId);
+    text += QLatin1String(", m_networkString=\"");
+    text += networkString;
+    text += QLatin1String("\", m_isSynchronized=");
+    text += m_isSynchronized ? QLatin1String("true") : QLatin1String("false");
+    text += QLatin1String(", m_sendCounter=");
+    text += QString::number(m_sendCounter);
+    text += QLatin1String(", m_lastSendAttemptTimeMillis=");
+    text += QString::number(m_lastSendAttemptTimeMillis);
+    text += QLatin1Char(']');
+    return text;
 }
 
 } // namespace network_core_impl

@@ -44,10 +44,16 @@ void HttpChannel::send(const QStringList& unitStrings)
         return;
     }
     QString commands;
+    qsizetype unitsSize = 0;
+    for (const QString& unitString : unitStrings)
+        unitsSize += unitString.size() + 1;
+    // Room for the usual wire forms (acknowledgements and plain commands
+    // grow little); others make it grow.
+    commands.reserve(unitsSize * 2);
     for (const QString& unitString : unitStrings) {
         if (!commands.isEmpty())
             commands += QLatin1Char('\n');
-        commands += NetworkUnitStringEncoder::encode(unitString);
+        NetworkUnitStringEncoder::appendEncoded(commands, unitString);
     }
     auto* sender = new HttpCommandSender(commands, m_network, this);
     connect(sender, &NetworkReplyHandler::finished, this, &HttpChannel::onHttpCommandSenderFinished);

@@ -1,45 +1,116 @@
 #include "network_core/HttpChannelUtil.h"
 
+#include "network_core/NetworkCoreLog.h"
 #include "network_core/NetworkUnitStringEncoder.h"
+#include "network_core/ScriptChunkBuffer.h"
 #include "prime/Scalars.h"
 #include "prime/StringTokenizer.h"
 #include "prime/StringUtil.h"
 
 #include <QDebug>
 
+#include <array>
+
 namespace network_core_impl {
 
-namespace {
+namespace http_channel_util_cpp {
 
 const QString scriptOpenTag = QStringLiteral("<script>");
 const QString scriptCloseTag = QStringLiteral("</script>");
 
-} // namespace
+// The call of a chunk: white space trimmed at both ends, then every
+// trailing semicolon removed.
+QString callText(QStringView code)
+{
+    QStringView call = code.trimmed();
+    while (call.endsWith(QLatin1Char(';')))
+        call.chop(1);
+    return call.toString();
+}
+
+// The call of a text that is exactly one well-formed chunk, which is what
+// the server sends; false for anything else.
+bool singleChunkCall(QStringView text, QString* call)
+{
+    const qsizetype codeLength = text.size() - scriptOpenTag.size() - scriptCloseTag.size();
+    if (codeLength <= 0 || !text.startsWith(scriptOpenTag) || !text.endsWith(scriptCloseTag))
+        return false;
+    const QStringView code = text.mid(scriptOpenTag.size(), codeLength);
+    // Anything that may be another tag takes the general way.
+    if (code.contains(QLatin1Char('<')))
+        return false;
+    *call = callText(code);
+    return true;
+}
+
+// The text between the first "(" and the first ")" of a call; false, after
+// a log line, when either is missing or the ")" comes first.
+bool argumentsText(QStringView jsCommand, QStringView* inside)
+{
+    const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
+    const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
+    if (open < 0 || close < 0 || close < open) {
+        qCritical() << "Cannot extract command arguments from jsCommand=" << jsCommand.toString();
+        return false;
+    }
+    *inside = jsCommand.mid(open + 1, close - open - 1);
+    return true;
+}
+
+// The next argument from pos on: the pieces between commas, each trimmed;
+// nothing between two commas is no argument, blanks are an empty one. False
+// when no argument is left.
+bool nextArgument(QStringView inside, qsizetype& pos, QStringView* argument)
+{
+    while (pos <= inside.size()) {
+        qsizetype comma = inside.indexOf(QLatin1Char(','), pos);
+        if (comma < 0)
+            comma = inside.size();
+        const qsizetype start = pos;
+        pos = comma + 1;
+        if (comma > start) {
+            *argument = inside.mid(start, comma - start).trimmed();
+            return true;
+        }
+    }
+    return false;
+}
+
+// A unit argument without the double quotes around it.
+QStringView withoutQuotesAtEnds(QStringView argument)
+{
+    while (argument.startsWith(QLatin1Char('"')))
+        argument = argument.mid(1);
+    while (argument.endsWith(QLatin1Char('"')))
+        argument.chop(1);
+    return argument;
+}
+
+} // namespace http_channel_util_cpp
+
+using namespace http_channel_util_cpp;
 
 bool HttpChannelUtil::takeJavaScriptCommands(QString& buffer, QStringList& commands)
 {
-    buffer.remove(QStringLiteral("<br>"));
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype closeTag = buffer.indexOf(scriptCloseTag, start);
-        if (closeTag < 0)
-            break;
-        const qsizetype end = closeTag + scriptCloseTag.size();
-        extractJavaScriptCommands(buffer.mid(start, end - start), commands);
-        start = end;
-    }
-    buffer.remove(0, start);
-    if (buffer.size() > maxUnparsedChars) {
-        qCritical() << "Unparsed script text exceeds" << maxUnparsedChars << "characters; dropped"
-                    << buffer.size() << "characters.";
-        buffer.clear();
-        return false;
-    }
-    return true;
+    ScriptChunkBuffer chunks;
+    const bool isWithinLimit = chunks.append(buffer, commands);
+    buffer = chunks.unparsedText();
+    return isWithinLimit;
 }
 
 void HttpChannelUtil::extractJavaScriptCommands(const QString& text, QStringList& commands)
 {
+    extractJavaScriptCommands(QStringView(text), commands);
+}
+
+void HttpChannelUtil::extractJavaScriptCommands(QStringView chunks, QStringList& commands)
+{
+    QString singleCall;
+    if (singleChunkCall(chunks, &singleCall)) {
+        commands.append(singleCall);
+        return;
+    }
+    const QString text = chunks.toString();
     StringTokenizer tokenizer(text, QStringList{scriptOpenTag, scriptCloseTag}, true, Qt::CaseSensitive);
     QString token;
     bool isSeparator = false;
@@ -55,24 +126,20 @@ void HttpChannelUtil::extractJavaScriptCommands(const QString& text, QStringList
             qCritical() << "Cannot extract JavaScript code from:" << text;
             return;
         }
-        commands.append(StringUtil::rightTrimmed(call.trimmed(), QStringLiteral(";")));
+        commands.append(callText(call));
     }
 }
 
 bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QStringList* args)
 {
-    const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
-    const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
-    if (open < 0 || close < 0 || close < open) {
-        qCritical() << "Cannot extract command arguments from jsCommand=" << jsCommand;
+    QStringView inside;
+    if (!argumentsText(jsCommand, &inside))
         return false;
-    }
-    StringTokenizer tokenizer(jsCommand.mid(open + 1, close - open - 1), QStringList{QStringLiteral(",")}, false,
-                              Qt::CaseSensitive);
     QStringList pieces;
-    QString piece;
-    while (tokenizer.nextToken(&piece))
-        pieces.append(piece.trimmed());
+    qsizetype pos = 0;
+    QStringView argument;
+    while (nextArgument(inside, pos, &argument))
+        pieces.append(argument.toString());
     *args = pieces;
     return true;
 }
@@ -98,19 +165,24 @@ bool HttpChannelUtil::extractPingId(const QString& pingJsCommand, qint64* pingId
 
 bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString)
 {
-    QStringList args;
-    if (!extractJSCommandArgs(jsCommand, &args)) {
+    // The first of the call's arguments, taken as extractJSCommandArgs
+    // takes them, without copying the others.
+    QStringView inside;
+    if (!argumentsText(jsCommand, &inside)) {
         qCritical() << "Error happen while ChannelUtil::extractJSCommandArgs(" << jsCommand << ", &args)";
         return false;
     }
-    if (args.isEmpty()) {
+    qsizetype pos = 0;
+    QStringView argument;
+    if (!nextArgument(inside, pos, &argument)) {
         qCritical() << "Cannot extract js command args jsCommand=" << jsCommand;
         return false;
     }
-    const QString encoded = StringUtil::trimmed(args.first(), QStringLiteral("\""));
+    const QStringView encoded = withoutQuotesAtEnds(argument);
     QString decoded;
     if (!NetworkUnitStringEncoder::decode(encoded, &decoded)) {
-        qCritical() << "Error happen while NetworkUnitStringEncoder::Decode(" << encoded << ", &networkUnitString)";
+        qCritical() << "Error happen while NetworkUnitStringEncoder::Decode(" << encoded.toString()
+                    << ", &networkUnitString)";
         return false;
     }
     if (!isChecksumOk(decoded))
@@ -127,13 +199,13 @@ bool HttpChannelUtil::isChecksumOk(const QString& networkUnitString)
                     << "; Space character expected.";
         return false;
     }
-    const QString checksumText = networkUnitString.mid(lastSpace + 1);
+    const QStringView checksumText = QStringView(networkUnitString).mid(lastSpace + 1);
     int received = 0;
     if (!Scalars::toInt32(checksumText, &received, 10)) {
-        qCritical() << "Cannot parse checksumStr=" << checksumText << ". int32 expected.";
+        qCritical() << "Cannot parse checksumStr=" << checksumText.toString() << ". int32 expected.";
         return false;
     }
-    const int expected = StringUtil::javaHashCode(networkUnitString.left(lastSpace));
+    const int expected = StringUtil::javaHashCode(QStringView(networkUnitString).left(lastSpace));
     if (expected != received) {
         // A damaged copy (a truncated frame, for one): taking it would apply
         // the damage, and acknowledging or registering its id would make the

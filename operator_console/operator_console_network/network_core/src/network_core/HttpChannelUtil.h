@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace network_core_impl {
 
@@ -11,19 +12,17 @@ namespace network_core_impl {
 class HttpChannelUtil
 {
 public:
-    // The most unparsed text a receive buffer may keep after its complete
-    // chunks were taken; a peer that sends more without closing a chunk is
-    // treated as broken.
-    static constexpr qsizetype maxUnparsedChars = 4 * 1024 * 1024;
-
     // Removes the complete chunks from the front of buffer and appends their
     // calls to commands; an incomplete chunk stays for the next read. Returns
     // false (and empties the buffer) when the text left over is longer than
-    // maxUnparsedChars.
+    // ScriptChunkBuffer::maxUnparsedChars. A stream that arrives in pieces
+    // keeps a ScriptChunkBuffer instead, which does not look at the same
+    // text again with every piece.
     static bool takeJavaScriptCommands(QString& buffer, QStringList& commands);
     // Appends the calls of a text of complete chunks; a malformed chunk ends
     // the extraction, the calls before it stay.
     static void extractJavaScriptCommands(const QString& text, QStringList& commands);
+    static void extractJavaScriptCommands(QStringView text, QStringList& commands);
     // The comma-separated, trimmed, non-empty pieces between the first "("
     // and the first ")"; no quoting is understood.
     static bool extractJSCommandArgs(const QString& jsCommand, QStringList* args);

@@ -3,6 +3,7 @@
 #include "network/LoggedNetworkAccessManager.h"
 #include "network_core/HttpChannelUtil.h"
 #include "network_core/HttpCommandSender.h"
+#include "network_core/NetworkCoreLog.h"
 #include "network_core/NetworkImpl.h"
 #include "network_core/NetworkIntervals.h"
 #include "network_core/RequestTemplates.h"
@@ -57,9 +58,13 @@ void JsStream::onNetworkReplyReadyRead()
 {
     if (!m_reply || m_failed)
         return;
-    m_buffer += QString::fromUtf8(m_reply->readAll());
+    takeBody(m_reply->readAll());
+}
+
+void JsStream::takeBody(const QByteArray& bytes)
+{
     QStringList calls;
-    const bool withinLimit = HttpChannelUtil::takeJavaScriptCommands(m_buffer, calls);
+    const bool withinLimit = m_chunks.append(QString::fromUtf8(bytes), calls);
     if (!calls.isEmpty())
         onJsCommands(calls);
     if (!withinLimit && m_reply) {
@@ -72,7 +77,7 @@ void JsStream::onNetworkReplyReadyRead()
 
 void JsStream::onJsCommands(const QStringList& jsCommands)
 {
-    qDebug() << "Received:" << jsCommands.size() << "jsCommands";
+    qCDebug(networkCoreLog) << "Received:" << jsCommands.size() << "jsCommands";
     QStringList calls;
     for (const QString& call : jsCommands) {
         if (!call.startsWith(QLatin1String("top.ping("))) {

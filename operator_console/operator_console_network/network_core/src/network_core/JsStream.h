@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network_core/ScriptChunkBuffer.h"
+
 #include <QNetworkReply>
 #include <QPointer>
 #include <QStringList>
@@ -23,6 +25,8 @@ public:
     ~JsStream() override;
 
     void sendRequest();
+    // Takes the next piece of the body, as the reply delivers it.
+    void takeBody(const QByteArray& bytes);
 
 signals:
     // Never emitted with an empty list.
@@ -45,7 +49,7 @@ private:
     NetworkImpl* m_network;
     QPointer<QNetworkReply> m_reply;
     QTimer* m_pingTimer;
-    QString m_buffer;
+    ScriptChunkBuffer m_chunks;
     bool m_failed = false;
 };
 

@@ -6,6 +6,7 @@
 #include "network_core/HttpChannel.h"
 #include "network_core/HttpChannelStateMachine.h"
 #include "network_core/HttpChannelUtil.h"
+#include "network_core/NetworkCoreLog.h"
 #include "network_core/NetworkDiagnosticsImpl.h"
 #include "network_core/NetworkInterfacesWatcher.h"
 #include "network_core/NetworkIntervals.h"
@@ -347,7 +348,7 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
     const bool isNetworkUnitCall =
         jsCommand.startsWith(QLatin1String("top.frame(")) || jsCommand.startsWith(QLatin1String("top.conf("));
     if (!isNetworkUnitCall)
-        qDebug().noquote() << "onJsCommand(" + jsCommand + QLatin1Char(')');
+        qCDebug(networkCoreLog).noquote() << QStringLiteral("onJsCommand(") + jsCommand + QLatin1Char(')');
     if (m_networkState->state() == NetworkState(NetworkState::SteadyOffline))
         return;
     if (jsCommand.startsWith(QLatin1String("top.sessionRequired(")))
@@ -357,7 +358,7 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
     else if (isNetworkUnitCall)
         onNetworkUnitCall(jsCommand);
     else if (jsCommand.startsWith(QLatin1String("document.domain =")) || jsCommand.startsWith(QLatin1String("top.ping(")))
-        qDebug().noquote() << "Ignored: jsCommand=\"" + jsCommand + QLatin1Char('"');
+        qCDebug(networkCoreLog).noquote() << QStringLiteral("Ignored: jsCommand=\"") + jsCommand + QLatin1Char('"');
     else
         qCritical().noquote() << "Unexpected jsCommand: " + jsCommand;
 }
@@ -416,7 +417,7 @@ void NetworkImpl::handleDataFrame(const DataFrame& dataFrame)
         return;
     }
     m_receivedDataFrameIds.add(dataFrame.dataFrameId());
-    qDebug().noquote() << dataFrame.toString();
+    qCDebug(networkCoreLog).noquote() << dataFrame.toString();
     ChatServerNetworkEvent event;
     if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame.networkString(), &event)) {
         qCritical().noquote() << "Cannot create ChatServerNetworkEvent from: " + dataFrame.networkString();

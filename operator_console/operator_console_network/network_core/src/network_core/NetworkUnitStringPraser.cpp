@@ -17,7 +17,7 @@ NetworkUnit* NetworkUnitStringPraser::prase(const QString& networkUnitString)
                     << "first space char after dataFrameId and last space char before checksum.";
         return nullptr;
     }
-    const QString head = networkUnitString.left(lastSpace).trimmed();
+    const QStringView head = QStringView(networkUnitString).left(lastSpace).trimmed();
     const qsizetype firstSpace = head.indexOf(QLatin1Char(' '));
     if (firstSpace < 0) {
         qCritical() << "Unable to parse networkUnitString=" << networkUnitString << ";"
@@ -25,17 +25,17 @@ NetworkUnit* NetworkUnitStringPraser::prase(const QString& networkUnitString)
                     << " first space char after dataFrameId and last space char before checksum.";
         return nullptr;
     }
-    const QString idText = head.left(firstSpace);
+    const QStringView idText = head.left(firstSpace);
     qint64 dataFrameId = 0;
     if (!Scalars::toInt64(idText, &dataFrameId, 10)) {
         qCritical() << "Unable to parse networkUnitString=" << networkUnitString << ";"
-                    << "An error happen during parsing of dataFrameIdStr=" << idText << ".";
+                    << "An error happen during parsing of dataFrameIdStr=" << idText.toString() << ".";
         return nullptr;
     }
-    QString payload = head.mid(firstSpace + 1).trimmed();
+    QStringView payload = head.mid(firstSpace + 1).trimmed();
     bool isSynchronized = false;
     if (payload.startsWith(QLatin1Char('!'))) {
-        payload.remove(0, 1);
+        payload = payload.mid(1);
         isSynchronized = true;
     }
     if (payload.isEmpty()) {
@@ -45,7 +45,7 @@ NetworkUnit* NetworkUnitStringPraser::prase(const QString& networkUnitString)
     }
     if (payload == QLatin1String("OK"))
         return new Ack(dataFrameId);
-    return new DataFrame(dataFrameId, payload, isSynchronized);
+    return new DataFrame(dataFrameId, payload.toString(), isSynchronized);
 }
 
 } // namespace network_core_impl

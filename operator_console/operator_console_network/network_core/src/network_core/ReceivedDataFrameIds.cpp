@@ -1,21 +1,26 @@
 #include "network_core/ReceivedDataFrameIds.h"
 
-#include <algorithm>
-
 namespace network_core_impl {
 
-bool ReceivedDataFrameIds::contains(qint64 dataFrameId) const
+ReceivedDataFrameIds::ReceivedDataFrameIds()
 {
-    const auto end = m_ids.begin() + m_filledCount;
-    return std::find(m_ids.begin(), end, dataFrameId) != end;
+    m_countById.reserve(capacity);
+    clear();
 }
 
 void ReceivedDataFrameIds::add(qint64 dataFrameId)
 {
-    m_ids[m_writePosition] = dataFrameId;
-    m_writePosition = (m_writePosition + 1) % capacity;
-    if (m_filledCount < capacity)
+    qint64& slot = m_ids[m_writePosition];
+    if (m_filledCount == capacity) {
+        const auto overwritten = m_countById.find(slot);
+        if (--overwritten.value() == 0)
+            m_countById.erase(overwritten);
+    } else {
         ++m_filledCount;
+    }
+    slot = dataFrameId;
+    ++m_countById[dataFrameId];
+    m_writePosition = (m_writePosition + 1) % capacity;
 }
 
 void ReceivedDataFrameIds::clear()
@@ -23,6 +28,7 @@ void ReceivedDataFrameIds::clear()
     m_ids.fill(0);
     m_writePosition = 0;
     m_filledCount = 0;
+    m_countById.clear();
 }
 
 } // namespace network_core_impl

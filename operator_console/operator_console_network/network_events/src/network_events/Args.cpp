@@ -5,9 +5,9 @@
 
 #include <QDebug>
 
-namespace {
+namespace args_cpp {
 
-bool needsLengthPrefix(const QString& arg)
+bool needsLengthPrefix(QStringView arg)
 {
     if (arg.isEmpty())
         return true;
@@ -22,47 +22,61 @@ bool needsLengthPrefix(const QString& arg)
     return false;
 }
 
-} // namespace
+} // namespace args_cpp
+
+using namespace args_cpp;
+
+void Args::addText(const QString& text)
+{
+    m_added.append(text);
+    m_args.append(Argument{-m_added.size(), text.size()});
+}
 
 void Args::add(const QString& text)
 {
-    m_args.append(text);
+    addText(text);
 }
 
 void Args::add(qint64 number)
 {
-    m_args.append(QString::number(number));
+    addText(QString::number(number));
 }
 
 void Args::add(const Args& nested)
 {
-    m_args.append(nested.toArgsString());
+    addText(nested.toArgsString());
+}
+
+QStringView Args::view(int index) const
+{
+    const Argument& argument = m_args.at(index);
+    if (argument.start < 0)
+        return m_added.at(-argument.start - 1);
+    return QStringView(m_source).mid(argument.start, argument.length);
 }
 
 bool Args::get(int index, QString* result) const
 {
-    if (index < 0 || index >= size())
+    if (!isValidIndex(index))
         return false;
-    *result = m_args.at(index);
+    const Argument& argument = m_args.at(index);
+    *result = argument.start < 0 ? m_added.at(-argument.start - 1) : m_source.mid(argument.start, argument.length);
     return true;
 }
 
 bool Args::getInt32(int index, int* result) const
 {
-    QString text;
-    return get(index, &text) && Scalars::toInt32(text, result, 10);
+    return isValidIndex(index) && Scalars::toInt32(view(index), result, 10);
 }
 
 bool Args::getInt64(int index, qint64* result) const
 {
-    QString text;
-    return get(index, &text) && Scalars::toInt64(text, result, 10);
+    return isValidIndex(index) && Scalars::toInt64(view(index), result, 10);
 }
 
 bool Args::getFloat(int index, float* result) const
 {
-    QString text;
-    return get(index, &text) && Scalars::toFloat(text, result);
+    return isValidIndex(index) && Scalars::toFloat(view(index), result);
 }
 
 bool Args::getBool(int index, bool* result) const
@@ -103,45 +117,47 @@ bool Args::getOrderedMap(int index, StringToStringOrderedMap* result) const
 
 bool Args::loadFromArgsString(const QString& argsString)
 {
-    QStringList parsed;
-    QString pending;
-    const qsizetype length = argsString.size();
+    QList<Argument> parsed;
+    // Room for the arguments of most events at once.
+    parsed.reserve(32);
+    const QStringView text(argsString);
+    const qsizetype length = text.size();
     qsizetype pos = 0;
     while (pos < length) {
-        const QChar c = argsString.at(pos);
+        const QChar c = text.at(pos);
         if (c == QLatin1Char(' ')) {
-            if (!pending.isEmpty()) {
-                parsed.append(pending);
-                pending.clear();
-            }
             ++pos;
         } else if (c == QLatin1Char('.')) {
-            if (!pending.isEmpty()) {
-                parsed.append(pending);
-                pending.clear();
-            }
-            const qsizetype closingDot = argsString.indexOf(QLatin1Char('.'), pos + 1);
-            if (closingDot < 0) {
+            // The length text is short: looked for directly.
+            qsizetype closingDot = pos + 1;
+            while (closingDot < length && text.at(closingDot) != QLatin1Char('.'))
+                ++closingDot;
+            if (closingDot == length) {
                 qCritical() << "Missing trailing dot in length prefix of commandString:" << argsString;
                 return false;
             }
-            const QString lengthText = argsString.mid(pos + 1, closingDot - pos - 1);
+            const QStringView lengthText = text.mid(pos + 1, closingDot - pos - 1);
             int argLength = 0;
             if (!Scalars::toInt32(lengthText, &argLength, 10) || argLength < 0) {
-                qCritical() << "Cannot parse string as int32:" << lengthText << "; commandString:" << argsString;
+                qCritical() << "Cannot parse string as int32:" << lengthText.toString() << "; commandString:"
+                            << argsString;
                 return false;
             }
             const qsizetype start = closingDot + 1;
             const qsizetype taken = qMin<qsizetype>(argLength, length - start);
-            parsed.append(argsString.mid(start, taken));
+            parsed.append(Argument{start, taken});
             pos = start + taken;
         } else {
-            pending.append(c);
-            ++pos;
+            // A plain argument (a short one, as a rule) runs up to the next
+            // space or full stop.
+            const qsizetype start = pos;
+            while (pos < length && text.at(pos) != QLatin1Char(' ') && text.at(pos) != QLatin1Char('.'))
+                ++pos;
+            parsed.append(Argument{start, pos - start});
         }
     }
-    if (!pending.isEmpty())
-        parsed.append(pending);
+    m_source = argsString;
+    m_added.clear();
     m_args = parsed;
     return true;
 }
@@ -149,7 +165,8 @@ bool Args::loadFromArgsString(const QString& argsString)
 QString Args::toArgsString() const
 {
     QString result;
-    for (const QString& arg : m_args) {
+    for (int i = 0; i < size(); ++i) {
+        const QStringView arg = view(i);
         if (!result.isEmpty())
             result.append(QLatin1Char(' '));
         if (needsLengthPrefix(arg)) {
@@ -162,7 +179,30 @@ QString Args::toArgsString() const
     return result;
 }
 
+QStringList Args::toStringList() const
+{
+    QStringList texts;
+    texts.reserve(size());
+    for (int i = 0; i < size(); ++i) {
+        QString text;
+        get(i, &text);
+        texts.append(text);
+    }
+    return texts;
+}
+
 QString Args::toString() const
 {
-    return QStringLiteral("Args[") + m_args.join(QStringLiteral(", ")) + QLatin1Char(']');
+    return QStringLiteral("Args[") + toStringList().join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+bool operator==(const Args& a, const Args& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.view(i) != b.view(i))
+            return false;
+    }
+    return true;
 }

@@ -5,12 +5,17 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The argument list of the chat-server protocol: ordered texts with one text
 // form, the args string, in which arguments are separated by spaces and an
 // argument that is empty or holds a full stop or white space is written as
 // "." length "." text. Numbers are kept as decimal texts; a nested list is
 // kept as its args string.
+//
+// A list read from an args string keeps that string and where each argument
+// lies in it: numbers are read in place, and a text is cut out only when it
+// is asked for.
 class Args
 {
 public:
@@ -34,7 +39,7 @@ public:
 
     int size() const { return static_cast<int>(m_args.size()); }
     bool isEmpty() const { return m_args.isEmpty(); }
-    const QStringList& toStringList() const { return m_args; }
+    QStringList toStringList() const;
 
     // Replaces the arguments with those of argsString; on a malformed length
     // prefix logs it, keeps the arguments and returns false.
@@ -44,9 +49,25 @@ public:
     // "Args[" + arguments joined by ", " + "]".
     QString toString() const;
 
-    friend bool operator==(const Args& a, const Args& b) { return a.m_args == b.m_args; }
-    friend bool operator!=(const Args& a, const Args& b) { return a.m_args != b.m_args; }
+    friend bool operator==(const Args& a, const Args& b);
+    friend bool operator!=(const Args& a, const Args& b) { return !(a == b); }
 
 private:
-    QStringList m_args;
+    // One argument: the length characters of m_source from start on, or,
+    // when start is negative, the text m_added[-start - 1].
+    struct Argument
+    {
+        qsizetype start;
+        qsizetype length;
+    };
+
+    bool isValidIndex(int index) const { return index >= 0 && index < size(); }
+    QStringView view(int index) const;
+    void addText(const QString& text);
+
+    // The args string the arguments were read from.
+    QString m_source;
+    // The texts added one by one.
+    QStringList m_added;
+    QList<Argument> m_args;
 };

@@ -3,6 +3,7 @@
 #include "chat_server_event_handler/impl/ChatServerEvents.h"
 
 #include <QDebug>
+#include <QHash>
 
 namespace chat_server_event_handler_impl {
 
@@ -20,8 +21,7 @@ struct EventClassByName
     ChatServerEvent* (*create)();
 };
 
-// Tested in this order; the names are distinct, so the order only decides
-// how many comparisons are made.
+// The event classes by name (the names are distinct).
 const EventClassByName eventClasses[] = {
     { "StartOperatorConsoleStateLoadingEvent", &make<StartOperatorConsoleStateLoadingEvent> },
     { "LoadCannedResponseTitlesAndTextsEvent", &make<LoadCannedResponseTitlesAndTextsEvent> },
@@ -59,6 +59,20 @@ const EventClassByName eventClasses[] = {
     { "RoomTranslationStateChangedEvent", &make<RoomTranslationStateChangedEvent> },
 };
 
+// The table by name. The names are distinct, so a lookup finds the row that
+// a walk through the table in its order would find first.
+const QHash<QString, ChatServerEvent* (*)()>& eventClassesByName()
+{
+    static const QHash<QString, ChatServerEvent* (*)()> byName = [] {
+        QHash<QString, ChatServerEvent* (*)()> table;
+        for (const EventClassByName& eventClass : eventClasses) {
+            table.insert(QLatin1String(eventClass.name), eventClass.create);
+        }
+        return table;
+    }();
+    return byName;
+}
+
 } // namespace
 
 ChatServerEvent* ChatServerEventFactory::createEvent(const QString& chatServerEventName,
@@ -83,12 +97,8 @@ ChatServerEvent* ChatServerEventFactory::createEvent(const QString& chatServerEv
 
 ChatServerEvent* ChatServerEventFactory::createEventByName(const QString& chatServerEventName)
 {
-    for (const EventClassByName& eventClass : eventClasses) {
-        if (chatServerEventName == QLatin1String(eventClass.name)) {
-            return eventClass.create();
-        }
-    }
-    return nullptr;
+    const auto create = eventClassesByName().value(chatServerEventName);
+    return create ? create() : nullptr;
 }
 
 } // namespace chat_server_event_handler_impl

@@ -31,6 +31,11 @@ QString referenceToPlainText(const QString& reference)
 
 QString replaceEmoticonTags(const QString& text)
 {
+    // The pattern is that of an img tag: a text without "<" holds none, as
+    // most texts do.
+    if (!text.contains(QLatin1Char('<'))) {
+        return text;
+    }
     const EmoticonList* emoticons = EmoticonList::instance();
     static const QRegularExpression expression(emoticons->smileImgTagPattern());
     QString result;
@@ -70,6 +75,10 @@ QString decodeMessageText(const QString& text)
 
 QString decodeCharacterReferences(const QString& text)
 {
+    // Most texts hold no reference at all.
+    if (!text.contains(QLatin1Char('&'))) {
+        return text;
+    }
     static const QRegularExpression expression(QStringLiteral("&([a-zA-Z]*|#\\d*);"));
     QString result;
     result.reserve(text.size());

@@ -7,7 +7,7 @@
 
 #include <QDebug>
 
-#include <optional>
+#include <algorithm>
 #include <vector>
 
 namespace chat_server_event_handler_impl {
@@ -16,8 +16,8 @@ namespace {
 
 // Reads the operator whose arguments start at first, in the nine-argument
 // layout (number and login on the wire) or the seven-argument one (neither:
-// the number is the hash of the nick name).
-std::optional<Operator> readOperator(const Args& args, int first, int argsPerOperator)
+// the number is the hash of the nick name), and appends it to operators.
+bool readOperator(const Args& args, int first, int argsPerOperator, std::vector<Operator>& operators)
 {
     const bool isLong = argsPerOperator == 9;
     int index = first;
@@ -33,18 +33,19 @@ std::optional<Operator> readOperator(const Args& args, int first, int argsPerOpe
     if ((isLong && (!args.getInt64(index++, &operatorNumber) || !args.getInt64(index++, &operatorSessionId)
                     || !args.get(index++, &login)))
         || (!isLong && !args.getInt64(index++, &operatorSessionId))) {
-        return std::nullopt;
+        return false;
     }
     if (!args.get(index++, &nickName) || !args.get(index++, &fullName) || !args.get(index++, &email)
         || !args.get(index++, &departments) || !args.getInt32(index++, &roomCount)
         || !args.getInt32(index++, &presenceStatus)) {
-        return std::nullopt;
+        return false;
     }
     if (!isLong) {
         operatorNumber = StringUtil::javaHashCode64(nickName);
     }
-    return Operator(operatorNumber, operatorSessionId, login, nickName, fullName, email, departments, roomCount,
-                    OperatorPresenceStatus::fromInt(presenceStatus));
+    operators.emplace_back(operatorNumber, operatorSessionId, login, nickName, fullName, email, departments, roomCount,
+                           OperatorPresenceStatus::fromInt(presenceStatus));
+    return true;
 }
 
 } // namespace
@@ -63,15 +64,16 @@ void ServerCompanyStateChangedEvent::execute()
     }
     // Operators read before a malformed group are still applied.
     std::vector<Operator> operators;
+    // No more operators than the arguments can hold.
+    operators.reserve(std::max(0, std::min(operatorCount, (m_args.size() - 2) / argsPerOperator + 1)));
     for (int i = 0; i < operatorCount; ++i) {
-        const std::optional<Operator> readOne = readOperator(m_args, 2 + i * argsPerOperator, argsPerOperator);
-        if (!readOne) {
+        if (!readOperator(m_args, 2 + i * argsPerOperator, argsPerOperator, operators)) {
             logInvalidArgs(m_args);
             break;
         }
-        operators.push_back(*readOne);
     }
     QList<Operator*> operatorPointers;
+    operatorPointers.reserve(qsizetype(operators.size()));
     for (Operator& one : operators) {
         operatorPointers.append(&one);
     }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// What both benchmarks print: lines that appear at once, and the machine's
+// load, which their figures depend on.
+namespace benchmark_output {
+
+// Writes line and a line break to the standard output and flushes it.
+void print(const QString& line);
+// The system's load averages over 1, 5 and 15 minutes, or "unknown".
+QString loadAverage();
+
+} // namespace benchmark_output
