@@ -91,10 +91,12 @@ void RoomPool::reset()
 
 void RoomPool::onEndRoomStateLoading()
 {
-    const QList<Room*> rooms = m_rooms;
-    for (Room* room : rooms) {
-        // A receiver of an earlier announcement may have deleted the room.
-        if (m_roomById.value(room->roomId()) != room || room->isRoomStateLoaded()) {
+    // By id: a receiver of an earlier announcement may have deleted a room,
+    // whose pointer must not be read again.
+    const QList<qint64> ids = roomIds();
+    for (qint64 roomId : ids) {
+        Room* room = m_roomById.value(roomId);
+        if (!room || room->isRoomStateLoaded()) {
             continue;
         }
         room->setRoomStateLoaded();
