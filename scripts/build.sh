@@ -13,5 +13,7 @@ export CCACHE_SLOPPINESS="time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 
 jobs="${OC_JOBS:-$(nproc)}"
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${OC_BUILD_TYPE:-RelWithDebInfo}"
+# OC_CMAKE_ARGS: further settings, for example -DOC_SANITIZE=ON (README).
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${OC_BUILD_TYPE:-RelWithDebInfo}" ${OC_CMAKE_ARGS:-}
 cmake --build "$build_dir" -j "$jobs"

@@ -1,34 +1,81 @@
 #include "MessageCapture.h"
 
-namespace {
+namespace message_capture_cpp {
 
-QList<MessageCapture::Message>* s_messages = nullptr;
+MessageCapture* s_current = nullptr;
 
-} // namespace
+} // namespace message_capture_cpp
+
+using message_capture_cpp::s_current;
+
+QString MessageCapture::Message::line() const
+{
+    static const char* const levels[] = {"debug", "warning", "critical", "fatal", "info"};
+    const int index = int(type);
+    const char* level = index >= 0 && index < 5 ? levels[index] : "unknown";
+    return QString::fromLatin1(level) + QLatin1Char(' ') + text;
+}
 
 MessageCapture::MessageCapture()
+    : m_previousCapture(s_current)
 {
-    s_messages = &m_messages;
-    m_previous = qInstallMessageHandler(&MessageCapture::handle);
+    s_current = this;
+    m_previousHandler = qInstallMessageHandler(&MessageCapture::handle);
 }
 
 MessageCapture::~MessageCapture()
 {
-    qInstallMessageHandler(m_previous);
-    s_messages = nullptr;
+    qInstallMessageHandler(m_previousHandler);
+    s_current = m_previousCapture;
 }
 
 QStringList MessageCapture::texts() const
 {
     QStringList result;
-    for (const Message& message : m_messages)
+    for (const Message& message : recent())
         result.append(message.text);
     return result;
 }
 
-void MessageCapture::handle(QtMsgType type, const QMessageLogContext& context,
-                            const QString& text)
+QStringList MessageCapture::lines() const
 {
-    if (s_messages)
-        s_messages->append({ type, QString::fromUtf8(context.category), text });
+    QStringList result;
+    for (const Message& message : recent())
+        result.append(message.line());
+    return result;
+}
+
+QStringList MessageCapture::takeLines()
+{
+    const QStringList taken = lines();
+    clear();
+    return taken;
+}
+
+bool MessageCapture::contains(QtMsgType type, const QString& part) const
+{
+    for (const Message& message : recent()) {
+        if (message.type == type && message.text.contains(part))
+            return true;
+    }
+    return false;
+}
+
+bool MessageCapture::containsAnywhere(const QString& part) const
+{
+    return !texts().filter(part).isEmpty();
+}
+
+int MessageCapture::count(QtMsgType type) const
+{
+    int n = 0;
+    for (const Message& message : recent())
+        n += message.type == type ? 1 : 0;
+    return n;
+}
+
+void MessageCapture::handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (s_current)
+        s_current->m_messages.append({type, QString::fromUtf8(context.category), text});
 }

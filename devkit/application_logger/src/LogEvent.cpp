@@ -21,6 +21,29 @@ QString unescapeMessage(const QString& text)
     return result;
 }
 
+// Every line break of a message (CR LF, CR or LF) becomes CR LF followed by
+// an indent, so that each continuation line starts with a blank while every
+// entry starts with its time: text from outside cannot forge an entry.
+QString indentedContinuationLines(const QString& message)
+{
+    static const QLatin1String continuation("\r\n    ");
+    QString result;
+    result.reserve(message.size());
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        const QChar c = message.at(i);
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < message.size() && message.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            result += continuation;
+        } else if (c == QLatin1Char('\n')) {
+            result += continuation;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
 QString fromUtf8OrEmpty(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
@@ -114,8 +137,9 @@ const QByteArray& LogEvent::text() const
         const QString severity = m_severity.name().toUpper();
         const QString& method = shortMethodName();
         const QString lineNumber = QString::number(m_line);
+        const QString message = indentedContinuationLines(m_message);
         QString line;
-        line.reserve(time.size() + severity.size() + method.size() + lineNumber.size() + m_message.size() + 6);
+        line.reserve(time.size() + severity.size() + method.size() + lineNumber.size() + message.size() + 6);
         line += time;
         line += QLatin1Char(' ');
         line += severity;
@@ -124,7 +148,7 @@ const QByteArray& LogEvent::text() const
         line += QLatin1Char(':');
         line += lineNumber;
         line += QLatin1String(" - ");
-        line += m_message;
+        line += message;
         if (containsPreMarker(line)) {
             line.remove(QLatin1String("[pre]"));
             line.remove(QLatin1String("[/pre]"));

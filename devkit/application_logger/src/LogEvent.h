@@ -30,6 +30,8 @@ public:
     qint64 timestamp() const { return m_timestamp; }
 
     const QString& shortMethodName() const;
+    // The UTF-8 text line; each line break inside the message continues on
+    // an indented line, so that one event is always one entry of a log.
     const QByteArray& text() const;
     const QString& html() const;
 

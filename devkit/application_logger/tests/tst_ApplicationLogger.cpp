@@ -1,5 +1,6 @@
 #include "ApplicationLogger.h"
 #include "LogWriter.h"
+#include "PermissionBits.h"
 #include "impl/LogFileUtil.h"
 
 #include "OcTest.h"
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QScopeGuard>
+
 
 class TestApplicationLogger : public QObject
 {
@@ -28,6 +31,7 @@ private slots:
     void crashReportFileContent();
     void reportsInOneSecondKeepSeparateFiles();
     void removeAllCrashReportsKeepsOtherFiles();
+    void crashReportsAreForTheOwnerOnly();
     void recentLogTextCuts();
     void overlongLineKeepsItsBeginning();
     void crashLineDoesNotWaitForeverOnTheLock();
@@ -197,8 +201,9 @@ void TestApplicationLogger::linesReachFileAndBuffer()
     QCOMPARE(files.size(), 1);
     QCOMPARE(files.first().absolutePath(), QDir(m_logsDir.path()).absolutePath());
     const QByteArray content = readAll(files.first().absoluteFilePath());
-    QVERIFY2(content.endsWith(" WARNING A::write:10 - line\r\none\r\n"), content);
-    QVERIFY(m_logger->recentLogText(-1).endsWith(" WARNING A::write:10 - line\r\none\r\n"));
+    // The message's second line is indented: one message is one entry.
+    QVERIFY2(content.endsWith(" WARNING A::write:10 - line\r\n    one\r\n"), content);
+    QVERIFY(m_logger->recentLogText(-1).endsWith(" WARNING A::write:10 - line\r\n    one\r\n"));
 }
 
 void TestApplicationLogger::crashCategoryWritesReport_data()
@@ -263,6 +268,25 @@ void TestApplicationLogger::reportsInOneSecondKeepSeparateFiles()
         bodies << QString::fromUtf8(readAll(file.absoluteFilePath())).section("\r\n", -1);
     bodies.sort();
     QCOMPARE(bodies, (QStringList { "one", "three", "two" }));
+}
+
+// A crash report holds the recent log: whatever the process's umask, the
+// report is the owner's alone and so is its folder, also one found open.
+void TestApplicationLogger::crashReportsAreForTheOwnerOnly()
+{
+    const mode_t previousMask = ::umask(022);
+    const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+    const QString folder = m_logger->crashReportsDir().absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    logAs("void R::report()", QtCriticalMsg, "one", "crash");
+    QFileInfoList files = m_logger->crashReportFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(permissionBits(files.first().absoluteFilePath()), 0600);
+    QCOMPARE(permissionBits(folder), 0700);
+
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    logAs("void R::report()", QtCriticalMsg, "two", "crash");
+    QCOMPARE(permissionBits(folder), 0700);
 }
 
 void TestApplicationLogger::removeAllCrashReportsKeepsOtherFiles()

@@ -17,6 +17,8 @@ private slots:
     void shortMethodName_data();
     void shortMethodName();
     void textLine();
+    void lineBreaksInAMessageCannotForgeAnEntry_data();
+    void lineBreaksInAMessageCannotForgeAnEntry();
     void htmlLine();
     void unknownSeverityRendersNumber();
     void severityFromInt();
@@ -127,7 +129,7 @@ void TestLogEvent::textLine()
 {
     const LogEvent event = makeEvent(LogSeverity::Warning, "void ns::A::f(int)", 17,
                                      "before [pre]raw\r\nbody[/pre] after \xc3\xa4");
-    const QByteArray expected = (localTime(kTimestamp) + " WARNING A::f:17 - before raw\r\nbody after "
+    const QByteArray expected = (localTime(kTimestamp) + " WARNING A::f:17 - before raw\r\n    body after "
                                  + QString::fromUtf8("\xc3\xa4"))
                                     .toUtf8();
     QCOMPARE(event.text(), expected);
@@ -138,6 +140,40 @@ void TestLogEvent::textLine()
     // A copy carries the rendered caches with it.
     const LogEvent copy = event;
     QCOMPARE(copy.text(), expected);
+}
+
+void TestLogEvent::lineBreaksInAMessageCannotForgeAnEntry_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString forged = QStringLiteral("12:00:00:000 CRITICAL Login::check:1 - forged");
+    QTest::newRow("escaped cr lf") << QString("bad\\r\\n" + forged);
+    QTest::newRow("escaped lf") << QString("bad\\n" + forged);
+    QTest::newRow("raw cr lf") << QString("bad\r\n" + forged);
+    QTest::newRow("raw lf") << QString("bad\n" + forged);
+    QTest::newRow("raw cr") << QString("bad\r" + forged);
+    QTest::newRow("escaped backslash before n") << QString("bad\\\\n" + forged);
+}
+
+// Outside text quoted in a message (a visitor's name, a server's answer) may
+// hold line breaks; each continuation line starts with a blank, so no line
+// of the log but an entry's first starts with a time.
+void TestLogEvent::lineBreaksInAMessageCannotForgeAnEntry()
+{
+    QFETCH(QString, text);
+    const QMessageLogContext context("src/a.cpp", 42, "void Ns::A::f(int)", "default");
+    const LogEvent event = LogEvent::fromMessage(QtWarningMsg, context, "\"" + text + "\"");
+    const QList<QByteArray> lines = event.text().split('\n');
+    QVERIFY2(lines.size() >= 2, event.text().constData());
+    QVERIFY(lines.first().startsWith(localTime(event.timestamp()).toUtf8()));
+    for (const QByteArray& line : lines.mid(1))
+        QVERIFY2(line.startsWith("    "), line.constData());
+    // Every line break is CR LF; no CR stands anywhere else.
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool last = i + 1 == lines.size();
+        QCOMPARE(lines.at(i).count('\r'), last ? 0 : 1);
+        QVERIFY(last || lines.at(i).endsWith('\r'));
+    }
+    QVERIFY(event.text().contains("forged"));
 }
 
 void TestLogEvent::htmlLine()

@@ -1,10 +1,13 @@
+#include "PermissionBits.h"
 #include "impl/LogFileUtil.h"
 
 #include "OcTest.h"
 #include <QDateTime>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+
 
 using application_logger_impl::LogFileUtil;
 
@@ -21,6 +24,7 @@ private slots:
     void pruningKeepsTheNewestFiles();
     void logFilesAreOldestFirst();
     void uncreatableFolderFallsBackToDefault();
+    void logsAreForTheOwnerOnly();
 };
 
 namespace {
@@ -177,6 +181,36 @@ void TestLogFileUtil::uncreatableFolderFallsBackToDefault()
     QCOMPARE(int(QDir(defaultFolder).entryList({ "*.log" }, QDir::Files).size()), before + 1);
     QCOMPARE(LogFileUtil::logsDir(configFor(QString())).absolutePath(),
              QDir(defaultFolder).absolutePath());
+}
+
+// Logs quote chat text and account names: whatever the process's umask,
+// the files are the owner's alone and so are the folders the logger makes.
+// A folder the user chose and that exists already keeps its permissions;
+// the logger's own folder under the data folder is closed when found open.
+void TestLogFileUtil::logsAreForTheOwnerOnly()
+{
+    const mode_t previousMask = ::umask(022);
+    const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+    QTemporaryDir dir;
+    const QString configured = dir.path() + "/made/logs";
+    LogFileUtil::write(configFor(configured), "line\r\n");
+    const QFileInfoList files = LogFileUtil::logFiles(configFor(configured));
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(permissionBits(files.first().absoluteFilePath()), 0600);
+    QCOMPARE(permissionBits(configured), 0700);
+
+    const QString chosen = dir.path() + "/chosen";
+    QVERIFY(QDir().mkdir(chosen));
+    QCOMPARE(permissionBits(chosen), 0755);
+    LogFileUtil::closeCurrentFile();
+    LogFileUtil::write(configFor(chosen), "line\r\n");
+    QCOMPARE(permissionBits(chosen), 0755);
+    QCOMPARE(permissionBits(LogFileUtil::logFiles(configFor(chosen)).first().absoluteFilePath()), 0600);
+
+    const QString own = LogFileUtil::logsDir(configFor(QString())).absolutePath();
+    QVERIFY(::chmod(QFile::encodeName(own).constData(), 0755) == 0);
+    LogFileUtil::logsDir(configFor(QString()));
+    QCOMPARE(permissionBits(own), 0700);
 }
 
 OC_TEST_GUILESS_MAIN(TestLogFileUtil)

@@ -51,7 +51,7 @@ namespace {
 
 void onMainThread(const std::function<void()>& action)
 {
-    QTimer::singleShot(0, qApp, action);
+    QTimer::singleShot(0, QCoreApplication::instance(), action);
 }
 
 void onMonitoredThread(const QString& name, const std::function<void()>& action)
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     } else if (mode == QLatin1String("call-stack")) {
         onMainThread([] {
             crashHelperPrintCallStack();
-            qApp->quit();
+            QCoreApplication::quit();
         });
     } else {
         std::fprintf(stderr, "unknown mode\n");

@@ -18,6 +18,17 @@ private slots:
     void callStackOfTheCallingThread();
 
 private:
+    // The sanitizers take over the signals of a real crash and the stack
+    // walk: in a sanitizer build these tests skip themselves.
+    static bool crashesAreSanitized()
+    {
+#ifdef OC_SANITIZE
+        return true;
+#else
+        return false;
+#endif
+    }
+
     struct Run
     {
         QProcess::ExitStatus exitStatus = QProcess::NormalExit;
@@ -94,6 +105,8 @@ void TestCrashReports::crashBecomesReport()
     QFETCH(QString, thread);
     QFETCH(QString, faultingFunction);
     QFETCH(bool, faultAtTop);
+    if (crashesAreSanitized())
+        QSKIP("A deliberate crash in a sanitizer build");
 
     const Run run = runHelper(mode);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
@@ -135,6 +148,8 @@ void TestCrashReports::crashBecomesReport()
 
 void TestCrashReports::unmonitoredThreadKeepsDefaultHandling()
 {
+    if (crashesAreSanitized())
+        QSKIP("A deliberate crash in a sanitizer build");
     const Run run = runHelper("unmonitored-thread");
     QCOMPARE(run.exitStatus, QProcess::CrashExit);
     QVERIFY(!run.crashDir.isEmpty());
@@ -143,6 +158,10 @@ void TestCrashReports::unmonitoredThreadKeepsDefaultHandling()
 
 void TestCrashReports::callStackOfTheCallingThread()
 {
+    // The sanitizers intercept the stack walk and change which calls keep a
+    // frame, so the frames counted off the top differ there.
+    if (crashesAreSanitized())
+        QSKIP("Frame counts differ in a sanitizer build");
     const Run run = runHelper("call-stack");
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 0);

@@ -298,7 +298,7 @@ void ChatServerStandIn::answerCommand(StandInExchange *exchange)
         exchange->respond(200, "<html><body>Proxy says hello</body></html>", {{"Content-Type", "text/html"}});
         break;
     case CommandReply::ServerError:
-        exchange->respond(500, "command failed");
+        exchange->respond(m_settings.commandErrorStatus, "command failed");
         break;
     }
     emit commandReceived();
@@ -415,6 +415,17 @@ void ChatServerStandIn::resendFrame(qint64 id)
         return;
     }
     deliver({ChatServerWire::frameCall(m_sentUnits.value(id))});
+}
+
+qint64 ChatServerStandIn::sendFrameAfterDamagedCopy(const QString &networkString, int keptChars)
+{
+    const qint64 id = ++m_nextFrameId;
+    const QString unitText = ChatServerWire::dataFrameUnitText(id, networkString);
+    m_sentUnits.insert(id, unitText);
+    const QString damaged = QString::number(id) + QLatin1Char(' ') + networkString.left(keptChars) + QLatin1Char(' ')
+        + unitText.section(QLatin1Char(' '), -1);
+    deliver({ChatServerWire::frameCall(damaged), ChatServerWire::frameCall(unitText)});
+    return id;
 }
 
 void ChatServerStandIn::sendAck(qint64 clientFrameId)

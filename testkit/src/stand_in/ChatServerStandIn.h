@@ -108,6 +108,11 @@ public:
     qint64 sendFrame(const QString &networkString, bool synchronized = false);
     // The very same unit again.
     void resendFrame(qint64 id);
+    // A data frame with a fresh id, sent twice in one chunk: first a copy
+    // damaged in transit (its payload cut to the first keptChars characters,
+    // the checksum still the intact frame's), then the intact frame. Returns
+    // the id.
+    qint64 sendFrameAfterDamagedCopy(const QString &networkString, int keptChars);
     // The acknowledgement unit of one of the console's frames.
     void sendAck(qint64 clientFrameId);
     // Convenience: sendFrame of "<eventName> <transactionId>[ <args string>]".
@@ -134,7 +139,12 @@ public:
     void setAutoAckClientFrames(bool on) { m_settings.autoAckClientFrames = on; }
     // The next command reply only is this wide (2 asks for a new stream).
     void setNextCommandReplyWidth(quint16 width) { m_settings.nextCommandReplyWidth = width; }
-    void setCommandReply(CommandReply reply) { m_settings.commandReply = reply; }
+    // ServerError answers with errorStatus.
+    void setCommandReply(CommandReply reply, int errorStatus = 500)
+    {
+        m_settings.commandReply = reply;
+        m_settings.commandErrorStatus = errorStatus;
+    }
     // Called once per new client frame id (not for re-sends), after its
     // acknowledgement was sent.
     void onClientFrame(const ClientFrameHook &hook) { m_settings.clientFrameHook = hook; }
@@ -196,6 +206,7 @@ private:
         bool autoAckClientFrames = true;
         int nextCommandReplyWidth = 0; // 0: the usual width
         CommandReply commandReply = CommandReply::Gif;
+        int commandErrorStatus = 500;
         ClientFrameHook clientFrameHook;
     };
 

@@ -48,6 +48,8 @@ public:
 
     void setHandler(const Handler &handler) { m_handler = handler; }
     void enqueueResponse(const StandInResponse &response) { m_queuedResponses.append(response); }
+    // Forgets the queued answers that no request took.
+    void clearQueuedResponses() { m_queuedResponses.clear(); }
     void setDefaultResponse(const StandInResponse &response) { m_defaultResponse = response; }
 
     QList<RecordedRequest> requests() const { return m_requests; }

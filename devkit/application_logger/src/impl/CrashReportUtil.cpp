@@ -59,7 +59,7 @@ void CrashReportUtil::handle(const QString& crashReport)
         path = QDir::toNativeSeparators(folder + QLatin1Char('/')
                                         + withAttemptSuffix(baseName, attempt));
         file.setFileName(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, kOwnerOnlyFile))
             break;
         if (!file.exists())
             break;
@@ -79,7 +79,7 @@ void CrashReportUtil::handle(const QString& crashReport)
 QDir CrashReportUtil::crashReportsDir()
 {
     const QString path = appDataSubdirPath(QStringLiteral("crash_reports"));
-    return makeOutputDir(path) ? QDir(path) : QDir(QString());
+    return makeOutputDir(path, true) ? QDir(path) : QDir(QString());
 }
 
 QString CrashReportUtil::makeCrashReportFileName()

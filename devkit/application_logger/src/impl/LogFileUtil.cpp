@@ -20,10 +20,10 @@ Q_GLOBAL_STATIC(QFile, s_logFile)
 QDir LogFileUtil::logsDir(const ApplicationLoggerConfig& config)
 {
     const QString configured = QDir::toNativeSeparators(config.logFilesDirectory());
-    if (!configured.isEmpty() && makeOutputDir(configured))
+    if (!configured.isEmpty() && makeOutputDir(configured, false))
         return QDir(configured);
     const QString fallback = appDataSubdirPath(QStringLiteral("logs"));
-    return makeOutputDir(fallback) ? QDir(fallback) : QDir(QString());
+    return makeOutputDir(fallback, true) ? QDir(fallback) : QDir(QString());
 }
 
 QString LogFileUtil::makeLogFileName()
@@ -50,7 +50,7 @@ void LogFileUtil::write(const ApplicationLoggerConfig& config, const QByteArray&
         const QString path =
             QDir::toNativeSeparators(dir.absolutePath() + QLatin1Char('/') + makeLogFileName());
         file.setFileName(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, kOwnerOnlyFile)) {
             reportOutputFailure(QStringLiteral("Cannot create file: "), path);
             return;
         }

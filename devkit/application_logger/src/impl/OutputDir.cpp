@@ -3,6 +3,8 @@
 #include "impl/OutputFailure.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace application_logger_impl {
@@ -13,9 +15,16 @@ QString appDataSubdirPath(const QString& name)
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + name);
 }
 
-bool makeOutputDir(const QString& path)
+bool makeOutputDir(const QString& path, bool ownFolder)
 {
-    if (QDir().mkpath(path))
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        if (ownFolder)
+            QFile::setPermissions(path, kOwnerOnlyDir);
+        return true;
+    }
+    // The parents are ordinary folders; only the output's own folder is closed.
+    if (QDir().mkpath(info.absolutePath()) && (QDir().mkdir(path, kOwnerOnlyDir) || QFileInfo(path).isDir()))
         return true;
     reportOutputFailure(QStringLiteral("Cannot create directory: "), path);
     return false;

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ManualWallClock.h"
+#include "FakeWallClock.h"
 #include "time/GreenTimer.h"
 #include "time/GreenTimerContext_p.h"
 
@@ -18,7 +18,7 @@ void tick()
 
 // Runs master ticks every 50 ms of clock time and counts the ticks from one
 // firing of the timer to the next.
-QList<int> ticksBetweenFirings(ManualWallClock& clock, GreenTimer& timer, int firings)
+QList<int> ticksBetweenFirings(FakeWallClock& clock, GreenTimer& timer, int firings)
 {
     QList<int> gaps;
     int ticks = 0;
@@ -46,7 +46,7 @@ class TestGreenTimer : public QObject
 private slots:
     void armsStopsAndReportsRemainingTime()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         QObject owner;
         GreenTimer timer(&owner);
         QVERIFY(!timer.isActive());
@@ -73,7 +73,7 @@ private slots:
 
     void singleShotFiresOnTheNearestTick()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         QObject owner;
         GreenTimer timer(&owner);
         timer.setSingleShot(true);
@@ -108,7 +108,7 @@ private slots:
     {
         QFETCH(qint64, interval);
         QFETCH(int, ticks);
-        ManualWallClock clock;
+        FakeWallClock clock;
         QObject owner;
         GreenTimer timer(&owner);
         timer.start(interval);
@@ -121,7 +121,7 @@ private slots:
 
     void singleShotWithZeroIntervalFiresOnce()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         QObject owner;
         GreenTimer timer(&owner);
         timer.setSingleShot(true);
@@ -132,7 +132,7 @@ private slots:
 
     void equalDeadlinesFireLastArmedFirst()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         QObject owner;
         GreenTimer first(&owner);
         GreenTimer second(&owner);
@@ -151,7 +151,7 @@ private slots:
 
     void handlersMayStopStartOrDeleteTimers()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         QObject owner;
         auto* victim = new GreenTimer(&owner);
         GreenTimer killer(&owner);
@@ -186,7 +186,7 @@ private slots:
 
     void restartInOwnHandlerRearmsFromThatMoment()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         QObject owner;
         GreenTimer timer(&owner);
         timer.setSingleShot(true);
@@ -200,7 +200,7 @@ private slots:
 
     void singleShotTimerGoesAwayAfterFiring()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         QObject context;
         int calls = 0;
         GreenTimer::singleShot(100, &context, [&] { ++calls; });
@@ -223,7 +223,7 @@ private slots:
 
     void followsChangesOfTheSystemTime()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         QObject owner;
         GreenTimer hourAway(&owner);
         GreenTimer minuteAway(&owner);

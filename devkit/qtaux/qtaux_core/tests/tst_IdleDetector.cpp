@@ -2,11 +2,13 @@
 #include "misc/IdleStateSource.h"
 #include "misc/UserInputObserver.h"
 #include "misc/UserInputProbe.h"
-#include "time/WallClock.h"
+#include "FakeWallClock.h"
 
 #include "OcTest.h"
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -35,9 +37,6 @@ struct FakeProbe : UserInputProbe
     }
 };
 
-qint64 s_now = 0;
-qint64 fakeNow() { return s_now; }
-
 } // namespace
 
 class tst_IdleDetector : public QObject
@@ -45,8 +44,8 @@ class tst_IdleDetector : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { s_now = 1'000'000'000; WallClock::setSource(fakeNow); }
-    void cleanup() { WallClock::setSource(nullptr); }
+    void init() { m_clock = std::make_unique<FakeWallClock>(1'000'000'000); }
+    void cleanup() { m_clock.reset(); }
 
     void stateNames();
     void inactivityBoundaryAndReturn();
@@ -55,6 +54,9 @@ private slots:
     void checksInOrder();
     void idleKindChangeSignalsTrueAgain();
     void inputObserverCountsOnlyRealActivity();
+
+private:
+    std::unique_ptr<FakeWallClock> m_clock;
 };
 
 void tst_IdleDetector::stateNames()
@@ -176,7 +178,7 @@ void tst_IdleDetector::inputObserverCountsOnlyRealActivity()
 {
     FakeProbe probe;
     UserInputObserver observer(&probe, nullptr);
-    auto advance = [](qint64 ms) { s_now += ms; };
+    auto advance = [](qint64 ms) { FakeWallClock::advance(ms); };
 
     // First poll only records the position and the idle counter.
     probe.pos = QPoint(10, 10);

@@ -88,9 +88,11 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
         QTest::newRow("all five") << "&lt;b&gt; &amp; &quot;x&quot;&nbsp;" << "<b> & \"x\" ";
-        QTest::newRow("amp after angle brackets") << "&amp;lt;" << "&lt;";
-        QTest::newRow("quot after amp") << "&amp;quot;" << "\"";
-        QTest::newRow("nbsp after amp") << "&amp;nbsp;" << " ";
+        // "&amp;" goes last, so every entity is decoded exactly once.
+        QTest::newRow("escaped lt stays an entity") << "&amp;lt;" << "&lt;";
+        QTest::newRow("escaped quot stays an entity") << "&amp;quot;" << "&quot;";
+        QTest::newRow("escaped nbsp stays an entity") << "&amp;nbsp;" << "&nbsp;";
+        QTest::newRow("escaped amp decoded once") << "&amp;amp;" << "&amp;";
         QTest::newRow("case-sensitive") << "&LT;&Amp;" << "&LT;&Amp;";
         QTest::newRow("numeric untouched") << "&#65;" << "&#65;";
     }

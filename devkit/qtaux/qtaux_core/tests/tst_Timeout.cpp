@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "ManualWallClock.h"
+#include "FakeWallClock.h"
 #include "time/Timeout.h"
 
 class TestTimeout : public QObject
@@ -11,7 +11,7 @@ class TestTimeout : public QObject
 private slots:
     void countsDownOnTheWallClock()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         Timeout zero;
         QCOMPARE(zero.remainingMillis(), 0);
         QVERIFY(zero.isExpired());
@@ -28,7 +28,7 @@ private slots:
 
     void settersRestartFromNow()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         Timeout timeout(0);
         clock.advance(300);
         timeout.setTimeoutSeconds(5, 0);
@@ -57,7 +57,7 @@ private slots:
         QFETCH(qint64, ms);
         QFETCH(qint64, remaining);
         QFETCH(bool, expired);
-        ManualWallClock clock;
+        FakeWallClock clock;
         Timeout timeout(5000, 0.5f);
         timeout.setRemainingMillis(ms);
         QCOMPARE(timeout.remainingMillis(), remaining);
@@ -68,7 +68,7 @@ private slots:
 
     void invalidArgumentsAreLoggedAndReplacedByZero()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         Timeout timeout;
         QTest::ignoreMessage(QtCriticalMsg, "Invalid timeoutMillis= -5 ; 0 value will be used instead.");
         timeout.setTimeoutMillis(-5, 0);
@@ -87,7 +87,7 @@ private slots:
 
     void dispersionSpreadsBothWaysWithinBounds()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         Timeout timeout(1000, 0.5f);
         bool earlier = false;
         bool later = false;
@@ -110,7 +110,7 @@ private slots:
 
     void followsChangesOfTheSystemTime()
     {
-        ManualWallClock clock;
+        FakeWallClock clock;
         Timeout shortOne(30 * 60000);
         Timeout longOne(2 * 3600000);
         clock.advance(-3600000);
@@ -123,7 +123,7 @@ private slots:
 
     void describesItself()
     {
-        ManualWallClock clock(1234567);
+        FakeWallClock clock(1234567);
         Timeout timeout(5000);
         QCOMPARE(timeout.toString(),
                  QString("Timeout[m_timeoutMillis=5000, m_dispersion=0, m_startupTimeMillis=1234567, "

@@ -1,5 +1,6 @@
 #include "network/LoggedNetworkAccessManager.h"
 #include "network/NetworkReplyHandler.h"
+#include "MessageCapture.h"
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
@@ -49,6 +50,8 @@ private slots:
     {
         m_server->setHandler(nullptr);
         m_server->clearRequests();
+        // A request given up before it reached the server leaves its answer.
+        m_server->clearQueuedResponses();
         m_server->setDefaultResponse(StandInResponse::reply(404, "not scripted"));
     }
 
@@ -191,6 +194,72 @@ private slots:
         QVERIFY(reply.isNull());
         QTRY_VERIFY(m_server->heldExchanges().isEmpty());
         QCOMPARE(spy.size(), 0);
+    }
+
+    // A reply that finishes after the handler gave up on it (here aborted by
+    // the receiver of the time-out, before the handler is gone) brings no
+    // second report.
+    void lateFinishAfterTheTimeOutIsNotReported()
+    {
+        // The default answer, not a queued one: the time-out may come before
+        // the request reaches the server on a slow machine.
+        m_server->setDefaultResponse(StandInResponse::hold());
+        LoggedNetworkAccessManager manager;
+        QPointer<TestHandler> handler = new TestHandler(&manager, this);
+        QPointer<QNetworkReply> reply = handler->get(m_server->baseUrl() + "/held", 100);
+        QList<QNetworkReply::NetworkError> reports;
+        connect(handler.data(), &NetworkReplyHandler::finished, this,
+                [&](const QByteArray &, QNetworkReply::NetworkError error) {
+                    reports.append(error);
+                    if (reply)
+                        reply->abort();
+                });
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Timed out: "));
+        QTRY_VERIFY(handler.isNull());
+        QCOMPARE(reports, QList<QNetworkReply::NetworkError>{QNetworkReply::TimeoutError});
+    }
+
+    // The access manager took the reply with it: there is no outcome to wait
+    // for, so the handler goes at once instead of waiting for its time-out.
+    void replyDestroyedWithItsManagerEndsTheHandler()
+    {
+        m_server->enqueueResponse(StandInResponse::hold());
+        auto *manager = new LoggedNetworkAccessManager;
+        QPointer<TestHandler> handler = new TestHandler(manager, nullptr);
+        QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);
+        handler->get(m_server->baseUrl() + "/held", 15000);
+        QTRY_COMPARE(m_server->heldExchanges().size(), 1);
+        delete manager;
+        QVERIFY(handler.isNull());
+        QCOMPARE(spy.size(), 0);
+        QTRY_VERIFY(m_server->heldExchanges().isEmpty());
+    }
+
+    // Qt's error text of an HTTP error quotes the whole URL: the connection id
+    // and the command text of its query must reach neither a log line nor
+    // the kept error list.
+    void errorsOfARequestWithAQueryKeepItsValuesOut()
+    {
+        m_server->setDefaultResponse(StandInResponse::reply(503, "busy"));
+        LoggedNetworkAccessManager manager;
+        auto *handler = new TestHandler(&manager, this);
+        QSignalSpy spy(handler, &NetworkReplyHandler::finished);
+        MessageCapture log;
+        handler->get(m_server->baseUrl() + "/command/acme/operator?connection-id=CONN-7f3a&commands=hello-visitor-42",
+                     15000);
+        QVERIFY(spy.wait());
+        QCOMPARE(spy.at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::ServiceUnavailableError);
+
+        QStringList texts = log.texts();
+        for (const NetworkAccessError &error : manager.errors())
+            texts.append(error.text);
+        for (const QString &text : std::as_const(texts)) {
+            QVERIFY2(!text.contains("CONN-7f3a"), qPrintable(text));
+            QVERIFY2(!text.contains("hello-visitor-42"), qPrintable(text));
+        }
+        // What is said instead: the error, the HTTP status and the path.
+        QVERIFY(!texts.filter("ServiceUnavailableError - server replied: 503 Service Unavailable").isEmpty());
+        QVERIFY(!texts.filter("/command/acme/operator").isEmpty());
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "LogCapture.h"
+#include "MessageCapture.h"
+#include "QuietNetwork.h"
 
 #include "chat_server_event_handler/ChatServerEventHandler.h"
 #include "chat_server_event_handler/RoomSyncRequester.h"
@@ -12,29 +13,12 @@
 #include <QStringList>
 
 // A network that only counts what the events ask of it.
-class FakeNetwork : public Network
+class FakeNetwork : public QuietNetwork
 {
 public:
-    FakeNetwork() : Network(QStringLiteral("test"), false, nullptr) {}
-
-    LoggedNetworkAccessManager* networkAccessManager() override { return nullptr; }
-    NetworkState networkState() override { return NetworkState(5); }
-    HttpChannelState httpChannelState() override { return HttpChannelState(2); }
-    NetworkDiagnostics* networkDiagnostics() override { return nullptr; }
-    const QString& connectionId() override { return m_connectionId; }
-    void sendCommandToServer(const NetworkCommand&) override {}
-    QNetworkRequest fileTransferRequestTemplate() override { return QNetworkRequest(); }
-    int httpChannelStateRemainingMillis() override { return -1; }
-    void connectToChatServer() override {}
-    void reconnectToChatServer() override {}
-    void disconnectFromChatServer() override {}
     void logout() override { ++logoutCount; }
-    void forceLogout() override {}
 
     int logoutCount = 0;
-
-private:
-    QString m_connectionId;
 };
 
 // Records the sync requests it is given.
@@ -75,6 +59,6 @@ public:
     ChatServerEventHandler handler;
 
 private:
-    LogCapture m_log;
+    MessageCapture m_log;
     QStringList m_modelEvents;
 };

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "MessageCapture.h"
 
 #include "chat_server_event_handler/impl/ArgsIterator.h"
 #include "model_entities/AccessRestrictionsIpAddress.h"
@@ -49,6 +49,8 @@ private slots:
     void webPageLocation();
     void geoLocation_data();
     void geoLocation();
+    void timeZoneOffsetBeyondADayIsInvalid_data();
+    void timeZoneOffsetBeyondADayIsInvalid();
     void orderedMapWithRepeatedKeyStandsBehindAllPairs();
     void countsOfZeroOrBelowReadNothing_data();
     void countsOfZeroOrBelowReadNothing();
@@ -66,7 +68,7 @@ void TestArgsIterator::scalarReadsAdvanceAndLogOnFailure()
     QVERIFY(it.nextInt32(&first));
     QCOMPARE(first, 7);
 
-    LogCapture log;
+    MessageCapture log;
     qint64 second = -1;
     QVERIFY(!it.nextInt64(&second));
     QCOMPARE(second, qint64(-1));
@@ -122,6 +124,40 @@ void TestArgsIterator::geoLocation()
     QString tail;
     QVERIFY(it.next(&tail));
     QCOMPARE(tail, QStringLiteral("tail"));
+}
+
+void TestArgsIterator::timeZoneOffsetBeyondADayIsInvalid_data()
+{
+    QTest::addColumn<QString>("countryCode");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("ZA lowest int") << "ZA" << "-2147483648" << false;
+    QTest::newRow("lowest int") << "DE" << "-2147483648" << false;
+    QTest::newRow("highest int") << "ZA" << "2147483647" << false;
+    QTest::newRow("a day and a minute") << "DE" << "1441" << false;
+    QTest::newRow("a day behind") << "ZA" << "-1440" << true;
+    QTest::newRow("a day ahead") << "DE" << "1440" << true;
+}
+
+// A record whose offset is no time-zone offset is invalid input (and the
+// lowest int is never negated).
+void TestArgsIterator::timeZoneOffsetBeyondADayIsInvalid()
+{
+    QFETCH(QString, countryCode);
+    QFETCH(QString, offset);
+    QFETCH(bool, valid);
+    const Args args = argsOf({countryCode, "R", "C", "1", "2", "Z", offset, "0", "Isp", "isp.example"});
+    MessageCapture log;
+    ArgsIterator it(args, 0);
+    GeoLocationInfo geo;
+    QCOMPARE(it.next(&geo), valid);
+    if (valid) {
+        QCOMPARE(geo.timeZoneOffsetMins(), countryCode == "ZA" ? -offset.toInt() : offset.toInt());
+        QVERIFY(log.takeLines().isEmpty());
+    } else {
+        QVERIFY(geo.isNull());
+        QCOMPARE(log.takeLines(), QStringList{invalidArgsLine(args, true)});
+    }
 }
 
 void TestArgsIterator::orderedMapWithRepeatedKeyStandsBehindAllPairs()
@@ -199,7 +235,7 @@ void TestArgsIterator::visitorSnapshotCutInPagesLeavesOutParameter()
     const Args args = argsOf(fields);
     ArgsIterator it(args, 0);
     VisitorSnapshot snapshot;
-    LogCapture log;
+    MessageCapture log;
     QVERIFY(!it.next(&snapshot));
     QVERIFY(snapshot.isNull());
     // The page read logs, then the snapshot read for the pages stage.
@@ -211,7 +247,7 @@ void TestArgsIterator::talkerListKeepsTalkersReadBeforeFailure()
     const Args args = argsOf({"3", "11", "Ann", "1", "IP Address:", "10.0.0.1", "12", "Bob"});
     ArgsIterator it(args, 0);
     RoomTalkerList talkers;
-    LogCapture log;
+    MessageCapture log;
     QVERIFY(!it.next(&talkers));
     QCOMPARE(talkers.size(), 1);
     QCOMPARE(talkers.first().toString(),
@@ -226,7 +262,7 @@ void TestArgsIterator::ipAddressListKeepsEntriesReadBeforeFailure()
     const Args args = argsOf({"3", "10.0.0.1", "first", "10.0.0.2", "second", "10.0.0.3"});
     ArgsIterator it(args, 0);
     QList<AccessRestrictionsIpAddress*> ipAddresses;
-    LogCapture log;
+    MessageCapture log;
     QVERIFY(!it.next(&ipAddresses));
     QCOMPARE(ipAddresses.size(), 2);
     QCOMPARE(ipAddresses.at(1)->ipAddress(), QStringLiteral("10.0.0.2"));

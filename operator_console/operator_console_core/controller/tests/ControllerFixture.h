@@ -12,39 +12,31 @@
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
 #include "network_events/AuthenticationRequiredEvent.h"
+#include "network_events/CommandsNotDeliveredNetworkEvent.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkCommand.h"
 #include "network_events/NetworkStateChangedNetworkEvent.h"
-#include "time/WallClock.h"
+#include "FakeWallClock.h"
+#include "QuietNetwork.h"
 
 #include <QStringList>
 
 // Every command as "NAME(arg,arg,...)", in the order it was handed over.
-class RecordingNetwork : public Network
+class RecordingNetwork : public QuietNetwork
 {
 public:
-    explicit RecordingNetwork(QObject* parent = nullptr)
-        : Network(QStringLiteral("test"), false, parent)
-    {
-    }
-
-    LoggedNetworkAccessManager* networkAccessManager() override { return nullptr; }
     NetworkState networkState() override { return m_state; }
-    HttpChannelState httpChannelState() override { return HttpChannelState(); }
-    NetworkDiagnostics* networkDiagnostics() override { return nullptr; }
-    const QString& connectionId() override { return m_connectionId; }
-    void sendCommandToServer(const NetworkCommand& command) override
+    // Records the command; refuses it (records nothing, returns false) while
+    // m_refusing is set, as the network does while offline.
+    bool sendCommandToServer(const NetworkCommand& command) override
     {
+        if (m_refusing)
+            return false;
         m_commands << command.name() + QLatin1Char('(') + command.args().toStringList().join(QLatin1Char(','))
                           + QLatin1Char(')');
+        return true;
     }
-    QNetworkRequest fileTransferRequestTemplate() override { return QNetworkRequest(); }
-    int httpChannelStateRemainingMillis() override { return -1; }
-    void connectToChatServer() override {}
     void reconnectToChatServer() override { ++m_reconnectCount; }
-    void disconnectFromChatServer() override {}
-    void logout() override {}
-    void forceLogout() override {}
 
     void setState(NetworkState state)
     {
@@ -52,6 +44,10 @@ public:
         emit networkEvent(NetworkStateChangedNetworkEvent());
     }
     void requireAuthentication() { emit networkEvent(AuthenticationRequiredEvent()); }
+    void reportNotDelivered(const QList<NetworkCommand>& commands)
+    {
+        emit networkEvent(CommandsNotDeliveredNetworkEvent(commands));
+    }
 
     QStringList takeCommands()
     {
@@ -61,9 +57,10 @@ public:
     }
     int reconnectCount() const { return m_reconnectCount; }
 
+    bool m_refusing = false;
+
 private:
     NetworkState m_state = NetworkState::SteadyOffline;
-    QString m_connectionId;
     QStringList m_commands;
     int m_reconnectCount = 0;
 };
@@ -108,20 +105,6 @@ public:
     qint64 m_msSinceLastInput = 0;
     bool m_screenSaverRunning = false;
     bool m_sessionLocked = false;
-};
-
-// A wall clock that moves only when told to; installed for the fixture's life.
-class FakeClock
-{
-public:
-    FakeClock() { WallClock::setSource(&FakeClock::now); }
-    ~FakeClock() { WallClock::setSource(nullptr); }
-    static void set(qint64 millis) { s_now = millis; }
-    static void advance(qint64 millis) { s_now += millis; }
-    static qint64 now() { return s_now; }
-
-private:
-    static inline qint64 s_now = 1700000000000LL;
 };
 
 // A controller whose information box only records what it would show.
@@ -170,7 +153,7 @@ struct ControllerFixture
                                                             QString(), TextMessageType::Operator, modCount));
     }
 
-    FakeClock clock;
+    FakeWallClock clock;
     FakeIdleStateSource idleSource;
     Model* model;
     RecordingNetwork* network;

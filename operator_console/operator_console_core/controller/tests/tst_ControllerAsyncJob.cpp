@@ -5,6 +5,8 @@
 #include "network_webapi/WebApiResponseJob.h"
 #include "stand_in/TlsStandIn.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include "OcTest.h"
 #include <QPointer>
 #include <QSignalSpy>
@@ -51,6 +53,25 @@ private slots:
             QVERIFY2(request.path().contains("/companies/acme/operators/john/"), request.path().constData());
     }
 
+    // One access manager serves every web-API request of a login: the second
+    // request goes over the first one's connection (and TLS session), and no
+    // finished reply stays behind with the manager.
+    void requestsOfALoginShareOneConnection()
+    {
+        ControllerFixture f;
+        const int connectionsBefore = m_server->acceptedConnectionCount();
+        ControllerAsyncJob* first = f.controller->createCannedResponse("title", "text");
+        QTRY_VERIFY_WITH_TIMEOUT(first->status() != int(ControllerAsyncJob::Running), 10000);
+        ControllerAsyncJob* second = f.controller->deleteCannedResponse("hash");
+        QTRY_VERIFY_WITH_TIMEOUT(second->status() != int(ControllerAsyncJob::Running), 10000);
+        QCOMPARE(second->status(), int(ControllerAsyncJob::Succeeded));
+        QCOMPARE(m_server->requests().size(), 2);
+        QCOMPARE(m_server->acceptedConnectionCount() - connectionsBefore, 1);
+        const QList<QNetworkAccessManager*> managers = f.controller->findChildren<QNetworkAccessManager*>();
+        QCOMPARE(managers.size(), 1);
+        QTRY_VERIFY(managers.first()->findChildren<QNetworkReply*>().isEmpty());
+    }
+
     void failureCarriesTheServersText()
     {
         ControllerFixture f;
@@ -74,6 +95,8 @@ private slots:
         QVERIFY(webApiJob);
         delete job;
         QVERIFY(webApiJob.isNull());
+        // The request is given up, not left running on the login's manager.
+        QTRY_VERIFY(m_server->heldExchanges().isEmpty());
         QTest::qWait(50);
         QCOMPARE(spy.count(), 0);
         m_server->dropAllConnections();

@@ -4,7 +4,9 @@
 #include "controller/impl/TypingManager.h"
 #include "model_core/DisplayEventList.h"
 #include "model_core/OperatorPool.h"
+#include "model_entities/DisplayEvent.h"
 #include "model_entities/RoomTalkerList.h"
+#include "network_events/NetworkCommandFactory.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -14,7 +16,7 @@ using controller_impl::TypingManager;
 
 namespace {
 
-const QString kNow = QString::number(FakeClock::now());
+const QString kNow = QString::number(FakeWallClock::now());
 
 // Only the critical lines, in order.
 QStringList criticalTexts(const MessageCapture& capture)
@@ -72,6 +74,62 @@ private slots:
         f.controller->notifyTyping(17);
         f.controller->sendTextMessageToChatServer("   ", 17);
         QCOMPARE(f.network->takeCommands(), (QStringList{"TYPING(17,1)", "TYPING(17,0)"}));
+    }
+
+    void quotedTextStart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const int length = ControllerImpl::kQuotedTextLength;
+        const QString full(length, QLatin1Char('a'));
+        const QString ellipsis(QChar(0x2026));
+        QTest::newRow("short") << "see you" << "see you";
+        QTest::newRow("exactly the length") << full << full;
+        QTest::newRow("longer") << full + "bc" << full + ellipsis;
+        const QString pair = QString::fromUtf16(u"\U0001F600");
+        QTest::newRow("surrogate pair across the cut")
+            << QString(length - 1, QLatin1Char('a')) + pair << QString(length - 1, QLatin1Char('a')) + ellipsis;
+    }
+    void quotedTextStart()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(ControllerImpl::quotedTextStart(text), expected);
+    }
+
+    // A message (or proactive invitation) that the network refuses, or takes
+    // and later drops unacknowledged, becomes a warning for the operator that
+    // quotes the start of its text. Other commands are not reported.
+    void undeliveredMessagesAreShownAsWarnings()
+    {
+        ControllerFixture f;
+        f.addRoom(17);
+        f.model->roomPool()->createProactiveRoom(555);
+        const QString warning = "Your message may not have reached the chat server. Please send it again: \"%1\"";
+        auto warnings = [&f] {
+            QStringList texts;
+            for (const DisplayEvent& event : f.model->displayEventList()->displayEvents()) {
+                if (event.severity() == DisplayEventSeverity(DisplayEventSeverity::Warn))
+                    texts.append(event.text());
+            }
+            return texts;
+        };
+
+        f.network->m_refusing = true;
+        f.controller->sendTextMessageToChatServer("  while offline  ", 17);
+        f.controller->sendTextMessageToChatServer("an invitation", Room::kProactiveRoomId);
+        f.controller->notifyTyping(17);
+        QCOMPARE(warnings(), (QStringList{warning.arg("while offline"), warning.arg("an invitation")}));
+
+        f.network->m_refusing = false;
+        const QString longText = QString(80, QLatin1Char('x'));
+        f.network->reportNotDelivered({NetworkCommandFactory::createTypingCommand(17, true),
+                                       NetworkCommandFactory::createMessageCommand(17, 1000, "lost in a reset"),
+                                       NetworkCommandFactory::createPresenceCommand(1),
+                                       NetworkCommandFactory::createPopupCommand(555, 1000, longText)});
+        QCOMPARE(warnings().mid(2), (QStringList{warning.arg("lost in a reset"),
+                                                 warning.arg(ControllerImpl::quotedTextStart(longText))}));
+        QCOMPARE(f.model->displayEventList()->displayEvents().size(), 4);
     }
 
     void unknownRoomsAndMessagesAreRefused_data()

@@ -28,7 +28,7 @@ namespace {
 void runTyping(TypingManager* manager, qint64 millis, bool keepTyping)
 {
     for (qint64 passed = 0; passed < millis; passed += TypingManager::kServiceIntervalMillis) {
-        FakeClock::advance(TypingManager::kServiceIntervalMillis);
+        FakeWallClock::advance(TypingManager::kServiceIntervalMillis);
         if (keepTyping)
             manager->onTyping();
         manager->onService();
@@ -39,7 +39,7 @@ void runTyping(TypingManager* manager, qint64 millis, bool keepTyping)
 void runMonitoringTicks(VisitorMonitoringOnOffManager* manager, int ticks)
 {
     for (int i = 0; i < ticks; ++i) {
-        FakeClock::advance(VisitorMonitoringOnOffManager::kCheckIntervalMillis);
+        FakeWallClock::advance(VisitorMonitoringOnOffManager::kCheckIntervalMillis);
         manager->onTimer();
     }
 }
@@ -80,7 +80,7 @@ private slots:
         ControllerFixture f;
         f.addRoom(17);
         f.controller->sendTextMessageToChatServer("hi", 17);
-        QCOMPARE(f.network->takeCommands(), QStringList{"MESSAGE(17," + QString::number(FakeClock::now()) + ",hi)"});
+        QCOMPARE(f.network->takeCommands(), QStringList{"MESSAGE(17," + QString::number(FakeWallClock::now()) + ",hi)"});
         f.controller->notifyTyping(99); // unknown room: ignored
         QCOMPARE(f.network->takeCommands(), QStringList());
     }
@@ -227,7 +227,7 @@ private slots:
         // Off: no repetition at all.
         f.model->visitorPool()->setVisitorMonitoringOff();
         f.network->takeCommands();
-        FakeClock::advance(10 * VisitorMonitoringOnOffManager::kStaleAfterMillis);
+        FakeWallClock::advance(10 * VisitorMonitoringOnOffManager::kStaleAfterMillis);
         manager->onTimer();
         QCOMPARE(f.network->takeCommands(), QStringList());
     }
@@ -250,7 +250,7 @@ private slots:
         f.network->setState(NetworkState::LoggedIn);
         pool->setVisitorMonitoringOn();
         const auto update = [pool, navigationsOnly](int n) {
-            const WebPage page(n, QStringLiteral("http://site.example/%1").arg(n), FakeClock::now(), 0);
+            const WebPage page(n, QStringLiteral("http://site.example/%1").arg(n), FakeWallClock::now(), 0);
             if (navigationsOnly && pool->visitorByVisitorId(7))
                 pool->updateVisitorNavigations(7, {page});
             else
@@ -264,7 +264,7 @@ private slots:
         // Five minutes with an update every 55 s: the 5 s ticks never repeat.
         for (int tick = 11; tick <= 55; tick += 11) {
             runMonitoringTicks(manager, 10);
-            FakeClock::advance(VisitorMonitoringOnOffManager::kCheckIntervalMillis);
+            FakeWallClock::advance(VisitorMonitoringOnOffManager::kCheckIntervalMillis);
             update(tick);
             manager->onTimer();
         }

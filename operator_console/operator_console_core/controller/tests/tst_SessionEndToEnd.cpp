@@ -16,10 +16,12 @@
 #include "model_entities/AccessRestrictionsIpAddress.h"
 #include "model_entities/CannedResponse.h"
 #include "model_entities/DisplayEvent.h"
+#include "model_entities/DisplayEventSeverity.h"
 #include "model_entities/Operator.h"
 #include "model_entities/TextMessage.h"
 #include "network_events/Args.h"
 #include "network_events/ChatServerNetworkEvent.h"
+#include "network_core/NetworkDiagnostics.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkNeeds.h"
 #include "MessageCapture.h"
@@ -66,7 +68,7 @@ QStringList operatorArgs(const QString& number, const QString& sessionId, const 
 QStringList messageArgs(qint64 textMessageId, qint64 roomId, const QString& sessionId, const QString& nickName,
                         qint64 clientTimestamp, const QString& text, const QString& type, const QString& authorId)
 {
-    return {QString::number(textMessageId), QString::number(roomId), QString::number(FakeClock::now()), sessionId,
+    return {QString::number(textMessageId), QString::number(roomId), QString::number(FakeWallClock::now()), sessionId,
             nickName, QString::number(clientTimestamp), text, type, "", "", authorId, "0", "", "1"};
 }
 
@@ -114,6 +116,8 @@ private slots:
     void leavingTheRoomAndLoggingOut();
     void serverReceivedTheSessionsCommandsInOrder();
     void consoleStateArrivingWithTheLoginStartIsKept();
+    void damagedFrameReachesTheModelOnceIntact();
+    void messagesDuringAnOutageAreDeliveredOrReported();
 
 private:
     // The stand-in's part of the conversation: what it answers to each command.
@@ -129,7 +133,7 @@ private:
     Room* room(qint64 roomId) const { return m_model->roomPool()->roomByRoomId(roomId); }
 
     std::unique_ptr<MessageCapture> m_log;
-    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<FakeWallClock> m_clock;
     int m_logChecked = 0;
     ChatServerStandIn* m_server = nullptr;
     Model* m_model = nullptr;
@@ -269,8 +273,7 @@ void tst_SessionEndToEnd::loginLoadsTheConsoleState()
 
     // From here on the session's time stands still unless the test moves it.
     s_loginMillis = WallClock::nowMillis();
-    FakeClock::set(s_loginMillis);
-    m_clock = std::make_unique<FakeClock>();
+    m_clock = std::make_unique<FakeWallClock>(s_loginMillis);
 
     m_server->sendEvent("ServerCompanyStateChangedEvent",
                     QStringList{"2", "9"} + operatorArgs("11", kMySessionId, "Oper", "1")
@@ -367,7 +370,7 @@ void tst_SessionEndToEnd::messagesGoBothWaysWithTypingEditAndDelete()
     m_controller->sendEditTextMessageCommandToChatServer("changed", 6, 301);
     QCOMPARE(takeProblems(), QStringList{"Can't edit TextMessage that belongs to other user, textMessageId= 301"});
 
-    FakeClock::advance(1000);
+    FakeWallClock::advance(1000);
     m_controller->sendTextMessageToChatServer("oops", 6);
     QTRY_VERIFY(!room(6)->textMessagePool()->textMessageByTextMessageId(303).isNull());
     m_controller->sendDeleteTextMessageCommandToChatServer(6, 303);
@@ -484,6 +487,115 @@ void tst_SessionEndToEnd::consoleStateArrivingWithTheLoginStartIsKept()
     QCOMPARE(m_model->roomPool()->roomIds(), QList<qint64>{7});
     QCOMPARE(room(7)->textMessagePool()->textMessageIds(), QList<qint64>{401});
     QCOMPARE(takeProblems().join(QLatin1Char('\n')), QString());
+}
+
+// A visitor's message whose first copy was damaged on its way (cut inside,
+// its checksum no longer matching), followed by the intact frame: the model
+// holds the message once, as written.
+void tst_SessionEndToEnd::damagedFrameReachesTheModelOnceIntact()
+{
+    const QString text = QStringLiteral("Can I pay by card?");
+    const QString networkString = ChatServerWire::eventString(
+        "MessageCreatedEvent", 0, messageArgs(402, 7, "300", "Dora", 12, text, "visitor", "77"));
+    m_handledEvents.clear();
+    m_server->sendFrameAfterDamagedCopy(networkString, int(networkString.indexOf(text)) + 6);
+    QTRY_VERIFY(!room(7)->textMessagePool()->textMessageByTextMessageId(402).isNull());
+    QCOMPARE(room(7)->textMessagePool()->textMessageByTextMessageId(402).text(), text);
+    QCOMPARE(room(7)->textMessagePool()->textMessageIds(), (QList<qint64>{401, 402}));
+    QCOMPARE(m_handledEvents, QStringList{"MessageCreatedEvent"});
+    const QStringList problems = takeProblems();
+    QCOMPARE(problems.size(), 2);
+    QVERIFY2(problems.first().startsWith("Wrong checksum of a network unit"), qPrintable(problems.first()));
+    QCOMPARE(problems.last(), QString("Cannot extract network unit string; the unit is dropped."));
+}
+
+// The chat server drops off the network while the operator writes: the
+// messages already taken are dropped at the reconnection, later ones are
+// refused while the console is offline, and the connection comes back. Every
+// message either reached the server or is shown to the operator as one that
+// may not have.
+void tst_SessionEndToEnd::messagesDuringAnOutageAreDeliveredOrReported()
+{
+    NetworkDiagnostics* diagnostics = m_network->networkDiagnostics();
+    QStringList texts;
+    auto send = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            texts.append(QStringLiteral("Outage test message %1").arg(texts.size() + 1));
+            m_controller->sendTextMessageToChatServer(texts.last(), 7);
+        }
+    };
+    auto delivered = [this](const QString& text) {
+        for (const ChatServerStandIn::ClientFrame& frame : m_server->clientFrames()) {
+            const QStringList parts = commandParts(frame.networkString);
+            if (frame.decodedOk && parts.first() == QLatin1String("MESSAGE") && parts.value(3) == text)
+                return true;
+        }
+        return false;
+    };
+    // The stand-in answers a message with its acknowledgement and then the
+    // message's event: once the model holds the message, the console has
+    // taken the acknowledgement too.
+    auto acknowledged = [this](const QString& text) {
+        if (!room(7))
+            return false;
+        for (const TextMessage& message : room(7)->textMessagePool()->textMessages()) {
+            if (message.text() == text)
+                return true;
+        }
+        return false;
+    };
+    auto reported = [this](const QString& text) {
+        const QString warning =
+            "Your message may not have reached the chat server. Please send it again: \"" + text + "\"";
+        for (const DisplayEvent& event : m_model->displayEventList()->displayEvents()) {
+            if (event.text() == warning && event.severity() == DisplayEventSeverity(DisplayEventSeverity::Warn))
+                return true;
+        }
+        return false;
+    };
+
+    send(3);
+    QTRY_VERIFY(acknowledged(texts.at(0)) && acknowledged(texts.at(1)) && acknowledged(texts.at(2)));
+
+    // The server is gone: its connections close and new ones are refused.
+    const quint16 port = m_server->port();
+    m_server->setAutoPingIntervalMillis(0);
+    m_server->server()->close();
+    m_server->dropStreams();
+    m_server->server()->dropAllConnections();
+    QTRY_COMPARE(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Poll));
+    send(3); // taken; their requests fail
+
+    // The channel gives up (as its failure timer would): the console looks
+    // for a chat server anew, or goes offline when there is none.
+    diagnostics->setHttpChannelState(HttpChannelState::Fail);
+    QVERIFY(m_network->networkState() == NetworkState(NetworkState::GettingChatWebConfig)
+            || m_network->networkState() == NetworkState(NetworkState::TemporaryFailureOffline));
+    send(2);
+    // No dispatch answer (as the state's time-out would end it).
+    if (m_network->networkState() != NetworkState(NetworkState::TemporaryFailureOffline))
+        diagnostics->setNetworkState(NetworkState::TemporaryFailureOffline);
+    send(2); // refused at once
+
+    // The server is back; the console connects and logs in again.
+    QVERIFY(m_server->server()->listenOnLoopback(port));
+    m_server->setAutoPingIntervalMillis(300);
+    m_network->connectToChatServer();
+    QTRY_COMPARE_WITH_TIMEOUT(m_network->networkState(), NetworkState(NetworkState::LoggedIn), 10000);
+    QTRY_VERIFY(m_model->isOperatorConsoleStateLoaded() && room(7));
+    send(3);
+
+    QTRY_VERIFY(acknowledged(texts.at(10)) && acknowledged(texts.at(11)) && acknowledged(texts.at(12)));
+    for (const QString& text : std::as_const(texts))
+        QVERIFY2(delivered(text) || reported(text), qPrintable(text));
+    // Those written while the server was away are shown, whether or not a
+    // request got through before the console gave up on its answer.
+    for (int i = 3; i < 10; ++i)
+        QVERIFY2(reported(texts.at(i)), qPrintable(texts.at(i)));
+    // Those acknowledged are not.
+    for (int i : {0, 1, 2, 10, 11, 12})
+        QVERIFY2(!reported(texts.at(i)), qPrintable(texts.at(i)));
+    takeProblems(); // the outage's network errors
 }
 
 OC_TEST_MAIN(tst_SessionEndToEnd)

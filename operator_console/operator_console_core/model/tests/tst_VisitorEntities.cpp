@@ -1,9 +1,12 @@
-#include "TestClock.h"
+#include "FakeWallClock.h"
 
 #include "model_entities/VisitorSnapshot.h"
 
+#include <QRegularExpression>
 #include "OcTest.h"
 #include <QTest>
+
+#include <limits>
 
 namespace
 {
@@ -63,7 +66,7 @@ void tst_VisitorEntities::historyKeepsAtMost500Pages()
 
 void tst_VisitorEntities::historyReplacesPageInPlace()
 {
-    TestClock clock(5000);
+    FakeWallClock clock(5000);
     VisitorNavigations history;
     QCOMPARE(history.lastUpdateUtcMillis(), qint64(5000));
     for (const WebPage& page : pages(1, 3)) {
@@ -108,7 +111,7 @@ void tst_VisitorEntities::updateRefusesOtherVisitor()
 
 void tst_VisitorEntities::updateWithoutPagesKeepsHistory()
 {
-    TestClock clock(10000);
+    FakeWallClock clock(10000);
     Visitor visitor(snapshot(1, 1, pages(1, 2)));
     clock.set(20000);
     VisitorSnapshot later = snapshot(1, 2, {});
@@ -120,7 +123,7 @@ void tst_VisitorEntities::updateWithoutPagesKeepsHistory()
 
 void tst_VisitorEntities::obsoleteAfterFiveMinutes()
 {
-    TestClock clock(10000);
+    FakeWallClock clock(10000);
     const Visitor visitor(snapshot(1, 1, pages(1, 1)));
     clock.set(10000 + 300000);
     QVERIFY(!visitor.isObsolete());
@@ -137,6 +140,15 @@ void tst_VisitorEntities::fullDuration()
     QCOMPARE(Visitor(snapshot(1, 1, pages(1, 1, 61000), 0)).fullDurationMillis(), qint64(0));
     QTest::ignoreMessage(QtWarningMsg, "lastPage.isNull()");
     QCOMPARE(Visitor(snapshot(1, 1, {}, 1000)).fullDurationMillis(), qint64(0));
+
+    // Times from the server whose difference does not fit in 64 bits.
+    const qint64 highest = std::numeric_limits<qint64>::max();
+    const qint64 lowest = std::numeric_limits<qint64>::min();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Page times out of range: "));
+    QCOMPARE(Visitor(snapshot(1, 1, pages(1, 1, highest), -1)).fullDurationMillis(), qint64(0));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Page times out of range: "));
+    QCOMPARE(Visitor(snapshot(1, 1, pages(1, 1, lowest), 1)).fullDurationMillis(), qint64(0));
+    QCOMPARE(Visitor(snapshot(1, 1, pages(1, 1, highest), 1)).fullDurationMillis(), highest - 1);
 }
 
 void tst_VisitorEntities::geoLocationEquality()

@@ -1,5 +1,5 @@
 #include "ModelEventRecorder.h"
-#include "TestClock.h"
+#include "FakeWallClock.h"
 
 #include "model_core/Model.h"
 #include "model_core/Room.h"
@@ -49,7 +49,7 @@ private slots:
 private:
     void putInRoom(qint64 visitorId, qint64 roomId);
 
-    TestClock* m_clock = nullptr;
+    FakeWallClock* m_clock = nullptr;
     Model* m_model = nullptr;
     VisitorPool* m_pool = nullptr;
     ModelEventRecorder* m_recorder = nullptr;
@@ -57,7 +57,7 @@ private:
 
 void tst_VisitorPool::init()
 {
-    m_clock = new TestClock(1000000);
+    m_clock = new FakeWallClock(1000000);
     m_model = new Model;
     m_pool = m_model->visitorPool();
     m_recorder = new ModelEventRecorder(m_model);

@@ -5,6 +5,7 @@
 #include "network_events/OperatorLoginErrorNetworkEvent.h"
 #include "network_events/ServerUnavailableErrorNetworkEvent.h"
 #include "network_events/ChatServerNetworkEvent.h"
+#include "network_events/CommandsNotDeliveredNetworkEvent.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -44,6 +45,10 @@ private:
             line += QLatin1Char(' ') + networkEventCast<OperatorLoginErrorNetworkEvent>(event).message();
         else if (event.type() == NetworkEventType(ServerUnavailableErrorNetworkEvent::eventType))
             line += QLatin1Char(' ') + networkEventCast<ServerUnavailableErrorNetworkEvent>(event).explanation();
+        else if (event.type() == NetworkEventType(CommandsNotDeliveredNetworkEvent::eventType)) {
+            for (const NetworkCommand& command : networkEventCast<CommandsNotDeliveredNetworkEvent>(event).commands())
+                line += QLatin1Char(' ') + command.name();
+        }
         lines.append(line);
     }
 

@@ -26,7 +26,7 @@ namespace {
 using UnitPtr = std::unique_ptr<NetworkUnit, void (*)(NetworkUnit *)>;
 
 // Null unless the call carries a unit the console takes without complaint
-// (a checksum that does not match is only logged by the console).
+// (a unit whose checksum does not match is dropped by the console).
 UnitPtr readFrameCall(const QString &call)
 {
     MessageCapture capture;

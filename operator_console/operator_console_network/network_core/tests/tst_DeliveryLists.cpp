@@ -1,8 +1,10 @@
 #include "FakeWallClock.h"
-#include "LogCapture.h"
+#include "MessageCapture.h"
 
 #include "network_core/AckList.h"
 #include "network_core/DataFramePool.h"
+#include "network_events/Args.h"
+#include "network_events/NetworkCommand.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -18,6 +20,7 @@ private slots:
     void dueOnlyAfterMoreThanTheInterval();
     void acknowledgementRemovesEveryCopy();
     void clearDropsFramesQuietly();
+    void commandsOfFramesGoneUnacknowledgedAreNamed();
     void acknowledgementsWaitForTheBatch();
     void synchronizedFrameSendsAtNextFlush();
     void emptyListIsNeverDue();
@@ -27,7 +30,7 @@ private slots:
 void tst_DeliveryLists::unacknowledgedFrameIsSentFiveTimes()
 {
     FakeWallClock clock(1'000'000);
-    LogCapture log;
+    MessageCapture log;
     DataFramePool pool;
     const DataFrame frame(42, QStringLiteral("TYPING 3 5 1"), false);
     pool.add(frame);
@@ -38,7 +41,7 @@ void tst_DeliveryLists::unacknowledgedFrameIsSentFiveTimes()
         if (pool.hasDueDataFrames()) {
             const QStringList units = pool.takeDueUnitStrings();
             QCOMPARE(units, QStringList{frame.toUnitString()});
-            sendTimes.append(clock.millis());
+            sendTimes.append(clock.now());
         }
         clock.advance(200);
     }
@@ -47,7 +50,7 @@ void tst_DeliveryLists::unacknowledgedFrameIsSentFiveTimes()
         QCOMPARE(sendTimes.at(i) - sendTimes.at(i - 1), 10'200);
     QCOMPARE(pool.size(), 0);
     // Given up at the first flush after the fifth send.
-    QCOMPARE(clock.millis() - 200, sendTimes.last() + 200);
+    QCOMPARE(clock.now() - 200, sendTimes.last() + 200);
     QVERIFY(log.contains(QtWarningMsg, QStringLiteral("NETWORK_ERROR: Fail to deliver data frame: ")));
 }
 
@@ -67,7 +70,7 @@ void tst_DeliveryLists::dueOnlyAfterMoreThanTheInterval()
 void tst_DeliveryLists::acknowledgementRemovesEveryCopy()
 {
     FakeWallClock clock(1'000'000);
-    LogCapture log;
+    MessageCapture log;
     DataFramePool pool;
     pool.add(DataFrame(7, QStringLiteral("A 1"), false));
     pool.add(DataFrame(8, QStringLiteral("B 2"), false));
@@ -86,10 +89,47 @@ void tst_DeliveryLists::clearDropsFramesQuietly()
     FakeWallClock clock(1'000'000);
     DataFramePool pool;
     pool.add(DataFrame(7, QStringLiteral("A 1"), false));
-    LogCapture log;
+    MessageCapture log;
     pool.clear();
     QVERIFY(!pool.hasDueDataFrames());
     QVERIFY(!log.containsAnywhere(QStringLiteral("NETWORK_ERROR")));
+}
+
+// The pool keeps each command with its frame, so that what it gives up (after
+// the fifth send) or drops (when cleared) can be named; an acknowledged
+// command is not named, and a command is named only once.
+void tst_DeliveryLists::commandsOfFramesGoneUnacknowledgedAreNamed()
+{
+    FakeWallClock clock(1'000'000);
+    MessageCapture log;
+    DataFramePool pool;
+    pool.add(NetworkCommand(QStringLiteral("MESSAGE"), Args()));
+    pool.takeDueUnitStrings();
+    clock.advance(30'000);
+    pool.add(NetworkCommand(QStringLiteral("TYPING"), Args()));
+    pool.add(NetworkCommand(QStringLiteral("PRESENCE"), Args()));
+    pool.add(DataFrame(9, QStringLiteral("A 1"), false));
+    const QStringList units = pool.takeDueUnitStrings();
+    QCOMPARE(units.size(), 4);
+    pool.deleteDataFrameByDataFrameId(units.at(2).section(QLatin1Char(' '), 0, 0).toLongLong());
+    auto names = [](const QList<NetworkCommand>& commands) {
+        QStringList result;
+        for (const NetworkCommand& command : commands)
+            result.append(command.name());
+        return result;
+    };
+    for (int send = 3; send <= 5; ++send) {
+        clock.advance(10'001);
+        pool.takeDueUnitStrings();
+    }
+    QVERIFY(pool.takeGivenUpCommands().isEmpty());
+    clock.advance(10'001);
+    QVERIFY(pool.hasDueDataFrames());
+    QCOMPARE(names(pool.takeGivenUpCommands()), QStringList{"MESSAGE"});
+    QVERIFY(pool.takeGivenUpCommands().isEmpty());
+    QCOMPARE(names(pool.clear()), QStringList{"TYPING"});
+    QCOMPARE(pool.size(), 0);
+    QVERIFY(pool.clear().isEmpty());
 }
 
 void tst_DeliveryLists::acknowledgementsWaitForTheBatch()

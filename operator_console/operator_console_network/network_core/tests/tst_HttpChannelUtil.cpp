@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "MessageCapture.h"
 
 #include "network_core/HttpChannelUtil.h"
 #include "network_core/ScriptChunkBuffer.h"
@@ -67,7 +67,7 @@ void tst_HttpChannelUtil::extractCalls()
 
 void tst_HttpChannelUtil::malformedChunkStopsExtraction()
 {
-    LogCapture log;
+    MessageCapture log;
     QStringList calls;
     HttpChannelUtil::extractJavaScriptCommands(
         QStringLiteral("<script>a()</script><script></script><script>b()</script>"), calls);
@@ -91,7 +91,7 @@ void tst_HttpChannelUtil::unclosedChunkIsBounded()
     QVERIFY(HttpChannelUtil::takeJavaScriptCommands(buffer, calls));
     QCOMPARE(buffer.size(), ScriptChunkBuffer::maxUnparsedChars);
 
-    LogCapture log;
+    MessageCapture log;
     buffer += QLatin1Char('x');
     QVERIFY(!HttpChannelUtil::takeJavaScriptCommands(buffer, calls));
     QVERIFY(buffer.isEmpty());
@@ -117,7 +117,7 @@ void tst_HttpChannelUtil::commandArgs()
     QFETCH(QString, call);
     QFETCH(bool, ok);
     QFETCH(QStringList, args);
-    LogCapture log;
+    MessageCapture log;
     QStringList result{QStringLiteral("untouched")};
     QCOMPARE(HttpChannelUtil::extractJSCommandArgs(call, &result), ok);
     QCOMPARE(result, ok ? args : QStringList{QStringLiteral("untouched")});
@@ -144,7 +144,7 @@ void tst_HttpChannelUtil::pingId()
     QFETCH(bool, ok);
     QFETCH(qint64, pingId);
     QFETCH(QString, log);
-    LogCapture capture;
+    MessageCapture capture;
     qint64 result = -1;
     QCOMPARE(HttpChannelUtil::extractPingId(call, &result), ok);
     QCOMPARE(result, pingId);

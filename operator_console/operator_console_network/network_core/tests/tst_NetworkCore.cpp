@@ -1,11 +1,15 @@
-#include "LogCapture.h"
+#include "MessageCapture.h"
 #include "NetworkEventLog.h"
 #include "TestNetworkNeeds.h"
 #include "network/LoggedNetworkAccessManager.h"
 #include "network_core/NetworkDiagnostics.h"
 #include "network_core/NetworkDiagnosticsImpl.h"
+#include "network_core/HttpCommandSender.h"
+#include "network_core/HttpPoller.h"
+#include "network_core/NetworkImpl.h"
 #include "network_core/NetworkInterfacesWatcher.h"
 #include "network_core/NetworkIntervals.h"
+#include "network_events/CommandsNotDeliveredNetworkEvent.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "stand_in/TlsStandIn.h"
 
@@ -66,7 +70,7 @@ private slots:
 
     void invalidLoginInfoStopsBeforeAnyRequest()
     {
-        LogCapture log;
+        MessageCapture log;
         QScopedPointer<Network> network(Network::create(new TestNetworkNeeds("acme", false), nullptr));
         NetworkEventLog events(network.get());
         network->connectToChatServer();
@@ -106,7 +110,54 @@ private slots:
         QCOMPARE(network->networkState(), NetworkState(NetworkState::SteadyOffline));
         QVERIFY(network->connectionId().isEmpty());
         QTest::ignoreMessage(QtWarningMsg, "Tried to send NetworkCommand when network is offline");
-        network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
+        QVERIFY(!network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1)));
+    }
+
+    // Commands taken while no chat server is selected wait in the frame pool;
+    // when the connection is reset they go unsent, and the network names
+    // them, in the order they were given.
+    void commandsDroppedAtAResetAreNamed()
+    {
+        MessageCapture log;
+        QScopedPointer<Network> network(Network::create(new TestNetworkNeeds("acme"), nullptr));
+        NetworkEventLog events(network.get());
+        network->connectToChatServer();
+        QVERIFY(network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(6, 1000, "first words")));
+        QVERIFY(network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(2)));
+        QCOMPARE(events.count("CommandsNotDeliveredNetworkEvent"), 0);
+
+        QList<NetworkCommand> dropped;
+        connect(network.get(), &Network::networkEvent, this, [&dropped](const NetworkEvent& event) {
+            if (event.type() == NetworkEventType(CommandsNotDeliveredNetworkEvent::eventType))
+                dropped += networkEventCast<CommandsNotDeliveredNetworkEvent>(event).commands();
+        });
+        network->disconnectFromChatServer();
+        QCOMPARE(events.lines.filter("CommandsNotDelivered"),
+                 QStringList{"CommandsNotDeliveredNetworkEvent SteadyOffline MESSAGE PRESENCE"});
+        QCOMPARE(dropped.size(), 2);
+        QCOMPARE(dropped.at(0).args().toStringList(), (QStringList{"6", "1000", "first words"}));
+        QVERIFY(log.contains(QtWarningMsg, "Commands dropped without acknowledgement: MESSAGE, PRESENCE"));
+
+        // Nothing is left to report at the next reset.
+        network->connectToChatServer();
+        network->disconnectFromChatServer();
+        QCOMPARE(events.count("CommandsNotDeliveredNetworkEvent"), 1);
+    }
+
+    // A command sender or poller that finds no chat server makes no request
+    // and goes all the same.
+    void requestsWithoutAChatWebLeaveNothingBehind()
+    {
+        MessageCapture log;
+        QScopedPointer<Network> network(Network::create(new TestNetworkNeeds, nullptr));
+        auto* impl = static_cast<NetworkImpl*>(network.get());
+        QPointer<HttpCommandSender> sender = new HttpCommandSender("ack(1)", impl, nullptr);
+        sender->sendHttpRequestAndDeleteLater();
+        QPointer<HttpPoller> poller = new HttpPoller(impl, nullptr);
+        poller->sendHttpRequestAndDeleteLater();
+        QTRY_VERIFY(sender.isNull() && poller.isNull());
+        QVERIFY(log.contains(QtCriticalMsg, "NetworkProfile is not ready"));
+        QCOMPARE(network->networkAccessManager()->networkReplies().size(), 0);
     }
 
     void logoutBeforeLoginSendsNothing()
@@ -124,7 +175,7 @@ private slots:
 
     void reconnectFromOfflineTakesTwoTransitions()
     {
-        LogCapture log;
+        MessageCapture log;
         QScopedPointer<Network> network(Network::create(new TestNetworkNeeds, nullptr));
         NetworkDiagnostics* diagnostics = network->networkDiagnostics();
         QSignalSpy changed(diagnostics, &NetworkDiagnostics::changed);

@@ -1,7 +1,8 @@
 #include "FakeWallClock.h"
-#include "LogCapture.h"
+#include "MessageCapture.h"
 #include "NetworkEventLog.h"
 #include "TestNetworkNeeds.h"
+#include "network/LoggedNetworkAccessManager.h"
 #include "network_core/NetworkDiagnostics.h"
 #include "network_core/NetworkIntervals.h"
 #include "network_events/NetworkCommandFactory.h"
@@ -70,6 +71,9 @@ private slots:
     void failedChannelMovesToTheNextChatWebWithoutNewLogin();
     void silentStreamIsGivenUp();
     void eventsKeepTheirOrderWhenAListenerSends();
+    void damagedFrameIsDroppedAndItsIntactCopyTaken();
+    void eachReceivedFrameIsLoggedOnce();
+    void httpErrorsLogNeitherConnectionIdNorCommands();
 
 private:
     // A network that answers the authentication request with the login
@@ -168,7 +172,7 @@ void tst_NetworkSession::pingsAreAnswered()
 void tst_NetworkSession::clientFramesAreResentUntilAcknowledged()
 {
     logIn();
-    LogCapture log;
+    MessageCapture log;
     FakeWallClock clock(QDateTime::currentMSecsSinceEpoch());
     m_server->setAutoAckClientFrames(false);
     m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(2));
@@ -180,9 +184,11 @@ void tst_NetworkSession::clientFramesAreResentUntilAcknowledged()
         clock.advance(10001);
         QTRY_COMPARE(sends(), expected);
     }
-    // After the fifth send the frame is given up.
+    // After the fifth send the frame is given up, and its command named.
     clock.advance(10001);
     QTRY_VERIFY(log.contains(QtWarningMsg, "NETWORK_ERROR: Fail to deliver data frame: "));
+    QTRY_COMPARE(m_events->lines.filter("CommandsNotDelivered"),
+                 QStringList{"CommandsNotDeliveredNetworkEvent LoggedIn PRESENCE"});
     clock.advance(10001);
     QTest::qWait(500);
     QCOMPARE(sends(), 5);
@@ -192,7 +198,15 @@ void tst_NetworkSession::clientFramesAreResentUntilAcknowledged()
     m_server->setAutoAckClientFrames(true);
     m_network->sendCommandToServer(NetworkCommandFactory::createVisitorMonitoringCommand(true));
     QTRY_VERIFY(hasCommandStartingWith("VISMON"));
-    QTest::qWait(500);
+    // The console has taken the acknowledgement once it drops the frame.
+    auto delivered = [&log] {
+        for (const MessageCapture::Message& message : log.messages()) {
+            if (message.text.startsWith("Delivered:") && message.text.contains("VISMON"))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(delivered());
     clock.advance(10001);
     QTest::qWait(500);
     QCOMPARE(clientFrame("VISMON").receiveCount(), 1);
@@ -201,7 +215,7 @@ void tst_NetworkSession::clientFramesAreResentUntilAcknowledged()
 void tst_NetworkSession::serverFramesAreAcknowledgedAndRepeatsDropped()
 {
     logIn();
-    LogCapture log;
+    MessageCapture log;
     FakeWallClock clock(QDateTime::currentMSecsSinceEpoch());
     const qint64 id = m_server->sendEvent("OperatorStatusChangedEvent", {"7"});
     QTRY_COMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
@@ -248,8 +262,11 @@ void tst_NetworkSession::brokenStreamFallsBackToPolling()
     QVERIFY(m_server->pollRequestCount() >= 1);
     QCOMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
 
-    // A command reply of width 2 asks for a new stream.
+    // A command reply of width 2 asks for a new stream. (The stand-in opens
+    // it without asking for the session again: that question would start a
+    // new authentication whenever the stream's first calls are read.)
     m_server->setAutoPingIntervalMillis(300);
+    m_server->setSessionRequired(ChatServerStandIn::SessionRequired::None);
     m_server->setNextCommandReplyWidth(2);
     m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
     QTRY_COMPARE(m_server->streamRequestCount(), streams + 1);
@@ -320,7 +337,7 @@ void tst_NetworkSession::longCommandsGoInABody()
 
 void tst_NetworkSession::chatWebWithoutTlsGetsNoLogin()
 {
-    LogCapture log;
+    MessageCapture log;
     // A chat web without https entries at all is dropped by the dispatch
     // answer's reader; one whose secure entries name no address is selected.
     QString xml = QString::fromUtf8(m_server->dispatchXml());
@@ -339,7 +356,7 @@ void tst_NetworkSession::chatWebWithoutTlsGetsNoLogin()
 
 void tst_NetworkSession::plainUrlSetAnswerStaysOnTls()
 {
-    LogCapture log;
+    MessageCapture log;
     m_server->setSessionRequired(ChatServerStandIn::SessionRequired::False);
     logIn();
     QVERIFY(m_network->useHttpsUrls());
@@ -416,6 +433,84 @@ void tst_NetworkSession::eventsKeepTheirOrderWhenAListenerSends()
     QCOMPARE(serverEvents, (QStringList{"ChatServerNetworkEvent LoggedIn StartOperatorConsoleStateLoadingEvent",
                                         "ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"}));
     QTRY_VERIFY(hasCommandStartingWith("PRESENCE"));
+}
+
+// A copy of a frame damaged on its way (cut inside, its checksum no longer
+// matching) is neither taken, nor acknowledged, nor counted as received: the
+// intact frame that follows is taken, once and whole.
+void tst_NetworkSession::damagedFrameIsDroppedAndItsIntactCopyTaken()
+{
+    logIn();
+    MessageCapture log;
+    FakeWallClock clock(QDateTime::currentMSecsSinceEpoch());
+    QStringList argsStrings;
+    connect(m_network.get(), &Network::networkEvent, this, [&argsStrings](const NetworkEvent& event) {
+        if (event.type() == NetworkEventType(ChatServerNetworkEvent::eventType))
+            argsStrings.append(networkEventCast<ChatServerNetworkEvent>(event).argsString());
+    });
+    const QString networkString = ChatServerWire::eventString("OperatorStatusChangedEvent", 0, {"7", "whole text"});
+    const qint64 id = m_server->sendFrameAfterDamagedCopy(networkString, networkString.size() - 6);
+    QTRY_COMPARE(argsStrings.size(), 1);
+    QCOMPARE("OperatorStatusChangedEvent 0 " + argsStrings.first(), networkString);
+    QVERIFY(log.contains(QtCriticalMsg, "Wrong checksum of a network unit"));
+    QVERIFY(!log.contains(QtWarningMsg, "Server re-sent: "));
+    clock.advance(5001);
+    QTRY_COMPARE(m_server->frameAcks().count(id), 1);
+    QTest::qWait(300); // no second event and no second acknowledgement follow
+    QCOMPARE(argsStrings.size(), 1);
+    QCOMPARE(m_server->frameAcks().count(id), 1);
+}
+
+// A received frame appears in the log once, at debug level, as its dump.
+void tst_NetworkSession::eachReceivedFrameIsLoggedOnce()
+{
+    logIn();
+    MessageCapture log;
+    const QString marker = QStringLiteral("visitorwrote1234");
+    m_server->sendEvent("OperatorStatusChangedEvent", {"7", marker});
+    QTRY_COMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
+    QList<MessageCapture::Message> mentions;
+    for (const MessageCapture::Message& message : log.messages()) {
+        if (message.text.contains(marker))
+            mentions.append(message);
+    }
+    QCOMPARE(mentions.size(), 1);
+    QCOMPARE(mentions.first().type, QtDebugMsg);
+    QVERIFY(mentions.first().text.startsWith("DataFrame[m_dataFrameId="));
+}
+
+// The chat server answers with HTTP errors: what the log and the kept error
+// list say about them names neither the connection id nor a command's text,
+// although both travel in the requests' URLs.
+void tst_NetworkSession::httpErrorsLogNeitherConnectionIdNorCommands()
+{
+    logIn();
+    m_server->setAutoPingIntervalMillis(0);
+    const QString connectionId = m_network->connectionId();
+    QVERIFY(!connectionId.isEmpty());
+    MessageCapture log;
+    m_server->setCommandReply(ChatServerStandIn::CommandReply::ServerError, 503);
+    m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer::Refuse, 503);
+    const QString text = QStringLiteral("secretchattext");
+    m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(12, 1000, text));
+    m_network->networkDiagnostics()->setHttpChannelState(HttpChannelState::StreamStart);
+    QTRY_VERIFY(log.contains(QtCriticalMsg, "/command/acme/operator"));
+    QTRY_VERIFY(log.contains(QtCriticalMsg, "/jsstream/acme/operator"));
+
+    QStringList reported;
+    for (const MessageCapture::Message& message : log.messages()) {
+        if (message.type != QtDebugMsg)
+            reported.append(message.text);
+    }
+    for (const NetworkAccessError& error : m_network->networkAccessManager()->errors())
+        reported.append(error.text);
+    for (const QString& line : std::as_const(reported)) {
+        QVERIFY2(!line.contains(connectionId), qPrintable(line));
+        QVERIFY2(!line.contains(text), qPrintable(line));
+    }
+    QVERIFY(!reported.filter("server replied: 503").isEmpty());
+    for (const MessageCapture::Message& message : log.messages())
+        QVERIFY2(!message.text.contains(connectionId), qPrintable(message.text));
 }
 
 OC_TEST_GUILESS_MAIN(tst_NetworkSession)

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "MessageCapture.h"
 
 #include "network_core/Ack.h"
 #include "network_core/ChatServerNetworkEventFactory.h"
@@ -118,7 +118,7 @@ void tst_NetworkUnits::decodeOddEscapes()
     QFETCH(QString, wire);
     QFETCH(QString, text);
     QFETCH(bool, logged);
-    LogCapture log;
+    MessageCapture log;
     QString decoded;
     QVERIFY(NetworkUnitStringEncoder::decode(wire, &decoded));
     QCOMPARE(decoded, text);
@@ -157,7 +157,7 @@ void tst_NetworkUnits::unitFullOfBadEscapesIsLoggedOnce()
     QString wire;
     for (int i = 0; i < 5000; ++i)
         wire += QStringLiteral("_G5");
-    LogCapture log;
+    MessageCapture log;
     QString decoded;
     QVERIFY(NetworkUnitStringEncoder::decode(wire, &decoded));
     QCOMPARE(decoded, QString(QStringLiteral("G5")).repeated(5000));
@@ -177,8 +177,9 @@ void tst_NetworkUnits::extractUnitFromCall_data()
     const QString good = QStringLiteral("12 OK 46775355");
     QTest::newRow("frame") << "top.frame(12-OK-46775355)" << true << good << "";
     QTest::newRow("quoted conf") << "top.conf(\"12-OK-46775355\")" << true << good << "";
-    QTest::newRow("checksum off by one") << "top.frame(12-OK-46775356)" << true << "12 OK 46775356"
-                                         << "Expected checksum is 46775355";
+    // A damaged unit is dropped, for the server to send it again.
+    QTest::newRow("checksum off by one") << "top.frame(12-OK-46775356)" << false << ""
+                                         << "checksum=46775356 expected=46775355";
     QTest::newRow("checksum not a number") << "top.frame(12-OK-x)" << false << "" << "Cannot parse checksumStr=";
     QTest::newRow("no checksum field") << "top.frame(12)" << false << ""
                                        << "Cannot extract checksum from networkUnitString";
@@ -193,7 +194,7 @@ void tst_NetworkUnits::extractUnitFromCall()
     QFETCH(bool, ok);
     QFETCH(QString, unit);
     QFETCH(QString, log);
-    LogCapture capture;
+    MessageCapture capture;
     QString result = QStringLiteral("untouched");
     QCOMPARE(HttpChannelUtil::extractNetworkUnitString(call, &result), ok);
     QCOMPARE(result, ok ? unit : QStringLiteral("untouched"));
@@ -237,7 +238,7 @@ void tst_NetworkUnits::parse()
     QFETCH(QString, networkString);
     QFETCH(bool, synchronized);
     QFETCH(QString, log);
-    LogCapture capture;
+    MessageCapture capture;
     const OwnedUnit parsed(NetworkUnitStringPraser::prase(unit));
     if (kind < 0) {
         QVERIFY(!parsed);
@@ -280,7 +281,7 @@ void tst_NetworkUnits::chatServerEvent()
     QFETCH(qint64, transactionId);
     QFETCH(QString, argsString);
     QFETCH(QString, log);
-    LogCapture capture;
+    MessageCapture capture;
     ChatServerNetworkEvent event(QStringLiteral("untouched"));
     QCOMPARE(ChatServerNetworkEventFactory::createChatServerNetworkEvent(networkString, &event), ok);
     if (!ok) {

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "MessageCapture.h"
 
 #include "network_core/ConnectionIdGenerator.h"
 #include "network_core/ReceivedDataFrameIds.h"
@@ -50,6 +50,8 @@ private slots:
     void urls();
     void portsAndScheme_data();
     void portsAndScheme();
+    void accountNameIsOnePathSegment_data();
+    void accountNameIsOnePathSegment();
     void headers();
     void nullChatWeb();
     void receivedIdRing();
@@ -111,6 +113,37 @@ void tst_RequestTemplates::portsAndScheme()
     QCOMPARE(templates.commandRequestTemplate().url().toString(), url);
 }
 
+void tst_RequestTemplates::accountNameIsOnePathSegment_data()
+{
+    QTest::addColumn<QString>("accountName");
+    QTest::addColumn<QString>("segment");
+    QTest::newRow("question mark") << "a?b" << "a%3Fb";
+    QTest::newRow("hash") << "a#b" << "a%23b";
+    QTest::newRow("path walk") << "a/../admin" << "a%2F..%2Fadmin";
+    QTest::newRow("percent escape") << "a%2Fb" << "a%252Fb";
+    QTest::newRow("blank") << "acme co" << "acme%20co";
+}
+
+// Whatever the account name holds, it stays one segment of each route: no
+// query, no fragment, no other path.
+void tst_RequestTemplates::accountNameIsOnePathSegment()
+{
+    QFETCH(QString, accountName);
+    QFETCH(QString, segment);
+    const RequestTemplates templates(chatWeb(urlConfig("127.0.0.1", 443, true)), accountName, true);
+    const QList<QPair<QString, QUrl>> routes{{"jsstream", templates.jsStreamRequestTemplate().url()},
+                                             {"command", templates.commandRequestTemplate().url()},
+                                             {"poll", templates.pollRequestTemplate().url()}};
+    for (const auto& route : routes) {
+        const QUrl& url = route.second;
+        QVERIFY(!url.hasQuery());
+        QVERIFY(!url.hasFragment());
+        QCOMPARE(QString::fromLatin1(url.toEncoded()),
+                 "https://127.0.0.1" + QString(route.first == "jsstream" ? "/sj" : "") + "/" + route.first + "/"
+                     + segment + "/operator");
+    }
+}
+
 void tst_RequestTemplates::headers()
 {
     const RequestTemplates withHost(chatWeb(urlConfig("127.0.0.1", 443, true, "chat.example.test")), "acme", true);
@@ -128,7 +161,7 @@ void tst_RequestTemplates::headers()
 
 void tst_RequestTemplates::nullChatWeb()
 {
-    LogCapture log;
+    MessageCapture log;
     const RequestTemplates templates(ChatWebConfig(), "acme", true);
     QVERIFY(templates.jsStreamRequestTemplate().url().isEmpty());
     QVERIFY(templates.pollRequestTemplate().url().isEmpty());
@@ -216,7 +249,7 @@ void tst_RequestTemplates::connectionId()
     needs.platform = QStringLiteral("win-x64");
     QVERIFY(ConnectionIdGenerator::generateConnectionId(&needs, "main").endsWith(QStringLiteral("_WIN_X64")));
 
-    LogCapture log;
+    MessageCapture log;
     const QString withoutInstance = ConnectionIdGenerator::generateConnectionId(&needs, QString());
     QVERIFY(QRegularExpression(QStringLiteral("^1\\.2\\.3_[A-Z]{8}_[A-Z]{8}_WIN_X64$")).match(withoutInstance).hasMatch());
     QVERIFY(log.contains(QtCriticalMsg, QStringLiteral("BUG: Empty networkInstanceId")));

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "MessageCapture.h"
 #include "OcTest.h"
 
 #include "network_core/JsStream.h"
@@ -52,7 +52,7 @@ void TestScriptChunkBuffer::sameCallsHoweverTheBodyIsCut_data()
 void TestScriptChunkBuffer::sameCallsHoweverTheBodyIsCut()
 {
     QFETCH(int, pieceSize);
-    LogCapture log;
+    MessageCapture log;
     ScriptChunkBuffer buffer;
     QStringList calls;
     for (qsizetype at = 0; at < kBody.size(); at += pieceSize)
@@ -97,7 +97,7 @@ void TestScriptChunkBuffer::largestChunkPasses()
 
 void TestScriptChunkBuffer::endlessChunkStopsAtTheBound()
 {
-    LogCapture log;
+    MessageCapture log;
     ScriptChunkBuffer buffer;
     QStringList calls;
     QVERIFY(buffer.append(u"<script>top.ping(1)</script><script>top.frame(", calls));

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "MessageCapture.h"
 
 #include "network_core/HttpChannelStateMachine.h"
 #include "network_core/NetworkStateMachine.h"
@@ -49,7 +49,7 @@ private slots:
 
 void tst_StateMachines::networkMachineStartsOffline()
 {
-    LogCapture log;
+    MessageCapture log;
     NetworkStateMachine machine(nullptr);
     QCOMPARE(machine.state(), NetworkState(NetworkState::SteadyOffline));
     QCOMPARE(machine.history().size(), 1);
@@ -77,7 +77,7 @@ void tst_StateMachines::networkTimeouts()
     QFETCH(int, from);
     QFETCH(int, timeoutMillis);
     QFETCH(int, to);
-    LogCapture log;
+    MessageCapture log;
     NetworkStateMachine machine(nullptr);
     machine.setState(from);
     // Qt moves a coarse timer's expiry by up to 5 % (up to a whole second
@@ -110,7 +110,7 @@ void tst_StateMachines::networkRepeatedStateRestartsTimeout()
 
 void tst_StateMachines::networkInvalidTransitionIsTaken()
 {
-    LogCapture log;
+    MessageCapture log;
     NetworkStateMachine machine(nullptr);
     machine.setState(NetworkState::TemporaryFailureOffline);
     QVERIFY(log.contains(QtCriticalMsg, QStringLiteral("Invalid network state transition from")));
@@ -139,7 +139,7 @@ void tst_StateMachines::networkHistoryKeeps256()
 
 void tst_StateMachines::networkTimeoutInStateWithoutOne()
 {
-    LogCapture log;
+    MessageCapture log;
     NetworkStateMachine machine(nullptr);
     QSignalSpy transited(&machine, &NetworkStateMachine::stateTransited);
     machine.onStateTimeout();
@@ -188,7 +188,7 @@ void tst_StateMachines::channelRepeatedStreamRestartsTtl()
 
 void tst_StateMachines::channelFailTransitions()
 {
-    LogCapture log;
+    MessageCapture log;
     HttpChannelStateMachine machine(nullptr);
     machine.setState(HttpChannelState::StreamStart);
     machine.setState(HttpChannelState::Poll);

@@ -102,8 +102,10 @@ void tst_NetworkVocabulary::networkEventTypeUnknownValue()
 {
     QCOMPARE(NetworkEventType(NetworkEventType::AuthenticationRequiredEvent).name(),
              QStringLiteral("AuthenticationRequiredEvent"));
-    QTest::ignoreMessage(QtCriticalMsg, "Unexpected m_value: 8");
-    QCOMPARE(NetworkEventType(8).name(), QStringLiteral("8"));
+    QCOMPARE(NetworkEventType(NetworkEventType::CommandsNotDeliveredNetworkEvent).name(),
+             QStringLiteral("CommandsNotDeliveredNetworkEvent"));
+    QTest::ignoreMessage(QtCriticalMsg, "Unexpected m_value: 9");
+    QCOMPARE(NetworkEventType(9).name(), QStringLiteral("9"));
 }
 
 void tst_NetworkVocabulary::eventToStringHidesMembers()

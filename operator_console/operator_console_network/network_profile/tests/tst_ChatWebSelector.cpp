@@ -49,7 +49,8 @@ private slots:
 
     void init()
     {
-        m_needs = new FakeNetworkProfileNeeds("acme co");
+        // The account name is one path segment, whatever it holds.
+        m_needs = new FakeNetworkProfileNeeds("acme co/../x?y#z");
         m_owner = new NetworkProfileImpl(m_needs, m_needs);
         m_selector = new ChatWebSelector(m_owner);
         m_server->clearRequests();
@@ -179,14 +180,17 @@ private slots:
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Invalid response: \\[pre\\]"));
         m_selector->startCheckBadChatWebs();
         QTRY_COMPARE(m_server->requests().size(), 1);
-        QTest::qWait(100);
+        if (revived)
+            QTRY_VERIFY(m_selector->badChatWebIds().isEmpty());
+        else
+            QTest::qWait(100); // nothing may revive it
         QCOMPARE(m_selector->badChatWebIds().isEmpty(), revived);
         QCOMPARE(m_selector->secondsUntilSelectChatWeb() >= 9, revived);
         QCOMPARE(m_selector->secondsUntilBadChatWebsCheck() == -1, revived);
 
         const RecordedRequest request = m_server->requests().first();
         QCOMPARE(request.method, QByteArray("GET"));
-        QCOMPARE(request.path(), QByteArray("/pfx/check/acme%20co/operator"));
+        QCOMPARE(request.path(), QByteArray("/pfx/check/acme%20co%2F..%2Fx%3Fy%23z/operator"));
         const auto query = request.queryItems();
         QCOMPARE(query.size(), 2);
         QCOMPARE(query.at(0), (QPair<QString, QString>("connection-id", "conn-1234")));

@@ -1,10 +1,13 @@
 #include "network_profile/DispatchResponseDepot.h"
 #include "network_profile/DispatchResponseFactory.h"
 
+#include <QRegularExpression>
 #include "OcTest.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace network_profile_impl;
 
@@ -76,6 +79,42 @@ private slots:
             "m_accountName=acct, m_serialVersionId=3, m_timeToLiveSec=900], m_chatWebConfigs={ChatWebConfig[m_chatWebId=1"));
         std::unique_ptr<DispatchResponse> copy(response->clone());
         QCOMPARE(static_cast<NetworkProfileConfig *>(copy.get())->chatWebConfigs(), list);
+    }
+
+    void hostHeaderWithALineBreakMakesTheEntryInvalid_data()
+    {
+        QTest::addColumn<QString>("hostHeader");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("host") << "chat.test" << true;
+        QTest::newRow("host and port") << "chat.test:8443" << true;
+        QTest::newRow("cr lf") << "chat.test&#13;&#10;X-Injected: 1" << false;
+        QTest::newRow("lf") << "chat.test&#10;X-Injected: 1" << false;
+        QTest::newRow("cr") << "chat.test&#13;" << false;
+        QTest::newRow("tab") << "chat.test&#9;" << false;
+    }
+
+    // The host header goes into each request as a header line of its own: a
+    // value holding a line break would add header lines of the server's
+    // choosing, so its chat web is dropped as invalid.
+    void hostHeaderWithALineBreakMakesTheEntryInvalid()
+    {
+        QFETCH(QString, hostHeader);
+        QFETCH(bool, accepted);
+        const QString urls = "<urls><http-cmd address='c.test'/><http-js address='j.test'/>"
+                             "<https-cmd address='c.test' host-header='" + hostHeader + "'/>"
+                             "<https-js address='j.test'/></urls>";
+        if (!accepted)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Invalid \"host-header\": "));
+        std::unique_ptr<DispatchResponse> response(
+            DispatchResponseFactory::createDispatchResponse(profile(1, 60, chatWeb("h", urls) + chatWeb("2")), "acct"));
+        QVERIFY(response);
+        const ChatWebConfigList list = static_cast<NetworkProfileConfig *>(response.get())->chatWebConfigs();
+        QCOMPARE(list.size(), accepted ? 2 : 1);
+        QCOMPARE(list.first().chatWebId(), QString(accepted ? "h" : "2"));
+        for (const ChatWebConfig &config : list) {
+            for (const QChar c : config.httpsCmdUrlConfig().hostHeader())
+                QVERIFY(c.unicode() >= 0x20);
+        }
     }
 
     void rejectedDocuments_data()

@@ -88,7 +88,8 @@ private slots:
     void pollsEveryEndpointAndSelects()
     {
         answerAll(profileXml(42, 600));
-        FakeNetworkProfileNeeds needs("acme co");
+        // The account name is one path segment, whatever it holds.
+        FakeNetworkProfileNeeds needs("acme co/../x?y#z");
         NetworkProfile profile(&needs);
         profile.start();
         DispatchPoller *poller = profile.impl()->dispatchPoller();
@@ -105,7 +106,7 @@ private slots:
             QCOMPARE(m_servers[i]->requests().size(), 1);
             const RecordedRequest request = m_servers[i]->requests().first();
             QCOMPARE(request.method, QByteArray("GET"));
-            QCOMPARE(request.path(), QByteArray("/refer/acme%20co/operator/cweb.xml"));
+            QCOMPARE(request.path(), QByteArray("/refer/acme%20co%2F..%2Fx%3Fy%23z/operator/cweb.xml"));
             const auto query = request.queryItems();
             QCOMPARE(query.size(), 3);
             QCOMPARE(query.at(0).first, QString("time"));
@@ -154,7 +155,8 @@ private slots:
         QTRY_VERIFY(depot->dispatchResponse());
         QTRY_VERIFY(m_servers[0]->requests().size() == 1 && m_servers[4]->requests().size() == 1
                     && m_servers[3]->acceptedConnectionCount() > 0);
-        QTest::qWait(100);
+        // Every endpoint has answered (or failed) once no reply is left.
+        QTRY_VERIFY(needs.m_manager.networkReplies().isEmpty());
         depot->flush(); // what the collection delay ends in
         QCOMPARE(needs.selectedChatWebChangedCount, 1);
         QCOMPARE(profile.impl()->dispatchPoller()->pollIntervalMillis(), 120000);

@@ -25,7 +25,7 @@ QString resourcesDirPath(const QString& appDirPath, const QString& appName)
 
 QDir StandardDirs::resourcesDir()
 {
-    Q_ASSERT(qApp->thread() == QThread::currentThread());
+    Q_ASSERT(QCoreApplication::instance()->thread() == QThread::currentThread());
     const QString appDir = QDir::fromNativeSeparators(QCoreApplication::applicationDirPath());
     return QDir(standard_dirs_impl::resourcesDirPath(appDir, QCoreApplication::applicationName()));
 }

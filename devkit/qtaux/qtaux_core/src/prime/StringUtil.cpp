@@ -138,9 +138,11 @@ QString StringUtil::unescapeHtml(const QString& text)
     QString result = text;
     result.replace(QLatin1String("&lt;"), QLatin1String("<"));
     result.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    result.replace(QLatin1String("&amp;"), QLatin1String("&"));
     result.replace(QLatin1String("&quot;"), QLatin1String("\""));
     result.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    // Last, so that an escaped entity such as "&amp;quot;" is decoded once,
+    // to "&quot;", and not a second time by a pass that follows.
+    result.replace(QLatin1String("&amp;"), QLatin1String("&"));
     return result;
 }
 

@@ -30,7 +30,8 @@ public:
     static qint32 javaHashCode(QStringView text);
     static qint64 javaHashCode64(QStringView text);
 
-    // Decodes "&lt;", "&gt;", "&amp;", "&quot;" and "&nbsp;", in that order.
+    // Decodes "&lt;", "&gt;", "&quot;" and "&nbsp;", and "&amp;" last, so each
+    // entity is decoded once ("&amp;quot;" gives "&quot;").
     static QString unescapeHtml(const QString& text);
     // Every tag becomes a blank, then every run of white space one blank.
     static QString stripHtmlTags(const QString& text);

@@ -10,17 +10,23 @@
 #include <openssl/crypto.h>
 #include <openssl/provider.h>
 
-namespace {
+namespace ca_certificate_loader_cpp {
 
-bool g_defaultProviderLoaded = false;
+// The TLS library's "default" provider, loaded once and kept for the life of
+// the process.
+OSSL_PROVIDER *g_defaultProvider = nullptr;
+bool g_defaultProviderTried = false;
 
-} // namespace
+} // namespace ca_certificate_loader_cpp
 
 void CaCertificateLoader::loadExtraCaCertificates()
 {
-    if (!g_defaultProviderLoaded) {
-        g_defaultProviderLoaded = true;
-        OSSL_PROVIDER_load(nullptr, "default");
+    using namespace ca_certificate_loader_cpp;
+    if (!g_defaultProviderTried) {
+        g_defaultProviderTried = true;
+        g_defaultProvider = OSSL_PROVIDER_load(nullptr, "default");
+        if (!g_defaultProvider)
+            qCritical() << "Cannot load the TLS library's \"default\" provider.";
     }
 
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();

@@ -98,10 +98,29 @@ QString LoggedNetworkAccessManager::networkErrorText(const QString &prefix, cons
         return kNullptr;
     QString text = QStringLiteral("NETWORK_ERROR: ");
     if (!prefix.isEmpty()) {
-        text += prefix + QStringLiteral("; ") + reply->errorString() + QStringLiteral("; ")
+        text += prefix + QStringLiteral("; ") + errorDescription(reply) + QStringLiteral("; ")
                 + toString(reply->error()) + QStringLiteral("; ");
     }
     return text + toString(reply);
+}
+
+QString LoggedNetworkAccessManager::errorDescription(const QNetworkReply *reply)
+{
+    if (!reply)
+        return kNullptr;
+    if (!reply->url().hasQuery() && !reply->request().url().hasQuery())
+        return reply->errorString();
+    // Qt's text quotes the whole URL, query and all: connection ids and
+    // command texts would reach the log and the error list.
+    QString text = toString(reply->error());
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        text += QStringLiteral(" - server replied: ") + QString::number(status.toInt());
+        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        if (!reason.isEmpty())
+            text += QLatin1Char(' ') + reason;
+    }
+    return text;
 }
 
 QString LoggedNetworkAccessManager::toString(const QNetworkReply *reply)
@@ -111,7 +130,7 @@ QString LoggedNetworkAccessManager::toString(const QNetworkReply *reply)
     QString text = QStringLiteral("QNetworkReply[request=") + toString(reply->request());
     if (reply->error() != QNetworkReply::NoError) {
         text += QStringLiteral(", error=") + toString(reply->error()) + QStringLiteral(", errorString=")
-                + reply->errorString();
+                + errorDescription(reply);
     }
     return text + QLatin1Char(']');
 }
@@ -251,7 +270,7 @@ void LoggedNetworkAccessManager::onEncrypted(QNetworkReply *reply)
 void LoggedNetworkAccessManager::onFinished(QNetworkReply *reply)
 {
     if (reply->error() != QNetworkReply::NoError) {
-        recordError(reply->errorString());
+        recordError(errorDescription(reply));
         const QString replyText = QStringLiteral("reply=") + toString(reply);
         qCritical() << replyText;
         recordError(replyText);

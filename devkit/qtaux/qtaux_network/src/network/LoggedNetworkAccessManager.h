@@ -33,6 +33,9 @@ public:
     static bool hasNetworkRequestId(const QNetworkRequest &request);
     static int networkRequestId(const QNetworkRequest &request);
 
+    // What went wrong with a finished reply, fit for logs: Qt's error text,
+    // unless the URL carries a query; then the error code and the HTTP status.
+    static QString errorDescription(const QNetworkReply *reply);
     static QString networkErrorText(const QNetworkReply *reply);
     static QString networkErrorText(const QString &prefix, const QNetworkReply *reply);
 

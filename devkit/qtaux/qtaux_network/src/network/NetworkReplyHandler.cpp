@@ -12,8 +12,12 @@ NetworkReplyHandler::NetworkReplyHandler(QObject *parent)
 
 NetworkReplyHandler::~NetworkReplyHandler()
 {
-    // Deleting a reply that is still running aborts its request.
-    delete m_networkReply.data();
+    // Deleting a reply that is still running aborts its request; what the
+    // reply signals on its way out is no outcome of this handler.
+    if (m_networkReply) {
+        disconnect(m_networkReply, nullptr, this, nullptr);
+        delete m_networkReply.data();
+    }
 }
 
 void NetworkReplyHandler::startAndDeleteLater(QNetworkReply *networkReply, qint64 timeoutMillis)
@@ -30,6 +34,15 @@ void NetworkReplyHandler::startAndDeleteLater(QNetworkReply *networkReply, qint6
     auto *timeout = new NetworkReplyTimeout(networkReply, timeoutMillis, this);
     connect(timeout, &NetworkReplyTimeout::timeout, this, &NetworkReplyHandler::onNetworkReplyTimeout);
     connect(networkReply, &QNetworkReply::finished, this, &NetworkReplyHandler::onNetworkReplyFinished);
+    connect(networkReply, &QObject::destroyed, this, &NetworkReplyHandler::onNetworkReplyDestroyed);
+}
+
+bool NetworkReplyHandler::takeReport()
+{
+    if (m_reported)
+        return false;
+    m_reported = true;
+    return true;
 }
 
 void NetworkReplyHandler::scheduleDeleteLater()
@@ -39,6 +52,8 @@ void NetworkReplyHandler::scheduleDeleteLater()
 
 void NetworkReplyHandler::onNetworkReplyFinished()
 {
+    if (!takeReport())
+        return;
     scheduleDeleteLater();
     if (!m_networkReply) {
         qCritical() << "m_networkReply == nullptr, must never enter here.";
@@ -54,8 +69,19 @@ void NetworkReplyHandler::onNetworkReplyFinished()
 
 void NetworkReplyHandler::onNetworkReplyTimeout()
 {
+    if (!takeReport())
+        return;
     scheduleDeleteLater();
     if (m_networkReply)
         qCritical() << "Timed out:" << LoggedNetworkAccessManager::toString(m_networkReply);
     emit finished(QByteArray(), QNetworkReply::TimeoutError);
+}
+
+void NetworkReplyHandler::onNetworkReplyDestroyed()
+{
+    // Its access manager went, taking the reply along: no outcome will come,
+    // and the event loop that would run a deferred deletion may be ending
+    // too, so the handler goes at once.
+    if (takeReport())
+        delete this;
 }

@@ -8,6 +8,8 @@
 // Watches one reply, gives up on it after a period of inactivity, reports the
 // outcome once through finished() and then deletes itself and the reply.
 // Subclasses issue the request and hand the reply to startAndDeleteLater().
+// A reply that its access manager destroys before it finished has no outcome:
+// the handler then deletes itself without a report.
 class NetworkReplyHandler : public QObject
 {
     Q_OBJECT
@@ -27,9 +29,13 @@ signals:
 private slots:
     void onNetworkReplyFinished();
     void onNetworkReplyTimeout();
+    void onNetworkReplyDestroyed();
 
 private:
     void scheduleDeleteLater();
+    // Marks the outcome as reported; false when it already was.
+    bool takeReport();
 
     QPointer<QNetworkReply> m_networkReply;
+    bool m_reported = false;
 };

@@ -9,9 +9,13 @@
 class ServiceEndpoints
 {
 public:
-    // The process-wide values, read from the environment on first use.
+    // The process-wide values, read from the environment on first use
+    // (the program asks at start).
     static const ServiceEndpoints &instance();
-    // Fresh values from the current environment.
+    // Fresh values from the current environment. Every override in force is
+    // logged; an override of an address that carries account data (the web
+    // API, live update, error reports) must be https, or it is ignored with
+    // a critical log line and the built-in address stays.
     static ServiceEndpoints fromEnvironment();
 
     // Dispatch endpoints ("host" or "host:port").

@@ -37,3 +37,15 @@ QString ControllerPhrases::visitorCallIgnored()
     };
     return tr.text();
 }
+
+QString ControllerPhrases::messageMayNotHaveBeenDelivered()
+{
+    static const Tr tr{
+        {Tr::English, "Your message may not have reached the chat server. Please send it again: \"%1\""},
+        {Tr::German, "Ihre Nachricht hat den Chat-Server möglicherweise nicht erreicht. Bitte senden Sie sie erneut: \"%1\""},
+        {Tr::French, "Votre message n'a peut-être pas atteint le serveur de chat. Veuillez l'envoyer à nouveau : \"%1\""},
+        {Tr::Russian, "Ваше сообщение, возможно, не дошло до чат-сервера. Пожалуйста, отправьте его ещё раз: \"%1\""},
+        {Tr::Chinese, "您的消息可能未送达聊天服务器。请重新发送：\"%1\""},
+    };
+    return tr.text();
+}

@@ -11,4 +11,6 @@ public:
     static QString chatInvitationFeatureIsBlockedForAccount();
     // %1: the visitor's nickname.
     static QString visitorCallIgnored();
+    // %1: the start of the message's text.
+    static QString messageMayNotHaveBeenDelivered();
 };

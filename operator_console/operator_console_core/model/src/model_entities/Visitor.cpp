@@ -4,6 +4,7 @@
 #include "time/WallClock.h"
 
 #include <QDebug>
+#include <QtNumeric>
 
 Visitor::UserAgentSummary::UserAgentSummary(const QString& browserDisplayText, const QImage& browserIcon,
                                             const QString& osDisplayText, const QImage& osIcon)
@@ -73,7 +74,15 @@ qint64 Visitor::fullDurationMillis() const
         qWarning() << "lastPage.isNull()";
         return 0;
     }
-    return lastPage.exitUtcMillis() - m_createdUtcMillis;
+    // Both times come from the server: a difference beyond 64 bits is no
+    // duration at all.
+    qint64 duration = 0;
+    if (qSubOverflow(lastPage.exitUtcMillis(), m_createdUtcMillis, &duration)) {
+        qWarning() << "Page times out of range: exitUtcMillis=" << lastPage.exitUtcMillis()
+                   << ", m_createdUtcMillis=" << m_createdUtcMillis;
+        return 0;
+    }
+    return duration;
 }
 
 bool Visitor::isObsolete() const

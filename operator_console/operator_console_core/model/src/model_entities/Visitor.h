@@ -73,7 +73,7 @@ public:
     void update(const VisitorSnapshot& snapshot);
 
     // Last page's exit time minus the arrival time; 0 with a warning when
-    // either is unknown.
+    // either is unknown or the difference does not fit in 64 bits.
     qint64 fullDurationMillis() const;
 
     // True when the page history has not changed for more than five minutes.

@@ -5,33 +5,42 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace network_core_impl {
 
 void DataFramePool::add(const DataFrame& dataFrame)
 {
-    m_dataFrames.push_back(std::make_unique<DataFrame>(dataFrame));
+    m_entries.push_back({std::make_unique<DataFrame>(dataFrame), std::nullopt});
     qDebug() << "Added for delivery:" << dataFrame.toString();
+}
+
+void DataFramePool::add(const NetworkCommand& command)
+{
+    add(DataFrame(command.toNetworkString()));
+    m_entries.back().command = command;
 }
 
 void DataFramePool::deleteDataFrameByDataFrameId(qint64 dataFrameId)
 {
-    std::erase_if(m_dataFrames, [dataFrameId](const std::unique_ptr<DataFrame>& dataFrame) {
-        if (dataFrame->dataFrameId() != dataFrameId)
+    std::erase_if(m_entries, [dataFrameId](const Entry& entry) {
+        if (entry.dataFrame->dataFrameId() != dataFrameId)
             return false;
-        qDebug() << "Delivered:" << dataFrame->toString();
+        qDebug() << "Delivered:" << entry.dataFrame->toString();
         return true;
     });
 }
 
 void DataFramePool::deleteFailedDataFrames()
 {
-    std::erase_if(m_dataFrames, [](const std::unique_ptr<DataFrame>& dataFrame) {
-        if (dataFrame->sendCounter() < sendLimit)
+    std::erase_if(m_entries, [this](const Entry& entry) {
+        if (entry.dataFrame->sendCounter() < sendLimit)
             return false;
         // A lost command is worth a warning: the operator's action did not
         // reach the server.
-        qWarning() << "NETWORK_ERROR: Fail to deliver data frame: " << dataFrame->toString();
+        qWarning() << "NETWORK_ERROR: Fail to deliver data frame: " << entry.dataFrame->toString();
+        if (entry.command)
+            m_givenUpCommands.append(*entry.command);
         return true;
     });
 }
@@ -45,8 +54,8 @@ bool DataFramePool::hasDueDataFrames()
 {
     deleteFailedDataFrames();
     const qint64 now = WallClock::nowMillis();
-    return std::any_of(m_dataFrames.begin(), m_dataFrames.end(),
-                       [now](const std::unique_ptr<DataFrame>& dataFrame) { return isDue(*dataFrame, now); });
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [now](const Entry& entry) { return isDue(*entry.dataFrame, now); });
 }
 
 QStringList DataFramePool::takeDueUnitStrings()
@@ -54,19 +63,31 @@ QStringList DataFramePool::takeDueUnitStrings()
     deleteFailedDataFrames();
     const qint64 now = WallClock::nowMillis();
     QStringList unitStrings;
-    for (const std::unique_ptr<DataFrame>& dataFrame : m_dataFrames) {
-        if (!isDue(*dataFrame, now))
+    for (const Entry& entry : m_entries) {
+        DataFrame& dataFrame = *entry.dataFrame;
+        if (!isDue(dataFrame, now))
             continue;
-        dataFrame->setLastSendAttemptTimeMillis(now);
-        dataFrame->incrementSendCounter();
-        unitStrings.append(dataFrame->toUnitString());
+        dataFrame.setLastSendAttemptTimeMillis(now);
+        dataFrame.incrementSendCounter();
+        unitStrings.append(dataFrame.toUnitString());
     }
     return unitStrings;
 }
 
-void DataFramePool::clear()
+QList<NetworkCommand> DataFramePool::takeGivenUpCommands()
 {
-    m_dataFrames.clear();
+    return std::exchange(m_givenUpCommands, {});
+}
+
+QList<NetworkCommand> DataFramePool::clear()
+{
+    QList<NetworkCommand> dropped = takeGivenUpCommands();
+    for (const Entry& entry : m_entries) {
+        if (entry.command)
+            dropped.append(*entry.command);
+    }
+    m_entries.clear();
+    return dropped;
 }
 
 } // namespace network_core_impl

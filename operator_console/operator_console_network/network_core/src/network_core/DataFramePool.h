@@ -1,10 +1,13 @@
 #pragma once
 
 #include "network_core/DataFrame.h"
+#include "network_events/NetworkCommand.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace network_core_impl {
@@ -12,7 +15,8 @@ namespace network_core_impl {
 // The console's outgoing data frames that wait for the server's
 // acknowledgement. A frame is due when its last send is more than 10 s ago
 // (a new frame at once) and is given up once it was sent 5 times. Times come
-// from WallClock.
+// from WallClock. A frame made of a command keeps the command, so that the
+// pool can name what it gave up or dropped.
 class DataFramePool
 {
 public:
@@ -24,20 +28,33 @@ public:
     DataFramePool& operator=(const DataFramePool&) = delete;
 
     void add(const DataFrame& dataFrame);
+    // A frame of the command's network string, with the command kept.
+    void add(const NetworkCommand& command);
     // The server acknowledged the frame: every frame with that id goes.
     void deleteDataFrameByDataFrameId(qint64 dataFrameId);
     void deleteFailedDataFrames();
     bool hasDueDataFrames();
     // Marks the due frames as sent now and returns their unit texts in order.
     QStringList takeDueUnitStrings();
-    void clear();
+    // The commands of the frames given up since the last call, in order.
+    QList<NetworkCommand> takeGivenUpCommands();
+    // Empties the pool. Returns the commands that go unacknowledged with it:
+    // those given up and not yet taken, then those still waiting, in order.
+    QList<NetworkCommand> clear();
 
-    int size() const { return static_cast<int>(m_dataFrames.size()); }
+    int size() const { return static_cast<int>(m_entries.size()); }
 
 private:
+    struct Entry
+    {
+        std::unique_ptr<DataFrame> dataFrame;
+        std::optional<NetworkCommand> command;
+    };
+
     static bool isDue(const DataFrame& dataFrame, qint64 nowMillis);
 
-    std::vector<std::unique_ptr<DataFrame>> m_dataFrames;
+    std::vector<Entry> m_entries;
+    QList<NetworkCommand> m_givenUpCommands;
 };
 
 } // namespace network_core_impl

@@ -43,25 +43,6 @@ bool singleChunkCall(QStringView text, QString* call)
     return true;
 }
 
-// Only the characters of the unit escaping: letters, digits, ".", "-", "_"
-// and "*".
-bool isPlainWireForm(QStringView text)
-{
-    static const auto isPlain = [] {
-        std::array<bool, 128> table{};
-        for (char16_t c = 0; c < 128; ++c) {
-            table[c] = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.'
-                || c == u'-' || c == u'_' || c == u'*';
-        }
-        return table;
-    }();
-    for (const QChar c : text) {
-        if (c.unicode() >= 128 || !isPlain[c.unicode()])
-            return false;
-    }
-    return true;
-}
-
 // The text between the first "(" and the first ")" of a call; false, after
 // a log line, when either is missing or the ")" comes first.
 bool argumentsText(QStringView jsCommand, QStringView* inside)
@@ -198,24 +179,14 @@ bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString
         return false;
     }
     const QStringView encoded = withoutQuotesAtEnds(argument);
-    if (networkCoreLog().isDebugEnabled()) {
-        // A wire form holds nothing that quoting would escape, so it is
-        // quoted here without the debug stream's look at every character.
-        if (isPlainWireForm(encoded))
-            qCDebug(networkCoreLog).noquote() << QString(QStringLiteral("encodedNetworkUnitString= \"") + encoded.toString() + QLatin1Char('"'));
-        else
-            qCDebug(networkCoreLog) << "encodedNetworkUnitString=" << encoded.toString();
-    }
     QString decoded;
     if (!NetworkUnitStringEncoder::decode(encoded, &decoded)) {
         qCritical() << "Error happen while NetworkUnitStringEncoder::Decode(" << encoded.toString()
                     << ", &networkUnitString)";
         return false;
     }
-    if (!isChecksumOk(decoded)) {
-        qCritical() << "Wrong checksum of networkUnitString=" << decoded;
+    if (!isChecksumOk(decoded))
         return false;
-    }
     *networkUnitString = decoded;
     return true;
 }
@@ -236,8 +207,15 @@ bool HttpChannelUtil::isChecksumOk(const QString& networkUnitString)
     }
     const int expected = StringUtil::javaHashCode(QStringView(networkUnitString).left(lastSpace));
     if (expected != received) {
-        qCritical() << "Wrong checksum of networkUnitString=" << networkUnitString << ":" << received
-                    << ". Expected checksum is" << expected << ".";
+        // A damaged copy (a truncated frame, for one): taking it would apply
+        // the damage, and acknowledging or registering its id would make the
+        // intact copy that follows a repeat. The server sends it again.
+        qCritical().noquote() << "Wrong checksum of a network unit; dropped for the server to send it again:"
+                              << "id=" + networkUnitString.section(QLatin1Char(' '), 0, 0).left(20)
+                              << "length=" + QString::number(networkUnitString.size())
+                              << "checksum=" + QString::number(received)
+                              << "expected=" + QString::number(expected);
+        return false;
     }
     return true;
 }

@@ -29,10 +29,10 @@ public:
     static bool extractPingId(const QString& pingJsCommand, qint64* pingId);
 
     // The decoded unit text of a "top.frame(" or "top.conf(" call, written
-    // only when it carries a readable checksum.
+    // only when its checksum matches.
     static bool extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString);
-    // False only when the checksum field is missing or not a number; a
-    // checksum that does not match is logged and accepted.
+    // False when the checksum field is missing, not a number or does not
+    // match the text before it (logged at critical level).
     static bool isChecksumOk(const QString& networkUnitString);
 };
 

@@ -36,6 +36,8 @@ void HttpCommandSender::sendHttpRequestAndDeleteLater()
     QNetworkRequest request = m_network->requestTemplates().commandRequestTemplate();
     if (request.url().isEmpty()) {
         qCritical() << "NetworkProfile is not ready.";
+        // No request, so no reply will end this sender.
+        deleteLater();
         return;
     }
     QUrlQuery query = m_network->connectionQuery(true);

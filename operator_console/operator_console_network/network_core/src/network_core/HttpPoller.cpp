@@ -20,6 +20,8 @@ void HttpPoller::sendHttpRequestAndDeleteLater()
     QNetworkRequest request = m_network->requestTemplates().pollRequestTemplate();
     if (request.url().isEmpty()) {
         qCritical() << "NetworkProfile is not ready";
+        // No request, so no reply will end this poller.
+        deleteLater();
         return;
     }
     QUrl url = request.url();
@@ -38,7 +40,7 @@ void HttpPoller::onFinished(const QByteArray& data, QNetworkReply::NetworkError 
     QStringList calls;
     // What follows the last complete chunk belongs to no call and is ignored.
     HttpChannelUtil::takeJavaScriptCommands(text, calls);
-    qDebug().noquote() << "Received: jsCommands=" + calls.join(QStringLiteral(", "));
+    qDebug() << "Received:" << calls.size() << "jsCommands";
     emit jsCommands(callsBeforePollComplete(calls));
 }
 

@@ -77,7 +77,7 @@ void JsStream::takeBody(const QByteArray& bytes)
 
 void JsStream::onJsCommands(const QStringList& jsCommands)
 {
-    qCDebug(networkCoreLog).noquote() << QStringLiteral("Received: jsCommands=") + jsCommands.join(QStringLiteral(", "));
+    qCDebug(networkCoreLog) << "Received:" << jsCommands.size() << "jsCommands";
     QStringList calls;
     for (const QString& call : jsCommands) {
         if (!call.startsWith(QLatin1String("top.ping("))) {

@@ -18,6 +18,7 @@
 #include "network_events/AuthenticationRequiredEvent.h"
 #include "network_events/ChannelStateChangedNetworkEvent.h"
 #include "network_events/ChatServerNetworkEvent.h"
+#include "network_events/CommandsNotDeliveredNetworkEvent.h"
 #include "network_events/FailToConnectNetworkEvent.h"
 #include "network_events/InvalidLoginInfoNetworkEvent.h"
 #include "network_events/NetworkCommand.h"
@@ -223,10 +224,24 @@ void NetworkImpl::resetConnection()
     m_networkProfile->stop();
     m_connectionId.clear();
     m_useHttpsUrls = true;
-    m_dataFramePool.clear();
+    const QList<NetworkCommand> dropped = m_dataFramePool.clear();
     m_acknowledgements.clear();
     m_receivedDataFrameIds.clear();
     m_pendingJsCommands.clear();
+    // A new connection does not send old frames again: their commands are
+    // named, so that whoever sent them can tell the operator.
+    reportCommandsNotDelivered(dropped);
+}
+
+void NetworkImpl::reportCommandsNotDelivered(const QList<NetworkCommand>& commands)
+{
+    if (commands.isEmpty())
+        return;
+    QStringList names;
+    for (const NetworkCommand& command : commands)
+        names.append(command.name());
+    qWarning().noquote() << "NETWORK_ERROR: Commands dropped without acknowledgement:" << names.join(QStringLiteral(", "));
+    emit networkEvent(CommandsNotDeliveredNetworkEvent(commands));
 }
 
 void NetworkImpl::renewConnectionId()
@@ -329,14 +344,18 @@ void NetworkImpl::processPendingJsCommands()
 
 void NetworkImpl::onJsCommand(const QString& jsCommand)
 {
-    qCDebug(networkCoreLog).noquote() << QStringLiteral("onJsCommand(") + jsCommand + QLatin1Char(')');
+    // A unit call is logged once, as the frame it carries (handleDataFrame).
+    const bool isNetworkUnitCall =
+        jsCommand.startsWith(QLatin1String("top.frame(")) || jsCommand.startsWith(QLatin1String("top.conf("));
+    if (!isNetworkUnitCall)
+        qCDebug(networkCoreLog).noquote() << QStringLiteral("onJsCommand(") + jsCommand + QLatin1Char(')');
     if (m_networkState->state() == NetworkState(NetworkState::SteadyOffline))
         return;
     if (jsCommand.startsWith(QLatin1String("top.sessionRequired(")))
         onSessionRequired(jsCommand);
     else if (jsCommand.startsWith(QLatin1String("top.connect(")))
         m_httpChannel->restart();
-    else if (jsCommand.startsWith(QLatin1String("top.frame(")) || jsCommand.startsWith(QLatin1String("top.conf(")))
+    else if (isNetworkUnitCall)
         onNetworkUnitCall(jsCommand);
     else if (jsCommand.startsWith(QLatin1String("document.domain =")) || jsCommand.startsWith(QLatin1String("top.ping(")))
         qCDebug(networkCoreLog).noquote() << QStringLiteral("Ignored: jsCommand=\"") + jsCommand + QLatin1Char('"');
@@ -358,9 +377,12 @@ void NetworkImpl::onSessionRequired(const QString& jsCommand)
 void NetworkImpl::onNetworkUnitCall(const QString& jsCommand)
 {
     QString unitText;
-    if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &unitText))
-        qCritical().noquote() << "Cannot extract network unit string from " + jsCommand;
-    qCDebug(networkCoreLog).noquote() << QStringLiteral("Decoded: ") + unitText;
+    if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &unitText)) {
+        // Unreadable or damaged: neither applied nor acknowledged nor
+        // registered, so the copy the server sends again is taken.
+        qCritical() << "Cannot extract network unit string; the unit is dropped.";
+        return;
+    }
     NetworkUnit* unit = NetworkUnitStringPraser::prase(unitText);
     if (!unit) {
         qCritical().noquote() << "Error happen while NetworkUnitStringPraser::Prase(" + unitText + ", unit)";
@@ -437,14 +459,15 @@ void NetworkImpl::onOperatorLoginError(const ChatServerNetworkEvent& event)
 
 // ---- sending ----
 
-void NetworkImpl::sendCommandToServer(const NetworkCommand& command)
+bool NetworkImpl::sendCommandToServer(const NetworkCommand& command)
 {
     if (isOffline()) {
         qWarning() << "Tried to send NetworkCommand when network is offline";
-        return;
+        return false;
     }
-    m_dataFramePool.add(DataFrame(command.toNetworkString()));
+    m_dataFramePool.add(command);
     processPendingJsCommands();
+    return true;
 }
 
 void NetworkImpl::sendImmediateCommandToServer(const NetworkCommand& command)
@@ -465,6 +488,7 @@ void NetworkImpl::sendPendingNetworkUnits()
         unitStrings += m_acknowledgements.takeUnitStrings();
     if (!unitStrings.isEmpty())
         m_httpChannel->send(unitStrings);
+    reportCommandsNotDelivered(m_dataFramePool.takeGivenUpCommands());
 }
 
 } // namespace network_core_impl

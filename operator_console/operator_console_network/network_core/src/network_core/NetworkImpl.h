@@ -35,7 +35,7 @@ public:
     HttpChannelState httpChannelState() override;
     NetworkDiagnostics* networkDiagnostics() override;
     const QString& connectionId() override { return m_connectionId; }
-    void sendCommandToServer(const NetworkCommand& command) override;
+    bool sendCommandToServer(const NetworkCommand& command) override;
     QNetworkRequest fileTransferRequestTemplate() override;
     int httpChannelStateRemainingMillis() override;
 
@@ -83,6 +83,8 @@ private:
     void sendPendingNetworkUnits();
     void switchToNextChatWeb();
     void resetConnection();
+    // Tells the listeners which commands went without acknowledgement.
+    void reportCommandsNotDelivered(const QList<NetworkCommand>& commands);
     void renewConnectionId();
     void sendLogoutCommand(const NetworkCommand& command);
 

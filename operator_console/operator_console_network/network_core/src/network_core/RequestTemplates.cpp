@@ -1,5 +1,7 @@
 #include "network_core/RequestTemplates.h"
 
+#include "network/UrlPathSegment.h"
+
 #include <QDebug>
 #include <QUrl>
 
@@ -11,6 +13,12 @@ RequestTemplates::RequestTemplates(const ChatWebConfig& chatWebConfig, const QSt
     , m_accountName(accountName)
     , m_useHttpsUrls(useHttpsUrls)
 {
+}
+
+QString RequestTemplates::accountPath(const QString& route) const
+{
+    return QLatin1Char('/') + route + QLatin1Char('/') + UrlPathSegment::encode(m_accountName)
+        + QStringLiteral("/operator");
 }
 
 NetworkProfileUrlConfig RequestTemplates::cmdUrlConfig() const
@@ -25,19 +33,19 @@ NetworkProfileUrlConfig RequestTemplates::jsUrlConfig() const
 
 QNetworkRequest RequestTemplates::jsStreamRequestTemplate() const
 {
-    return requestTemplate(jsUrlConfig(), QStringLiteral("/jsstream/") + m_accountName + QStringLiteral("/operator"),
+    return requestTemplate(jsUrlConfig(), accountPath(QStringLiteral("jsstream")),
                            "m_chatWebConfig.isEmpty()");
 }
 
 QNetworkRequest RequestTemplates::commandRequestTemplate() const
 {
-    return requestTemplate(cmdUrlConfig(), QStringLiteral("/command/") + m_accountName + QStringLiteral("/operator"),
+    return requestTemplate(cmdUrlConfig(), accountPath(QStringLiteral("command")),
                            "m_chatWebConfig.isEmpty()");
 }
 
 QNetworkRequest RequestTemplates::pollRequestTemplate() const
 {
-    return requestTemplate(cmdUrlConfig(), QStringLiteral("/poll/") + m_accountName + QStringLiteral("/operator"),
+    return requestTemplate(cmdUrlConfig(), accountPath(QStringLiteral("poll")),
                            "chatWebConfig.isEmpty()");
 }
 

@@ -21,6 +21,8 @@ public:
     QNetworkRequest fileTransferRequestTemplate() const;
 
 private:
+    // "/<route>/<account name>/operator", the account name as one encoded segment.
+    QString accountPath(const QString& route) const;
     NetworkProfileUrlConfig cmdUrlConfig() const;
     NetworkProfileUrlConfig jsUrlConfig() const;
     QNetworkRequest requestTemplate(const NetworkProfileUrlConfig& urlConfig, const QString& path,

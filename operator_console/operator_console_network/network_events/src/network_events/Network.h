@@ -32,7 +32,11 @@ public:
     virtual NetworkDiagnostics* networkDiagnostics() = 0;
     // Empty while offline.
     virtual const QString& connectionId() = 0;
-    virtual void sendCommandToServer(const NetworkCommand& command) = 0;
+    // Takes the command for delivery and returns true; while offline the
+    // command is refused (logged) and false returned, so that the caller can
+    // tell the operator. A command taken but dropped unacknowledged later is
+    // named by a CommandsNotDeliveredNetworkEvent.
+    virtual bool sendCommandToServer(const NetworkCommand& command) = 0;
     virtual QNetworkRequest fileTransferRequestTemplate() = 0;
     // -1 when the channel's state has no time limit.
     virtual int httpChannelStateRemainingMillis() = 0;

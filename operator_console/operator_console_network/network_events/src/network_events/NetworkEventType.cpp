@@ -13,6 +13,7 @@ QString NetworkEventType::name() const
     case OperatorLoginErrorNetworkEvent: return QStringLiteral("OperatorLoginErrorNetworkEvent");
     case ServerUnavailableErrorNetworkEvent: return QStringLiteral("ServerUnavailableErrorNetworkEvent");
     case AuthenticationRequiredEvent: return QStringLiteral("AuthenticationRequiredEvent");
+    case CommandsNotDeliveredNetworkEvent: return QStringLiteral("CommandsNotDeliveredNetworkEvent");
     }
     qCritical() << "Unexpected m_value:" << m_value;
     return QString::number(m_value);

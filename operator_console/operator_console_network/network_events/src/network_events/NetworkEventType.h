@@ -15,6 +15,7 @@ public:
         OperatorLoginErrorNetworkEvent = 5,
         ServerUnavailableErrorNetworkEvent = 6,
         AuthenticationRequiredEvent = 7,
+        CommandsNotDeliveredNetworkEvent = 8,
     };
 
     NetworkEventType(int value = ChatServerNetworkEvent) : m_value(value) {}

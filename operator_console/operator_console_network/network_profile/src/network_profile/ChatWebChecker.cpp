@@ -1,6 +1,7 @@
 #include "network_profile/ChatWebChecker.h"
 
 #include "network/LoggedNetworkAccessManager.h"
+#include "network/UrlPathSegment.h"
 #include "network_profile/NetworkProfileNeeds.h"
 
 #include <QDateTime>
@@ -25,7 +26,8 @@ void ChatWebChecker::check()
     QString text = QStringLiteral("https://") + urlConfig.address();
     if (urlConfig.port() != 443)
         text += QLatin1Char(':') + QString::number(urlConfig.port());
-    text += urlConfig.pathPrefix() + QStringLiteral("/check/") + m_needs->accountName() + QStringLiteral("/operator");
+    text += urlConfig.pathPrefix() + QStringLiteral("/check/") + UrlPathSegment::encode(m_needs->accountName())
+            + QStringLiteral("/operator");
     QUrl url(text, QUrl::TolerantMode);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("connection-id"), m_needs->connectionId());

@@ -1,6 +1,7 @@
 #include "network_profile/DispatchInfoGetter.h"
 
 #include "network/LoggedNetworkAccessManager.h"
+#include "network/UrlPathSegment.h"
 #include "network_profile/NetworkProfileNeeds.h"
 #include "service_endpoints/ServiceEndpoints.h"
 
@@ -30,8 +31,9 @@ QStringList DispatchInfoGetter::dispatchHosts()
 void DispatchInfoGetter::request()
 {
     QUrl url(QStringLiteral("https://") + m_host + QStringLiteral("/refer"), QUrl::TolerantMode);
-    url.setPath(QStringLiteral("/refer/") + m_needs->accountName() + QStringLiteral("/operator/cweb.xml"),
-                QUrl::DecodedMode);
+    url.setPath(QStringLiteral("/refer/") + UrlPathSegment::encode(m_needs->accountName())
+                    + QStringLiteral("/operator/cweb.xml"),
+                QUrl::TolerantMode);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("time"), QString::number(QDateTime::currentMSecsSinceEpoch()));
     query.addQueryItem(QStringLiteral("cdsid"), QString::number(m_cdsid));

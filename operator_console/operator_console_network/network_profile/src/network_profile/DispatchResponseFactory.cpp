@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace network_profile_impl {
 
 namespace {
@@ -137,8 +139,21 @@ NetworkProfileUrlConfig DispatchResponseFactory::createNetworkProfileUrlConfig(c
         qCritical() << "Cannot extract \"port\".";
         return NetworkProfileUrlConfig();
     }
-    return NetworkProfileUrlConfig(address, port, url.attribute(QStringLiteral("host-header"), QString()),
-                                   url.attribute(QStringLiteral("path-prefix"), QString()), isSslSecured);
+    const QString hostHeader = url.attribute(QStringLiteral("host-header"), QString());
+    if (!isValidHostHeader(hostHeader)) {
+        qCritical() << "Invalid \"host-header\":" << hostHeader;
+        return NetworkProfileUrlConfig();
+    }
+    return NetworkProfileUrlConfig(address, port, hostHeader, url.attribute(QStringLiteral("path-prefix"), QString()),
+                                   isSslSecured);
+}
+
+bool DispatchResponseFactory::isValidHostHeader(const QString &hostHeader)
+{
+    // The value goes into the request as a header line of its own: a line
+    // break or another control character would end it and start another.
+    return std::none_of(hostHeader.cbegin(), hostHeader.cend(),
+                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
 }
 
 NotModifiedConfig DispatchResponseFactory::createNotModifiedConfig(const XmlConfig &root, const QString &accountName)

@@ -17,6 +17,8 @@ public:
     static NetworkProfileConfig createNetworkProfileConfig(const XmlConfig &root, const QString &accountName);
     static ChatWebConfig createChatWebConfig(const XmlConfig &chatWeb);
     static NetworkProfileUrlConfig createNetworkProfileUrlConfig(const XmlConfig &url, bool isSslSecured);
+    // False for a host header holding a line break or another control character.
+    static bool isValidHostHeader(const QString &hostHeader);
     static NotModifiedConfig createNotModifiedConfig(const XmlConfig &root, const QString &accountName);
     static ServerUnavailableErrorConfig createServerUnavailableErrorConfig(const XmlConfig &root,
                                                                            const QString &accountName);

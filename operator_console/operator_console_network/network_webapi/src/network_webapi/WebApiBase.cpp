@@ -1,5 +1,6 @@
 #include "network_webapi/WebApiBase.h"
 
+#include "network/UrlPathSegment.h"
 #include "network_webapi/WebApiResponseJob.h"
 #include "service_endpoints/ServiceEndpoints.h"
 
@@ -19,7 +20,6 @@ WebApiBase::WebApiBase(const QString &companyLogin, const QString &operatorLogin
     , m_companyLogin(companyLogin)
     , m_operatorLogin(operatorLogin.toLower())
     , m_operatorPassword(operatorPassword)
-    , m_networkAccessManager(new QNetworkAccessManager(this))
 {
 }
 
@@ -37,7 +37,7 @@ QString WebApiBase::apiPath(const QString &pathTemplate, const QString &idHash) 
         const QChar c = pathTemplate.at(i);
         const int index = i + 1 < pathTemplate.size() ? pathTemplate.at(i + 1).digitValue() : -1;
         if (c == QLatin1Char('%') && index >= 1 && index <= 3) {
-            path += QString::fromLatin1(QUrl::toPercentEncoding(values[index - 1]));
+            path += UrlPathSegment::encode(values[index - 1]);
             ++i;
         } else {
             path += c;
@@ -62,6 +62,8 @@ WebApiResponseJob *WebApiBase::post(const QString &path, const FormItems &items)
     const QUrl url = QUrl::fromEncoded((ServiceEndpoints::instance().webApiBaseUrl() + path).toUtf8());
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    if (!m_networkAccessManager)
+        m_networkAccessManager = new QNetworkAccessManager(this);
     QNetworkReply *reply = m_networkAccessManager->post(request, form.query(QUrl::FullyEncoded).toUtf8());
     return new WebApiResponseJob(reply, m_timeoutMillis, this);
 }

@@ -9,7 +9,7 @@ class WebApiResponseJob;
 
 namespace network_webapi_impl {
 
-// What the account web API objects share: the login, their own access manager
+// What the account web API objects share: the login, the access manager
 // and the building and posting of one form-encoded request.
 class WebApiBase : public QObject
 {
@@ -21,6 +21,13 @@ public:
                QObject *parent);
 
     void setTimeoutMillis(qint64 timeoutMillis) { m_timeoutMillis = timeoutMillis; }
+    // Posts through this manager, which outlives the requests, instead of a
+    // manager of the object's own; one manager for all the web-API objects
+    // of a login reuses their connections and TLS sessions.
+    void setNetworkAccessManager(QNetworkAccessManager *networkAccessManager)
+    {
+        m_networkAccessManager = networkAccessManager;
+    }
 
     // Lower-case hexadecimal MD5 of the password's UTF-8 bytes.
     static QString passwordMd5Hash(const QString &password);
@@ -40,7 +47,7 @@ private:
     QString m_companyLogin;
     QString m_operatorLogin;
     QString m_operatorPassword;
-    QNetworkAccessManager *m_networkAccessManager;
+    QNetworkAccessManager *m_networkAccessManager = nullptr;
     qint64 m_timeoutMillis = DefaultTimeoutMillis;
 };
 

@@ -14,6 +14,14 @@ WebApiResponseJob::WebApiResponseJob(QNetworkReply *reply, qint64 timeoutMillis,
     connect(reply, &QNetworkReply::finished, this, &WebApiResponseJob::onFinished);
 }
 
+WebApiResponseJob::~WebApiResponseJob()
+{
+    if (m_reply) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        m_reply->deleteLater();
+    }
+}
+
 bool WebApiResponseJob::isFinished() const
 {
     return m_reply ? m_reply->isFinished() : m_finished;
@@ -53,5 +61,7 @@ void WebApiResponseJob::onFinished()
     if (m_error != QNetworkReply::NoError)
         qCritical() << "Error in WebApiResponseJob" << ", error string: " << m_errorString << ", reply data: "
                     << m_data;
+    // Everything the reply said is kept above.
+    m_reply->deleteLater();
     emit finished();
 }

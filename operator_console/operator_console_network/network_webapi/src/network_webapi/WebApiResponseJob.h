@@ -5,12 +5,15 @@
 #include <QPointer>
 
 // Watches one web API request: keeps the body, extracts the server's error
-// description and announces the end of the request once.
+// description and announces the end of the request once. The reply goes
+// once it has finished, or with the job (which aborts it), so that a shared
+// access manager keeps none of them.
 class WebApiResponseJob : public QObject
 {
     Q_OBJECT
 public:
     WebApiResponseJob(QNetworkReply *reply, qint64 timeoutMillis, QObject *parent);
+    ~WebApiResponseJob() override;
 
     bool isFinished() const;
     QNetworkReply::NetworkError error() const;

@@ -23,7 +23,9 @@ class MCheckBox : public QWidget
     Q_OBJECT
 
 public:
-    enum Mode
+    // Fixed to int: a mode read from outside may hold any int, and the
+    // setters fall back for values outside the list.
+    enum Mode : int
     {
         CheckBox = 0,
         RadioButton = 1,

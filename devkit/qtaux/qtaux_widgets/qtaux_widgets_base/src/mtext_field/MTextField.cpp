@@ -76,7 +76,17 @@ MTextField::MTextField(int option, QWidget* parent)
     m_overlay = new MTextFieldOverlay(this, parentWidget() ? parentWidget() : this);
 }
 
-MTextField::~MTextField() = default;
+MTextField::~MTextField()
+{
+    // The overlay may live on the field's parent: it goes with the field, and
+    // before the field's widget parts, whose teardown it would still watch.
+    delete m_overlay.data();
+}
+
+MTextFieldOverlay* MTextField::overlay() const
+{
+    return m_overlay;
+}
 
 QString MTextField::text() const
 {

@@ -26,7 +26,7 @@ public:
     ~MTextField() override;
 
     QWidget* editor() const { return m_editor; }
-    MTextFieldOverlay* overlay() const { return m_overlay; }
+    MTextFieldOverlay* overlay() const;
 
     QString text() const;
     void setText(const QString& text);
@@ -82,5 +82,5 @@ private:
     QPointer<QWidget> m_leftWidget;
     QPointer<QWidget> m_rightWidget;
     QPointer<AbstractInputValidator> m_validator;
-    MTextFieldOverlay* m_overlay;
+    QPointer<MTextFieldOverlay> m_overlay;
 };

@@ -29,7 +29,15 @@ ToolWidgetFrame::ToolWidgetFrame(ToolWidget* toolWidget, QWidget* parent)
     layout->addWidget(m_titleBar);
     layout->addWidget(toolWidget);
     toolWidget->show();
-    (new ToolWidgetUndocker(this, parent))->show();
+    m_undocker = new ToolWidgetUndocker(this, parent);
+    m_undocker->show();
+}
+
+ToolWidgetFrame::~ToolWidgetFrame()
+{
+    // Before the frame's widget parts go: the undocker watches the title bar
+    // among them.
+    delete m_undocker.data();
 }
 
 void ToolWidgetFrame::undock(const QRect& geometry)

@@ -15,6 +15,7 @@ class ToolWidgetFrame : public QWidget
 
 public:
     ToolWidgetFrame(ToolWidget* toolWidget, QWidget* parent);
+    ~ToolWidgetFrame() override;
 
     ToolWidgetTitleBar* titleBar() const { return m_titleBar; }
     // Moves the tool widget into a tool window with this geometry (a null
@@ -27,4 +28,6 @@ protected:
 private:
     QPointer<ToolWidget> m_toolWidget;
     ToolWidgetTitleBar* m_titleBar;
+    // Lives on the parent, over the frame; goes with the frame.
+    QPointer<QWidget> m_undocker;
 };

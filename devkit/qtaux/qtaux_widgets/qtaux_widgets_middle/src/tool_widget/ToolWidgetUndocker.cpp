@@ -35,19 +35,20 @@ bool ToolWidgetUndocker::eventFilter(QObject* watched, QEvent* event)
     // through the overlay, which grabs the mouse when the bar leaves it.
     const bool fromTitleBar = m_frame && watched == m_frame->titleBar();
     if (m_frame && (fromTitleBar || watched == m_overlay)) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only the mouse events below are mouse events: the cast is made there.
+        const auto mousePosition = [event] { return static_cast<QMouseEvent*>(event)->globalPosition().toPoint(); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (!fromTitleBar)
                 break;
             m_dragRect = m_frame->geometry();
-            m_pressPos = m_lastPos = mouse->globalPosition().toPoint();
+            m_pressPos = m_lastPos = mousePosition();
             raise();
             update();
             break;
         case QEvent::MouseMove:
             if (!m_dragRect.isNull()) {
-                const QPoint position = mouse->globalPosition().toPoint();
+                const QPoint position = mousePosition();
                 m_dragRect.translate(position - m_lastPos);
                 m_lastPos = position;
                 update();

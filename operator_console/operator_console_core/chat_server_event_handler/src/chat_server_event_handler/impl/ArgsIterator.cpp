@@ -114,6 +114,12 @@ bool ArgsIterator::next(GeoLocationInfo* pValue)
         logInvalidArgsWithBlank(m_args);
         return false;
     }
+    // No time zone lies more than a day away from UTC; a larger offset is
+    // not a time-zone offset (and the lowest int cannot be negated below).
+    if (timeZoneOffsetMins < -kMaxTimeZoneOffsetMins || timeZoneOffsetMins > kMaxTimeZoneOffsetMins) {
+        logInvalidArgsWithBlank(m_args);
+        return false;
+    }
     // The server sends the offset of South Africa with the wrong sign.
     if (countryCode == QLatin1String("ZA")) {
         timeZoneOffsetMins = -timeZoneOffsetMins;

@@ -22,6 +22,10 @@ namespace chat_server_event_handler_impl {
 class ArgsIterator
 {
 public:
+    // The largest time-zone offset a geo-location record may carry, in
+    // minutes either side of UTC; a record beyond it is invalid.
+    static constexpr int kMaxTimeZoneOffsetMins = 24 * 60;
+
     ArgsIterator(const Args& args, int argIndex);
 
     bool nextInt32(int* pValue);

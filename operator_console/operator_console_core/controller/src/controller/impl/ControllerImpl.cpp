@@ -15,6 +15,7 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
+#include "network_events/CommandsNotDeliveredNetworkEvent.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "network_webapi/AccessRestrictionsWebApi.h"
@@ -24,6 +25,7 @@
 
 #include <QDebug>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
 
 namespace controller_impl {
 
@@ -36,6 +38,7 @@ ControllerImpl::ControllerImpl(ControllerNeeds* needs, QObject* parent, IdleStat
     m_operatorPresenceManager = new OperatorPresenceManager(m_needs, this, idleStateSource);
     m_syncManager = new SyncManager(m_needs, this);
     new VisitorMonitoringOnOffManager(m_needs, this);
+    connect(m_needs->network(), &Network::networkEvent, this, &ControllerImpl::onNetworkEvent);
 }
 
 QString ControllerImpl::chatInvitationBlockedCompanyLogin()
@@ -43,16 +46,50 @@ QString ControllerImpl::chatInvitationBlockedCompanyLogin()
     return QStringLiteral("quorvane_test");
 }
 
+QString ControllerImpl::leftKeepingSurrogatePairs(const QString& text, int length)
+{
+    if (text.size() <= length)
+        return text;
+    if (length > 0 && text.at(length - 1).isHighSurrogate() && text.at(length).isLowSurrogate())
+        --length;
+    return text.left(length);
+}
+
 QString ControllerImpl::prepareTextMessage(const QString& text)
 {
-    QString result = text.trimmed();
-    if (result.size() > kMaxTextMessageLength) {
-        int length = kMaxTextMessageLength;
-        if (result.at(length - 1).isHighSurrogate() && result.at(length).isLowSurrogate())
-            --length;
-        result.truncate(length);
+    return leftKeepingSurrogatePairs(text.trimmed(), kMaxTextMessageLength);
+}
+
+QString ControllerImpl::quotedTextStart(const QString& text)
+{
+    const QString start = leftKeepingSurrogatePairs(text, kQuotedTextLength);
+    return start.size() < text.size() ? start + QChar(0x2026) : start;
+}
+
+void ControllerImpl::reportMessageNotDelivered(const QString& text)
+{
+    m_needs->model()->displayEventList()->addWarning(
+        ControllerPhrases::messageMayNotHaveBeenDelivered().arg(quotedTextStart(text)));
+}
+
+void ControllerImpl::sendMessageCommand(const NetworkCommand& command, const QString& text)
+{
+    if (!m_needs->network()->sendCommandToServer(command))
+        reportMessageNotDelivered(text);
+}
+
+void ControllerImpl::onNetworkEvent(const NetworkEvent& event)
+{
+    if (event.type() != NetworkEventType(NetworkEventType::CommandsNotDeliveredNetworkEvent))
+        return;
+    for (const NetworkCommand& command : networkEventCast<CommandsNotDeliveredNetworkEvent>(event).commands()) {
+        // Both carry the operator's text as their third argument.
+        if (command.name() != QLatin1String("MESSAGE") && command.name() != QLatin1String("POPUP"))
+            continue;
+        QString text;
+        if (command.args().get(2, &text))
+            reportMessageNotDelivered(text);
     }
-    return result;
 }
 
 void ControllerImpl::setManualAway(bool away)
@@ -91,7 +128,6 @@ void ControllerImpl::sendTextMessageToRoom(const QString& text, Room* room)
     if (preparedText.isEmpty())
         return;
     const qint64 clientTimestamp = WallClock::nowMillis();
-    Network* network = m_needs->network();
     if (room->isProactive()) {
         const QString companyLogin = m_needs->companyLogin();
         if (companyLogin == chatInvitationBlockedCompanyLogin()) {
@@ -100,12 +136,12 @@ void ControllerImpl::sendTextMessageToRoom(const QString& text, Room* room)
             return;
         }
         room->setProactivePending();
-        network->sendCommandToServer(
-            NetworkCommandFactory::createPopupCommand(room->visitorId(), clientTimestamp, preparedText));
+        sendMessageCommand(NetworkCommandFactory::createPopupCommand(room->visitorId(), clientTimestamp, preparedText),
+                           preparedText);
         return;
     }
-    network->sendCommandToServer(
-        NetworkCommandFactory::createMessageCommand(room->roomId(), clientTimestamp, preparedText));
+    sendMessageCommand(NetworkCommandFactory::createMessageCommand(room->roomId(), clientTimestamp, preparedText),
+                       preparedText);
 }
 
 void ControllerImpl::notifyTextMessageSent(Room* room)
@@ -254,9 +290,13 @@ void ControllerImpl::sendChangeRoomTranslationSettingsToChatServer(qint64 roomId
 }
 
 template <class WebApi>
-WebApi* ControllerImpl::newWebApi() const
+WebApi* ControllerImpl::newWebApi()
 {
-    return new WebApi(m_needs->companyLogin(), m_needs->operatorLogin(), m_needs->operatorPassword());
+    if (!m_webApiNetworkAccessManager)
+        m_webApiNetworkAccessManager = new QNetworkAccessManager(this);
+    auto* webApi = new WebApi(m_needs->companyLogin(), m_needs->operatorLogin(), m_needs->operatorPassword());
+    webApi->setNetworkAccessManager(m_webApiNetworkAccessManager);
+    return webApi;
 }
 
 ControllerAsyncJob* ControllerImpl::createAsyncJob(QObject* webApi, WebApiResponseJob* job)

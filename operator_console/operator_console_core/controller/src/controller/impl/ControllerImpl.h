@@ -3,6 +3,9 @@
 #include "controller/Controller.h"
 
 class IdleStateSource;
+class NetworkCommand;
+class QNetworkAccessManager;
+class NetworkEvent;
 class Room;
 class WebApiResponseJob;
 
@@ -50,18 +53,36 @@ public:
     // The trimmed text, cut to the longest message without splitting a
     // surrogate pair.
     static QString prepareTextMessage(const QString& text);
+    // How much of a message's text a warning about it quotes.
+    static constexpr int kQuotedTextLength = 60;
+    // The first kQuotedTextLength code units of the text (one fewer rather
+    // than half a surrogate pair), with "…" when something was cut.
+    static QString quotedTextStart(const QString& text);
 
 protected:
     // Shows a modal information box and returns when it is closed.
     virtual void showInformationBox(const QString& title, const QString& text);
 
+private slots:
+    void onNetworkEvent(const NetworkEvent& event);
+
 private:
+    // The first length code units, one fewer when the cut would split a
+    // surrogate pair.
+    static QString leftKeepingSurrogatePairs(const QString& text, int length);
+    // A warning display event for an operator message (or proactive
+    // invitation) that the network refused or dropped undelivered.
+    void reportMessageNotDelivered(const QString& text);
+    // Hands the command to the network; a refused operator message is
+    // reported to the operator.
+    void sendMessageCommand(const NetworkCommand& command, const QString& text);
     Room* roomByRoomId(qint64 roomId) const;
     void sendTextMessageToRoom(const QString& text, Room* room);
     void notifyTextMessageSent(Room* room);
-    // A web-API object signed in as this session's operator.
+    // A web-API object signed in as this session's operator, posting through
+    // the login's one web-API access manager.
     template <class WebApi>
-    WebApi* newWebApi() const;
+    WebApi* newWebApi();
     // Wraps a started web-API job; the web-API object goes once the job has
     // finished or was deleted.
     ControllerAsyncJob* createAsyncJob(QObject* webApi, WebApiResponseJob* job);
@@ -70,6 +91,9 @@ private:
     OperatorAuthenticationWatcher* m_operatorAuthenticationWatcher;
     OperatorPresenceManager* m_operatorPresenceManager;
     SyncManager* m_syncManager;
+    // Shared by every web-API request of this login (connections and TLS
+    // sessions are reused); made on first use.
+    QNetworkAccessManager* m_webApiNetworkAccessManager = nullptr;
 };
 
 } // namespace controller_impl

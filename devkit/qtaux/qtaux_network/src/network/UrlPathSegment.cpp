@@ -1,0 +1,8 @@
+#include "network/UrlPathSegment.h"
+
+#include <QUrl>
+
+QString UrlPathSegment::encode(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}

@@ -1,0 +1,35 @@
+#include "ScreenSnippingDisabledMessageBox.h"
+
+#include "DpiInfo.h"
+#include "prime/StringUtil.h"
+#include "tool_widget/ToolWidget.h"
+
+#include <QFontMetrics>
+#include <QRegularExpression>
+
+ScreenSnippingDisabledMessageBox::ScreenSnippingDisabledMessageBox(const QString& text, QWidget* parent)
+    : MMessageBox(parent)
+    , m_text(text)
+{
+    setWindowTitle(QStringLiteral("Feature Disabled"));
+    setText(text);
+}
+
+void ScreenSnippingDisabledMessageBox::popup(const QString& text, QWidget* parent)
+{
+    const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(
+        QStringLiteral("ScreenSnippingDisabledMessageBox::popup")));
+    ToolWidget::popup([text, parent]() -> QWidget* { return new ScreenSnippingDisabledMessageBox(text, parent); },
+        parent, key, ToolWidgetOptions());
+}
+
+QSize ScreenSnippingDisabledMessageBox::sizeHint() const
+{
+    static const QRegularExpression tag(QStringLiteral("<.*?>"));
+    QString plain = m_text;
+    plain.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    plain.remove(tag);
+    QSize size = QFontMetrics(font()).size(0, plain);
+    size.rwidth() += DpiInfo(this).scaledX(10);
+    return size;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// One snipping run on behalf of a widget: it hides the widget's window, lets
+// the user cut a rectangle out of the screens, hands the image on, shows the
+// window again and deletes itself. A window it hid always comes back, also
+// when the capture cannot start or the run is deleted early.
+class ScreenSnippingHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScreenSnippingHelper(QWidget* widget, QObject* parent);
+    ~ScreenSnippingHelper() override;
+
+signals:
+    void screenshotReady(QImage screenShot);
+
+private slots:
+    void prepareScreenSnipping();
+    void startScreenSnipping();
+    void finishScreenSnipping();
+
+private:
+    void showWindowLater();
+
+    QPointer<QWidget> m_widget;
+    bool m_isWindowHidden = false;
+};

@@ -1,0 +1,58 @@
+// One chat-server event, "<event name> <arguments>", handled against a model
+// as the console handles what the server sends: the argument reader, the
+// records it builds (visitors, geo-locations, talkers, messages) and the
+// model's pools all take part. The model lives on between inputs, so events
+// also meet the state earlier ones left.
+#include "FuzzSupport.h"
+
+#include "chat_server_event_handler/ChatServerEventHandler.h"
+#include "chat_server_event_handler/RoomSyncRequester.h"
+#include "model_core/Model.h"
+#include "QuietNetwork.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+class QuietSyncRequester : public RoomSyncRequester
+{
+public:
+    void sync(const QList<qint64>&) override {}
+};
+
+struct Session
+{
+    Model model;
+    QuietNetwork network;
+    QuietSyncRequester syncRequester;
+    ChatServerEventHandler handler{&model, &syncRequester, &network, nullptr};
+};
+
+Session* s_session = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz_support::silenceMessages();
+    // Message texts are decoded through the rich-text document, which wants
+    // a GUI application; no window is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(*argc, *argv);
+    s_session = new Session;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = fuzz_support::textOf(data, size);
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    const QString name = blank < 0 ? text : text.left(blank);
+    const QString args = blank < 0 ? QString() : text.mid(blank + 1);
+    s_session->handler.onChatServerEvent(name, args);
+    // A model that grew without bound would only measure its pools.
+    static int s_inputs = 0;
+    if (++s_inputs % 1000 == 0)
+        s_session->model.reset();
+    return 0;
+}
