@@ -86,10 +86,13 @@ void TestMComboBox::itemsFollowPalette()
     auto* comboBox = new MComboBox(&window);
     comboBox->addItem(QStringLiteral("English"));
 
-    auto* delegate = static_cast<OpenDelegate*>(static_cast<MComboBoxDelegate*>(comboBox->itemDelegate()));
+    // The delegate is an MComboBoxDelegate, not an OpenDelegate: its
+    // protected member is reached through a member pointer, not a cast.
+    const auto* delegate = static_cast<const MComboBoxDelegate*>(comboBox->itemDelegate());
+    constexpr auto initStyleOption = &OpenDelegate::initStyleOption;
     QStyleOptionViewItem option;
     option.palette = QPalette(Qt::magenta);
-    delegate->initStyleOption(&option, QModelIndex());
+    (delegate->*initStyleOption)(&option, QModelIndex());
     QCOMPARE(option.palette, palette.qPalette());
 
     const QColor lightHighlight = palette.qPalette().color(QPalette::Active, QPalette::Highlight);

@@ -45,6 +45,8 @@ void CarouselWidget::removeWidget(QWidget* widget)
         return;
     widget->hide();
     m_widgets.removeAt(index);
+    // No longer a page: its end (it stays a child) is none of the carousel's.
+    disconnect(widget, &QObject::destroyed, this, &CarouselWidget::onWidgetDestroyed);
     layOut();
     emit widgetRemoved(index);
 }
