@@ -205,7 +205,8 @@ QByteArray MixedStream::streamBody(const QStringList& networkStrings)
 {
     QString body;
     for (const QString& networkString : networkStrings) {
-        const QString unit = ChatServerWire::dataFrameUnitText(m_nextFrameId++, networkString);
+        const bool isLast = &networkString == &networkStrings.constLast();
+        const QString unit = ChatServerWire::dataFrameUnitText(m_nextFrameId++, networkString, isLast);
         body += ChatServerWire::scriptChunk(ChatServerWire::frameCall(unit));
     }
     return body.toUtf8();

@@ -54,6 +54,9 @@ public:
     QStringList mixedEvents(int count, Counts* counts);
 
     // The event stream body that carries the events, one data frame each.
+    // The last frame asks for its acknowledgement at once ("!"), as the
+    // server does now and then: the console then sends every
+    // acknowledgement it owes, so that their cost falls in the same stretch.
     QByteArray streamBody(const QStringList& networkStrings);
     // The body cut into the pieces in which a reply delivers it: sizes drawn
     // between half and one and a half times pieceSize.

@@ -27,6 +27,9 @@ QString unescapeMessage(const QString& text)
 QString indentedContinuationLines(const QString& message)
 {
     static const QLatin1String continuation("\r\n    ");
+    // Most messages are one line: they stay as they are, uncopied.
+    if (!message.contains(QLatin1Char('\n')) && !message.contains(QLatin1Char('\r')))
+        return message;
     QString result;
     result.reserve(message.size());
     for (qsizetype i = 0; i < message.size(); ++i) {

@@ -1,6 +1,5 @@
 #include "network_core/HttpChannelUtil.h"
 
-#include "network_core/NetworkCoreLog.h"
 #include "network_core/NetworkUnitStringEncoder.h"
 #include "network_core/ScriptChunkBuffer.h"
 #include "prime/Scalars.h"
