@@ -1,0 +1,375 @@
+#include "automation_hook/AutomationHook.h"
+
+#include "common/MLabel.h"
+#include "mcheck_box/MCheckBox.h"
+#include "mtext_field/MTextField.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+namespace automation_hook_cpp {
+
+// Runs while the application object is still being made: the hook starts
+// once its event loop runs, when the object is a complete QApplication.
+void startHook()
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &AutomationHook::installIfRequested,
+                              Qt::QueuedConnection);
+}
+
+Q_COREAPP_STARTUP_FUNCTION(startHook)
+
+QString textOf(QWidget *widget)
+{
+    if (auto *field = qobject_cast<MTextField *>(widget))
+        return field->echoMode() == QLineEdit::Normal ? field->text() : QString();
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(widget))
+        return lineEdit->echoMode() == QLineEdit::Normal ? lineEdit->text() : QString();
+    if (auto *label = qobject_cast<MLabel *>(widget))
+        return label->text();
+    if (auto *checkBox = qobject_cast<MCheckBox *>(widget))
+        return checkBox->text();
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *textEdit = qobject_cast<QTextEdit *>(widget))
+        return textEdit->toPlainText().left(4000);
+    if (auto *statusBar = qobject_cast<QStatusBar *>(widget))
+        return statusBar->currentMessage();
+    return QString();
+}
+
+QJsonArray classChain(const QObject *object)
+{
+    QJsonArray chain;
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        chain.append(QString::fromLatin1(meta->className()));
+        if (qstrcmp(meta->className(), "QWidget") == 0)
+            break;
+    }
+    return chain;
+}
+
+// The editor that takes the keys of a field.
+QWidget *keyTarget(QObject *object)
+{
+    if (auto *field = qobject_cast<MTextField *>(object))
+        return field->editor();
+    return qobject_cast<QWidget *>(object);
+}
+
+void sendKey(QWidget *target, int key, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+void clickWidget(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        button->click();
+        return;
+    }
+    if (auto *checkBox = qobject_cast<MCheckBox *>(widget)) {
+        checkBox->setChecked(!checkBox->isChecked());
+        return;
+    }
+    const QPointF local = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// The part of the screen that the program's visible windows cover, as the
+// X server shows it (dialogs over the main window included); where the
+// platform cannot grab the screen, the windows drawn in their places.
+QImage screenImage()
+{
+    QRect covered;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            covered |= window->frameGeometry();
+    }
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QImage();
+    covered = covered.isEmpty() ? screen->geometry() : covered.intersected(screen->geometry());
+    const QPixmap grabbed = screen->grabWindow(0, covered.x(), covered.y(), covered.width(), covered.height());
+    if (!grabbed.isNull())
+        return grabbed.toImage();
+    QImage image(covered.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            painter.drawPixmap(window->frameGeometry().topLeft() - covered.topLeft(), window->grab());
+    }
+    return image;
+}
+
+} // namespace automation_hook_cpp
+
+void AutomationHook::installIfRequested()
+{
+    const QString path = qEnvironmentVariable("OC_AUTOMATION_SOCKET");
+    if (path.isEmpty() || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    new AutomationHook(path, QCoreApplication::instance());
+}
+
+AutomationHook::AutomationHook(const QString &socketPath, QObject *parent)
+    : QObject(parent)
+    , m_server(new QLocalServer(this))
+{
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(socketPath);
+    if (!m_server->listen(socketPath)) {
+        qWarning() << "Automation hook cannot listen:" << m_server->errorString();
+        return;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &AutomationHook::onNewConnection);
+    QCoreApplication::instance()->installEventFilter(this);
+    qInfo() << "Automation hook listening";
+}
+
+bool AutomationHook::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->isWindow()) {
+            m_log.append(QStringLiteral("%1 %2 \"%3\"")
+                             .arg(event->type() == QEvent::Show ? QStringLiteral("shown") : QStringLiteral("title"),
+                                  QString::fromLatin1(widget->metaObject()->className()), widget->windowTitle()));
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AutomationHook::onNewConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void AutomationHook::onReadyRead(QLocalSocket *socket)
+{
+    while (socket->canReadLine()) {
+        const QJsonObject request = QJsonDocument::fromJson(socket->readLine()).object();
+        QJsonObject reply = handle(request);
+        if (!reply.contains(QLatin1String("ok")))
+            reply.insert(QStringLiteral("ok"), true);
+        socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
+    }
+}
+
+QString AutomationHook::idOf(QObject *object)
+{
+    const QString id = QString::number(quintptr(object), 16);
+    m_objects.insert(id, object);
+    return id;
+}
+
+QObject *AutomationHook::objectOf(const QJsonObject &request) const
+{
+    return m_objects.value(request.value(QLatin1String("id")).toString()).data();
+}
+
+QList<QObject *> AutomationHook::roots() const
+{
+    QList<QObject *> roots;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        roots.append(window);
+    roots.append(QCoreApplication::instance());
+    return roots;
+}
+
+QJsonObject AutomationHook::describe(QWidget *widget, bool withChildren)
+{
+    QJsonObject node{{"id", idOf(widget)},
+                     {"class", QString::fromLatin1(widget->metaObject()->className())},
+                     {"inherits", automation_hook_cpp::classChain(widget)},
+                     {"objectName", widget->objectName()},
+                     {"visible", widget->isVisible()},
+                     {"enabled", widget->isEnabled()},
+                     {"text", automation_hook_cpp::textOf(widget)}};
+    if (widget->isWindow()) {
+        node.insert(QStringLiteral("title"), widget->windowTitle());
+        node.insert(QStringLiteral("active"), widget->isActiveWindow());
+        node.insert(QStringLiteral("minimized"), widget->isMinimized());
+    }
+    if (auto *checkBox = qobject_cast<MCheckBox *>(widget))
+        node.insert(QStringLiteral("checked"), checkBox->isChecked());
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->isCheckable())
+        node.insert(QStringLiteral("checked"), button->isChecked());
+    if (withChildren) {
+        QJsonArray children;
+        for (QObject *child : widget->children()) {
+            auto *childWidget = qobject_cast<QWidget *>(child);
+            if (childWidget && !childWidget->isWindow() && childWidget->isVisible())
+                children.append(describe(childWidget, true));
+        }
+        if (!children.isEmpty())
+            node.insert(QStringLiteral("children"), children);
+    }
+    return node;
+}
+
+QJsonObject AutomationHook::later(QObject *object, const std::function<void(QObject *)> &action)
+{
+    if (!object)
+        return {{"ok", false}, {"error", "no such object"}};
+    QPointer<QObject> guarded(object);
+    QTimer::singleShot(0, this, [guarded, action] {
+        if (guarded)
+            action(guarded.data());
+    });
+    return {};
+}
+
+QJsonObject AutomationHook::handle(const QJsonObject &request)
+{
+    using namespace automation_hook_cpp;
+    const QString command = request.value(QLatin1String("cmd")).toString();
+    if (command == QLatin1String("ping"))
+        return {};
+    if (command == QLatin1String("windows") || command == QLatin1String("tree")) {
+        const bool tree = command == QLatin1String("tree");
+        QJsonArray windows;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!tree || window->isVisible())
+                windows.append(describe(window, tree));
+        }
+        return {{"windows", windows}};
+    }
+    if (command == QLatin1String("actions")) {
+        QJsonArray actions;
+        QSet<QAction *> seen;
+        for (QObject *root : roots()) {
+            for (QAction *action : root->findChildren<QAction *>()) {
+                if (seen.contains(action))
+                    continue;
+                seen.insert(action);
+                actions.append(QJsonObject{{"id", idOf(action)},
+                                           {"class", QString::fromLatin1(action->metaObject()->className())},
+                                           {"text", action->text()},
+                                           {"objectName", action->objectName()},
+                                           {"enabled", action->isEnabled()},
+                                           {"visible", action->isVisible()},
+                                           {"checked", action->isChecked()},
+                                           {"owner", QString::fromLatin1(action->parent()
+                                                                             ? action->parent()->metaObject()->className()
+                                                                             : "")}});
+            }
+        }
+        return {{"actions", actions}};
+    }
+    if (command == QLatin1String("trayIcons")) {
+        QJsonArray icons;
+        QSet<QSystemTrayIcon *> seen;
+        for (QObject *root : roots()) {
+            for (QSystemTrayIcon *icon : root->findChildren<QSystemTrayIcon *>()) {
+                if (seen.contains(icon))
+                    continue;
+                seen.insert(icon);
+                icons.append(QJsonObject{{"id", idOf(icon)},
+                                         {"visible", icon->isVisible()},
+                                         {"toolTip", icon->toolTip()},
+                                         {"iconKey", QString::number(icon->icon().cacheKey())}});
+            }
+        }
+        return {{"trayIcons", icons}, {"trayAvailable", QSystemTrayIcon::isSystemTrayAvailable()}};
+    }
+    if (command == QLatin1String("log"))
+        return {{"log", QJsonArray::fromStringList(m_log)}};
+    if (command == QLatin1String("screenshot")) {
+        const QString path = request.value(QLatin1String("path")).toString();
+        if (!screenImage().save(path, "PNG"))
+            return {{"ok", false}, {"error", "cannot save " + path}};
+        return {};
+    }
+    QObject *object = objectOf(request);
+    if (command == QLatin1String("type")) {
+        const QString text = request.value(QLatin1String("text")).toString();
+        return later(object, [text](QObject *target) {
+            QWidget *editor = keyTarget(target);
+            if (!editor)
+                return;
+            editor->setFocus(Qt::OtherFocusReason);
+            if (auto *lineEdit = qobject_cast<QLineEdit *>(editor))
+                lineEdit->selectAll();
+            sendKey(editor, Qt::Key_Backspace);
+            for (const QChar ch : text) {
+                const int key = ch == QLatin1Char(' ')  ? int(Qt::Key_Space)
+                                : ch.isLetterOrNumber() ? int(ch.toUpper().unicode())
+                                                        : int(Qt::Key_unknown);
+                sendKey(editor, key, QString(ch));
+            }
+        });
+    }
+    if (command == QLatin1String("key")) {
+        const QString name = request.value(QLatin1String("key")).toString();
+        const int key = name == QLatin1String("Return") ? Qt::Key_Return
+                        : name == QLatin1String("Escape") ? Qt::Key_Escape
+                        : name == QLatin1String("Tab") ? Qt::Key_Tab
+                                                        : Qt::Key_unknown;
+        return later(object, [key](QObject *target) {
+            if (QWidget *editor = keyTarget(target))
+                sendKey(editor, key);
+        });
+    }
+    if (command == QLatin1String("click")) {
+        return later(object, [](QObject *target) {
+            if (auto *widget = qobject_cast<QWidget *>(target))
+                clickWidget(widget);
+        });
+    }
+    if (command == QLatin1String("trigger")) {
+        return later(object, [](QObject *target) {
+            if (auto *action = qobject_cast<QAction *>(target))
+                action->trigger();
+        });
+    }
+    if (command == QLatin1String("close")) {
+        return later(object, [](QObject *target) {
+            if (auto *widget = qobject_cast<QWidget *>(target))
+                widget->close();
+        });
+    }
+    if (command == QLatin1String("setChecked")) {
+        const bool checked = request.value(QLatin1String("checked")).toBool();
+        return later(object, [checked](QObject *target) {
+            if (auto *checkBox = qobject_cast<MCheckBox *>(target))
+                checkBox->setChecked(checked);
+            else if (auto *button = qobject_cast<QAbstractButton *>(target))
+                button->setChecked(checked);
+        });
+    }
+    return {{"ok", false}, {"error", "unknown command " + command}};
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QLocalServer;
+class QLocalSocket;
+class QWidget;
+
+// Lets the end-to-end test look into the running program and drive it
+// through its own widgets. It listens on the owner-only local socket named by
+// $OC_AUTOMATION_SOCKET and answers one JSON object per line:
+//   {"cmd":"windows"}            top-level widgets
+//   {"cmd":"tree"}               visible top-level widgets with their visible descendants
+//   {"cmd":"actions"}            every QAction in the program's object trees
+//   {"cmd":"trayIcons"}          every tray icon: visible, tool tip, icon key
+//   {"cmd":"log"}                windows shown and titles set since the start
+//   {"cmd":"type","id":..,"text":..}    replaces a field's text key by key
+//   {"cmd":"key","id":..,"key":"Return"|"Escape"|"Tab"}
+//   {"cmd":"click","id":..}  {"cmd":"trigger","id":..}  {"cmd":"close","id":..}
+//   {"cmd":"setChecked","id":..,"checked":true}
+//   {"cmd":"screenshot","path":..}     the whole screen as PNG
+// Ids are those of earlier answers. Actions that change the program run on
+// the next turn of the event loop, after the answer, so that a modal dialog
+// they open never holds up the reply. Passwords are never reported.
+class AutomationHook : public QObject
+{
+    Q_OBJECT
+public:
+    // Starts the hook when $OC_AUTOMATION_SOCKET is set; otherwise does nothing.
+    static void installIfRequested();
+
+    explicit AutomationHook(const QString &socketPath, QObject *parent);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onNewConnection();
+    void onReadyRead(QLocalSocket *socket);
+    QJsonObject handle(const QJsonObject &request);
+
+    QJsonObject describe(QWidget *widget, bool withChildren);
+    QString idOf(QObject *object);
+    QObject *objectOf(const QJsonObject &request) const;
+    QList<QObject *> roots() const;
+    // Defers an action on object to the next event-loop turn.
+    QJsonObject later(QObject *object, const std::function<void(QObject *)> &action);
+
+    QLocalServer *m_server = nullptr;
+    QHash<QString, QPointer<QObject>> m_objects;
+    QStringList m_log;
+};

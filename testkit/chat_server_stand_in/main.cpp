@@ -1,0 +1,190 @@
+// The chat-server stand-in on its own, for trying the console by hand
+// without the service: it listens on 127.0.0.1 over TLS with a throw-away
+// certificate, serves as dispatch server and chat server at once, prints
+// the environment that points the console at it, and plays a short session
+// after each login: a visitor arrives, calls, writes, and answers whatever
+// the operator writes. It runs until it is interrupted.
+//
+//   chat_server_stand_in [--port N] [--account NAME] [--password TEXT] [--quiet-visitor]
+
+#include "stand_in/ChatServerStandIn.h"
+#include "stand_in/ScriptedChatSession.h"
+#include "stand_in/TlsStandIn.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+// SIGINT and SIGTERM end the event loop, so that the certificates' folder is removed.
+void quitOnSignals(QCoreApplication *app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, app);
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [] { QCoreApplication::quit(); });
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+}
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+void say(const QString &line)
+{
+    out() << line << Qt::endl;
+}
+
+// The visitor's side of the scripted session: what happens after a login,
+// paced so that a person can follow it. A logout stops the script.
+class VisitorScript : public QObject
+{
+public:
+    explicit VisitorScript(ScriptedChatSession *session)
+        : QObject(session)
+        , m_session(session)
+    {
+        connect(session, &ScriptedChatSession::operatorLoggedIn, this, &VisitorScript::start);
+        connect(session, &ScriptedChatSession::operatorLoggedOut, this, [this] {
+            ++m_run;
+            say(QStringLiteral("The operator logged out."));
+        });
+        connect(session, &ScriptedChatSession::callAccepted, this, [this](qint64 roomId) {
+            say(QStringLiteral("The operator accepted the call in room %1.").arg(roomId));
+            later(1500, [this] { write(QStringLiteral("Thank you for answering!")); });
+        });
+        connect(session, &ScriptedChatSession::operatorWrote, this, [this](qint64 roomId, const QString &) {
+            if (roomId != m_visitor.roomId || m_answers.isEmpty())
+                return;
+            const QString answer = m_answers.takeFirst();
+            later(1000, [this] { m_session->visitorTypes(m_visitor); });
+            later(3000, [this, answer] { write(answer); });
+        });
+    }
+
+private:
+    void start()
+    {
+        ++m_run;
+        m_answers = QStringList{QStringLiteral("Great, that helps."), QStringLiteral("How long does delivery take?"),
+                                QStringLiteral("Perfect, thank you. Bye!")};
+        say(QStringLiteral("The operator logged in; the visitor's script starts."));
+        later(2000, [this] {
+            say(QStringLiteral("%1 arrives on the web site.").arg(m_visitor.nickName));
+            m_session->visitorArrives(m_visitor);
+        });
+        later(4000, [this] {
+            say(QStringLiteral("%1 calls (room %2).").arg(m_visitor.nickName).arg(m_visitor.roomId));
+            m_session->visitorCalls(m_visitor);
+        });
+        later(5000, [this] { m_session->visitorTypes(m_visitor); });
+        later(6500, [this] { write(QStringLiteral("Hello! Is anyone there?")); });
+        later(12000, [this] { write(QStringLiteral("I'd like to know whether you ship to Austria.")); });
+    }
+
+    void write(const QString &text)
+    {
+        say(QStringLiteral("%1 writes: %2").arg(m_visitor.nickName, text));
+        m_session->visitorWrites(m_visitor, text);
+    }
+
+    // Runs step after delayMillis unless the operator logged out or in again meanwhile.
+    void later(int delayMillis, const std::function<void()> &step)
+    {
+        const int run = m_run;
+        QTimer::singleShot(delayMillis, this, [this, run, step] {
+            if (run == m_run && m_session->isLoggedIn())
+                step();
+        });
+    }
+
+    ScriptedChatSession *m_session;
+    ScriptedChatSession::Visitor m_visitor;
+    QStringList m_answers;
+    int m_run = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("chat_server_stand_in"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The chat-server stand-in on 127.0.0.1, for trying the console."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("TLS port (default 18443)."),
+                                        QStringLiteral("N"), QStringLiteral("18443"));
+    const QCommandLineOption accountOption(QStringLiteral("account"),
+                                           QStringLiteral("Serve only this account name (default: any)."),
+                                           QStringLiteral("NAME"));
+    const QCommandLineOption passwordOption(QStringLiteral("password"),
+                                            QStringLiteral("Refuse logins with another password (default: any)."),
+                                            QStringLiteral("TEXT"));
+    const QCommandLineOption quietOption(QStringLiteral("quiet-visitor"),
+                                         QStringLiteral("Play no visitor after a login; only answer the console."));
+    parser.addOptions({portOption, accountOption, passwordOption, quietOption});
+    parser.process(app);
+    quitOnSignals(&app);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port == 0 || port > 65535) {
+        say(QStringLiteral("Not a port: ") + parser.value(portOption));
+        return 2;
+    }
+    const TestCertificates &certificates = sharedTestCertificates();
+    if (!certificates.isValid()) {
+        say(QStringLiteral("Cannot make the throw-away certificates: ") + certificates.errorText());
+        return 1;
+    }
+
+    ChatServerStandIn server;
+    // The stand-in starts on a free port; move it to the fixed one.
+    server.server()->close();
+    if (!server.server()->listenOnLoopback(quint16(port))) {
+        say(QStringLiteral("Cannot listen on 127.0.0.1:%1: %2").arg(port).arg(server.server()->errorString()));
+        return 1;
+    }
+    server.setAutoPingIntervalMillis(3000);
+    ScriptedChatSession session(&server);
+    session.setAccountName(parser.value(accountOption));
+    session.setExpectedPassword(parser.value(passwordOption));
+    if (!parser.isSet(quietOption))
+        new VisitorScript(&session);
+    QObject::connect(&session, &ScriptedChatSession::commandReceived, &app,
+                     [](const QString &name, const QStringList &) {
+                         if (name != QLatin1String("TYPING"))
+                             say(QStringLiteral("The console sent %1.").arg(name));
+                     });
+
+    say(QStringLiteral("Chat-server stand-in listening at ") + server.baseUrl());
+    say(QStringLiteral("CA bundle: ") + certificates.caBundlePath());
+    say(QStringLiteral("Point the console here with:"));
+    for (const char *name : {"OC_DISPATCH_HOST_1", "OC_DISPATCH_HOST_2", "OC_DISPATCH_HOST_3", "OC_DISPATCH_HOST_4",
+                             "OC_DISPATCH_FALLBACK_ADDRESS"})
+        say(QStringLiteral("export %1=%2").arg(QLatin1String(name), server.authority()));
+    for (const char *name : {"OC_WEB_API_BASE_URL", "OC_LIVE_UPDATE_BASE_URL", "OC_ERROR_REPORT_BASE_URL"})
+        say(QStringLiteral("export %1=%2").arg(QLatin1String(name), server.baseUrl()));
+    say(QStringLiteral("export OC_EXTRA_CA_BUNDLE=") + certificates.caBundlePath());
+    say(QStringLiteral("Ready."));
+    return app.exec();
+}

@@ -1,0 +1,195 @@
+#include "stand_in/ScriptedChatSession.h"
+
+#include "stand_in/ChatServerStandIn.h"
+#include "stand_in/ChatServerWire.h"
+
+#include <QDateTime>
+
+namespace scripted_chat_session_cpp {
+
+// Splits an args string: texts separated by single blanks, where a text
+// written as ".<length>.<text>" may hold blanks and full stops.
+QStringList readArgsString(const QString &text)
+{
+    QStringList args;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        if (text.at(at) == QLatin1Char('.')) {
+            const qsizetype lengthEnd = text.indexOf(QLatin1Char('.'), at + 1);
+            bool ok = false;
+            const qsizetype length = lengthEnd < 0 ? 0 : text.mid(at + 1, lengthEnd - at - 1).toLongLong(&ok);
+            if (ok) {
+                args.append(text.mid(lengthEnd + 1, length));
+                at = lengthEnd + 1 + length + 1;
+                continue;
+            }
+        }
+        qsizetype end = text.indexOf(QLatin1Char(' '), at);
+        if (end < 0)
+            end = text.size();
+        args.append(text.mid(at, end - at));
+        at = end + 1;
+    }
+    return args;
+}
+
+QString now()
+{
+    return QString::number(QDateTime::currentMSecsSinceEpoch());
+}
+
+QStringList operatorArgs(const QString &number, const QString &sessionId, const QString &login,
+                         const QString &nickName, const QString &presence)
+{
+    return {number, sessionId, login, nickName, "Full " + nickName, nickName.toLower() + "@example.com", "Sales", "2",
+            presence};
+}
+
+QStringList messageArgs(qint64 messageId, qint64 roomId, const QString &sessionId, const QString &nickName,
+                        const QString &clientTimestamp, const QString &text, const QString &type,
+                        const QString &authorId)
+{
+    return {QString::number(messageId), QString::number(roomId), now(), sessionId, nickName, clientTimestamp,
+            text.toHtmlEscaped(), type, "", "", authorId, "0", "", "1"};
+}
+
+QStringList visitorArgs(const ScriptedChatSession::Visitor &visitor)
+{
+    return QStringList{QString::number(visitor.visitorId), "1", visitor.sessionId,
+                       "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0", "10.0.0.7",
+                       "host.example", "https://www.example.org/search?q=chat", "0", "1", "0",
+                       "https://shop.example/prices", "10", "20", "DE", "BE", "Berlin", "52.5", "13.4", "10115", "60",
+                       "0", "Isp", "isp.example", "5"};
+}
+
+} // namespace scripted_chat_session_cpp
+
+
+ScriptedChatSession::ScriptedChatSession(ChatServerStandIn *server, QObject *parent)
+    : QObject(parent)
+    , m_server(server)
+{
+    m_server->onClientFrame([this](qint64, const QString &networkString) { answer(networkString); });
+}
+
+void ScriptedChatSession::setAccountName(const QString &accountName)
+{
+    m_server->setExpectedAccountName(accountName);
+}
+
+QStringList ScriptedChatSession::commandParts(const QString &networkString)
+{
+    return QStringList{networkString.section(QLatin1Char(' '), 0, 0)}
+           + scripted_chat_session_cpp::readArgsString(networkString.section(QLatin1Char(' '), 2));
+}
+
+bool ScriptedChatSession::hasCommand(const QString &name) const
+{
+    for (const QString &command : m_commands) {
+        if (command.startsWith(name + QLatin1Char('(')))
+            return true;
+    }
+    return false;
+}
+
+void ScriptedChatSession::answer(const QString &networkString)
+{
+    const QStringList parts = commandParts(networkString);
+    const QString name = parts.first();
+    const QStringList args = parts.mid(1);
+    // The password never goes into the record.
+    m_commands.append(name + QLatin1Char('(')
+                      + (name == QLatin1String("OPLOGIN") ? args.mid(0, 2).join(QLatin1Char(',')) + ",***"
+                                                          : args.join(QLatin1Char(',')))
+                      + QLatin1Char(')'));
+
+    if (name == QLatin1String("OPLOGIN")) {
+        answerLogin(args);
+    } else if (name == QLatin1String("OPLOGOUT")) {
+        m_loggedIn = false;
+        emit operatorLoggedOut();
+    } else if (name == QLatin1String("VISMON") && args.value(0) == QLatin1String("1")) {
+        sendVisitorList();
+    } else if (name == QLatin1String("ACCEPTVISCALL")) {
+        const QString roomId = args.value(0);
+        Visitor visitor;
+        for (const Visitor &candidate : std::as_const(m_visitorsOnSite)) {
+            if (QString::number(candidate.roomId) == roomId)
+                visitor = candidate;
+        }
+        m_server->sendEvent("VisitorCallAcceptedEvent");
+        m_server->sendEvent("RoomStatusChangedEvent", {roomId, "regular"});
+        m_server->sendEvent("NumberOfTalkersChangedEvent", {roomId, "2", visitor.sessionId, visitor.nickName, "0",
+                                                            kMySessionId, "Oper", "0"});
+        emit callAccepted(roomId.toLongLong());
+    } else if (name == QLatin1String("MESSAGE")) {
+        const qint64 roomId = args.value(0).toLongLong();
+        m_server->sendEvent("MessageCreatedEvent", scripted_chat_session_cpp::messageArgs(m_nextMessageId++, roomId, kMySessionId, "Oper",
+                                                               args.value(1), args.value(2), "operator", kMyAuthorId));
+        emit operatorWrote(roomId, args.value(2));
+    }
+    emit commandReceived(name, args);
+}
+
+void ScriptedChatSession::answerLogin(const QStringList &args)
+{
+    if (!m_expectedPassword.isEmpty() && args.value(2) != m_expectedPassword) {
+        m_server->sendEvent("OperatorLoginError", {"Wrong operator login or password."});
+        return;
+    }
+    const QString login = args.value(1);
+    m_server->sendEvent("StartOperatorConsoleStateLoadingEvent", {kMySessionId, "Owner", "0", "seg", kMyAuthorId});
+    m_server->sendEvent("ServerCompanyStateChangedEvent",
+                        QStringList{"2", "9"} + scripted_chat_session_cpp::operatorArgs("11", kMySessionId, login, "Oper", "1")
+                            + scripted_chat_session_cpp::operatorArgs("12", "101", "bob", "Bob", "1"));
+    m_server->sendEvent("OperatorPermissionsEvent", {"2", "edit-messages", "1", "delete-messages", "1"});
+    m_server->sendEvent("LoadCannedResponseTitlesAndTextsEvent",
+                        {"2", "c1", "1", "[Greetings]Hello", "Hello, how can I help you?", "c2", "3", "Bye",
+                         "Thank you for your visit. Goodbye!"});
+    m_server->sendEvent("LoadAccessRestrictionsIpAddressesEvent", {"1", "10.0.0.66", "spam"});
+    m_server->sendEvent("EndOperatorConsoleStateLoadingEvent");
+    m_loggedIn = true;
+    emit operatorLoggedIn();
+}
+
+void ScriptedChatSession::sendVisitorList()
+{
+    m_server->sendEvent("StartVisitorPoolLoadingEvent", {QString::number(m_visitorsOnSite.size())});
+    for (const Visitor &visitor : std::as_const(m_visitorsOnSite))
+        m_server->sendEvent("VisitorUpdateEvent", scripted_chat_session_cpp::visitorArgs(visitor));
+    m_server->sendEvent("EndVisitorPoolLoadingEvent");
+}
+
+void ScriptedChatSession::visitorArrives(const Visitor &visitor)
+{
+    m_visitorsOnSite.append(visitor);
+    if (hasCommand(QStringLiteral("VISMON")))
+        m_server->sendEvent("VisitorUpdateEvent", scripted_chat_session_cpp::visitorArgs(visitor));
+}
+
+void ScriptedChatSession::visitorCalls(const Visitor &visitor)
+{
+    const QString roomId = QString::number(visitor.roomId);
+    bool known = false;
+    for (const Visitor &candidate : std::as_const(m_visitorsOnSite))
+        known = known || candidate.visitorId == visitor.visitorId;
+    if (!known)
+        m_visitorsOnSite.append(visitor);
+    m_server->sendEvent("StartRoomStateLoadingEvent",
+                        {roomId, visitor.nickName, "info", "visitor-calling", "seg" + roomId});
+    m_server->sendEvent("EndRoomStateLoadingEvent");
+    m_server->sendEvent("NumberOfTalkersChangedEvent", {roomId, "1", visitor.sessionId, visitor.nickName, "0"});
+}
+
+void ScriptedChatSession::visitorTypes(const Visitor &visitor)
+{
+    m_server->sendEvent("TypingStatusChangedEvent", {QString::number(visitor.roomId), visitor.nickName});
+}
+
+qint64 ScriptedChatSession::visitorWrites(const Visitor &visitor, const QString &text)
+{
+    const qint64 id = m_nextMessageId++;
+    m_server->sendEvent("MessageCreatedEvent", scripted_chat_session_cpp::messageArgs(id, visitor.roomId, visitor.sessionId, visitor.nickName,
+                                                          scripted_chat_session_cpp::now(), text, "visitor", "77"));
+    return id;
+}

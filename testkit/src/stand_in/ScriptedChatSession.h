@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class ChatServerStandIn;
+
+// The chat server's half of an operator's session, played on a
+// ChatServerStandIn: it answers the console's commands as the service would
+// (the login with a small console state, an accepted call, the operator's
+// own messages echoed back, the visitor list when asked for it) and lets a
+// test or the stand-alone stand-in play a visitor who arrives, calls, types
+// and writes. Every command the console sent is kept as "NAME(arg,arg)".
+class ScriptedChatSession : public QObject
+{
+    Q_OBJECT
+public:
+    struct Visitor
+    {
+        qint64 roomId = 6;
+        qint64 visitorId = 7;
+        QString nickName = QStringLiteral("Anna");
+        QString sessionId = QStringLiteral("200");
+    };
+
+    // The operator the console logs in as, as the server knows it.
+    static constexpr const char *kMySessionId = "100";
+    static constexpr const char *kMyAuthorId = "41";
+
+    explicit ScriptedChatSession(ChatServerStandIn *server, QObject *parent = nullptr);
+
+    ChatServerStandIn *server() const { return m_server; }
+    // The account the stand-in serves; any account when empty (the default).
+    void setAccountName(const QString &accountName);
+    // Logins with another password are refused with "OperatorLoginError";
+    // any password when empty (the default).
+    void setExpectedPassword(const QString &password) { m_expectedPassword = password; }
+
+    // The visitor is on the web site: an update of the visitor list.
+    void visitorArrives(const Visitor &visitor);
+    // The visitor asks for a chat: a new room in the calling state.
+    void visitorCalls(const Visitor &visitor);
+    void visitorTypes(const Visitor &visitor);
+    // Returns the message's id.
+    qint64 visitorWrites(const Visitor &visitor, const QString &text);
+
+    // "NAME(arg,arg,...)" of every command the console sent, in its order.
+    QStringList commands() const { return m_commands; }
+    bool hasCommand(const QString &name) const;
+    bool isLoggedIn() const { return m_loggedIn; }
+
+    // The args of a command frame's "NAME txId args" text, split.
+    static QStringList commandParts(const QString &networkString);
+
+signals:
+    // After the console state of a login was sent.
+    void operatorLoggedIn();
+    void operatorLoggedOut();
+    void callAccepted(qint64 roomId);
+    // The operator wrote in a room; the server has echoed the message.
+    void operatorWrote(qint64 roomId, const QString &text);
+    void commandReceived(const QString &name, const QStringList &args);
+
+private:
+    void answer(const QString &networkString);
+    void answerLogin(const QStringList &args);
+    void sendVisitorList();
+
+    ChatServerStandIn *m_server = nullptr;
+    QString m_expectedPassword;
+    QStringList m_commands;
+    QList<Visitor> m_visitorsOnSite;
+    bool m_loggedIn = false;
+    qint64 m_nextMessageId = 300;
+};

@@ -1,0 +1,71 @@
+#include "ConsoleProcess.h"
+
+#include <QDir>
+#include <QTest>
+
+QString ConsoleProcess::programPath()
+{
+    return qEnvironmentVariable("OC_CONSOLE_PROGRAM");
+}
+
+ConsoleProcess::ConsoleProcess(const QString &homeDir, const QString &serviceUrl, const QString &caBundlePath)
+    : m_environment(QProcessEnvironment::systemEnvironment())
+{
+    const QString authority = serviceUrl.section(QStringLiteral("://"), 1);
+    for (const char *subDir : {".config", ".local/share", ".cache", "runtime", "tmp"})
+        QDir().mkpath(homeDir + '/' + subDir);
+    QFile::setPermissions(homeDir + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(homeDir + "/tmp", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_environment.insert("HOME", homeDir);
+    m_environment.insert("XDG_CONFIG_HOME", homeDir + "/.config");
+    m_environment.insert("XDG_DATA_HOME", homeDir + "/.local/share");
+    m_environment.insert("XDG_CACHE_HOME", homeDir + "/.cache");
+    m_environment.insert("XDG_RUNTIME_DIR", homeDir + "/runtime");
+    m_environment.insert("TMPDIR", homeDir + "/tmp");
+    // The X server of xvfb-run, in English, away from any desktop session.
+    m_environment.insert("QT_QPA_PLATFORM", "xcb");
+    m_environment.insert("LANG", "C.UTF-8");
+    m_environment.insert("LC_ALL", "C.UTF-8");
+    m_environment.insert("LANGUAGE", "en");
+    m_environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    m_environment.remove("SESSION_MANAGER");
+    for (const char *name : {"OC_DISPATCH_HOST_1", "OC_DISPATCH_HOST_2", "OC_DISPATCH_HOST_3", "OC_DISPATCH_HOST_4",
+                             "OC_DISPATCH_FALLBACK_ADDRESS"})
+        m_environment.insert(name, authority);
+    for (const char *name : {"OC_WEB_API_BASE_URL", "OC_LIVE_UPDATE_BASE_URL", "OC_ERROR_REPORT_BASE_URL"})
+        m_environment.insert(name, serviceUrl);
+    m_environment.insert("OC_EXTRA_CA_BUNDLE", caBundlePath);
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&m_process, &QProcess::readyRead, [this] { m_output += m_process.readAll(); });
+}
+
+ConsoleProcess::~ConsoleProcess()
+{
+    if (isRunning()) {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+}
+
+bool ConsoleProcess::start(const QString &hookSocketPath, const QStringList &arguments)
+{
+    QProcessEnvironment environment = m_environment;
+    if (hookSocketPath.isEmpty())
+        environment.remove("OC_AUTOMATION_SOCKET");
+    else
+        environment.insert("OC_AUTOMATION_SOCKET", hookSocketPath);
+    m_process.setProcessEnvironment(environment);
+    m_process.start(programPath(), arguments);
+    return m_process.waitForStarted(30000);
+}
+
+bool ConsoleProcess::waitForEnd(int timeoutMillis)
+{
+    return QTest::qWaitFor([this] { return !isRunning(); }, timeoutMillis);
+}
+
+QString ConsoleProcess::output()
+{
+    m_output += m_process.readAll();
+    return QString::fromLocal8Bit(m_output);
+}

@@ -1,0 +1,324 @@
+#include "AutomationClient.h"
+#include "ConsoleProcess.h"
+#include "Screenshots.h"
+#include "stand_in/ChatServerStandIn.h"
+#include "stand_in/ScriptedChatSession.h"
+#include "stand_in/TlsStandIn.h"
+
+#include "OcTest.h"
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace tst_console_end_to_end {
+
+const QString kAccount = QStringLiteral("acme");
+const QString kOperator = QStringLiteral("john");
+const QString kPassword = QStringLiteral("s3cret pass");
+// Bounds for states the program reaches by itself; a loaded machine may take long.
+constexpr int kStateTimeout = 60000;
+
+bool isMainWindow(const QJsonObject &node)
+{
+    return node.contains("title") && AutomationClient::inherits(node, "MainWindow");
+}
+
+bool isClass(const QJsonObject &node, const QString &className)
+{
+    return AutomationClient::inherits(node, className);
+}
+
+} // namespace tst_console_end_to_end
+
+using namespace tst_console_end_to_end;
+
+// The console as a person uses it: the real program on a real X server
+// (xvfb-run), pointed at the chat-server stand-in over TLS, with a home of its
+// own. The program is driven through its own widgets by its automation hook;
+// every test function is one chapter of the same story and relies on the ones
+// before it. Screenshots of each chapter go to build/screenshots/e2e-*.png.
+class tst_ConsoleEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void firstStartOpensOneWindowOnTheIntroPage();
+    void loginDialogIsFilledIn();
+    void consoleConnectsAndTheIntroPageFollowsToOnline();
+    void visitorCallAndMessageReachTheWindow();
+    void logoutReturnsToOffline();
+    void secondStartWakesTheFirst();
+    void closingTheWindowEndsTheProgram();
+
+private:
+    // Polls the hook's tree until some node matches; returns the first match,
+    // or an empty object after kStateTimeout (with the tree in the log).
+    QJsonObject waitForNode(const AutomationClient::NodePredicate &predicate, const QString &what);
+    QJsonObject mainWindow();
+    QJsonObject waitForMainWindowTitle(const QString &title);
+    QJsonObject actionOfClass(const QString &className);
+    void shoot(const QString &name);
+    void dumpState(const QString &why);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ChatServerStandIn *m_server = nullptr;
+    ScriptedChatSession *m_session = nullptr;
+    std::unique_ptr<ConsoleProcess> m_console;
+    AutomationClient m_hook;
+    ScriptedChatSession::Visitor m_visitor;
+    // A chapter failed: the later ones, which build on it, are skipped.
+    bool m_storyBroken = false;
+};
+
+void tst_ConsoleEndToEnd::initTestCase()
+{
+    QVERIFY2(!ConsoleProcess::programPath().isEmpty(), "OC_CONSOLE_PROGRAM names no program");
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "no X server: run the test through xvfb-run");
+    QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_server = new ChatServerStandIn(this);
+    QVERIFY(m_server->isListening());
+    m_server->setAutoPingIntervalMillis(1000);
+    m_session = new ScriptedChatSession(m_server, this);
+    m_session->setAccountName(kAccount);
+    m_session->setExpectedPassword(kPassword);
+    m_console = std::make_unique<ConsoleProcess>(m_dir->path() + "/home", m_server->baseUrl(),
+                                                 sharedTestCertificates().caBundlePath());
+}
+
+void tst_ConsoleEndToEnd::cleanupTestCase()
+{
+    m_hook.disconnect();
+    if (m_console && m_console->isRunning())
+        dumpState("the program still runs at the end of the test");
+    m_console.reset();
+}
+
+void tst_ConsoleEndToEnd::init()
+{
+    if (m_storyBroken)
+        QSKIP("an earlier chapter of the story failed");
+}
+
+void tst_ConsoleEndToEnd::cleanup()
+{
+    if (QTest::currentTestFailed())
+        m_storyBroken = true;
+}
+
+void tst_ConsoleEndToEnd::dumpState(const QString &why)
+{
+    qWarning().noquote() << "==" << why;
+    if (m_hook.isConnected()) {
+        for (const QJsonObject &window : AutomationClient::findAll(m_hook.tree(), [](const QJsonObject &node) {
+                 return node.contains("title");
+             })) {
+            qWarning().noquote() << "window" << window.value("class").toString() << '"'
+                                 << window.value("title").toString() << '"';
+            qWarning().noquote() << AutomationClient::allText(window);
+        }
+        qWarning().noquote() << "hook log:" << m_hook.log().join(" | ");
+    }
+    qWarning().noquote() << "commands the stand-in received:" << m_session->commands().join(' ');
+    if (m_console)
+        qWarning().noquote() << "program output (last lines):\n" << m_console->output().right(6000);
+}
+
+QJsonObject tst_ConsoleEndToEnd::waitForNode(const AutomationClient::NodePredicate &predicate, const QString &what)
+{
+    QJsonObject found;
+    const bool ok = QTest::qWaitFor(
+        [&] {
+            if (!m_console->isRunning())
+                return true;
+            const QList<QJsonObject> nodes = AutomationClient::findAll(m_hook.tree(), predicate);
+            if (!nodes.isEmpty())
+                found = nodes.first();
+            if (found.isEmpty())
+                QTest::qWait(100);
+            return !found.isEmpty();
+        },
+        kStateTimeout);
+    if (!ok || found.isEmpty())
+        dumpState("waited in vain for " + what);
+    return found;
+}
+
+QJsonObject tst_ConsoleEndToEnd::mainWindow()
+{
+    const QList<QJsonObject> windows = AutomationClient::findAll(m_hook.tree(), isMainWindow);
+    return windows.size() == 1 ? windows.first() : QJsonObject();
+}
+
+QJsonObject tst_ConsoleEndToEnd::waitForMainWindowTitle(const QString &title)
+{
+    return waitForNode([&](const QJsonObject &node) { return isMainWindow(node) && node.value("title") == title; },
+                       "the main window titled \"" + title + "\"");
+}
+
+QJsonObject tst_ConsoleEndToEnd::actionOfClass(const QString &className)
+{
+    for (const QJsonValue &action : m_hook.actions()) {
+        if (action.toObject().value("class").toString() == className)
+            return action.toObject();
+    }
+    return QJsonObject();
+}
+
+void tst_ConsoleEndToEnd::shoot(const QString &name)
+{
+    const QString path = Screenshots::pngPath("e2e-" + name);
+    QVERIFY2(!path.isEmpty(), "no screenshot folder");
+    QVERIFY2(m_hook.screenshot(path), qPrintable(m_hook.lastError()));
+}
+
+void tst_ConsoleEndToEnd::firstStartOpensOneWindowOnTheIntroPage()
+{
+    const QString hookSocket = m_dir->path() + "/hook";
+    QVERIFY(m_console->start(hookSocket));
+    if (!m_hook.connectTo(hookSocket, kStateTimeout, [this] { return m_console->isRunning(); }) || !m_console->isRunning()) {
+        dumpState("no automation hook");
+        QFAIL("the program did not start its automation hook");
+    }
+
+    // A new profile: no logins yet, so the title is the presence alone.
+    QVERIFY(!waitForMainWindowTitle("Offline").isEmpty());
+    const QJsonObject window = mainWindow();
+    QVERIFY2(!window.isEmpty(), "more than one main window");
+    QVERIFY(!AutomationClient::findAll({window}, [](const QJsonObject &node) {
+                 return isClass(node, "intro_page_impl::SteadyOfflinePage");
+             }).isEmpty());
+    shoot("01-intro-page");
+}
+
+void tst_ConsoleEndToEnd::loginDialogIsFilledIn()
+{
+    // The intro page's own login button, as a new user would press it.
+    const QJsonObject loginButton = waitForNode(
+        [](const QJsonObject &node) { return isClass(node, "intro_page_impl::LoginButton"); },
+        "the intro page's login button");
+    QVERIFY(m_hook.act("click", loginButton));
+
+    const QJsonObject dialog = waitForNode(
+        [](const QJsonObject &node) { return isClass(node, "core_actions_impl::OperatorLoginDialog"); },
+        "the login dialog");
+    QVERIFY(!dialog.isEmpty());
+    QVERIFY(AutomationClient::allText(dialog).contains("Operator Login:"));
+    const QList<QJsonObject> fields =
+        AutomationClient::findAll({dialog}, [](const QJsonObject &node) { return isClass(node, "MTextField"); });
+    QCOMPARE(fields.size(), 3);
+    QVERIFY(m_hook.act("type", fields.at(0), {{"text", kAccount}}));
+    QVERIFY(m_hook.act("type", fields.at(1), {{"text", kOperator}}));
+    QVERIFY(m_hook.act("type", fields.at(2), {{"text", kPassword}}));
+
+    // Complete data enable the Login button.
+    const QJsonObject login = waitForNode(
+        [](const QJsonObject &node) {
+            return isClass(node, "QAbstractButton") && node.value("text") == "Login" && node.value("enabled").toBool();
+        },
+        "an enabled Login button");
+    QVERIFY(!login.isEmpty());
+    const QList<QJsonObject> typed = AutomationClient::findAll(
+        m_hook.tree(), [](const QJsonObject &node) { return isClass(node, "MTextField"); });
+    QCOMPARE(typed.value(0).value("text").toString(), kAccount);
+    QCOMPARE(typed.value(1).value("text").toString(), kOperator);
+    // The password is never shown while "Show password" is off.
+    QCOMPARE(typed.value(2).value("text").toString(), QString());
+    shoot("02-login-dialog");
+    QVERIFY(m_hook.act("click", login));
+}
+
+void tst_ConsoleEndToEnd::consoleConnectsAndTheIntroPageFollowsToOnline()
+{
+    // The title follows the saved logins and the presence to Online.
+    QVERIFY(!waitForMainWindowTitle(kOperator + " - " + kAccount + " - Online").isEmpty());
+    QCOMPARE(m_session->commands().value(0), "OPLOGIN(" + kAccount + "," + kOperator + ",***)");
+    QVERIFY(m_session->isLoggedIn());
+    QVERIFY(!waitForNode([](const QJsonObject &node) { return isClass(node, "intro_page_impl::OnlinePage"); },
+                         "the intro page's online page")
+                 .isEmpty());
+    // The login dialog has closed.
+    QVERIFY(AutomationClient::findAll(m_hook.tree(), [](const QJsonObject &node) {
+                return isClass(node, "core_actions_impl::OperatorLoginDialog");
+            }).isEmpty());
+    // The whole session ran over TLS: nothing reached the plain listener.
+    QCOMPARE(m_server->plainHttpRequests().size(), 0);
+    shoot("03-online");
+}
+
+void tst_ConsoleEndToEnd::visitorCallAndMessageReachTheWindow()
+{
+    m_session->visitorArrives(m_visitor);
+    m_session->visitorCalls(m_visitor);
+    m_session->visitorWrites(m_visitor, "Hello! Is anyone there?");
+    // A room exists: the workspace gives the intro page up for the room views.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QJsonObject window = mainWindow();
+            const bool introShown = !AutomationClient::findAll({window}, [](const QJsonObject &node) {
+                                         return isClass(node, "IntroPage");
+                                     }).isEmpty();
+            if (introShown)
+                QTest::qWait(100);
+            return !window.isEmpty() && !introShown;
+        },
+        kStateTimeout));
+    shoot("04-visitor-call");
+}
+
+void tst_ConsoleEndToEnd::logoutReturnsToOffline()
+{
+    const QJsonObject logout = actionOfClass("core_actions_impl::LoginLogoutAction");
+    QCOMPARE(logout.value("text").toString(), QString("Logout"));
+    QVERIFY(m_hook.act("trigger", logout));
+    QVERIFY(!waitForMainWindowTitle(kOperator + " - " + kAccount + " - Offline").isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->hasCommand("OPLOGOUT"), kStateTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->openStreamCount(), 0, kStateTimeout);
+    shoot("05-logged-out");
+}
+
+void tst_ConsoleEndToEnd::secondStartWakesTheFirst()
+{
+    ConsoleProcess second(m_dir->path() + "/home", m_server->baseUrl(), sharedTestCertificates().caBundlePath());
+    QVERIFY(second.start(QString()));
+    QVERIFY2(second.waitForEnd(kStateTimeout), "the second start still runs");
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+
+    const QJsonObject box = waitForNode(
+        [](const QJsonObject &node) {
+            return node.value("title") == "Operator Console Already Running";
+        },
+        "the box of the first instance");
+    QVERIFY(!box.isEmpty());
+    QVERIFY(AutomationClient::allText(box).contains("You can't run more than one instance of Operator Console."));
+    QCOMPARE(AutomationClient::findAll(m_hook.tree(), isMainWindow).size(), 1);
+    shoot("06-second-start");
+    QVERIFY(m_hook.act("close", box));
+    QTRY_VERIFY_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), [](const QJsonObject &node) {
+                                 return node.value("title") == "Operator Console Already Running";
+                             }).isEmpty(),
+                             kStateTimeout);
+}
+
+void tst_ConsoleEndToEnd::closingTheWindowEndsTheProgram()
+{
+    const QJsonObject window = mainWindow();
+    QVERIFY(!window.isEmpty());
+    QVERIFY(m_hook.act("close", window));
+    if (!m_console->waitForEnd(kStateTimeout))
+        dumpState("the program did not end");
+    QVERIFY(!m_console->isRunning());
+    QCOMPARE(m_console->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_console->exitCode(), 0);
+}
+
+OC_TEST_GUILESS_MAIN(tst_ConsoleEndToEnd)
+#include "tst_ConsoleEndToEnd.moc"
