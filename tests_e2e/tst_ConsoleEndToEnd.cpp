@@ -6,6 +6,7 @@
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +64,11 @@ private:
     QJsonObject mainWindow();
     QJsonObject waitForMainWindowTitle(const QString &title);
     QJsonObject actionOfClass(const QString &className);
+    // Waits until the status bar's texts hold every one of texts; true at
+    // once when the window has no status bar (it is not built in yet).
+    bool statusBarShows(const QStringList &texts);
+    // The same for the tray icon's tool tip.
+    bool trayToolTipShows(const QStringList &texts);
     void shoot(const QString &name);
     void dumpState(const QString &why);
 
@@ -172,6 +178,58 @@ QJsonObject tst_ConsoleEndToEnd::actionOfClass(const QString &className)
     return QJsonObject();
 }
 
+bool tst_ConsoleEndToEnd::statusBarShows(const QStringList &texts)
+{
+    if (AutomationClient::findAll(m_hook.tree(), [](const QJsonObject &node) { return isClass(node, "StatusBar"); })
+            .isEmpty()) {
+        qInfo("The main window has no status bar: not checked.");
+        return true;
+    }
+    QString shown;
+    const bool ok = QTest::qWaitFor(
+        [&] {
+            const QList<QJsonObject> bars = AutomationClient::findAll(
+                m_hook.tree(), [](const QJsonObject &node) { return isClass(node, "StatusBar"); });
+            shown = bars.isEmpty() ? QString() : AutomationClient::allText(bars.first());
+            for (const QString &text : texts) {
+                if (!shown.contains(text)) {
+                    QTest::qWait(100);
+                    return false;
+                }
+            }
+            return true;
+        },
+        kStateTimeout);
+    if (!ok)
+        qWarning().noquote() << "The status bar shows:" << shown;
+    return ok;
+}
+
+bool tst_ConsoleEndToEnd::trayToolTipShows(const QStringList &texts)
+{
+    if (m_hook.trayIcons().isEmpty()) {
+        qInfo("The program has no tray icon: not checked.");
+        return true;
+    }
+    QString shown;
+    const bool ok = QTest::qWaitFor(
+        [&] {
+            const QJsonArray icons = m_hook.trayIcons();
+            shown = icons.isEmpty() ? QString() : icons.first().toObject().value("toolTip").toString();
+            for (const QString &text : texts) {
+                if (!shown.contains(text)) {
+                    QTest::qWait(100);
+                    return false;
+                }
+            }
+            return icons.size() == 1 && icons.first().toObject().value("visible").toBool();
+        },
+        kStateTimeout);
+    if (!ok)
+        qWarning().noquote() << "The tray icons:" << QJsonDocument(m_hook.trayIcons()).toJson();
+    return ok;
+}
+
 void tst_ConsoleEndToEnd::shoot(const QString &name)
 {
     const QString path = Screenshots::pngPath("e2e-" + name);
@@ -248,6 +306,8 @@ void tst_ConsoleEndToEnd::consoleConnectsAndTheIntroPageFollowsToOnline()
     QVERIFY(AutomationClient::findAll(m_hook.tree(), [](const QJsonObject &node) {
                 return isClass(node, "core_actions_impl::OperatorLoginDialog");
             }).isEmpty());
+    QVERIFY(statusBarShows({"Status: Online", "Online Operators: 2", "My Chats: 0"}));
+    QVERIFY(trayToolTipShows({kAccount, kOperator, "Online"}));
     // The whole session ran over TLS: nothing reached the plain listener.
     QCOMPARE(m_server->plainHttpRequests().size(), 0);
     shoot("03-online");
@@ -263,7 +323,7 @@ void tst_ConsoleEndToEnd::visitorCallAndMessageReachTheWindow()
         [&] {
             const QJsonObject window = mainWindow();
             const bool introShown = !AutomationClient::findAll({window}, [](const QJsonObject &node) {
-                                         return isClass(node, "IntroPage");
+                                         return isClass(node, "intro_page_impl::OnlinePage");
                                      }).isEmpty();
             if (introShown)
                 QTest::qWait(100);
@@ -281,6 +341,8 @@ void tst_ConsoleEndToEnd::logoutReturnsToOffline()
     QVERIFY(!waitForMainWindowTitle(kOperator + " - " + kAccount + " - Offline").isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(m_session->hasCommand("OPLOGOUT"), kStateTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->openStreamCount(), 0, kStateTimeout);
+    QVERIFY(statusBarShows({"Status: Offline"}));
+    QVERIFY(trayToolTipShows({kAccount, kOperator, "Offline"}));
     shoot("05-logged-out");
 }
 

@@ -107,9 +107,12 @@ void ScriptedChatSession::answer(const QString &networkString)
         answerLogin(args);
     } else if (name == QLatin1String("OPLOGOUT")) {
         m_loggedIn = false;
+        m_visitorMonitoring = false;
         emit operatorLoggedOut();
-    } else if (name == QLatin1String("VISMON") && args.value(0) == QLatin1String("1")) {
-        sendVisitorList();
+    } else if (name == QLatin1String("VISMON")) {
+        m_visitorMonitoring = args.value(0) == QLatin1String("1");
+        if (m_visitorMonitoring)
+            sendVisitorList();
     } else if (name == QLatin1String("ACCEPTVISCALL")) {
         const QString roomId = args.value(0);
         Visitor visitor;
@@ -163,7 +166,7 @@ void ScriptedChatSession::sendVisitorList()
 void ScriptedChatSession::visitorArrives(const Visitor &visitor)
 {
     m_visitorsOnSite.append(visitor);
-    if (hasCommand(QStringLiteral("VISMON")))
+    if (m_visitorMonitoring)
         m_server->sendEvent("VisitorUpdateEvent", scripted_chat_session_cpp::visitorArgs(visitor));
 }
 

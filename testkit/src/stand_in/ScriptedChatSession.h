@@ -71,5 +71,6 @@ private:
     QStringList m_commands;
     QList<Visitor> m_visitorsOnSite;
     bool m_loggedIn = false;
+    bool m_visitorMonitoring = false; // the console asked for visitor updates
     qint64 m_nextMessageId = 300;
 };
