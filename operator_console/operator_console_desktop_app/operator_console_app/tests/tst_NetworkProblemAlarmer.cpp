@@ -46,6 +46,36 @@ Profile* profileWithCompany(const QString& profileName, const QString& companyLo
     return profile;
 }
 
+// What the alarmer uses of a main window and of the main window registry.
+class TestMainWindow : public QObject
+{
+public:
+    explicit TestMainWindow(ViewContext* viewContext) : m_viewContext(viewContext) { viewContext->setParent(this); }
+    ViewContext* viewContext() const { return m_viewContext; }
+
+private:
+    ViewContext* m_viewContext;
+};
+
+class TestRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<TestMainWindow*> mainWindowList() const { return m_windows; }
+    void open(TestMainWindow* window)
+    {
+        m_windows.append(window);
+        emit mainWindowCreated(window);
+    }
+
+signals:
+    void mainWindowCreated(TestMainWindow* mainWindow);
+
+private:
+    QList<TestMainWindow*> m_windows;
+};
+
 // One tick of a timer, as when its time has come.
 void fire(QTimer* timer)
 {
@@ -261,6 +291,25 @@ private slots:
         login.saveTo(window->viewContext->profile());
         emit window->network()->networkEvent(NetworkEvent(NetworkEventType::ChatServerNetworkEvent));
         QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NotOnline));
+    }
+
+    void theRegistrysWindowsAreWatchedAsTheyOpen()
+    {
+        TestRegistry registry;
+        std::unique_ptr<NetworkProblemAlarmer> alarmer(NetworkProblemAlarmer::create(&registry, nullptr));
+        Profile* profile = profileWithCompany("registry", "quorvane");
+        auto* network = new SteerableNetwork;
+        TestMainWindow window(new ViewContext(profile, [network](NetworkNeeds* needs, QObject* parent) {
+            network->setParent(parent);
+            needs->setParent(network);
+            return network;
+        }, nullptr));
+        registry.open(&window);
+        QCOMPARE(NetworkProblemWatcher::getOrCreate(&window)->parent(), &window);
+        network->setNetworkState(NetworkState::Connecting);
+        fire(NetworkProblemWatcher::getOrCreate(&window)->findChild<QTimer*>("delayTimer"));
+        QCOMPARE(alarmer->worstNetworkProblem(), NetworkProblemType(NetworkProblemType::NotOnline));
+        QVERIFY(alarmer->findChild<QTimer*>("alarmPlayerTimer")->isActive());
     }
 
     void oneWatcherPerWindowAndNoSoundWithoutWindows()

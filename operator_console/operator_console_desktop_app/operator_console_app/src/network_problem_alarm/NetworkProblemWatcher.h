@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-class MainWindow;
 class NetworkEvent;
 class QTimer;
 class ViewContext;
@@ -22,9 +21,13 @@ public:
     static constexpr int kUnstableChannelDelayMillis = 5000;
     static constexpr int kNotOnlineDelayMillis = 15000;
 
-    // The window's watcher, made when it has none.
-    static NetworkProblemWatcher* getOrCreate(MainWindow* mainWindow);
-    // The same for a window object and its view context.
+    // The watcher among the window's children, made when it has none; the
+    // window gives its view context (MainWindow::viewContext).
+    template <typename MainWindowType>
+    static NetworkProblemWatcher* getOrCreate(MainWindowType* mainWindow)
+    {
+        return getOrCreate(mainWindow, mainWindow->viewContext());
+    }
     static NetworkProblemWatcher* getOrCreate(QObject* window, ViewContext* viewContext);
 
     NetworkProblemWatcher(QObject* window, ViewContext* viewContext);
