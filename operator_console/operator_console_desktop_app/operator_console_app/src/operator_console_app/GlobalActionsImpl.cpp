@@ -160,10 +160,12 @@ void GlobalActionsImpl::openWebPage(const QString& url)
 
 void GlobalActionsImpl::simulateDivisionByZero()
 {
-    // The divisor is computed at run time and read through a volatile, so
-    // the processor really divides and raises its divide-by-zero fault.
+    // Both operands are read at run time through volatiles: the processor
+    // really divides and raises its divide-by-zero fault (a known dividend of
+    // 1 would let the compiler turn the division into comparisons).
+    volatile int dividend = 1;
     volatile int divisor = int(std::sin(0.0));
-    volatile int quotient = 1 / divisor;
+    volatile int quotient = dividend / divisor;
     Q_UNUSED(quotient);
 }
 

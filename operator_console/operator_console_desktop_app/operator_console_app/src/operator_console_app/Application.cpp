@@ -1,0 +1,160 @@
+#include "operator_console_app/Application.h"
+
+#include "operator_console_app/AppShellPhrases.h"
+#include "operator_console_app/CommandLine.h"
+#include "operator_console_app/DiagnosticsConfigurator.h"
+#include "operator_console_app/DisplayLanguageManager.h"
+#include "operator_console_app/GlobalActionsImpl.h"
+#include "operator_console_app/NetworkProxyConfigurator.h"
+#include "operator_console_app/ShowProfileManagerMessageBox.h"
+#include "operator_console_app/SystemThemePaletteConfigNeeds.h"
+
+#include "MStyle.h"
+#include "ca_certificates/CaCertificateLoader.h"
+#include "config/Config.h"
+#include "misc/DistributionChannel.h"
+#include "palette_settings/PaletteConfig.h"
+#include "service_endpoints/ServiceEndpoints.h"
+#include "single_instance_app_guard/SingleApplicationInstanceGuard.h"
+
+#include <QDebug>
+#include <QNetworkInformation>
+#include <QTimer>
+#include <QUrl>
+
+// Resources of a static library are registered by name, outside any namespace.
+static void initOperatorConsoleAppResources()
+{
+    Q_INIT_RESOURCE(operator_console_app);
+}
+
+namespace operator_console_app_impl {
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setOrganizationName(QStringLiteral("Quorvane"));
+    setOrganizationDomain(QUrl(ServiceEndpoints::instance().webSiteUrl()).host());
+    setApplicationName(QStringLiteral("QuorvaneConsole"));
+
+    PaletteConfig::setNeeds(SystemThemePaletteConfigNeeds::instance());
+    auto* displayLanguageManager = new DisplayLanguageManager(this);
+    connect(displayLanguageManager, &DisplayLanguageManager::displayLanguageSwitched, this,
+            &Application::onDisplayLanguageChanged);
+
+    setApplicationDisplayName(AppShellPhrases::applicationDisplayName());
+    setApplicationVersion(Config::instance()->applicationVersion().toFullString());
+
+    CommandLine::parseCommandLine(arguments());
+
+    if (DistributionChannel::isWeb()) {
+        SingleApplicationInstanceGuard* guard = SingleApplicationInstanceGuard::instance();
+        if (guard->isSecondary()) {
+            guard->sendMessage(ShowProfileManagerMessageBox::wakeUpMessage());
+            QTimer::singleShot(0, this, &QCoreApplication::quit);
+            return;
+        }
+        connect(guard, &SingleApplicationInstanceGuard::messageFromSecondary, this,
+                &Application::handleSecondaryAppMsg);
+    }
+    startFirstInstance();
+}
+
+Application::~Application()
+{
+    m_profileManagerWindow.clear();
+}
+
+void Application::startFirstInstance()
+{
+    setStyle(MStyle::create(style()));
+    CaCertificateLoader::loadExtraCaCertificates();
+    if (!QNetworkInformation::loadDefaultBackend())
+        qWarning() << "Failure in QNetworkInformation::loadDefaultBackend()...";
+
+    m_globalActions = new GlobalActionsImpl(this, this);
+    // main window registry: m_mainWindowRegistry = new MainWindowRegistry(m_globalActions, this) here
+    // profile manager: ProfileManagerNeedsImpl(m_mainWindowRegistry, this) and the ProfileManager here
+
+    new DiagnosticsConfigurator(this);
+    new NetworkProxyConfigurator(m_mainWindowRegistry, this);
+    // live update: LiveUpdateConfigurator(this) here
+
+    setWindowIcon(applicationIcon());
+    // warm-ups: warmUpCountryInfo(), referrer_http_header_parser::warmUp(), user_agent_http_header_parser::warmUp()
+    setQuitOnLastWindowClosed(false);
+    // network-problem alarm: NetworkProblemAlarmer(m_mainWindowRegistry, this) here
+
+    openStartupProfiles();
+    // live update: LiveUpdate::instance()->criticalUpdateDetected to onCriticalUpdateDetected here
+    // main window registry: lastMainWindowDestroyed to onLastMainWindowDestroyed here
+}
+
+void Application::openStartupProfiles()
+{
+    // main window registry: the profiles asking for a window at start open here
+}
+
+Application* Application::instance()
+{
+    return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+const QIcon& Application::applicationIcon()
+{
+    static const QIcon icon = [] {
+        initOperatorConsoleAppResources();
+        return QIcon(QStringLiteral(":/operator_console_app/operator_console_app.ico"));
+    }();
+    return icon;
+}
+
+void Application::quitOperatorConsole()
+{
+    // main window registry: m_mainWindowRegistry->closeAllMainWindows() here
+    onLastMainWindowDestroyed();
+}
+
+void Application::showProfileManager()
+{
+    // profile manager: the profiles window (ProfileManager::createProfilesDialog) opens or is raised here
+}
+
+void Application::reopenProfileManager()
+{
+    if (m_profileManagerWindow.isNull())
+        return;
+    m_profileManagerWindow->deleteLater();
+    m_profileManagerWindow.clear();
+    showProfileManager();
+}
+
+void Application::onDisplayLanguageChanged()
+{
+    m_globalActions->retranslate();
+    reopenProfileManager();
+    // main window registry: m_mainWindowRegistry->reopenAllMainWindows() here
+}
+
+void Application::onLastMainWindowDestroyed()
+{
+    if (m_profileManagerWindow)
+        m_profileManagerWindow->close();
+    QTimer::singleShot(0, this, &QCoreApplication::quit);
+}
+
+void Application::onCriticalUpdateDetected()
+{
+    // main window registry: every open window's network logs out here
+}
+
+void Application::handleSecondaryAppMsg(const QByteArray& msg)
+{
+    if (msg != ShowProfileManagerMessageBox::wakeUpMessage())
+        return;
+    qInfo() << "Woken up by a second start of the program";
+    // main window registry: m_mainWindowRegistry->raiseAllMainWindows() here
+    ShowProfileManagerMessageBox::popup([this] { showProfileManager(); });
+}
+
+} // namespace operator_console_app_impl
