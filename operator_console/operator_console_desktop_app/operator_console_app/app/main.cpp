@@ -1,7 +1,7 @@
 #include "operator_console_app/Application.h"
 #include "operator_console_app/CommandLine.h"
 
-#include "CoreCrashReporter.h"
+#include "CrashReportDialog.h"
 #include "ExecutionMonitor.h"
 #include "misc/NamedMutexHandle.h"
 
@@ -15,8 +15,7 @@ int main(int argc, char** argv)
     // For the installer only: the program never tests it.
     NamedMutexHandle installerMutex(QStringLiteral("QvnOpConsoleNamedMutexForInnoSetup"));
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    // crash dialog: CrashReportDialog::showCrashReport in place of the crash reporter here
-    ExecutionMonitor::setCrashReportCallbackFunction(CoreCrashReporter::onCrashReport);
+    ExecutionMonitor::setCrashReportCallbackFunction(CrashReportDialog::showCrashReport);
 
     // Answering the version or a wrong command line needs no display.
     QStringList arguments;

@@ -16,8 +16,16 @@
 #include "palette_settings/PaletteConfig.h"
 #include "service_endpoints/ServiceEndpoints.h"
 #include "single_instance_app_guard/SingleApplicationInstanceGuard.h"
+#include "common/MPaletteWatcher.h"
+#include "live_update/LiveUpdate.h"
+#include "MPalette.h"
+#include "profile_manager/ProfileManager.h"
+#include "ui_prefs/WidgetUiPrefsKeeper.h"
+#include "warm_ups/WarmUps.h"
+#include "widget_util/WidgetUtil.h"
 
 #include <QDebug>
+#include <QLayout>
 #include <QNetworkInformation>
 #include <QTimer>
 #include <QUrl>
@@ -74,19 +82,21 @@ void Application::startFirstInstance()
 
     m_globalActions = new GlobalActionsImpl(this, this);
     // main window registry: m_mainWindowRegistry = new MainWindowRegistry(m_globalActions, this) here
-    // profile manager: ProfileManagerNeedsImpl(m_mainWindowRegistry, this) and the ProfileManager here
+    // main window registry: m_profileManager = new ProfileManager(new ProfileManagerNeedsImpl(m_mainWindowRegistry, this), this) here
 
     new DiagnosticsConfigurator(this);
     new NetworkProxyConfigurator(m_mainWindowRegistry, this);
     // live update: LiveUpdateConfigurator(this) here
 
     setWindowIcon(applicationIcon());
-    // warm-ups: warmUpCountryInfo(), referrer_http_header_parser::warmUp(), user_agent_http_header_parser::warmUp()
+    warmUpCountryInfo();
+    referrer_http_header_parser::warmUp();
+    user_agent_http_header_parser::warmUp();
     setQuitOnLastWindowClosed(false);
     // network-problem alarm: NetworkProblemAlarmer(m_mainWindowRegistry, this) here
 
     openStartupProfiles();
-    // live update: LiveUpdate::instance()->criticalUpdateDetected to onCriticalUpdateDetected here
+    connect(LiveUpdate::instance(), &LiveUpdate::criticalUpdateDetected, this, &Application::onCriticalUpdateDetected);
     // main window registry: lastMainWindowDestroyed to onLastMainWindowDestroyed here
 }
 
@@ -117,7 +127,19 @@ void Application::quitOperatorConsole()
 
 void Application::showProfileManager()
 {
-    // profile manager: the profiles window (ProfileManager::createProfilesDialog) opens or is raised here
+    if (m_profileManager == nullptr)
+        return;
+    if (m_profileManagerWindow.isNull()) {
+        QWidget* window = m_profileManager->createProfilesDialog(nullptr);
+        m_profileManagerWindow = window;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        new MPaletteWatcher(MPalette::defaultPalette(), window);
+        if (QLayout* layout = window->layout())
+            layout->setSizeConstraint(QLayout::SetNoConstraint);
+        new WidgetUiPrefsKeeper(QString(), QStringLiteral("ProfileManagerWidget"), QSize(405, 490), QSize(320, 280),
+                                window);
+    }
+    WidgetUtil::showAndActivate(m_profileManagerWindow);
 }
 
 void Application::reopenProfileManager()

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class GlobalActions;
+class ProfileManager;
 
 namespace operator_console_app_impl {
 
@@ -53,7 +54,7 @@ private:
 
     GlobalActions* m_globalActions = nullptr;
     MainWindowRegistry* m_mainWindowRegistry = nullptr;
-    // profile manager: the ProfileManager member here once it exists
+    ProfileManager* m_profileManager = nullptr;
     QPointer<QWidget> m_profileManagerWindow;
 };
 

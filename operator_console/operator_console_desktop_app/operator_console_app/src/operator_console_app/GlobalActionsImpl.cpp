@@ -7,6 +7,7 @@
 #include "config/CommonConfig.h"
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
+#include "live_update/LiveUpdate.h"
 #include "mmenu/ContextMenuBase.h"
 #include "service_endpoints/ServiceEndpoints.h"
 
@@ -41,7 +42,7 @@ GlobalActionsImpl::GlobalActionsImpl(GlobalActionsNeeds* needs, QObject* parent)
     m_exitAction->setShortcut(QKeySequence::Quit);
     m_exitAction->setMenuRole(QAction::QuitRole);
     m_profileManagerAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+P"), QKeySequence::NativeText));
-    // live update: LiveUpdate::instance()->applicationQuitRequired to m_exitAction->trigger() here once it exists
+    connect(LiveUpdate::instance(), &LiveUpdate::applicationQuitRequired, m_exitAction, &QAction::trigger);
     for (QAction* action : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
         connect(action, &QAction::triggered, this, &GlobalActionsImpl::onActionTriggered);
     connect(Config::instance(), &ApplicationConfig::configUpdated, this, &GlobalActionsImpl::onConfigUpdated);
