@@ -5,8 +5,11 @@
 #include "operator_console_app/DiagnosticsConfigurator.h"
 #include "operator_console_app/DisplayLanguageManager.h"
 #include "operator_console_app/GlobalActionsImpl.h"
+#include "operator_console_app/MainWindowRegistry.h"
 #include "operator_console_app/NetworkProxyConfigurator.h"
+#include "operator_console_app/ProfileManagerNeedsImpl.h"
 #include "operator_console_app/ShowProfileManagerMessageBox.h"
+#include "operator_console_app/StartupProfiles.h"
 #include "operator_console_app/SystemThemePaletteConfigNeeds.h"
 
 #include "MStyle.h"
@@ -18,6 +21,9 @@
 #include "single_instance_app_guard/SingleApplicationInstanceGuard.h"
 #include "common/MPaletteWatcher.h"
 #include "live_update/LiveUpdate.h"
+#include "main_window/MainWindow.h"
+#include "network_events/Network.h"
+#include "view_context/ViewContext.h"
 #include "MPalette.h"
 #include "profile_manager/ProfileManager.h"
 #include "ui_prefs/WidgetUiPrefsKeeper.h"
@@ -81,8 +87,8 @@ void Application::startFirstInstance()
         qWarning() << "Failure in QNetworkInformation::loadDefaultBackend()...";
 
     m_globalActions = new GlobalActionsImpl(this, this);
-    // main window registry: m_mainWindowRegistry = new MainWindowRegistry(m_globalActions, this) here
-    // main window registry: m_profileManager = new ProfileManager(new ProfileManagerNeedsImpl(m_mainWindowRegistry, this), this) here
+    m_mainWindowRegistry = new MainWindowRegistry(m_globalActions, this);
+    m_profileManager = new ProfileManager(new ProfileManagerNeedsImpl(m_mainWindowRegistry, this), this);
 
     new DiagnosticsConfigurator(this);
     new NetworkProxyConfigurator(m_mainWindowRegistry, this);
@@ -95,14 +101,10 @@ void Application::startFirstInstance()
     setQuitOnLastWindowClosed(false);
     // network-problem alarm: NetworkProblemAlarmer(m_mainWindowRegistry, this) here
 
-    openStartupProfiles();
+    StartupProfiles::open(m_mainWindowRegistry, Config::instance());
     connect(LiveUpdate::instance(), &LiveUpdate::criticalUpdateDetected, this, &Application::onCriticalUpdateDetected);
-    // main window registry: lastMainWindowDestroyed to onLastMainWindowDestroyed here
-}
-
-void Application::openStartupProfiles()
-{
-    // main window registry: the profiles asking for a window at start open here
+    connect(m_mainWindowRegistry, &MainWindowRegistry::lastMainWindowDestroyed, this,
+            &Application::onLastMainWindowDestroyed);
 }
 
 Application* Application::instance()
@@ -121,8 +123,7 @@ const QIcon& Application::applicationIcon()
 
 void Application::quitOperatorConsole()
 {
-    // main window registry: m_mainWindowRegistry->closeAllMainWindows() here
-    onLastMainWindowDestroyed();
+    m_mainWindowRegistry->closeAllMainWindows();
 }
 
 void Application::showProfileManager()
@@ -155,7 +156,7 @@ void Application::onDisplayLanguageChanged()
 {
     m_globalActions->retranslate();
     reopenProfileManager();
-    // main window registry: m_mainWindowRegistry->reopenAllMainWindows() here
+    m_mainWindowRegistry->reopenAllMainWindows();
 }
 
 void Application::onLastMainWindowDestroyed()
@@ -167,7 +168,8 @@ void Application::onLastMainWindowDestroyed()
 
 void Application::onCriticalUpdateDetected()
 {
-    // main window registry: every open window's network logs out here
+    for (MainWindow* window : m_mainWindowRegistry->mainWindowList())
+        window->viewContext()->network()->logout();
 }
 
 void Application::handleSecondaryAppMsg(const QByteArray& msg)
@@ -175,7 +177,8 @@ void Application::handleSecondaryAppMsg(const QByteArray& msg)
     if (msg != ShowProfileManagerMessageBox::wakeUpMessage())
         return;
     qInfo() << "Woken up by a second start of the program";
-    // main window registry: m_mainWindowRegistry->raiseAllMainWindows() here
+    if (m_mainWindowRegistry != nullptr)
+        m_mainWindowRegistry->raiseAllMainWindows();
     ShowProfileManagerMessageBox::popup([this] { showProfileManager(); });
 }
 

@@ -50,7 +50,6 @@ private slots:
 private:
     // The part of the start-up that a second instance never runs.
     void startFirstInstance();
-    void openStartupProfiles();
 
     GlobalActions* m_globalActions = nullptr;
     MainWindowRegistry* m_mainWindowRegistry = nullptr;

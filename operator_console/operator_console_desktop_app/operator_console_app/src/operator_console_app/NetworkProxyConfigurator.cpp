@@ -1,7 +1,13 @@
 #include "operator_console_app/NetworkProxyConfigurator.h"
 
+#include "operator_console_app/MainWindowRegistry.h"
+
 #include "config/Config.h"
+#include "config/GeneralConfig.h"
 #include "config/NetworkProxyConfig.h"
+#include "main_window/MainWindow.h"
+#include "network_events/Network.h"
+#include "view_context/ViewContext.h"
 
 #include <QDebug>
 #include <QNetworkProxy>
@@ -43,8 +49,15 @@ void NetworkProxyConfigurator::configure()
 
 void NetworkProxyConfigurator::reconnectAll()
 {
-    // main windows: reconnect every auto-login window of m_registry here once the registry has windows
-    Q_UNUSED(m_registry);
+    if (m_registry == nullptr)
+        return;
+    for (MainWindow* window : m_registry->mainWindowList()) {
+        ViewContext* viewContext = window->viewContext();
+        if (!GeneralConfig::getFrom(viewContext->profile()).autologin())
+            continue;
+        viewContext->network()->disconnectFromChatServer();
+        viewContext->network()->connectToChatServer();
+    }
 }
 
 QString NetworkProxyConfigurator::describe(const QNetworkProxy& proxy)
