@@ -1,10 +1,35 @@
-#include "operator_console_app/AppShellPhrases.h"
+#include "operator_console_app/Application.h"
+#include "operator_console_app/CommandLine.h"
 
-#include <QCoreApplication>
+#include "CrashReportDialog.h"
+#include "ExecutionMonitor.h"
+#include "misc/NamedMutexHandle.h"
+
+#include <QStringList>
+
+using operator_console_app_impl::Application;
+using operator_console_app_impl::CommandLine;
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    Q_UNUSED(AppShellPhrases::applicationDisplayName());
-    return 0;
+    // For the installer only: the program never tests it.
+    NamedMutexHandle installerMutex(QStringLiteral("QvnOpConsoleNamedMutexForInnoSetup"));
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    ExecutionMonitor::setCrashReportCallbackFunction(CrashReportDialog::showCrashReport);
+
+    // Answering the version or a wrong command line needs no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (CommandLine::endsBeforeStart(arguments))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    int result = 0;
+    {
+        Application application(argc, argv);
+        // An exception that ends the event loop is a failure, not a normal end.
+        if (ExecutionMonitor::execute([&result, &application] { result = application.exec(); }) != 0)
+            result = 1;
+    }
+    return result;
 }
