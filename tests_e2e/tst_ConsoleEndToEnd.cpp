@@ -30,6 +30,13 @@ bool isClass(const QJsonObject &node, const QString &className)
     return AutomationClient::inherits(node, className);
 }
 
+// The login dialog: the tool widget (docked in the main window or undocked)
+// that holds the login form.
+bool isLoginDialog(const QJsonObject &node)
+{
+    return isClass(node, "ToolWidget") && AutomationClient::allText(node).contains("Operator Password:");
+}
+
 } // namespace tst_console_end_to_end
 
 using namespace tst_console_end_to_end;
@@ -63,7 +70,8 @@ private:
     QJsonObject waitForNode(const AutomationClient::NodePredicate &predicate, const QString &what);
     QJsonObject mainWindow();
     QJsonObject waitForMainWindowTitle(const QString &title);
-    QJsonObject actionOfClass(const QString &className);
+    // The first action with this text.
+    QJsonObject actionWithText(const QString &text);
     // Waits until the status bar's texts hold every one of texts; true at
     // once when the window has no status bar (it is not built in yet).
     bool statusBarShows(const QStringList &texts);
@@ -87,7 +95,9 @@ void tst_ConsoleEndToEnd::initTestCase()
     QVERIFY2(!ConsoleProcess::programPath().isEmpty(), "OC_CONSOLE_PROGRAM names no program");
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "no X server: run the test through xvfb-run");
     QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
-    m_dir = std::make_unique<QTemporaryDir>();
+    // Short paths: the program's single-instance socket and the hook's live
+    // in here, and a socket path has at most 107 bytes.
+    m_dir = std::make_unique<QTemporaryDir>("/tmp/oc-e2e-XXXXXX");
     QVERIFY(m_dir->isValid());
     m_server = new ChatServerStandIn(this);
     QVERIFY(m_server->isListening());
@@ -169,10 +179,10 @@ QJsonObject tst_ConsoleEndToEnd::waitForMainWindowTitle(const QString &title)
                        "the main window titled \"" + title + "\"");
 }
 
-QJsonObject tst_ConsoleEndToEnd::actionOfClass(const QString &className)
+QJsonObject tst_ConsoleEndToEnd::actionWithText(const QString &text)
 {
     for (const QJsonValue &action : m_hook.actions()) {
-        if (action.toObject().value("class").toString() == className)
+        if (action.toObject().value("text").toString() == text)
             return action.toObject();
     }
     return QJsonObject();
@@ -241,18 +251,30 @@ void tst_ConsoleEndToEnd::firstStartOpensOneWindowOnTheIntroPage()
 {
     const QString hookSocket = m_dir->path() + "/hook";
     QVERIFY(m_console->start(hookSocket));
-    if (!m_hook.connectTo(hookSocket, kStateTimeout, [this] { return m_console->isRunning(); }) || !m_console->isRunning()) {
+    if (!m_hook.connectTo(hookSocket, kStateTimeout, [this] { return m_console->isRunning(); })) {
         dumpState("no automation hook");
         QFAIL("the program did not start its automation hook");
     }
 
-    // A new profile: no logins yet, so the title is the presence alone.
+    // A new profile logs in by itself, finds no login data and asks for them.
+    const QJsonObject dialog = waitForNode(
+        isLoginDialog,
+        "the login dialog a new profile opens");
+    QVERIFY(!dialog.isEmpty());
+    const QList<QJsonObject> cancel = AutomationClient::findAll(
+        {dialog}, [](const QJsonObject &node) { return isClass(node, "QAbstractButton") && node.value("text") == "Cancel"; });
+    QCOMPARE(cancel.size(), 1);
+    QVERIFY(m_hook.act("click", cancel.first()));
+    QTRY_VERIFY_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), isLoginDialog).isEmpty(),
+                             kStateTimeout);
+
+    // No logins yet: the title is the presence alone.
     QVERIFY(!waitForMainWindowTitle("Offline").isEmpty());
-    const QJsonObject window = mainWindow();
-    QVERIFY2(!window.isEmpty(), "more than one main window");
-    QVERIFY(!AutomationClient::findAll({window}, [](const QJsonObject &node) {
-                 return isClass(node, "intro_page_impl::SteadyOfflinePage");
-             }).isEmpty());
+    QVERIFY(!waitForNode([](const QJsonObject &node) { return isClass(node, "intro_page_impl::SteadyOfflinePage"); },
+                         "the intro page's offline page")
+                 .isEmpty());
+    QVERIFY2(!mainWindow().isEmpty(), "not exactly one main window");
+    QCOMPARE(m_session->commands(), QStringList());
     shoot("01-intro-page");
 }
 
@@ -260,15 +282,23 @@ void tst_ConsoleEndToEnd::loginDialogIsFilledIn()
 {
     // The intro page's own login button, as a new user would press it.
     const QJsonObject loginButton = waitForNode(
-        [](const QJsonObject &node) { return isClass(node, "intro_page_impl::LoginButton"); },
+        [](const QJsonObject &node) {
+            return isClass(node, "intro_page_impl::SteadyOfflinePage")
+                   && !AutomationClient::findAll({node}, [](const QJsonObject &child) {
+                           return isClass(child, "QAbstractButton") && child.value("text") == "Login";
+                       }).isEmpty();
+        },
         "the intro page's login button");
-    QVERIFY(m_hook.act("click", loginButton));
+    QVERIFY(!loginButton.isEmpty());
+    QVERIFY(m_hook.act("click", AutomationClient::findAll({loginButton}, [](const QJsonObject &child) {
+                                    return isClass(child, "QAbstractButton") && child.value("text") == "Login";
+                                }).first()));
 
     const QJsonObject dialog = waitForNode(
-        [](const QJsonObject &node) { return isClass(node, "core_actions_impl::OperatorLoginDialog"); },
+        isLoginDialog,
         "the login dialog");
     QVERIFY(!dialog.isEmpty());
-    QVERIFY(AutomationClient::allText(dialog).contains("Operator Login:"));
+    QVERIFY(AutomationClient::allText(dialog).contains("Account Name:\nOperator Login:"));
     const QList<QJsonObject> fields =
         AutomationClient::findAll({dialog}, [](const QJsonObject &node) { return isClass(node, "MTextField"); });
     QCOMPARE(fields.size(), 3);
@@ -276,15 +306,23 @@ void tst_ConsoleEndToEnd::loginDialogIsFilledIn()
     QVERIFY(m_hook.act("type", fields.at(1), {{"text", kOperator}}));
     QVERIFY(m_hook.act("type", fields.at(2), {{"text", kPassword}}));
 
-    // Complete data enable the Login button.
-    const QJsonObject login = waitForNode(
-        [](const QJsonObject &node) {
-            return isClass(node, "QAbstractButton") && node.value("text") == "Login" && node.value("enabled").toBool();
+    // Complete data enable the dialog's Login button.
+    auto dialogLoginButton = [](const QJsonObject &dialogNode) {
+        const QList<QJsonObject> buttons = AutomationClient::findAll({dialogNode}, [](const QJsonObject &node) {
+            return isClass(node, "QAbstractButton") && node.value("text") == "Login";
+        });
+        return buttons.size() == 1 ? buttons.first() : QJsonObject();
+    };
+    QVERIFY(!dialogLoginButton(dialog).isEmpty());
+    const QJsonObject filled = waitForNode(
+        [&](const QJsonObject &node) {
+            return isLoginDialog(node) && dialogLoginButton(node).value("enabled").toBool();
         },
         "an enabled Login button");
-    QVERIFY(!login.isEmpty());
-    const QList<QJsonObject> typed = AutomationClient::findAll(
-        m_hook.tree(), [](const QJsonObject &node) { return isClass(node, "MTextField"); });
+    QVERIFY(!filled.isEmpty());
+    const QJsonObject login = dialogLoginButton(filled);
+    const QList<QJsonObject> typed =
+        AutomationClient::findAll({filled}, [](const QJsonObject &node) { return isClass(node, "MTextField"); });
     QCOMPARE(typed.value(0).value("text").toString(), kAccount);
     QCOMPARE(typed.value(1).value("text").toString(), kOperator);
     // The password is never shown while "Show password" is off.
@@ -303,9 +341,7 @@ void tst_ConsoleEndToEnd::consoleConnectsAndTheIntroPageFollowsToOnline()
                          "the intro page's online page")
                  .isEmpty());
     // The login dialog has closed.
-    QVERIFY(AutomationClient::findAll(m_hook.tree(), [](const QJsonObject &node) {
-                return isClass(node, "core_actions_impl::OperatorLoginDialog");
-            }).isEmpty());
+    QVERIFY(AutomationClient::findAll(m_hook.tree(), isLoginDialog).isEmpty());
     QVERIFY(statusBarShows({"Status: Online", "Online Operators: 2", "My Chats: 0"}));
     QVERIFY(trayToolTipShows({kAccount, kOperator, "Online"}));
     // The whole session ran over TLS: nothing reached the plain listener.
@@ -335,8 +371,9 @@ void tst_ConsoleEndToEnd::visitorCallAndMessageReachTheWindow()
 
 void tst_ConsoleEndToEnd::logoutReturnsToOffline()
 {
-    const QJsonObject logout = actionOfClass("core_actions_impl::LoginLogoutAction");
-    QCOMPARE(logout.value("text").toString(), QString("Logout"));
+    // The login/logout action of the window's core actions, as the menus and the tray offer it.
+    const QJsonObject logout = actionWithText("Logout");
+    QVERIFY(logout.value("enabled").toBool());
     QVERIFY(m_hook.act("trigger", logout));
     QVERIFY(!waitForMainWindowTitle(kOperator + " - " + kAccount + " - Offline").isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(m_session->hasCommand("OPLOGOUT"), kStateTimeout);
@@ -375,6 +412,23 @@ void tst_ConsoleEndToEnd::closingTheWindowEndsTheProgram()
     const QJsonObject window = mainWindow();
     QVERIFY(!window.isEmpty());
     QVERIFY(m_hook.act("close", window));
+    // A profile hides its window on closing by default ("hide when closed"),
+    // and the program goes on in the tray; "Exit" ends it.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (m_console->isRunning() && !mainWindow().isEmpty()) {
+                QTest::qWait(100);
+                return false;
+            }
+            return true;
+        },
+        kStateTimeout));
+    if (m_console->isRunning()) {
+        qInfo("The closed window was hidden; the program is left through \"Exit\".");
+        const QJsonObject exit = actionWithText("Exit");
+        QVERIFY(exit.value("enabled").toBool());
+        QVERIFY(m_hook.act("trigger", exit));
+    }
     if (!m_console->waitForEnd(kStateTimeout))
         dumpState("the program did not end");
     QVERIFY(!m_console->isRunning());
