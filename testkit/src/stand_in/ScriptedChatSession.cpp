@@ -102,6 +102,7 @@ void ScriptedChatSession::answer(const QString &networkString)
                       + (name == QLatin1String("OPLOGIN") ? args.mid(0, 2).join(QLatin1Char(',')) + ",***"
                                                           : args.join(QLatin1Char(',')))
                       + QLatin1Char(')'));
+    emit commandReceived(name, args);
 
     if (name == QLatin1String("OPLOGIN")) {
         answerLogin(args);
@@ -131,7 +132,6 @@ void ScriptedChatSession::answer(const QString &networkString)
                                                                args.value(1), args.value(2), "operator", kMyAuthorId));
         emit operatorWrote(roomId, args.value(2));
     }
-    emit commandReceived(name, args);
 }
 
 void ScriptedChatSession::answerLogin(const QStringList &args)

@@ -59,6 +59,7 @@ signals:
     void callAccepted(qint64 roomId);
     // The operator wrote in a room; the server has echoed the message.
     void operatorWrote(qint64 roomId, const QString &text);
+    // Before the command is answered.
     void commandReceived(const QString &name, const QStringList &args);
 
 private:
