@@ -45,6 +45,16 @@ WorkspaceSplitter::~WorkspaceSplitter()
     delete m_introPage;
 }
 
+RoomSplitterStackedWidget* WorkspaceSplitter::roomSplitterStack() const
+{
+    return m_roomSplitterStack;
+}
+
+InfoPane* WorkspaceSplitter::infoPane() const
+{
+    return m_infoPane;
+}
+
 void WorkspaceSplitter::insertInputPlainText(const QString& text)
 {
     if (m_roomSplitterStack)
