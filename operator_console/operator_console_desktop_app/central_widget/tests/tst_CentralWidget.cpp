@@ -1,5 +1,6 @@
 #include "central_widget/impl/CentralWidgetImpl.h"
 
+#include "FakeCoreActions.h"
 #include "OcTest.h"
 #include "SteerableNetwork.h"
 #include "TemporarySettingsStore.h"
@@ -49,6 +50,7 @@ private slots:
                 return network;
             },
             nullptr));
+        context()->setCoreActions(new FakeCoreActions(context()));
     }
 
     void cleanup()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "SteerableNetwork.h"
+#include "FakeCoreActions.h"
+#include "ViewTestNetwork.h"
 
 #include "config/Config.h"
 #include "model_core/Model.h"
@@ -8,6 +9,7 @@
 #include "model_core/RoomPool.h"
 #include "network_events/NetworkNeeds.h"
 #include "view_context/ViewContext.h"
+
 
 // A view context over a network the test steers, for the chat view's tests.
 namespace top_splitter_test {
@@ -19,11 +21,13 @@ inline Profile* defaultProfile()
 
 inline ViewContext* createViewContext()
 {
-    return new ViewContext(defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
-        auto* network = new SteerableNetwork(networkParent);
+    auto* viewContext = new ViewContext(defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
+        auto* network = new ViewTestNetwork(networkParent);
         needs->setParent(network);
         return network;
     }, nullptr);
+    viewContext->setCoreActions(new FakeCoreActions(viewContext));
+    return viewContext;
 }
 
 inline SteerableNetwork* networkOf(ViewContext* viewContext)

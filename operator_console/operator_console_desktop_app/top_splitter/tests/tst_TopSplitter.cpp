@@ -176,7 +176,7 @@ private slots:
         networkOf(context())->setNetworkState(NetworkState::Reconnecting);
         QCOMPARE(workspace()->infoPane(), pane);
 
-        networkOf(context())->setNetworkState(NetworkState::TemporaryFailureOffline);
+        networkOf(context())->setNetworkState(NetworkState::SteadyOffline);
         QVERIFY(workspace()->infoPane() == nullptr);
 
         networkOf(context())->setNetworkState(NetworkState::LoggedIn);

@@ -30,7 +30,6 @@ public:
 
 private:
     void updateWidgets();
-    QWidget* createIntroPage();
 
     ViewContext* m_viewContext;
     QPointer<QWidget> m_introPage;
