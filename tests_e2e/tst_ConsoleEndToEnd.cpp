@@ -353,7 +353,7 @@ void tst_ConsoleEndToEnd::visitorCallAndMessageReachTheWindow()
 {
     m_session->visitorArrives(m_visitor);
     m_session->visitorCalls(m_visitor);
-    m_session->visitorWrites(m_visitor, "Hello! Is anyone there?");
+    const qint64 messageFrame = m_session->visitorWrites(m_visitor, "Hello! Is anyone there?");
     // A room exists: the workspace gives the intro page up for the room views.
     QVERIFY(QTest::qWaitFor(
         [&] {
@@ -366,6 +366,8 @@ void tst_ConsoleEndToEnd::visitorCallAndMessageReachTheWindow()
             return !window.isEmpty() && !introShown;
         },
         kStateTimeout));
+    // The console took the visitor's message: it acknowledged its frame.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->frameAcks().contains(messageFrame), kStateTimeout);
     shoot("04-visitor-call");
 }
 

@@ -191,8 +191,8 @@ void ScriptedChatSession::visitorTypes(const Visitor &visitor)
 
 qint64 ScriptedChatSession::visitorWrites(const Visitor &visitor, const QString &text)
 {
-    const qint64 id = m_nextMessageId++;
-    m_server->sendEvent("MessageCreatedEvent", scripted_chat_session_cpp::messageArgs(id, visitor.roomId, visitor.sessionId, visitor.nickName,
-                                                          scripted_chat_session_cpp::now(), text, "visitor", "77"));
-    return id;
+    return m_server->sendEvent("MessageCreatedEvent",
+                               scripted_chat_session_cpp::messageArgs(m_nextMessageId++, visitor.roomId, visitor.sessionId,
+                                                                      visitor.nickName, scripted_chat_session_cpp::now(),
+                                                                      text, "visitor", "77"));
 }

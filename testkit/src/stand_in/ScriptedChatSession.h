@@ -41,7 +41,7 @@ public:
     // The visitor asks for a chat: a new room in the calling state.
     void visitorCalls(const Visitor &visitor);
     void visitorTypes(const Visitor &visitor);
-    // Returns the message's id.
+    // Returns the id of the frame that carries the message (the console acknowledges it).
     qint64 visitorWrites(const Visitor &visitor, const QString &text);
 
     // "NAME(arg,arg,...)" of every command the console sent, in its order.
