@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QSet>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
@@ -201,7 +200,7 @@ QObject *AutomationHook::objectOf(const QJsonObject &request) const
     return m_objects.value(request.value(QLatin1String("id")).toString()).data();
 }
 
-QList<QObject *> AutomationHook::roots() const
+QList<QObject *> AutomationHook::roots()
 {
     QList<QObject *> roots;
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -270,39 +269,27 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
     }
     if (command == QLatin1String("actions")) {
         QJsonArray actions;
-        QSet<QAction *> seen;
-        for (QObject *root : roots()) {
-            for (QAction *action : root->findChildren<QAction *>()) {
-                if (seen.contains(action))
-                    continue;
-                seen.insert(action);
-                actions.append(QJsonObject{{"id", idOf(action)},
-                                           {"class", QString::fromLatin1(action->metaObject()->className())},
-                                           {"text", action->text()},
-                                           {"objectName", action->objectName()},
-                                           {"enabled", action->isEnabled()},
-                                           {"visible", action->isVisible()},
-                                           {"checked", action->isChecked()},
-                                           {"owner", QString::fromLatin1(action->parent()
-                                                                             ? action->parent()->metaObject()->className()
-                                                                             : "")}});
-            }
+        for (QAction *action : objectsOfType<QAction>()) {
+            actions.append(QJsonObject{{"id", idOf(action)},
+                                       {"class", QString::fromLatin1(action->metaObject()->className())},
+                                       {"text", action->text()},
+                                       {"objectName", action->objectName()},
+                                       {"enabled", action->isEnabled()},
+                                       {"visible", action->isVisible()},
+                                       {"checked", action->isChecked()},
+                                       {"owner", QString::fromLatin1(action->parent()
+                                                                         ? action->parent()->metaObject()->className()
+                                                                         : "")}});
         }
         return {{"actions", actions}};
     }
     if (command == QLatin1String("trayIcons")) {
         QJsonArray icons;
-        QSet<QSystemTrayIcon *> seen;
-        for (QObject *root : roots()) {
-            for (QSystemTrayIcon *icon : root->findChildren<QSystemTrayIcon *>()) {
-                if (seen.contains(icon))
-                    continue;
-                seen.insert(icon);
-                icons.append(QJsonObject{{"id", idOf(icon)},
-                                         {"visible", icon->isVisible()},
-                                         {"toolTip", icon->toolTip()},
-                                         {"iconKey", QString::number(icon->icon().cacheKey())}});
-            }
+        for (QSystemTrayIcon *icon : objectsOfType<QSystemTrayIcon>()) {
+            icons.append(QJsonObject{{"id", idOf(icon)},
+                                     {"visible", icon->isVisible()},
+                                     {"toolTip", icon->toolTip()},
+                                     {"iconKey", QString::number(icon->icon().cacheKey())}});
         }
         return {{"trayIcons", icons}, {"trayAvailable", QSystemTrayIcon::isSystemTrayAvailable()}};
     }

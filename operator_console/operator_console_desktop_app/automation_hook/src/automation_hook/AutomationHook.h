@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -48,7 +49,21 @@ private:
     QJsonObject describe(QWidget *widget, bool withChildren);
     QString idOf(QObject *object);
     QObject *objectOf(const QJsonObject &request) const;
-    QList<QObject *> roots() const;
+    // The object trees the hook searches: every top-level widget and the application.
+    static QList<QObject *> roots();
+    // Every object of type T in those trees, once each.
+    template <typename T>
+    static QList<T *> objectsOfType()
+    {
+        QList<T *> found;
+        for (QObject *root : roots()) {
+            for (T *object : root->findChildren<T *>()) {
+                if (!found.contains(object))
+                    found.append(object);
+            }
+        }
+        return found;
+    }
     // Defers an action on object to the next event-loop turn.
     QJsonObject later(QObject *object, const std::function<void(QObject *)> &action);
 
