@@ -59,7 +59,7 @@ private slots:
     void firstStartOpensOneWindowOnTheIntroPage();
     void loginDialogIsFilledIn();
     void consoleConnectsAndTheIntroPageFollowsToOnline();
-    void visitorCallAndMessageReachTheWindow();
+    void visitorCallAndMessageReachTheConsole();
     void logoutReturnsToOffline();
     void secondStartWakesTheFirst();
     void closingTheWindowEndsTheProgram();
@@ -343,13 +343,13 @@ void tst_ConsoleEndToEnd::consoleConnectsAndTheIntroPageFollowsToOnline()
     // The login dialog has closed.
     QVERIFY(AutomationClient::findAll(m_hook.tree(), isLoginDialog).isEmpty());
     QVERIFY(statusBarShows({"Status: Online", "Online Operators: 2", "My Chats: 0"}));
-    QVERIFY(trayToolTipShows({kAccount, kOperator, "Online"}));
+    QVERIFY(trayToolTipShows({kAccount, kOperator, "Status: Online"}));
     // The whole session ran over TLS: nothing reached the plain listener.
     QCOMPARE(m_server->plainHttpRequests().size(), 0);
     shoot("03-online");
 }
 
-void tst_ConsoleEndToEnd::visitorCallAndMessageReachTheWindow()
+void tst_ConsoleEndToEnd::visitorCallAndMessageReachTheConsole()
 {
     m_session->visitorArrives(m_visitor);
     m_session->visitorCalls(m_visitor);
@@ -381,7 +381,7 @@ void tst_ConsoleEndToEnd::logoutReturnsToOffline()
     QTRY_VERIFY_WITH_TIMEOUT(m_session->hasCommand("OPLOGOUT"), kStateTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->openStreamCount(), 0, kStateTimeout);
     QVERIFY(statusBarShows({"Status: Offline"}));
-    QVERIFY(trayToolTipShows({kAccount, kOperator, "Offline"}));
+    QVERIFY(trayToolTipShows({kAccount, kOperator, "Status: Offline"}));
     shoot("05-logged-out");
 }
 
