@@ -1,7 +1,6 @@
 #include "impl/TemporaryFailureOfflinePage.h"
 
 #include "impl/IntroPagePhrases.h"
-#include "impl/LoginButton.h"
 #include "impl/TextBrowser.h"
 
 #include "network/LoggedNetworkAccessManager.h"
@@ -9,7 +8,6 @@
 #include "view_context/ViewContext.h"
 
 #include <QDateTime>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace intro_page_impl {
@@ -20,14 +18,7 @@ TemporaryFailureOfflinePage::TemporaryFailureOfflinePage(ViewContext* viewContex
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(16);
-    auto* textBrowser = new TextBrowser(m_viewContext, this);
-    textBrowser->setBodyHtml(buildHtml(m_viewContext->network()));
-    layout->addWidget(textBrowser);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(new LoginButton(m_viewContext, this));
-    buttonRow->addStretch();
-    layout->addLayout(buttonRow);
+    addTextAndLoginButton(buildHtml(m_viewContext->network()), m_viewContext, layout, this);
 }
 
 QString TemporaryFailureOfflinePage::buildHtml(Network* network)
