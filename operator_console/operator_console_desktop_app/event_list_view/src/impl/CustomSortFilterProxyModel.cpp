@@ -2,8 +2,6 @@
 
 #include "impl/EventsTableModel.h"
 
-#include <QDateTime>
-#include <QLocale>
 
 namespace event_list_view_impl {
 
@@ -16,11 +14,11 @@ bool CustomSortFilterProxyModel::lessThan(const QModelIndex& left, const QModelI
 {
     if (left.column() != 0 || right.column() != 0)
         return QSortFilterProxyModel::lessThan(left, right);
-    const QLocale posix = QLocale::c();
-    const QDateTime leftTime = posix.toDateTime(sourceModel()->data(left, Qt::DisplayRole).toString(), dateTimeFormat());
-    const QDateTime rightTime =
-        posix.toDateTime(sourceModel()->data(right, Qt::DisplayRole).toString(), dateTimeFormat());
-    return leftTime < rightTime;
+    // The time to the second, as the column shows it: events of one second
+    // compare equal and keep their list order. Read as a number, not parsed
+    // back from the text: a full list is sorted again at every new event.
+    return sourceModel()->data(left, EventsTableModel::CreatedSecondsRole).toLongLong()
+        < sourceModel()->data(right, EventsTableModel::CreatedSecondsRole).toLongLong();
 }
 
 } // namespace event_list_view_impl

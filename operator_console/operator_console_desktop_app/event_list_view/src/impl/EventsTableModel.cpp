@@ -64,6 +64,8 @@ QVariant EventsTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
         return index.column() == 0 ? dateTimeText(event) : event.text();
+    case CreatedSecondsRole:
+        return index.column() == 0 ? QVariant(event.createdUtcMillis() / 1000) : QVariant();
     case Qt::DecorationRole: {
         if (index.column() != 0)
             return {};

@@ -10,7 +10,7 @@ class ModelEvent;
 
 namespace event_list_view_impl {
 
-// "hh:mm:ss, MMMM d, yyyy": how the time column writes and reads a time.
+// "hh:mm:ss, MMMM d, yyyy": how the time column writes a time.
 const QString& dateTimeFormat();
 
 // The display events as rows, oldest first: the local time with the
@@ -18,6 +18,10 @@ const QString& dateTimeFormat();
 class EventsTableModel : public QAbstractTableModel
 {
 public:
+    // Of column 0: the event's time in whole seconds since the epoch, the
+    // resolution its text shows; the time column sorts by it.
+    static constexpr int CreatedSecondsRole = Qt::UserRole + 1;
+
     EventsTableModel(Model* model, const DpiInfo& dpiInfo, QObject* parent);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
