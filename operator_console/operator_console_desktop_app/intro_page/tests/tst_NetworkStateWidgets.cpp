@@ -1,4 +1,6 @@
+#include "IntroPage.h"
 #include "IntroPageFixture.h"
+#include "impl/IntroPageImpl.h"
 #include "impl/IntroPageResources.h"
 #include "impl/LoginButton.h"
 #include "impl/NetworkStateIndicatorWidget.h"
@@ -36,6 +38,7 @@ private slots:
     void labelNamesThePhase_data();
     void labelNamesThePhase();
     void otherEventsChangeNothing();
+    void networkWithoutDiagnostics();
 };
 
 void TestNetworkStateWidgets::buttonTextFollowsTheState_data()
@@ -231,6 +234,24 @@ void TestNetworkStateWidgets::otherEventsChangeNothing()
     emit network->networkEvent(ChannelStateChangedNetworkEvent());
     QCOMPARE(button.text(), QStringLiteral("Cancel Login"));
     QCOMPARE(label.text(), QStringLiteral("Connecting..."));
+}
+
+// The intro page over a test's stand-in network that has neither
+// diagnostics nor an access manager.
+void TestNetworkStateWidgets::networkWithoutDiagnostics()
+{
+    TemporarySettingsStore store;
+    ViewContext context(Config::instance()->profiles().first(), [](NetworkNeeds* needs, QObject* parent) {
+        auto* network = new SteerableNetwork(parent);
+        needs->setParent(network);
+        return network;
+    }, nullptr);
+    context.setCoreActions(new FakeCoreActions(&context));
+    std::unique_ptr<IntroPage> page(IntroPage::create(&context, nullptr));
+    static_cast<SteerableNetwork*>(context.network())->setNetworkState(NetworkState::TemporaryFailureOffline);
+    auto* button = static_cast<IntroPageImpl*>(page.get())->currentPage()->findChild<LoginButton*>();
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Login"));
 }
 
 OC_TEST_MAIN(TestNetworkStateWidgets)

@@ -25,7 +25,9 @@ QString TemporaryFailureOfflinePage::buildHtml(Network* network)
 {
     QString html = QStringLiteral("<h3>") + IntroPagePhrases::cannotConnectToChatServer() + QStringLiteral("</h3>")
         + QStringLiteral("<code>") + QDateTime::currentDateTime().toString(Qt::TextDate) + QStringLiteral("</code>");
-    const NetworkAccessErrorList& errors = network->networkAccessManager()->errors();
+    // A stand-in network of a test may come without an access manager.
+    const LoggedNetworkAccessManager* manager = network->networkAccessManager();
+    const NetworkAccessErrorList errors = manager ? manager->errors() : NetworkAccessErrorList();
     if (!errors.isEmpty()) {
         // The records quote replies and servers: shown as text, never as markup.
         html += QStringLiteral("<ul>");
