@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -138,6 +140,10 @@ static int testApplicationMain(int argc, char** argv)
     for (const char* name : {"OC_DISPATCH_HOST_1", "OC_DISPATCH_HOST_2", "OC_DISPATCH_HOST_3", "OC_DISPATCH_HOST_4"})
         qputenv(name, "127.0.0.1:9");
     qputenv("OC_DISPATCH_FALLBACK_ADDRESS", "127.0.0.1");
+    // The single-instance guard listens on a local socket, whose path must stay short.
+    QTemporaryDir runtimeDir("/tmp/oc-run-XXXXXX");
+    QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     int appArgc = 1;
     Application application(appArgc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
