@@ -2,6 +2,7 @@
 #include "operator_console_app/GlobalActionsNeeds.h"
 
 #include "ApplicationLoggerConfig.h"
+#include "LogViewerWindow.h"
 #include "config/CommonConfig.h"
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
@@ -62,6 +63,7 @@ private slots:
     void webPages_data();
     void webPages();
     void logViewerFollowsTheDiagnosticsSetting();
+    void logViewerActionShowsTheOneWindow();
     void languageMenuMarksAndStoresTheLanguage();
     void languageActionPopsUpAMenuThatGoesWhenClosed();
     void unknownSenderIsLogged();
@@ -200,6 +202,18 @@ void TestGlobalActions::logViewerFollowsTheDiagnosticsSetting()
     diagnostics.saveTo(Config::instance());
     QTest::qWait(20);
     QVERIFY(!m_actions->logViewerAction()->isVisible());
+}
+
+void TestGlobalActions::logViewerActionShowsTheOneWindow()
+{
+    LogViewerWindow* window = LogViewerWindow::instance();
+    window->showMinimized();
+    m_actions->logViewerAction()->trigger();
+    QCOMPARE(LogViewerWindow::instance(), window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isMinimized());
+    QVERIFY(!window->isMaximized());
+    delete window;
 }
 
 void TestGlobalActions::languageMenuMarksAndStoresTheLanguage()

@@ -12,6 +12,9 @@
 #include "operator_console_app/StartupProfiles.h"
 #include "operator_console_app/SystemThemePaletteConfigNeeds.h"
 
+#include "live_update_configurator/LiveUpdateConfigurator.h"
+#include "network_problem_alarm/NetworkProblemAlarmer.h"
+
 #include "MStyle.h"
 #include "ca_certificates/CaCertificateLoader.h"
 #include "config/Config.h"
@@ -92,14 +95,14 @@ void Application::startFirstInstance()
 
     new DiagnosticsConfigurator(this);
     new NetworkProxyConfigurator(m_mainWindowRegistry, this);
-    // live update: LiveUpdateConfigurator(this) here
+    new LiveUpdateConfigurator(this);
 
     setWindowIcon(applicationIcon());
     warmUpCountryInfo();
     referrer_http_header_parser::warmUp();
     user_agent_http_header_parser::warmUp();
     setQuitOnLastWindowClosed(false);
-    // network-problem alarm: NetworkProblemAlarmer(m_mainWindowRegistry, this) here
+    NetworkProblemAlarmer::create(m_mainWindowRegistry, this);
 
     StartupProfiles::open(m_mainWindowRegistry, Config::instance());
     connect(LiveUpdate::instance(), &LiveUpdate::criticalUpdateDetected, this, &Application::onCriticalUpdateDetected);
