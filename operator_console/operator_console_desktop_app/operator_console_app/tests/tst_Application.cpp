@@ -14,6 +14,7 @@
 #include "OcTest.h"
 
 #include <QAction>
+#include <QMessageBox>
 #include <QPointer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,6 +36,8 @@ private slots:
     void startupOpensTheFirstProfile();
     void profileManagerWindow();
     void languageSwitchRebuildsTheWindows();
+    void onlyTheWakeUpMessageWakes_data();
+    void onlyTheWakeUpMessageWakes();
     void exitEndsTheEventLoopAfterTheLastWindow();
 
 private:
@@ -115,6 +118,37 @@ void TestApplication::languageSwitchRebuildsTheWindows()
     QTest::qWait(0);
     app()->findChild<DisplayLanguageManager*>()->applyStoredDisplayLanguage();
     QCOMPARE(Tr::language(), Tr::English);
+}
+
+void TestApplication::onlyTheWakeUpMessageWakes_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("wakes");
+    QTest::newRow("wake_up!") << QByteArray("wake_up!") << true;
+    QTest::newRow("more after it") << QByteArray("wake_up!!") << false;
+    QTest::newRow("other case") << QByteArray("WAKE_UP!") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestApplication::onlyTheWakeUpMessageWakes()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(bool, wakes);
+    MainWindow* window = windows().first();
+    window->showMinimized();
+    bool boxShown = false;
+    // The box runs modally; close it from inside its loop.
+    QTimer::singleShot(0, [&boxShown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxShown = true;
+            box->reject();
+        }
+    });
+    QMetaObject::invokeMethod(app(), "handleSecondaryAppMsg", Q_ARG(QByteArray, message));
+    QTest::qWait(10);
+    QCOMPARE(boxShown, wakes);
+    QCOMPARE(!window->isMinimized(), wakes);
+    window->showNormal();
 }
 
 void TestApplication::exitEndsTheEventLoopAfterTheLastWindow()
