@@ -1,5 +1,6 @@
 #include "operator_console_app/Application.h"
 #include "operator_console_app/CommandLine.h"
+#include "operator_console_app/StartupTimeReporter.h"
 
 #include "CrashReportDialog.h"
 #include "ExecutionMonitor.h"
@@ -9,9 +10,11 @@
 
 using operator_console_app_impl::Application;
 using operator_console_app_impl::CommandLine;
+using operator_console_app_impl::StartupTimeReporter;
 
 int main(int argc, char** argv)
 {
+    StartupTimeReporter::markProgramStart();
     // For the installer only: the program never tests it.
     NamedMutexHandle installerMutex(QStringLiteral("QvnOpConsoleNamedMutexForInnoSetup"));
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");

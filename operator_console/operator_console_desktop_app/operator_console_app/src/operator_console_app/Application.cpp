@@ -10,6 +10,7 @@
 #include "operator_console_app/ProfileManagerNeedsImpl.h"
 #include "operator_console_app/ShowProfileManagerMessageBox.h"
 #include "operator_console_app/StartupProfiles.h"
+#include "operator_console_app/StartupTimeReporter.h"
 #include "operator_console_app/SystemThemePaletteConfigNeeds.h"
 
 #include "live_update_configurator/LiveUpdateConfigurator.h"
@@ -104,7 +105,15 @@ void Application::startFirstInstance()
     setQuitOnLastWindowClosed(false);
     NetworkProblemAlarmer::create(m_mainWindowRegistry, this);
 
+    bool isFirstWindow = true;
+    const QMetaObject::Connection firstWindow =
+        connect(m_mainWindowRegistry, &MainWindowRegistry::mainWindowCreated, this, [&isFirstWindow](MainWindow* window) {
+            if (isFirstWindow)
+                StartupTimeReporter::watch(window);
+            isFirstWindow = false;
+        });
     StartupProfiles::open(m_mainWindowRegistry, Config::instance());
+    disconnect(firstWindow);
     connect(LiveUpdate::instance(), &LiveUpdate::criticalUpdateDetected, this, &Application::onCriticalUpdateDetected);
     connect(m_mainWindowRegistry, &MainWindowRegistry::lastMainWindowDestroyed, this,
             &Application::onLastMainWindowDestroyed);
