@@ -6,6 +6,7 @@
 #include "config/CommonConfig.h"
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
+#include "live_update/LiveUpdate.h"
 #include "service_endpoints/ServiceEndpoints.h"
 
 #include "MessageCapture.h"
@@ -150,6 +151,9 @@ void TestGlobalActions::exitAndProfileManagerReachTheApplication()
     m_actions->profileManagerAction()->trigger();
     QCOMPARE(m_needs.profileManagerCount, 1);
     QCOMPARE(m_needs.quitCount, 1);
+    // A started installer asks the program to leave: the same as Exit.
+    emit LiveUpdate::instance()->applicationQuitRequired();
+    QCOMPARE(m_needs.quitCount, 2);
 }
 
 void TestGlobalActions::webPages_data()
