@@ -1,5 +1,6 @@
 #include "operator_console_app/Application.h"
 #include "operator_console_app/CommandLine.h"
+#include "operator_console_app/MonitoredEventLoop.h"
 #include "operator_console_app/StartupTimeReporter.h"
 
 #include "CrashReportDialog.h"
@@ -10,6 +11,7 @@
 
 using operator_console_app_impl::Application;
 using operator_console_app_impl::CommandLine;
+using operator_console_app_impl::MonitoredEventLoop;
 using operator_console_app_impl::StartupTimeReporter;
 
 int main(int argc, char** argv)
@@ -30,9 +32,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         Application application(argc, argv);
-        // An exception that ends the event loop is a failure, not a normal end.
-        if (ExecutionMonitor::execute([&result, &application] { result = application.exec(); }) != 0)
-            result = 1;
+        result = MonitoredEventLoop::run([&application] { return application.exec(); });
     }
     return result;
 }
