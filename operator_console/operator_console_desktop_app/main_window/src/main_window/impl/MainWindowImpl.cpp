@@ -16,6 +16,7 @@
 #include "central_widget/CentralWidget.h"
 #include "common/MPaletteWatcher.h"
 #include "config/GeneralConfig.h"
+#include "core_actions/AbstractCoreActions.h"
 #include "config/ViewConfig.h"
 #include "files_transfer/FilesTransferDialog.h"
 #include "model_core/Model.h"
@@ -54,7 +55,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
 {
     MainWindowResources::instance();
     m_viewContext->setMainWindow(this);
-    // core actions: CoreActions::create(m_viewContext, m_viewContext), registered with setCoreActions, once they exist
+    m_viewContext->setCoreActions(AbstractCoreActions::create(m_viewContext, m_viewContext));
     // window actions: new MainWindowActionsImpl(this), registered with setMainWindowActions, once they exist
     connect(m_viewContext, &ViewContext::createRoomActionsRequested, this,
         &MainWindowImpl::onCreateRoomActionsRequested);
