@@ -1,0 +1,46 @@
+#include "core_actions/impl/NetworkDiagnosticsAction.h"
+
+#include "config/DiagnosticsConfig.h"
+#include "main_window/MainWindow.h"
+#include "NetworkDiagnosticsWidget.h"
+#include "view_context/ViewContext.h"
+
+namespace core_actions_impl {
+
+NetworkDiagnosticsAction::NetworkDiagnosticsAction(ViewContext* viewContext, QObject* parent)
+    : QAction(parent)
+    , m_viewContext(viewContext)
+{
+    setCheckable(true);
+    setText(QStringLiteral("Network Diagnostics"));
+    connect(this, &QAction::triggered, this, &NetworkDiagnosticsAction::onTriggered);
+    setVisible(DiagnosticsConfig::isDiagnosticsCommandLineOptionGiven());
+}
+
+void NetworkDiagnosticsAction::onTriggered(bool checked)
+{
+    static const QString objectName = QStringLiteral("NetworkDiagnosticsWidget");
+    MainWindow* mainWindow = m_viewContext->mainWindow();
+    NetworkDiagnosticsWidget* window = mainWindow->findChild<NetworkDiagnosticsWidget*>(objectName);
+    if (checked) {
+        // An open window is left where it is, not raised.
+        if (window != nullptr)
+            return;
+        window = NetworkDiagnosticsWidget::create(m_viewContext->profile(), m_viewContext->network(), mainWindow);
+        window->setObjectName(objectName);
+        window->setWindowFlag(Qt::Dialog);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        setChecked(true);
+        connect(window, &QObject::destroyed, this, &NetworkDiagnosticsAction::onNetworkDiagnosticsWidgetDestroyed);
+        window->show();
+    } else if (window != nullptr) {
+        window->close();
+    }
+}
+
+void NetworkDiagnosticsAction::onNetworkDiagnosticsWidgetDestroyed()
+{
+    setChecked(false);
+}
+
+} // namespace core_actions_impl

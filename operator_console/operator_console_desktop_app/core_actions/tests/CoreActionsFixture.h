@@ -1,0 +1,93 @@
+#pragma once
+
+#include "SteerableNetwork.h"
+
+#include "config/Config.h"
+#include "main_window/MainWindow.h"
+#include "network_events/NetworkCommand.h"
+#include "network_events/NetworkNeeds.h"
+#include "view_context/ViewContext.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+// A main window with its ViewContext over a network the test steers, as the
+// main window builds them, for the core actions and the login dialog.
+namespace core_actions_test {
+
+// Records the commands and the forced logouts.
+class RecordingNetwork : public SteerableNetwork
+{
+public:
+    using SteerableNetwork::SteerableNetwork;
+
+    bool sendCommandToServer(const NetworkCommand& command) override
+    {
+        m_commands.append(command.name());
+        return true;
+    }
+    void forceLogout() override
+    {
+        ++m_forceLogoutCalls;
+        setNetworkState(NetworkState::SteadyOffline);
+    }
+
+    QStringList commands() const { return m_commands; }
+    int forceLogoutCalls() const { return m_forceLogoutCalls; }
+
+private:
+    QStringList m_commands;
+    int m_forceLogoutCalls = 0;
+};
+
+// An empty main window; the real one builds far more than these tests need.
+class BareMainWindow : public MainWindow
+{
+public:
+    ViewContext* viewContext() override { return m_viewContext; }
+    void startGentleDeletion() override {}
+    void setViewContext(ViewContext* viewContext) { m_viewContext = viewContext; }
+
+private:
+    ViewContext* m_viewContext = nullptr;
+};
+
+class Window
+{
+public:
+    enum NetworkKind { SteeredNetwork, RealNetwork };
+
+    explicit Window(Profile* profile, NetworkKind networkKind = SteeredNetwork)
+        : m_mainWindow(std::make_unique<BareMainWindow>())
+    {
+        if (networkKind == RealNetwork) {
+            m_viewContext = new ViewContext(profile, m_mainWindow.get());
+        } else {
+            m_viewContext = new ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
+                auto* network = new RecordingNetwork(networkParent);
+                needs->setParent(network);
+                return network;
+            }, m_mainWindow.get());
+        }
+        m_mainWindow->setViewContext(m_viewContext);
+        m_viewContext->setMainWindow(m_mainWindow.get());
+    }
+
+    MainWindow* mainWindow() const { return m_mainWindow.get(); }
+    ViewContext* viewContext() const { return m_viewContext; }
+    // Only for the steered network.
+    RecordingNetwork* network() const { return static_cast<RecordingNetwork*>(m_viewContext->network()); }
+
+private:
+    std::unique_ptr<BareMainWindow> m_mainWindow;
+    ViewContext* m_viewContext;
+};
+
+inline Profile* defaultProfile()
+{
+    return Config::instance()->profiles().first();
+}
+
+} // namespace core_actions_test
