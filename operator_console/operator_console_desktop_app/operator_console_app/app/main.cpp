@@ -1,5 +1,7 @@
 #include "operator_console_app/Application.h"
 #include "operator_console_app/CommandLine.h"
+#include "operator_console_app/MonitoredEventLoop.h"
+#include "operator_console_app/StartupTimeReporter.h"
 
 #include "CrashReportDialog.h"
 #include "ExecutionMonitor.h"
@@ -9,9 +11,12 @@
 
 using operator_console_app_impl::Application;
 using operator_console_app_impl::CommandLine;
+using operator_console_app_impl::MonitoredEventLoop;
+using operator_console_app_impl::StartupTimeReporter;
 
 int main(int argc, char** argv)
 {
+    StartupTimeReporter::markProgramStart();
     // For the installer only: the program never tests it.
     NamedMutexHandle installerMutex(QStringLiteral("QvnOpConsoleNamedMutexForInnoSetup"));
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
@@ -27,9 +32,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         Application application(argc, argv);
-        // An exception that ends the event loop is a failure, not a normal end.
-        if (ExecutionMonitor::execute([&result, &application] { result = application.exec(); }) != 0)
-            result = 1;
+        result = MonitoredEventLoop::run([&application] { return application.exec(); });
     }
     return result;
 }

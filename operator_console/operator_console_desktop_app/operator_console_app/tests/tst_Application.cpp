@@ -14,7 +14,10 @@
 #include "OcTest.h"
 
 #include <QAction>
+#include <QMessageBox>
 #include <QPointer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -33,6 +36,8 @@ private slots:
     void startupOpensTheFirstProfile();
     void profileManagerWindow();
     void languageSwitchRebuildsTheWindows();
+    void onlyTheWakeUpMessageWakes_data();
+    void onlyTheWakeUpMessageWakes();
     void exitEndsTheEventLoopAfterTheLastWindow();
 
 private:
@@ -115,6 +120,37 @@ void TestApplication::languageSwitchRebuildsTheWindows()
     QCOMPARE(Tr::language(), Tr::English);
 }
 
+void TestApplication::onlyTheWakeUpMessageWakes_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("wakes");
+    QTest::newRow("wake_up!") << QByteArray("wake_up!") << true;
+    QTest::newRow("more after it") << QByteArray("wake_up!!") << false;
+    QTest::newRow("other case") << QByteArray("WAKE_UP!") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestApplication::onlyTheWakeUpMessageWakes()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(bool, wakes);
+    MainWindow* window = windows().first();
+    window->showMinimized();
+    bool boxShown = false;
+    // The box runs modally; close it from inside its loop.
+    QTimer::singleShot(0, [&boxShown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxShown = true;
+            box->reject();
+        }
+    });
+    QMetaObject::invokeMethod(app(), "handleSecondaryAppMsg", Q_ARG(QByteArray, message));
+    QTest::qWait(10);
+    QCOMPARE(boxShown, wakes);
+    QCOMPARE(!window->isMinimized(), wakes);
+    window->showNormal();
+}
+
 void TestApplication::exitEndsTheEventLoopAfterTheLastWindow()
 {
     QPointer<MainWindow> window = windows().first();
@@ -138,6 +174,10 @@ static int testApplicationMain(int argc, char** argv)
     for (const char* name : {"OC_DISPATCH_HOST_1", "OC_DISPATCH_HOST_2", "OC_DISPATCH_HOST_3", "OC_DISPATCH_HOST_4"})
         qputenv(name, "127.0.0.1:9");
     qputenv("OC_DISPATCH_FALLBACK_ADDRESS", "127.0.0.1");
+    // The single-instance guard listens on a local socket, whose path must stay short.
+    QTemporaryDir runtimeDir("/tmp/oc-run-XXXXXX");
+    QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     int appArgc = 1;
     Application application(appArgc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);

@@ -2,9 +2,11 @@
 #include "operator_console_app/GlobalActionsNeeds.h"
 
 #include "ApplicationLoggerConfig.h"
+#include "LogViewerWindow.h"
 #include "config/CommonConfig.h"
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
+#include "live_update/LiveUpdate.h"
 #include "service_endpoints/ServiceEndpoints.h"
 
 #include "MessageCapture.h"
@@ -62,6 +64,7 @@ private slots:
     void webPages_data();
     void webPages();
     void logViewerFollowsTheDiagnosticsSetting();
+    void logViewerActionShowsTheOneWindow();
     void languageMenuMarksAndStoresTheLanguage();
     void languageActionPopsUpAMenuThatGoesWhenClosed();
     void unknownSenderIsLogged();
@@ -148,6 +151,9 @@ void TestGlobalActions::exitAndProfileManagerReachTheApplication()
     m_actions->profileManagerAction()->trigger();
     QCOMPARE(m_needs.profileManagerCount, 1);
     QCOMPARE(m_needs.quitCount, 1);
+    // A started installer asks the program to leave: the same as Exit.
+    emit LiveUpdate::instance()->applicationQuitRequired();
+    QCOMPARE(m_needs.quitCount, 2);
 }
 
 void TestGlobalActions::webPages_data()
@@ -200,6 +206,18 @@ void TestGlobalActions::logViewerFollowsTheDiagnosticsSetting()
     diagnostics.saveTo(Config::instance());
     QTest::qWait(20);
     QVERIFY(!m_actions->logViewerAction()->isVisible());
+}
+
+void TestGlobalActions::logViewerActionShowsTheOneWindow()
+{
+    LogViewerWindow* window = LogViewerWindow::instance();
+    window->showMinimized();
+    m_actions->logViewerAction()->trigger();
+    QCOMPARE(LogViewerWindow::instance(), window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isMinimized());
+    QVERIFY(!window->isMaximized());
+    delete window;
 }
 
 void TestGlobalActions::languageMenuMarksAndStoresTheLanguage()

@@ -1,6 +1,14 @@
+#include "FakeMainWindow.h"
+
+#include "operator_console_app/GlobalActionsImpl.h"
+#include "operator_console_app/GlobalActionsNeeds.h"
+#include "operator_console_app/MainWindowRegistry.h"
 #include "operator_console_app/NetworkProxyConfigurator.h"
 
+#include "application_config_core/Profile.h"
 #include "config/Config.h"
+#include "config/GeneralConfig.h"
+#include "network_events/Network.h"
 #include "config/DiagnosticsConfig.h"
 #include "config/NetworkProxyConfig.h"
 
@@ -10,9 +18,24 @@
 
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
+#include <QSignalSpy>
 #include <QTest>
 
+using operator_console_app_impl::GlobalActionsImpl;
+using operator_console_app_impl::GlobalActionsNeeds;
+using operator_console_app_impl::MainWindowRegistry;
 using operator_console_app_impl::NetworkProxyConfigurator;
+
+namespace tst_network_proxy_configurator {
+
+class QuietNeeds : public GlobalActionsNeeds
+{
+public:
+    void quitOperatorConsole() override {}
+    void showProfileManager() override {}
+};
+
+} // namespace tst_network_proxy_configurator
 
 // The stored proxy settings become the application-wide proxy at start and
 // after each change of them, and the proxy password never reaches the log.
@@ -21,11 +44,13 @@ class TestNetworkProxyConfigurator : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void appliesAtStart_data();
     void appliesAtStart();
     void followsChanges();
     void otherSectionsChangeNothing();
+    void changeReconnectsTheAutoLoginWindows();
 
 private:
     static void store(int accessType, const QString& password = "s3cret-pw")
@@ -41,6 +66,14 @@ private:
 
     TemporarySettingsStore m_store;
 };
+
+void TestNetworkProxyConfigurator::initTestCase()
+{
+    // Reconnecting windows reach for the chat server: a closed local port.
+    for (const char* name : {"OC_DISPATCH_HOST_1", "OC_DISPATCH_HOST_2", "OC_DISPATCH_HOST_3", "OC_DISPATCH_HOST_4"})
+        qputenv(name, "127.0.0.1:9");
+    qputenv("OC_DISPATCH_FALLBACK_ADDRESS", "127.0.0.1");
+}
 
 void TestNetworkProxyConfigurator::init()
 {
@@ -120,5 +153,35 @@ void TestNetworkProxyConfigurator::otherSectionsChangeNothing()
     QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::Socks5Proxy);
 }
 
-OC_TEST_GUI_MAIN(TestNetworkProxyConfigurator)
+void TestNetworkProxyConfigurator::changeReconnectsTheAutoLoginWindows()
+{
+    tst_network_proxy_configurator::QuietNeeds needs;
+    GlobalActionsImpl globalActions(&needs, nullptr);
+    MainWindowRegistry registry(&globalActions, &FakeMainWindow::create, nullptr);
+    Profile* manual = Config::instance()->profiles().first();
+    GeneralConfig general = GeneralConfig::getFrom(manual);
+    general.setAutologin(false);
+    general.saveTo(manual);
+    Profile* automatic = Config::instance()->createProfile("automatic");
+    QTest::qWait(0);
+    MainWindow* manualWindow = registry.open(manual);
+    MainWindow* automaticWindow = registry.open(automatic);
+    QVERIFY(GeneralConfig::getFrom(automatic).autologin());
+
+    // At start nothing reconnects.
+    NetworkProxyConfigurator configurator(&registry, nullptr);
+    QCOMPARE(automaticWindow->viewContext()->network()->networkState(), NetworkState(NetworkState::SteadyOffline));
+
+    // The auto-login window's network goes through a connection attempt; the other stays put.
+    QSignalSpy automaticEvents(automaticWindow->viewContext()->network(), &Network::networkEvent);
+    QSignalSpy manualEvents(manualWindow->viewContext()->network(), &Network::networkEvent);
+    store(1, "changed-pw");
+    QTRY_VERIFY(!automaticEvents.isEmpty());
+    QCOMPARE(manualEvents.size(), 0);
+    automaticWindow->viewContext()->network()->disconnectFromChatServer();
+    delete automaticWindow;
+    delete manualWindow;
+}
+
+OC_TEST_MAIN(TestNetworkProxyConfigurator)
 #include "tst_NetworkProxyConfigurator.moc"

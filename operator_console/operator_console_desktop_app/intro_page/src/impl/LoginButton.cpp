@@ -43,10 +43,14 @@ void LoginButton::refresh()
     case NetworkState::SteadyOffline:
         setText(ViewCommonsPhrases::login());
         break;
-    case NetworkState::TemporaryFailureOffline:
-        setText(ViewCommonsPhrases::login() + QLatin1Char(' ')
-                + QString::number(m_network->networkDiagnostics()->networkStateRemainingSeconds()));
+    case NetworkState::TemporaryFailureOffline: {
+        // A stand-in network of a test may come without diagnostics.
+        NetworkDiagnostics* diagnostics = m_network->networkDiagnostics();
+        setText(diagnostics ? ViewCommonsPhrases::login() + QLatin1Char(' ')
+                                  + QString::number(diagnostics->networkStateRemainingSeconds())
+                            : ViewCommonsPhrases::login());
         break;
+    }
     case NetworkState::GettingChatWebConfig:
     case NetworkState::Connecting:
     case NetworkState::Authenticating:

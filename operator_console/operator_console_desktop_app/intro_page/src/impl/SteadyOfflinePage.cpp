@@ -2,14 +2,12 @@
 
 #include "impl/IntroPagePhrases.h"
 #include "impl/IntroPageResources.h"
-#include "impl/LoginButton.h"
 #include "impl/TextBrowser.h"
 
 #include "DpiInfo.h"
 #include "MPalette.h"
 #include "misc/DistributionChannel.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -26,14 +24,7 @@ SteadyOfflinePage::SteadyOfflinePage(ViewContext* viewContext, QWidget* parent)
     layout->setSpacing(dpi.scaledY(10));
     // The top stays free for the logo, which the page paints itself.
     layout->addSpacing(dpi.scaledY(m_heroSize.height() + 30));
-    auto* textBrowser = new TextBrowser(m_viewContext, this);
-    textBrowser->setBodyHtml(buildHtml());
-    layout->addWidget(textBrowser);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(new LoginButton(m_viewContext, this));
-    buttonRow->addStretch();
-    layout->addLayout(buttonRow);
+    addTextAndLoginButton(buildHtml(), m_viewContext, layout, this);
     layout->addSpacing(dpi.scaledY(20));
     setMinimumHeight(dpi.scaledY(300));
 }

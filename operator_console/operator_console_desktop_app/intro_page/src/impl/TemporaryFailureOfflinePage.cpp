@@ -1,7 +1,6 @@
 #include "impl/TemporaryFailureOfflinePage.h"
 
 #include "impl/IntroPagePhrases.h"
-#include "impl/LoginButton.h"
 #include "impl/TextBrowser.h"
 
 #include "network/LoggedNetworkAccessManager.h"
@@ -9,7 +8,6 @@
 #include "view_context/ViewContext.h"
 
 #include <QDateTime>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace intro_page_impl {
@@ -20,21 +18,16 @@ TemporaryFailureOfflinePage::TemporaryFailureOfflinePage(ViewContext* viewContex
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(16);
-    auto* textBrowser = new TextBrowser(m_viewContext, this);
-    textBrowser->setBodyHtml(buildHtml(m_viewContext->network()));
-    layout->addWidget(textBrowser);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(new LoginButton(m_viewContext, this));
-    buttonRow->addStretch();
-    layout->addLayout(buttonRow);
+    addTextAndLoginButton(buildHtml(m_viewContext->network()), m_viewContext, layout, this);
 }
 
 QString TemporaryFailureOfflinePage::buildHtml(Network* network)
 {
     QString html = QStringLiteral("<h3>") + IntroPagePhrases::cannotConnectToChatServer() + QStringLiteral("</h3>")
         + QStringLiteral("<code>") + QDateTime::currentDateTime().toString(Qt::TextDate) + QStringLiteral("</code>");
-    const NetworkAccessErrorList& errors = network->networkAccessManager()->errors();
+    // A stand-in network of a test may come without an access manager.
+    const LoggedNetworkAccessManager* manager = network->networkAccessManager();
+    const NetworkAccessErrorList errors = manager ? manager->errors() : NetworkAccessErrorList();
     if (!errors.isEmpty()) {
         // The records quote replies and servers: shown as text, never as markup.
         html += QStringLiteral("<ul>");

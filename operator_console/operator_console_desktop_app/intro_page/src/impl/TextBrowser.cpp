@@ -1,5 +1,7 @@
 #include "impl/TextBrowser.h"
 
+#include "impl/LoginButton.h"
+
 #include "MPalette.h"
 #include "application_config_core/Profile.h"
 #include "common/MScrollBar.h"
@@ -9,7 +11,9 @@
 #include <QAction>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace intro_page_impl {
 
@@ -83,6 +87,18 @@ void TextBrowser::onAnchorClicked(const QUrl& url)
         else
             qWarning() << "A link of this scheme is not opened:" << external.scheme();
     }
+}
+
+void addTextAndLoginButton(const QString& bodyHtml, ViewContext* viewContext, QVBoxLayout* layout, QWidget* page)
+{
+    auto* textBrowser = new TextBrowser(viewContext, page);
+    textBrowser->setBodyHtml(bodyHtml);
+    layout->addWidget(textBrowser);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(new LoginButton(viewContext, page));
+    buttonRow->addStretch();
+    layout->addLayout(buttonRow);
 }
 
 } // namespace intro_page_impl

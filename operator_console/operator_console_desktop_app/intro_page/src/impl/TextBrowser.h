@@ -2,6 +2,7 @@
 
 #include <QTextBrowser>
 
+class QVBoxLayout;
 class ViewContext;
 
 namespace intro_page_impl {
@@ -27,5 +28,8 @@ private:
 
     ViewContext* m_viewContext;
 };
+
+// The body of an offline page: the text, then the login button centred below it.
+void addTextAndLoginButton(const QString& bodyHtml, ViewContext* viewContext, QVBoxLayout* layout, QWidget* page);
 
 } // namespace intro_page_impl

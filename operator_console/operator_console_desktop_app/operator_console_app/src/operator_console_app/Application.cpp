@@ -10,7 +10,11 @@
 #include "operator_console_app/ProfileManagerNeedsImpl.h"
 #include "operator_console_app/ShowProfileManagerMessageBox.h"
 #include "operator_console_app/StartupProfiles.h"
+#include "operator_console_app/StartupTimeReporter.h"
 #include "operator_console_app/SystemThemePaletteConfigNeeds.h"
+
+#include "live_update_configurator/LiveUpdateConfigurator.h"
+#include "network_problem_alarm/NetworkProblemAlarmer.h"
 
 #include "MStyle.h"
 #include "ca_certificates/CaCertificateLoader.h"
@@ -92,16 +96,24 @@ void Application::startFirstInstance()
 
     new DiagnosticsConfigurator(this);
     new NetworkProxyConfigurator(m_mainWindowRegistry, this);
-    // live update: LiveUpdateConfigurator(this) here
+    new LiveUpdateConfigurator(this);
 
     setWindowIcon(applicationIcon());
     warmUpCountryInfo();
     referrer_http_header_parser::warmUp();
     user_agent_http_header_parser::warmUp();
     setQuitOnLastWindowClosed(false);
-    // network-problem alarm: NetworkProblemAlarmer(m_mainWindowRegistry, this) here
+    NetworkProblemAlarmer::create(m_mainWindowRegistry, this);
 
+    bool isFirstWindow = true;
+    const QMetaObject::Connection firstWindow =
+        connect(m_mainWindowRegistry, &MainWindowRegistry::mainWindowCreated, this, [&isFirstWindow](MainWindow* window) {
+            if (isFirstWindow)
+                StartupTimeReporter::watch(window);
+            isFirstWindow = false;
+        });
     StartupProfiles::open(m_mainWindowRegistry, Config::instance());
+    disconnect(firstWindow);
     connect(LiveUpdate::instance(), &LiveUpdate::criticalUpdateDetected, this, &Application::onCriticalUpdateDetected);
     connect(m_mainWindowRegistry, &MainWindowRegistry::lastMainWindowDestroyed, this,
             &Application::onLastMainWindowDestroyed);

@@ -4,12 +4,14 @@
 #include "operator_console_app/GlobalActionsNeeds.h"
 #include "operator_console_app/SwitchDisplayLanguageActionGroup.h"
 
+#include "LogViewerWindow.h"
 #include "config/CommonConfig.h"
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
 #include "live_update/LiveUpdate.h"
 #include "mmenu/ContextMenuBase.h"
 #include "service_endpoints/ServiceEndpoints.h"
+#include "widget_util/WidgetUtil.h"
 
 #include <QAction>
 #include <QDebug>
@@ -150,8 +152,9 @@ void GlobalActionsImpl::popupLanguageMenu()
 
 void GlobalActionsImpl::showLogViewer()
 {
-    // log viewer: LogViewerWindow::instance() shown in its normal state and activated here once it exists
-    qInfo() << "The log viewer is not part of this build yet";
+    LogViewerWindow* window = LogViewerWindow::instance();
+    window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    WidgetUtil::showAndActivate(window);
 }
 
 void GlobalActionsImpl::openWebPage(const QString& url)
