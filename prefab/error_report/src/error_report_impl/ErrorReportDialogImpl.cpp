@@ -166,6 +166,9 @@ void ErrorReportDialogImpl::onNetworkReplyFinished()
     auto* resultLayout = new QVBoxLayout(this);
     resultLayout->setAlignment(Qt::AlignCenter);
     resultLayout->addWidget(m_resultWidget);
+    // A layout shows a new child only on a later turn of the event loop; the
+    // result belongs on screen together with the hidden form's going.
+    m_resultWidget->show();
 }
 
 } // namespace error_report_impl
