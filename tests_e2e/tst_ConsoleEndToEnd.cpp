@@ -88,6 +88,8 @@ private:
     ScriptedChatSession::Visitor m_visitor;
     // A chapter failed: the later ones, which build on it, are skipped.
     bool m_storyBroken = false;
+    // Where the hook's log stood when Login was pressed.
+    qsizetype m_logAtLogin = 0;
 };
 
 void tst_ConsoleEndToEnd::initTestCase()
@@ -328,6 +330,7 @@ void tst_ConsoleEndToEnd::loginDialogIsFilledIn()
     // The password is never shown while "Show password" is off.
     QCOMPARE(typed.value(2).value("text").toString(), QString());
     shoot("02-login-dialog");
+    m_logAtLogin = m_hook.log().size();
     QVERIFY(m_hook.act("click", login));
 }
 
@@ -335,6 +338,24 @@ void tst_ConsoleEndToEnd::consoleConnectsAndTheIntroPageFollowsToOnline()
 {
     // The title follows the saved logins and the presence to Online.
     QVERIFY(!waitForMainWindowTitle(kOperator + " - " + kAccount + " - Online").isEmpty());
+    // On the way the title named each state, and the intro page showed the
+    // connecting page before the online page.
+    const QStringList log = m_hook.log().mid(m_logAtLogin);
+    const QString titlePrefix = "title main_window_impl::MainWindowImpl \"" + kOperator + " - " + kAccount + " - ";
+    QStringList titles;
+    for (const QString &line : log) {
+        if (line.startsWith(titlePrefix))
+            titles.append(line.mid(titlePrefix.size()).chopped(1));
+    }
+    QCOMPARE(titles.value(0), QString("Offline")); // the saved logins, before connecting
+    const qsizetype connecting = titles.indexOf("Connecting");
+    const qsizetype authenticating = titles.indexOf("Authenticating");
+    QVERIFY2(0 < connecting && connecting < authenticating && authenticating < titles.indexOf("Online"),
+             qPrintable(titles.join(" | ")));
+    QCOMPARE(titles.lastIndexOf("Offline"), 0);
+    const qsizetype connectingPage = log.indexOf("shown intro_page_impl::ConnectingPage");
+    QVERIFY2(connectingPage >= 0 && connectingPage < log.indexOf("shown intro_page_impl::OnlinePage"),
+             qPrintable(log.join(" | ")));
     QCOMPARE(m_session->commands().value(0), "OPLOGIN(" + kAccount + "," + kOperator + ",***)");
     QVERIFY(m_session->isLoggedIn());
     QVERIFY(!waitForNode([](const QJsonObject &node) { return isClass(node, "intro_page_impl::OnlinePage"); },

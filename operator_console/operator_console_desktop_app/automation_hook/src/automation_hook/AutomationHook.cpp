@@ -158,14 +158,24 @@ AutomationHook::AutomationHook(const QString &socketPath, QObject *parent)
 
 bool AutomationHook::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->isWindow()) {
-            m_log.append(QStringLiteral("%1 %2 \"%3\"")
-                             .arg(event->type() == QEvent::Show ? QStringLiteral("shown") : QStringLiteral("title"),
-                                  QString::fromLatin1(widget->metaObject()->className()), widget->windowTitle()));
-        }
+    if (event->type() != QEvent::Show && event->type() != QEvent::WindowTitleChange)
+        return QObject::eventFilter(watched, event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return QObject::eventFilter(watched, event);
+    const QString className = QString::fromLatin1(widget->metaObject()->className());
+    // Windows, and the program's own views that carry a class of their own
+    // (namespaced implementation classes): what a test follows over time.
+    const bool isView = className.contains(QLatin1String("::"));
+    if (widget->isWindow()) {
+        m_log.append(QStringLiteral("%1 %2 \"%3\"")
+                         .arg(event->type() == QEvent::Show ? QStringLiteral("shown") : QStringLiteral("title"),
+                              className, widget->windowTitle()));
+    } else if (isView && event->type() == QEvent::Show) {
+        m_log.append(QStringLiteral("shown ") + className);
     }
+    if (m_log.size() > 5000)
+        m_log.remove(0, m_log.size() - 5000);
     return QObject::eventFilter(watched, event);
 }
 

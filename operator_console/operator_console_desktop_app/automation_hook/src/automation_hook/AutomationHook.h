@@ -20,7 +20,8 @@ class QWidget;
 //   {"cmd":"tree"}               visible top-level widgets with their visible descendants
 //   {"cmd":"actions"}            every QAction in the program's object trees
 //   {"cmd":"trayIcons"}          every tray icon: visible, tool tip, icon key
-//   {"cmd":"log"}                windows shown and titles set since the start
+//   {"cmd":"log"}                windows shown and titles set since the start, and
+//                                views of namespaced classes shown (the last 5000)
 //   {"cmd":"type","id":..,"text":..}    replaces a field's text key by key
 //   {"cmd":"key","id":..,"key":"Return"|"Escape"|"Tab"}
 //   {"cmd":"click","id":..}  {"cmd":"trigger","id":..}  {"cmd":"close","id":..}
