@@ -146,7 +146,7 @@ AutomationHook::AutomationHook(const QString &socketPath, QObject *parent)
     , m_server(new QLocalServer(this))
 {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(socketPath);
+    // The path must be free: nothing that is there already is removed.
     if (!m_server->listen(socketPath)) {
         qWarning() << "Automation hook cannot listen:" << m_server->errorString();
         return;

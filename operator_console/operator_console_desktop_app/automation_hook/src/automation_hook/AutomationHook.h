@@ -29,7 +29,8 @@ class QWidget;
 //   {"cmd":"screenshot","path":..}     the whole screen as PNG
 // Ids are those of earlier answers. Actions that change the program run on
 // the next turn of the event loop, after the answer, so that a modal dialog
-// they open never holds up the reply. Passwords are never reported.
+// they open never holds up the reply. Fields that hide their text (password
+// echo) report none.
 class AutomationHook : public QObject
 {
     Q_OBJECT
