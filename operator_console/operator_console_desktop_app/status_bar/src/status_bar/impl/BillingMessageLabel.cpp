@@ -1,0 +1,38 @@
+#include "status_bar/impl/BillingMessageLabel.h"
+
+#include "status_bar/impl/BillingMessageHtml.h"
+#include "status_bar/impl/StatusBarRefresh.h"
+
+#include "model_core/Model.h"
+#include "model_events/ModelEventType.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace status_bar_impl {
+
+BillingMessageLabel::BillingMessageLabel(Model* model, QWidget* parent)
+    : QLabel(parent)
+    , m_model(model)
+{
+    setTextFormat(Qt::RichText);
+    connectRefresh(this, model, {ModelEventType::BillingMessagesChangedModelEvent}, nullptr, [this] { adjust(); });
+    connect(this, &QLabel::linkActivated, this, [](const QString& link) {
+        const QUrl url(link, QUrl::TolerantMode);
+        if (BillingMessageHtml::isOpenableLink(url))
+            QDesktopServices::openUrl(url);
+    });
+    adjust();
+}
+
+void BillingMessageLabel::adjust()
+{
+    const BillingMessageList& messages = m_model->billingMessages();
+    QString text = messages.messageByType(BillingMessageType::Custom).text();
+    if (text.isEmpty())
+        text = messages.messageByType(BillingMessageType::Default).text();
+    setText(BillingMessageHtml::sanitized(text));
+    setVisible(!text.isEmpty());
+}
+
+} // namespace status_bar_impl
