@@ -117,6 +117,16 @@ function(oc_add_component name)
   endif()
 endfunction()
 
+# oc_add_executable(NAME sources... [DEPS targets...])
+# A program of our own from the given sources (paths relative to the current
+# folder), linked with the DEPS targets, with the common settings.
+function(oc_add_executable name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${A_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  oc_setup_target(${name})
+endfunction()
+
 set(OC_TEST_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/run_test.sh)
 
 # One test program per component, <component>_tests, from every

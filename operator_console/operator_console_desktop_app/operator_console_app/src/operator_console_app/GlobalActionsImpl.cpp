@@ -1,0 +1,170 @@
+#include "operator_console_app/GlobalActionsImpl.h"
+
+#include "operator_console_app/AppShellPhrases.h"
+#include "operator_console_app/GlobalActionsNeeds.h"
+#include "operator_console_app/SwitchDisplayLanguageActionGroup.h"
+
+#include "config/CommonConfig.h"
+#include "config/Config.h"
+#include "config/DiagnosticsConfig.h"
+#include "mmenu/ContextMenuBase.h"
+#include "service_endpoints/ServiceEndpoints.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QKeySequence>
+#include <QMenu>
+#include <QUrl>
+
+#include <cmath>
+
+namespace operator_console_app_impl {
+
+GlobalActionsImpl::GlobalActionsImpl(GlobalActionsNeeds* needs, QObject* parent)
+    : GlobalActions(parent)
+    , m_application(needs)
+    , m_exitAction(new QAction(this))
+    , m_profileManagerAction(new QAction(this))
+    , m_languageAction(new QAction(this))
+    , m_simulateDivisionByZeroAction(new QAction(this))
+    , m_simulateAssertFailureAction(new QAction(this))
+    , m_simulateFatalErrorAction(new QAction(this))
+    , m_logViewerAction(new QAction(this))
+    , m_onlineUserManualAction(new QAction(this))
+    , m_faqAction(new QAction(this))
+    , m_faqShortcutsAction(new QAction(this))
+    , m_homePageAction(new QAction(this))
+    , m_pricesAction(new QAction(this))
+{
+    retranslate();
+    m_exitAction->setShortcut(QKeySequence::Quit);
+    m_exitAction->setMenuRole(QAction::QuitRole);
+    m_profileManagerAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+P"), QKeySequence::NativeText));
+    // live update: LiveUpdate::instance()->applicationQuitRequired to m_exitAction->trigger() here once it exists
+    for (QAction* action : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+        connect(action, &QAction::triggered, this, &GlobalActionsImpl::onActionTriggered);
+    connect(Config::instance(), &ApplicationConfig::configUpdated, this, &GlobalActionsImpl::onConfigUpdated);
+}
+
+QMenu* GlobalActionsImpl::createLanguageMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(AppShellPhrases::language(), parent);
+    new SwitchDisplayLanguageActionGroup(menu);
+    return menu;
+}
+
+void GlobalActionsImpl::retranslate()
+{
+    m_exitAction->setText(AppShellPhrases::exit());
+    m_profileManagerAction->setText(AppShellPhrases::profileManager());
+    m_languageAction->setText(AppShellPhrases::language());
+    m_simulateDivisionByZeroAction->setText(AppShellPhrases::simulateDivisionByZero());
+    m_simulateAssertFailureAction->setText(AppShellPhrases::simulateAssertFailure());
+    m_simulateFatalErrorAction->setText(AppShellPhrases::simulateFatalError());
+    m_logViewerAction->setText(AppShellPhrases::openLogViewer());
+    m_onlineUserManualAction->setText(AppShellPhrases::onlineUserManual());
+    m_faqAction->setText(AppShellPhrases::faq());
+    m_faqShortcutsAction->setText(AppShellPhrases::faqShortcuts());
+    m_homePageAction->setText(AppShellPhrases::homePage());
+    m_pricesAction->setText(AppShellPhrases::prices());
+}
+
+QString GlobalActionsImpl::onlineUserManualUrl()
+{
+    return ServiceEndpoints::instance().webSiteUrl() + QStringLiteral("/manual/index.html");
+}
+
+QString GlobalActionsImpl::faqUrl()
+{
+    return ServiceEndpoints::instance().webSiteUrl() + QStringLiteral("/home/faq.html");
+}
+
+QString GlobalActionsImpl::faqShortcutsUrl()
+{
+    // The stored language decides, even before it is applied.
+    if (CommonConfig::getFrom(Config::instance()).displayLanguage() == Tr::Chinese)
+        return ServiceEndpoints::instance().chineseWebSiteUrl() + QStringLiteral("/manual/shortcuts-cn.htm");
+    return ServiceEndpoints::instance().webSiteUrl() + QStringLiteral("/manual/shortcuts.htm");
+}
+
+QString GlobalActionsImpl::homePageUrl()
+{
+    return ServiceEndpoints::instance().webSiteUrl();
+}
+
+QString GlobalActionsImpl::pricesUrl()
+{
+    return ServiceEndpoints::instance().webSiteUrl() + QStringLiteral("/prices/index.html");
+}
+
+void GlobalActionsImpl::onActionTriggered()
+{
+    const QObject* action = sender();
+    if (action == m_exitAction) {
+        m_application->quitOperatorConsole();
+    } else if (action == m_profileManagerAction) {
+        m_application->showProfileManager();
+    } else if (action == m_languageAction) {
+        popupLanguageMenu();
+    } else if (action == m_simulateDivisionByZeroAction) {
+        simulateDivisionByZero();
+    } else if (action == m_simulateAssertFailureAction) {
+        qt_assert_x("operator_console_app_impl::GlobalActionsImpl::onActionTriggered",
+                    "SimulateAssertFailureAction triggered", __FILE__, __LINE__);
+    } else if (action == m_simulateFatalErrorAction) {
+        qFatal("SimulateFatalErrorAction triggered");
+    } else if (action == m_logViewerAction) {
+        showLogViewer();
+    } else if (action == m_onlineUserManualAction) {
+        openWebPage(onlineUserManualUrl());
+    } else if (action == m_faqAction) {
+        openWebPage(faqUrl());
+    } else if (action == m_faqShortcutsAction) {
+        openWebPage(faqShortcutsUrl());
+    } else if (action == m_homePageAction) {
+        openWebPage(homePageUrl());
+    } else if (action == m_pricesAction) {
+        openWebPage(pricesUrl());
+    } else {
+        qCritical() << "Unhandled action";
+    }
+}
+
+void GlobalActionsImpl::onConfigUpdated(const ConfigUpdatedEvent& event)
+{
+    const DiagnosticsConfig& newConfig = DiagnosticsConfig::getFrom(event.newConfigSections());
+    if (DiagnosticsConfig::getFrom(event.oldConfigSections()) == newConfig)
+        return;
+    m_logViewerAction->setVisible(newConfig.isDiagnosticToolsEnabled()
+                                  || DiagnosticsConfig::isDiagnosticsCommandLineOptionGiven());
+}
+
+void GlobalActionsImpl::popupLanguageMenu()
+{
+    auto* menu = new ContextMenuBase(nullptr);
+    new SwitchDisplayLanguageActionGroup(menu);
+    menu->popup();
+}
+
+void GlobalActionsImpl::showLogViewer()
+{
+    // log viewer: LogViewerWindow::instance() shown in its normal state and activated here once it exists
+    qInfo() << "The log viewer is not part of this build yet";
+}
+
+void GlobalActionsImpl::openWebPage(const QString& url)
+{
+    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+}
+
+void GlobalActionsImpl::simulateDivisionByZero()
+{
+    // The divisor is computed at run time and read through a volatile, so
+    // the processor really divides and raises its divide-by-zero fault.
+    volatile int divisor = int(std::sin(0.0));
+    volatile int quotient = 1 / divisor;
+    Q_UNUSED(quotient);
+}
+
+} // namespace operator_console_app_impl
