@@ -21,6 +21,7 @@ private slots:
     void sameCallsHoweverTheBodyIsCut_data();
     void sameCallsHoweverTheBodyIsCut();
     void streamReadInOneBytePiecesStaysLinear();
+    void characterSplitBetweenReadsArrivesWhole();
     void largestChunkPasses();
     void endlessChunkStopsAtTheBound();
 };
@@ -77,6 +78,20 @@ void TestScriptChunkBuffer::streamReadInOneBytePiecesStaysLinear()
     QCOMPARE(calls.count(), 1);
     QCOMPARE(calls.at(0).at(0).toStringList().value(0).size(), 512 * 1024 + 11);
     QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+}
+
+void TestScriptChunkBuffer::characterSplitBetweenReadsArrivesWhole()
+{
+    // The reply hands over whatever bytes the socket had: a two-, three- or
+    // four-byte character is often cut between two reads.
+    JsStream stream(nullptr, nullptr);
+    QSignalSpy calls(&stream, &JsStream::jsCommands);
+    const QString text = QStringLiteral("top.frame('Привет 你好 \U0001F600 ü')");
+    const QByteArray body = "<script>" + text.toUtf8() + "</script>";
+    for (qsizetype at = 0; at < body.size(); ++at)
+        stream.takeBody(body.mid(at, 1));
+    QCOMPARE(calls.count(), 1);
+    QCOMPARE(calls.at(0).at(0).toStringList(), QStringList{text});
 }
 
 void TestScriptChunkBuffer::largestChunkPasses()

@@ -1,5 +1,5 @@
 #include "popup_box/PopupBox.h"
-#include "popup_box/impl/PopupOverlay.h"
+#include "overlay_widget/OverlayWidget.h"
 
 #include "MPalette.h"
 #include "WidgetTestUtil.h"
@@ -23,7 +23,7 @@ struct PopupWindow
         window.show();
         window.activateWindow();
     }
-    popup_box_impl::PopupOverlay* overlay() const { return window.findChild<popup_box_impl::PopupOverlay*>(); }
+    OverlayWidget* overlay() const { return window.findChild<OverlayWidget*>(); }
 };
 
 PopupBox* makeBox(QWidget* parent, int rows = 2)
@@ -79,7 +79,7 @@ void TestPopupBox::boxWithParentUsesItsWindow()
     QVERIFY(QTest::qWaitForWindowActive(&active.window));
     PopupBox* box = tst_popup_box_cpp::makeBox(child);
     box->popup();
-    QVERIFY(owner.findChild<popup_box_impl::PopupOverlay*>());
+    QVERIFY(owner.findChild<OverlayWidget*>());
     QVERIFY(!active.overlay());
 }
 
@@ -148,7 +148,7 @@ void TestPopupBox::closing()
     QPointer<PopupBox> box = tst_popup_box_cpp::makeBox(&w.window);
     box->setCentered(true);
     box->popup();
-    QPointer<popup_box_impl::PopupOverlay> overlay = w.overlay();
+    QPointer<OverlayWidget> overlay = w.overlay();
     widget_test_util::click(box->scrollArea()); // on the box: stays
     widget_test_util::click(overlay, QPoint(box->scrollArea()->geometry().center()));
     QCoreApplication::processEvents();

@@ -64,7 +64,7 @@ void JsStream::onNetworkReplyReadyRead()
 void JsStream::takeBody(const QByteArray& bytes)
 {
     QStringList calls;
-    const bool withinLimit = m_chunks.append(QString::fromUtf8(bytes), calls);
+    const bool withinLimit = m_chunks.append(QString(m_decoder.decode(bytes)), calls);
     if (!calls.isEmpty())
         onJsCommands(calls);
     if (!withinLimit && m_reply) {

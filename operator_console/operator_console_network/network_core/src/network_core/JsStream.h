@@ -4,6 +4,7 @@
 
 #include <QNetworkReply>
 #include <QPointer>
+#include <QStringDecoder>
 #include <QStringList>
 
 class QTimer;
@@ -49,6 +50,8 @@ private:
     NetworkImpl* m_network;
     QPointer<QNetworkReply> m_reply;
     QTimer* m_pingTimer;
+    // Keeps a character cut between two reads until its last byte arrives.
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
     ScriptChunkBuffer m_chunks;
     bool m_failed = false;
 };

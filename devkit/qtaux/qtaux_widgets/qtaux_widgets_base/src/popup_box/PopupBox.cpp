@@ -1,6 +1,7 @@
 #include "PopupBox.h"
 
-#include "impl/PopupOverlay.h"
+#include "impl/PopupScrollArea.h"
+#include "overlay_widget/OverlayWidget.h"
 
 #include "MPalette.h"
 #include "prime/PlatformUtil.h"
@@ -43,7 +44,7 @@ void PopupBox::popup()
 
 void PopupBox::popupOver(QWidget* window)
 {
-    auto* overlay = new popup_box_impl::PopupOverlay(window);
+    auto* overlay = new OverlayWidget(window);
     auto* scrollArea = new popup_box_impl::PopupScrollArea(overlay);
     scrollArea->setWidget(this);
     m_scrollArea = scrollArea;
@@ -56,7 +57,7 @@ void PopupBox::popupOver(QWidget* window)
     const QPoint position = m_isCentered ? QPoint() : overlay->mapFromGlobal(QCursor::pos());
     overlay->setContent(scrollArea, position);
     overlay->setCloseOnClickOutside(true);
-    overlay->setFillMode(0);
+    overlay->setFillMode(OverlayWidget::FillNever);
     setAutoFillBackground(false);
     connect(this, &QObject::destroyed, overlay, &QObject::deleteLater);
     overlay->show();

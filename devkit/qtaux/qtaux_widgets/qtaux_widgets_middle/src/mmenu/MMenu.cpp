@@ -5,7 +5,6 @@
 #include "action_widget/ActionWidget.h"
 #include "mbutton/MAction.h"
 #include "overlay_widget/OverlayWidget.h"
-#include "popup_box/impl/PopupOverlay.h"
 
 #include "DpiInfo.h"
 
@@ -141,8 +140,7 @@ void MMenu::onMenuActionTriggered()
     }
     parentMenu->deleteLater();
     for (QWidget* ancestor = parentMenu->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        // The popup box still shows itself on its own overlay; other boxes use the widget set's.
-        if (qobject_cast<OverlayWidget*>(ancestor) || qobject_cast<popup_box_impl::PopupOverlay*>(ancestor)) {
+        if (qobject_cast<OverlayWidget*>(ancestor)) {
             popupOver(ancestor->parentWidget());
             return;
         }

@@ -1,0 +1,44 @@
+#include "options/OptionsDialog.h"
+
+#include "options/OptionsWidget.h"
+
+#include "internationalization/CommonPhrases.h"
+
+#include <QPointer>
+
+namespace options_dialog_cpp {
+
+QPointer<OptionsDialog>& instancePointer()
+{
+    static QPointer<OptionsDialog> dialog;
+    return dialog;
+}
+
+} // namespace options_dialog_cpp
+
+OptionsDialog::OptionsDialog() : QDialog(nullptr)
+{
+    setWindowTitle(CommonPhrases::options());
+}
+
+OptionsDialog* OptionsDialog::instance()
+{
+    QPointer<OptionsDialog>& dialog = options_dialog_cpp::instancePointer();
+    if (dialog.isNull())
+        dialog = new OptionsDialog();
+    return dialog;
+}
+
+void OptionsDialog::destroyInstance()
+{
+    QPointer<OptionsDialog>& dialog = options_dialog_cpp::instancePointer();
+    if (dialog.isNull())
+        return;
+    dialog->deleteLater();
+    dialog = nullptr;
+}
+
+OptionsWidget* OptionsDialog::createOperatorConsoleOptionsWidget(Profile* profile, QWidget* parent)
+{
+    return new OptionsWidget(profile, parent);
+}

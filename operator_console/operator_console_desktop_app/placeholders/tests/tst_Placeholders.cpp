@@ -1,0 +1,122 @@
+#include "corner_notifications/CornerNotifications.h"
+#include "live_update/LiveUpdate.h"
+#include "options/OptionsAction.h"
+#include "options/OptionsDialog.h"
+#include "options/OptionsWidget.h"
+#include "room_actions/RoomActionsPlaceholder.h"
+#include "sounds/NotificationSoundPlayer.h"
+
+#include "OcTest.h"
+#include "TemporarySettingsStore.h"
+
+#include "application_config_core/Profile.h"
+#include "config/Config.h"
+#include "config/EventConfig.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPlaceholders : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+
+    static Profile* profile() { return Config::instance()->profiles().first(); }
+
+private slots:
+    void theSoundPlayerIsOnePerProfileAndPicksItsFile()
+    {
+        NotificationSoundPlayer* player = NotificationSoundPlayer::instance(profile());
+        QCOMPARE(NotificationSoundPlayer::instance(profile()), player);
+        QCOMPARE(player->parent(), profile());
+        QCOMPARE(player->objectName(), QString("NotificationSoundPlayer"));
+
+        player->playNotOnlineAlarm();
+        QVERIFY(player->lastSoundFilePath().endsWith("/sound/not-online-alarm.wav"));
+        player->playUnstableChannelAlarm();
+        QVERIFY(player->lastSoundFilePath().endsWith("/sound/unstable-channel-alarm.wav"));
+        QCOMPARE(player->playCount(), 2);
+
+        EventConfig visitorCall("visitorCall", "Visitor call", 5);
+        QCOMPARE(NotificationSoundPlayer::soundFilePathNameFrom(visitorCall),
+                 NotificationSoundPlayer::soundFilePath("visitor-call.wav"));
+        QTemporaryDir folder;
+        visitorCall.setUseCustomSound(true);
+        visitorCall.setCustomSoundFilePathName(folder.path());
+        QCOMPARE(NotificationSoundPlayer::soundFilePathNameFrom(visitorCall),
+                 NotificationSoundPlayer::soundFilePath("visitor-call.wav"));
+        QCOMPARE(NotificationSoundPlayer::soundFilePathNameFrom(EventConfig("x", "x", 42)), QString());
+    }
+
+    void liveUpdateKeepsItsConfiguration()
+    {
+        LiveUpdate* liveUpdate = LiveUpdate::instance();
+        QCOMPARE(LiveUpdate::instance(), liveUpdate);
+        QVERIFY(liveUpdate->config().isNull());
+        const LiveUpdateConfig config("Operator Console", Version(7, 2, 6, 1), "win32", "https://example.invalid/u",
+                                      {{"accounts", "acme:agent7"}}, 3600, 7200);
+        QVERIFY(!config.isNull());
+        liveUpdate->setConfig(config);
+        liveUpdate->setConfig(config);
+        QCOMPARE(liveUpdate->config(), config);
+        QCOMPARE(liveUpdate->configChangeCount(), 1);
+        QVERIFY(!liveUpdate->isCriticalUpdateDetected());
+        QVERIFY(!config.toString().contains("acme"));
+    }
+
+    void theOptionsDialogIsRemadeAfterItWasDestroyed()
+    {
+        QPointer<OptionsDialog> first = OptionsDialog::instance();
+        QCOMPARE(OptionsDialog::instance(), first.data());
+        OptionsDialog::destroyInstance();
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(OptionsDialog::instance() != nullptr);
+        OptionsDialog::destroyInstance();
+        OptionsDialog::destroyInstance();
+
+        std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
+        widget->setCurrentPage("LoginOptionsPage");
+        QCOMPARE(widget->currentPage(), QString("LoginOptionsPage"));
+    }
+
+    void theOptionsActionAsksForTheProfilesOptions()
+    {
+        OptionsAction action(profile()->profileName(), nullptr);
+        QCOMPARE(action.text(), QString("Options…"));
+        QCOMPARE(action.shortcut(), QKeySequence("Ctrl+O"));
+        QCOMPARE(action.menuRole(), QAction::PreferencesRole);
+        QSignalSpy requested(profile(), &Profile::showOptionsWidgetRequested);
+        action.trigger();
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.at(0).at(1).toString(), QString());
+    }
+
+    void roomActionsAreDisabledAndStayOutOfMenus()
+    {
+        std::unique_ptr<RoomActions> actions(RoomActions::create(12, nullptr, nullptr));
+        QCOMPARE(actions->roomId(), 12);
+        QVERIFY(!actions->leaveRoomAction()->isEnabled());
+        QVERIFY(!actions->copyNicknameAction()->isEnabled());
+        QMenu menu;
+        actions->fillContextMenu(&menu);
+        QVERIFY(menu.actions().isEmpty());
+    }
+
+    void cornerNotificationsShowNothing()
+    {
+        QObject owner;
+        CornerNotifications* notifications = CornerNotifications::create(nullptr, &owner);
+        QCOMPARE(notifications->parent(), &owner);
+        notifications->showNewVisitorNotification({1, 2});
+        notifications->showNewCallNotification(3);
+    }
+};
+
+OC_TEST_MAIN(TestPlaceholders)
+#include "tst_Placeholders.moc"
