@@ -6,6 +6,8 @@
 #include "model_core/Model.h"
 #include "model_events/ModelEventType.h"
 
+#include "MPalette.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -22,6 +24,8 @@ BillingMessageLabel::BillingMessageLabel(Model* model, QWidget* parent)
         if (BillingMessageHtml::isOpenableLink(url))
             QDesktopServices::openUrl(url);
     });
+    // Links take the palette's link colour, in light and dark mode alike.
+    connect(MPalette::fromObject(this), &MPalette::changed, this, [this] { adjust(); });
     adjust();
 }
 
@@ -31,7 +35,9 @@ void BillingMessageLabel::adjust()
     QString text = messages.messageByType(BillingMessageType::Custom).text();
     if (text.isEmpty())
         text = messages.messageByType(BillingMessageType::Default).text();
-    setText(BillingMessageHtml::sanitized(text));
+    setText(text.isEmpty() ? QString()
+                           : QStringLiteral("<style>a {color: ") + MPalette::fromObject(this)->link().name()
+                               + QStringLiteral(";}</style>") + BillingMessageHtml::sanitized(text));
     setVisible(!text.isEmpty());
 }
 
