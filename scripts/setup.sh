@@ -10,6 +10,7 @@ PACKAGES=(
   libhunspell-dev hunspell-en-us
   libswresample-dev libavutil-dev libssl-dev libpulse-dev
   libx11-dev libxss-dev libxcb1-dev
+  qt6-translations-l10n
   xvfb xauth fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji fonts-wqy-microhei
 )
 

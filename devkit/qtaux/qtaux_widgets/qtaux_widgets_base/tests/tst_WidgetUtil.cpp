@@ -31,6 +31,7 @@ private slots:
     void dialogWindowFlags();
     void toggleVisibilityRestoresMinimised();
     void closeModalChildren();
+    void closeChildWindows();
     void grabWidget();
     void listWidgetContentSize();
     void windowFrameWithoutWindowIsRefused();
@@ -171,6 +172,24 @@ void TestWidgetUtil::windowOf()
     QCOMPARE(WidgetUtil::windowOf(&child), &window);
     QCOMPARE(WidgetUtil::windowOf(&orphan), nullptr);
     QCOMPARE(WidgetUtil::windowOf(nullptr), nullptr);
+}
+
+void TestWidgetUtil::closeChildWindows()
+{
+    QWidget window;
+    QWidget plainChild(&window);
+    auto* dialog = new QDialog(&window);
+    auto* nestedTool = new QWidget(dialog, Qt::Tool);
+    nestedTool->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> nested(nestedTool);
+    window.show();
+    dialog->show();
+    nestedTool->show();
+    WidgetUtil::closeChildWindows(&window);
+    QVERIFY(!dialog->isVisible());
+    QTRY_VERIFY(nested.isNull());
+    QVERIFY(window.isVisible());
+    QVERIFY(plainChild.isVisible());
 }
 
 void TestWidgetUtil::frameMarginsOfChildAreZero()

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QListWidget>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
@@ -254,6 +255,23 @@ void WidgetUtil::closeModalChildren(QObject* parent)
     for (QWidget* widget : widgets) {
         if (widget->isModal())
             widget->close();
+    }
+}
+
+void WidgetUtil::closeChildWindows(QWidget* widget)
+{
+    const QList<QPointer<QWidget>> windows = [widget] {
+        QList<QPointer<QWidget>> found;
+        for (QWidget* child : widget->findChildren<QWidget*>()) {
+            if (child->isWindow())
+                found.append(child);
+        }
+        return found;
+    }();
+    // Closing one window may delete others.
+    for (const QPointer<QWidget>& window : windows) {
+        if (window)
+            window->close();
     }
 }
 

@@ -56,6 +56,8 @@ public:
     // there is none.
     static QWidget* windowOf(const QObject* object);
     static void closeModalChildren(QObject* parent);
+    // Closes every descendant widget of the widget that is a window.
+    static void closeChildWindows(QWidget* widget);
 
     // Tells the desktop whether the window's frame should be drawn dark.
     static void setWindowFrameDarkMode(QWindow* window, bool dark);

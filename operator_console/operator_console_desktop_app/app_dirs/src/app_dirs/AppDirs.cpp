@@ -1,0 +1,83 @@
+#include "app_dirs/AppDirs.h"
+
+#include "config/ConfigPhrases.h"
+#include "prime/DirUtil.h"
+#include "prime/StandardDirs.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace app_dirs_impl {
+
+QString privateTempDirName(uint userId)
+{
+    return QStringLiteral("QuorvaneConsole-") + QString::number(userId);
+}
+
+bool isPrivateDir(const QString& path, uint userId)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != userId)
+        return false;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    return (info.permissions() & others) == 0;
+}
+
+QString ensurePrivateTempDir(const QString& tempRoot, uint userId)
+{
+    const QString path = QDir::cleanPath(tempRoot + QLatin1Char('/') + privateTempDirName(userId));
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        if (DirUtil::ensurePathExists(path)
+            && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+            && isPrivateDir(path, userId))
+            return path;
+    } else if (isPrivateDir(path, userId)) {
+        return path;
+    }
+    qWarning().noquote() << "Temporary folder not private, using a fresh one instead:" << path;
+    QTemporaryDir fresh(path + QStringLiteral("-XXXXXX"));
+    if (!fresh.isValid())
+        return QString();
+    fresh.setAutoRemove(false);
+    return QDir::cleanPath(fresh.path());
+}
+
+} // namespace app_dirs_impl
+
+const AppDirs& AppDirs::instance()
+{
+    static const AppDirs appDirs;
+    return appDirs;
+}
+
+AppDirs::AppDirs()
+{
+    m_soundDir = StandardDirs::resourcesDir().absolutePath() + QStringLiteral("/sound");
+    if (!QFileInfo(m_soundDir).isDir()) {
+        QMessageBox::warning(QApplication::activeWindow(), ConfigPhrases::soundDirectoryNotFound(),
+            ConfigPhrases::soundDirectoryNotFoundDetails().arg(m_soundDir) + QStringLiteral("\r\n\r\n")
+                + ConfigPhrases::reinstallingMayFixThisProblem(),
+            QMessageBox::Ok);
+    }
+
+    const QString wanted = QDir::cleanPath(QDir::tempPath() + QLatin1Char('/')
+        + app_dirs_impl::privateTempDirName(::getuid()));
+    m_tempDir = app_dirs_impl::ensurePrivateTempDir(QDir::tempPath(), ::getuid());
+    if (m_tempDir.isEmpty()) {
+        QMessageBox::critical(nullptr, ConfigPhrases::cannotCreateTempDirectory(),
+            ConfigPhrases::cannotCreateTempDirectory() + QStringLiteral(": \"") + wanted
+                + QStringLiteral("\".\r\n\r\n") + ConfigPhrases::criticalProblemApplicationWillBeTerminated(),
+            QMessageBox::Ok);
+        std::_Exit(1);
+    }
+}

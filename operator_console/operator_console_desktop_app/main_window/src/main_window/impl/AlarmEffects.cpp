@@ -1,0 +1,18 @@
+#include "main_window/impl/AlarmEffects.h"
+
+#include "sounds/NotificationSoundPlayer.h"
+#include "widget_util/WidgetUtil.h"
+
+namespace main_window_impl {
+
+AlarmEffects AlarmEffects::standard()
+{
+    AlarmEffects effects;
+    effects.playSound = [](Profile* profile, const EventConfig& eventConfig) {
+        NotificationSoundPlayer::instance(profile)->play(eventConfig);
+    };
+    effects.flashTaskbarButton = [](QWidget* window) { WidgetUtil::flashTaskbarButton(window); };
+    return effects;
+}
+
+} // namespace main_window_impl

@@ -1,0 +1,63 @@
+#include "main_window/impl/LoginErrorMessageBoxes.h"
+
+#include "main_window/MainWindow.h"
+#include "main_window/MainWindowPhrases.h"
+
+#include "DpiInfo.h"
+#include "MPalette.h"
+#include "view_context/CoreActions.h"
+#include "view_context/ViewContext.h"
+
+#include <QAction>
+#include <QUrl>
+
+namespace main_window_impl {
+
+OperatorLoginErrorMessageBox::OperatorLoginErrorMessageBox(const QString& message, ViewContext* viewContext)
+    : MMessageBox(viewContext->mainWindow())
+{
+    setWindowTitle(MainWindowPhrases::operatorLoginError());
+    // The message comes from the server: shown as text, never as markup.
+    setText(MMessageBox::toHtml(message));
+    connect(this, &QObject::destroyed, viewContext->coreActions()->loginLogoutAction(), &QAction::trigger);
+}
+
+NoSuchAccountMessageBox::NoSuchAccountMessageBox(const QString& accountName, const QString& moreInfoUrl,
+    ViewContext* viewContext)
+    : MMessageBox(viewContext->mainWindow())
+{
+    setWindowTitle(MainWindowPhrases::noSuchAccount().arg(accountName));
+    setText(page(accountName, moreInfoUrl, MPalette::fromObject(this)->link().name(QColor::HexArgb)));
+    connect(this, &QObject::destroyed, viewContext->coreActions()->loginLogoutAction(), &QAction::trigger,
+        Qt::QueuedConnection);
+    setFixedWidth(DpiInfo(this).scaledX(320));
+}
+
+QString NoSuchAccountMessageBox::page(const QString& accountName, const QString& moreInfoUrl,
+    const QString& linkColor)
+{
+    // The account name and the address come from the dispatch server.
+    const QString name = accountName.toHtmlEscaped();
+    const QUrl url(moreInfoUrl, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const bool isWebLink = url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+
+    QString html;
+    html += QStringLiteral("<html>") + QStringLiteral("<style>") + QStringLiteral("a {color: ") + linkColor
+        + QStringLiteral("; font-weight: bold;}") + QStringLiteral("</style>") + QStringLiteral("<body>");
+    html += QStringLiteral("<h2>") + MainWindowPhrases::noSuchAccount().arg(name) + QStringLiteral("</h2>");
+    html += QStringLiteral("<p>")
+        + MainWindowPhrases::accountNotFound().arg(QStringLiteral(" <b>") + name + QStringLiteral("</b> "))
+        + QStringLiteral("</p>");
+    html += QStringLiteral("<p>") + MainWindowPhrases::checkAccountNameSpelling() + QStringLiteral("</p>");
+    html += QStringLiteral("<p>") + MainWindowPhrases::contactCustomerServiceIfLoginProblemsPersist()
+        + QStringLiteral("</p>");
+    if (isWebLink) {
+        html += QStringLiteral("<p>") + QStringLiteral("<a href=\"") + moreInfoUrl.toHtmlEscaped()
+            + QStringLiteral("\">") + MainWindowPhrases::moreInfo() + QStringLiteral("</a>") + QStringLiteral("</p>");
+    }
+    html += QStringLiteral("</body>") + QStringLiteral("</html>");
+    return html;
+}
+
+} // namespace main_window_impl

@@ -1,0 +1,72 @@
+#include "main_window/impl/MainWindowDeleter.h"
+
+#include "main_window/impl/MainWindowImpl.h"
+#include "main_window/impl/NetworkEventHandler.h"
+
+#include "network_events/Network.h"
+#include "view_context/ViewContext.h"
+#include "widget_util/WidgetUtil.h"
+
+#include <QDebug>
+#include <QTimer>
+#include <QVariant>
+
+namespace main_window_impl {
+
+namespace main_window_deleter_cpp {
+const char* const kInProgressProperty = "IsGentleDeletionInProgress";
+}
+
+void MainWindowDeleter::startGentleDeletion(MainWindowImpl* mainWindow)
+{
+    if (!mainWindow->property(main_window_deleter_cpp::kInProgressProperty).isNull()) {
+        qCritical().noquote() << "Gentle deletion of MainWindow already in progress";
+        return;
+    }
+    mainWindow->setProperty(main_window_deleter_cpp::kInProgressProperty, true);
+    mainWindow->hide();
+    mainWindow->setDisabled(true);
+    (new MainWindowDeleter(mainWindow))->start();
+}
+
+MainWindowDeleter::MainWindowDeleter(MainWindowImpl* mainWindow)
+    : QObject(nullptr)
+    , m_mainWindow(mainWindow)
+{
+}
+
+void MainWindowDeleter::start()
+{
+    auto* handler = m_mainWindow->findChild<NetworkEventHandler*>(QStringLiteral("NetworkEventHandler"),
+        Qt::FindDirectChildrenOnly);
+    delete handler;
+
+    Network* network = m_mainWindow->viewContext()->network();
+    int delayMillis = kDisconnectDelayMillis;
+    switch (network->networkState().value()) {
+    case NetworkState::SteadyOffline:
+        delayMillis = 0;
+        break;
+    case NetworkState::LoggedIn:
+        network->logout();
+        delayMillis = kLogoutDelayMillis;
+        break;
+    default:
+        network->disconnectFromChatServer();
+        break;
+    }
+    QTimer::singleShot(delayMillis, Qt::PreciseTimer, this, &MainWindowDeleter::finalizeDeletion);
+}
+
+void MainWindowDeleter::finalizeDeletion()
+{
+    if (m_mainWindow.isNull()) {
+        qCritical().noquote() << "m_mainWindow == nullptr";
+    } else {
+        WidgetUtil::closeChildWindows(m_mainWindow);
+        m_mainWindow->deleteLater();
+    }
+    deleteLater();
+}
+
+} // namespace main_window_impl

@@ -1,0 +1,297 @@
+#include "main_window/impl/MainWindowImpl.h"
+
+#include "main_window/MainWindowPhrases.h"
+#include "main_window/impl/EventAlarmer.h"
+#include "main_window/impl/MainWindowDeleter.h"
+#include "main_window/impl/MainWindowResources.h"
+#include "main_window/impl/MainWindowTitle.h"
+#include "main_window/impl/MainWindowWatchers.h"
+#include "main_window/impl/NetworkEventHandler.h"
+
+#include "MPalette.h"
+#include "application_config_core/ApplicationConfig.h"
+#include "application_config_core/Profile.h"
+#include "canned_responses/AccessRestrictionsDialog.h"
+#include "canned_responses/CannedResponsesDialog.h"
+#include "central_widget/CentralWidget.h"
+#include "common/MPaletteWatcher.h"
+#include "config/GeneralConfig.h"
+#include "config/ViewConfig.h"
+#include "files_transfer/FilesTransferDialog.h"
+#include "model_core/Model.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_events/ConsoleModelEvents.h"
+#include "network_events/Network.h"
+#include "operators/OperatorInvitationWidget.h"
+#include "options/OptionsDialog.h"
+#include "options/OptionsWidget.h"
+#include "palette_settings/PaletteConfig.h"
+#include "prime/StringUtil.h"
+#include "view_context/RoomActions.h"
+#include "sounds/NotificationSoundPlayer.h"
+#include "system_theme_watcher/SystemThemeWatcher.h"
+#include "tool_widget/ToolWidget.h"
+#include "top_splitter/TopSplitter.h"
+#include "ui_prefs/WidgetUiPrefsKeeper.h"
+#include "view_context/ViewContext.h"
+#include "widget_util/WidgetUtil.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace main_window_impl {
+
+MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
+    : MainWindow()
+    , m_viewContext(viewContext)
+{
+    MainWindowResources::instance();
+    m_viewContext->setMainWindow(this);
+    // core actions: CoreActions::create(m_viewContext, m_viewContext), registered with setCoreActions, once they exist
+    // window actions: new MainWindowActionsImpl(this), registered with setMainWindowActions, once they exist
+    connect(m_viewContext, &ViewContext::createRoomActionsRequested, this,
+        &MainWindowImpl::onCreateRoomActionsRequested);
+
+    new PaletteConfigWatcher(m_viewContext, this);
+    new MPaletteWatcher(this);
+    new RoomsIncomingMessagesWatcher(m_viewContext, this);
+    new MyOperatorPermissionsWatcher(m_viewContext, this);
+
+    m_filesTransferDialog = FilesTransferDialog::create(m_viewContext);
+    // left tool bar: LeftToolBar::create(m_viewContext, this), added in Qt::LeftToolBarArea, once it exists
+    m_centralWidget = CentralWidget::create(m_viewContext, this);
+    setCentralWidget(m_centralWidget);
+
+    Profile* profile = m_viewContext->profile();
+    connect(profile, &Profile::profileDeleted, this, [this] { delete this; });
+    connect(profile, &Profile::profileUpdated, this, &MainWindowImpl::onProfileUpdated);
+    connect(m_viewContext->model(), &Model::modelEvent, this, &MainWindowImpl::onModelEvent);
+    connect(m_viewContext, &ViewContext::sendFilesToRoomRequested, this, &MainWindowImpl::sendFilesToRoom);
+    connect(m_viewContext, &ViewContext::sendImageToRoomRequested, this, &MainWindowImpl::sendImageToRoom);
+    connect(m_viewContext, &ViewContext::chooseAndInviteOperatorToRoom, this,
+        &MainWindowImpl::chooseAndInviteOperatorInRoom);
+    connect(ApplicationConfig::global(), &ApplicationConfig::showOptionsWidgetRequested, this,
+        &MainWindowImpl::onShowOptionsWidgetRequested);
+    OptionsDialog::instance();
+
+    new NetworkEventHandler(m_viewContext, this);
+    new EventAlarmer(m_viewContext, this);
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    new MainWindowTitle(m_viewContext, this);
+    // tray icon: SystemTrayIcon::create(m_viewContext, this), once it exists
+
+    new WidgetUiPrefsKeeper(profile->profileName(),
+        StringUtil::shortClassNameFromFullMethodName(
+            QStringLiteral("main_window_impl::MainWindowImpl::MainWindowImpl")),
+        QSize(1024, 600), QSize(512, 300), this);
+
+    const GeneralConfig& generalConfig = GeneralConfig::getFrom(profile);
+    if (generalConfig.autologin()) {
+        Network* network = m_viewContext->network();
+        auto* autologinTimer = new QTimer(network);
+        autologinTimer->setObjectName(QStringLiteral("autologinTimer"));
+        autologinTimer->setSingleShot(true);
+        autologinTimer->setInterval(kAutologinDelayMillis);
+        connect(autologinTimer, &QTimer::timeout, network, &Network::connectToChatServer);
+        connect(autologinTimer, &QTimer::timeout, autologinTimer, &QObject::deleteLater);
+        autologinTimer->start();
+    }
+    if (!generalConfig.hideInSysTray())
+        WidgetUtil::showAndActivate(this);
+
+    connect(SystemThemeWatcher::instance(), &SystemThemeWatcher::darkThemeChanged, this,
+        &MainWindowImpl::onSystemThemeChanged);
+    cannedResponsesDialog();
+    NotificationSoundPlayer::instance(profile);
+    applyViewSettingsToBars();
+}
+
+MainWindowImpl::~MainWindowImpl()
+{
+    delete m_cannedResponsesDialog;
+    delete m_accessRestrictionsDialog;
+    delete findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    delete m_centralWidget;
+    delete menuWidget();
+    // left tool bar: deleted here once it exists
+    delete m_filesTransferDialog;
+}
+
+void MainWindowImpl::startGentleDeletion()
+{
+    MainWindowDeleter::startGentleDeletion(this);
+}
+
+CannedResponsesDialog* MainWindowImpl::cannedResponsesDialog()
+{
+    if (m_cannedResponsesDialog.isNull()) {
+        m_cannedResponsesDialog = new CannedResponsesDialog(m_viewContext, this);
+        connect(m_cannedResponsesDialog, &CannedResponsesDialog::cannedResponseItemActionPerformed, this,
+            &MainWindowImpl::onCannedResponseItemActionPerformed);
+        connect(m_cannedResponsesDialog, &CannedResponsesDialog::insertCannedResponseTextRequested, this,
+            &MainWindowImpl::onInsertCannedResponseTextRequested);
+    }
+    return m_cannedResponsesDialog;
+}
+
+FilesTransferDialog* MainWindowImpl::filesTransferDialog() const
+{
+    return m_filesTransferDialog;
+}
+
+AccessRestrictionsDialog* MainWindowImpl::accessRestrictionsDialog()
+{
+    if (m_accessRestrictionsDialog.isNull())
+        m_accessRestrictionsDialog = new AccessRestrictionsDialog(m_viewContext, this);
+    return m_accessRestrictionsDialog;
+}
+
+ToolWidgetKey MainWindowImpl::popupKey()
+{
+    return ToolWidgetKey(StringUtil::fullClassNameFromFullMethodName(
+        QStringLiteral("main_window_impl::MainWindowImpl::chooseAndInviteOperatorInRoom")));
+}
+
+void MainWindowImpl::applyViewSettingsToBars()
+{
+    const ViewConfig& viewConfig = ViewConfig::getFrom(m_viewContext->profile());
+    if (viewConfig.isMenuBarVisible()) {
+        // menu bar: when menuWidget() is no MainMenuBar, setMenuBar(new MainMenuBar(m_viewContext, this)), once it exists
+    } else if (QWidget* menu = menuWidget()) {
+        menu->hide();
+        menu->deleteLater();
+    }
+    if (viewConfig.isStatusBarVisible()) {
+        // status bar: when statusBar() is no StatusBar, setStatusBar(StatusBar::create(m_viewContext, this)), once it exists
+    } else if (QStatusBar* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        bar->deleteLater();
+    }
+}
+
+void MainWindowImpl::onModelEvent(const ModelEvent& modelEvent)
+{
+    if (modelEvent.type() != ModelEventType::AppealToUserModelEvent)
+        return;
+    const auto& event = static_cast<const AppealToUserModelEvent&>(modelEvent);
+    QMessageBox::information(this, event.title(), event.text(), QMessageBox::Ok);
+}
+
+void MainWindowImpl::onCannedResponseItemActionPerformed()
+{
+    m_centralWidget->topSplitter()->focusCurrentInputPane();
+}
+
+void MainWindowImpl::onInsertCannedResponseTextRequested(const QString& text)
+{
+    m_centralWidget->topSplitter()->insertInputPlainText(text);
+}
+
+void MainWindowImpl::chooseAndInviteOperatorInRoom(qint64 roomId)
+{
+    ViewContext* viewContext = m_viewContext;
+    ToolWidget::popup([roomId, viewContext, this]() {
+        return OperatorInvitationWidget::create(roomId, viewContext, this);
+    }, this, popupKey());
+}
+
+void MainWindowImpl::sendFilesToRoom(qint64 roomId, const QStringList& filesList)
+{
+    const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(roomId);
+    if (room == nullptr) {
+        QMessageBox::critical(nullptr, MainWindowPhrases::cannotTransferFile(),
+            QStringLiteral("The room has not been created yet."), QMessageBox::Ok);
+        return;
+    }
+    if (room->isProactive()) {
+        QMessageBox::critical(nullptr, MainWindowPhrases::cannotTransferFile(),
+            MainWindowPhrases::cannotTransferFileInviteVisitorFirst(), QMessageBox::Ok);
+        return;
+    }
+    m_filesTransferDialog->sendFilesToRoom(roomId, filesList, false);
+}
+
+void MainWindowImpl::sendImageToRoom(qint64 roomId, const QImage& image)
+{
+    Q_UNUSED(roomId);
+    Q_UNUSED(image);
+    // send-image dialog: ToolWidget::popup of a new SendImageToRoomDialog(roomId, image, this) under popupKey(), once it exists
+}
+
+void MainWindowImpl::onProfileUpdated(const ProfileUpdatedEvent& event)
+{
+    if (ViewConfig::getFrom(event.oldConfigSections()) != ViewConfig::getFrom(event.newConfigSections()))
+        applyViewSettingsToBars();
+}
+
+void MainWindowImpl::onCreateRoomActionsRequested(qint64 roomId, RoomActions** out)
+{
+    *out = RoomActions::create(roomId, m_viewContext, nullptr);
+}
+
+void MainWindowImpl::onSystemThemeChanged(bool isDarkTheme)
+{
+    PaletteConfig config = PaletteConfig::getFrom(m_viewContext->profile());
+    if (!config.useSystemMode())
+        return;
+    config.setDarkMode(isDarkTheme);
+    config.saveTo(m_viewContext->profile());
+}
+
+void MainWindowImpl::onShowOptionsWidgetRequested(Profile* profile, const QString& optionsPageName)
+{
+    if (profile != m_viewContext->profile())
+        return;
+    ToolWidget::popup([profile, optionsPageName, this]() {
+        OptionsWidget* widget = OptionsDialog::createOperatorConsoleOptionsWidget(profile, this);
+        widget->setCurrentPage(optionsPageName);
+        return widget;
+    }, m_viewContext->mainWindow(), popupKey());
+    WidgetUtil::showAndActivate(this);
+}
+
+void MainWindowImpl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), MPalette::fromObject(this)->bg(1));
+}
+
+void MainWindowImpl::closeEvent(QCloseEvent* event)
+{
+    if (GeneralConfig::getFrom(m_viewContext->profile()).hideWhenClose()) {
+        event->ignore();
+        hide();
+        return;
+    }
+    startGentleDeletion();
+    event->accept();
+}
+
+void MainWindowImpl::showEvent(QShowEvent* event)
+{
+    MainWindow::showEvent(event);
+    emit signalShowHide(true);
+}
+
+void MainWindowImpl::hideEvent(QHideEvent* event)
+{
+    MainWindow::hideEvent(event);
+    emit signalShowHide(false);
+}
+
+void MainWindowImpl::changeEvent(QEvent* event)
+{
+    MainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (GeneralConfig::getFrom(m_viewContext->profile()).hideWhenMinimized() && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, &QWidget::hide);
+}
+
+} // namespace main_window_impl

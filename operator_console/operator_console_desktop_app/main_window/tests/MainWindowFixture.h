@@ -1,0 +1,128 @@
+#pragma once
+
+#include "main_window/MainWindow.h"
+
+#include "SteerableNetwork.h"
+
+#include "config/Config.h"
+#include "model_core/Model.h"
+#include "network_events/NetworkNeeds.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_core/TextMessagePool.h"
+#include "model_entities/TextMessage.h"
+#include "view_context/CoreActions.h"
+#include "view_context/ViewContext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Shared helpers of the main window tests: a context over a network the test
+// steers, core actions that only count, a bare window for the parts tested
+// alone, and ways to fill the model.
+namespace main_window_test {
+
+inline Profile* defaultProfile()
+{
+    return Config::instance()->profiles().first();
+}
+
+inline ViewContext* createViewContext(Profile* profile = defaultProfile(), QObject* parent = nullptr)
+{
+    return new ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
+        auto* network = new SteerableNetwork(networkParent);
+        needs->setParent(network);
+        return network;
+    }, parent);
+}
+
+inline SteerableNetwork* networkOf(ViewContext* viewContext)
+{
+    return static_cast<SteerableNetwork*>(viewContext->network());
+}
+
+// Eight plain actions; tests watch their triggers.
+class FakeCoreActions : public CoreActions
+{
+public:
+    explicit FakeCoreActions(QObject* parent)
+        : CoreActions(parent)
+    {
+        for (QAction*& action : m_actions)
+            action = new QAction(this);
+    }
+    QAction* setPresenceStatusToOnlineAction() override { return m_actions[0]; }
+    QAction* setPresenceStatusToAwayAction() override { return m_actions[1]; }
+    QAction* sendErrorReportAction() override { return m_actions[2]; }
+    QAction* checkForNewVersionAction() override { return m_actions[3]; }
+    QAction* toggleDarkModeAction() override { return m_actions[4]; }
+    QAction* networkDiagnosticsAction() override { return m_actions[5]; }
+    QAction* loginLogoutAction() override { return m_actions[6]; }
+    QAction* forceLogoutAction() override { return m_actions[7]; }
+
+private:
+    QAction* m_actions[8] = {};
+};
+
+// A main window with nothing in it, registered with its context, for the
+// window's helpers tested alone.
+class BareMainWindow : public MainWindow
+{
+public:
+    explicit BareMainWindow(ViewContext* viewContext)
+        : m_viewContext(viewContext)
+    {
+        m_viewContext->setMainWindow(this);
+        m_viewContext->setCoreActions(new FakeCoreActions(m_viewContext));
+    }
+    ViewContext* viewContext() override { return m_viewContext; }
+    void startGentleDeletion() override {}
+
+private:
+    ViewContext* m_viewContext;
+};
+
+inline Room* addRoom(ViewContext* viewContext, qint64 roomId, RoomRelationType relationType = RoomRelationType::Talker,
+    RoomStatus status = RoomStatus::Regular, bool isRoomStateLoaded = true)
+{
+    RoomPool* pool = viewContext->model()->roomPool();
+    pool->createOrUpdateRoom(roomId, relationType, QStringLiteral("room"), QStringLiteral("room"), status, QString(),
+        isRoomStateLoaded);
+    return pool->roomByRoomId(roomId);
+}
+
+inline void addMessage(Room* room, qint64 textMessageId, qint64 originatorSessionId, TextMessageType type)
+{
+    room->textMessagePool()->addTextMessage(TextMessage(textMessageId, room->roomId(), 1, 0, 0, originatorSessionId,
+        QStringLiteral("nick"), 0, QStringLiteral("text"), QString(), type, 0));
+}
+
+// Logged in as the operator of the session id, with the console state loaded.
+inline void loadConsoleState(ViewContext* viewContext, qint64 mySessionId)
+{
+    viewContext->model()->onStartOperatorConsoleStateLoading(1, mySessionId, QString(), QString(), false);
+    viewContext->model()->onEndOperatorConsoleStateLoading();
+}
+
+// Runs function once the next modal box is up, then closes that box; gives
+// the box's window title and text through the out parameters.
+inline void closeNextModalBox(QString* title = nullptr, QString* text = nullptr)
+{
+    QTimer::singleShot(0, [title, text] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr)
+            return;
+        if (title != nullptr)
+            *title = box->windowTitle();
+        if (text != nullptr)
+            *text = box->property("text").toString();
+        box->close();
+    });
+}
+
+} // namespace main_window_test

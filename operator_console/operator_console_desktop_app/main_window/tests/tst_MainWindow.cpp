@@ -1,0 +1,243 @@
+#include "MainWindowFixture.h"
+
+#include "main_window/impl/MainWindowImpl.h"
+
+#include "OcTest.h"
+#include "TemporarySettingsStore.h"
+
+#include "application_config_core/ApplicationConfig.h"
+#include "canned_responses/CannedResponsesDialog.h"
+#include "central_widget/CentralWidget.h"
+#include "config/GeneralConfig.h"
+#include "files_transfer/FilesTransferDialog.h"
+#include "model_events/ConsoleModelEvents.h"
+#include "operators/OperatorInvitationWidget.h"
+#include "options/OptionsWidget.h"
+#include "tool_widget/ToolWidget.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace main_window_test;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+    QPointer<MainWindow> m_window;
+
+    // Opens the profile's window as the registry of main windows does.
+    MainWindow* openWindow(Profile* profile = defaultProfile())
+    {
+        ViewContext* context = createViewContext(profile);
+        MainWindow* window = MainWindow::create(context);
+        context->setParent(window);
+        return window;
+    }
+
+    static void setGeneral(const std::function<void(GeneralConfig&)>& change)
+    {
+        GeneralConfig config = GeneralConfig::getFrom(defaultProfile());
+        change(config);
+        config.saveTo(defaultProfile());
+    }
+
+    static QList<ToolWidget*> toolWidgets()
+    {
+        QList<ToolWidget*> found;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* toolWidget = qobject_cast<ToolWidget*>(widget))
+                found.append(toolWidget);
+        }
+        return found;
+    }
+
+private slots:
+    void init()
+    {
+        setGeneral([](GeneralConfig& config) {
+            config.setAutologin(false);
+            config.setHideInSysTray(false);
+            config.setHideWhenClose(false);
+            config.setHideWhenMinimized(false);
+        });
+    }
+
+    void cleanup()
+    {
+        for (ToolWidget* toolWidget : toolWidgets())
+            delete toolWidget->window();
+        delete m_window;
+    }
+
+    void opensFromItsViewContext()
+    {
+        m_window = openWindow();
+        ViewContext* context = m_window->viewContext();
+        QCOMPARE(context->mainWindow(), m_window.data());
+        QCOMPARE(context->parent(), m_window.data());
+        QVERIFY(m_window->isVisible());
+        // The default size, bounded by the screen.
+        QVERIFY(m_window->width() >= 512 && m_window->width() <= 1024);
+        QVERIFY(m_window->height() >= 300 && m_window->height() <= 600);
+        QVERIFY(dynamic_cast<CentralWidget*>(m_window->centralWidget()) != nullptr);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Offline"));
+        QVERIFY(!m_window->windowIcon().isNull());
+        auto* impl = static_cast<main_window_impl::MainWindowImpl*>(m_window.data());
+        QVERIFY(impl->filesTransferDialog() != nullptr);
+        QVERIFY(impl->cannedResponsesDialog()->parent() == nullptr);
+    }
+
+    void connectsByItself1000MillisAfterOpening()
+    {
+        setGeneral([](GeneralConfig& config) { config.setAutologin(true); });
+        m_window = openWindow();
+        SteerableNetwork* network = networkOf(m_window->viewContext());
+        auto* timer = network->findChild<QTimer*>(QStringLiteral("autologinTimer"));
+        QVERIFY(timer != nullptr);
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 1000);
+        QCOMPARE(network->connectCalls(), 0);
+
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        QCOMPARE(network->connectCalls(), 1);
+    }
+
+    void noAutomaticConnectionWithoutAutologin()
+    {
+        m_window = openWindow();
+        QVERIFY(networkOf(m_window->viewContext())->findChild<QTimer*>(QStringLiteral("autologinTimer")) == nullptr);
+    }
+
+    void staysHiddenInTheTray()
+    {
+        setGeneral([](GeneralConfig& config) { config.setHideInSysTray(true); });
+        m_window = openWindow();
+        QVERIFY(!m_window->isVisible());
+    }
+
+    void closingHidesWhenTheProfileAsks()
+    {
+        setGeneral([](GeneralConfig& config) { config.setHideWhenClose(true); });
+        m_window = openWindow();
+        QVERIFY(!m_window->close());
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(m_window->property("IsGentleDeletionInProgress").isNull());
+    }
+
+    void closingOtherwiseDeletesTheWindowGently()
+    {
+        m_window = openWindow();
+        QPointer<ViewContext> context(m_window->viewContext());
+        m_window->close();
+        QVERIFY(!m_window.isNull());
+        QCOMPARE(m_window->property("IsGentleDeletionInProgress"), QVariant(true));
+        QTRY_VERIFY(m_window.isNull());
+        QVERIFY(context.isNull());
+    }
+
+    void minimisingHidesWhenTheProfileAsks_data()
+    {
+        QTest::addColumn<bool>("hideWhenMinimized");
+        QTest::newRow("hides") << true;
+        QTest::newRow("stays minimised") << false;
+    }
+
+    void minimisingHidesWhenTheProfileAsks()
+    {
+        QFETCH(bool, hideWhenMinimized);
+        setGeneral([=](GeneralConfig& config) { config.setHideWhenMinimized(hideWhenMinimized); });
+        m_window = openWindow();
+        QSignalSpy shownOrHidden(static_cast<main_window_impl::MainWindowImpl*>(m_window.data()),
+            &main_window_impl::MainWindowImpl::signalShowHide);
+        m_window->showMinimized();
+        if (hideWhenMinimized) {
+            QTRY_VERIFY(!m_window->isVisible());
+            QCOMPARE(shownOrHidden.last().first().toBool(), false);
+        } else {
+            QTest::qWait(0);
+            QVERIFY(m_window->isVisible());
+            QVERIFY(m_window->isMinimized());
+        }
+    }
+
+    void filesForAMissingOrPlaceholderRoomAreRefused()
+    {
+        m_window = openWindow();
+        ViewContext* context = m_window->viewContext();
+        auto* impl = static_cast<main_window_impl::MainWindowImpl*>(m_window.data());
+
+        QString title;
+        QString text;
+        closeNextModalBox(&title, &text);
+        emit context->sendFilesToRoomRequested(404, {QStringLiteral("/tmp/a.txt")});
+        QCOMPARE(title, QStringLiteral("Cannot transfer file"));
+        QCOMPARE(text, QStringLiteral("The room has not been created yet."));
+
+        context->model()->roomPool()->createProactiveRoom(42);
+        closeNextModalBox(&title, &text);
+        emit context->sendFilesToRoomRequested(Room::kProactiveRoomId, {QStringLiteral("/tmp/a.txt")});
+        QCOMPARE(text, QStringLiteral("Cannot transfer file. Invite a visitor first."));
+        QVERIFY(!impl->filesTransferDialog()->isVisible());
+
+        addRoom(context, 5);
+        emit context->sendFilesToRoomRequested(5, {QStringLiteral("/tmp/a.txt")});
+        QVERIFY(impl->filesTransferDialog()->isVisible());
+    }
+
+    void appealToUserShowsItsTitleAndText()
+    {
+        m_window = openWindow();
+        QString title;
+        QString text;
+        closeNextModalBox(&title, &text);
+        m_window->viewContext()->model()->emitModelEvent(
+            AppealToUserModelEvent(QStringLiteral("Billing"), QStringLiteral("Please renew.")));
+        QCOMPARE(title, QStringLiteral("Billing"));
+        QCOMPARE(text, QStringLiteral("Please renew."));
+    }
+
+    void oneInvitationListAtATime()
+    {
+        m_window = openWindow();
+        emit m_window->viewContext()->chooseAndInviteOperatorToRoom(5);
+        emit m_window->viewContext()->chooseAndInviteOperatorToRoom(6);
+        const QList<ToolWidget*> found = toolWidgets();
+        QCOMPARE(found.size(), 1);
+        auto* list = static_cast<OperatorInvitationWidget*>(
+            found.first()->findChild<QWidget*>(QStringLiteral("OperatorInvitationWidgetPlaceholder")));
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->roomId(), qint64(5));
+        QCOMPARE(list->windowTitle(), QStringLiteral("Invite operator to current room"));
+    }
+
+    void optionsOpenOnlyInTheProfilesOwnWindow()
+    {
+        Profile* second = Config::instance()->createProfile(QStringLiteral("second"));
+        QVERIFY(second != nullptr);
+        m_window = openWindow();
+        QPointer<MainWindow> secondWindow = openWindow(second);
+
+        second->showOptionsWidget(QStringLiteral("GeneralOptionsPage"));
+        const QList<ToolWidget*> found = toolWidgets();
+        QCOMPARE(found.size(), 1);
+        auto* options = found.first()->findChild<OptionsWidget*>();
+        QVERIFY(options != nullptr);
+        QCOMPARE(options->profile(), second);
+        QCOMPARE(options->currentPage(), QStringLiteral("GeneralOptionsPage"));
+
+        // Deleting the profile deletes its window at once.
+        QVERIFY(Config::instance()->deleteProfile(QStringLiteral("second")));
+        QVERIFY(secondWindow.isNull());
+        QVERIFY(!m_window.isNull());
+    }
+};
+
+OC_TEST_MAIN(TestMainWindow)
+#include "tst_MainWindow.moc"

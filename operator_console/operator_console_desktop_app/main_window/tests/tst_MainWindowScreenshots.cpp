@@ -1,0 +1,68 @@
+#include "MainWindowFixture.h"
+
+#include "MStyle.h"
+#include "OcTest.h"
+#include "Screenshots.h"
+#include "TemporarySettingsStore.h"
+
+#include "config/GeneralConfig.h"
+#include "palette_settings/PaletteConfig.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+using namespace main_window_test;
+
+class TestMainWindowScreenshots : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+
+private slots:
+    void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
+
+    void mainWindow_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("withRoom");
+        QTest::newRow("light") << false << false;
+        QTest::newRow("dark") << true << false;
+        QTest::newRow("light_with_room") << false << true;
+        QTest::newRow("dark_with_room") << true << true;
+    }
+
+    void mainWindow()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, withRoom);
+        PaletteConfig palette = PaletteConfig::getFrom(defaultProfile());
+        palette.setDarkMode(dark);
+        palette.saveTo(defaultProfile());
+        GeneralConfig general = GeneralConfig::getFrom(defaultProfile());
+        general.setAutologin(false);
+        general.setHideInSysTray(false);
+        general.saveTo(defaultProfile());
+
+        ViewContext* context = createViewContext();
+        QPointer<MainWindow> window = MainWindow::create(context);
+        context->setParent(window);
+        if (withRoom) {
+            networkOf(context)->setNetworkState(NetworkState::LoggedIn);
+            addRoom(context, 5);
+        }
+        window->resize(1024, 600);
+        QCoreApplication::processEvents();
+        const QImage image = window->grab().toImage();
+        QVERIFY(!image.isNull());
+        const QString path = Screenshots::pngPath(QStringLiteral("main_window_") + QTest::currentDataTag());
+        if (!path.isEmpty())
+            QVERIFY(image.save(path));
+        delete window;
+    }
+};
+
+OC_TEST_MAIN(TestMainWindowScreenshots)
+#include "tst_MainWindowScreenshots.moc"

@@ -1,0 +1,222 @@
+#include "MainWindowFixture.h"
+
+#include "main_window/impl/LoginErrorMessageBoxes.h"
+#include "main_window/impl/NetworkEventHandler.h"
+
+#include "MessageCapture.h"
+#include "OcTest.h"
+#include "TemporarySettingsStore.h"
+
+#include "message_box/MMessageBox.h"
+#include "model_entities/BillingMessageList.h"
+#include "network_events/Args.h"
+#include "network_events/ChatServerNetworkEvent.h"
+#include "network_events/InvalidLoginInfoNetworkEvent.h"
+#include "network_events/OperatorLoginErrorNetworkEvent.h"
+#include "network_events/ServerUnavailableErrorNetworkEvent.h"
+#include "tool_widget/ToolWidget.h"
+#include "view_context/CurrentViewIndex.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <memory>
+
+using namespace main_window_test;
+
+class TestNetworkEventHandler : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+    std::unique_ptr<ViewContext> m_context;
+    std::unique_ptr<BareMainWindow> m_window;
+
+    ViewContext* context() { return m_context.get(); }
+    QAction* loginAction() { return context()->coreActions()->loginLogoutAction(); }
+
+    static QList<MMessageBox*> openBoxes()
+    {
+        QList<MMessageBox*> boxes;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* box = dynamic_cast<MMessageBox*>(widget))
+                boxes.append(box);
+        }
+        return boxes;
+    }
+
+    static QString billingText(const Model* model)
+    {
+        QStringList texts;
+        for (const BillingMessage& message : model->billingMessages())
+            texts.append(message.text());
+        return texts.join(", ");
+    }
+
+private slots:
+    void init()
+    {
+        m_context.reset(createViewContext());
+        m_window = std::make_unique<BareMainWindow>(context());
+        new main_window_impl::NetworkEventHandler(context(), m_window.get());
+    }
+
+    void cleanup()
+    {
+        for (MMessageBox* box : openBoxes())
+            delete box->window();
+        m_window.reset();
+        m_context.reset();
+    }
+
+    void chatServerEventUpdatesTheModelBeforeTheSignalReturns()
+    {
+        Args args;
+        args.add(QStringLiteral("Pay now"));
+        args.add(QStringLiteral("default"));
+        emit context()->network()->networkEvent(
+            ChatServerNetworkEvent(QStringLiteral("OperatorBillingMessageEvent"), 7, args.toArgsString()));
+        QCOMPARE(billingText(context()->model()), QStringLiteral("Pay now"));
+    }
+
+    void goingOfflineResetsTheModelAndShowsChats_data()
+    {
+        QTest::addColumn<int>("offlineState");
+        QTest::newRow("steady offline") << int(NetworkState::SteadyOffline);
+        QTest::newRow("temporary failure") << int(NetworkState::TemporaryFailureOffline);
+    }
+
+    void goingOfflineResetsTheModelAndShowsChats()
+    {
+        QFETCH(int, offlineState);
+        networkOf(context())->setNetworkState(NetworkState::LoggedIn);
+        addRoom(context(), 5);
+        context()->setCurrentView(CurrentViewIndex::Visitors);
+
+        networkOf(context())->setNetworkState(NetworkState(offlineState));
+        QVERIFY(context()->model()->roomPool()->isEmpty());
+        QCOMPARE(context()->currentViewIndex(), CurrentViewIndex(CurrentViewIndex::Chats));
+    }
+
+    void connectingStatesLeaveTheModelAlone()
+    {
+        addRoom(context(), 5);
+        context()->setCurrentView(CurrentViewIndex::Team);
+        for (int state : {NetworkState::GettingChatWebConfig, NetworkState::Connecting, NetworkState::Authenticating,
+                 NetworkState::LoggedIn, NetworkState::Reconnecting})
+            networkOf(context())->setNetworkState(NetworkState(state));
+        QVERIFY(!context()->model()->roomPool()->isEmpty());
+        QCOMPARE(context()->currentViewIndex(), CurrentViewIndex(CurrentViewIndex::Team));
+        QCOMPARE(networkOf(context())->logoutCalls(), 0);
+    }
+
+    void invalidLoginDataTriggerTheLoginAction()
+    {
+        QSignalSpy triggered(loginAction(), &QAction::triggered);
+        emit context()->network()->networkEvent(InvalidLoginInfoNetworkEvent());
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    void loginErrorIsShownAsTextAndOpensTheLoginAfterTheBoxIsGone()
+    {
+        QSignalSpy triggered(loginAction(), &QAction::triggered);
+        const QString message = QStringLiteral("<b>Wrong</b> password <a href=\"file:///etc\">here</a>");
+        emit context()->network()->networkEvent(OperatorLoginErrorNetworkEvent(message));
+
+        const QList<MMessageBox*> boxes = openBoxes();
+        QCOMPARE(boxes.size(), 1);
+        MMessageBox* box = boxes.first();
+        QCOMPARE(box->windowTitle(), QStringLiteral("Operator Login Error"));
+        QCOMPARE(box->textBrowser()->toPlainText(), message);
+        QVERIFY(!box->textBrowser()->toHtml().contains(QStringLiteral("<a ")));
+
+        QPointer<MMessageBox> guard(box);
+        box->close();
+        QCOMPARE(triggered.count(), 0);
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    void noSuchAccountPage()
+    {
+        const QString page = main_window_impl::NoSuchAccountMessageBox::page(
+            QStringLiteral("acme"), QStringLiteral("https://example.test/more"), QStringLiteral("#ff112233"));
+        QCOMPARE(page,
+            QStringLiteral("<html><style>a {color: #ff112233; font-weight: bold;}</style><body>"
+                           "<h2>No such account: \"acme\"</h2>"
+                           "<p>Quorvane account  <b>acme</b>  not found.</p>"
+                           "<p>Please make sure that you spelled the account name correctly.</p>"
+                           "<p>If you continue having problems with login please contact Quorvane customer "
+                           "service.</p>"
+                           "<p><a href=\"https://example.test/more\">More info...</a></p></body></html>"));
+    }
+
+    void noSuchAccountPageEscapesWhatTheServerSent_data()
+    {
+        QTest::addColumn<QString>("accountName");
+        QTest::addColumn<QString>("moreInfoUrl");
+        QTest::addColumn<bool>("hasLink");
+        QTest::newRow("markup in the name") << "<img src=x>" << "https://example.test/" << true;
+        QTest::newRow("script address") << "acme" << "javascript:alert(1)" << false;
+        QTest::newRow("file address") << "acme" << "file:///etc/passwd" << false;
+        QTest::newRow("quote in the address") << "acme" << "https://example.test/\"onclick=\"x" << false;
+    }
+
+    void noSuchAccountPageEscapesWhatTheServerSent()
+    {
+        QFETCH(QString, accountName);
+        QFETCH(QString, moreInfoUrl);
+        QFETCH(bool, hasLink);
+        const QString page = main_window_impl::NoSuchAccountMessageBox::page(accountName, moreInfoUrl, "#ff000000");
+        QVERIFY(!page.contains(QStringLiteral("<img")));
+        QCOMPARE(page.contains(QStringLiteral("<a href")), hasLink);
+        QVERIFY(!page.contains(QStringLiteral("onclick=\"")));
+    }
+
+    void noSuchAccountBoxPostsTheLoginAfterItsDeletion()
+    {
+        QSignalSpy triggered(loginAction(), &QAction::triggered);
+        emit context()->network()->networkEvent(ServerUnavailableErrorNetworkEvent(
+            QStringLiteral("acme"), QStringLiteral("gone"), QStringLiteral("https://example.test/")));
+        const QList<MMessageBox*> boxes = openBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->windowTitle(), QStringLiteral("No such account: \"acme\""));
+        QVERIFY(boxes.first()->textBrowser()->toPlainText().contains(QStringLiteral("Quorvane account acme not found.")));
+
+        QPointer<MMessageBox> guard(boxes.first());
+        boxes.first()->close();
+        QTRY_VERIFY(guard.isNull());
+        QTRY_COMPARE(triggered.count(), 1);
+    }
+
+    void oneBoxAtATimeInTheWholeApplication()
+    {
+        std::unique_ptr<ViewContext> otherContext(createViewContext());
+        auto otherWindow = std::make_unique<BareMainWindow>(otherContext.get());
+        new main_window_impl::NetworkEventHandler(otherContext.get(), otherWindow.get());
+        QSignalSpy firstTriggered(loginAction(), &QAction::triggered);
+        QSignalSpy secondTriggered(otherContext->coreActions()->loginLogoutAction(), &QAction::triggered);
+
+        emit context()->network()->networkEvent(OperatorLoginErrorNetworkEvent(QStringLiteral("first")));
+        emit otherContext->network()->networkEvent(OperatorLoginErrorNetworkEvent(QStringLiteral("second")));
+        emit otherContext->network()->networkEvent(ServerUnavailableErrorNetworkEvent("x", "y", "https://z.test/"));
+        QList<MMessageBox*> boxes = openBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->textBrowser()->toPlainText(), QStringLiteral("first"));
+
+        QPointer<MMessageBox> guard(boxes.first());
+        boxes.first()->close();
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(firstTriggered.count(), 1);
+        QCOMPARE(secondTriggered.count(), 0);
+        for (MMessageBox* box : openBoxes())
+            delete box->window();
+        otherWindow.reset();
+    }
+};
+
+OC_TEST_MAIN(TestNetworkEventHandler)
+#include "tst_NetworkEventHandler.moc"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "misc/SplitterWidget.h"
+
+#include <QPointer>
+#include <QString>
+
+class InfoPane;
+class ViewContext;
+
+namespace central_splitter_impl {
+
+class RoomSplitterStackedWidget;
+
+// The intro page while the model has no rooms, else the stack of room
+// splitters; in split mode, while logged in or reconnecting, the info pane
+// under it.
+class WorkspaceSplitter : public SplitterWidget
+{
+public:
+    WorkspaceSplitter(ViewContext* viewContext, QWidget* parent);
+    ~WorkspaceSplitter() override;
+
+    void insertInputPlainText(const QString& text);
+    void focusCurrentInputPane();
+
+    QWidget* introPage() const { return m_introPage; }
+    RoomSplitterStackedWidget* roomSplitterStack() const { return m_roomSplitterStack; }
+    InfoPane* infoPane() const { return m_infoPane; }
+
+private:
+    void updateWidgets();
+    QWidget* createIntroPage();
+
+    ViewContext* m_viewContext;
+    QPointer<QWidget> m_introPage;
+    QPointer<RoomSplitterStackedWidget> m_roomSplitterStack;
+    QPointer<InfoPane> m_infoPane;
+};
+
+} // namespace central_splitter_impl
