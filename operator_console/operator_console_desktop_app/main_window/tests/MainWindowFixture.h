@@ -2,6 +2,7 @@
 
 #include "main_window/MainWindow.h"
 
+#include "FakeActionSets.h"
 #include "SteerableNetwork.h"
 
 #include "config/Config.h"
@@ -34,11 +35,14 @@ inline Profile* defaultProfile()
 
 inline ViewContext* createViewContext(Profile* profile = defaultProfile(), QObject* parent = nullptr)
 {
-    return new ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
+    auto* viewContext = new ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
         auto* network = new SteerableNetwork(networkParent);
         needs->setParent(network);
         return network;
     }, parent);
+    // The registry hands every context the application's actions first.
+    viewContext->setGlobalActions(new fake_action_sets::FakeGlobalActions(viewContext));
+    return viewContext;
 }
 
 inline SteerableNetwork* networkOf(ViewContext* viewContext)

@@ -13,6 +13,8 @@ StatusBar::StatusBar(ViewContext* viewContext, QWidget* parent)
     : QStatusBar(parent)
     , m_statusBarWidget(new status_bar_impl::StatusBarWidget(viewContext, this))
 {
+    // The labels cover the bar; a size grip would only sit in their way.
+    setSizeGripEnabled(false);
     const int barHeight = int(QFontMetrics(font()).height() * 1.3);
     setMinimumHeight(barHeight);
     setMaximumHeight(barHeight);

@@ -2,11 +2,16 @@
 
 #include "main_window/MainWindowPhrases.h"
 #include "main_window/impl/EventAlarmer.h"
+#include "main_window/impl/MainWindowActionsImpl.h"
 #include "main_window/impl/MainWindowDeleter.h"
 #include "main_window/impl/MainWindowResources.h"
 #include "main_window/impl/MainWindowTitle.h"
 #include "main_window/impl/MainWindowWatchers.h"
 #include "main_window/impl/NetworkEventHandler.h"
+#include "main_window/impl/SendImageToRoomDialog.h"
+
+#include "left_tool_bar/LeftToolBar.h"
+#include "status_bar/StatusBar.h"
 
 #include "MPalette.h"
 #include "application_config_core/ApplicationConfig.h"
@@ -55,7 +60,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     MainWindowResources::instance();
     m_viewContext->setMainWindow(this);
     // core actions: CoreActions::create(m_viewContext, m_viewContext), registered with setCoreActions, once they exist
-    // window actions: new MainWindowActionsImpl(this), registered with setMainWindowActions, once they exist
+    m_viewContext->setMainWindowActions(new MainWindowActionsImpl(this));
     connect(m_viewContext, &ViewContext::createRoomActionsRequested, this,
         &MainWindowImpl::onCreateRoomActionsRequested);
 
@@ -65,7 +70,8 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     new MyOperatorPermissionsWatcher(m_viewContext, this);
 
     m_filesTransferDialog = FilesTransferDialog::create(m_viewContext);
-    // left tool bar: LeftToolBar::create(m_viewContext, this), added in Qt::LeftToolBarArea, once it exists
+    m_leftToolBar = LeftToolBar::create(m_viewContext, this);
+    addToolBar(Qt::LeftToolBarArea, m_leftToolBar);
     m_centralWidget = CentralWidget::create(m_viewContext, this);
     setCentralWidget(m_centralWidget);
 
@@ -120,7 +126,7 @@ MainWindowImpl::~MainWindowImpl()
     delete findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
     delete m_centralWidget;
     delete menuWidget();
-    // left tool bar: deleted here once it exists
+    delete m_leftToolBar;
     delete m_filesTransferDialog;
 }
 
@@ -169,7 +175,8 @@ void MainWindowImpl::applyViewSettingsToBars()
         menu->deleteLater();
     }
     if (viewConfig.isStatusBarVisible()) {
-        // status bar: when statusBar() is no StatusBar, setStatusBar(StatusBar::create(m_viewContext, this)), once it exists
+        if (qobject_cast<StatusBar*>(findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) == nullptr)
+            setStatusBar(new StatusBar(m_viewContext, this));
     } else if (QStatusBar* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
         bar->deleteLater();
     }
@@ -219,9 +226,8 @@ void MainWindowImpl::sendFilesToRoom(qint64 roomId, const QStringList& filesList
 
 void MainWindowImpl::sendImageToRoom(qint64 roomId, const QImage& image)
 {
-    Q_UNUSED(roomId);
-    Q_UNUSED(image);
-    // send-image dialog: ToolWidget::popup of a new SendImageToRoomDialog(roomId, image, this) under popupKey(), once it exists
+    ToolWidget::popup([roomId, image, this]() { return new SendImageToRoomDialog(roomId, image, this); }, this,
+        popupKey());
 }
 
 void MainWindowImpl::onProfileUpdated(const ProfileUpdatedEvent& event)
