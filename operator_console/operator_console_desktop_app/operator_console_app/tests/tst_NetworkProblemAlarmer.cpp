@@ -1,0 +1,328 @@
+#include "network_problem_alarm/NetworkProblemAlarmer.h"
+#include "network_problem_alarm/NetworkProblemWatcher.h"
+
+#include "view_context/ViewContext.h"
+
+#include "MessageCapture.h"
+#include "OcTest.h"
+#include "SteerableNetwork.h"
+#include "TemporarySettingsStore.h"
+
+#include "application_config_core/Profile.h"
+#include "config/Config.h"
+#include "config/LoginConfig.h"
+#include "network_events/NetworkNeeds.h"
+#include "sounds/NotificationSoundPlayer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using operator_console_app_impl::NetworkProblemAlarmer;
+using operator_console_app_impl::NetworkProblemType;
+using operator_console_app_impl::NetworkProblemWatcher;
+
+namespace tst_network_problem_alarmer {
+
+// A main window as the alarm sees it: a window object that owns its context.
+struct TestWindow
+{
+    std::unique_ptr<QObject> window = std::make_unique<QObject>();
+    ViewContext* viewContext = nullptr;
+
+    SteerableNetwork* network() const { return static_cast<SteerableNetwork*>(viewContext->network()); }
+    NetworkProblemWatcher* watcher() const { return NetworkProblemWatcher::getOrCreate(window.get(), viewContext); }
+    QTimer* delayTimer() const { return watcher()->findChild<QTimer*>("delayTimer"); }
+};
+
+Profile* profileWithCompany(const QString& profileName, const QString& companyLogin)
+{
+    Profile* profile = Config::instance()->createProfile(profileName);
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setCompanyLogin(companyLogin);
+    login.saveTo(profile);
+    return profile;
+}
+
+// What the alarmer uses of a main window and of the main window registry.
+class TestMainWindow : public QObject
+{
+public:
+    explicit TestMainWindow(ViewContext* viewContext) : m_viewContext(viewContext) { viewContext->setParent(this); }
+    ViewContext* viewContext() const { return m_viewContext; }
+
+private:
+    ViewContext* m_viewContext;
+};
+
+class TestRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<TestMainWindow*> mainWindowList() const { return m_windows; }
+    void open(TestMainWindow* window)
+    {
+        m_windows.append(window);
+        emit mainWindowCreated(window);
+    }
+
+signals:
+    void mainWindowCreated(TestMainWindow* mainWindow);
+
+private:
+    QList<TestMainWindow*> m_windows;
+};
+
+// One tick of a timer, as when its time has come.
+void fire(QTimer* timer)
+{
+    if (timer->isSingleShot())
+        timer->stop();
+    QMetaObject::invokeMethod(timer, "timeout");
+}
+
+} // namespace tst_network_problem_alarmer
+
+using namespace tst_network_problem_alarmer;
+
+class TestNetworkProblemAlarmer : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+    QList<TestWindow*> m_windows;
+    std::unique_ptr<NetworkProblemAlarmer> m_alarmer;
+
+    TestWindow* openWindow(const QString& companyLogin)
+    {
+        auto* window = new TestWindow;
+        Profile* profile = profileWithCompany(QString("profile%1").arg(m_windows.size()), companyLogin);
+        window->viewContext = new ViewContext(profile, [](NetworkNeeds* needs, QObject* parent) {
+            auto* network = new SteerableNetwork(parent);
+            needs->setParent(network);
+            return network;
+        }, window->window.get());
+        m_windows.append(window);
+        m_alarmer->watch(window->window.get(), window->viewContext);
+        return window;
+    }
+
+    void closeWindow(TestWindow* window)
+    {
+        m_windows.removeOne(window);
+        delete window;
+    }
+
+    QTimer* alarmTimer() const { return m_alarmer->findChild<QTimer*>("alarmPlayerTimer"); }
+
+    NotificationSoundPlayer* firstPlayer() const
+    {
+        return NotificationSoundPlayer::instance(m_windows.first()->viewContext->profile());
+    }
+
+    // Logged in with a streaming channel: no problem.
+    static void logIn(TestWindow* window)
+    {
+        window->network()->setHttpChannelState(HttpChannelState::Stream);
+        window->network()->setNetworkState(NetworkState::LoggedIn);
+    }
+
+private slots:
+    void init()
+    {
+        m_alarmer = std::make_unique<NetworkProblemAlarmer>(
+            [this]() {
+                QList<NetworkProblemAlarmer::Window> windows;
+                for (TestWindow* window : m_windows)
+                    windows.append({window->window.get(), window->viewContext});
+                return windows;
+            },
+            nullptr);
+    }
+
+    void cleanup()
+    {
+        qDeleteAll(m_windows);
+        m_windows.clear();
+        m_alarmer.reset();
+        Config* config = Config::instance();
+        while (config->profiles().size() > 1)
+            config->deleteProfile(config->profiles().last()->profileName());
+    }
+
+    void aLostConnectionRingsEverySecondAfterFifteenSeconds()
+    {
+        TestWindow* window = openWindow("quorvane-support");
+        logIn(window);
+        QVERIFY(!window->delayTimer()->isActive());
+        QVERIFY(!alarmTimer()->isActive());
+
+        window->network()->setNetworkState(NetworkState::Reconnecting);
+        QVERIFY(window->delayTimer()->isActive());
+        QCOMPARE(window->delayTimer()->interval(), 15000);
+        QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NoProblem));
+
+        QSignalSpy confirmed(window->watcher(), &NetworkProblemWatcher::networkProblemOccurred);
+        fire(window->delayTimer());
+        QCOMPARE(confirmed.count(), 1);
+        QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NotOnline));
+        QVERIFY(alarmTimer()->isActive());
+        QCOMPARE(alarmTimer()->interval(), 1000);
+
+        const int played = firstPlayer()->playCount();
+        fire(alarmTimer());
+        fire(alarmTimer());
+        QCOMPARE(firstPlayer()->playCount(), played + 2);
+        QVERIFY(firstPlayer()->lastSoundFilePath().endsWith("/not-online-alarm.wav"));
+    }
+
+    void aPollingChannelRingsTheUnstableChannelAlarm()
+    {
+        TestWindow* window = openWindow("virederiz");
+        logIn(window);
+        window->network()->setHttpChannelState(HttpChannelState::Poll);
+        QCOMPARE(window->delayTimer()->interval(), 5000);
+        fire(window->delayTimer());
+        QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::UnstableChannel));
+        fire(alarmTimer());
+        QVERIFY(firstPlayer()->lastSoundFilePath().endsWith("/unstable-channel-alarm.wav"));
+    }
+
+    void aShorterDelayBringsTheConfirmationForwardAndALongerOneWaits()
+    {
+        TestWindow* window = openWindow("quorvane");
+        logIn(window);
+        window->network()->setNetworkState(NetworkState::Reconnecting);
+        QCOMPARE(window->delayTimer()->interval(), 15000);
+        // Logged in again, channel polling: 5000 ms is shorter than what remains.
+        window->network()->setHttpChannelState(HttpChannelState::Poll);
+        window->network()->setNetworkState(NetworkState::LoggedIn);
+        QCOMPARE(window->delayTimer()->interval(), 5000);
+        // Not online again: 15000 ms would postpone it, so the timer keeps running as it is.
+        window->network()->setNetworkState(NetworkState::Connecting);
+        QCOMPARE(window->delayTimer()->interval(), 5000);
+        QVERIFY(window->delayTimer()->isActive());
+        // At expiry the problem of that moment is recorded.
+        fire(window->delayTimer());
+        QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NotOnline));
+    }
+
+    void recoveringInTimeRingsNothingAndLoggingOutEndsTheAlarm()
+    {
+        TestWindow* window = openWindow("quorvane");
+        logIn(window);
+        window->network()->setNetworkState(NetworkState::Reconnecting);
+        logIn(window);
+        QVERIFY(!window->delayTimer()->isActive());
+        QVERIFY(!alarmTimer()->isActive());
+
+        window->network()->setNetworkState(NetworkState::Reconnecting);
+        fire(window->delayTimer());
+        QVERIFY(alarmTimer()->isActive());
+        window->network()->setNetworkState(NetworkState::SteadyOffline);
+        QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NoProblem));
+        const int played = firstPlayer()->playCount();
+        fire(alarmTimer());
+        QVERIFY(!alarmTimer()->isActive());
+        QCOMPARE(firstPlayer()->playCount(), played);
+    }
+
+    void theWorstProblemRingsThroughTheFirstWindow()
+    {
+        TestWindow* first = openWindow("quorvane");
+        TestWindow* unstable = openWindow("quorvane");
+        TestWindow* offline = openWindow("quorvane");
+        logIn(first);
+        logIn(unstable);
+        unstable->network()->setHttpChannelState(HttpChannelState::Fail);
+        fire(unstable->delayTimer());
+        offline->network()->setNetworkState(NetworkState::Connecting);
+        fire(offline->delayTimer());
+        QCOMPARE(m_alarmer->worstNetworkProblem(), NetworkProblemType(NetworkProblemType::NotOnline));
+
+        NotificationSoundPlayer* player = NotificationSoundPlayer::instance(first->viewContext->profile());
+        const int played = player->playCount();
+        fire(alarmTimer());
+        QCOMPARE(player->playCount(), played + 1);
+        QVERIFY(player->lastSoundFilePath().endsWith("/not-online-alarm.wav"));
+
+        // The window with the problem goes: the alarm stops at the next tick.
+        closeWindow(offline);
+        QCOMPARE(m_alarmer->worstNetworkProblem(), NetworkProblemType(NetworkProblemType::UnstableChannel));
+        closeWindow(unstable);
+        fire(alarmTimer());
+        QVERIFY(!alarmTimer()->isActive());
+    }
+
+    void unwatchedAccountsAndOtherEventsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("companyLogin");
+        QTest::newRow("another company") << "acme";
+        QTest::newRow("another letter case") << "Quorvane";
+        QTest::newRow("prefix inside") << "myquorvane";
+    }
+
+    void unwatchedAccountsAndOtherEventsChangeNothing()
+    {
+        QFETCH(QString, companyLogin);
+        TestWindow* window = openWindow(companyLogin);
+        window->network()->setNetworkState(NetworkState::Reconnecting);
+        QVERIFY(!window->delayTimer()->isActive());
+        QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NoProblem));
+    }
+
+    void aProblemRecordedEarlierStaysWhileTheAccountIsNotWatched()
+    {
+        TestWindow* window = openWindow("quorvane");
+        window->network()->setNetworkState(NetworkState::Connecting);
+        fire(window->delayTimer());
+        LoginConfig login = LoginConfig::getFrom(window->viewContext->profile());
+        login.setCompanyLogin("acme");
+        login.saveTo(window->viewContext->profile());
+        window->network()->setNetworkState(NetworkState::SteadyOffline);
+        QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NotOnline));
+
+        // A chat-server event is never considered.
+        login.setCompanyLogin("quorvane");
+        login.saveTo(window->viewContext->profile());
+        emit window->network()->networkEvent(NetworkEvent(NetworkEventType::ChatServerNetworkEvent));
+        QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NotOnline));
+    }
+
+    void theRegistrysWindowsAreWatchedAsTheyOpen()
+    {
+        TestRegistry registry;
+        std::unique_ptr<NetworkProblemAlarmer> alarmer(NetworkProblemAlarmer::create(&registry, nullptr));
+        Profile* profile = profileWithCompany("registry", "quorvane");
+        auto* network = new SteerableNetwork;
+        TestMainWindow window(new ViewContext(profile, [network](NetworkNeeds* needs, QObject* parent) {
+            network->setParent(parent);
+            needs->setParent(network);
+            return network;
+        }, nullptr));
+        registry.open(&window);
+        QCOMPARE(NetworkProblemWatcher::getOrCreate(&window)->parent(), &window);
+        network->setNetworkState(NetworkState::Connecting);
+        fire(NetworkProblemWatcher::getOrCreate(&window)->findChild<QTimer*>("delayTimer"));
+        QCOMPARE(alarmer->worstNetworkProblem(), NetworkProblemType(NetworkProblemType::NotOnline));
+        QVERIFY(alarmer->findChild<QTimer*>("alarmPlayerTimer")->isActive());
+    }
+
+    void oneWatcherPerWindowAndNoSoundWithoutWindows()
+    {
+        TestWindow* window = openWindow("quorvane");
+        QCOMPARE(window->watcher(), window->watcher());
+        QCOMPARE(window->watcher()->parent(), window->window.get());
+        QCOMPARE(window->watcher()->objectName(), QString("NetworkProblemWatcher"));
+        closeWindow(window);
+        QCOMPARE(m_alarmer->worstNetworkProblem(), NetworkProblemType(NetworkProblemType::NoProblem));
+        QCOMPARE(NetworkProblemType(3).name(), QString("3"));
+    }
+};
+
+OC_TEST_GUI_MAIN(TestNetworkProblemAlarmer)
+#include "tst_NetworkProblemAlarmer.moc"

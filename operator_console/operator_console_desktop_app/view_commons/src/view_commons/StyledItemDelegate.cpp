@@ -1,0 +1,121 @@
+#include "view_commons/StyledItemDelegate.h"
+
+#include "ColorUtil.h"
+#include "DpiInfo.h"
+#include "MPalette.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QPainter>
+#include <QPixmap>
+
+namespace styled_item_delegate_cpp {
+
+// The model's value of a role, when it is valid and not null.
+bool roleValue(const QModelIndex& index, int role, QVariant* value)
+{
+    *value = index.data(role);
+    return value->isValid() && !value->isNull();
+}
+
+// A brush from a brush or colour value.
+QBrush toBrush(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QColor)
+        return QBrush(value.value<QColor>());
+    return value.value<QBrush>();
+}
+
+void fillBackground(QPainter* painter, QStyleOptionViewItem* option, const QModelIndex& index)
+{
+    QVariant background;
+    if (!roleValue(index, Qt::BackgroundRole, &background))
+        return;
+    const QBrush brush = toBrush(background);
+    const QPalette::ColorRole role = option->widget != nullptr ? option->widget->backgroundRole() : QPalette::Window;
+    option->palette.setBrush(role, brush);
+    painter->fillRect(option->rect, brush);
+}
+
+void applyForeground(QStyleOptionViewItem* option, const QModelIndex& index)
+{
+    QVariant foreground;
+    if (!roleValue(index, Qt::ForegroundRole, &foreground))
+        return;
+    const QBrush brush = toBrush(foreground);
+    option->palette.setBrush(QPalette::Text, brush);
+    option->palette.setBrush(QPalette::HighlightedText, brush);
+}
+
+} // namespace styled_item_delegate_cpp
+
+using namespace styled_item_delegate_cpp;
+
+StyledItemDelegate::StyledItemDelegate(QObject* parent) : QStyledItemDelegate(parent)
+{
+}
+
+void StyledItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const MPalette* palette = MPalette::fromObject(option->widget);
+    option->palette = palette->qPalette();
+    const QColor highlight = QColor(188, 220, 244, 160).darker(palette->isDark() ? 250 : 100);
+    option->palette.setColor(QPalette::Highlight, highlight);
+    option->palette.setColor(QPalette::HighlightedText,
+                             ColorUtil::isLight(highlight) ? QColor(0, 0, 0) : QColor(240, 240, 240));
+    option->backgroundBrush = QBrush();
+    option->state &= ~QStyle::State_HasFocus;
+    option->features &= ~QStyleOptionViewItem::WrapText;
+    option->showDecorationSelected = true;
+}
+
+void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    applyForeground(&opt, index);
+    fillBackground(painter, &opt, index);
+    const QStyle* style = opt.widget != nullptr ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+}
+
+CustomDrawItemDelegate::CustomDrawItemDelegate(QObject* parent) : StyledItemDelegate(parent)
+{
+}
+
+void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const
+{
+    const DpiInfo dpiInfo(painter->device());
+    painter->save();
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    fillBackground(painter, &opt, index);
+    if (opt.state.testFlag(QStyle::State_Selected))
+        painter->fillRect(opt.rect, opt.palette.brush(QPalette::Highlight));
+    applyForeground(&opt, index);
+
+    QRect rect = opt.rect;
+    QVariant decoration;
+    if (roleValue(index, Qt::DecorationRole, &decoration)) {
+        const QSize size = opt.decorationSize;
+        const QRectF iconRect(rect.left() + dpiInfo.scaledX(1), rect.top() + (rect.height() - size.height()) / 2.0,
+                              size.width(), size.height());
+        const QPixmap pixmap = decoration.value<QPixmap>();
+        if (!pixmap.isNull())
+            painter->drawPixmap(iconRect.toRect(), pixmap);
+        rect.setLeft(rect.left() + size.width() + dpiInfo.scaledX(3));
+    }
+
+    QVariant display;
+    if (roleValue(index, Qt::DisplayRole, &display)) {
+        const QString text = opt.fontMetrics.elidedText(display.toString(), opt.textElideMode, rect.width());
+        const QPalette::ColorRole textRole =
+            opt.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        painter->setPen(QPen(opt.palette.brush(textRole), 1));
+        painter->setFont(opt.font);
+        painter->drawText(rect, Qt::AlignVCenter | Qt::AlignLeft, text);
+    }
+    painter->restore();
+}
