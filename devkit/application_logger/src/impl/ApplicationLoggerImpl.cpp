@@ -8,6 +8,7 @@
 #include <QRecursiveMutex>
 
 #include <atomic>
+#include <mutex>
 #include <cstdio>
 #include <optional>
 
@@ -76,18 +77,19 @@ public:
     ~HandlerScope() { --t_handlerDepth; }
 };
 
-class CrashReportScope
-{
-public:
-    CrashReportScope()
-    {
-        if (t_crashReportDepth++ == 0)
-            t_crashLockGaveUp = false;
-    }
-    ~CrashReportScope() { --t_crashReportDepth; }
-};
-
 } // namespace
+
+bool ApplicationLoggerImpl::lockWithinCrashReportBound()
+{
+    if (t_crashReportDepth == 0) {
+        s_mutex->lock();
+        return true;
+    }
+    if (s_mutex->tryLock(t_crashLockGaveUp ? 0 : kCrashLineLockTimeoutMs))
+        return true;
+    t_crashLockGaveUp = true;
+    return false;
+}
 
 ApplicationLoggerImpl::ApplicationLoggerImpl()
 {
@@ -130,7 +132,7 @@ void ApplicationLoggerImpl::handleMessage(QtMsgType type, const QMessageLogConte
     const HandlerScope handlerScope;
     const bool isCrashReport = type == QtCriticalMsg && context.category
         && qstrcmp(context.category, kCrashCategory) == 0;
-    std::optional<CrashReportScope> crashScope;
+    std::optional<ApplicationLogger::CrashReportScope> crashScope;
     if (isCrashReport) {
         crashScope.emplace();
         CrashReportUtil::handle(text);
@@ -143,16 +145,11 @@ void ApplicationLoggerImpl::handleMessage(QtMsgType type, const QMessageLogConte
     const LogEvent event = LogEvent::fromMessage(type, context, text);
     if (s_mutex.isDestroyed())
         return;
-    if (t_crashReportDepth > 0) {
-        if (!s_mutex->tryLock(t_crashLockGaveUp ? 0 : kCrashLineLockTimeoutMs)) {
-            t_crashLockGaveUp = true;
-            // Someone holds the lock and may never let go (a faulting thread
-            // waiting for this report): keep the line on the console.
-            writeToConsole(event.severity(), event.text() + "\r\n");
-            return;
-        }
-    } else {
-        s_mutex->lock();
+    if (!lockWithinCrashReportBound()) {
+        // Someone holds the lock and may never let go (a faulting thread
+        // waiting for this report): keep the line on the console.
+        writeToConsole(event.severity(), event.text() + "\r\n");
+        return;
     }
     processEvent(event);
     s_mutex->unlock();
@@ -229,7 +226,9 @@ void ApplicationLoggerImpl::removeAllCrashReports()
 
 QString ApplicationLoggerImpl::recentLogText(int maxBytes) const
 {
-    QMutexLocker locker(s_mutex());
+    if (s_mutex.isDestroyed() || !lockWithinCrashReportBound())
+        return QString();
+    const std::unique_lock<QRecursiveMutex> locker(*s_mutex, std::adopt_lock);
     QByteArray text = m_recentLogLines.join();
     if (maxBytes >= 0)
         text.truncate(maxBytes);
@@ -260,3 +259,14 @@ QDir ApplicationLoggerImpl::crashReportsDir() const
 }
 
 } // namespace application_logger_impl
+
+ApplicationLogger::CrashReportScope::CrashReportScope()
+{
+    if (application_logger_impl::t_crashReportDepth++ == 0)
+        application_logger_impl::t_crashLockGaveUp = false;
+}
+
+ApplicationLogger::CrashReportScope::~CrashReportScope()
+{
+    --application_logger_impl::t_crashReportDepth;
+}

@@ -40,6 +40,9 @@ private:
     // logging category, on top of the filter installed before, so that a
     // line of a switched-off level costs its writer nothing.
     static void filterCategory(QLoggingCategory* category);
+    // Takes the lock; inside a crash-report scope only within the bound,
+    // returning false (and waiting no more during that report) when missed.
+    static bool lockWithinCrashReportBound();
     void processEvent(const LogEvent& event);
     void appendRecentLine(const QByteArray& line);
 

@@ -1,0 +1,91 @@
+#include "core_actions/impl/LoginLogoutAction.h"
+
+#include "application_config_core/Profile.h"
+#include "core_actions/CoreActionsPhrases.h"
+#include "core_actions/impl/MainWindowWidget.h"
+#include "core_actions/impl/OperatorLoginDialog.h"
+#include "core_actions/impl/ServicePages.h"
+#include "live_update/LiveUpdate.h"
+#include "network_events/Network.h"
+#include "network_events/NetworkEvent.h"
+#include "prime/StringUtil.h"
+#include "tool_widget/ToolWidget.h"
+#include "view_commons/ViewCommonsPhrases.h"
+#include "view_context/ViewContext.h"
+#include "widget_util/WidgetUtil.h"
+
+#include <QDebug>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace core_actions_impl {
+
+LoginLogoutAction::LoginLogoutAction(ViewContext* viewContext, QObject* parent)
+    : QAction(parent)
+    , m_viewContext(viewContext)
+{
+    setText(createActionText());
+    setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+    if (QWidget* mainWindow = MainWindowWidget::of(m_viewContext))
+        mainWindow->addAction(this);
+    connect(m_viewContext->network(), &Network::networkEvent, this, [this](const NetworkEvent& event) {
+        if (event.type() == NetworkEventType(NetworkEventType::NetworkStateChangedNetworkEvent))
+            setText(createActionText());
+    });
+    connect(this, &QAction::triggered, this, [this] { onTriggered(); });
+}
+
+QString LoginLogoutAction::createActionText() const
+{
+    const NetworkState state = m_viewContext->network()->networkState();
+    switch (state.value()) {
+    case NetworkState::SteadyOffline:
+    case NetworkState::TemporaryFailureOffline:
+        return ViewCommonsPhrases::login();
+    case NetworkState::GettingChatWebConfig:
+    case NetworkState::Connecting:
+    case NetworkState::Authenticating:
+    case NetworkState::Reconnecting:
+        return ViewCommonsPhrases::cancelLogin();
+    case NetworkState::LoggedIn:
+        return ViewCommonsPhrases::logout();
+    }
+    qCritical().noquote() << "Unhandled NetworkState:" << state.name();
+    return QString();
+}
+
+void LoginLogoutAction::onTriggered()
+{
+    if (LiveUpdate::instance()->isCriticalUpdateDetected()) {
+        showObsoleteVersionBox();
+        LiveUpdate::instance()->checkForUpdate();
+        return;
+    }
+    Network* network = m_viewContext->network();
+    if (!network->networkState().isOffline()) {
+        network->logout();
+        return;
+    }
+    QWidget* mainWindow = MainWindowWidget::of(m_viewContext);
+    ViewContext* viewContext = m_viewContext;
+    const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(
+                                QStringLiteral("core_actions_impl::LoginLogoutAction::onTriggered")),
+                            m_viewContext->profile()->profileName(), QString());
+    ToolWidget::popup([viewContext] { return new OperatorLoginDialog(viewContext); }, mainWindow, key);
+    if (mainWindow != nullptr)
+        WidgetUtil::showAndActivate(mainWindow);
+}
+
+void LoginLogoutAction::showObsoleteVersionBox()
+{
+    static const QString chatAppsPage = ServicePages::chatAppsPageUrl().toString();
+    const QString text = QStringLiteral("<b>") + CoreActionsPhrases::versionIsObsolete()
+        + QStringLiteral("</b><br><br><br>") + CoreActionsPhrases::downloadLatestVersion()
+        + QStringLiteral("<br>&nbsp;") + CoreActionsPhrases::useHelpMenu() + QStringLiteral("<br>&nbsp;")
+        + CoreActionsPhrases::useMainToolBarButton() + QStringLiteral("<br>&nbsp;")
+        + CoreActionsPhrases::visitChatAppsPage() + QStringLiteral(" <a href='") + chatAppsPage
+        + QStringLiteral("'>") + chatAppsPage + QStringLiteral("</a>.");
+    QMessageBox::information(nullptr, ViewCommonsPhrases::information(), text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+} // namespace core_actions_impl

@@ -1,0 +1,33 @@
+#include "core_actions/impl/SendErrorReportAction.h"
+
+#include "config/LoginConfig.h"
+#include "core_actions/CoreActionsPhrases.h"
+#include "core_actions/impl/MainWindowWidget.h"
+#include "core_actions/impl/ServicePages.h"
+#include "core_actions/impl/SubsystemWindows.h"
+#include "view_context/ViewContext.h"
+
+namespace core_actions_impl {
+
+SendErrorReportAction::SendErrorReportAction(ViewContext* viewContext, QObject* parent)
+    : QAction(CoreActionsPhrases::sendErrorReport(), parent)
+    , m_viewContext(viewContext)
+{
+    connect(this, &QAction::triggered, this, [this] { onTriggered(); });
+}
+
+QString SendErrorReportAction::leadingText(const LoginConfig& loginConfig)
+{
+    return QStringLiteral("Account Name: ") + loginConfig.companyLogin() + QStringLiteral("\r\n")
+        + QStringLiteral("Operator Login: ") + loginConfig.operatorLogin() + QStringLiteral("\r\n\r\n");
+}
+
+void SendErrorReportAction::onTriggered()
+{
+    const LoginConfig& loginConfig = LoginConfig::getFrom(m_viewContext->profile());
+    SubsystemWindows::execErrorReportDialog(ServicePages::errorReportUploadUrl(),
+        ServicePages::supportChatUrl(loginConfig.companyLogin(), loginConfig.operatorLogin()),
+        leadingText(loginConfig), MainWindowWidget::of(m_viewContext));
+}
+
+} // namespace core_actions_impl

@@ -1,0 +1,126 @@
+// Crashes for real in the way its first argument names, with the crash report
+// dialog as the execution monitor's callback, as the program installs it.
+// Once the dialog shows, it prints the dialog's title and text and closes it;
+// the process then ends with the crash exit code. Prints "CRASH-DIR: <folder>"
+// first so that the caller finds the crash-report file.
+
+#include "ApplicationLogger.h"
+#include "CrashReportDialog.h"
+#include "ExecutionMonitor.h"
+#include "MonitoredThread.h"
+#include "application_config_core/ApplicationConfig.h"
+#include "application_config_core/ConfigSectionBase.h"
+#include "error_report_impl/CrashReportDialogImpl.h"
+#include "error_report_impl/ErrorReportEditWidget.h"
+
+#include <QApplication>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace crash_dialog_helper_cpp {
+
+// The one per-profile section of this program, with a secret in it.
+class HelperSection : public ConfigSectionBase<HelperSection>
+{
+public:
+    HelperSection()
+        : ConfigSectionBase(QStringLiteral("helper"))
+    {
+    }
+
+    static const QString& staticClassName()
+    {
+        static const QString name = QStringLiteral("HelperSection");
+        return name;
+    }
+
+    Opts toOpts() const override
+    {
+        Opts opts;
+        opts.setString(QStringLiteral("m_account"), QStringLiteral("acme"));
+        opts.setString(QStringLiteral("m_szOperatorPassword"), QStringLiteral("s3cr3t-value"));
+        return opts;
+    }
+
+    void fromOpts(const Opts&) override {}
+
+    bool operator==(const HelperSection&) const { return true; }
+};
+
+void print(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+// Reads and closes the crash report dialog as soon as it shows.
+void closeDialogWhenShown()
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<error_report_impl::CrashReportDialogImpl*>(window);
+            if (dialog == nullptr || !dialog->isVisible())
+                continue;
+            timer->stop();
+            print(QStringLiteral("DIALOG-TITLE: %1\nDIALOG-MODAL: %2\nDIALOG-TEXT-BEGIN\n%3\nDIALOG-TEXT-END\n")
+                      .arg(dialog->windowTitle())
+                      .arg(dialog->isModal() ? 1 : 0)
+                      .arg(dialog->editWidget()->text()));
+            dialog->close();
+            return;
+        }
+    });
+    timer->start(20);
+}
+
+void runOnMonitoredThread(const std::function<void()>& work)
+{
+    auto* thread = new MonitoredThread;
+    thread->setObjectName(QStringLiteral("Crashing Worker"));
+    auto* context = new QObject;
+    context->moveToThread(thread);
+    thread->start();
+    QMetaObject::invokeMethod(context, work, Qt::QueuedConnection);
+}
+
+} // namespace crash_dialog_helper_cpp
+
+int main(int argc, char** argv)
+{
+    using namespace crash_dialog_helper_cpp;
+    const QString mode = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    ExecutionMonitor::setCrashReportCallbackFunction(CrashReportDialog::showCrashReport);
+
+    QApplication app(argc, argv);
+    app.setOrganizationName(QStringLiteral("OcTests"));
+    app.setApplicationName(QStringLiteral("crash_dialog_helper"));
+    app.setApplicationVersion(QStringLiteral("7.2.6"));
+    ApplicationConfig config(&app);
+    config.registerProfileConfigSection(HelperSection());
+    ApplicationLogger* logger = ApplicationLogger::instance();
+    print(QStringLiteral("CRASH-DIR: %1\n").arg(logger->crashReportsDir().absolutePath()));
+    qInfo() << "Crash dialog helper started in mode" << mode;
+    closeDialogWhenShown();
+
+    if (mode == QLatin1String("gui-thread")) {
+        QTimer::singleShot(0, &app, [] { ExecutionMonitor::simulateCrashInCurrentThread(); });
+    } else if (mode == QLatin1String("worker-thread")) {
+        QTimer::singleShot(0, &app, [] { runOnMonitoredThread([] { ExecutionMonitor::simulateCrashInCurrentThread(); }); });
+    } else if (mode == QLatin1String("worker-holding-logger-lock")) {
+        // The logger announces an event while it holds its lock: the worker
+        // crashes right there, so the lock is never let go.
+        QObject::connect(logger, &ApplicationLogger::logEvent, logger, [&app](const LogEvent& event) {
+            if (QThread::currentThread() != app.thread() && event.message().contains(QLatin1String("crash now")))
+                ExecutionMonitor::simulateCrashInCurrentThread();
+        }, Qt::DirectConnection);
+        QTimer::singleShot(0, &app, [] { runOnMonitoredThread([] { qCritical() << "crash now"; }); });
+    } else {
+        std::fprintf(stderr, "unknown mode\n");
+        return 2;
+    }
+    return ExecutionMonitor::execute([&app] { app.exec(); });
+}

@@ -1,0 +1,44 @@
+#include "CrashReportDialog.h"
+
+#include "ApplicationLogger.h"
+#include "CoreCrashReporter.h"
+#include "ErrorReportTextBuilder.h"
+#include "SystemInformationText.h"
+#include "error_report_impl/CrashReportDialogImpl.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QThread>
+
+CrashReportDialog::CrashReportDialog(QWidget* parent)
+    : QDialog(parent)
+{
+}
+
+void CrashReportDialog::showCrashReport(const QString& crashReport)
+{
+    // A crash before the application object exists, or in a program without
+    // widgets, has nowhere to show a dialog: the report is only logged.
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (application == nullptr) {
+        CoreCrashReporter::onCrashReport(crashReport);
+        return;
+    }
+    if (QThread::currentThread() != application->thread()) {
+        const QString report = crashReport;
+        QMetaObject::invokeMethod(application, [report] { showCrashReport(report); },
+            Qt::BlockingQueuedConnection);
+        return;
+    }
+    // The faulting thread may hold the logger's lock for good: while the
+    // report is built, logged and shown, this thread waits for it only a
+    // bounded time.
+    const ApplicationLogger::CrashReportScope crashReportScope;
+    ErrorReportTextBuilder builder;
+    builder.add(crashReport);
+    builder.add(QStringLiteral("\n\n"));
+    builder.add(SystemInformationText::build());
+    CoreCrashReporter::onCrashReport(builder.text());
+    auto* dialog = new error_report_impl::CrashReportDialogImpl(builder.text(), nullptr);
+    dialog->exec();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+// The last window of a crashed process: the crash report with the system
+// information, for reading, editing, saving and copying.
+class CrashReportDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CrashReportDialog(QWidget* parent);
+
+    // The execution monitor's crash-report callback; any thread may call it.
+    // Completes the report with the system information, logs it as a crash
+    // report and shows it modally on the GUI thread; returns once the dialog
+    // is closed (the calling thread waits meanwhile).
+    static void showCrashReport(const QString& crashReport);
+};

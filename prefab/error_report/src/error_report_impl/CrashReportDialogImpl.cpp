@@ -1,0 +1,43 @@
+#include "error_report_impl/CrashReportDialogImpl.h"
+
+#include "DpiInfo.h"
+#include "ErrorReportPhrases.h"
+#include "MPalette.h"
+#include "common/MPaletteWatcher.h"
+#include "error_report_impl/ErrorReportEditWidget.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+namespace error_report_impl {
+
+CrashReportDialogImpl::CrashReportDialogImpl(const QString& text, QWidget* parent)
+    : CrashReportDialog(parent)
+    , m_editWidget(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint);
+    setWindowTitle(ErrorReportPhrases::fatalError() + QLatin1String(" - ") + QCoreApplication::applicationName());
+    // Without a parent this is the process-wide default palette, whatever a
+    // main window shows.
+    new MPaletteWatcher(MPalette::fromObject(parent), this);
+    m_editWidget = new ErrorReportEditWidget(text, this);
+    m_editWidget->setHeaderVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_editWidget);
+    // The layout alone would let the window shrink to its contents' minimum.
+    setMinimumSize(minimumSizeHint());
+}
+
+QSize CrashReportDialogImpl::sizeHint() const
+{
+    return DpiInfo(this).scaled(QSize(550, 640));
+}
+
+QSize CrashReportDialogImpl::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+} // namespace error_report_impl

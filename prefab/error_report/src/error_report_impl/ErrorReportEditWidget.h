@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class MButton;
+class QLabel;
+class QTextEdit;
+
+namespace error_report_impl {
+
+// Shows a report text for reading and editing, under a header that tells
+// what will be sent, with buttons that save the edited text to a file or
+// copy it to the clipboard.
+class ErrorReportEditWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    ErrorReportEditWidget(const QString& text, QWidget* parent);
+
+    void setHeaderVisible(bool isVisible);
+    // The text as shown now, with the user's edits.
+    QString text() const;
+
+private:
+    void onSaveAsButtonClicked();
+    void onCopyButtonClicked();
+
+    QLabel* m_headerLabel;
+    QTextEdit* m_textEdit;
+    MButton* m_saveButton;
+    MButton* m_copyButton;
+};
+
+} // namespace error_report_impl

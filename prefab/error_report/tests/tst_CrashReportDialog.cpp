@@ -1,0 +1,190 @@
+#include "DpiInfo.h"
+#include "ExecutionMonitor.h"
+#include "MPalette.h"
+#include "MStyle.h"
+#include "OcTest.h"
+#include "Screenshots.h"
+#include "error_report_impl/CrashReportDialogImpl.h"
+#include "error_report_impl/ErrorReportEditWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTest>
+
+using error_report_impl::CrashReportDialogImpl;
+
+namespace tst_crash_report_dialog_cpp {
+
+const char kCrashText[] =
+    "Unable to continue because of a hardware or system error:\n\n\"Access violation\"\n\n"
+    "Thread: Main Thread\n\nCall stack:\n#0 crash()\n\n"
+    "Sorry, but this error is unrecoverable, application will be closed.";
+
+struct HelperRun
+{
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QString crashDir;
+    QString title;
+    QString text;
+    QString output;
+};
+
+HelperRun runHelper(const QString& mode)
+{
+    HelperRun run;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QCoreApplication::applicationDirPath() + QLatin1String("/error_report_crash_dialog_helper"),
+        {mode});
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.exitCode = process.exitCode();
+    run.exitStatus = process.exitStatus();
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString& line : run.output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("CRASH-DIR: ")))
+            run.crashDir = line.mid(11);
+        if (line.startsWith(QLatin1String("DIALOG-TITLE: ")))
+            run.title = line.mid(14);
+    }
+    const QString begin = QStringLiteral("DIALOG-TEXT-BEGIN\n");
+    const qsizetype from = run.output.indexOf(begin);
+    const qsizetype to = run.output.lastIndexOf(QLatin1String("\nDIALOG-TEXT-END\n"));
+    if (from >= 0 && to > from)
+        run.text = run.output.mid(from + begin.size(), to - from - begin.size());
+    return run;
+}
+
+QString newestCrashReport(const QString& folder)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.log")}, QDir::Files, QDir::Time);
+    if (files.isEmpty())
+        return QString();
+    QFile file(files.first().absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QImage renderDialog(bool dark)
+{
+    MPalette palette;
+    if (dark)
+        palette.buildDark(QColor(0x80, 0x80, 0x80));
+    QWidget owner;
+    MPalette::attach(&palette, &owner);
+    auto* dialog = new CrashReportDialogImpl(QString::fromLatin1(kCrashText)
+            + QStringLiteral("\n\n-------------------- Application Info\n\nApplication Name: Operator Console\n"
+                             "Application Version: 7.2.6\nDistribution Channel: Web\n\n"),
+        &owner);
+    dialog->resize(dialog->sizeHint());
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog))
+        qWarning() << "The crash report dialog was not exposed";
+    const QImage image = dialog->grab().toImage();
+    delete dialog;
+    return image;
+}
+
+} // namespace tst_crash_report_dialog_cpp
+
+class TestCrashReportDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void frameAndSize();
+    void realCrashShowsDialog_data();
+    void realCrashShowsDialog();
+    void screenshots();
+};
+
+void TestCrashReportDialog::initTestCase()
+{
+    QApplication::setStyle(MStyle::create(QApplication::style()));
+}
+
+void TestCrashReportDialog::frameAndSize()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Operator Console"));
+    CrashReportDialogImpl dialog(QString::fromLatin1(tst_crash_report_dialog_cpp::kCrashText), nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Fatal Error - Operator Console"));
+    QVERIFY(dialog.testAttribute(Qt::WA_DeleteOnClose));
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    const QSize expected = DpiInfo(&dialog).scaled(QSize(550, 640));
+    QCOMPARE(dialog.sizeHint(), expected);
+    QCOMPARE(dialog.minimumSizeHint(), expected);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+    dialog.resize(200, 200);
+    QVERIFY(dialog.width() >= expected.width() && dialog.height() >= expected.height());
+    QCOMPARE(dialog.editWidget()->text(), QString::fromLatin1(tst_crash_report_dialog_cpp::kCrashText));
+    QVERIFY(!dialog.editWidget()->findChild<QLabel*>()->isVisible());
+}
+
+void TestCrashReportDialog::realCrashShowsDialog_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("threadName");
+    QTest::addColumn<bool>("hasLogText");
+    QTest::newRow("gui thread") << "gui-thread" << "Main Thread" << true;
+    QTest::newRow("worker thread") << "worker-thread" << "Crashing Worker" << true;
+    // The worker dies while the logger holds its lock for it: the report
+    // comes without the log text instead of waiting for ever.
+    QTest::newRow("worker holding the logger's lock") << "worker-holding-logger-lock" << "Crashing Worker" << false;
+}
+
+void TestCrashReportDialog::realCrashShowsDialog()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, threadName);
+    QFETCH(bool, hasLogText);
+    const tst_crash_report_dialog_cpp::HelperRun run = tst_crash_report_dialog_cpp::runHelper(mode);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, ExecutionMonitor::crashExitCode());
+    QCOMPARE(run.title, QStringLiteral("Fatal Error - crash_dialog_helper"));
+    QVERIFY2(run.output.contains(QLatin1String("DIALOG-MODAL: 1")), qPrintable(run.output));
+    const QString& text = run.text;
+    QVERIFY2(text.startsWith(QLatin1String("Unable to continue because of a hardware or system error:\n\n\"")),
+        qPrintable(run.output));
+    QVERIFY(text.contains(QStringLiteral("\n\nThread: ") + threadName + QLatin1String("\n\nCall stack:\n")));
+    QVERIFY(text.contains(QLatin1String("Sorry, but this error is unrecoverable, application will be closed."
+                                        "\n\n-------------------- Application Info\n\n")));
+    for (const char* title : {"Process Info", "Hardware Info", "OS Info", "Active Profiles", "Logs"})
+        QVERIFY2(text.contains(QStringLiteral("-------------------- ") + QLatin1String(title) + QLatin1Char('\n')), title);
+    QCOMPARE(text.contains(QLatin1String("Crash dialog helper started in mode")), hasLogText);
+    QVERIFY(text.contains(QLatin1String("\"m_account\": \"acme\"")));
+    QVERIFY(!text.contains(QLatin1String("s3cr3t-value")));
+    if (!hasLogText)
+        QVERIFY(text.endsWith(QLatin1String("-------------------- Logs\n\n\n\n")));
+    // The logged crash report holds the dialog's text (the text edit shows
+    // the "\r\n" line ends of log lines and process names as "\n").
+    QString stored = tst_crash_report_dialog_cpp::newestCrashReport(run.crashDir);
+    stored.remove(QLatin1Char('\r'));
+    QVERIFY2(stored.endsWith(text), qPrintable(stored.left(400)));
+}
+
+void TestCrashReportDialog::screenshots()
+{
+    for (bool dark : {false, true}) {
+        const QImage image = tst_crash_report_dialog_cpp::renderDialog(dark);
+        QVERIFY(!image.isNull());
+        QVERIFY(image.save(Screenshots::pngPath(
+            QStringLiteral("crash_report_dialog") + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")))));
+    }
+}
+
+OC_TEST_MAIN(TestCrashReportDialog)
+#include "tst_CrashReportDialog.moc"

@@ -1,0 +1,160 @@
+#include "ErrorReportPhrases.h"
+#include "MessageCapture.h"
+#include "OcTest.h"
+#include "error_report_impl/ErrorReportEditWidget.h"
+#include "mbutton/MButton.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+
+using error_report_impl::ErrorReportEditWidget;
+
+namespace tst_error_report_edit_widget_cpp {
+
+MButton* buttonWithText(QWidget* widget, const QString& text)
+{
+    for (MButton* button : widget->findChildren<MButton*>()) {
+        if (button->toolTip() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// Answers the save-file dialog that the next click opens.
+void answerFileDialog(const std::function<void(QFileDialog*)>& answer)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(dialog);
+        }
+    });
+    timer->start(10);
+}
+
+void typeAtEnd(ErrorReportEditWidget* widget, const QString& text)
+{
+    auto* edit = widget->findChild<QTextEdit*>();
+    edit->moveCursor(QTextCursor::End);
+    edit->insertPlainText(text);
+}
+
+} // namespace tst_error_report_edit_widget_cpp
+
+class TestErrorReportEditWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTextAndHeader();
+    void headerHidden();
+    void copiesEditedText();
+    void savesEditedText();
+    void cancelledSaveWritesNothing();
+};
+
+void TestErrorReportEditWidget::showsTextAndHeader()
+{
+    ErrorReportEditWidget widget(QStringLiteral("line <1>\n\tline & 2"), nullptr);
+    QCOMPARE(widget.text(), QStringLiteral("line <1>\n\tline & 2"));
+    auto* header = widget.findChild<QLabel*>();
+    QVERIFY(header);
+    QVERIFY(header->text().contains(QLatin1String("<h3 style='margin: 0;'>Technical information that will be sent to us:</h3>")));
+    QVERIFY(header->text().contains(QLatin1String("Leave this field blank if you don't want to send this information to us")));
+    widget.show();
+    QVERIFY(header->isVisible());
+    QVERIFY(!widget.findChild<QTextEdit*>()->isReadOnly());
+    QVERIFY(tst_error_report_edit_widget_cpp::buttonWithText(&widget, QStringLiteral("Save as...")));
+    QVERIFY(tst_error_report_edit_widget_cpp::buttonWithText(&widget, QStringLiteral("Copy to Clipboard")));
+}
+
+void TestErrorReportEditWidget::headerHidden()
+{
+    ErrorReportEditWidget widget(QStringLiteral("text"), nullptr);
+    widget.setHeaderVisible(false);
+    widget.resize(400, 300);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(!widget.findChild<QLabel*>()->isVisible());
+    auto* copy = tst_error_report_edit_widget_cpp::buttonWithText(&widget, QStringLiteral("Copy to Clipboard"));
+    auto* save = tst_error_report_edit_widget_cpp::buttonWithText(&widget, QStringLiteral("Save as..."));
+    // The buttons sit at the right, save before copy.
+    QCOMPARE(copy->geometry().right(), widget.width() - 1);
+    QVERIFY(save->geometry().right() < copy->geometry().left());
+    QCOMPARE(widget.findChild<QTextEdit*>()->geometry().top(), 0);
+}
+
+void TestErrorReportEditWidget::copiesEditedText()
+{
+    ErrorReportEditWidget widget(QStringLiteral("report"), nullptr);
+    tst_error_report_edit_widget_cpp::typeAtEnd(&widget, QStringLiteral(" and my note"));
+    QApplication::clipboard()->clear();
+    tst_error_report_edit_widget_cpp::buttonWithText(&widget, QStringLiteral("Copy to Clipboard"))->click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("report and my note"));
+}
+
+void TestErrorReportEditWidget::savesEditedText()
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("saved.log"));
+    ErrorReportEditWidget widget(QStringLiteral("report \u00e9"), nullptr);
+    tst_error_report_edit_widget_cpp::typeAtEnd(&widget, QStringLiteral("\nedited"));
+    widget.show();
+    QString proposed;
+    QString caption;
+    QStringList filters;
+    tst_error_report_edit_widget_cpp::answerFileDialog([&](QFileDialog* dialog) {
+        proposed = dialog->selectedFiles().value(0);
+        caption = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        dialog->selectFile(target);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    tst_error_report_edit_widget_cpp::buttonWithText(&widget, QStringLiteral("Save as..."))->click();
+    QCOMPARE(caption, QStringLiteral("Save Error Report"));
+    QCOMPARE(filters, QStringList{QStringLiteral("Text Files (*.log *.txt)")});
+    // The home folder and a crash report name with the time to the second.
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    QVERIFY2(proposed.startsWith(home + QLatin1String("/crash-")), qPrintable(proposed));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("/crash-(\\d\\d-\\d\\d-\\d{4}-\\d\\d-\\d\\d-\\d\\d)\\.log$")).match(proposed);
+    QVERIFY2(match.hasMatch(), qPrintable(proposed));
+    const QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("dd-MM-yyyy-hh-mm-ss"));
+    QVERIFY(stamp >= before && stamp <= QDateTime::currentDateTime());
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("report \u00e9\nedited"));
+}
+
+void TestErrorReportEditWidget::cancelledSaveWritesNothing()
+{
+    QTemporaryDir folder;
+    ErrorReportEditWidget widget(QStringLiteral("report"), nullptr);
+    widget.show();
+    MessageCapture capture;
+    tst_error_report_edit_widget_cpp::answerFileDialog([&](QFileDialog* dialog) {
+        dialog->setDirectory(folder.path());
+        dialog->reject();
+    });
+    tst_error_report_edit_widget_cpp::buttonWithText(&widget, QStringLiteral("Save as..."))->click();
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY2(!capture.containsAnywhere(QStringLiteral("Can't open file")), qPrintable(capture.lines().join('\n')));
+}
+
+OC_TEST_MAIN(TestErrorReportEditWidget)
+#include "tst_ErrorReportEditWidget.moc"
