@@ -10,8 +10,11 @@
 #include "main_window/impl/NetworkEventHandler.h"
 #include "main_window/impl/SendImageToRoomDialog.h"
 
+#include "core_actions/AbstractCoreActions.h"
 #include "left_tool_bar/LeftToolBar.h"
+#include "main_menu/MainMenuBar.h"
 #include "status_bar/StatusBar.h"
+#include "system_tray_icon/SystemTrayIcon.h"
 
 #include "MPalette.h"
 #include "application_config_core/ApplicationConfig.h"
@@ -59,7 +62,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
 {
     MainWindowResources::instance();
     m_viewContext->setMainWindow(this);
-    // core actions: CoreActions::create(m_viewContext, m_viewContext), registered with setCoreActions, once they exist
+    m_viewContext->setCoreActions(AbstractCoreActions::create(m_viewContext, m_viewContext));
     m_viewContext->setMainWindowActions(new MainWindowActionsImpl(this));
     connect(m_viewContext, &ViewContext::createRoomActionsRequested, this,
         &MainWindowImpl::onCreateRoomActionsRequested);
@@ -91,7 +94,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     new EventAlarmer(m_viewContext, this);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     new MainWindowTitle(m_viewContext, this);
-    // tray icon: SystemTrayIcon::create(m_viewContext, this), once it exists
+    SystemTrayIcon::create(m_viewContext, this);
 
     new WidgetUiPrefsKeeper(profile->profileName(),
         StringUtil::shortClassNameFromFullMethodName(
@@ -169,7 +172,8 @@ void MainWindowImpl::applyViewSettingsToBars()
 {
     const ViewConfig& viewConfig = ViewConfig::getFrom(m_viewContext->profile());
     if (viewConfig.isMenuBarVisible()) {
-        // menu bar: when menuWidget() is no MainMenuBar, setMenuBar(new MainMenuBar(m_viewContext, this)), once it exists
+        if (qobject_cast<MainMenuBar*>(menuWidget()) == nullptr)
+            setMenuBar(new MainMenuBar(m_viewContext, this));
     } else if (QWidget* menu = menuWidget()) {
         menu->hide();
         menu->deleteLater();
