@@ -121,7 +121,8 @@ void SendImageToRoomDialog::showEvent(QShowEvent* event)
 
 void SendImageToRoomDialog::hideEvent(QHideEvent* event)
 {
-    if (CentralWidget* centralWidget = m_mainWindow->centralWidgetImpl())
+    // The window's own central widget, unless the window is being taken apart.
+    if (auto* centralWidget = dynamic_cast<CentralWidget*>(m_mainWindow->centralWidget()))
         centralWidget->topSplitter()->focusCurrentInputPane();
     QWidget::hideEvent(event);
 }
