@@ -5,9 +5,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh"
 build_dir="${OC_BUILD_DIR:-$root/build}"
-app="$(find "$build_dir" -maxdepth 4 -type f -name operator_console_desktop_app -perm -u+x | head -n 1)"
-if [ -z "$app" ]; then
-  echo "Everything is built; the console program itself is not built yet."
-  exit 0
+app="$build_dir/operator_console/operator_console_desktop_app/operator_console_app/operator_console_desktop_app"
+if [ ! -x "$app" ]; then
+  echo "The console program was not built: $app is missing." >&2
+  exit 1
 fi
 exec "$app" "$@"

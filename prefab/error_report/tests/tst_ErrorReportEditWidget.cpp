@@ -61,6 +61,7 @@ class TestErrorReportEditWidget : public QObject
 
 private slots:
     void showsTextAndHeader();
+    void markupStaysText();
     void headerHidden();
     void copiesEditedText();
     void savesEditedText();
@@ -80,6 +81,13 @@ void TestErrorReportEditWidget::showsTextAndHeader()
     QVERIFY(!widget.findChild<QTextEdit*>()->isReadOnly());
     QVERIFY(tst_error_report_edit_widget_cpp::buttonWithText(&widget, QStringLiteral("Save as...")));
     QVERIFY(tst_error_report_edit_widget_cpp::buttonWithText(&widget, QStringLiteral("Copy to Clipboard")));
+}
+
+void TestErrorReportEditWidget::markupStaysText()
+{
+    const QString text = QStringLiteral("<b>visitor</b> wrote <img src='x'> &amp;");
+    ErrorReportEditWidget widget(text, nullptr);
+    QCOMPARE(widget.text(), text);
 }
 
 void TestErrorReportEditWidget::headerHidden()

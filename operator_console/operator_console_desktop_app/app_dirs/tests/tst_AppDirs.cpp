@@ -2,12 +2,15 @@
 
 #include "OcTest.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include <unistd.h>
 
@@ -89,6 +92,29 @@ private slots:
         QVERIFY2(path != wanted, qPrintable(path));
         QVERIFY(path.startsWith(wanted + "-"));
         QVERIFY(app_dirs_impl::isPrivateDir(path, ::getuid()));
+    }
+
+    void firstUseWarnsOnceOfAMissingSoundFolder()
+    {
+        // The test program's folder holds no "sound" folder.
+        QString title;
+        int boxes = 0;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                ++boxes;
+                title = box->windowTitle();
+                box->close();
+            }
+        });
+        const AppDirs& dirs = AppDirs::instance();
+        QCOMPARE(boxes, 1);
+        QCOMPARE(title, QStringLiteral("Sound directory not found"));
+        QVERIFY(dirs.soundDir().endsWith("/sound"));
+        QVERIFY(!QFileInfo(dirs.soundDir()).isDir());
+        QVERIFY(app_dirs_impl::isPrivateDir(dirs.tempDir(), ::getuid()));
+
+        QCOMPARE(&AppDirs::instance(), &dirs);
+        QCOMPARE(boxes, 1);
     }
 
     void noFolderWhereNothingCanBeMade()

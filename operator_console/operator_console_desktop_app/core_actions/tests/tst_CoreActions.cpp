@@ -7,6 +7,8 @@
 #include "core_actions/impl/OperatorLoginDialog.h"
 #include "core_actions/impl/SendErrorReportAction.h"
 #include "core_actions/impl/ServicePages.h"
+#include "ErrorReportDialog.h"
+#include "NetworkDiagnosticsWidget.h"
 #include "config/LoginConfig.h"
 #include "model_core/Model.h"
 #include "palette_settings/PaletteConfig.h"
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QPointer>
+#include <QTimer>
 #include <QUrlQuery>
 
 using namespace core_actions_test;
@@ -40,6 +44,8 @@ private slots:
     void forceLogout();
     void darkModeStopsFollowingTheSystem();
     void errorReportAddresses();
+    void errorReportDialogOverTheWindow();
+    void networkDiagnosticsWindow();
 
 private:
     TemporarySettingsStore m_store;
@@ -268,6 +274,53 @@ void TestCoreActions::errorReportAddresses()
     QCOMPARE(query.queryItems(), (QList<QPair<QString, QString>>{{"source", "error_report"}, {"company", ""}, {"operator", ""}}));
     QCOMPARE(core_actions_impl::ServicePages::chatAppsPageUrl().path(), QStringLiteral("/live-chat-apps"));
     QCOMPARE(core_actions_impl::ServicePages::passwordRecoveryUrl().path(), QStringLiteral("/password-recovery"));
+}
+
+void TestCoreActions::errorReportDialogOverTheWindow()
+{
+    QPointer<QWidget> shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (auto* dialog = qobject_cast<ErrorReportDialog*>(QApplication::activeModalWidget())) {
+            shown = dialog;
+            closer.stop();
+            dialog->reject();
+        }
+    });
+    closer.start(10);
+    m_actions->sendErrorReportAction()->trigger();
+    QVERIFY(!closer.isActive());
+    QTRY_VERIFY(shown.isNull());
+}
+
+void TestCoreActions::networkDiagnosticsWindow()
+{
+    // The diagnostics window shows a real (offline) network's state machines.
+    Window diagnosticsWindow(defaultProfile(), Window::RealNetwork);
+    CoreActions* actions = AbstractCoreActions::create(diagnosticsWindow.viewContext(), diagnosticsWindow.viewContext());
+    QAction* action = actions->networkDiagnosticsAction();
+    action->setVisible(true);
+    MainWindow* mainWindow = diagnosticsWindow.mainWindow();
+    const QString name = QStringLiteral("NetworkDiagnosticsWidget");
+    action->trigger();
+    QPointer<NetworkDiagnosticsWidget> window = mainWindow->findChild<NetworkDiagnosticsWidget*>(name);
+    QVERIFY(window);
+    QVERIFY(action->isChecked());
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowFlags().testFlag(Qt::Dialog));
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    // Unchecking closes it; checking again opens a new one.
+    action->trigger();
+    QVERIFY(!action->isChecked());
+    QTRY_VERIFY(window.isNull());
+    action->trigger();
+    window = mainWindow->findChild<NetworkDiagnosticsWidget*>(name);
+    QVERIFY(window);
+    // Closing by the window's own frame clears the check mark.
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(!action->isChecked());
+    QCOMPARE(mainWindow->findChildren<NetworkDiagnosticsWidget*>().size(), 0);
 }
 
 OC_TEST_MAIN(TestCoreActions)

@@ -3,7 +3,8 @@
 #include "main_window/MainWindow.h"
 
 #include "FakeActionSets.h"
-#include "SteerableNetwork.h"
+#include "FakeCoreActions.h"
+#include "ViewTestNetwork.h"
 
 #include "config/Config.h"
 #include "model_core/Model.h"
@@ -36,7 +37,7 @@ inline Profile* defaultProfile()
 inline ViewContext* createViewContext(Profile* profile = defaultProfile(), QObject* parent = nullptr)
 {
     auto* viewContext = new ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
-        auto* network = new SteerableNetwork(networkParent);
+        auto* network = new ViewTestNetwork(networkParent);
         needs->setParent(network);
         return network;
     }, parent);
@@ -49,29 +50,6 @@ inline SteerableNetwork* networkOf(ViewContext* viewContext)
 {
     return static_cast<SteerableNetwork*>(viewContext->network());
 }
-
-// Eight plain actions; tests watch their triggers.
-class FakeCoreActions : public CoreActions
-{
-public:
-    explicit FakeCoreActions(QObject* parent)
-        : CoreActions(parent)
-    {
-        for (QAction*& action : m_actions)
-            action = new QAction(this);
-    }
-    QAction* setPresenceStatusToOnlineAction() override { return m_actions[0]; }
-    QAction* setPresenceStatusToAwayAction() override { return m_actions[1]; }
-    QAction* sendErrorReportAction() override { return m_actions[2]; }
-    QAction* checkForNewVersionAction() override { return m_actions[3]; }
-    QAction* toggleDarkModeAction() override { return m_actions[4]; }
-    QAction* networkDiagnosticsAction() override { return m_actions[5]; }
-    QAction* loginLogoutAction() override { return m_actions[6]; }
-    QAction* forceLogoutAction() override { return m_actions[7]; }
-
-private:
-    QAction* m_actions[8] = {};
-};
 
 // A main window with nothing in it, registered with its context, for the
 // window's helpers tested alone.

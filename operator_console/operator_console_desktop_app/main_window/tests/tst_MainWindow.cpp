@@ -13,6 +13,8 @@
 #include "model_events/ConsoleModelEvents.h"
 #include "operators/OperatorInvitationWidget.h"
 #include "options/OptionsWidget.h"
+#include "palette_settings/PaletteConfig.h"
+#include "system_theme_watcher/SystemThemeWatcher.h"
 #include "tool_widget/ToolWidget.h"
 
 #include <QMetaObject>
@@ -215,6 +217,25 @@ private slots:
         QVERIFY(list != nullptr);
         QCOMPARE(list->roomId(), qint64(5));
         QCOMPARE(list->windowTitle(), QStringLiteral("Invite operator to current room"));
+    }
+
+    void systemThemeIsFollowedOnlyInSystemMode()
+    {
+        PaletteConfig palette = PaletteConfig::getFrom(defaultProfile());
+        palette.setMode(false);
+        palette.setDarkMode(false);
+        palette.saveTo(defaultProfile());
+        m_window = openWindow();
+        emit SystemThemeWatcher::instance()->darkThemeChanged(true);
+        QVERIFY(!PaletteConfig::getFrom(defaultProfile()).isDarkMode());
+
+        // Where the desktop reports its setting, the profile can follow it.
+        palette.setMode(true);
+        if (!palette.useSystemMode())
+            return;
+        palette.saveTo(defaultProfile());
+        emit SystemThemeWatcher::instance()->darkThemeChanged(true);
+        QVERIFY(PaletteConfig::getFrom(defaultProfile()).isDarkMode());
     }
 
     void optionsOpenOnlyInTheProfilesOwnWindow()

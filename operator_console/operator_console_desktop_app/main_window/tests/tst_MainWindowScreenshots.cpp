@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "IntroPage.h"
 #include "MStyle.h"
 #include "OcTest.h"
 #include "Screenshots.h"
@@ -20,6 +21,19 @@ class TestMainWindowScreenshots : public QObject
 
 private:
     TemporarySettingsStore m_store;
+
+    static bool introPageShowsAPage(QWidget* window)
+    {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (dynamic_cast<IntroPage*>(widget) == nullptr)
+                continue;
+            for (QWidget* page : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (page->isVisible())
+                    return true;
+            }
+        }
+        return false;
+    }
 
 private slots:
     void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
@@ -45,6 +59,7 @@ private slots:
         general.setAutologin(false);
         general.setHideInSysTray(false);
         general.saveTo(defaultProfile());
+        QTest::qWait(0); // the settings' update notices
 
         ViewContext* context = createViewContext();
         QPointer<MainWindow> window = MainWindow::create(context);
@@ -54,7 +69,8 @@ private slots:
             addRoom(context, 5);
         }
         window->resize(1024, 600);
-        QCoreApplication::processEvents();
+        if (!withRoom) // its layout shows the intro page's current page a pass later
+            QTRY_VERIFY(introPageShowsAPage(window));
         const QImage image = window->grab().toImage();
         QVERIFY(!image.isNull());
         const QString path = Screenshots::pngPath(QStringLiteral("main_window_") + QTest::currentDataTag());

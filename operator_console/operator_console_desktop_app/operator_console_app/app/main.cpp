@@ -1,10 +1,38 @@
-#include "operator_console_app/AppShellPhrases.h"
+#include "operator_console_app/Application.h"
+#include "operator_console_app/CommandLine.h"
+#include "operator_console_app/MonitoredEventLoop.h"
+#include "operator_console_app/StartupTimeReporter.h"
 
-#include <QCoreApplication>
+#include "CrashReportDialog.h"
+#include "ExecutionMonitor.h"
+#include "misc/NamedMutexHandle.h"
+
+#include <QStringList>
+
+using operator_console_app_impl::Application;
+using operator_console_app_impl::CommandLine;
+using operator_console_app_impl::MonitoredEventLoop;
+using operator_console_app_impl::StartupTimeReporter;
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    Q_UNUSED(AppShellPhrases::applicationDisplayName());
-    return 0;
+    StartupTimeReporter::markProgramStart();
+    // For the installer only: the program never tests it.
+    NamedMutexHandle installerMutex(QStringLiteral("QvnOpConsoleNamedMutexForInnoSetup"));
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    ExecutionMonitor::setCrashReportCallbackFunction(CrashReportDialog::showCrashReport);
+
+    // Answering the version or a wrong command line needs no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (CommandLine::endsBeforeStart(arguments))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    int result = 0;
+    {
+        Application application(argc, argv);
+        result = MonitoredEventLoop::run([&application] { return application.exec(); });
+    }
+    return result;
 }

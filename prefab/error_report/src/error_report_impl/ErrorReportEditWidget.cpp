@@ -35,7 +35,8 @@ ErrorReportEditWidget::ErrorReportEditWidget(const QString& text, QWidget* paren
 
     m_textEdit->setLineWrapMode(QTextEdit::WidgetWidth);
     m_textEdit->setTabStopDistance(4 * QFontMetricsF(m_textEdit->font()).horizontalAdvance(QLatin1Char(' ')));
-    m_textEdit->setText(text);
+    // The report carries log lines with outside text: always plain text.
+    m_textEdit->setPlainText(text);
 
     m_saveButton->setToolTip(ErrorReportPhrases::saveAs());
     m_copyButton->setToolTip(ErrorReportPhrases::copyToClipboard());

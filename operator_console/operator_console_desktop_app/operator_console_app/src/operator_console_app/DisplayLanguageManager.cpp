@@ -4,6 +4,7 @@
 
 #include "config/CommonConfig.h"
 #include "config/Config.h"
+#include "options/OptionsDialog.h"
 #include "prime/StringUtil.h"
 #include "tool_widget/ToolWidget.h"
 
@@ -22,7 +23,7 @@ DisplayLanguageManager::DisplayLanguageManager(QObject* parent)
 void DisplayLanguageManager::applyStoredDisplayLanguage()
 {
     Tr::setLanguage(CommonConfig::getFrom(Config::instance()).displayLanguage());
-    // options dialog: OptionsDialog::destroyInstance() here once the options exist
+    OptionsDialog::destroyInstance();
     emit displayLanguageSwitched();
 }
 

@@ -4,11 +4,14 @@
 #include "operator_console_app/GlobalActionsNeeds.h"
 #include "operator_console_app/SwitchDisplayLanguageActionGroup.h"
 
+#include "LogViewerWindow.h"
 #include "config/CommonConfig.h"
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
+#include "live_update/LiveUpdate.h"
 #include "mmenu/ContextMenuBase.h"
 #include "service_endpoints/ServiceEndpoints.h"
+#include "widget_util/WidgetUtil.h"
 
 #include <QAction>
 #include <QDebug>
@@ -41,7 +44,7 @@ GlobalActionsImpl::GlobalActionsImpl(GlobalActionsNeeds* needs, QObject* parent)
     m_exitAction->setShortcut(QKeySequence::Quit);
     m_exitAction->setMenuRole(QAction::QuitRole);
     m_profileManagerAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+P"), QKeySequence::NativeText));
-    // live update: LiveUpdate::instance()->applicationQuitRequired to m_exitAction->trigger() here once it exists
+    connect(LiveUpdate::instance(), &LiveUpdate::applicationQuitRequired, m_exitAction, &QAction::trigger);
     for (QAction* action : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
         connect(action, &QAction::triggered, this, &GlobalActionsImpl::onActionTriggered);
     connect(Config::instance(), &ApplicationConfig::configUpdated, this, &GlobalActionsImpl::onConfigUpdated);
@@ -149,8 +152,9 @@ void GlobalActionsImpl::popupLanguageMenu()
 
 void GlobalActionsImpl::showLogViewer()
 {
-    // log viewer: LogViewerWindow::instance() shown in its normal state and activated here once it exists
-    qInfo() << "The log viewer is not part of this build yet";
+    LogViewerWindow* window = LogViewerWindow::instance();
+    window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    WidgetUtil::showAndActivate(window);
 }
 
 void GlobalActionsImpl::openWebPage(const QString& url)
@@ -160,10 +164,12 @@ void GlobalActionsImpl::openWebPage(const QString& url)
 
 void GlobalActionsImpl::simulateDivisionByZero()
 {
-    // The divisor is computed at run time and read through a volatile, so
-    // the processor really divides and raises its divide-by-zero fault.
+    // Both operands are read at run time through volatiles: the processor
+    // really divides and raises its divide-by-zero fault (a known dividend of
+    // 1 would let the compiler turn the division into comparisons).
+    volatile int dividend = 1;
     volatile int divisor = int(std::sin(0.0));
-    volatile int quotient = 1 / divisor;
+    volatile int quotient = dividend / divisor;
     Q_UNUSED(quotient);
 }
 

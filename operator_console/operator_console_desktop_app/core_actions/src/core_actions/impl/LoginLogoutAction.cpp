@@ -2,10 +2,10 @@
 
 #include "application_config_core/Profile.h"
 #include "core_actions/CoreActionsPhrases.h"
-#include "core_actions/impl/MainWindowWidget.h"
 #include "core_actions/impl/OperatorLoginDialog.h"
 #include "core_actions/impl/ServicePages.h"
 #include "live_update/LiveUpdate.h"
+#include "main_window/MainWindow.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkEvent.h"
 #include "prime/StringUtil.h"
@@ -16,7 +16,6 @@
 
 #include <QDebug>
 #include <QMessageBox>
-#include <QWidget>
 
 namespace core_actions_impl {
 
@@ -26,8 +25,7 @@ LoginLogoutAction::LoginLogoutAction(ViewContext* viewContext, QObject* parent)
 {
     setText(createActionText());
     setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")));
-    if (QWidget* mainWindow = MainWindowWidget::of(m_viewContext))
-        mainWindow->addAction(this);
+    m_viewContext->mainWindow()->addAction(this);
     connect(m_viewContext->network(), &Network::networkEvent, this, [this](const NetworkEvent& event) {
         if (event.type() == NetworkEventType(NetworkEventType::NetworkStateChangedNetworkEvent))
             setText(createActionText());
@@ -66,14 +64,13 @@ void LoginLogoutAction::onTriggered()
         network->logout();
         return;
     }
-    QWidget* mainWindow = MainWindowWidget::of(m_viewContext);
+    MainWindow* mainWindow = m_viewContext->mainWindow();
     ViewContext* viewContext = m_viewContext;
     const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(
                                 QStringLiteral("core_actions_impl::LoginLogoutAction::onTriggered")),
                             m_viewContext->profile()->profileName(), QString());
     ToolWidget::popup([viewContext] { return new OperatorLoginDialog(viewContext); }, mainWindow, key);
-    if (mainWindow != nullptr)
-        WidgetUtil::showAndActivate(mainWindow);
+    WidgetUtil::showAndActivate(mainWindow);
 }
 
 void LoginLogoutAction::showObsoleteVersionBox()

@@ -1,11 +1,9 @@
 #include "core_actions/impl/NetworkDiagnosticsAction.h"
 
 #include "config/DiagnosticsConfig.h"
-#include "core_actions/impl/MainWindowWidget.h"
-#include "core_actions/impl/SubsystemWindows.h"
+#include "main_window/MainWindow.h"
+#include "NetworkDiagnosticsWidget.h"
 #include "view_context/ViewContext.h"
-
-#include <QWidget>
 
 namespace core_actions_impl {
 
@@ -22,18 +20,13 @@ NetworkDiagnosticsAction::NetworkDiagnosticsAction(ViewContext* viewContext, QOb
 void NetworkDiagnosticsAction::onTriggered(bool checked)
 {
     static const QString objectName = QStringLiteral("NetworkDiagnosticsWidget");
-    QWidget* mainWindow = MainWindowWidget::of(m_viewContext);
-    QWidget* window = SubsystemWindows::findNetworkDiagnosticsWidget(mainWindow, objectName);
+    MainWindow* mainWindow = m_viewContext->mainWindow();
+    NetworkDiagnosticsWidget* window = mainWindow->findChild<NetworkDiagnosticsWidget*>(objectName);
     if (checked) {
         // An open window is left where it is, not raised.
         if (window != nullptr)
             return;
-        window = SubsystemWindows::createNetworkDiagnosticsWidget(m_viewContext->profile(), m_viewContext->network(),
-                                                                  mainWindow);
-        if (window == nullptr) {
-            setChecked(false);
-            return;
-        }
+        window = NetworkDiagnosticsWidget::create(m_viewContext->profile(), m_viewContext->network(), mainWindow);
         window->setObjectName(objectName);
         window->setWindowFlag(Qt::Dialog);
         window->setAttribute(Qt::WA_DeleteOnClose);

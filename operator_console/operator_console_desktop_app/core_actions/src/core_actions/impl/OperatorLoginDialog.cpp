@@ -1,17 +1,17 @@
 #include "core_actions/impl/OperatorLoginDialog.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "config/LoginConfig.h"
 #include "core_actions/CoreActionsPhrases.h"
 #include "core_actions/impl/LoginNamesInputValidator.h"
-#include "core_actions/impl/MainWindowWidget.h"
 #include "core_actions/impl/ServicePages.h"
+#include "DpiInfo.h"
+#include "main_window/MainWindow.h"
 #include "mbutton/MButton.h"
 #include "mcheck_box/MCheckBox.h"
 #include "misc/DistributionChannel.h"
+#include "MPalette.h"
 #include "mtext_field/MTextField.h"
 #include "network_events/Network.h"
 #include "view_commons/ViewCommonsPhrases.h"
@@ -28,7 +28,7 @@
 namespace core_actions_impl {
 
 OperatorLoginDialog::OperatorLoginDialog(ViewContext* viewContext)
-    : QWidget(MainWindowWidget::of(viewContext))
+    : QWidget(viewContext->mainWindow())
     , m_viewContext(viewContext)
     , m_accountNameField(new MTextField(this))
     , m_operatorLoginField(new MTextField(this))

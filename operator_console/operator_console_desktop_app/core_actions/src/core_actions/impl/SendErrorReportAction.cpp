@@ -2,9 +2,9 @@
 
 #include "config/LoginConfig.h"
 #include "core_actions/CoreActionsPhrases.h"
-#include "core_actions/impl/MainWindowWidget.h"
 #include "core_actions/impl/ServicePages.h"
-#include "core_actions/impl/SubsystemWindows.h"
+#include "ErrorReportDialog.h"
+#include "main_window/MainWindow.h"
 #include "view_context/ViewContext.h"
 
 namespace core_actions_impl {
@@ -25,9 +25,10 @@ QString SendErrorReportAction::leadingText(const LoginConfig& loginConfig)
 void SendErrorReportAction::onTriggered()
 {
     const LoginConfig& loginConfig = LoginConfig::getFrom(m_viewContext->profile());
-    SubsystemWindows::execErrorReportDialog(ServicePages::errorReportUploadUrl(),
+    ErrorReportDialog::create(ServicePages::errorReportUploadUrl(),
         ServicePages::supportChatUrl(loginConfig.companyLogin(), loginConfig.operatorLogin()),
-        leadingText(loginConfig), MainWindowWidget::of(m_viewContext));
+        leadingText(loginConfig), m_viewContext->mainWindow())
+        ->exec();
 }
 
 } // namespace core_actions_impl

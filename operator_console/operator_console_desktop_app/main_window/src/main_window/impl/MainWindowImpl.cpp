@@ -10,7 +10,6 @@
 #include "main_window/impl/NetworkEventHandler.h"
 #include "main_window/impl/SendImageToRoomDialog.h"
 
-#include "core_actions/AbstractCoreActions.h"
 #include "left_tool_bar/LeftToolBar.h"
 #include "main_menu/MainMenuBar.h"
 #include "status_bar/StatusBar.h"
@@ -24,6 +23,7 @@
 #include "central_widget/CentralWidget.h"
 #include "common/MPaletteWatcher.h"
 #include "config/GeneralConfig.h"
+#include "core_actions/AbstractCoreActions.h"
 #include "config/ViewConfig.h"
 #include "files_transfer/FilesTransferDialog.h"
 #include "model_core/Model.h"

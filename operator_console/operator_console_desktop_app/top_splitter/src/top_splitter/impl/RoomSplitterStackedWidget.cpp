@@ -141,6 +141,16 @@ RoomSplitter::RoomSplitter(qint64 roomId, ViewContext* viewContext, QWidget* par
     setBoundaryPosition(SplitterPrefs::load(m_viewContext, SplitterPrefs::kRoomSplitter, 192));
 }
 
+InputPane* RoomSplitter::inputPane() const
+{
+    return m_inputPane;
+}
+
+TextMessagePane* RoomSplitter::textMessagePane() const
+{
+    return m_textMessagePane;
+}
+
 RoomSplitter::~RoomSplitter()
 {
     SplitterPrefs::save(m_viewContext, SplitterPrefs::kRoomSplitter, storedBoundaryPosition());

@@ -49,8 +49,8 @@ public:
     ~RoomSplitter() override;
 
     qint64 roomId() const { return m_roomId; }
-    InputPane* inputPane() const { return m_inputPane; }
-    TextMessagePane* textMessagePane() const { return m_textMessagePane; }
+    InputPane* inputPane() const;
+    TextMessagePane* textMessagePane() const;
 
 private:
     qint64 m_roomId;

@@ -26,6 +26,11 @@ TopSplitterImpl::TopSplitterImpl(ViewContext* viewContext, QWidget* parent)
     updateSideBar();
 }
 
+SideBar* TopSplitterImpl::sideBar() const
+{
+    return m_sideBar;
+}
+
 void TopSplitterImpl::insertInputPlainText(const QString& text)
 {
     m_centralSplitter->workspaceSplitter()->insertInputPlainText(text);

@@ -22,7 +22,7 @@ public:
     void focusCurrentInputPane() override;
 
     CentralSplitter* centralSplitter() const { return m_centralSplitter; }
-    SideBar* sideBar() const { return m_sideBar; }
+    SideBar* sideBar() const;
 
 private:
     void onProfileUpdated(const ProfileUpdatedEvent& event);

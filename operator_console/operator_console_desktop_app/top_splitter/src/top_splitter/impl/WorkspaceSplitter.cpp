@@ -4,6 +4,7 @@
 #include "top_splitter/impl/SplitterPrefs.h"
 
 #include "DpiInfo.h"
+#include "IntroPage.h"
 #include "application_config_core/Profile.h"
 #include "config/ViewConfig.h"
 #include "model_core/Model.h"
@@ -45,6 +46,16 @@ WorkspaceSplitter::~WorkspaceSplitter()
     delete m_introPage;
 }
 
+RoomSplitterStackedWidget* WorkspaceSplitter::roomSplitterStack() const
+{
+    return m_roomSplitterStack;
+}
+
+InfoPane* WorkspaceSplitter::infoPane() const
+{
+    return m_infoPane;
+}
+
 void WorkspaceSplitter::insertInputPlainText(const QString& text)
 {
     if (m_roomSplitterStack)
@@ -57,20 +68,12 @@ void WorkspaceSplitter::focusCurrentInputPane()
         m_roomSplitterStack->focusCurrentInputPane();
 }
 
-QWidget* WorkspaceSplitter::createIntroPage()
-{
-    // intro page: IntroPage::create(m_viewContext, this) once it exists; an empty page stands in until then
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("IntroPageStandIn"));
-    return page;
-}
-
 void WorkspaceSplitter::updateWidgets()
 {
     if (m_viewContext->model()->roomPool()->isEmpty()) {
         delete m_roomSplitterStack;
         if (m_introPage.isNull()) {
-            m_introPage = createIntroPage();
+            m_introPage = IntroPage::create(m_viewContext, this);
             setFirstWidget(m_introPage);
         }
     } else {

@@ -25,12 +25,11 @@ public:
     void focusCurrentInputPane();
 
     QWidget* introPage() const { return m_introPage; }
-    RoomSplitterStackedWidget* roomSplitterStack() const { return m_roomSplitterStack; }
-    InfoPane* infoPane() const { return m_infoPane; }
+    RoomSplitterStackedWidget* roomSplitterStack() const;
+    InfoPane* infoPane() const;
 
 private:
     void updateWidgets();
-    QWidget* createIntroPage();
 
     ViewContext* m_viewContext;
     QPointer<QWidget> m_introPage;

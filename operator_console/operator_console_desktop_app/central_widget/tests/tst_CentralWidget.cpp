@@ -1,0 +1,112 @@
+#include "central_widget/impl/CentralWidgetImpl.h"
+
+#include "FakeCoreActions.h"
+#include "OcTest.h"
+#include "SteerableNetwork.h"
+#include "TemporarySettingsStore.h"
+
+#include "config/Config.h"
+#include "model_core/Model.h"
+#include "model_core/RoomPool.h"
+#include "network_events/NetworkNeeds.h"
+#include "top_splitter/TopSplitter.h"
+#include "view_context/ViewContext.h"
+#include "visitor_views/InfoPane.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TestCentralWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+    std::unique_ptr<ViewContext> m_context;
+    std::unique_ptr<central_widget_impl::CentralWidgetImpl> m_widget;
+
+    ViewContext* context() { return m_context.get(); }
+
+    void build()
+    {
+        m_widget.reset(static_cast<central_widget_impl::CentralWidgetImpl*>(CentralWidget::create(context(), nullptr)));
+        m_widget->resize(800, 500);
+        m_widget->show();
+    }
+
+    bool showsChats() const
+    {
+        return m_widget->topSplitter()->isVisible() && !m_widget->infoPane()->isVisible();
+    }
+
+private slots:
+    void init()
+    {
+        m_context.reset(new ViewContext(Config::instance()->profiles().first(),
+            [](NetworkNeeds* needs, QObject* parent) {
+                auto* network = new SteerableNetwork(parent);
+                needs->setParent(network);
+                return network;
+            },
+            nullptr));
+        context()->setCoreActions(new FakeCoreActions(context()));
+    }
+
+    void cleanup()
+    {
+        m_widget.reset();
+        m_context.reset();
+    }
+
+    void startsWithChatsWhateverTheCurrentView()
+    {
+        context()->setCurrentView(CurrentViewIndex::Location);
+        build();
+        QVERIFY(showsChats());
+    }
+
+    void otherViewsShowTheirInfoPanePage_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Team") << int(CurrentViewIndex::Team) << 0;
+        QTest::newRow("Visitors") << int(CurrentViewIndex::Visitors) << 1;
+        QTest::newRow("Location") << int(CurrentViewIndex::Location) << 2;
+        QTest::newRow("Events") << int(CurrentViewIndex::Events) << 3;
+    }
+
+    void otherViewsShowTheirInfoPanePage()
+    {
+        QFETCH(int, view);
+        QFETCH(int, page);
+        build();
+        context()->setCurrentView(CurrentViewIndex(view));
+        QVERIFY(m_widget->infoPane()->isVisible());
+        QVERIFY(!m_widget->topSplitter()->isVisible());
+        QCOMPARE(m_widget->infoPane()->currentIndex(), page);
+
+        context()->setCurrentView(CurrentViewIndex::Chats);
+        QVERIFY(showsChats());
+    }
+
+    void newRoomBringsTheChatsToFront()
+    {
+        build();
+        context()->setCurrentView(CurrentViewIndex::Visitors);
+        context()->model()->roomPool()->createOrUpdateRoom(5, RoomRelationType::Talker, "room", "room",
+            RoomStatus::Regular, QString(), true);
+        QVERIFY(showsChats());
+    }
+
+    void bothChildrenCoverTheWholeArea()
+    {
+        build();
+        m_widget->resize(640, 420);
+        QCOMPARE(m_widget->topSplitter()->geometry(), QRect(0, 0, 640, 420));
+        QCOMPARE(m_widget->infoPane()->geometry(), QRect(0, 0, 640, 420));
+    }
+};
+
+OC_TEST_MAIN(TestCentralWidget)
+#include "tst_CentralWidget.moc"

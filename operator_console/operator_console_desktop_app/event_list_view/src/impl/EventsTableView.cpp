@@ -1,0 +1,78 @@
+#include "impl/EventsTableView.h"
+
+#include "impl/CustomSortFilterProxyModel.h"
+#include "impl/EventsTableModel.h"
+
+#include "DpiInfo.h"
+#include "application_config_core/Profile.h"
+#include "common/HeaderViewChangeWatcher.h"
+#include "common/MScrollBar.h"
+#include "ui_prefs/UiPrefs.h"
+#include "view_commons/StyledItemDelegate.h"
+
+#include <QHeaderView>
+
+namespace event_list_view_impl {
+
+namespace events_table_view_cpp {
+
+UiPrefs layoutPrefs(const Profile* profile)
+{
+    return UiPrefs(profile->profileName(), QStringLiteral("DisplayEventsTable"));
+}
+
+const QString kLayoutName = QStringLiteral("Layout");
+
+} // namespace events_table_view_cpp
+
+EventsTableView::EventsTableView(Profile* profile, Model* model, QWidget* parent)
+    : StyledTableView(parent)
+    , m_profile(profile)
+{
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    auto* tableModel = new EventsTableModel(model, DpiInfo(this), this);
+    auto* proxyModel = new CustomSortFilterProxyModel(this);
+    proxyModel->setSourceModel(tableModel);
+    setModel(proxyModel);
+    setItemDelegateForColumn(0, new CustomDrawItemDelegate(this));
+
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(20);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(20);
+    verticalHeader()->hide();
+    setSortingEnabled(true);
+
+    restoreHeaderState();
+    auto* watcher = new HeaderViewChangeWatcher(horizontalHeader());
+    connect(watcher, &HeaderViewChangeWatcher::changed, this, [this] { saveHeaderState(); });
+}
+
+void EventsTableView::restoreHeaderState()
+{
+    const QByteArray state =
+        events_table_view_cpp::layoutPrefs(m_profile).loadByteArray(events_table_view_cpp::kLayoutName, {});
+    if (horizontalHeader()->restoreState(state))
+        return;
+    const DpiInfo dpi(this);
+    setColumnWidth(0, dpi.scaledX(200));
+    setColumnWidth(1, dpi.scaledX(400));
+    sortByColumn(0, Qt::DescendingOrder);
+    saveHeaderState();
+}
+
+void EventsTableView::saveHeaderState()
+{
+    events_table_view_cpp::layoutPrefs(m_profile).saveByteArray(events_table_view_cpp::kLayoutName,
+                                                                 horizontalHeader()->saveState());
+}
+
+} // namespace event_list_view_impl

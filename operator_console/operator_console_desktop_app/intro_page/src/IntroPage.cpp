@@ -1,0 +1,13 @@
+#include "IntroPage.h"
+
+#include "impl/IntroPageImpl.h"
+
+IntroPage::IntroPage(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+IntroPage* IntroPage::create(ViewContext* viewContext, QWidget* parent)
+{
+    return new intro_page_impl::IntroPageImpl(viewContext, parent);
+}

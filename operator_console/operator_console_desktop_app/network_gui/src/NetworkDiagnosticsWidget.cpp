@@ -1,0 +1,13 @@
+#include "NetworkDiagnosticsWidget.h"
+
+#include "impl/NetworkDiagnosticsWidgetImpl.h"
+
+NetworkDiagnosticsWidget::NetworkDiagnosticsWidget(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+NetworkDiagnosticsWidget* NetworkDiagnosticsWidget::create(Profile* profile, Network* network, QWidget* parent)
+{
+    return new network_gui_impl::NetworkDiagnosticsWidgetImpl(profile, network, parent);
+}

@@ -1,0 +1,189 @@
+#include "operator_console_app/Application.h"
+#include "operator_console_app/DisplayLanguageManager.h"
+#include "operator_console_app/MainWindowRegistry.h"
+
+#include "MStyle.h"
+#include "application_config_core/Profile.h"
+#include "config/CommonConfig.h"
+#include "config/Config.h"
+#include "config/GeneralConfig.h"
+#include "global_actions/GlobalActions.h"
+#include "main_window/MainWindow.h"
+#include "view_context/ViewContext.h"
+
+#include "OcTest.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPointer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using operator_console_app_impl::Application;
+using operator_console_app_impl::DisplayLanguageManager;
+using operator_console_app_impl::MainWindowRegistry;
+
+// The real application object, built once with empty settings: what its
+// start-up leaves behind, the profile manager window, the display-language
+// switch inside the running process, and the end after the last window.
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startupOpensTheFirstProfile();
+    void profileManagerWindow();
+    void languageSwitchRebuildsTheWindows();
+    void onlyTheWakeUpMessageWakes_data();
+    void onlyTheWakeUpMessageWakes();
+    void exitEndsTheEventLoopAfterTheLastWindow();
+
+private:
+    static Application* app() { return Application::instance(); }
+    static QList<MainWindow*> windows() { return app()->mainWindowRegistry()->mainWindowList(); }
+};
+
+void TestApplication::startupOpensTheFirstProfile()
+{
+    QCOMPARE(QCoreApplication::organizationName(), "Quorvane");
+    QCOMPARE(QCoreApplication::applicationName(), "QuorvaneConsole");
+    QCOMPARE(QCoreApplication::applicationVersion(), "7.2.6.26111618");
+    QCOMPARE(QGuiApplication::applicationDisplayName(), "Quorvane Live Chat Operator Console");
+    QVERIFY(qobject_cast<MStyle*>(QApplication::style()) != nullptr);
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    QVERIFY(app()->globalActions() != nullptr);
+
+    // Empty settings: the one default profile opens and opens by itself from now on.
+    QCOMPARE(windows().size(), 1);
+    Profile* profile = Config::instance()->profiles().first();
+    QCOMPARE(windows().first()->viewContext()->profile(), profile);
+    QCOMPARE(windows().first()->viewContext()->globalActions(), app()->globalActions());
+    QVERIFY(profile->isActive());
+    QVERIFY(GeneralConfig::getFrom(profile).autostart());
+    QTRY_VERIFY(windows().first()->isVisible());
+}
+
+void TestApplication::profileManagerWindow()
+{
+    app()->showProfileManager();
+    QPointer<QWidget> window = QApplication::activeWindow();
+    QTRY_VERIFY((window = QApplication::activeWindow()) != nullptr);
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(window->parent() == nullptr);
+    // Open: only raised.
+    app()->showProfileManager();
+    QCOMPARE(QApplication::activeWindow(), window.data());
+    // Rebuilt on request.
+    app()->reopenProfileManager();
+    QTRY_VERIFY(window.isNull());
+    QPointer<QWidget> rebuilt;
+    QTRY_VERIFY((rebuilt = QApplication::activeWindow()) != nullptr);
+    // Closed: the next request builds a new one.
+    rebuilt->close();
+    QTRY_VERIFY(rebuilt.isNull());
+    app()->reopenProfileManager();
+    QTest::qWait(10);
+    QVERIFY(rebuilt.isNull());
+}
+
+void TestApplication::languageSwitchRebuildsTheWindows()
+{
+    QPointer<MainWindow> before = windows().first();
+    app()->showProfileManager();
+    QPointer<QWidget> managerBefore;
+    QTRY_VERIFY((managerBefore = QApplication::activeWindow()) != nullptr);
+
+    CommonConfig common = CommonConfig::getFrom(Config::instance());
+    common.setDisplayLanguage(Tr::German);
+    common.saveTo(Config::instance());
+    QTest::qWait(0);
+    // Stored, not applied.
+    QCOMPARE(Tr::language(), Tr::English);
+    // "Yes, restart now ".
+    app()->findChild<DisplayLanguageManager*>()->applyStoredDisplayLanguage();
+    QCOMPARE(Tr::language(), Tr::German);
+    QCOMPARE(app()->globalActions()->exitAction()->text(), "Beenden");
+    QTRY_VERIFY(before.isNull());
+    QTRY_VERIFY(managerBefore.isNull());
+    QCOMPARE(windows().size(), 1);
+    QVERIFY(Config::instance()->profiles().first()->isActive());
+    QTRY_VERIFY(QApplication::activeWindow() != nullptr);
+    QApplication::activeWindow()->close();
+
+    common.setDisplayLanguage(Tr::English);
+    common.saveTo(Config::instance());
+    QTest::qWait(0);
+    app()->findChild<DisplayLanguageManager*>()->applyStoredDisplayLanguage();
+    QCOMPARE(Tr::language(), Tr::English);
+}
+
+void TestApplication::onlyTheWakeUpMessageWakes_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("wakes");
+    QTest::newRow("wake_up!") << QByteArray("wake_up!") << true;
+    QTest::newRow("more after it") << QByteArray("wake_up!!") << false;
+    QTest::newRow("other case") << QByteArray("WAKE_UP!") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestApplication::onlyTheWakeUpMessageWakes()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(bool, wakes);
+    MainWindow* window = windows().first();
+    window->showMinimized();
+    bool boxShown = false;
+    // The box runs modally; close it from inside its loop.
+    QTimer::singleShot(0, [&boxShown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxShown = true;
+            box->reject();
+        }
+    });
+    QMetaObject::invokeMethod(app(), "handleSecondaryAppMsg", Q_ARG(QByteArray, message));
+    QTest::qWait(10);
+    QCOMPARE(boxShown, wakes);
+    QCOMPARE(!window->isMinimized(), wakes);
+    window->showNormal();
+}
+
+void TestApplication::exitEndsTheEventLoopAfterTheLastWindow()
+{
+    QPointer<MainWindow> window = windows().first();
+    // A window closed to the tray keeps the program running.
+    window->hide();
+    QTest::qWait(20);
+    QVERIFY(window);
+
+    QTimer::singleShot(0, app()->globalActions()->exitAction(), &QAction::trigger);
+    QTimer::singleShot(30000, app(), [] { QCoreApplication::exit(42); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(window.isNull());
+    QVERIFY(windows().isEmpty());
+    QVERIFY(!Config::instance()->profiles().first()->isActive());
+}
+
+static int testApplicationMain(int argc, char** argv)
+{
+    // The windows log in by themselves: point every chat-server address at
+    // a closed local port so that nothing leaves the machine.
+    for (const char* name : {"OC_DISPATCH_HOST_1", "OC_DISPATCH_HOST_2", "OC_DISPATCH_HOST_3", "OC_DISPATCH_HOST_4"})
+        qputenv(name, "127.0.0.1:9");
+    qputenv("OC_DISPATCH_FALLBACK_ADDRESS", "127.0.0.1");
+    // The single-instance guard listens on a local socket, whose path must stay short.
+    QTemporaryDir runtimeDir("/tmp/oc-run-XXXXXX");
+    QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    int appArgc = 1;
+    Application application(appArgc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+OC_TEST_CUSTOM_MAIN(testApplicationMain)
+#include "tst_Application.moc"
