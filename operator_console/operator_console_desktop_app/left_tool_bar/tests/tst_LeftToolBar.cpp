@@ -172,6 +172,10 @@ private slots:
         m_bar->goOnline();
         QCOMPARE(login->svgIcon(), icons.m_online);
         QCOMPARE(style->iconColor(login), MPalette::fromObject(login)->green());
+        // Under the mouse the colour is lighter.
+        login->setAttribute(Qt::WA_UnderMouse, true);
+        QCOMPARE(style->iconColor(login), MPalette::fromObject(login)->green().lighter(150));
+        login->setAttribute(Qt::WA_UnderMouse, false);
         QVERIFY(style->isAnimating());
         style->onAnimationTick();
         QVERIFY(!style->isAnimating());
