@@ -67,6 +67,7 @@ private slots:
         const QSize single = badge()->size();
         const DpiInfo dpi(badge());
         QCOMPARE(single.height(), dpi.scaledY(16));
+        QCOMPARE(single.width(), dpi.scaledX(20));
         room->setNewIncomingMessagesCount(123);
         m_bar->addIncomingMessage(room);
         QCOMPARE(badge()->count(), 124);

@@ -109,16 +109,32 @@ void ChatsButtonNewMessagesIndicator::updateImage()
     const double ratio = dpi.devicePixelRatio();
     const QSize size = dpi.scaled(QSize(20, 16));
     const MPalette* palette = MPalette::fromObject(this);
+    const int height = int(size.height() * ratio);
+    const int minimumWidth = int(size.width() * ratio);
+    const QColor background = HslFilter(0, 0, -15).apply(palette->orange());
     TagDrawer drawer;
-    drawer.setHeight(int(size.height() * ratio));
-    // The drawer makes a tag at least as wide as it is high.
-    drawer.setBackgroundColor(HslFilter(0, 0, -15).apply(palette->orange()));
+    drawer.setHeight(height);
+    drawer.setBackgroundColor(background);
     drawer.setTextColor(Qt::white);
     drawer.setMargin(0);
     drawer.setBorderWidth(0);
     drawer.setShadowWidth(0);
     drawer.setText(QString::number(m_count));
-    m_image = drawer.draw();
+    if (drawer.width() >= minimumWidth) {
+        m_image = drawer.draw();
+    } else {
+        // The drawer's tags are only as wide as they are high: widen the pill
+        // to the badge's minimum width around the drawer's text.
+        const QImage text = drawer.textImage();
+        m_image = QImage(minimumWidth, height, QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(0);
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(background);
+        painter.drawRoundedRect(m_image.rect(), height / 2.0, height / 2.0);
+        painter.drawImage((minimumWidth - text.width()) / 2, (height - text.height()) / 2, text);
+    }
     m_image.setDevicePixelRatio(ratio);
     resize(DpiInfo::logicalSize(m_image));
 }
