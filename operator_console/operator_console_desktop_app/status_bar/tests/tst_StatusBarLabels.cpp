@@ -11,6 +11,7 @@
 #include "ModelFixture.h"
 #include "OcTest.h"
 #include "SteerableNetwork.h"
+#include "ViewTestNetwork.h"
 
 #include <QObject>
 #include <QTest>
@@ -18,6 +19,27 @@
 #include <QWidget>
 
 using namespace status_bar_impl;
+
+namespace tst_status_bar_labels {
+
+// Diagnostics whose one-line summary the test writes.
+class WrittenDiagnostics : public QuietNetworkDiagnostics
+{
+public:
+    using QuietNetworkDiagnostics::QuietNetworkDiagnostics;
+    QString toText() override { return m_text; }
+    QString m_text;
+};
+
+class DiagnosedNetwork : public SteerableNetwork
+{
+public:
+    using SteerableNetwork::SteerableNetwork;
+    NetworkDiagnostics* networkDiagnostics() override { return m_diagnostics; }
+    WrittenDiagnostics* m_diagnostics = new WrittenDiagnostics(this);
+};
+
+} // namespace tst_status_bar_labels
 
 class TestStatusBarLabels : public QObject
 {
@@ -207,6 +229,19 @@ private slots:
         QFETCH(QString, link);
         QFETCH(bool, opens);
         QCOMPARE(BillingMessageHtml::isOpenableLink(QUrl(link, QUrl::TolerantMode)), opens);
+    }
+
+    void diagnosticsLineFollowsTheDiagnostics()
+    {
+        tst_status_bar_labels::DiagnosedNetwork network;
+        network.m_diagnostics->m_text = "SteadyOffline, Idle, Null[0:0]:0, 0";
+        auto* line = new NetworkDiagnosticsLabel(&network, m_parent);
+        QCOMPARE(line->text(), QString("SteadyOffline, Idle, Null[0:0]:0, 0"));
+        network.m_diagnostics->m_text = "LoggedIn, Stream:287, 12[3:0]:151, 1";
+        QCOMPARE(line->text(), QString("SteadyOffline, Idle, Null[0:0]:0, 0"));
+        emit network.m_diagnostics->changed();
+        QCOMPARE(line->text(), QString("LoggedIn, Stream:287, 12[3:0]:151, 1"));
+        delete line;
     }
 
     void lockFollowsTheSecureFlagWithItsToolTip()
