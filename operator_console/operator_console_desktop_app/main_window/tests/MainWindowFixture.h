@@ -2,6 +2,7 @@
 
 #include "main_window/MainWindow.h"
 
+#include "FakeActionSets.h"
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
 
@@ -35,11 +36,14 @@ inline Profile* defaultProfile()
 
 inline ViewContext* createViewContext(Profile* profile = defaultProfile(), QObject* parent = nullptr)
 {
-    return new ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
+    auto* viewContext = new ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
         auto* network = new ViewTestNetwork(networkParent);
         needs->setParent(network);
         return network;
     }, parent);
+    // The registry hands every context the application's actions first.
+    viewContext->setGlobalActions(new fake_action_sets::FakeGlobalActions(viewContext));
+    return viewContext;
 }
 
 inline SteerableNetwork* networkOf(ViewContext* viewContext)

@@ -2,11 +2,18 @@
 
 #include "main_window/MainWindowPhrases.h"
 #include "main_window/impl/EventAlarmer.h"
+#include "main_window/impl/MainWindowActionsImpl.h"
 #include "main_window/impl/MainWindowDeleter.h"
 #include "main_window/impl/MainWindowResources.h"
 #include "main_window/impl/MainWindowTitle.h"
 #include "main_window/impl/MainWindowWatchers.h"
 #include "main_window/impl/NetworkEventHandler.h"
+#include "main_window/impl/SendImageToRoomDialog.h"
+
+#include "left_tool_bar/LeftToolBar.h"
+#include "main_menu/MainMenuBar.h"
+#include "status_bar/StatusBar.h"
+#include "system_tray_icon/SystemTrayIcon.h"
 
 #include "MPalette.h"
 #include "application_config_core/ApplicationConfig.h"
@@ -56,7 +63,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     MainWindowResources::instance();
     m_viewContext->setMainWindow(this);
     m_viewContext->setCoreActions(AbstractCoreActions::create(m_viewContext, m_viewContext));
-    // window actions: new MainWindowActionsImpl(this), registered with setMainWindowActions, once they exist
+    m_viewContext->setMainWindowActions(new MainWindowActionsImpl(this));
     connect(m_viewContext, &ViewContext::createRoomActionsRequested, this,
         &MainWindowImpl::onCreateRoomActionsRequested);
 
@@ -66,7 +73,8 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     new MyOperatorPermissionsWatcher(m_viewContext, this);
 
     m_filesTransferDialog = FilesTransferDialog::create(m_viewContext);
-    // left tool bar: LeftToolBar::create(m_viewContext, this), added in Qt::LeftToolBarArea, once it exists
+    m_leftToolBar = LeftToolBar::create(m_viewContext, this);
+    addToolBar(Qt::LeftToolBarArea, m_leftToolBar);
     m_centralWidget = CentralWidget::create(m_viewContext, this);
     setCentralWidget(m_centralWidget);
 
@@ -86,7 +94,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     new EventAlarmer(m_viewContext, this);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     new MainWindowTitle(m_viewContext, this);
-    // tray icon: SystemTrayIcon::create(m_viewContext, this), once it exists
+    SystemTrayIcon::create(m_viewContext, this);
 
     new WidgetUiPrefsKeeper(profile->profileName(),
         StringUtil::shortClassNameFromFullMethodName(
@@ -121,7 +129,7 @@ MainWindowImpl::~MainWindowImpl()
     delete findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
     delete m_centralWidget;
     delete menuWidget();
-    // left tool bar: deleted here once it exists
+    delete m_leftToolBar;
     delete m_filesTransferDialog;
 }
 
@@ -164,13 +172,15 @@ void MainWindowImpl::applyViewSettingsToBars()
 {
     const ViewConfig& viewConfig = ViewConfig::getFrom(m_viewContext->profile());
     if (viewConfig.isMenuBarVisible()) {
-        // menu bar: when menuWidget() is no MainMenuBar, setMenuBar(new MainMenuBar(m_viewContext, this)), once it exists
+        if (qobject_cast<MainMenuBar*>(menuWidget()) == nullptr)
+            setMenuBar(new MainMenuBar(m_viewContext, this));
     } else if (QWidget* menu = menuWidget()) {
         menu->hide();
         menu->deleteLater();
     }
     if (viewConfig.isStatusBarVisible()) {
-        // status bar: when statusBar() is no StatusBar, setStatusBar(StatusBar::create(m_viewContext, this)), once it exists
+        if (qobject_cast<StatusBar*>(findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) == nullptr)
+            setStatusBar(new StatusBar(m_viewContext, this));
     } else if (QStatusBar* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
         bar->deleteLater();
     }
@@ -220,9 +230,8 @@ void MainWindowImpl::sendFilesToRoom(qint64 roomId, const QStringList& filesList
 
 void MainWindowImpl::sendImageToRoom(qint64 roomId, const QImage& image)
 {
-    Q_UNUSED(roomId);
-    Q_UNUSED(image);
-    // send-image dialog: ToolWidget::popup of a new SendImageToRoomDialog(roomId, image, this) under popupKey(), once it exists
+    ToolWidget::popup([roomId, image, this]() { return new SendImageToRoomDialog(roomId, image, this); }, this,
+        popupKey());
 }
 
 void MainWindowImpl::onProfileUpdated(const ProfileUpdatedEvent& event)

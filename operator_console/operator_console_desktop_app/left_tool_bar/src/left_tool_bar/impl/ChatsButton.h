@@ -1,0 +1,73 @@
+#pragma once
+
+#include "mbutton/MButton.h"
+
+#include <QImage>
+
+class TypingIndicator;
+class ViewContext;
+
+namespace left_tool_bar_impl {
+
+class ChatsButtonNewMessagesIndicator;
+class ChatsButtonTypingAnimationWidget;
+
+// The Chats view button, with an orange badge counting the new incoming
+// messages of the operator's own chats and a small typing animation while
+// somebody types in any room.
+class ChatsButton : public MButton
+{
+public:
+    ChatsButton(ViewContext* viewContext, QWidget* parent);
+
+    ChatsButtonNewMessagesIndicator* newMessagesIndicator() const { return m_newMessagesIndicator; }
+    ChatsButtonTypingAnimationWidget* typingAnimationWidget() const { return m_typingAnimationWidget; }
+
+    void updateChildPositions();
+
+private:
+    ViewContext* m_viewContext;
+    ChatsButtonNewMessagesIndicator* m_newMessagesIndicator;
+    ChatsButtonTypingAnimationWidget* m_typingAnimationWidget;
+};
+
+// The badge: the sum of the new incoming messages over the talker rooms, as
+// a tag; nothing while the sum is 0.
+class ChatsButtonNewMessagesIndicator : public QWidget
+{
+public:
+    ChatsButtonNewMessagesIndicator(ViewContext* viewContext, ChatsButton* parent);
+
+    qint64 count() const { return m_count; }
+    const QImage& image() const { return m_image; }
+
+    qint64 countNewMessages() const;
+    void refreshCount();
+    void updateImage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ViewContext* m_viewContext;
+    QImage m_image;
+    qint64 m_count = 0;
+};
+
+// Typing dots, shown while some room has typing nick names.
+class ChatsButtonTypingAnimationWidget : public QWidget
+{
+public:
+    ChatsButtonTypingAnimationWidget(ViewContext* viewContext, ChatsButton* parent);
+
+    TypingIndicator* typingIndicator() const { return m_typingIndicator; }
+
+    void refresh();
+
+private:
+    ViewContext* m_viewContext;
+    TypingIndicator* m_typingIndicator = nullptr;
+};
+
+} // namespace left_tool_bar_impl

@@ -1,0 +1,35 @@
+#include "left_tool_bar/impl/LeftToolBarIcons.h"
+
+// At global scope: Q_INIT_RESOURCE cannot be used inside a namespace.
+static void left_tool_bar_registerResources()
+{
+    Q_INIT_RESOURCE(left_tool_bar);
+}
+
+namespace left_tool_bar_impl {
+
+const LeftToolBarIcons& LeftToolBarIcons::instance()
+{
+    static const LeftToolBarIcons icons;
+    return icons;
+}
+
+LeftToolBarIcons::LeftToolBarIcons()
+{
+    left_tool_bar_registerResources();
+    const QString folder = QStringLiteral(":/left_tool_bar/");
+    m_chats.load(folder + QStringLiteral("chats-icon.svg"));
+    m_team.load(folder + QStringLiteral("team-icon.svg"));
+    m_visitors.load(folder + QStringLiteral("visitors-icon.svg"));
+    m_location.load(folder + QStringLiteral("geo-location-map-icon.svg"));
+    m_events.load(folder + QStringLiteral("events-icon.svg"));
+    m_options.load(folder + QStringLiteral("options-icon.svg"));
+    m_billing.load(folder + QStringLiteral("billing-icon.svg"));
+    m_online.load(folder + QStringLiteral("online-icon.svg"));
+    m_offline.load(folder + QStringLiteral("offline-icon.svg"));
+    m_away.load(folder + QStringLiteral("away-icon.svg"));
+    m_connecting1.load(folder + QStringLiteral("connecting1-icon.svg"));
+    m_connecting2.load(folder + QStringLiteral("connecting2-icon.svg"));
+}
+
+} // namespace left_tool_bar_impl

@@ -1,0 +1,136 @@
+#include "LeftToolBarFixture.h"
+
+#include "left_tool_bar/impl/ChatsButton.h"
+#include "left_tool_bar/impl/TabButtonsWidget.h"
+
+#include "ModelFixture.h"
+#include "OcTest.h"
+
+#include "misc/TypingIndicator.h"
+
+#include "DpiInfo.h"
+#include "MPalette.h"
+
+#include <QPointer>
+#include <QTest>
+
+using namespace left_tool_bar_test;
+using namespace left_tool_bar_impl;
+
+class TestChatsButton : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+    std::unique_ptr<ToolBarWindow> m_bar;
+
+    ChatsButton* chats() const { return m_bar->innerWidget()->tabButtonsWidget()->chatsButton(); }
+    ChatsButtonNewMessagesIndicator* badge() const { return chats()->newMessagesIndicator(); }
+    ChatsButtonTypingAnimationWidget* typing() const { return chats()->typingAnimationWidget(); }
+
+private slots:
+    void init()
+    {
+        m_bar = std::make_unique<ToolBarWindow>();
+        m_bar->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_bar->window()));
+    }
+    void cleanup() { m_bar.reset(); }
+
+    void badgeCountsNewMessagesOfOwnChatsOnly()
+    {
+        QVERIFY(badge()->image().isNull());
+        Room* own = model_fixture::addRoom(m_bar->model(), 1, RoomRelationType::Talker);
+        Room* watched = model_fixture::addRoom(m_bar->model(), 2, RoomRelationType::Monitor);
+        m_bar->addIncomingMessage(own);
+        QCOMPARE(badge()->count(), 1);
+        QVERIFY(!badge()->image().isNull());
+
+        m_bar->addIncomingMessage(watched);
+        QCOMPARE(badge()->count(), 1);
+
+        // A monitored chat the operator joins counts from then on.
+        watched->setRelationType(RoomRelationType::Talker);
+        QCOMPARE(badge()->count(), 2);
+
+        m_bar->model()->roomPool()->deleteRoom(1);
+        m_bar->model()->roomPool()->deleteRoom(2);
+        QCOMPARE(badge()->count(), 0);
+        QVERIFY(badge()->image().isNull());
+    }
+
+    void largeCountsGiveAWiderTagOfTheSameHeight()
+    {
+        Room* room = model_fixture::addRoom(m_bar->model(), 1);
+        m_bar->addIncomingMessage(room);
+        const QSize single = badge()->size();
+        const DpiInfo dpi(badge());
+        QCOMPARE(single.height(), dpi.scaledY(16));
+        QCOMPARE(single.width(), dpi.scaledX(20));
+        room->setNewIncomingMessagesCount(123);
+        m_bar->addIncomingMessage(room);
+        QCOMPARE(badge()->count(), 124);
+        QCOMPARE(badge()->size().height(), single.height());
+        QVERIFY(badge()->size().width() > single.width());
+    }
+
+    void switchingToChatsRendersTheBadgeAgain()
+    {
+        Room* room = model_fixture::addRoom(m_bar->model(), 1);
+        m_bar->addIncomingMessage(room);
+        m_bar->viewContext()->setCurrentView(CurrentViewIndex::Team);
+        // The incoming-messages watcher resets the count without a model event.
+        room->setNewIncomingMessagesCount(0);
+        QCOMPARE(badge()->count(), 1);
+        m_bar->viewContext()->setCurrentView(CurrentViewIndex::Chats);
+        QCOMPARE(badge()->count(), 0);
+        QVERIFY(badge()->image().isNull());
+    }
+
+    void typingAnimationShowsWhileSomebodyTypes()
+    {
+        QVERIFY(typing()->isHidden());
+        QVERIFY(typing()->typingIndicator() == nullptr);
+        Room* monitored = model_fixture::addRoom(m_bar->model(), 1, RoomRelationType::Monitor);
+        Room* own = model_fixture::addRoom(m_bar->model(), 2);
+        monitored->setTypingNickNames("Ann");
+        QVERIFY(!typing()->isHidden());
+        QVERIFY(typing()->typingIndicator() != nullptr);
+        own->setTypingNickNames("Bob");
+        monitored->setTypingNickNames(QString());
+        QVERIFY(!typing()->isHidden());
+        QPointer<TypingIndicator> indicator = typing()->typingIndicator();
+        own->setTypingNickNames(QString());
+        QVERIFY(typing()->isHidden());
+        QVERIFY(indicator.isNull());
+    }
+
+    void paletteChangeRebuildsTheAnimation()
+    {
+        Room* room = model_fixture::addRoom(m_bar->model(), 1);
+        room->setTypingNickNames("Ann");
+        QPointer<TypingIndicator> light = typing()->typingIndicator();
+        MPalette* palette = MPalette::fromObject(typing());
+        palette->buildDark(QColor(0x80, 0x80, 0x80));
+        QVERIFY(light.isNull());
+        QVERIFY(typing()->typingIndicator() != nullptr);
+        palette->buildLight(QColor(0x80, 0x80, 0x80));
+    }
+
+    void overlaysSitAtTheIconsCorner()
+    {
+        Room* room = model_fixture::addRoom(m_bar->model(), 1);
+        m_bar->addIncomingMessage(room);
+        room->setTypingNickNames("Ann");
+        const DpiInfo dpi(chats());
+        const QPoint badgeCentre = badge()->geometry().center();
+        QVERIFY(qAbs(badgeCentre.x() - dpi.scaledX(8 + 4)) <= 1);
+        QVERIFY(qAbs(badgeCentre.y() - dpi.scaledY(8 + 4)) <= 1);
+        QCOMPARE(typing()->x(), dpi.scaledX(8 + 6));
+    }
+};
+
+OC_TEST_MAIN(TestChatsButton)
+
+#include "tst_ChatsButton.moc"

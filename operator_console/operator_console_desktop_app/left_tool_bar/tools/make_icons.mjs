@@ -1,0 +1,62 @@
+// Makes the icons of the left tool bar (../resources/icons) and the status
+// bar's lock (../../status_bar/resources/lock-icon.svg) from the Tabler icon
+// set (@tabler/icons, MIT licence), pinned in package.json and
+// package-lock.json:
+//
+//   cd operator_console/operator_console_desktop_app/left_tool_bar/tools && npm ci && node make_icons.mjs
+//
+// Each icon is the named 24 × 24 outline drawing scaled onto a 16 × 16 view
+// box. The tool bar's icons are black, so that the button style can tint
+// them; the lock keeps its own grey. Every file names its source in a
+// comment; the output is committed, so a build needs no registry.
+
+import { readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const iconsPackage = join(here, 'node_modules', '@tabler', 'icons');
+const iconsDir = join(here, '..', 'resources', 'icons');
+const statusBarDir = join(here, '..', '..', 'status_bar', 'resources');
+
+// File, Tabler outline icon, colour, folder.
+const catalogue = [
+  ['chats-icon.svg', 'messages', '#000000', iconsDir],
+  ['team-icon.svg', 'headset', '#000000', iconsDir],
+  ['visitors-icon.svg', 'users-group', '#000000', iconsDir],
+  ['geo-location-map-icon.svg', 'map-pin-2', '#000000', iconsDir],
+  ['events-icon.svg', 'info-circle', '#000000', iconsDir],
+  ['options-icon.svg', 'settings', '#000000', iconsDir],
+  ['billing-icon.svg', 'cash-banknote', '#000000', iconsDir],
+  ['online-icon.svg', 'circle-check', '#000000', iconsDir],
+  ['offline-icon.svg', 'circle-x', '#000000', iconsDir],
+  ['away-icon.svg', 'clock', '#000000', iconsDir],
+  ['connecting1-icon.svg', 'circle-chevron-left', '#000000', iconsDir],
+  ['connecting2-icon.svg', 'circle-chevron-right', '#000000', iconsDir],
+  ['lock-icon.svg', 'lock-check', '#727a84', statusBarDir],
+];
+
+const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;
+
+function iconSvg(file, icon, colour) {
+  const text = readFileSync(join(iconsPackage, 'icons', 'outline', `${icon}.svg`), 'utf8');
+  // The set marks its 24 × 24 box with an invisible path; drop it.
+  const paths = (text.match(/<path\b[^>]*\/>/g) ?? []).filter((p) => !p.includes('d="M0 0h24v24H0z"'));
+  if (paths.length === 0)
+    throw new Error(`${file}: ${icon} has no drawing`);
+  return [
+    '<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">',
+    `<!-- ${file}: from @tabler/icons@${version} icons/outline/${icon}.svg, MIT licence -->`,
+    `<g transform="scale(0.666667)" fill="none" stroke="${colour}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">`,
+    ...paths.map((p) => `  ${p.replace(/currentColor/g, colour)}`),
+    '</g>',
+    '</svg>',
+    '',
+  ].join('\n');
+}
+
+for (const [file, icon, colour, folder] of catalogue)
+  writeFileSync(join(folder, file), iconSvg(file, icon, colour));
+writeFileSync(join(iconsDir, 'LICENSE'), readFileSync(join(iconsPackage, 'LICENSE')));
+writeFileSync(join(statusBarDir, 'LICENSE'), readFileSync(join(iconsPackage, 'LICENSE')));
+console.log(`${catalogue.length} icons from @tabler/icons ${version} written`);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "mmenu/ContextMenuBase.h"
+
+class ViewContext;
+
+// The main menu as a popup with the six menus as submenus; deleted when it
+// closes, so every "Main Menu" request builds a fresh one.
+class MainContextMenu : public ContextMenuBase
+{
+public:
+    MainContextMenu(ViewContext* viewContext, QWidget* parent);
+};

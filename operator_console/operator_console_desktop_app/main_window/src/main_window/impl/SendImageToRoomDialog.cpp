@@ -1,0 +1,130 @@
+#include "main_window/impl/SendImageToRoomDialog.h"
+
+#include "main_window/MainWindowPhrases.h"
+#include "main_window/impl/MainWindowImpl.h"
+
+#include "app_dirs/AppDirs.h"
+#include "central_widget/CentralWidget.h"
+#include "files_transfer/FilesTransferDialog.h"
+#include "top_splitter/TopSplitter.h"
+#include "view_context/ViewContext.h"
+
+#include "model_core/Model.h"
+#include "model_core/ModelUtil.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_events/ModelEvent.h"
+#include "model_events/RoomModelEvents.h"
+
+#include "mbutton/MButton.h"
+
+#include "DpiInfo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace main_window_impl {
+
+SendImageToRoomDialog::SendImageToRoomDialog(qint64 roomId, const QImage& image, MainWindowImpl* mainWindow)
+    : QWidget(mainWindow)
+    , m_mainWindow(mainWindow)
+    , m_roomId(roomId)
+    , m_image(image)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(MainWindowPhrases::sendScreenshotToCurrentChatRoom());
+    m_sendButton = new MButton(MainWindowPhrases::send(), this);
+    m_copyButton = new MButton(MainWindowPhrases::copyToClipboard(), this);
+    m_closeButton = new MButton(MainWindowPhrases::close(), this);
+
+    connect(m_sendButton, &QAbstractButton::clicked, this, [this] { onSendButtonClicked(); });
+    connect(m_copyButton, &QAbstractButton::clicked, this,
+            [this] { QApplication::clipboard()->setImage(m_image, QClipboard::Clipboard); });
+    connect(m_closeButton, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(mainWindow->viewContext()->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+        if (event.type() == ModelEventType::RoomRelationTypeChangedModelEvent
+            && static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId)
+            adjust();
+    });
+
+    const DpiInfo dpi(this);
+    const int m = dpi.scaledX(12);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(m);
+    auto* previewRow = new QHBoxLayout;
+    previewRow->setContentsMargins(0, 0, 0, 0);
+    previewRow->setSpacing(0);
+    previewRow->setAlignment(Qt::AlignCenter);
+    layout->addLayout(previewRow);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(m);
+    buttonRow->addWidget(m_sendButton);
+    buttonRow->addWidget(m_copyButton);
+    buttonRow->addWidget(m_closeButton);
+    layout->addLayout(buttonRow);
+
+    auto* preview = new QLabel(this);
+    preview->setPixmap(QPixmap::fromImage(
+        m_image.scaled(dpi.scaled(QSize(320, 200)), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    previewRow->addWidget(preview);
+
+    adjust();
+}
+
+void SendImageToRoomDialog::adjust()
+{
+    const Room* room = m_mainWindow->viewContext()->model()->roomPool()->roomByRoomId(m_roomId);
+    if (room == nullptr) {
+        qCritical().noquote() << ModelUtil::roomNotFoundText(m_roomId);
+        return;
+    }
+    m_sendButton->setEnabled(room->relationType() == RoomRelationType::Talker);
+}
+
+void SendImageToRoomDialog::onSendButtonClicked()
+{
+    const Room* room = m_mainWindow->viewContext()->model()->roomPool()->roomByRoomId(m_roomId);
+    if (room == nullptr) {
+        qCritical() << "room == nullptr";
+        return;
+    }
+    if (room->isProactive()) {
+        QMessageBox::critical(nullptr, MainWindowPhrases::cannotTransferFile(),
+                              MainWindowPhrases::cannotTransferFileInviteVisitorFirst(), QMessageBox::Ok);
+        return;
+    }
+    // The program's own folder, private to the operator's user.
+    const QString folder = AppDirs::instance().tempDir();
+    const QString path =
+        folder + QLatin1Char('/') + QString::number(QRandomGenerator::global()->generate64(), 16) + QStringLiteral(".png");
+    if (!m_image.save(path, "png", -1)) {
+        qCritical().noquote() << "Cannot save file:" << path;
+        return;
+    }
+    m_mainWindow->filesTransferDialog()->sendFilesToRoom(room->roomId(), QStringList{path}, true);
+    close();
+}
+
+void SendImageToRoomDialog::showEvent(QShowEvent* event)
+{
+    QTimer::singleShot(0, m_sendButton, [button = m_sendButton] { button->setFocus(); });
+    QWidget::showEvent(event);
+}
+
+void SendImageToRoomDialog::hideEvent(QHideEvent* event)
+{
+    // The window's own central widget, unless the window is being taken apart.
+    if (auto* centralWidget = dynamic_cast<CentralWidget*>(m_mainWindow->centralWidget()))
+        centralWidget->topSplitter()->focusCurrentInputPane();
+    QWidget::hideEvent(event);
+}
+
+} // namespace main_window_impl

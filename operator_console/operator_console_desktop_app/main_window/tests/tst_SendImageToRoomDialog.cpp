@@ -1,0 +1,188 @@
+#include "MainWindowFixture.h"
+
+#include "main_window/impl/MainWindowImpl.h"
+#include "main_window/impl/SendImageToRoomDialog.h"
+
+#include "OcTest.h"
+#include "Screenshots.h"
+#include "TemporarySettingsStore.h"
+
+#include "app_dirs/AppDirs.h"
+#include "files_transfer/FilesTransferDialog.h"
+#include "mbutton/MButton.h"
+#include "model_core/VisitorPool.h"
+#include "ModelFixture.h"
+#include "tool_widget/ToolWidget.h"
+
+#include "MPalette.h"
+#include "MStyle.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+
+using namespace main_window_test;
+using main_window_impl::MainWindowImpl;
+using main_window_impl::SendImageToRoomDialog;
+
+class TestSendImageToRoomDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+    QPointer<MainWindow> m_window;
+
+    MainWindowImpl* window() const { return static_cast<MainWindowImpl*>(m_window.data()); }
+    ViewContext* context() const { return m_window->viewContext(); }
+
+    static QImage screenshot(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(0x41, 0x9F, 0xD9));
+        QPainter painter(&image);
+        painter.fillRect(width / 4, height / 4, width / 2, height / 2, QColor(0xFF, 0xCC, 0x00));
+        return image;
+    }
+
+    SendImageToRoomDialog* openDialog(qint64 roomId, const QImage& image)
+    {
+        emit context()->sendImageToRoomRequested(roomId, image);
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* dialog = dynamic_cast<SendImageToRoomDialog*>(widget))
+                return dialog;
+        }
+        return nullptr;
+    }
+
+    static QStringList pngFiles()
+    {
+        return QDir(AppDirs::instance().tempDir()).entryList({"*.png"}, QDir::Files);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setStyle(MStyle::create(QApplication::style()));
+        // Beside the test program there is no sound folder, which the folders' first use reports in a box.
+        closeNextModalBox();
+        AppDirs::instance();
+    }
+
+    void init()
+    {
+        ViewContext* viewContext = createViewContext();
+        m_window = MainWindow::create(viewContext);
+        viewContext->setParent(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void cleanup()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<ToolWidget*>(widget) != nullptr)
+                widget->close();
+        }
+        delete m_window;
+        for (const QString& file : pngFiles())
+            QFile::remove(AppDirs::instance().tempDir() + "/" + file);
+    }
+
+    void sendFollowsTheRoomRelation()
+    {
+        Room* room = addRoom(context(), 4, RoomRelationType::Monitor);
+        SendImageToRoomDialog* dialog = openDialog(4, screenshot(100, 50));
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->windowTitle(), QString("Send screenshot to current chat room"));
+        QVERIFY(!dialog->sendButton()->isEnabled());
+        room->setRelationType(RoomRelationType::Talker);
+        QVERIFY(dialog->sendButton()->isEnabled());
+    }
+
+    void previewFitsTheBoxAndCopyTakesTheFullImage()
+    {
+        addRoom(context(), 4);
+        const QImage large = screenshot(1600, 400);
+        QPointer<SendImageToRoomDialog> dialog = openDialog(4, large);
+        const QPixmap preview = dialog->findChild<QLabel*>()->pixmap();
+        QCOMPARE(preview.size(), QSize(320, 80));
+        dialog->copyButton()->click();
+        QCOMPARE(QApplication::clipboard()->image().size(), large.size());
+        QVERIFY(!dialog.isNull());
+
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY(ToolWidget::find(MainWindowImpl::popupKey()) == nullptr);
+        QPointer<SendImageToRoomDialog> small = openDialog(4, screenshot(32, 32));
+        QCOMPARE(small->findChild<QLabel*>()->pixmap().size(), QSize(200, 200));
+    }
+
+    void sendStoresAPngAndHandsItOver()
+    {
+        addRoom(context(), 4);
+        QPointer<SendImageToRoomDialog> first = openDialog(4, screenshot(64, 64));
+        first->sendButton()->click();
+        QTRY_VERIFY(first.isNull());
+        QTRY_VERIFY(ToolWidget::find(MainWindowImpl::popupKey()) == nullptr);
+        QPointer<SendImageToRoomDialog> second = openDialog(4, screenshot(64, 64));
+        second->sendButton()->click();
+        QTRY_VERIFY(second.isNull());
+        const QStringList files = pngFiles();
+        QCOMPARE(files.size(), 2);
+        QVERIFY(files.at(0) != files.at(1));
+        QVERIFY(window()->filesTransferDialog()->isVisible());
+        const QImage stored(AppDirs::instance().tempDir() + "/" + files.at(0));
+        QCOMPARE(stored.size(), QSize(64, 64));
+    }
+
+    void proactiveRoomIsRefused()
+    {
+        model_fixture::addVisitor(context()->model(), 9);
+        context()->model()->roomPool()->createProactiveRoom(9);
+        Room* room = context()->model()->roomPool()->proactiveRoomByVisitorId(9);
+        if (room == nullptr)
+            QSKIP("The model makes no proactive room for this visitor");
+        QPointer<SendImageToRoomDialog> dialog = openDialog(room->roomId(), screenshot(64, 64));
+        QString title;
+        QString text;
+        closeNextModalBox(&title, &text);
+        dialog->sendButton()->click();
+        QCOMPARE(title, QString("Cannot transfer file"));
+        QCOMPARE(text, QString("Cannot transfer file. Invite a visitor first."));
+        QVERIFY(!dialog.isNull());
+        QVERIFY(pngFiles().isEmpty());
+    }
+
+    void rendering_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void rendering()
+    {
+        QFETCH(bool, dark);
+        addRoom(context(), 4);
+        MPalette palette(nullptr);
+        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        auto* dialog = new SendImageToRoomDialog(4, screenshot(800, 450), window());
+        MPalette::attach(&palette, dialog);
+        dialog->setPalette(palette.qPalette());
+        dialog->setAutoFillBackground(true);
+        dialog->setWindowFlags(Qt::Window);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QImage image = dialog->grab().toImage();
+        dialog->close();
+        QVERIFY(image.save(Screenshots::pngPath(dark ? "send_image_dialog_dark" : "send_image_dialog_light")));
+    }
+};
+
+OC_TEST_MAIN(TestSendImageToRoomDialog)
+
+#include "tst_SendImageToRoomDialog.moc"

@@ -1,0 +1,44 @@
+#include "status_bar/impl/BillingMessageLabel.h"
+
+#include "status_bar/impl/BillingMessageHtml.h"
+#include "status_bar/impl/StatusBarRefresh.h"
+
+#include "model_core/Model.h"
+#include "model_events/ModelEventType.h"
+
+#include "MPalette.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace status_bar_impl {
+
+BillingMessageLabel::BillingMessageLabel(Model* model, QWidget* parent)
+    : QLabel(parent)
+    , m_model(model)
+{
+    setTextFormat(Qt::RichText);
+    connectRefresh(this, model, {ModelEventType::BillingMessagesChangedModelEvent}, nullptr, [this] { adjust(); });
+    connect(this, &QLabel::linkActivated, this, [](const QString& link) {
+        const QUrl url(link, QUrl::TolerantMode);
+        if (BillingMessageHtml::isOpenableLink(url))
+            QDesktopServices::openUrl(url);
+    });
+    // Links take the palette's link colour, in light and dark mode alike.
+    connect(MPalette::fromObject(this), &MPalette::changed, this, [this] { adjust(); });
+    adjust();
+}
+
+void BillingMessageLabel::adjust()
+{
+    const BillingMessageList& messages = m_model->billingMessages();
+    QString text = messages.messageByType(BillingMessageType::Custom).text();
+    if (text.isEmpty())
+        text = messages.messageByType(BillingMessageType::Default).text();
+    setText(text.isEmpty() ? QString()
+                           : QStringLiteral("<style>a {color: ") + MPalette::fromObject(this)->link().name()
+                               + QStringLiteral(";}</style>") + BillingMessageHtml::sanitized(text));
+    setVisible(!text.isEmpty());
+}
+
+} // namespace status_bar_impl
