@@ -72,10 +72,9 @@ private:
     QJsonObject waitForMainWindowTitle(const QString &title);
     // The first action with this text.
     QJsonObject actionWithText(const QString &text);
-    // Waits until the status bar's texts hold every one of texts; true at
-    // once when the window has no status bar (it is not built in yet).
+    // Waits until the status bar's texts hold every one of texts.
     bool statusBarShows(const QStringList &texts);
-    // The same for the tray icon's tool tip.
+    // Waits until there is one visible tray icon whose tool tip holds every one of texts.
     bool trayToolTipShows(const QStringList &texts);
     void shoot(const QString &name);
     void dumpState(const QString &why);
@@ -192,11 +191,6 @@ QJsonObject tst_ConsoleEndToEnd::actionWithText(const QString &text)
 
 bool tst_ConsoleEndToEnd::statusBarShows(const QStringList &texts)
 {
-    if (AutomationClient::findAll(m_hook.tree(), [](const QJsonObject &node) { return isClass(node, "StatusBar"); })
-            .isEmpty()) {
-        qInfo("The main window has no status bar: not checked.");
-        return true;
-    }
     QString shown;
     const bool ok = QTest::qWaitFor(
         [&] {
@@ -219,10 +213,6 @@ bool tst_ConsoleEndToEnd::statusBarShows(const QStringList &texts)
 
 bool tst_ConsoleEndToEnd::trayToolTipShows(const QStringList &texts)
 {
-    if (m_hook.trayIcons().isEmpty()) {
-        qInfo("The program has no tray icon: not checked.");
-        return true;
-    }
     QString shown;
     const bool ok = QTest::qWaitFor(
         [&] {
@@ -276,6 +266,8 @@ void tst_ConsoleEndToEnd::firstStartOpensOneWindowOnTheIntroPage()
                          "the intro page's offline page")
                  .isEmpty());
     QVERIFY2(!mainWindow().isEmpty(), "not exactly one main window");
+    QVERIFY(statusBarShows({"Profile: default", "Status: Offline"}));
+    QVERIFY(trayToolTipShows({"Status: Offline"}));
     QCOMPARE(m_session->commands(), QStringList());
     shoot("01-intro-page");
 }
@@ -387,6 +379,8 @@ void tst_ConsoleEndToEnd::visitorCallAndMessageReachTheConsole()
             return !window.isEmpty() && !introShown;
         },
         kStateTimeout));
+    // The waiting call is one of the operator's chats.
+    QVERIFY(statusBarShows({"My Chats: 1", "Status: Online"}));
     // The console took the visitor's message: it acknowledged its frame.
     QTRY_VERIFY_WITH_TIMEOUT(m_server->frameAcks().contains(messageFrame), kStateTimeout);
     shoot("04-visitor-call");
