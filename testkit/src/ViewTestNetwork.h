@@ -43,6 +43,7 @@ public:
     }
     LoggedNetworkAccessManager* networkAccessManager() override { return m_manager; }
     NetworkDiagnostics* networkDiagnostics() override { return m_diagnostics; }
+    QuietNetworkDiagnostics* quietDiagnostics() const { return m_diagnostics; }
 
 private:
     LoggedNetworkAccessManager* m_manager;

@@ -249,7 +249,7 @@ void TestIntroPage::screenshots()
                 QNetworkRequest(QUrl("https://127.0.0.1:1/refer/acme/operator/cweb.xml")));
             QTRY_VERIFY(reply->isFinished());
             delete reply;
-            shown.window.network()->fakeDiagnostics()->remainingSeconds = 47;
+            shown.window.network()->quietDiagnostics()->remainingSeconds = 47;
         }
         if (state == 5)
             shown.window.context->model()->setMyPresenceStatus(OperatorPresenceStatus::Away);

@@ -59,7 +59,7 @@ void TestNetworkStateWidgets::buttonTextFollowsTheState()
     QFETCH(int, state);
     QFETCH(QString, text);
     Window window;
-    window.network()->fakeDiagnostics()->remainingSeconds = 42;
+    window.network()->quietDiagnostics()->remainingSeconds = 42;
     LoginButton button(window.context.get(), nullptr);
     QCOMPARE(button.text(), QStringLiteral("Login"));
     window.network()->setNetworkState(NetworkState(state));
@@ -82,7 +82,7 @@ void TestNetworkStateWidgets::countdownRunsOnlyAfterAFailure()
     LoginButton button(window.context.get(), nullptr);
     QVERIFY(!button.countdownTimer());
 
-    network->fakeDiagnostics()->remainingSeconds = 59;
+    network->quietDiagnostics()->remainingSeconds = 59;
     network->setNetworkState(NetworkState::TemporaryFailureOffline);
     QCOMPARE(button.text(), QStringLiteral("Login 59"));
     QTimer* timer = button.countdownTimer();
@@ -90,7 +90,7 @@ void TestNetworkStateWidgets::countdownRunsOnlyAfterAFailure()
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(timer->isActive());
     // The timer re-reads the seconds left.
-    network->fakeDiagnostics()->remainingSeconds = 58;
+    network->quietDiagnostics()->remainingSeconds = 58;
     QTRY_COMPARE_WITH_TIMEOUT(button.text(), QStringLiteral("Login 58"), 2500);
 
     // The next attempt: the timer goes at once.
