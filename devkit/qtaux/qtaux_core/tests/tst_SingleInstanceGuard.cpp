@@ -2,6 +2,7 @@
 #include "single_instance_app_guard/desktop/InstanceLock.h"
 #include "single_instance_app_guard/desktop/SingleApplicationInstanceGuardImpl.h"
 
+#include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,6 +49,7 @@ private slots:
     void linesBecomeMessages_data();
     void linesBecomeMessages();
     void sendOnPrimaryDoesNothing();
+    void primaryThatCannotListenEndsWithAFailure();
 
 private:
     QProcess* startProbe(const QString& appName);
@@ -74,6 +76,24 @@ QProcess* tst_SingleInstanceGuard::startProbe(const QString& appName)
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(QCoreApplication::applicationFilePath(), {"tst_SingleInstanceGuard", "--probe", appName});
     return process;
+}
+
+void tst_SingleInstanceGuard::primaryThatCannotListenEndsWithAFailure()
+{
+    // A runtime folder too deep for a socket address: the program cannot
+    // tell a second start from the first, and must not pretend it ran.
+    const QString deep = m_runtimeDir.path() + "/" + QString(60, 'd') + "/" + QString(60, 'e');
+    QVERIFY(QDir().mkpath(deep));
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", deep);
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(QCoreApplication::applicationFilePath(), {"tst_SingleInstanceGuard", "--probe", m_appName + "-deep"});
+    QCOMPARE(readLine(&probe), QByteArray("primary"));
+    QVERIFY(probe.waitForFinished(20000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 1);
 }
 
 QByteArray tst_SingleInstanceGuard::readLine(QProcess* process)

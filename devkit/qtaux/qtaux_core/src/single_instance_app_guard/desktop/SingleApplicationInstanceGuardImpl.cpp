@@ -148,5 +148,6 @@ void SingleApplicationInstanceGuardImpl::quitApplicationLater()
 {
     if (!QCoreApplication::instance())
         return;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    // Every caller is a failure of the guard: the program ends, and says so.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }
