@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "main_window/impl/MainWindowImpl.h"
+#include "main_window/impl/TrayPresence.h"
 
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
@@ -72,6 +73,7 @@ private slots:
 
     void cleanup()
     {
+        main_window_impl::TrayPresence::setTrayAvailableForTesting(std::nullopt);
         for (ToolWidget* toolWidget : toolWidgets())
             delete toolWidget->window();
         delete m_window;
@@ -117,19 +119,34 @@ private slots:
         QVERIFY(networkOf(m_window->viewContext())->findChild<QTimer*>(QStringLiteral("autologinTimer")) == nullptr);
     }
 
+    void staysHiddenInTheTray_data()
+    {
+        QTest::addColumn<bool>("trayAvailable");
+        QTest::newRow("tray") << true;
+        QTest::newRow("no tray: minimised, never lost") << false;
+    }
+
     void staysHiddenInTheTray()
     {
+        QFETCH(bool, trayAvailable);
+        main_window_impl::TrayPresence::setTrayAvailableForTesting(trayAvailable);
         setGeneral([](GeneralConfig& config) { config.setHideInSysTray(true); });
         m_window = openWindow();
-        QVERIFY(!m_window->isVisible());
+        QCOMPARE(m_window->isVisible(), !trayAvailable);
+        QCOMPARE(m_window->isMinimized(), !trayAvailable);
     }
+
+    void closingHidesWhenTheProfileAsks_data() { staysHiddenInTheTray_data(); }
 
     void closingHidesWhenTheProfileAsks()
     {
+        QFETCH(bool, trayAvailable);
+        main_window_impl::TrayPresence::setTrayAvailableForTesting(trayAvailable);
         setGeneral([](GeneralConfig& config) { config.setHideWhenClose(true); });
         m_window = openWindow();
         QVERIFY(!m_window->close());
-        QVERIFY(!m_window->isVisible());
+        QCOMPARE(m_window->isVisible(), !trayAvailable);
+        QCOMPARE(m_window->isMinimized(), !trayAvailable);
         QVERIFY(m_window->property("IsGentleDeletionInProgress").isNull());
     }
 
@@ -147,19 +164,23 @@ private slots:
     void minimisingHidesWhenTheProfileAsks_data()
     {
         QTest::addColumn<bool>("hideWhenMinimized");
-        QTest::newRow("hides") << true;
-        QTest::newRow("stays minimised") << false;
+        QTest::addColumn<bool>("trayAvailable");
+        QTest::newRow("hides") << true << true;
+        QTest::newRow("stays minimised") << false << true;
+        QTest::newRow("no tray: stays minimised") << true << false;
     }
 
     void minimisingHidesWhenTheProfileAsks()
     {
         QFETCH(bool, hideWhenMinimized);
+        QFETCH(bool, trayAvailable);
+        main_window_impl::TrayPresence::setTrayAvailableForTesting(trayAvailable);
         setGeneral([=](GeneralConfig& config) { config.setHideWhenMinimized(hideWhenMinimized); });
         m_window = openWindow();
         QSignalSpy shownOrHidden(static_cast<main_window_impl::MainWindowImpl*>(m_window.data()),
             &main_window_impl::MainWindowImpl::signalShowHide);
         m_window->showMinimized();
-        if (hideWhenMinimized) {
+        if (hideWhenMinimized && trayAvailable) {
             QTRY_VERIFY(!m_window->isVisible());
             QCOMPARE(shownOrHidden.last().first().toBool(), false);
         } else {

@@ -3,6 +3,7 @@
 #include "main_window/MainWindow.h"
 #include "main_window/MainWindowPhrases.h"
 #include "main_window/impl/MainWindowImpl.h"
+#include "main_window/impl/TrayPresence.h"
 
 #include "view_context/CoreActions.h"
 #include "view_context/ViewContext.h"
@@ -23,7 +24,6 @@
 #include "prime/Assertion.h"
 
 #include <QEvent>
-#include <QSystemTrayIcon>
 
 namespace main_window_impl {
 
@@ -77,11 +77,7 @@ void ShowHideMainWindowAction::showOrHide()
         WidgetUtil::showAndActivate(window);
         return;
     }
-    // Without a tray a hidden window could not be found again.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        window->hide();
-    else
-        window->showMinimized();
+    TrayPresence::hideToTray(window);
 }
 
 ShowCannedResponsesAction::ShowCannedResponsesAction(MainWindowImpl* mainWindow, QObject* parent)

@@ -9,6 +9,7 @@
 #include "main_window/impl/MainWindowWatchers.h"
 #include "main_window/impl/NetworkEventHandler.h"
 #include "main_window/impl/SendImageToRoomDialog.h"
+#include "main_window/impl/TrayPresence.h"
 
 #include "left_tool_bar/LeftToolBar.h"
 #include "main_menu/MainMenuBar.h"
@@ -114,6 +115,11 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     }
     if (!generalConfig.hideInSysTray())
         WidgetUtil::showAndActivate(this);
+    else if (!TrayPresence::isTrayAvailable()) {
+        // Shown first, so the remembered window state does not undo it.
+        show();
+        showMinimized();
+    }
 
     connect(SystemThemeWatcher::instance(), &SystemThemeWatcher::darkThemeChanged, this,
         &MainWindowImpl::onSystemThemeChanged);
@@ -276,7 +282,7 @@ void MainWindowImpl::closeEvent(QCloseEvent* event)
 {
     if (GeneralConfig::getFrom(m_viewContext->profile()).hideWhenClose()) {
         event->ignore();
-        hide();
+        TrayPresence::hideToTray(this);
         return;
     }
     startGentleDeletion();
@@ -300,7 +306,9 @@ void MainWindowImpl::changeEvent(QEvent* event)
     MainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    if (GeneralConfig::getFrom(m_viewContext->profile()).hideWhenMinimized() && (windowState() & Qt::WindowMinimized))
+    // Without a tray the minimised window is where the operator finds it.
+    if (GeneralConfig::getFrom(m_viewContext->profile()).hideWhenMinimized() && (windowState() & Qt::WindowMinimized)
+        && TrayPresence::isTrayAvailable())
         QTimer::singleShot(0, this, &QWidget::hide);
 }
 
