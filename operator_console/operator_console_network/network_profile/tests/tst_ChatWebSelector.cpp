@@ -6,6 +6,7 @@
 
 #include "OcTest.h"
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace network_profile_impl;
@@ -142,10 +143,15 @@ private slots:
         m_selector->setChatWebConfigs(list);
         QCOMPARE(m_selector->secondsUntilSelectChatWeb(), -1);
 
+        // The delay is drawn from 10 to 30 s; on a loaded machine whole
+        // seconds may pass before it is read back.
+        QElapsedTimer sinceScheduled;
+        sinceScheduled.start();
         m_selector->setChatWebConfigs({chatWeb("b", 1, 1)});
         QCOMPARE(m_selector->currentChatWebConfig().chatWebId(), QString("a"));
         const int seconds = m_selector->secondsUntilSelectChatWeb();
-        QVERIFY(seconds >= 9 && seconds <= 29);
+        const int passed = int(sinceScheduled.elapsed() / 1000) + 1;
+        QVERIFY2(seconds >= 10 - passed && seconds <= 29, qPrintable(QString::number(seconds)));
         m_selector->selectChatWebConfig(); // what the delay ends in
         QCOMPARE(m_selector->currentChatWebConfig().chatWebId(), QString("b"));
 
