@@ -3,6 +3,7 @@
 #include "main_window/MainWindow.h"
 #include "main_window/impl/MainWindowActionsImpl.h"
 #include "main_window/impl/MainWindowImpl.h"
+#include "main_window/impl/TrayPresence.h"
 
 #include "canned_responses/AccessRestrictionsDialog.h"
 
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QSystemTrayIcon>
 #include <QTest>
 
 using namespace main_window_test;
@@ -55,6 +55,7 @@ private slots:
 
     void cleanup()
     {
+        main_window_impl::TrayPresence::setTrayAvailableForTesting(std::nullopt);
         delete m_window;
         ViewConfig view;
         view.saveTo(defaultProfile());
@@ -85,8 +86,17 @@ private slots:
         QVERIFY(m_window->actions().contains(context()->globalActions()->profileManagerAction()));
     }
 
+    void showHideTextAndTrigger_data()
+    {
+        QTest::addColumn<bool>("trayAvailable");
+        QTest::newRow("tray") << true;
+        QTest::newRow("no tray") << false;
+    }
+
     void showHideTextAndTrigger()
     {
+        QFETCH(bool, trayAvailable);
+        main_window_impl::TrayPresence::setTrayAvailableForTesting(trayAvailable);
         QAction* showHide = actions()->showHideMainWindowAction();
         QCOMPARE(showHide->text(), QString("Hide to System Tray"));
         m_window->hide();
@@ -97,7 +107,7 @@ private slots:
         QCOMPARE(showHide->text(), QString("Hide to System Tray"));
 
         showHide->trigger();
-        if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        if (trayAvailable) {
             QVERIFY(!m_window->isVisible());
         } else {
             // Without a tray the window is only minimised, never lost.
