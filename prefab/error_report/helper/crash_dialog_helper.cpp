@@ -93,7 +93,16 @@ int main(int argc, char** argv)
 {
     using namespace crash_dialog_helper_cpp;
     const QString mode = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
-    ExecutionMonitor::setCrashReportCallbackFunction(CrashReportDialog::showCrashReport);
+    if (mode == QLatin1String("worker-thread-slow-to-end")) {
+        // The crashed worker is slow to go on after the dialog, as on a
+        // loaded machine: meanwhile nothing may end the process normally.
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString& report) {
+            CrashReportDialog::showCrashReport(report);
+            QThread::sleep(2);
+        });
+    } else {
+        ExecutionMonitor::setCrashReportCallbackFunction(CrashReportDialog::showCrashReport);
+    }
 
     QApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("OcTests"));
@@ -108,7 +117,7 @@ int main(int argc, char** argv)
 
     if (mode == QLatin1String("gui-thread")) {
         QTimer::singleShot(0, &app, [] { ExecutionMonitor::simulateCrashInCurrentThread(); });
-    } else if (mode == QLatin1String("worker-thread")) {
+    } else if (mode == QLatin1String("worker-thread") || mode == QLatin1String("worker-thread-slow-to-end")) {
         QTimer::singleShot(0, &app, [] { runOnMonitoredThread([] { ExecutionMonitor::simulateCrashInCurrentThread(); }); });
     } else if (mode == QLatin1String("worker-holding-logger-lock")) {
         // The logger announces an event while it holds its lock: the worker

@@ -141,6 +141,9 @@ void TestCrashReportDialog::realCrashShowsDialog_data()
     QTest::addColumn<bool>("hasLogText");
     QTest::newRow("gui thread") << "gui-thread" << "Main Thread" << true;
     QTest::newRow("worker thread") << "worker-thread" << "Crashing Worker" << true;
+    // The dialog was the last window: closing it must not let the program
+    // end normally before the crashed worker wakes up.
+    QTest::newRow("worker thread slow to end") << "worker-thread-slow-to-end" << "Crashing Worker" << true;
     // The worker dies while the logger holds its lock for it: the report
     // comes without the log text instead of waiting for ever.
     QTest::newRow("worker holding the logger's lock") << "worker-holding-logger-lock" << "Crashing Worker" << false;
