@@ -24,22 +24,15 @@
 #include <memory>
 
 using options_fixture_impl::FixturePage;
-using options_fixture_impl::SecondFixturePage;
-using options_fixture_impl::ThirdFixturePage;
 using options_widget_impl::OptionsPageTab;
 using options_widget_impl::OptionsPageTabBar;
 using options_widget_impl::OptionsPageView;
 
-class TestOptionsPageView : public QObject
+class TestOptionsPageView : public QObject, private ThreePageFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<OptionsTestConfig> m_config;
-    QPointer<OptionsWidget> m_widget;
-    FixturePage* m_first = nullptr;
-    FixturePage* m_second = nullptr;
-    FixturePage* m_third = nullptr;
 
     OptionsPageTabBar* tabBar() const { return m_widget->impl()->tabBarScrollArea()->tabBar(); }
     OptionsPageView* view() const { return m_widget->impl()->pageView(); }
@@ -47,12 +40,7 @@ private:
     // A widget of three pages; the host names a page when one is given.
     void makeWidget(const QString& namedPage = QString())
     {
-        m_widget = new OptionsWidget(m_config->profile(), nullptr);
-        m_first = new FixturePage(m_widget, QStringLiteral("First"));
-        m_second = new SecondFixturePage(m_widget, QStringLiteral("Second"));
-        m_third = new ThirdFixturePage(m_widget, QStringLiteral("Third"));
-        for (OptionsPage* page : {m_first, m_second, m_third})
-            m_widget->addPage(page);
+        makeThreePages();
         if (!namedPage.isEmpty())
             m_widget->setCurrentPage(namedPage);
     }

@@ -26,20 +26,13 @@
 #include <memory>
 
 using options_fixture_impl::FixturePage;
-using options_fixture_impl::SecondFixturePage;
-using options_fixture_impl::ThirdFixturePage;
 using options_widget_impl::OptionsWidgetImpl;
 
-class TestOptionsWidget : public QObject
+class TestOptionsWidget : public QObject, private ThreePageFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<OptionsTestConfig> m_config;
-    QPointer<OptionsWidget> m_widget;
-    FixturePage* m_first = nullptr;
-    FixturePage* m_second = nullptr;
-    FixturePage* m_third = nullptr;
     QStringList m_saveLog;
 
     OptionsWidgetImpl* impl() const { return m_widget->impl(); }
@@ -48,12 +41,7 @@ private:
     // A widget of three fixture pages, shown at the given width and loaded.
     bool makeWidget(int width = 700)
     {
-        m_widget = new OptionsWidget(m_config->profile(), nullptr);
-        m_first = new FixturePage(m_widget, QStringLiteral("First"), &m_saveLog);
-        m_second = new SecondFixturePage(m_widget, QStringLiteral("Second"), &m_saveLog);
-        m_third = new ThirdFixturePage(m_widget, QStringLiteral("Third"), &m_saveLog);
-        for (OptionsPage* page : {m_first, m_second, m_third})
-            m_widget->addPage(page);
+        makeThreePages(&m_saveLog);
         m_widget->setCurrentPage(m_first->name());
         m_widget->resize(width, 400);
         m_widget->show();
