@@ -1,5 +1,6 @@
 #include "OptionsFixtures.h"
 
+#include "options_gui_kit/impl/AppRestartRequiredBox.h"
 #include "options_gui_kit/impl/OptionsPageTab.h"
 #include "options_gui_kit/impl/OptionsPageTabBar.h"
 #include "options_gui_kit/impl/OptionsPageTabBarScrollArea.h"
@@ -161,6 +162,25 @@ private slots:
         view()->okButton()->click();
         QCOMPARE(m_saveLog, changed ? QStringList({"Second"}) : QStringList());
         QTRY_VERIFY(m_widget.isNull());
+    }
+
+    void okWaitsForTheRestartNotice()
+    {
+        QVERIFY(makeWidget());
+        m_first->checkBox->setChecked(true);
+        m_config->config()->setAppRestartRequired(true);
+        view()->okButton()->click();
+        QCOMPARE(m_saveLog, QStringList({"First"}));
+        QPointer<options_widget_impl::AppRestartRequiredBox> notice = impl()->appRestartRequiredBox();
+        QVERIFY(notice != nullptr);
+        QVERIFY(!m_widget.isNull());
+        for (MAction* action : notice->findChildren<MAction*>()) {
+            if (action->text() == QStringLiteral("Got it"))
+                action->trigger();
+        }
+        QTRY_VERIFY(notice.isNull());
+        QTRY_VERIFY(m_widget.isNull());
+        QVERIFY(!m_config->config()->isAppRestartRequired());
     }
 
     void cancelDropsEveryChangeWithoutAsking()
