@@ -254,17 +254,22 @@ private slots:
 
     void leavingAChangedOkOrApplyPageInTheCarouselAsks_data()
     {
+        QTest::addColumn<QString>("leaveBy");
         QTest::addColumn<QString>("answerText");
         QTest::addColumn<int>("saves");
         QTest::addColumn<int>("shownNumber");
         QTest::addColumn<int>("carouselIndex");
-        QTest::newRow("Save") << "Save" << 1 << 60 << 0;
-        QTest::newRow("Don't Save") << "Don't Save" << 0 << 5 << 0;
-        QTest::newRow("dismissed") << QString() << 0 << 60 << 1;
+        QTest::newRow("back, Save") << "back" << "Save" << 1 << 60 << 0;
+        QTest::newRow("back, Don't Save") << "back" << "Don't Save" << 0 << 5 << 0;
+        QTest::newRow("back, dismissed") << "back" << QString() << 0 << 60 << 1;
+        QTest::newRow("Escape, Save") << "Escape" << "Save" << 1 << 60 << 0;
+        QTest::newRow("Escape, dismissed") << "Escape" << QString() << 0 << 60 << 1;
+        QTest::newRow("close, dismissed") << "close" << QString() << 0 << 60 << 1;
     }
 
     void leavingAChangedOkOrApplyPageInTheCarouselAsks()
     {
+        QFETCH(QString, leaveBy);
         QFETCH(QString, answerText);
         QFETCH(int, saves);
         QFETCH(int, shownNumber);
@@ -279,8 +284,14 @@ private slots:
         m_second->spinBox->setValue(60);
         QVERIFY(m_saveLog.isEmpty());
 
-        carousel->slideBackward();
+        if (leaveBy == "back")
+            carousel->slideBackward();
+        else if (leaveBy == "Escape")
+            QTest::keyClick(impl(), Qt::Key_Escape);
+        else
+            QVERIFY(!carousel->close());
         QCOMPARE(carousel->currentIndex(), 1);
+        QVERIFY(!m_widget.isNull());
         UnsavedChangesBox* box = openBox();
         QVERIFY(box != nullptr);
         if (answerText.isEmpty())
@@ -290,6 +301,14 @@ private slots:
         QCOMPARE(m_saveLog.size(), saves);
         QCOMPARE(m_second->spinBox->value(), shownNumber);
         QTRY_COMPARE(carousel->currentIndex(), carouselIndex);
+    }
+
+    void closingTheCarouselWithNothingPendingEndsTheWidget()
+    {
+        QVERIFY(makeWidget(400));
+        QVERIFY(impl()->carouselWidget() != nullptr);
+        impl()->carouselWidget()->titleBar()->closeButton()->click();
+        QTRY_VERIFY(m_widget.isNull());
     }
 
     void aHostCloseWithTwoChangedPagesAsksOnce()
