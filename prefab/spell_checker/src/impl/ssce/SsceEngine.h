@@ -15,7 +15,7 @@
 // Options (SSCE_SetOption): kSsceOptionCaseSensitive makes letter case count
 // (a lower-case lexicon word still matches with an initial capital or in
 // capitals); kSsceOptionSplitContractedWords checks the parts around an
-// apostrophe ("l'homme" as "l'" or "l", and "homme"); kSsceOptionSplitWords
+// apostrophe ("l'homme" as "l'" or "l", and "homme"; either apostrophe); kSsceOptionSplitWords
 // accepts a compound of two lexicon words; kSsceOptionSuggestSplitWords
 // proposes the two words of a missing space. The phonetic pair and every
 // other option are accepted and change nothing. Suggestions are the lexicon

@@ -175,7 +175,9 @@ bool SsceSession::acceptsLocked(const QString& word) const
         const auto apostrophe = std::find_if(word.cbegin(), word.cend(), isApostrophe);
         const qsizetype at = apostrophe - word.cbegin();
         if (at > 0 && at < word.size() - 1) {
-            const bool headKnown = contains(word.left(at + 1)) || contains(word.left(at));
+            // The part before with its apostrophe (either kind) or without it.
+            const QString head = word.left(at);
+            const bool headKnown = contains(word.left(at + 1)) || contains(head + QLatin1Char('\'')) || contains(head);
             if (headKnown && acceptsLocked(word.mid(at + 1)))
                 return true;
         }
