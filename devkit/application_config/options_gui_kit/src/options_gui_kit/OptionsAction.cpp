@@ -1,0 +1,23 @@
+#include "options_gui_kit/OptionsAction.h"
+
+#include "Glyphs.h"
+#include "application_config_core/ApplicationConfig.h"
+#include "application_config_core/Profile.h"
+#include "internationalization/CommonPhrases.h"
+
+#include <QKeySequence>
+
+OptionsAction::OptionsAction(const QString& profileName, QObject* parent)
+    : MAction(Glyphs::settings(), CommonPhrases::options() + QChar(0x2026), parent), m_profileName(profileName)
+{
+    setMenuRole(QAction::PreferencesRole);
+    setShortcut(QKeySequence(QStringLiteral("Ctrl+O"), QKeySequence::NativeText));
+    connect(this, &QAction::triggered, this, &OptionsAction::onTriggered);
+}
+
+void OptionsAction::onTriggered()
+{
+    Profile* profile = ApplicationConfig::global()->createProfile(m_profileName);
+    if (profile != nullptr)
+        profile->showOptionsWidget(QString());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "mbutton/MAction.h"
+
+#include <QString>
+
+// The menu action "Options…" of one profile: asks the settings store to show
+// that profile's options (the profile is made when missing).
+class OptionsAction : public MAction
+{
+public:
+    OptionsAction(const QString& profileName, QObject* parent);
+
+    const QString& profileName() const { return m_profileName; }
+
+private:
+    void onTriggered();
+
+    QString m_profileName;
+};
