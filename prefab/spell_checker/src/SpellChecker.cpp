@@ -1,6 +1,7 @@
 #include "SpellChecker.h"
 
 #include "impl/SpellCheckerImpl.h"
+#include "impl/SpellCheckerOptionsPage.h"
 #include "impl/WordSplitter.h"
 
 #include "application_config_core/Profile.h"
@@ -64,7 +65,13 @@ bool SpellChecker::isWordSeparator(QChar c)
     return spell_checker_impl::isWordSeparatorChar(c);
 }
 
+OptionsPage* SpellChecker::createOptionsPage(OptionsWidget* optionsWidget)
+{
+    SpellCheckerImpl::registerSpellCheckerConfigSection();
+    return new spell_checker_impl::SpellCheckerOptionsPage(optionsWidget);
+}
+
 void SpellChecker::showOptionsPage(Profile* profile)
 {
-    profile->showOptionsWidget(QStringLiteral("spell_checker_impl::SpellCheckerOptionsPage"));
+    profile->showOptionsWidget(QString::fromLatin1(spell_checker_impl::SpellCheckerOptionsPage::staticMetaObject.className()));
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class OptionsPage;
+class OptionsWidget;
 class Profile;
 
 namespace spell_checker_impl {
@@ -41,6 +43,8 @@ public:
     // token holding position.
     static SpellCheckerTokenizeResult tokenize(const QString& text, int position);
     static bool isWordSeparator(QChar c);
+    // The spelling page for the options widget of a profile; the caller adds it among its pages.
+    static OptionsPage* createOptionsPage(OptionsWidget* optionsWidget);
     // Asks for the profile's options at the spelling page.
     static void showOptionsPage(Profile* profile);
     static void warmUp() {}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "MPalette.h"
+#include "Screenshots.h"
+#include "mcheck_box/MCheckBox.h"
+
+#include <QApplication>
+#include <QHoverEvent>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QString>
+#include <QWidget>
+
+// The check box with that text below root, or null.
+inline MCheckBox* findCheckBox(const QWidget* root, const QString& text)
+{
+    for (MCheckBox* checkBox : root->findChildren<MCheckBox*>()) {
+        if (checkBox->text() == text)
+            return checkBox;
+    }
+    return nullptr;
+}
+
+// A left click as the widget set's mouse model sees one: enter, press, release.
+inline void clickWidget(QWidget* widget)
+{
+    const QPointF position(2, 2);
+    const QPointF global = widget->mapToGlobal(position);
+    QHoverEvent enter(QEvent::HoverEnter, position, global, position);
+    QApplication::sendEvent(widget, &enter);
+    QMouseEvent press(QEvent::MouseButtonPress, position, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier,
+        QPointingDevice::primaryPointingDevice());
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, position, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier,
+        QPointingDevice::primaryPointingDevice());
+    QApplication::sendEvent(widget, &release);
+}
+
+// Gives window the light or the dark palette of the program.
+inline void applyPalette(MPalette* palette, QWidget* window, bool dark)
+{
+    if (dark)
+        palette->buildDark(QColor(0x80, 0x80, 0x80));
+    MPalette::attach(palette, window);
+    window->setPalette(palette->qPalette());
+    window->setAutoFillBackground(true);
+}
+
+inline QString screenshotPath(const QString& name, bool dark)
+{
+    return Screenshots::pngPath(name + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")));
+}
