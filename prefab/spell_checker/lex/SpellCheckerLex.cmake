@@ -1,6 +1,7 @@
 include_guard(GLOBAL)
 
-set(SPELL_CHECKER_LEX_TOOLS ${CMAKE_CURRENT_LIST_DIR})
+# Global: programs in other folders call the function below.
+set(SPELL_CHECKER_LEX_TOOLS ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The spell checker's dictionary table and its script")
 
 # Makes lex/<name>/ beside the program of target at every build, with links
 # to the system's Hunspell files of every dictionary in dictionaries.tsv that
