@@ -5,9 +5,6 @@
 #include "mcheck_box/MCheckBox.h"
 
 #include <QApplication>
-#include <QHoverEvent>
-#include <QMouseEvent>
-#include <QPointingDevice>
 #include <QString>
 #include <QWidget>
 
@@ -19,21 +16,6 @@ inline MCheckBox* findCheckBox(const QWidget* root, const QString& text)
             return checkBox;
     }
     return nullptr;
-}
-
-// A left click as the widget set's mouse model sees one: enter, press, release.
-inline void clickWidget(QWidget* widget)
-{
-    const QPointF position(2, 2);
-    const QPointF global = widget->mapToGlobal(position);
-    QHoverEvent enter(QEvent::HoverEnter, position, global, position);
-    QApplication::sendEvent(widget, &enter);
-    QMouseEvent press(QEvent::MouseButtonPress, position, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier,
-        QPointingDevice::primaryPointingDevice());
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, position, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier,
-        QPointingDevice::primaryPointingDevice());
-    QApplication::sendEvent(widget, &release);
 }
 
 // Gives window the light or the dark palette of the program.

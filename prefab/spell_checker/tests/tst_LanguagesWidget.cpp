@@ -2,15 +2,12 @@
 #include "impl/LanguagesListWidget.h"
 #include "impl/LanguagesWidget.h"
 #include "impl/SpellCheckerConfig.h"
-#include "impl/SpellCheckerImpl.h"
 
-#include "DictionaryFixtures.h"
 #include "OcTest.h"
-#include "TemporarySettingsStore.h"
+#include "SpellCheckerProfile.h"
 #include "ViewTestHelpers.h"
 
 #include "MStyle.h"
-#include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
 #include "common/MLabel.h"
 #include "layout/LayoutFitter.h"
@@ -34,7 +31,8 @@ class TestLanguagesWidget : public QObject
     Q_OBJECT
 
 private:
-    Profile* profile() const { return m_config->profiles().first(); }
+    Profile* profile() const { return m_profile->profile(); }
+    DictionaryFixtures& dictionaries() { return m_profile->dictionaries(); }
 
     LanguagesWidget* makeWidget()
     {
@@ -73,9 +71,7 @@ private:
         return map;
     }
 
-    std::unique_ptr<TemporarySettingsStore> m_store;
-    std::unique_ptr<DictionaryFixtures> m_fixtures;
-    std::unique_ptr<ApplicationConfig> m_config;
+    std::unique_ptr<SpellCheckerProfile> m_profile;
     std::unique_ptr<OptionsWidget> m_host;
 
 private slots:
@@ -83,24 +79,19 @@ private slots:
 
     void init()
     {
-        m_store = std::make_unique<TemporarySettingsStore>();
-        m_fixtures = std::make_unique<DictionaryFixtures>();
-        m_config = std::make_unique<ApplicationConfig>(nullptr);
-        SpellCheckerImpl::registerSpellCheckerConfigSection();
+        m_profile = std::make_unique<SpellCheckerProfile>();
     }
 
     void cleanup()
     {
         m_host.reset();
-        m_config.reset();
-        m_fixtures.reset();
-        m_store.reset();
+        m_profile.reset();
     }
 
     void namesInCodeUnitOrder()
     {
         for (const char* name : {"b", "A", "a", "Z", "a"})
-            m_fixtures->makeFolder(name);
+            dictionaries().makeFolder(name);
         LanguagesWidget* widget = makeWidget();
         QCOMPARE(labelText(widget), QString());
         widget->setSelectedLanguages({"b", "Z", "A"});
@@ -121,7 +112,7 @@ private slots:
     {
         QFETCH(QStringList, names);
         QFETCH(QStringList, selected);
-        m_fixtures->addHunspell("Russian", {"a"});
+        dictionaries().addHunspell("Russian", {"a"});
         LanguagesWidget* widget = makeWidget();
         widget->setSelectedLanguages(names);
         QCOMPARE(widget->selectedLanguages(), selected);
@@ -130,8 +121,8 @@ private slots:
 
     void changedOnlyOnAChange()
     {
-        m_fixtures->addHunspell("Russian", {"a"});
-        m_fixtures->addHunspell("Turkish", {"a"});
+        dictionaries().addHunspell("Russian", {"a"});
+        dictionaries().addHunspell("Turkish", {"a"});
         LanguagesWidget* widget = makeWidget();
         QSignalSpy changed(widget, &LanguagesWidget::changed);
         widget->setSelectedLanguages({});
@@ -146,13 +137,13 @@ private slots:
 
     void theListWindow()
     {
-        m_fixtures->addHunspell("Russian", {"a"});
-        m_fixtures->addHunspell("Turkish", {"a"});
+        dictionaries().addHunspell("Russian", {"a"});
+        dictionaries().addHunspell("Turkish", {"a"});
         LanguagesWidget* widget = makeWidget();
         widget->setSelectedLanguages({"Russian"});
         m_host->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-        clickWidget(widget->findChild<MLabel*>());
+        emit widget->findChild<MLabel*>()->clicked();
         ToolWidget* window = listWindow(widget);
         QVERIFY(window != nullptr);
         QCOMPARE(window->windowTitle(), QString("Choose Languages"));
@@ -167,7 +158,7 @@ private slots:
         QCOMPARE(widget->selectedLanguages(), QStringList({"Russian", "Turkish"}));
 
         // A second click shows the open window; a reload leaves its boxes as they were.
-        clickWidget(widget->findChild<MLabel*>());
+        emit widget->findChild<MLabel*>()->clicked();
         QCOMPARE(listWindow(widget), window);
         widget->setSelectedLanguages({});
         QVERIFY(findCheckBox(list, "Russian")->isChecked());
@@ -182,7 +173,7 @@ private slots:
         widget->setSelectedLanguages({"English (USA)"});
         QCOMPARE(labelText(widget), QString("Choose Languages"));
         m_host->show();
-        clickWidget(widget->findChild<MLabel*>());
+        emit widget->findChild<MLabel*>()->clicked();
         QVERIFY(listWindow(widget) != nullptr);
         QVERIFY(listWindow(widget)->findChild<LanguagesListWidget*>()->languages().isEmpty());
     }
@@ -231,7 +222,7 @@ private slots:
     {
         for (const char* name : {"English (UK)", "English (USA)", "French (France)", "German (Germany)", "Hungarian",
                  "Romanian", "Russian", "Spanish (Spain)", "Turkish", "Ukrainian", "Vietnamese"})
-            m_fixtures->addHunspell(name, {"a"});
+            dictionaries().addHunspell(name, {"a"});
         SpellCheckerConfig config;
         config.setDictionaries({"English (USA)", "Russian", "German (Germany)"});
         config.saveTo(profile());
@@ -246,7 +237,7 @@ private slots:
             m_host->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
             QTRY_COMPARE(widget->selectedLanguages().size(), 3);
-            clickWidget(widget->findChild<MLabel*>());
+            emit widget->findChild<MLabel*>()->clicked();
             QVERIFY(listWindow(widget) != nullptr);
             QCoreApplication::sendPostedEvents();
             QVERIFY(m_host->grab().toImage().save(screenshotPath("spelling_languages_list", dark)));

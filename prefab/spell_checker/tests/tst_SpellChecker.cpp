@@ -2,10 +2,9 @@
 #include "impl/SpellCheckerConfig.h"
 #include "impl/UserDictionary.h"
 
-#include "DictionaryFixtures.h"
 #include "ExecutionMonitor.h"
 #include "OcTest.h"
-#include "TemporarySettingsStore.h"
+#include "SpellCheckerProfile.h"
 
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/ConfigSectionBase.h"
@@ -48,7 +47,7 @@ class TestSpellChecker : public QObject
     Q_OBJECT
 
 private:
-    Profile* profile() const { return m_config->profiles().first(); }
+    Profile* profile() const { return m_profile->profile(); }
 
     // Stores the section changed by change and waits for the profile to announce it.
     template<typename Section>
@@ -74,28 +73,22 @@ private:
         return true;
     }
 
-    std::unique_ptr<TemporarySettingsStore> m_store;
-    std::unique_ptr<DictionaryFixtures> m_fixtures;
-    std::unique_ptr<ApplicationConfig> m_config;
+    std::unique_ptr<SpellCheckerProfile> m_profile;
 
 private slots:
     void initTestCase() { ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {}); }
 
     void init()
     {
-        m_store = std::make_unique<TemporarySettingsStore>();
-        m_fixtures = std::make_unique<DictionaryFixtures>();
-        m_fixtures->addSsce("English (USA)", {"hello", "world"});
-        m_config = std::make_unique<ApplicationConfig>(nullptr);
-        m_config->registerProfileConfigSection(OtherSection());
+        m_profile = std::make_unique<SpellCheckerProfile>();
+        m_profile->dictionaries().addSsce("English (USA)", {"hello", "world"});
+        m_profile->config()->registerProfileConfigSection(OtherSection());
         QDir(QFileInfo(spell_checker_impl::UserDictionary::dictFilePathName()).path()).removeRecursively();
     }
 
     void cleanup()
     {
-        m_config.reset();
-        m_fixtures.reset();
-        m_store.reset();
+        m_profile.reset();
     }
 
     void aNewProfileChecksWithTheDefaults()
@@ -165,7 +158,7 @@ private slots:
 
     void reorderedDictionariesAreAChange()
     {
-        m_fixtures->addSsce("Russian", {"hello"});
+        m_profile->dictionaries().addSsce("Russian", {"hello"});
         SpellChecker checker(profile(), nullptr);
         store([](SpellCheckerConfig& c) { c.setDictionaries({"English (USA)", "Russian"}); });
         checker.ignoreWord("helo");

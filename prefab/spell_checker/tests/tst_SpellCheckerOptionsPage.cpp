@@ -1,17 +1,14 @@
 #include "SpellChecker.h"
 #include "impl/LanguagesWidget.h"
 #include "impl/SpellCheckerConfig.h"
-#include "impl/SpellCheckerImpl.h"
 #include "impl/SpellCheckerOptionsPage.h"
 
-#include "DictionaryFixtures.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
-#include "TemporarySettingsStore.h"
+#include "SpellCheckerProfile.h"
 #include "ViewTestHelpers.h"
 
 #include "MStyle.h"
-#include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
 #include "common/MLabel.h"
 #include "internationalization/Tr.h"
@@ -34,7 +31,7 @@ class TestSpellCheckerOptionsPage : public QObject
     Q_OBJECT
 
 private:
-    Profile* profile() const { return m_config->profiles().first(); }
+    Profile* profile() const { return m_profile->profile(); }
 
     void storeSection(const std::function<void(SpellCheckerConfig&)>& change)
     {
@@ -74,9 +71,7 @@ private:
     static LanguagesWidget* languages(const QWidget* page) { return page->findChild<LanguagesWidget*>(); }
     static MSpinBox* countSpinBox(const QWidget* page) { return page->findChild<MSpinBox*>(); }
 
-    std::unique_ptr<TemporarySettingsStore> m_store;
-    std::unique_ptr<DictionaryFixtures> m_fixtures;
-    std::unique_ptr<ApplicationConfig> m_config;
+    std::unique_ptr<SpellCheckerProfile> m_profile;
     std::unique_ptr<OptionsWidget> m_widget;
 
 private slots:
@@ -84,12 +79,9 @@ private slots:
 
     void init()
     {
-        m_store = std::make_unique<TemporarySettingsStore>();
-        m_fixtures = std::make_unique<DictionaryFixtures>();
-        m_fixtures->addHunspell("English (USA)", {"hello"});
-        m_fixtures->addHunspell("Russian", {"hello"});
-        m_config = std::make_unique<ApplicationConfig>(nullptr);
-        SpellCheckerImpl::registerSpellCheckerConfigSection();
+        m_profile = std::make_unique<SpellCheckerProfile>();
+        m_profile->dictionaries().addHunspell("English (USA)", {"hello"});
+        m_profile->dictionaries().addHunspell("Russian", {"hello"});
         m_widget = std::make_unique<OptionsWidget>(profile(), nullptr);
     }
 
@@ -97,9 +89,7 @@ private slots:
     {
         Tr::setLanguage(Tr::English);
         m_widget.reset();
-        m_config.reset();
-        m_fixtures.reset();
-        m_store.reset();
+        m_profile.reset();
     }
 
     void thePageAndItsName()
