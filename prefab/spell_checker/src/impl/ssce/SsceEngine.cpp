@@ -20,10 +20,12 @@ namespace ssce_engine_cpp {
 class SessionTable
 {
 public:
+    // Never destroyed: dictionaries held by other function-local statics
+    // close their sessions while the program's statics are destroyed.
     static SessionTable& instance()
     {
-        static SessionTable table;
-        return table;
+        static SessionTable* table = new SessionTable;
+        return *table;
     }
 
     qint16 open()
