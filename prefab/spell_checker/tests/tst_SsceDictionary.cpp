@@ -1,8 +1,10 @@
+#include "impl/DictionaryPool.h"
 #include "impl/SsceDictionary.h"
 #include "impl/ssce/SsceEngine.h"
 #include "impl/ssce/SsceText.h"
 
 #include "DictionaryFixtures.h"
+#include "ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 
@@ -44,6 +46,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {}); }
+
     void errorTexts_data()
     {
         QTest::addColumn<int>("code");
@@ -252,6 +256,15 @@ private slots:
         }
         QCOMPARE(loaded.load(), 4);
         QVERIFY(checks > 0);
+    }
+
+    // Last: the process ends with the dictionary in the pool, whose
+    // destruction at exit closes the session after the engine's statics.
+    void aPooledDictionaryStaysUntilExit()
+    {
+        static DictionaryFixtures fixtures;
+        const DictionaryKey pooledKey = key(fixtures.addSsce("Pooled", words()), Flags());
+        QTRY_VERIFY(!DictionaryPool::instance()->dictionary(pooledKey)->isCorrect("helo"));
     }
 };
 
