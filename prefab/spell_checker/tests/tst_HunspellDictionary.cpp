@@ -141,6 +141,19 @@ private slots:
             QVERIFY2(!dictionary.isCorrect(word), word);
         QVERIFY(dictionary.suggestions("recieve").contains("receive"));
     }
+
+    void theInstalledRomanianDictionaryReadsCedillas()
+    {
+        const QString stem = "/usr/share/hunspell/ro_RO";
+        if (!QFileInfo::exists(stem + ".dic"))
+            QSKIP("hunspell-ro is not installed");
+        HunspellDictionary dictionary(
+            key(DictionaryInfo("Romanian", stem + ".dic", stem + ".aff", DictionaryInfo::TypeHunspell), true));
+        // Debian's list spells "țară" and "șir" with the comma-below letters.
+        QVERIFY(dictionary.isCorrect(QString::fromUtf8("țară")));
+        QVERIFY(dictionary.isCorrect(QString::fromUtf8("ţară")));
+        QVERIFY(dictionary.isCorrect(QString::fromUtf8("şir")));
+    }
 };
 
 OC_TEST_GUILESS_MAIN(TestHunspellDictionary)
