@@ -14,25 +14,31 @@
 #include <QHBoxLayout>
 #include <QHoverEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QSpinBox>
 #include <QStringList>
 
 #include <memory>
 
-// A section shared by all profiles, so that a test can announce configUpdated.
-class FixtureCommonSection : public ConfigSectionBase<FixtureCommonSection>
+// A section with one number: shared by all profiles (kind 0), so that a test
+// can announce configUpdated, or per profile (kind 1), so that the store
+// has profiles.
+template<int Kind>
+class FixtureSection : public ConfigSectionBase<FixtureSection<Kind>>
 {
 public:
-    FixtureCommonSection()
-        : ConfigSectionBase(QStringLiteral("fixture_common"))
+    FixtureSection()
+        : ConfigSectionBase<FixtureSection<Kind>>(Kind == 0 ? QStringLiteral("fixture_common")
+                                                             : QStringLiteral("fixture_profile"))
     {
         fromOpts(Opts());
     }
 
     static const QString& staticClassName()
     {
-        static const QString name = QStringLiteral("FixtureCommonSection");
+        static const QString name =
+            Kind == 0 ? QStringLiteral("FixtureCommonSection") : QStringLiteral("FixtureProfileSection");
         return name;
     }
 
@@ -45,40 +51,13 @@ public:
 
     void fromOpts(const Opts& opts) override { m_number = opts.getInt32(QStringLiteral("m_number"), 0); }
 
-    bool operator==(const FixtureCommonSection& other) const = default;
+    bool operator==(const FixtureSection& other) const = default;
 
     int m_number = 0;
 };
 
-// A per-profile section, so that the store has profiles.
-class FixtureProfileSection : public ConfigSectionBase<FixtureProfileSection>
-{
-public:
-    FixtureProfileSection()
-        : ConfigSectionBase(QStringLiteral("fixture_profile"))
-    {
-        fromOpts(Opts());
-    }
-
-    static const QString& staticClassName()
-    {
-        static const QString name = QStringLiteral("FixtureProfileSection");
-        return name;
-    }
-
-    Opts toOpts() const override
-    {
-        Opts opts;
-        opts.setInt32(QStringLiteral("m_number"), m_number);
-        return opts;
-    }
-
-    void fromOpts(const Opts& opts) override { m_number = opts.getInt32(QStringLiteral("m_number"), 0); }
-
-    bool operator==(const FixtureProfileSection& other) const = default;
-
-    int m_number = 0;
-};
+using FixtureCommonSection = FixtureSection<0>;
+using FixtureProfileSection = FixtureSection<1>;
 
 // A settings root of the test's own, in a temporary store, with one profile.
 class OptionsTestConfig
@@ -196,6 +175,28 @@ public:
 };
 
 } // namespace options_fixture_impl
+
+// The settings root, and an options widget of three fixture pages made by
+// makeWidget (first, second and third, in that order).
+class ThreePageFixture
+{
+protected:
+    void makeThreePages(QStringList* saveLog = nullptr)
+    {
+        m_widget = new OptionsWidget(m_config->profile(), nullptr);
+        m_first = new options_fixture_impl::FixturePage(m_widget, QStringLiteral("First"), saveLog);
+        m_second = new options_fixture_impl::SecondFixturePage(m_widget, QStringLiteral("Second"), saveLog);
+        m_third = new options_fixture_impl::ThirdFixturePage(m_widget, QStringLiteral("Third"), saveLog);
+        for (OptionsPage* page : {m_first, m_second, m_third})
+            m_widget->addPage(page);
+    }
+
+    std::unique_ptr<OptionsTestConfig> m_config;
+    QPointer<OptionsWidget> m_widget;
+    options_fixture_impl::FixturePage* m_first = nullptr;
+    options_fixture_impl::FixturePage* m_second = nullptr;
+    options_fixture_impl::FixturePage* m_third = nullptr;
+};
 
 // A page class that forgot Q_OBJECT: it still reports "OptionsPage".
 class PageWithoutMetaObject : public OptionsPage

@@ -16,6 +16,11 @@ OptionsDialogBase::OptionsDialogBase()
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
+OptionsWidget* OptionsDialogBase::optionsWidget() const
+{
+    return m_optionsWidgetOrNullptr;
+}
+
 void OptionsDialogBase::popup(Profile* profile, const QString& optionsPageName)
 {
     if (m_optionsWidgetOrNullptr.isNull()) {

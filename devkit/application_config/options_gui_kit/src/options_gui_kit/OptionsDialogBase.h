@@ -17,7 +17,7 @@ class OptionsDialogBase : public QDialog
 public:
     OptionsDialogBase();
 
-    OptionsWidget* optionsWidget() const { return m_optionsWidgetOrNullptr; }
+    OptionsWidget* optionsWidget() const;
 
     virtual OptionsWidget* createOptionsWidget(Profile* profile) = 0;
 

@@ -9,7 +9,7 @@
 
 namespace options_widget_impl {
 
-namespace {
+namespace options_page_stacked_widget_cpp {
 
 // A programming error: logged as fatal, which stops the program.
 void stopOnPageError(const QString& text)
@@ -17,7 +17,7 @@ void stopOnPageError(const QString& text)
     qFatal("%s", qUtf8Printable(text));
 }
 
-} // namespace
+} // namespace options_page_stacked_widget_cpp
 
 OptionsPageStackedWidget::OptionsPageStackedWidget(QWidget* parent)
     : QStackedWidget(parent)
@@ -26,6 +26,7 @@ OptionsPageStackedWidget::OptionsPageStackedWidget(QWidget* parent)
 
 void OptionsPageStackedWidget::addOptionsPage(OptionsPage* page)
 {
+    using options_page_stacked_widget_cpp::stopOnPageError;
     const QString className = QString::fromLatin1(page->metaObject()->className());
     if (page->title().isEmpty())
         stopOnPageError(QStringLiteral("OptionsPage::title() is empty for ") + className);

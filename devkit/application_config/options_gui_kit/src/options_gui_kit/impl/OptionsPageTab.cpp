@@ -69,6 +69,8 @@ void OptionsPageTab::onHasUnsavedChangedToggled()
 {
     m_titleLabel->setText(m_optionsPage->hasUnsavedChanges() ? QStringLiteral("* ") + m_optionsPage->title()
                                                              : m_optionsPage->title());
+    // The tab list measures itself at once after this (its fixed width).
+    updateGeometry();
 }
 
 void OptionsPageTab::adjustColors()

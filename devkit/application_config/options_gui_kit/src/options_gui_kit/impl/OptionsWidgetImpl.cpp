@@ -262,7 +262,8 @@ void OptionsWidgetImpl::updateControls()
         m_tabBarScrollArea->setMinimumWidth(0);
         m_tabBarScrollArea->setMaximumWidth(QWIDGETSIZE_MAX);
     } else {
-        m_tabBarScrollArea->setFixedWidth(m_tabBarScrollArea->sizeHint().width());
+        // No hint (an invalid size) while the list is still empty.
+        m_tabBarScrollArea->setFixedWidth(qMax(0, m_tabBarScrollArea->sizeHint().width()));
     }
     m_pageView->setButtonsVisible(!appliesImmediately(m_pageView->currentOptionsPage()));
     m_pageView->setRevertAndApplyEnabled(isWindowModified());
