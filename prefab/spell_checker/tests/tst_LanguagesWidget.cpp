@@ -19,6 +19,7 @@
 #include <QObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -227,20 +228,25 @@ private slots:
         config.setDictionaries({"English (USA)", "Russian", "German (Germany)"});
         config.saveTo(profile());
         for (const bool dark : {false, true}) {
-            m_host = std::make_unique<OptionsWidget>(profile(), nullptr);
+            // The palette governs the window before the options widget is built.
+            QWidget window;
             MPalette palette;
-            applyPalette(&palette, m_host.get(), dark);
-            OptionsPage* page = SpellChecker::createOptionsPage(m_host.get());
-            m_host->addPage(page);
+            applyPalette(&palette, &window, dark);
+            auto* options = new OptionsWidget(profile(), &window);
+            auto* layout = new QVBoxLayout(&window);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(options);
+            OptionsPage* page = SpellChecker::createOptionsPage(options);
+            options->addPage(page);
             auto* widget = page->findChild<LanguagesWidget*>();
-            m_host->resize(720, 560);
-            m_host->show();
-            QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+            window.resize(720, 560);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTRY_COMPARE(widget->selectedLanguages().size(), 3);
             emit widget->findChild<MLabel*>()->clicked();
             QVERIFY(listWindow(widget) != nullptr);
             QCoreApplication::sendPostedEvents();
-            QVERIFY(m_host->grab().toImage().save(screenshotPath("spelling_languages_list", dark)));
+            QVERIFY(window.grab().toImage().save(screenshotPath("spelling_languages_list", dark)));
         }
     }
 };

@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -257,17 +258,22 @@ private slots:
                     c = SpellCheckerConfig::defaults();
                     change(c);
                 });
-                m_widget = std::make_unique<OptionsWidget>(profile(), nullptr);
+                // The palette governs the window before the options widget is built.
+                QWidget window;
                 MPalette palette;
-                applyPalette(&palette, m_widget.get(), dark);
-                auto* page = SpellChecker::createOptionsPage(m_widget.get());
-                m_widget->addPage(page);
-                m_widget->resize(720, 860);
-                m_widget->show();
-                QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+                applyPalette(&palette, &window, dark);
+                auto* options = new OptionsWidget(profile(), &window);
+                auto* layout = new QVBoxLayout(&window);
+                layout->setContentsMargins(0, 0, 0, 0);
+                layout->addWidget(options);
+                auto* page = SpellChecker::createOptionsPage(options);
+                options->addPage(page);
+                window.resize(720, 860);
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
                 // Loaded once the languages line has its text.
                 QTRY_VERIFY(!languages(page)->findChild<MLabel*>()->text().isEmpty());
-                QVERIFY(m_widget->grab().toImage().save(screenshotPath(name, dark)));
+                QVERIFY(window.grab().toImage().save(screenshotPath(name, dark)));
             }
         }
     }
