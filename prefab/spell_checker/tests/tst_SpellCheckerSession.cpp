@@ -230,6 +230,8 @@ private slots:
         QVERIFY(changed.wait());
         SpellCheckerSession next(configWith({"English (USA)"}), nullptr);
         QVERIFY(next.isCorrect("helo"));
+        // Loaded again (and handed over before the test ends).
+        QTRY_VERIFY(!next.isCorrect("helo"));
     }
 };
 
