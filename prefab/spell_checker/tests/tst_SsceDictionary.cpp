@@ -46,7 +46,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {}); }
+    void initTestCase()
+    {
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+        // As in the program, the pool exists before the engine's first session.
+        DictionaryPool::instance();
+    }
 
     void errorTexts_data()
     {
@@ -258,8 +263,8 @@ private slots:
         QVERIFY(checks > 0);
     }
 
-    // Last: the process ends with the dictionary in the pool, whose
-    // destruction at exit closes the session after the engine's statics.
+    // Last: the process ends with the dictionary in the pool, which is
+    // destroyed at exit after statics made later, the engine's among them.
     void aPooledDictionaryStaysUntilExit()
     {
         static DictionaryFixtures fixtures;
