@@ -133,6 +133,7 @@ struct EditorFixture
         window->resize(400, 300);
         editor = TextMessageEditor::create(&viewConfig, window.get());
         editor->resize(400, 60);
+        window->show();
         textEditor = static_cast<text_message_editor_gui_impl::TextMessageEditorImpl*>(editor)->textEditor();
     }
 
