@@ -10,6 +10,7 @@
 #include "TextMessageEditorViewConfig.h"
 #include "impl/TextEditor.h"
 #include "impl/TextMessageEditorImpl.h"
+#include "impl/undo_stack/UndoStack.h"
 
 #include <QFont>
 #include <QFontDatabase>
