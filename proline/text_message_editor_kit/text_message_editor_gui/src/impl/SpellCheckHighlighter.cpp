@@ -22,6 +22,7 @@ void SpellCheckHighlighter::setSpellChecker(TextMessageEditorSpellChecker* spell
         disconnect(m_spellChecker, nullptr, this, nullptr);
     }
     m_spellChecker = spellChecker;
+    m_answers.clear();
     if (!spellChecker) {
         return;
     }
@@ -33,6 +34,7 @@ void SpellCheckHighlighter::rehighlightAll()
 {
     const bool wasRehighlighting = m_rehighlighting;
     m_rehighlighting = true;
+    m_answers.clear();
     rehighlight();
     m_rehighlighting = wasRehighlighting;
 }
@@ -44,10 +46,23 @@ void SpellCheckHighlighter::highlightBlock(const QString& text)
     }
     const QList<TextMessageEditorSpellChecker::Token> tokens = m_spellChecker->tokenize(text);
     for (const TextMessageEditorSpellChecker::Token& token : tokens) {
-        if (token.type == TextMessageEditorSpellChecker::Word && !m_spellChecker->isCorrect(token.text)) {
+        if (token.type == TextMessageEditorSpellChecker::Word && !isCorrect(token.text)) {
             setFormat(token.position, int(token.text.size()), m_format);
         }
     }
+}
+
+bool SpellCheckHighlighter::isCorrect(const QString& word)
+{
+    // Bounded, so that a long session of varied words does not grow it.
+    if (m_answers.size() > 20000) {
+        m_answers.clear();
+    }
+    auto found = m_answers.constFind(word);
+    if (found == m_answers.cend()) {
+        found = m_answers.insert(word, m_spellChecker->isCorrect(word));
+    }
+    return found.value();
 }
 
 } // namespace text_message_editor_gui_impl

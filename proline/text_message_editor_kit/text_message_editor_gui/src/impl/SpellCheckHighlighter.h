@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
@@ -30,8 +31,13 @@ protected:
 
 private:
     QPointer<TextMessageEditorSpellChecker> m_spellChecker;
+    bool isCorrect(const QString& word);
+
     QTextCharFormat m_format;
     bool m_rehighlighting = false;
+    // The checker's answers since it was set or last announced a change:
+    // typing re-checks the whole paragraph, whose words rarely change.
+    QHash<QString, bool> m_answers;
 };
 
 } // namespace text_message_editor_gui_impl
