@@ -12,6 +12,8 @@
 #include "impl/TextMessageEditorImpl.h"
 #include "impl/undo_stack/UndoStack.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QRegularExpression>
@@ -164,6 +166,18 @@ inline void select(EditorFixture& f, int from, int to)
 inline void moveTo(EditorFixture& f, int position)
 {
     select(f, position, position);
+}
+
+// Sends the editor a right click a little inside the character at the
+// position.
+inline void sendContextMenuEvent(EditorFixture& f, int position)
+{
+    QTextCursor cursor(f.document());
+    cursor.setPosition(position);
+    const QRect rect = f.textEditor->cursorRect(cursor);
+    const QPoint point(rect.left() + 3, rect.center().y());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, f.textEditor->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(f.textEditor->viewport(), &event);
 }
 
 inline const QString object = QString(QChar::ObjectReplacementCharacter);

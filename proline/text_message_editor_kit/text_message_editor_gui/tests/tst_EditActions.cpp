@@ -1,6 +1,8 @@
 #include "EditorTestKit.h"
 
+#include "internationalization/Tr.h"
 #include "mmenu/ContextMenuBase.h"
+#include "mmenu/MMenu.h"
 
 #include "OcTest.h"
 
@@ -33,6 +35,8 @@ private slots:
     void menuWithoutSpellingEntries();
     void suggestionReplacesTheWordInOneStep();
     void addWordRemovesTheUnderline();
+    void popupMenuWhenTheHostAsksForIt();
+    void textsInTheDisplayLanguage();
 };
 
 namespace tst_edit_actions_cpp {
@@ -63,12 +67,7 @@ struct Actions
 // position and returns it once shown.
 QMenu* openMenuAt(EditorFixture& f, int position)
 {
-    QTextCursor cursor(f.document());
-    cursor.setPosition(position);
-    const QRect rect = f.textEditor->cursorRect(cursor);
-    const QPoint point(rect.left() + 3, rect.center().y());
-    QContextMenuEvent event(QContextMenuEvent::Mouse, point, f.textEditor->viewport()->mapToGlobal(point));
-    QApplication::sendEvent(f.textEditor->viewport(), &event);
+    sendContextMenuEvent(f, position);
     QMenu* menu = f.textEditor->findChild<QMenu*>();
     if (menu && !QTest::qWaitFor([&] { return menu->isVisible(); })) {
         return nullptr;
@@ -290,6 +289,43 @@ void TestEditActions::addWordRemovesTheUnderline()
     QVERIFY(!isUnderlined(f.document(), 0));
     QVERIFY(!isUnderlined(f.document(), 6));
     menu->close();
+}
+
+void TestEditActions::popupMenuWhenTheHostAsksForIt()
+{
+    EditorFixture f;
+    f.viewConfig.mmenu = true;
+    FakeSpellChecker checker;
+    f.editor->setSpellChecker(&checker);
+    f.editor->setText(QStringLiteral("helo"));
+    sendContextMenuEvent(f, 1);
+    MMenu* menu = f.window->findChild<MMenu*>();
+    QVERIFY(menu);
+    QVERIFY(!f.textEditor->findChild<QMenu*>());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts.append(action->text());
+    }
+    QCOMPARE(texts, (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Select All", "Add word to user dictionary",
+                                 "hello", "help", "hero"}));
+    delete menu;
+}
+
+void TestEditActions::textsInTheDisplayLanguage()
+{
+    EditorFixture f;
+    const auto cutText = [&] {
+        std::unique_ptr<QAction> cut(TextMessageEditor::createAction(f.editor, EditActionType::Cut, nullptr));
+        return cut->text();
+    };
+    Tr::setLanguage(Tr::German);
+    QCOMPARE(cutText(), QStringLiteral("Ausschneiden"));
+    Tr::setLanguage(Tr::Chinese);
+    QCOMPARE(cutText(), QStringLiteral("剪切"));
+    // No Romanian texts: English.
+    Tr::setLanguage(Tr::Romanian);
+    QCOMPARE(cutText(), QStringLiteral("Cut"));
+    Tr::setLanguage(Tr::English);
 }
 
 OC_TEST_MAIN(TestEditActions)

@@ -51,32 +51,25 @@ void TestEditorScreenshots::screenshots()
         palette.buildDark(QColor(0x80, 0x80, 0x80));
     }
 
-    FakeViewConfig viewConfig;
     FakeSpellChecker checker;
     checker.wrong.insert(QStringLiteral("chek"));
     checker.wrong.insert(QStringLiteral("ordr"));
     checker.suggestionsByWord.insert(QStringLiteral("chek"), {QStringLiteral("check"), QStringLiteral("cheek")});
 
-    QWidget window;
-    window.resize(420, 120);
-    auto* layout = new QVBoxLayout(&window);
-    TextMessageEditor* editor = TextMessageEditor::create(&viewConfig, &window);
-    layout->addWidget(editor, 0, Qt::AlignBottom);
-    new MPaletteWatcher(&palette, &window);
-    editor->setSpellChecker(&checker);
-    editor->setText(QStringLiteral("Thanks for waiting :-) I will chek your ordr now (y)\nOne moment please :D"));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.grab().toImage().save(Screenshots::pngPath(QStringLiteral("text_message_editor") + suffix)));
+    EditorFixture f;
+    f.window->hide();
+    f.window->resize(420, 120);
+    auto* layout = new QVBoxLayout(f.window.get());
+    layout->addWidget(f.editor, 0, Qt::AlignBottom);
+    new MPaletteWatcher(&palette, f.window.get());
+    f.editor->setSpellChecker(&checker);
+    f.editor->setText(QStringLiteral("Thanks for waiting :-) I will chek your ordr now (y)\nOne moment please :D"));
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(f.window->grab().toImage().save(Screenshots::pngPath(QStringLiteral("text_message_editor") + suffix)));
 
-    auto* textEditor = static_cast<text_message_editor_gui_impl::TextMessageEditorImpl*>(editor)->textEditor();
-    QTextCursor cursor(textEditor->document());
-    cursor.setPosition(32);
-    const QRect rect = textEditor->cursorRect(cursor);
-    const QPoint point(rect.left() + 3, rect.center().y());
-    QContextMenuEvent event(QContextMenuEvent::Mouse, point, textEditor->viewport()->mapToGlobal(point));
-    QApplication::sendEvent(textEditor->viewport(), &event);
-    QMenu* menu = textEditor->findChild<QMenu*>();
+    sendContextMenuEvent(f, 32);
+    QMenu* menu = f.textEditor->findChild<QMenu*>();
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(menu->actions().size() > 9);
