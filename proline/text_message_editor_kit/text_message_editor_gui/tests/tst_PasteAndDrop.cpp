@@ -4,7 +4,11 @@
 
 #include "OcTest.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
@@ -30,6 +34,7 @@ private slots:
     void imageIsSent();
     void pastedCodesBecomeObjectsInThePasteStep();
     void linkCyclesEnd();
+    void dropAndPasteKeyGoThroughTheSameRules();
 
 private:
     QString folderWithFiles(const QString& name, int count);
@@ -219,6 +224,31 @@ void TestPasteAndDrop::linkCyclesEnd()
     QCOMPARE(collectFiles(QFileInfo(root), 50).size(), 1);
     QCOMPARE(collectFiles(QFileInfo(empty), 50).size(), 0);
     QCOMPARE(collectFiles(QFileInfo(root), 0).size(), 0);
+}
+
+void TestPasteAndDrop::dropAndPasteKeyGoThroughTheSameRules()
+{
+    EditorFixture f;
+    QSignalSpy sendFiles(f.editor, &TextMessageEditor::sendFiles);
+    const auto files = urlsData({folderWithFiles(QStringLiteral("f120"), 120)});
+    const QPoint point(10, 10);
+    QDragEnterEvent enter(point, Qt::CopyAction, files.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.textEditor->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(point, Qt::CopyAction, files.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.textEditor->viewport(), &drop);
+    QCOMPARE(sendFiles.count(), 1);
+    QCOMPARE(sendFiles.first().first().toStringList().size(), 50);
+
+    f.viewConfig.fileDropEnabled = false;
+    QDragEnterEvent refused(point, Qt::CopyAction, files.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.textEditor->viewport(), &refused);
+    QVERIFY(!refused.isAccepted());
+
+    QApplication::clipboard()->setText(QStringLiteral("pasted :)"));
+    QTest::keyClick(f.textEditor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.document()->toPlainText(), QStringLiteral("pasted ") + object);
+    QCOMPARE(f.textEditor->undoStack()->commandCount(), 1);
 }
 
 OC_TEST_MAIN(TestPasteAndDrop)

@@ -62,11 +62,13 @@ QSize TextEditor::minimumSizeHint() const
 
 void TextEditor::ensureCursorLineVisible()
 {
+    // A hidden editor has nothing laid out and nothing to scroll.
+    if (!isVisible()) {
+        return;
+    }
     QTextCursor cursor = textCursor();
     cursor.setPosition(cursor.selectionEnd());
     const QTextBlock block = cursor.block();
-    // Lays the document out up to the block if it is not yet.
-    document()->documentLayout()->blockBoundingRect(block);
     const QTextLayout* layout = block.layout();
     const QTextLine line = layout ? layout->lineForTextPosition(cursor.position() - block.position()) : QTextLine();
     if (!line.isValid()) {
