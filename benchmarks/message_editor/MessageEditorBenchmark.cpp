@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextEdit>
 
 #include <hunspell/hunspell.h>
 
@@ -188,6 +189,34 @@ void measureTyping(int length, int repetitions)
     }
 }
 
+// The same key in a plain text editor of the toolkit, without anything of
+// the message editor: what laying out the paragraph costs by itself.
+void measurePlainEditor(int length, int repetitions)
+{
+    QWidget window;
+    window.resize(600, 300);
+    auto* plain = new QTextEdit(&window);
+    plain->resize(600, 200);
+    plain->setFont(QFont(QStringLiteral("Noto Sans"), 10));
+    plain->setPlainText(sampleText(length, 0));
+    window.show();
+    QApplication::processEvents();
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i) {
+        QTextCursor cursor(plain->document());
+        cursor.setPosition(length / 2);
+        plain->setTextCursor(cursor);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::sendEvent(plain, &press);
+        times.push_back(milliseconds(timer));
+    }
+    benchmark_output::print(QStringLiteral("for comparison, a plain text editor, key in the middle of %1 characters: median %2 ms")
+                                .arg(length)
+                                .arg(median(times), 0, 'f', 3));
+}
+
 void measurePaste(int repetitions)
 {
     std::vector<double> paste, undo, redo;
@@ -255,6 +284,7 @@ int main(int argc, char** argv)
     benchmark_output::print(QStringLiteral("load average: %1").arg(benchmark_output::loadAverage()));
     measureTyping(500, runs);
     measureTyping(20000, runs);
+    measurePlainEditor(20000, runs);
     measurePaste(qMax(1, runs / 4));
     measureHistory();
     benchmark_output::print(QStringLiteral("load average: %1").arg(benchmark_output::loadAverage()));

@@ -43,11 +43,7 @@ public:
     QFont secondaryFont(const QPaintDevice*) override { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
     bool isRightToLeft() override { return rightToLeft; }
     void setLayoutDirection(Qt::LayoutDirection) override {}
-    bool useSymbolicEmoticons() override
-    {
-        ++emoticonFormReads;
-        return symbolic;
-    }
+    bool useSymbolicEmoticons() override { return symbolic; }
     bool isFileDropEnabled() override { return fileDropEnabled; }
     bool useMMenuContextMenu() override { return mmenu; }
 
@@ -58,7 +54,6 @@ public:
     bool fileDropEnabled = true;
     bool mmenu = false;
     int enterKeyBehaviorReads = 0;
-    int emoticonFormReads = 0;
 };
 
 // Words are runs of letters; "http://…" and "…@…" runs are links and
