@@ -261,6 +261,9 @@ void TestUndoStack::inputMethodCompositions_data()
     QTest::newRow("three characters") << "" << 0 << "日本語" << "日本語" << 1;
     QTest::newRow("same as the selection") << "abc" << 0 << "abc" << "abc" << 0;
     QTest::newRow("cancelled") << "abc" << 3 << "" << "abc" << 0;
+    // The composition took the selection away, and abandoning it does not
+    // bring it back: the removal is recorded.
+    QTest::newRow("cancelled over a selection") << "abc" << 1 << "" << "a" << 1;
 }
 
 void TestUndoStack::inputMethodCompositions()

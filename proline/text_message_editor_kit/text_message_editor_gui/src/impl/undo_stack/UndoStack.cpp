@@ -255,6 +255,7 @@ void UndoStack::recordInputMethodEvent(const QInputMethodEvent* event)
     const QString& commit = event->commitString();
     const QString& preedit = event->preeditString();
     if (commit.isEmpty() && preedit.isEmpty()) {
+        recordAbandonedComposition();
         endComposition();
         return;
     }
@@ -275,6 +276,18 @@ void UndoStack::recordInputMethodEvent(const QInputMethodEvent* event)
         }
         m_composition.compositionText = preedit;
     }
+}
+
+void UndoStack::recordAbandonedComposition()
+{
+    // A composition that began over a selection removed it from the
+    // document; abandoned, it leaves it removed, which the copy has to learn.
+    const int replaced = int(m_composition.replacedText.size());
+    const int documentLength = document()->characterCount() - 1;
+    if (!m_composing || replaced == 0 || documentLength != m_content->length() - replaced) {
+        return;
+    }
+    push(new TextDeleteUndoCommand(m_composition.start, replaced, this));
 }
 
 qint64 UndoStack::memoryUsage() const

@@ -89,6 +89,7 @@ private:
 
     void startComposition();
     void endComposition();
+    void recordAbandonedComposition();
     void substituteAndPush(UndoCommandBase* command, int from, int to);
     void clear(bool everything);
     void lock(const char* message);
