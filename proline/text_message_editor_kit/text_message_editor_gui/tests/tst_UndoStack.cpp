@@ -34,6 +34,7 @@ private slots:
     void reportsCountingTheFinalSeparatorAreTrimmed();
     void inputMethodCompositions_data();
     void inputMethodCompositions();
+    void inputMethodReplacingAroundTheCursorLocks();
     void savedHistoryComesBack();
     void historyOfLongTypingStaysSmall();
 };
@@ -291,6 +292,23 @@ void TestUndoStack::inputMethodCompositions()
         f.editor->undo();
         QCOMPARE(f.editor->text(), initial);
     }
+}
+
+void TestUndoStack::inputMethodReplacingAroundTheCursorLocks()
+{
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("teh"));
+    MessageCapture capture;
+    QInputMethodEvent correction;
+    correction.setCommitString(QStringLiteral("the"), -3, 3);
+    QApplication::sendEvent(f.textEditor, &correction);
+    QCOMPARE(f.editor->text(), QStringLiteral("the"));
+    // The record cannot follow the replacement: it stops rather than undo
+    // into a wrong text.
+    QVERIFY(undoStack(f)->isLocked());
+    QVERIFY(capture.contains(QtCriticalMsg, QStringLiteral("Logical error while composing text")));
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("the"));
 }
 
 void TestUndoStack::savedHistoryComesBack()

@@ -257,6 +257,7 @@ void UndoStack::recordInputMethodEvent(const QInputMethodEvent* event)
     if (commit.isEmpty() && preedit.isEmpty()) {
         recordAbandonedComposition();
         endComposition();
+        checkContentAfterComposition();
         return;
     }
     if (!commit.isEmpty()) {
@@ -269,6 +270,7 @@ void UndoStack::recordInputMethodEvent(const QInputMethodEvent* event)
             substituteAndPush(command, start, start + added);
         }
         endComposition();
+        checkContentAfterComposition();
     }
     if (!preedit.isEmpty()) {
         if (!m_composing) {
@@ -288,6 +290,20 @@ void UndoStack::recordAbandonedComposition()
         return;
     }
     push(new TextDeleteUndoCommand(m_composition.start, replaced, this));
+}
+
+void UndoStack::checkContentAfterComposition()
+{
+    // An input method may also replace text around the cursor, which the
+    // composition record does not know of.
+    if (m_locked) {
+        return;
+    }
+    QTextCursor whole(document());
+    whole.select(QTextCursor::Document);
+    if (whole.selectedText() != m_content->text()) {
+        lock("Logical error while composing text");
+    }
 }
 
 qint64 UndoStack::memoryUsage() const

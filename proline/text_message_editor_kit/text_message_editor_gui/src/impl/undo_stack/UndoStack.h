@@ -90,6 +90,7 @@ private:
     void startComposition();
     void endComposition();
     void recordAbandonedComposition();
+    void checkContentAfterComposition();
     void substituteAndPush(UndoCommandBase* command, int from, int to);
     void clear(bool everything);
     void lock(const char* message);
