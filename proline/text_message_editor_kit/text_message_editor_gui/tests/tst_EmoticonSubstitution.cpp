@@ -23,6 +23,7 @@ private slots:
     void substitutionFollowsTheMarkers_data();
     void substitutionFollowsTheMarkers();
     void typingAMarkerTurnsObjectsBackUntilTheNextMarker();
+    void markerOfAnEarlierParagraphHolds();
     void deletingAMarkerBringsObjectsBack();
     void deletionCanJoinACode();
     void codesInLinksStayText();
@@ -68,6 +69,7 @@ void TestEmoticonSubstitution::substitutionFollowsTheMarkers_data()
     QTest::newRow("capitals") << "/NOSMILE :) /Smile :)" << "/NOSMILE :) /Smile @";
     QTest::newRow("marker after a letter is text") << "a/nosmile :)" << "a/nosmile @";
     QTest::newRow("marker at a paragraph start") << "x\n/nosmile :)" << "x\n/nosmile :)";
+    QTest::newRow("marker in an earlier paragraph") << "/nosmile\nsay\nmore :)" << "/nosmile\nsay\nmore :)";
     // The second marker's leading space is the first one's trailing space.
     QTest::newRow("markers sharing a space") << "/nosmile /smile :)" << "/nosmile /smile :)";
 }
@@ -97,6 +99,18 @@ void TestEmoticonSubstitution::typingAMarkerTurnsObjectsBackUntilTheNextMarker()
     f.editor->undo();
     QCOMPARE(shown(f), QStringLiteral("/nosmile@ :-( /smile @"));
     QCOMPARE(f.textEditor->undoStack()->content().text(), f.document()->toPlainText());
+}
+
+void TestEmoticonSubstitution::markerOfAnEarlierParagraphHolds()
+{
+    EditorFixture f;
+    f.editor->setText(QStringLiteral("/nosmile\nsay\nmore "));
+    QTest::keyClick(f.textEditor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(f.textEditor, QStringLiteral(":)"));
+    QCOMPARE(shown(f), QStringLiteral("/nosmile\nsay\nmore :)"));
+    moveTo(f, 0);
+    QTest::keyClick(f.textEditor, Qt::Key_Delete);
+    QCOMPARE(shown(f), QStringLiteral("nosmile\nsay\nmore @"));
 }
 
 void TestEmoticonSubstitution::deletingAMarkerBringsObjectsBack()

@@ -22,6 +22,12 @@ bool switchesOn(const QString& marker)
     return marker.contains(QLatin1String("/smile"), Qt::CaseInsensitive);
 }
 
+// False when the text cannot hold a marker.
+bool mayHoldMarker(QStringView text)
+{
+    return text.contains(QLatin1String("smile"), Qt::CaseInsensitive);
+}
+
 EmoticonSubstitutionRecord toRecord(const EmoticonSubstitution& found, bool toObject)
 {
     EmoticonSubstitutionRecord record;
@@ -33,6 +39,8 @@ EmoticonSubstitutionRecord toRecord(const EmoticonSubstitution& found, bool toOb
 }
 
 } // namespace emoticons_substitution_scanner_cpp
+
+using emoticons_substitution_scanner_cpp::mayHoldMarker;
 
 const QRegularExpression& EmoticonsSubstitutionScanner::smileSwitchRegularExpression()
 {
@@ -109,6 +117,12 @@ bool EmoticonsSubstitutionScanner::findMarkerBefore(int position, Marker* marker
     int limit = position - block.position();
     while (block.isValid()) {
         const QString text = block.text();
+        // Most paragraphs hold no marker: a plain search rules them out.
+        if (!mayHoldMarker(QStringView(text).left(qMin(qint64(limit) + 10, qint64(text.size()))))) {
+            block = block.previous();
+            limit = INT_MAX;
+            continue;
+        }
         bool found = false;
         QRegularExpressionMatchIterator matches = expression.globalMatch(text);
         while (matches.hasNext()) {
@@ -136,7 +150,13 @@ EmoticonsSubstitutionScanner::Marker EmoticonsSubstitutionScanner::findMarkerFro
     QTextBlock block = m_document->findBlock(position);
     int offset = position - block.position();
     while (block.isValid()) {
-        const QRegularExpressionMatch match = expression.match(block.text(), offset);
+        const QString text = block.text();
+        if (!mayHoldMarker(QStringView(text).mid(qMin(offset, int(text.size()))))) {
+            block = block.next();
+            offset = 0;
+            continue;
+        }
+        const QRegularExpressionMatch match = expression.match(text, offset);
         if (match.hasMatch()) {
             Marker marker;
             marker.start = block.position() + int(match.capturedStart());
