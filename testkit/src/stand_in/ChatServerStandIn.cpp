@@ -286,7 +286,22 @@ void ChatServerStandIn::answerCommand(StandInExchange *exchange)
     m_records.commandTexts.append(commands);
     for (const QString &line : commands.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         takeCommandLine(line.trimmed(), viaPost);
+    if (m_settings.commandReplyDelayMillis > 0) {
+        const int maxMillis = m_settings.commandReplyDelayMillis;
+        const int delayMillis = maxMillis / 2 + (++m_delayedReplyCount * 7919) % (maxMillis - maxMillis / 2 + 1);
+        const QPointer<StandInExchange> held(exchange);
+        QTimer::singleShot(delayMillis, this, [this, held] {
+            if (held)
+                replyToCommand(held);
+        });
+    } else {
+        replyToCommand(exchange);
+    }
+    emit commandReceived();
+}
 
+void ChatServerStandIn::replyToCommand(StandInExchange *exchange)
+{
     switch (m_settings.commandReply) {
     case CommandReply::Gif: {
         const quint16 width = m_settings.nextCommandReplyWidth > 0 ? quint16(m_settings.nextCommandReplyWidth) : quint16(1);
@@ -301,7 +316,6 @@ void ChatServerStandIn::answerCommand(StandInExchange *exchange)
         exchange->respond(m_settings.commandErrorStatus, "command failed");
         break;
     }
-    emit commandReceived();
 }
 
 void ChatServerStandIn::takeCommandLine(const QString &line, bool viaPost)

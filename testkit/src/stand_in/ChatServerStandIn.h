@@ -145,6 +145,11 @@ public:
         m_settings.commandReply = reply;
         m_settings.commandErrorStatus = errorStatus;
     }
+    // Command requests are taken (recorded, acknowledged, answered through
+    // the stream) as they arrive, and each reply is held between half of
+    // maxMillis and maxMillis, a different time for each (the same sequence
+    // in every run): a slow server. 0 (the default) replies at once.
+    void setCommandReplyDelayMillis(int maxMillis) { m_settings.commandReplyDelayMillis = maxMillis; }
     // Called once per new client frame id (not for re-sends), after its
     // acknowledgement was sent.
     void onClientFrame(const ClientFrameHook &hook) { m_settings.clientFrameHook = hook; }
@@ -180,6 +185,7 @@ private:
     void answerStream(StandInExchange *exchange);
     void answerPoll(StandInExchange *exchange);
     void answerCommand(StandInExchange *exchange);
+    void replyToCommand(StandInExchange *exchange);
     void takeCommandLine(const QString &line, bool viaPost);
     void takeClientFrame(const ChatServerWire::Unit &unit, bool viaPost);
     void recordUnreadableLine(const QString &line, bool viaPost);
@@ -207,6 +213,7 @@ private:
         int nextCommandReplyWidth = 0; // 0: the usual width
         CommandReply commandReply = CommandReply::Gif;
         int commandErrorStatus = 500;
+        int commandReplyDelayMillis = 0;
         ClientFrameHook clientFrameHook;
     };
 
@@ -239,5 +246,6 @@ private:
     // Ids keep growing across reset(): the console drops ids it has seen.
     qint64 m_lastPingId = 0;
     qint64 m_nextFrameId = 0;
+    int m_delayedReplyCount = 0;
     QHash<qint64, QString> m_sentUnits; // frame id -> unit text
 };

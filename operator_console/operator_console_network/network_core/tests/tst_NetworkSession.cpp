@@ -11,6 +11,7 @@
 
 #include "OcTest.h"
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -71,6 +72,8 @@ private slots:
     void failedChannelMovesToTheNextChatWebWithoutNewLogin();
     void silentStreamIsGivenUp();
     void eventsKeepTheirOrderWhenAListenerSends();
+    void operatorMessagesArriveInTheirOrder_data();
+    void operatorMessagesArriveInTheirOrder();
     void damagedFrameIsDroppedAndItsIntactCopyTaken();
     void eachReceivedFrameIsLoggedOnce();
     void httpErrorsLogNeitherConnectionIdNorCommands();
@@ -433,6 +436,49 @@ void tst_NetworkSession::eventsKeepTheirOrderWhenAListenerSends()
     QCOMPARE(serverEvents, (QStringList{"ChatServerNetworkEvent LoggedIn StartOperatorConsoleStateLoadingEvent",
                                         "ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"}));
     QTRY_VERIFY(hasCommandStartingWith("PRESENCE"));
+}
+
+// The frames do not let the server restore the order: their ids grow with
+// every frame of the process (other connections' and logouts' too) and frames
+// given up leave gaps, so a server cannot tell a gap that is still coming
+// from one that never will. The console keeps the order itself.
+void tst_NetworkSession::operatorMessagesArriveInTheirOrder_data()
+{
+    QTest::addColumn<int>("replyDelayMillis");
+    QTest::newRow("fast server") << 0;
+    QTest::newRow("slow server") << 40;
+}
+
+void tst_NetworkSession::operatorMessagesArriveInTheirOrder()
+{
+    QFETCH(int, replyDelayMillis);
+    logIn();
+    m_server->setCommandReplyDelayMillis(replyDelayMillis);
+    constexpr int count = 300;
+    QStringList sent;
+    QTimer writer;
+    writer.setInterval(1);
+    connect(&writer, &QTimer::timeout, this, [&] {
+        const QString text = QStringLiteral("answer %1").arg(sent.size() + 1);
+        QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(6, 1700000000000, text)));
+        sent.append(text);
+        if (sent.size() == count)
+            writer.stop();
+    });
+    writer.start();
+    // The text is the last argument, ".<length>.<text>".
+    auto received = [this] {
+        QStringList texts;
+        for (const ChatServerStandIn::ClientFrame& frame : m_server->clientFrames()) {
+            if (frame.networkString.startsWith("MESSAGE "))
+                texts.append(frame.networkString.mid(frame.networkString.lastIndexOf('.') + 1));
+        }
+        return texts;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(received().size(), count, 60000);
+    QCOMPARE(received(), sent);
+    for (const ChatServerStandIn::ClientFrame& frame : m_server->clientFrames())
+        QCOMPARE(frame.receiveCount(), 1);
 }
 
 // A copy of a frame damaged on its way (cut inside, its checksum no longer

@@ -70,6 +70,7 @@ private slots:
     void onHttpChannelStateChanged();
     void onNetworkInterfacesChanged();
     void processPendingJsCommands();
+    void onDataFramesRequestFinished();
 
 private:
     bool isOffline() const;
