@@ -282,6 +282,11 @@ void ChatServerStandIn::answerCommand(StandInExchange *exchange)
     const RecordedRequest &request = exchange->request();
     const bool viaPost = request.method == "POST";
     m_records.commandRequests.append(request);
+    if (m_settings.commandReply == CommandReply::Refuse) {
+        exchange->respond(503, "busy");
+        emit commandReceived();
+        return;
+    }
     const QString commands = commandsValue(request, viaPost);
     m_records.commandTexts.append(commands);
     for (const QString &line : commands.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
@@ -313,6 +318,7 @@ void ChatServerStandIn::replyToCommand(StandInExchange *exchange)
         exchange->respond(200, "<html><body>Proxy says hello</body></html>", {{"Content-Type", "text/html"}});
         break;
     case CommandReply::ServerError:
+    case CommandReply::Refuse:
         exchange->respond(m_settings.commandErrorStatus, "command failed");
         break;
     }

@@ -37,7 +37,12 @@ public:
         NetworkProfileWithoutHttps, // only http-cmd and http-js entries
         ServerUnavailable,
     };
-    enum class CommandReply { Gif, Html, ServerError };
+    enum class CommandReply {
+        Gif,
+        Html,
+        ServerError, // the commands are taken, the reply is an error status
+        Refuse,      // 503 before the commands are read: nothing is taken
+    };
 
     // One data frame the console sent, keyed by its frame id.
     struct ClientFrame
@@ -139,7 +144,7 @@ public:
     void setAutoAckClientFrames(bool on) { m_settings.autoAckClientFrames = on; }
     // The next command reply only is this wide (2 asks for a new stream).
     void setNextCommandReplyWidth(quint16 width) { m_settings.nextCommandReplyWidth = width; }
-    // ServerError answers with errorStatus.
+    // ServerError answers with errorStatus; Refuse with 503.
     void setCommandReply(CommandReply reply, int errorStatus = 500)
     {
         m_settings.commandReply = reply;

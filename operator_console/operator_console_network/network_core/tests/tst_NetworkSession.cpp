@@ -7,6 +7,7 @@
 #include "network_core/NetworkIntervals.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "stand_in/ChatServerStandIn.h"
+#include "stand_in/ScriptedChatSession.h"
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
@@ -74,6 +75,7 @@ private slots:
     void eventsKeepTheirOrderWhenAListenerSends();
     void operatorMessagesArriveInTheirOrder_data();
     void operatorMessagesArriveInTheirOrder();
+    void messageAfterARefusedRequestWaitsForTheRefusedOne();
     void damagedFrameIsDroppedAndItsIntactCopyTaken();
     void eachReceivedFrameIsLoggedOnce();
     void httpErrorsLogNeitherConnectionIdNorCommands();
@@ -88,6 +90,17 @@ private:
         return m_server->clientFrameStartingWith(prefix);
     }
     bool hasCommandStartingWith(const QString& prefix) const { return clientFrame(prefix).id != 0; }
+    // The texts of the message commands the server took, in the order it took them.
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ChatServerStandIn::ClientFrame& frame : m_server->clientFrames()) {
+            // MESSAGE(room, time stamp, text)
+            if (frame.networkString.startsWith("MESSAGE "))
+                texts.append(ScriptedChatSession::commandParts(frame.networkString).value(3));
+        }
+        return texts;
+    }
 
     ChatServerStandIn* m_server = nullptr;
     ChatServerStandIn* m_second = nullptr; // a fallback chat web when a test names it
@@ -466,19 +479,29 @@ void tst_NetworkSession::operatorMessagesArriveInTheirOrder()
             writer.stop();
     });
     writer.start();
-    // The text is the last argument, ".<length>.<text>".
-    auto received = [this] {
-        QStringList texts;
-        for (const ChatServerStandIn::ClientFrame& frame : m_server->clientFrames()) {
-            if (frame.networkString.startsWith("MESSAGE "))
-                texts.append(frame.networkString.mid(frame.networkString.lastIndexOf('.') + 1));
-        }
-        return texts;
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(received().size(), count, 60000);
-    QCOMPARE(received(), sent);
+    QTRY_COMPARE_WITH_TIMEOUT(messageTexts().size(), count, 60000);
+    QCOMPARE(messageTexts(), sent);
     for (const ChatServerStandIn::ClientFrame& frame : m_server->clientFrames())
         QCOMPARE(frame.receiveCount(), 1);
+}
+
+// A request that fails (here refused before the server read it) leaves its
+// frames to be sent again 10 s later; a message written meanwhile must not
+// overtake them.
+void tst_NetworkSession::messageAfterARefusedRequestWaitsForTheRefusedOne()
+{
+    logIn();
+    MessageCapture log;
+    FakeWallClock clock(QDateTime::currentMSecsSinceEpoch());
+    m_server->setCommandReply(ChatServerStandIn::CommandReply::Refuse);
+    QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(6, 1, "first")));
+    // The console has the refusal.
+    QTRY_VERIFY(log.contains(QtCriticalMsg, "NETWORK_ERROR: "));
+    m_server->setCommandReply(ChatServerStandIn::CommandReply::Gif);
+    QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(6, 2, "second")));
+    clock.advance(10001);
+    QTRY_COMPARE(messageTexts().size(), 2);
+    QCOMPARE(messageTexts(), (QStringList{"first", "second"}));
 }
 
 // A copy of a frame damaged on its way (cut inside, its checksum no longer

@@ -226,10 +226,10 @@ void HttpChannel::onHttpCommandSenderFinished(const QByteArray& data, QNetworkRe
         m_httpChannelState->setState(HttpChannelState::StreamStart);
 }
 
-void HttpChannel::onDataFramesRequestFinished(const QByteArray&, QNetworkReply::NetworkError)
+void HttpChannel::onDataFramesRequestFinished(const QByteArray&, QNetworkReply::NetworkError error)
 {
     m_dataFramesRequest = nullptr;
-    emit dataFramesRequestFinished();
+    emit dataFramesRequestFinished(error == QNetworkReply::NoError);
 }
 
 void HttpChannel::onFailureTimerTimeout()

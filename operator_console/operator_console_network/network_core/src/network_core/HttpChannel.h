@@ -44,8 +44,9 @@ public:
 
 signals:
     void jsCommands(const QStringList& jsCommands);
-    // The request of sendDataFrames was answered, failed or timed out.
-    void dataFramesRequestFinished();
+    // The request of sendDataFrames was answered (delivered), or it failed
+    // or timed out.
+    void dataFramesRequestFinished(bool delivered);
 
 private slots:
     void poll();

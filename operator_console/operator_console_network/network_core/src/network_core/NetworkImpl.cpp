@@ -481,8 +481,12 @@ void NetworkImpl::sendImmediateCommandToServer(const NetworkCommand& command)
     m_httpChannel->sendUnit(DataFrame(command.toNetworkString()).toUnitString());
 }
 
-void NetworkImpl::onDataFramesRequestFinished()
+void NetworkImpl::onDataFramesRequestFinished(bool delivered)
 {
+    // Frames of a failed request are sent again when due; the ones after
+    // them wait for that, so as not to overtake them.
+    if (!delivered)
+        m_dataFramePool.lastTakenFailed();
     // The frames held back meanwhile leave now, not with the next tick.
     processPendingJsCommands();
 }
