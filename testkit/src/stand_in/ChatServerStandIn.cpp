@@ -188,6 +188,13 @@ void ChatServerStandIn::route(StandInExchange *exchange)
         emit uploadReceived();
         return;
     }
+    if (request.method == "POST" && request.path() == "/cgi-bin/windows-operator-console.cgi") {
+        // The console reads only whether the report arrived, not the answer.
+        m_records.errorReportRequests.append(request);
+        exchange->respond(200, "Thank you.", {{"Content-Type", "text/plain; charset=UTF-8"}});
+        emit errorReportReceived();
+        return;
+    }
 
     // "/<kind>/<account>/operator", the dispatch path with "/cweb.xml" after it.
     const bool isDispatch = kind == "refer" && segments.size() == 5 && segments.at(4) == "cweb.xml";

@@ -17,6 +17,7 @@
 //   GET  /poll/<account>/operator                queued script calls and top.pollComplete()
 //   GET|POST /command/<account>/operator         client units and ping answers, GIF reply
 //   POST /file-transfer/upload                   200
+//   POST /cgi-bin/windows-operator-console.cgi  error report form, 200
 // and 404 for anything else. Every request is recorded. The profile's
 // plain-http entries point at a second, plain listener that the console must
 // never use; whatever reaches it is recorded in plainHttpRequests().
@@ -172,6 +173,9 @@ public:
     QList<RecordedRequest> dispatchRequests() const { return m_records.dispatchRequests; }
     QList<RecordedRequest> checkRequests() const { return m_records.checkRequests; }
     QList<RecordedRequest> uploadRequests() const { return m_records.uploadRequests; }
+    // The error reports received: the form items "additional-info" and
+    // "windows-console-log" are in each request's body.
+    QList<RecordedRequest> errorReportRequests() const { return m_records.errorReportRequests; }
     QList<RecordedRequest> unknownRequests() const { return m_records.unknownRequests; }
     QList<RecordedRequest> plainHttpRequests() const { return m_records.plainRequests; }
 
@@ -182,6 +186,7 @@ signals:
     void dispatchReceived();
     void checkReceived();
     void uploadReceived();
+    void errorReportReceived();
 
 private:
     void route(StandInExchange *exchange);
@@ -231,6 +236,7 @@ private:
         QList<RecordedRequest> pollRequests;
         QList<RecordedRequest> commandRequests;
         QList<RecordedRequest> uploadRequests;
+        QList<RecordedRequest> errorReportRequests;
         QList<RecordedRequest> unknownRequests;
         QList<RecordedRequest> plainRequests;
         QStringList commandTexts;
