@@ -1,10 +1,15 @@
 #pragma once
 
 #include "MPalette.h"
+#include "SpellChecker.h"
 #include "Screenshots.h"
 #include "mcheck_box/MCheckBox.h"
+#include "options_gui_kit/OptionsPage.h"
+#include "options_gui_kit/OptionsWidget.h"
 
 #include <QApplication>
+#include <QSize>
+#include <QVBoxLayout>
 #include <QString>
 #include <QWidget>
 
@@ -31,4 +36,20 @@ inline void applyPalette(MPalette* palette, QWidget* window, bool dark)
 inline QString screenshotPath(const QString& name, bool dark)
 {
     return Screenshots::pngPath(name + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")));
+}
+
+// The Spelling page of profile in an options widget filling window, which the
+// palette governs before the widget is built; shown at size.
+inline OptionsPage* showSpellingPage(QWidget* window, Profile* profile, MPalette* palette, bool dark, const QSize& size)
+{
+    applyPalette(palette, window, dark);
+    auto* options = new OptionsWidget(profile, window);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(options);
+    OptionsPage* page = SpellChecker::createOptionsPage(options);
+    options->addPage(page);
+    window->resize(size);
+    window->show();
+    return page;
 }

@@ -229,18 +229,10 @@ private slots:
         config.saveTo(profile());
         for (const bool dark : {false, true}) {
             // The palette governs the window before the options widget is built.
-            QWidget window;
             MPalette palette;
-            applyPalette(&palette, &window, dark);
-            auto* options = new OptionsWidget(profile(), &window);
-            auto* layout = new QVBoxLayout(&window);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(options);
-            OptionsPage* page = SpellChecker::createOptionsPage(options);
-            options->addPage(page);
+            QWidget window;
+            OptionsPage* page = showSpellingPage(&window, profile(), &palette, dark, QSize(720, 560));
             auto* widget = page->findChild<LanguagesWidget*>();
-            window.resize(720, 560);
-            window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTRY_COMPARE(widget->selectedLanguages().size(), 3);
             emit widget->findChild<MLabel*>()->clicked();

@@ -258,18 +258,9 @@ private slots:
                     c = SpellCheckerConfig::defaults();
                     change(c);
                 });
-                // The palette governs the window before the options widget is built.
-                QWidget window;
                 MPalette palette;
-                applyPalette(&palette, &window, dark);
-                auto* options = new OptionsWidget(profile(), &window);
-                auto* layout = new QVBoxLayout(&window);
-                layout->setContentsMargins(0, 0, 0, 0);
-                layout->addWidget(options);
-                auto* page = SpellChecker::createOptionsPage(options);
-                options->addPage(page);
-                window.resize(720, 860);
-                window.show();
+                QWidget window;
+                OptionsPage* page = showSpellingPage(&window, profile(), &palette, dark, QSize(720, 860));
                 QVERIFY(QTest::qWaitForWindowExposed(&window));
                 // Loaded once the languages line has its text.
                 QTRY_VERIFY(!languages(page)->findChild<MLabel*>()->text().isEmpty());
