@@ -184,7 +184,7 @@ int main(int argc, char** argv)
         for (int kib : sizes) {
             const QString text = repeatedText(c.unit, kib);
             int found = 0;
-            const double ms = bestMilliseconds(c.run, text, kib >= 64 ? 1 : runs, &found);
+            const double ms = bestMilliseconds(c.run, text, kib >= 256 ? std::min(runs, 3) : runs, &found);
             const double perKib = ms / kib;
             if (firstPerKib == 0)
                 firstPerKib = perKib;
