@@ -2,7 +2,6 @@
 
 #include "Emoticon.h"
 #include "EmoticonList.h"
-#include "impl/FormatWalker.h"
 
 #include <QRegularExpression>
 #include <QRegularExpressionMatchIterator>
@@ -92,7 +91,8 @@ void EmoticonUtilsImpl::substituteTextCodes(const QTextCursor& cursor)
 }
 
 // Paragraph by paragraph, one search over each paragraph's text: a match
-// that stands within one format run outside links is a place.
+// that stands within one format run outside links is a place, and takes
+// that run's format.
 QList<EmoticonSubstitution> EmoticonUtilsImpl::findTextCodes(const QTextCursor& cursor)
 {
     QList<EmoticonSubstitution> places;
@@ -103,7 +103,6 @@ QList<EmoticonSubstitution> EmoticonUtilsImpl::findTextCodes(const QTextCursor& 
     const QTextDocument* document = cursor.document();
     const int start = cursor.selectionStart();
     const int end = cursor.selectionEnd();
-    FormatWalker formats(document);
     for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
          block = block.next()) {
         // As the document's own search reads a paragraph.
@@ -127,7 +126,7 @@ QList<EmoticonSubstitution> EmoticonUtilsImpl::findTextCodes(const QTextCursor& 
             place.symbolicText = match.captured();
             place.emoticon = EmoticonList::instance()->symbolicEmoticonByText(place.symbolicText);
             if (place.emoticon) {
-                place.format = formats.formatOfCharacterAt(position + length - 1);
+                place.format = runs.at(run).format;
                 applyEmoticonFormat(place.format, place.emoticon, place.symbolicText);
                 places.append(place);
             }
