@@ -123,15 +123,7 @@ private slots:
                                                   << QString::fromUtf8("TextNormal:कीwww.a.com@0");
     }
 
-    void linksWithCombiningMarks()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, tokens);
-        HrefTokenizer tokenizer;
-        const QList<HrefToken> result = tokenizer.tokenize(text);
-        QCOMPARE(describe(result), tokens);
-        verifyCoverage(text, result);
-    }
+    void linksWithCombiningMarks() { tokenize(); }
 
     // Texts without spaces made of one repeated unit: the links found are
     // those the straightforward search (which re-read the rest of the text
