@@ -152,7 +152,7 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("only"), QStringLiteral("Only the group (link or emoticon)."),
                       QStringLiteral("group")});
     parser.addOption({QStringLiteral("runs"), QStringLiteral("Runs per figure (best counts)."), QStringLiteral("n"),
-                      QStringLiteral("3")});
+                      QStringLiteral("5")});
     parser.addOption({QStringLiteral("give-up-ms"),
                       QStringLiteral("Skip the larger sizes of a case once one run took longer."),
                       QStringLiteral("ms"), QStringLiteral("20000")});
@@ -184,7 +184,7 @@ int main(int argc, char** argv)
         for (int kib : sizes) {
             const QString text = repeatedText(c.unit, kib);
             int found = 0;
-            const double ms = bestMilliseconds(c.run, text, kib >= 256 ? std::min(runs, 3) : runs, &found);
+            const double ms = bestMilliseconds(c.run, text, runs, &found);
             const double perKib = ms / kib;
             if (firstPerKib == 0)
                 firstPerKib = perKib;
