@@ -277,7 +277,7 @@ void TestTextMessageWidgetData::htmlToPlainText()
 void TestTextMessageWidgetData::translationBlockIsEscaped()
 {
     QCOMPARE(TextMessageHtmlUtil::translationBlockHtml(QStringLiteral("<img src=x>\n&")),
-             QStringLiteral("<hr/><div>&lt;img src=x&gt;<br>&amp;</div>"));
+             QStringLiteral("<hr/><div>&lt;img src=x&gt;</div><div>&amp;</div>"));
 }
 
 OC_TEST_MAIN(TestTextMessageWidgetData)

@@ -164,11 +164,7 @@ void TextMessageContentWidget::fitImages()
         QTextImageFormat format = fragment.charFormat().toImageFormat();
         const QUrl url(format.name(), QUrl::TolerantMode);
         const QImage image = m_document->resource(QTextDocument::ImageResource, url).value<QImage>();
-        const QSize pixelSize = imagePixelSize(url, image);
-        const int heightBound =
-            viewportSize.isNull() ? pixelSize.height() : qMin(pixelSize.height(), viewportSize.height() / 2);
-        const int widthBound = qMin(pixelSize.width(), qRound(m_textWidth));
-        const QSize target = (QSizeF(pixelSize.scaled(widthBound, heightBound, Qt::KeepAspectRatio)) / ratio).toSize();
+        const QSize target = fittedImageSize(imagePixelSize(url, image), qRound(m_textWidth), viewportSize, ratio);
         if (qRound(format.width()) == target.width() && qRound(format.height()) == target.height()
             && format.hasProperty(QTextFormat::ImageWidth) && format.hasProperty(QTextFormat::ImageHeight))
             continue;
@@ -179,6 +175,15 @@ void TextMessageContentWidget::fitImages()
         cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
         cursor.setCharFormat(format);
     }
+}
+
+QSize TextMessageContentWidget::fittedImageSize(const QSize& pixelSize, int textWidth, const QSize& viewportSize,
+                                                qreal ratio)
+{
+    const int heightBound =
+        viewportSize.isNull() ? pixelSize.height() : qMin(pixelSize.height(), viewportSize.height() / 2);
+    const int widthBound = qMin(pixelSize.width(), textWidth);
+    return (QSizeF(pixelSize.scaled(widthBound, heightBound, Qt::KeepAspectRatio)) / ratio).toSize();
 }
 
 int TextMessageContentWidget::widestImageWidth() const

@@ -61,9 +61,15 @@ public:
     QTextDocument* document() const { return m_document; }
     TextMessageViewState* viewState() const { return m_viewState; }
     qreal textWidth() const { return m_textWidth; }
+    // The selection as painted over the document.
+    const QList<QAbstractTextDocumentLayout::Selection>& selections() const { return m_selections; }
     // A picture's size as received, which sizing goes by; the resource's own
     // size while the received size is not known.
     QSize imagePixelSize(const QUrl& url, const QImage& resource) const;
+    // The display size of a picture: within the text width and half the
+    // viewport's height (no height bound for a null viewport), in
+    // device-independent pixels for the ratio.
+    static QSize fittedImageSize(const QSize& pixelSize, int textWidth, const QSize& viewportSize, qreal ratio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -193,8 +193,9 @@ QString TextMessageHtmlUtil::wrapImageHtml(const QString& html)
 
 QString TextMessageHtmlUtil::translationBlockHtml(const QString& translatedText)
 {
+    // One block per line, so that copies give the line breaks back.
     QString escaped = translatedText.toHtmlEscaped();
-    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    escaped.replace(QLatin1Char('\n'), QLatin1String("</div><div>"));
     return QStringLiteral("<hr/><div>") + escaped + QStringLiteral("</div>");
 }
 

@@ -26,7 +26,8 @@ public:
     // references decoded once; null when there is none.
     static QString extractHref(const QString& html);
     static QString wrapImageHtml(const QString& html);
-    // The block appended to a message for its translation, the text escaped.
+    // The block appended to a message for its translation: a rule, then the
+    // text escaped, one block per line.
     static QString translationBlockHtml(const QString& translatedText);
     // Decodes named (amp, lt, gt, quot, apos, nbsp) and numeric references;
     // anything else stays as written.
