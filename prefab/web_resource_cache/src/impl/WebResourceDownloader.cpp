@@ -1,5 +1,7 @@
 #include "impl/WebResourceDownloader.h"
 
+#include "network/LoggedNetworkAccessManager.h"
+
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -29,6 +31,9 @@ void WebResourceDownloader::start()
 {
     QNetworkRequest request(m_resourceUrl);
     request.setTransferTimeout(m_limits.m_transferTimeoutMs);
+    // The program's logging manager follows its requests by an id.
+    if (qobject_cast<LoggedNetworkAccessManager*>(m_networkAccessManager))
+        LoggedNetworkAccessManager::setNetworkRequestId(request);
     m_reply = m_networkAccessManager->get(request);
     connect(m_reply, &QNetworkReply::finished, this, &WebResourceDownloader::onNetworkReplyFinished);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
