@@ -25,8 +25,8 @@ void TextMessageEditedTimeWidget::bind(const TextMessageWidgetData& data)
     }
     const QTime time = QDateTime::fromMSecsSinceEpoch(m_data.m_editedUtcMillis).time();
     setText(QStringLiteral("edited: ") + QLocale().toString(time, QLocale::ShortFormat));
-    // Shown again only after an explicit hide; a fresh child shows with its parent.
-    if (testAttribute(Qt::WA_WState_ExplicitShowHide) && isHidden())
+    // Shown with its message; never made a window of its own.
+    if (parentWidget())
         show();
 }
 
