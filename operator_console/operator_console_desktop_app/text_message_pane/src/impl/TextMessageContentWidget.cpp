@@ -355,7 +355,8 @@ void TextMessageContentWidget::paintEvent(QPaintEvent*)
     if (isEmptyDocument())
         return;
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // Previews are drawn shrunk: smoothly.
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = MPalette::fromObject(this)->qPalette();
     context.selections = m_selections;
