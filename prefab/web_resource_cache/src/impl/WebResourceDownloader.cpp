@@ -73,12 +73,14 @@ void WebResourceDownloader::onNetworkReplyFinished()
 {
     auto* reply = qobject_cast<QNetworkReply*>(sender());
     Q_ASSERT_X(reply != nullptr, Q_FUNC_INFO, "reply != nullptr");
-    if (reply->error() == QNetworkReply::NoError && !m_tooLarge)
+    if (reply->error() == QNetworkReply::NoError && !m_tooLarge) {
         m_resourceData = reply->readAll();
-    if (m_resourceData.isEmpty())
-        m_resourceData = QByteArray();
-    else
+        // An empty body counts as no resource.
+        if (m_resourceData.isEmpty())
+            m_resourceData = QByteArray();
+    } else {
         qDebug() << "Cannot download resource:" << m_resourceUrl.toString();
+    }
     m_reply = nullptr;
     reply->deleteLater();
     emit finished();

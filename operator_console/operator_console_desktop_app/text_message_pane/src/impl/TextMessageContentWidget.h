@@ -1,5 +1,6 @@
 #pragma once
 
+#include "impl/TextMessageViewState.h"
 #include "impl/TextMessageWidgetData.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,7 +16,6 @@ class ViewContext;
 namespace text_message_pane_impl {
 
 class TextMessageContentWidgetResourcesWatcher;
-class TextMessageViewState;
 
 // The body of one message: its plain text or HTML with links, emoticons,
 // picture previews and translation, drawn from a text document of its own.

@@ -13,6 +13,7 @@
 #include "view_context/ViewContext.h"
 
 #include <QFutureWatcher>
+#include <QHash>
 #include <QPointer>
 #include <QScreen>
 #include <QTextBlock>
@@ -87,8 +88,13 @@ QList<QTextFragment> TextMessageContentWidgetResourcesWatcher::imageFragments(co
 
 QImage TextMessageContentWidgetResourcesWatcher::placeholderImage(const QWidget* widget)
 {
-    return resources_watcher_cpp::placeholderIcon().toImage(DpiInfo(widget).scaled(QSize(245, 140)),
-                                                            Qt::IgnoreAspectRatio);
+    // Drawn once per size: every pending picture of every message shows it.
+    static QHash<QSize, QImage> drawn;
+    const QSize size = DpiInfo(widget).scaled(QSize(245, 140));
+    auto found = drawn.find(size);
+    if (found == drawn.end())
+        found = drawn.insert(size, resources_watcher_cpp::placeholderIcon().toImage(size, Qt::IgnoreAspectRatio));
+    return found.value();
 }
 
 void TextMessageContentWidgetResourcesWatcher::onContentsChange(int position, int charsRemoved, int charsAdded)

@@ -161,9 +161,13 @@ QString TextMessageHtmlUtil::replacePlaceholdersWithAnchors(const QList<HtmlAnch
 
 QString TextMessageHtmlUtil::htmlToPlainText(const QString& html)
 {
-    QTextDocument document;
-    document.setHtml(html);
-    QString text = document.toPlainText().trimmed();
+    // One scratch document per thread, kept to the end of the process (not
+    // destroyed after the application object): making a document costs more
+    // than reading a short anchor into it.
+    thread_local QTextDocument* const document = new QTextDocument;
+    document->setHtml(html);
+    QString text = document->toPlainText().trimmed();
+    document->clear();
     text.replace(QChar(0xFFFC), QLatin1Char(' '));
     return text.trimmed();
 }
