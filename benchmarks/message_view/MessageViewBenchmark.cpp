@@ -49,6 +49,32 @@ using benchmark_output::print;
 
 namespace message_view_benchmark_cpp {
 
+// Names the longest event delivered on the GUI thread, which is where a
+// stall comes from.
+class TimingApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const int type = event->type();
+        const bool result = QApplication::notify(receiver, event);
+        const qint64 ms = timer.elapsed();
+        if (m_watching && ms > m_longestMs) {
+            m_longestMs = ms;
+            m_longest = QStringLiteral("event %1 to %2").arg(type).arg(QLatin1String(receiver->metaObject()->className()));
+        }
+        return result;
+    }
+
+    bool m_watching = false;
+    qint64 m_longestMs = 0;
+    QString m_longest;
+};
+
 // A system message of about size characters holding the given number of links.
 QString systemMessage(int size, int links, bool fileTransfer)
 {
@@ -224,6 +250,7 @@ void previews()
     total.start();
     sinceTick.start();
     ticker.start();
+    static_cast<TimingApplication*>(qApp)->m_watching = true;
     context.roomToImagePreviewRelations()->set(1, true);
 
     // Every picture shown at the size it was received with.
@@ -240,6 +267,9 @@ void previews()
     while (!allShown() && total.elapsed() < 60000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     const qint64 doneMs = total.elapsed();
+    auto* timing = static_cast<TimingApplication*>(qApp);
+    timing->m_watching = false;
+    print(QStringLiteral("longest event: %1 ms, %2").arg(timing->m_longestMs).arg(timing->m_longest));
     ticker.stop();
     QApplication::processEvents();
     const qint64 afterKiB = residentKiB();
@@ -265,7 +295,7 @@ void previews()
 int main(int argc, char** argv)
 {
     using namespace message_view_benchmark_cpp;
-    QApplication application(argc, argv);
+    TimingApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     const bool all = !arguments.contains(QStringLiteral("--records")) && !arguments.contains(QStringLiteral("--previews"));
     print(QStringLiteral("load average before: ") + benchmark_output::loadAverage());
