@@ -2,6 +2,8 @@
 
 #include "impl/WebResourceDownloader.h"
 
+#include "misc/ExternalLinks.h"
+
 #include <QDebug>
 
 namespace web_resource_cache {
@@ -16,9 +18,7 @@ bool WebResourceCacheImpl::isFetchable(const QUrl& url)
 {
     // The access manager would also read local files, resources and data
     // URLs; a picture of a message comes from the web only.
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return ExternalLinks::isOpenable(url, ExternalLinks::WebOnly);
 }
 
 QByteArray WebResourceCacheImpl::resource(const QUrl& url, QObject* needy)
