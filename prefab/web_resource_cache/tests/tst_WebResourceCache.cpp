@@ -1,6 +1,7 @@
 #include "WebResourceCache.h"
 #include "impl/WebResourceCacheImpl.h"
 
+#include "MessageCapture.h"
 #include "stand_in/StandInHttpServer.h"
 
 #include "OcTest.h"
@@ -110,15 +111,18 @@ void TestWebResourceCache::slotSeesStoredBytes()
 void TestWebResourceCache::failures_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("404") << "/missing";
-    QTest::newRow("empty body") << "/empty";
-    QTest::newRow("announced size over the cap") << "/oversize";
-    QTest::newRow("received size over the cap") << "/stream";
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("404") << "/missing" << true;
+    QTest::newRow("empty body") << "/empty" << false;
+    QTest::newRow("announced size over the cap") << "/oversize" << true;
+    QTest::newRow("received size over the cap") << "/stream" << true;
 }
 
 void TestWebResourceCache::failures()
 {
     QFETCH(QString, path);
+    QFETCH(bool, logged);
+    MessageCapture capture;
     Fixture f;
     web_resource_cache::WebResourceLimits limits;
     limits.m_maximumBytes = 1024;
@@ -129,6 +133,7 @@ void TestWebResourceCache::failures()
     QVERIFY(f.spy->wait());
     QCOMPARE(f.spy->size(), 1);
     QVERIFY(f.spy->first().at(1).toByteArray().isNull());
+    QCOMPARE(capture.contains(QtDebugMsg, QStringLiteral("Cannot download resource:")), logged);
     // Never tried again.
     QVERIFY(f.cache->resource(url, &needy).isNull());
     QTest::qWait(20);
@@ -166,6 +171,7 @@ void TestWebResourceCache::nonWebUrlIsNotRequested_data()
 void TestWebResourceCache::nonWebUrlIsNotRequested()
 {
     QFETCH(QString, url);
+    MessageCapture capture;
     Fixture f;
     QObject needy;
     QVERIFY(f.cache->resource(QUrl(url), &needy).isNull());
@@ -173,6 +179,7 @@ void TestWebResourceCache::nonWebUrlIsNotRequested()
     QTest::qWait(20);
     QCOMPARE(f.spy->size(), 0);
     QCOMPARE(f.server.requests().size(), 0);
+    QVERIFY(!capture.contains(QtDebugMsg, QStringLiteral("Cannot download resource:")));
 }
 
 void TestWebResourceCache::stalledTransferFails()
