@@ -75,6 +75,8 @@ private slots:
     void extractHref_data();
     void extractHref();
     void placeholdersRoundTrip();
+    void anchorText_data();
+    void anchorText();
     void htmlToPlainText_data();
     void htmlToPlainText();
     void translationBlockIsEscaped();
@@ -257,6 +259,23 @@ void TestTextMessageWidgetData::placeholdersRoundTrip()
     QCOMPARE(replaced, QStringLiteral("cafe") + anchors.at(0).m_placeholder + QStringLiteral(" beef ")
                            + anchors.at(1).m_placeholder + anchors.at(0).m_placeholder);
     QCOMPARE(TextMessageHtmlUtil::replacePlaceholdersWithAnchors(anchors, replaced), text);
+}
+
+void TestTextMessageWidgetData::anchorText_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("plain") << "<a href=\"http://a/\">the  docs\n here </a>";
+    QTest::newRow("markup inside") << "<a href=\"http://a/\"><b>bold</b> text</a>";
+    QTest::newRow("reference") << "<a href=\"http://a/\">a&amp;b&nbsp;&nbsp;c</a>";
+    QTest::newRow("quoted >") << "<a title=\"x>y\" href=\"http://a/\">t</a>";
+    QTest::newRow("no-break space") << QStringLiteral("<a href=\"http://a/\">a\u00a0\u00a0b</a>");
+    QTest::newRow("empty") << "<a href=\"http://a/\"></a>";
+}
+
+void TestTextMessageWidgetData::anchorText()
+{
+    QFETCH(QString, markup);
+    QCOMPARE(HtmlAnchor::fromHtml(markup).m_plainText, TextMessageHtmlUtil::htmlToPlainText(markup));
 }
 
 void TestTextMessageWidgetData::htmlToPlainText_data()

@@ -22,6 +22,33 @@ const QStringList& imageSuffixes()
     return suffixes;
 }
 
+bool isAsciiSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// The text of an anchor whose markup is an opening tag without ">" inside
+// quotes, then text without markup, references or special white space,
+// then "</a>": what the HTML reader would give, read directly. False for
+// any other markup.
+bool readSimpleAnchorText(const QString& html, QString* text)
+{
+    const qsizetype tagEnd = html.indexOf(QLatin1Char('>'));
+    const qsizetype closing = html.size() - 4;
+    if (tagEnd < 0 || tagEnd >= closing)
+        return false;
+    const QStringView tag = QStringView(html).left(tagEnd);
+    if (tag.count(QLatin1Char('"')) % 2 != 0 || tag.contains(QLatin1Char('\'')))
+        return false;
+    const QStringView inner = QStringView(html).mid(tagEnd + 1, closing - tagEnd - 1);
+    for (const QChar c : inner) {
+        if (c == QLatin1Char('<') || c == QLatin1Char('&') || c == QChar(0xFFFC) || (c.isSpace() && !isAsciiSpace(c)))
+            return false;
+    }
+    *text = TextMessageHtmlUtil::collapseWhiteSpace(inner.toString());
+    return true;
+}
+
 } // namespace html_anchor_cpp
 
 HtmlAnchor HtmlAnchor::fromHtml(const QString& html)
@@ -30,7 +57,8 @@ HtmlAnchor HtmlAnchor::fromHtml(const QString& html)
     anchor.m_isNull = false;
     anchor.m_html = html;
     anchor.m_href = TextMessageHtmlUtil::extractHref(html);
-    anchor.m_plainText = TextMessageHtmlUtil::htmlToPlainText(html);
+    if (!html_anchor_cpp::readSimpleAnchorText(html, &anchor.m_plainText))
+        anchor.m_plainText = TextMessageHtmlUtil::htmlToPlainText(html);
     anchor.m_placeholder =
         QString::fromLatin1(QCryptographicHash::hash(html.toUtf8(), QCryptographicHash::Sha1).toHex());
     return anchor;

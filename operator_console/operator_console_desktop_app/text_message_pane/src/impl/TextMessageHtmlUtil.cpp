@@ -126,11 +126,24 @@ QString TextMessageHtmlUtil::replaceAnchorsWithPlaceholders(const QList<HtmlAnch
 
 QString TextMessageHtmlUtil::replacePlaceholdersWithAnchors(const QList<HtmlAnchor>& anchors, const QString& text)
 {
-    if (anchors.isEmpty())
-        return text;
     QHash<QString, QString> markups;
     for (const HtmlAnchor& anchor : anchors)
         markups.insert(anchor.m_placeholder, anchor.m_html);
+    return replacePlaceholders(markups, text);
+}
+
+QString TextMessageHtmlUtil::replacePlaceholdersWithTexts(const QList<HtmlAnchor>& anchors, const QString& text)
+{
+    QHash<QString, QString> texts;
+    for (const HtmlAnchor& anchor : anchors)
+        texts.insert(anchor.m_placeholder, anchor.m_plainText);
+    return replacePlaceholders(texts, text);
+}
+
+QString TextMessageHtmlUtil::replacePlaceholders(const QHash<QString, QString>& replacements, const QString& text)
+{
+    if (replacements.isEmpty())
+        return text;
     QString result;
     result.reserve(text.size());
     const qsizetype length = text.size();
@@ -144,8 +157,8 @@ QString TextMessageHtmlUtil::replacePlaceholdersWithAnchors(const QList<HtmlAnch
         }
         if (hexRunEnd - i >= placeholderLength) {
             const QString window = QString::fromRawData(text.constData() + i, placeholderLength);
-            const auto found = markups.constFind(window);
-            if (found != markups.constEnd()) {
+            const auto found = replacements.constFind(window);
+            if (found != replacements.constEnd()) {
                 result.append(found.value());
                 i += placeholderLength;
                 continue;
@@ -155,6 +168,24 @@ QString TextMessageHtmlUtil::replacePlaceholdersWithAnchors(const QList<HtmlAnch
         ++i;
         if (i > hexRunEnd)
             hexRunEnd = i;
+    }
+    return result;
+}
+
+QString TextMessageHtmlUtil::collapseWhiteSpace(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    bool pendingSpace = false;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            pendingSpace = !result.isEmpty();
+            continue;
+        }
+        if (pendingSpace)
+            result.append(QLatin1Char(' '));
+        pendingSpace = false;
+        result.append(c);
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "impl/HtmlAnchor.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -20,6 +21,11 @@ public:
     static QString replaceAnchorsWithPlaceholders(const QList<HtmlAnchor>& anchors, const QString& text);
     // Puts each anchor's markup back in place of every copy of its placeholder.
     static QString replacePlaceholdersWithAnchors(const QList<HtmlAnchor>& anchors, const QString& text);
+    // The same with each anchor's plain text in place of its markup.
+    static QString replacePlaceholdersWithTexts(const QList<HtmlAnchor>& anchors, const QString& text);
+    // Runs of white space become one space, none at either end: how HTML
+    // shows text without markup.
+    static QString collapseWhiteSpace(const QString& text);
     // The text a reader sees, trimmed, with object characters as spaces.
     static QString htmlToPlainText(const QString& html);
     // The first href="…" value (double quotes, lower case), character
@@ -34,6 +40,9 @@ public:
     static QString decodeCharacterReferences(const QString& text);
     // "\r\n" becomes "\n"; a lone "\r" stays.
     static QString normalizeLineBreaks(const QString& text);
+
+private:
+    static QString replacePlaceholders(const QHash<QString, QString>& replacements, const QString& text);
 };
 
 } // namespace text_message_pane_impl

@@ -53,15 +53,17 @@ QString fileTransferContent(const QList<HtmlAnchor>& anchors)
     return content;
 }
 
-// The information mark, the time and the message's text; the text is
-// escaped, so nothing the server wrote is read as markup.
+// The information mark, the time and the message's text with each link
+// reduced to its text; the text is escaped, so nothing the server wrote is
+// read as markup. The text with the links put back would be read as HTML
+// once more only to turn the links into their texts and to fold white
+// space: both are done here directly.
 QString informationalContent(const QList<HtmlAnchor>& anchors, const QString& html, qint64 createdUtcMillis)
 {
     using Util = TextMessageHtmlUtil;
     const QString plainText = Util::htmlToPlainText(Util::replaceAnchorsWithPlaceholders(anchors, html));
-    const QString body = Util::replacePlaceholdersWithAnchors(anchors, plainText.toHtmlEscaped());
-    return informationMark + QLatin1Char(' ') + shortLocalTime(createdUtcMillis) + gap
-        + Util::htmlToPlainText(body).toHtmlEscaped();
+    const QString text = Util::collapseWhiteSpace(Util::replacePlaceholdersWithTexts(anchors, plainText));
+    return informationMark + QLatin1Char(' ') + shortLocalTime(createdUtcMillis) + gap + text.toHtmlEscaped();
 }
 
 } // namespace text_message_widget_data_cpp
