@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <ctime>
 #include <malloc.h>
 #include <memory>
 
@@ -130,6 +131,14 @@ void records()
                   .arg(largePerChar, 0, 'f', 1)
                   .arg(largePerChar / smallPerChar, 0, 'f', 2));
     }
+}
+
+// Processor time the calling thread has used.
+double threadCpuMillis()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 qint64 residentKiB()
@@ -250,6 +259,7 @@ void previews()
     total.start();
     sinceTick.start();
     ticker.start();
+    const double cpuBefore = threadCpuMillis();
     static_cast<TimingApplication*>(qApp)->m_watching = true;
     context.roomToImagePreviewRelations()->set(1, true);
 
@@ -269,7 +279,11 @@ void previews()
     const qint64 doneMs = total.elapsed();
     auto* timing = static_cast<TimingApplication*>(qApp);
     timing->m_watching = false;
-    print(QStringLiteral("longest event: %1 ms, %2").arg(timing->m_longestMs).arg(timing->m_longest));
+    print(QStringLiteral("GUI thread: %1 ms of processor time in %2 ms; longest event: %3 ms, %4")
+              .arg(threadCpuMillis() - cpuBefore, 0, 'f', 0)
+              .arg(doneMs)
+              .arg(timing->m_longestMs)
+              .arg(timing->m_longest));
     ticker.stop();
     QApplication::processEvents();
     const qint64 afterKiB = residentKiB();
