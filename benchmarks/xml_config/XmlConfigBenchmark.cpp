@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     }
     QString line = QStringLiteral("%1").arg(QStringLiteral("one element, its attributes"), -40);
     for (double micros : microsPerAttribute)
-        line += QStringLiteral("%1").arg(micros, 18, 'f', 3);
+        line += QStringLiteral("%1").arg(micros, 18, 'f', 4);
     line += QStringLiteral("%1x").arg(microsPerAttribute.last() / microsPerAttribute.first(), 14, 'f', 2);
     print(line);
     for (int n : counts) {
