@@ -25,6 +25,15 @@ QString attributeList(int count, const QString& valueText = {})
     return text;
 }
 
+// " xmlns:p0="urn:0" xmlns:p1="urn:1" ..." with the given prefix stem.
+QString namespaceList(int count, const QString& stem)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QString(" xmlns:%1%2=\"urn:%2\"").arg(stem).arg(i);
+    return text;
+}
+
 void writeFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -264,6 +273,21 @@ private slots:
         QTest::newRow("an entity's tag passes it")
             << "\n<!DOCTYPE a [<!ENTITY e \"<x" + attributeList(cap + 1).replace('"', '\'') + "/>\">]><a>&e;</a>"
             << typeTooMany.arg(2);
+        const QString scopeTooMany = "XML element with more than 1024 namespace declarations in scope at line %1.";
+        QTest::newRow("namespaces in scope reach the cap")
+            << "<a" + namespaceList(512, "p") + "><n:b xmlns:n='urn:n'" + namespaceList(511, "q") + "/></a>"
+            << QString();
+        QTest::newRow("closed elements take their namespaces out of scope")
+            << "<r><a" + namespaceList(1000, "p") + "/><b" + namespaceList(1000, "p") + "></b><c"
+                   + namespaceList(1000, "p") + "/></r>"
+            << QString();
+        QTest::newRow("namespaces in scope pass it")
+            << "<a" + namespaceList(512, "p") + ">\n<b xmlns='urn:d'" + namespaceList(512, "q") + "/></a>"
+            << scopeTooMany.arg(2);
+        QTest::newRow("attribute defaults declare namespaces in each element")
+            << "<!DOCTYPE r [<!ATTLIST e xmlns:a CDATA 'u' xmlns:b CDATA 'u' xmlns:c CDATA 'u'>]><r>"
+                   + QString("<e>").repeated(341) + QString("</e>").repeated(341) + "</r>"
+            << scopeTooMany.arg(1);
     }
 
     // Up to the cap a text gives the tree the stream reader alone gives.

@@ -36,7 +36,9 @@ void XmlAttributeScan::overflowAt(Overflow overflow, qsizetype position)
 
 void XmlAttributeScan::scan()
 {
-    int depth = 0;
+    // The namespace declarations each open element brings into scope.
+    QList<int> scopes;
+    int inScope = 0;
     qsizetype i = 0;
     while ((i = m_text.indexOf(QLatin1Char('<'), i)) >= 0 && m_overflow == Overflow::None) {
         const QStringView rest = QStringView(m_text).mid(i);
@@ -50,19 +52,37 @@ void XmlAttributeScan::scan()
             i = scanDeclaration(i);
         } else if (rest.startsWith(QLatin1StringView("</"))) {
             i = skipPast(i + 2, QLatin1StringView(">"));
-            if (--depth <= 0)
+            if (scopes.isEmpty())
+                return;
+            inScope -= scopes.takeLast();
+            if (scopes.isEmpty())
                 return;
         } else {
+            const qsizetype tagStart = i;
             bool isEmptyElement = false;
-            i = scanStartTag(i, &isEmptyElement);
-            if (!isEmptyElement)
-                ++depth;
-            else if (depth == 0)
+            int namespaceDeclarations = 0;
+            i = scanStartTag(i, &isEmptyElement, &namespaceDeclarations);
+            namespaceDeclarations += m_documentTypeNamespaceDeclarations;
+            if (m_overflow == Overflow::None && inScope + namespaceDeclarations > m_maxAttributes)
+                overflowAt(Overflow::NamespaceScope, tagStart);
+            if (!isEmptyElement) {
+                scopes.append(namespaceDeclarations);
+                inScope += namespaceDeclarations;
+            } else if (scopes.isEmpty()) {
                 return;
+            }
         }
         if (i < 0)
             return;
     }
+}
+
+bool XmlAttributeScan::isNamespaceDeclarationAt(qsizetype position) const
+{
+    if (!QStringView(m_text).mid(position).startsWith(QLatin1StringView("xmlns")))
+        return false;
+    const QChar next = charAt(position + 5);
+    return next == QLatin1Char(':') || next == QLatin1Char('=') || next.isSpace();
 }
 
 qsizetype XmlAttributeScan::skipPast(qsizetype from, QLatin1StringView terminator) const
@@ -115,10 +135,15 @@ qsizetype XmlAttributeScan::scanDeclaration(qsizetype from)
     }
     if (count > m_maxAttributes)
         overflowAt(Overflow::DocumentType, from);
+    // A default of an attribute list may declare a namespace in every
+    // element it applies to.
+    const QStringView declaration = QStringView(m_text).mid(from, (i < 0 ? m_text.size() : i) - from);
+    for (qsizetype at = 0; (at = declaration.indexOf(QLatin1StringView("xmlns"), at)) >= 0; at += 5)
+        ++m_documentTypeNamespaceDeclarations;
     return i < 0 || i >= m_text.size() ? -1 : i + 1;
 }
 
-qsizetype XmlAttributeScan::scanStartTag(qsizetype from, bool* isEmptyElement)
+qsizetype XmlAttributeScan::scanStartTag(qsizetype from, bool* isEmptyElement, int* namespaceDeclarations)
 {
     int count = 0;
     qsizetype i = from + 1;
@@ -137,6 +162,8 @@ qsizetype XmlAttributeScan::scanStartTag(qsizetype from, bool* isEmptyElement)
             overflowAt(Overflow::Element, from);
             return -1;
         }
+        if (c.isSpace() && isNamespaceDeclarationAt(i + 1))
+            ++*namespaceDeclarations;
         ++i;
     }
     return i < 0 || i >= m_text.size() ? -1 : i + 1;

@@ -16,11 +16,15 @@ namespace xml_config_impl {
 // A document type declaration can also give elements attributes (defaults
 // of attribute lists, start tags in entity values): it counts as too many
 // when its literals together could stand for more than the limit.
+// The reader also looks up the namespace of every prefixed (and unprefixed)
+// name among all declarations in scope, so those count too: the elements
+// open around a start tag, with it, must declare at most as many namespaces
+// as an element may have attributes.
 // Everything else is left to the stream reader, errors included.
 class XmlAttributeScan
 {
 public:
-    enum class Overflow { None, Element, DocumentType };
+    enum class Overflow { None, Element, DocumentType, NamespaceScope };
 
     XmlAttributeScan(const QString& text, int maxAttributes);
 
@@ -34,7 +38,9 @@ private:
     // after the markup, or -1 when the text ends before it does.
     qsizetype skipPast(qsizetype from, QLatin1StringView terminator) const;
     qsizetype scanDeclaration(qsizetype from);
-    qsizetype scanStartTag(qsizetype from, bool* isEmptyElement);
+    qsizetype scanStartTag(qsizetype from, bool* isEmptyElement, int* namespaceDeclarations);
+    // Whether an attribute named "xmlns" or "xmlns:..." starts at position.
+    bool isNamespaceDeclarationAt(qsizetype position) const;
     // Counts in a literal what may turn into attributes; gives the position
     // after its closing quote, or -1.
     qsizetype scanLiteral(qsizetype from, int* count) const;
@@ -46,6 +52,9 @@ private:
     const int m_maxAttributes;
     Overflow m_overflow = Overflow::None;
     qsizetype m_overflowPosition = -1;
+    // How many namespace declarations the document type declaration may add
+    // to each element.
+    int m_documentTypeNamespaceDeclarations = 0;
 };
 
 } // namespace xml_config_impl

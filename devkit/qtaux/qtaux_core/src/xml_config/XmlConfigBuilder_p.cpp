@@ -92,6 +92,10 @@ XmlConfig XmlConfigBuilder::buildFromText(const QString& text, const QString& pa
                                    "attributes at line %2.")
                         .arg(maxElementAttributes)
                         .arg(scan.lineNumber()));
+    case XmlAttributeScan::Overflow::NamespaceScope:
+        return fail(QStringLiteral("XML element with more than %1 namespace declarations in scope at line %2.")
+                        .arg(maxElementAttributes)
+                        .arg(scan.lineNumber()));
     }
     QXmlStreamReader reader(text);
     if (!reader.readNextStartElement())
