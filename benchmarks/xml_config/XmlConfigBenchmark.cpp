@@ -6,7 +6,8 @@
 // that of the refusal. A document of 32 elements with 1 000 attributes each
 // holds as many attributes as the largest count, all of them read: it must
 // cost about 32 times the single element of 1 000. Each document is made
-// once; only XmlConfig::fromText is timed, the best of a few runs.
+// once; only XmlConfig::fromText is timed, the best of a few runs (of
+// more runs for the single element compared with the 32).
 //
 // Run on one core, with the program built with optimisation:
 //   taskset -c 7 build/benchmarks/oc_bench_xml_config [--counts 1000,32000] [--repetitions N]
@@ -124,7 +125,10 @@ int main(int argc, char** argv)
     }
 
     const int spreadTotal = elementsOfTheSpreadDocument * attributesPerSpreadElement;
-    const double single = bestMicros(elementWithAttributes(attributesPerSpreadElement), repetitions,
+    // The single element runs as many times over as the document has
+    // elements, so that both bests come from the same length of time.
+    const double single = bestMicros(elementWithAttributes(attributesPerSpreadElement),
+                                     repetitions * elementsOfTheSpreadDocument,
                                      [](const XmlConfig& config) {
                                          return config.attributes().size() == attributesPerSpreadElement;
                                      });
