@@ -46,6 +46,9 @@ OperatorLoginDialog::OperatorLoginDialog(ViewContext* viewContext)
     m_operatorLoginField->setTitle(CoreActionsPhrases::operatorLogin());
     m_operatorLoginField->setValidator(new LoginNamesInputValidator(m_operatorLoginField));
     m_operatorPasswordField->setTitle(CoreActionsPhrases::operatorPassword());
+    // A field's message pushes the fields below down instead of hiding them.
+    for (MTextField* field : {m_accountNameField, m_operatorLoginField, m_operatorPasswordField})
+        field->setKeepsRoomForMessage(true);
     m_showPasswordCheckBox->setWordWrap(true);
     m_rememberPasswordCheckBox->setWordWrap(true);
 
