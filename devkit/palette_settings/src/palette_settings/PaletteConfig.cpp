@@ -25,10 +25,21 @@ void PaletteConfig::setNeeds(const PaletteConfigNeeds* needs)
     palette_config_cpp::g_needs = needs;
 }
 
-void PaletteConfig::setMode(bool useSystemMode)
+bool PaletteConfig::isSystemModeSupported()
 {
     const PaletteConfigNeeds* needs = palette_config_cpp::g_needs;
-    m_useSystemMode = useSystemMode && needs != nullptr && needs->isSystemThemeSupported();
+    return needs != nullptr && needs->isSystemThemeSupported();
+}
+
+bool PaletteConfig::isSystemDark()
+{
+    const PaletteConfigNeeds* needs = palette_config_cpp::g_needs;
+    return needs != nullptr && needs->isSystemThemeDark();
+}
+
+void PaletteConfig::setMode(bool useSystemMode)
+{
+    m_useSystemMode = useSystemMode && isSystemModeSupported();
 }
 
 const QList<QColor>& PaletteConfig::tintColors()
@@ -58,7 +69,7 @@ void PaletteConfig::fromOpts(const Opts& opts)
 {
     setMode(opts.getBool(QStringLiteral("m_useSystemMode"), false));
     if (m_useSystemMode)
-        m_isDarkMode = palette_config_cpp::g_needs->isSystemThemeDark();
+        m_isDarkMode = isSystemDark();
     else
         m_isDarkMode = opts.getBool(QStringLiteral("m_isDarkMode"), true);
     m_tintColorLight = readColor(opts, QStringLiteral("m_tintColorLight"));

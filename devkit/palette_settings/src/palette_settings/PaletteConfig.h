@@ -48,6 +48,9 @@ public:
     // The desktop's light/dark setting, not owned; null (the start) means
     // the system does not report one.
     static void setNeeds(const PaletteConfigNeeds* needs);
+    // Whether the system reports its light/dark setting, and whether it is dark.
+    static bool isSystemModeSupported();
+    static bool isSystemDark();
 
 private:
     static QColor readColor(const Opts& opts, const QString& key);

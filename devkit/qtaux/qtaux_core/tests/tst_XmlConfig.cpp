@@ -175,6 +175,9 @@ private slots:
             << "<a/><b/>garbage<" << node("a");
         QTest::newRow("namespace prefixes dropped")
             << "<p:a xmlns:p=\"urn:x\" p:k=\"v\"/>" << node("a", {{"k", "v"}});
+        QTest::newRow("one local name under two prefixes: its first place, the last value")
+            << "<a xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" p:k=\"1\" x=\"2\" q:k=\"3\"/>"
+            << node("a", {{"k", "3"}, {"x", "2"}});
         QTest::newRow("entities and character data")
             << "<a>&lt;&#65;<![CDATA[&]]></a>" << node("a", {}, "<A&");
         QTest::newRow("include stays an element in a text")

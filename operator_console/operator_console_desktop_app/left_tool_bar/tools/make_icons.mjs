@@ -1,12 +1,14 @@
-// Makes the icons of the left tool bar (../resources/icons) and the status
-// bar's lock (../../status_bar/resources/lock-icon.svg) from the Tabler icon
-// set (@tabler/icons, MIT licence), pinned in package.json and
+// Makes the icons of the left tool bar (../resources/icons), the status
+// bar's lock (../../status_bar/resources/lock-icon.svg), the options pages'
+// tab icons (../../options_dialog/resources) and the palette page's icon
+// (devkit/palette_settings/palette_settings_gui/resources) from the Tabler
+// icon set (@tabler/icons, MIT licence), pinned in package.json and
 // package-lock.json:
 //
 //   cd operator_console/operator_console_desktop_app/left_tool_bar/tools && npm ci && node make_icons.mjs
 //
 // Each icon is the named 24 × 24 outline drawing scaled onto a 16 × 16 view
-// box. The tool bar's icons are black, so that the button style can tint
+// box. The tool bar's and the options pages' icons are black, so that the button style can tint
 // them; the lock keeps its own grey. Every file names its source in a
 // comment; the output is committed, so a build needs no registry.
 
@@ -18,6 +20,8 @@ const here = dirname(fileURLToPath(import.meta.url));
 const iconsPackage = join(here, 'node_modules', '@tabler', 'icons');
 const iconsDir = join(here, '..', 'resources', 'icons');
 const statusBarDir = join(here, '..', '..', 'status_bar', 'resources');
+const optionsDialogDir = join(here, '..', '..', 'options_dialog', 'resources');
+const paletteSettingsDir = join(here, '..', '..', '..', '..', 'devkit', 'palette_settings', 'palette_settings_gui', 'resources');
 
 // File, Tabler outline icon, colour, folder.
 const catalogue = [
@@ -34,6 +38,17 @@ const catalogue = [
   ['connecting1-icon.svg', 'circle-chevron-left', '#000000', iconsDir],
   ['connecting2-icon.svg', 'circle-chevron-right', '#000000', iconsDir],
   ['lock-icon.svg', 'lock-check', '#727a84', statusBarDir],
+  ['events-icon.svg', 'bell', '#000000', optionsDialogDir],
+  ['general-icon.svg', 'adjustments-horizontal', '#000000', optionsDialogDir],
+  ['view-icon.svg', 'layout-sidebar', '#000000', optionsDialogDir],
+  ['rooms-icon.svg', 'messages', '#000000', optionsDialogDir],
+  ['login-icon.svg', 'key', '#000000', optionsDialogDir],
+  ['diagnostics-icon.svg', 'stethoscope', '#000000', optionsDialogDir],
+  ['network-proxy-icon.svg', 'network', '#000000', optionsDialogDir],
+  ['regional-icon.svg', 'world', '#000000', optionsDialogDir],
+  ['text-message-pane-icon.svg', 'message-2', '#000000', optionsDialogDir],
+  ['message-input-area-icon.svg', 'keyboard', '#000000', optionsDialogDir],
+  ['palette-settings-icon.svg', 'palette', '#000000', paletteSettingsDir],
 ];
 
 const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;
@@ -57,6 +72,6 @@ function iconSvg(file, icon, colour) {
 
 for (const [file, icon, colour, folder] of catalogue)
   writeFileSync(join(folder, file), iconSvg(file, icon, colour));
-writeFileSync(join(iconsDir, 'LICENSE'), readFileSync(join(iconsPackage, 'LICENSE')));
-writeFileSync(join(statusBarDir, 'LICENSE'), readFileSync(join(iconsPackage, 'LICENSE')));
+for (const folder of new Set(catalogue.map((row) => row[3])))
+  writeFileSync(join(folder, 'LICENSE'), readFileSync(join(iconsPackage, 'LICENSE')));
 console.log(`${catalogue.length} icons from @tabler/icons ${version} written`);

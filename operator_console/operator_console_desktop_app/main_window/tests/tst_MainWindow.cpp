@@ -13,7 +13,7 @@
 #include "files_transfer/FilesTransferDialog.h"
 #include "model_events/ConsoleModelEvents.h"
 #include "operators/OperatorInvitationWidget.h"
-#include "options/OptionsWidget.h"
+#include "options_gui_kit/OptionsWidget.h"
 #include "palette_settings/PaletteConfig.h"
 #include "system_theme_watcher/SystemThemeWatcher.h"
 #include "tool_widget/ToolWidget.h"
@@ -272,7 +272,6 @@ private slots:
         auto* options = found.first()->findChild<OptionsWidget*>();
         QVERIFY(options != nullptr);
         QCOMPARE(options->profile(), second);
-        QCOMPARE(options->currentPage(), QStringLiteral("GeneralOptionsPage"));
 
         // Deleting the profile deletes its window at once.
         QVERIFY(Config::instance()->deleteProfile(QStringLiteral("second")));

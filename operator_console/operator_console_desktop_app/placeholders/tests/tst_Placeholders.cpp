@@ -1,8 +1,7 @@
 #include "corner_notifications/CornerNotifications.h"
 #include "live_update/LiveUpdate.h"
-#include "options/OptionsAction.h"
 #include "options/OptionsDialog.h"
-#include "options/OptionsWidget.h"
+#include "options_gui_kit/OptionsWidget.h"
 #include "room_actions/RoomActionsPlaceholder.h"
 #include "sounds/NotificationSoundPlayer.h"
 
@@ -81,20 +80,7 @@ private slots:
         OptionsDialog::destroyInstance();
 
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
-        widget->setCurrentPage("LoginOptionsPage");
-        QCOMPARE(widget->currentPage(), QString("LoginOptionsPage"));
-    }
-
-    void theOptionsActionAsksForTheProfilesOptions()
-    {
-        OptionsAction action(profile()->profileName(), nullptr);
-        QCOMPARE(action.text(), QString("Options…"));
-        QCOMPARE(action.shortcut(), QKeySequence("Ctrl+O"));
-        QCOMPARE(action.menuRole(), QAction::PreferencesRole);
-        QSignalSpy requested(profile(), &Profile::showOptionsWidgetRequested);
-        action.trigger();
-        QCOMPARE(requested.count(), 1);
-        QCOMPARE(requested.at(0).at(1).toString(), QString());
+        QCOMPARE(widget->profile(), profile());
     }
 
     void roomActionsAreDisabledAndStayOutOfMenus()

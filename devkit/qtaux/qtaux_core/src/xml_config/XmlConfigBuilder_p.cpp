@@ -102,9 +102,12 @@ XmlConfig XmlConfigBuilder::buildElement(QXmlStreamReader& reader, const QString
     }
 
     const QString name = reader.name().toString();
-    StringToStringOrderedMap attributes;
-    for (const QXmlStreamAttribute& attribute : reader.attributes())
-        attributes.insert(attribute.name().toString(), attribute.value().toString());
+    const QXmlStreamAttributes xmlAttributes = reader.attributes();
+    QList<StringToStringOrderedMap::Pair> attributePairs;
+    attributePairs.reserve(xmlAttributes.size());
+    for (const QXmlStreamAttribute& attribute : xmlAttributes)
+        attributePairs.append({attribute.name().toString(), attribute.value().toString()});
+    const StringToStringOrderedMap attributes(attributePairs);
     QString text;
     QList<XmlConfig> children;
 

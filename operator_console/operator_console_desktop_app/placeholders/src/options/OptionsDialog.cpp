@@ -1,6 +1,6 @@
 #include "options/OptionsDialog.h"
 
-#include "options/OptionsWidget.h"
+#include "options_gui_kit/OptionsWidget.h"
 
 #include "internationalization/CommonPhrases.h"
 
@@ -16,7 +16,7 @@ QPointer<OptionsDialog>& instancePointer()
 
 } // namespace options_dialog_cpp
 
-OptionsDialog::OptionsDialog() : QDialog(nullptr)
+OptionsDialog::OptionsDialog()
 {
     setWindowTitle(CommonPhrases::options());
 }
@@ -41,4 +41,9 @@ void OptionsDialog::destroyInstance()
 OptionsWidget* OptionsDialog::createOperatorConsoleOptionsWidget(Profile* profile, QWidget* parent)
 {
     return new OptionsWidget(profile, parent);
+}
+
+OptionsWidget* OptionsDialog::createOptionsWidget(Profile* profile)
+{
+    return createOperatorConsoleOptionsWidget(profile, nullptr);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-// Stands in for the application's options dialog until the options pages are built.
+// Stands in for the application's options dialog until the options pages
+// are built: its options widget has no pages yet.
 
-#include <QDialog>
+#include "options_gui_kit/OptionsDialogBase.h"
 
 class OptionsWidget;
 class Profile;
 
 // The application-wide options dialog.
-class OptionsDialog : public QDialog
+class OptionsDialog : public OptionsDialogBase
 {
     Q_OBJECT
 
@@ -20,6 +21,8 @@ public:
 
     // A new options widget with the profile's pages.
     static OptionsWidget* createOperatorConsoleOptionsWidget(Profile* profile, QWidget* parent);
+
+    OptionsWidget* createOptionsWidget(Profile* profile) override;
 
 private:
     OptionsDialog();

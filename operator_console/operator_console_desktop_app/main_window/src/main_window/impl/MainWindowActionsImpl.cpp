@@ -8,7 +8,7 @@
 #include "main_menu/MainContextMenu.h"
 
 #include "global_actions/GlobalActions.h"
-#include "options/OptionsAction.h"
+#include "options_gui_kit/OptionsAction.h"
 #include "view_context/ViewContext.h"
 
 #include "application_config_core/Profile.h"

@@ -34,7 +34,7 @@
 #include "network_events/Network.h"
 #include "operators/OperatorInvitationWidget.h"
 #include "options/OptionsDialog.h"
-#include "options/OptionsWidget.h"
+#include "options_gui_kit/OptionsWidget.h"
 #include "palette_settings/PaletteConfig.h"
 #include "prime/StringUtil.h"
 #include "view_context/RoomActions.h"

@@ -5,7 +5,7 @@
 #include <QString>
 
 // The menu action "Options…" of one profile: asks the settings store to show
-// that profile's options.
+// that profile's options (the profile is made when missing).
 class OptionsAction : public MAction
 {
 public:

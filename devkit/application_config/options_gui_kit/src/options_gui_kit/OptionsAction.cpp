@@ -1,4 +1,4 @@
-#include "options/OptionsAction.h"
+#include "options_gui_kit/OptionsAction.h"
 
 #include "Glyphs.h"
 #include "application_config_core/ApplicationConfig.h"

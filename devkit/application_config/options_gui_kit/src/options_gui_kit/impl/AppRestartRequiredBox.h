@@ -1,0 +1,18 @@
+#pragma once
+
+#include "mmenu/MMenu.h"
+
+namespace options_widget_impl {
+
+// The notice that a saved change takes effect only after a restart; "Got it"
+// closes it, and its end clears the settings store's restart flag.
+class AppRestartRequiredBox : public MMenu
+{
+public:
+    explicit AppRestartRequiredBox(QWidget* parent);
+    ~AppRestartRequiredBox() override;
+
+    static QString noticeText();
+};
+
+} // namespace options_widget_impl
