@@ -274,8 +274,10 @@ void previews()
         return true;
     };
 
+    // Sleeps until the next event (the ticker wakes it at the latest), so
+    // that the processor time counted is the view's, not this loop's.
     while (!allShown() && total.elapsed() < 60000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const qint64 doneMs = total.elapsed();
     auto* timing = static_cast<TimingApplication*>(qApp);
     timing->m_watching = false;

@@ -40,6 +40,7 @@ private slots:
 
 private:
     void checkSize(qint64 size);
+    void takeReceivedBytes();
 
     QUrl m_resourceUrl;
     QNetworkAccessManager* m_networkAccessManager;
