@@ -84,9 +84,13 @@ void AcceptCallButton::handleAutoAcceptCall()
     if (!m_viewContext->model()->myOperatorPermissions()->canAutoAcceptChats()
         || !RoomTabPaneConfig::getFrom(m_viewContext->profile()).acceptVisitorCallsAutomatically())
         return;
-    const qint64 roomId = m_roomId;
-    ViewContext* viewContext = m_viewContext;
-    QTimer::singleShot(0, this, [viewContext, roomId] { viewContext->controller()->acceptVisitorCall(roomId); });
+    // Checked again when the acceptance runs: another tab of the room (one
+    // of a content the pane is replacing) may have accepted it meanwhile.
+    QTimer::singleShot(0, this, [this] {
+        const Room* waiting = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
+        if (waiting != nullptr && waiting->isVisitorCallUnanswered())
+            m_viewContext->controller()->acceptVisitorCall(m_roomId);
+    });
     hide();
     m_readjustTimer = new QTimer(this);
     m_readjustTimer->setSingleShot(true);
