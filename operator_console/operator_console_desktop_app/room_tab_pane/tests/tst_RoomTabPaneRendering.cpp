@@ -2,6 +2,7 @@
 
 #include "room_tab_pane/impl/AcceptCallButton.h"
 #include "room_tab_pane/impl/Actions.h"
+#include "room_tab_pane/impl/LeaveAllRoomsConfirmationMessageBox.h"
 #include "room_tab_pane/impl/RoomTabsSectionHeaderSwitch.h"
 
 #include "OcTest.h"

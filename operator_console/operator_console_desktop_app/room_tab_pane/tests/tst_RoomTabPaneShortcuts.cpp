@@ -1,7 +1,7 @@
 #include "RoomTabPaneFixture.h"
 
 #include "room_tab_pane/impl/Actions.h"
-#include "room_tab_pane/impl/RoomTabsSectionHeaderSwitch.h"
+#include "room_tab_pane/impl/LeaveAllRoomsConfirmationMessageBox.h"
 
 #include "OcTest.h"
 

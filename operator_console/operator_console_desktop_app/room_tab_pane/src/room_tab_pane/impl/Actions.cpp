@@ -1,7 +1,7 @@
 #include "room_tab_pane/impl/Actions.h"
 
+#include "room_tab_pane/impl/LeaveAllRoomsConfirmationMessageBox.h"
 #include "room_tab_pane/impl/RoomTabPaneUtil.h"
-#include "room_tab_pane/impl/RoomTabsSectionHeaderSwitch.h"
 
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"

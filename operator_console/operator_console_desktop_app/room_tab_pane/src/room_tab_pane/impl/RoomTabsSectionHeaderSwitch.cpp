@@ -1,15 +1,10 @@
 #include "room_tab_pane/impl/RoomTabsSectionHeaderSwitch.h"
 
-#include "view_context/ViewContext.h"
-
-#include "mbutton/MButton.h"
-
 #include "FontUtil.h"
 #include "MPalette.h"
 #include "PaintUtil.h"
 
 #include <QPainter>
-#include <QTimer>
 
 namespace room_tab_pane_impl {
 
@@ -49,27 +44,6 @@ void RoomTabsSectionHeaderSwitch::paintEvent(QPaintEvent* event)
             PaintUtil::drawFrameEdges(palette->bg(2), Qt::BottomEdge, &painter);
     }
     MCheckBox::paintEvent(event);
-}
-
-LeaveAllRoomsConfirmationMessageBox::LeaveAllRoomsConfirmationMessageBox(ViewContext* viewContext, QWidget* parent)
-    : MMessageBox(parent)
-    , m_viewContext(viewContext)
-{
-    const QString question = QStringLiteral("Are you sure you want to close all rooms?");
-    setWindowTitle(question);
-    setText(MMessageBox::toHtml(question));
-    auto* yes = new MButton(QStringLiteral("Yes"), this);
-    auto* no = new MButton(QStringLiteral("No"), this);
-    setButtons({yes, no});
-    connect(yes, &QAbstractButton::clicked, this, &LeaveAllRoomsConfirmationMessageBox::onYesClicked);
-    connect(no, &QAbstractButton::clicked, this, &QObject::deleteLater);
-    QTimer::singleShot(0, yes, [yes] { yes->setFocus(); });
-}
-
-void LeaveAllRoomsConfirmationMessageBox::onYesClicked()
-{
-    m_viewContext->leaveAllRooms();
-    deleteLater();
 }
 
 } // namespace room_tab_pane_impl
