@@ -1,0 +1,6 @@
+#include "TextCompleter.h"
+
+TextCompleter::TextCompleter(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,19 @@
+#include "impl/undo_stack/UndoStackState.h"
+
+#include "impl/undo_stack/UndoCommandBase.h"
+
+namespace text_message_editor_gui_impl {
+
+UndoStackState::UndoStackState(const TextWithObjects& content, const QList<UndoCommandBase*>& commands, int index)
+    : content(content)
+    , commands(commands)
+    , index(index)
+{
+}
+
+UndoStackState::~UndoStackState()
+{
+    qDeleteAll(commands);
+}
+
+} // namespace text_message_editor_gui_impl

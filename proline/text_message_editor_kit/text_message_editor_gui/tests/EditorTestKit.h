@@ -1,0 +1,180 @@
+#pragma once
+
+// Fakes and helpers of the message editor tests: a view config whose answers
+// the test sets, a spell checker over a small word list, a completer that
+// records what it is asked, and an editor made with them.
+
+#include "TextCompleter.h"
+#include "TextMessageEditor.h"
+#include "TextMessageEditorSpellChecker.h"
+#include "TextMessageEditorViewConfig.h"
+#include "impl/TextEditor.h"
+#include "impl/TextMessageEditorImpl.h"
+#include "impl/undo_stack/UndoStack.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace editor_test_kit {
+
+class FakeViewConfig : public TextMessageEditorViewConfig
+{
+public:
+    FakeViewConfig()
+        : TextMessageEditorViewConfig(nullptr)
+    {
+    }
+
+    EnterKeyBehavior enterKeyBehavior() override
+    {
+        ++enterKeyBehaviorReads;
+        return behavior;
+    }
+    QFont font(const QPaintDevice*) override { return primaryFont; }
+    QFont secondaryFont(const QPaintDevice*) override { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+    bool isRightToLeft() override { return rightToLeft; }
+    void setLayoutDirection(Qt::LayoutDirection) override {}
+    bool useSymbolicEmoticons() override { return symbolic; }
+    bool isFileDropEnabled() override { return fileDropEnabled; }
+    bool useMMenuContextMenu() override { return mmenu; }
+
+    EnterKeyBehavior behavior;
+    QFont primaryFont = QFont(QStringLiteral("Noto Sans"), 10);
+    bool rightToLeft = false;
+    bool symbolic = true;
+    bool fileDropEnabled = true;
+    bool mmenu = false;
+    int enterKeyBehaviorReads = 0;
+};
+
+// Words are runs of letters; "http://…" and "…@…" runs are links and
+// addresses; the words of the wrong list are misspelt until added.
+class FakeSpellChecker : public TextMessageEditorSpellChecker
+{
+public:
+    FakeSpellChecker()
+        : TextMessageEditorSpellChecker(nullptr)
+    {
+    }
+
+    bool isEnabled() override { return enabled; }
+    bool isCorrect(const QString& word) override
+    {
+        ++isCorrectCalls;
+        return !enabled || !wrong.contains(word.toLower());
+    }
+    QStringList suggestions(const QString& word) override { return suggestionsByWord.value(word); }
+    void addWordToUserDictionary(const QString& word) override
+    {
+        wrong.remove(word.toLower());
+        emit configured();
+    }
+    QList<Token> tokenize(const QString& text) override
+    {
+        QList<Token> tokens;
+        static const QRegularExpression pieces(QStringLiteral("(https?://\\S+)|(\\S+@\\S+)|(\\p{L}+)|([^\\p{L}]+)"));
+        QRegularExpressionMatchIterator matches = pieces.globalMatch(text);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            const TokenType type = !match.captured(1).isEmpty() ? Url
+                : !match.captured(2).isEmpty()                  ? EmailAddress
+                : !match.captured(3).isEmpty()                  ? Word
+                                                                : Separator;
+            tokens.append(Token(type, match.captured(), int(match.capturedStart())));
+        }
+        return tokens;
+    }
+    void showOptions() override {}
+    void ignoreWord(const QString&) override {}
+    bool isWordSeparator(QChar character) override { return !character.isLetter(); }
+
+    bool enabled = true;
+    QSet<QString> wrong = {QStringLiteral("helo"), QStringLiteral("wrold"), QStringLiteral("teh")};
+    QHash<QString, QStringList> suggestionsByWord = {
+        {QStringLiteral("helo"), {QStringLiteral("hello"), QStringLiteral("help"), QStringLiteral("hero")}}};
+    int isCorrectCalls = 0;
+};
+
+class FakeCompleter : public TextCompleter
+{
+public:
+    void updateCompletion(QWidget*, const QRect&, QTextDocument*, int cursorPosition) override
+    {
+        positions.append(cursorPosition);
+    }
+    bool isActive() override { return active; }
+    void accept() override { calls.append(QStringLiteral("accept")); }
+    void selectNext() override { calls.append(QStringLiteral("next")); }
+    void selectPrevious() override { calls.append(QStringLiteral("previous")); }
+    void cancel() override { calls.append(QStringLiteral("cancel")); }
+
+    bool active = false;
+    QStringList calls;
+    QList<int> positions;
+};
+
+// An editor in a top-level window of a fixed width, with its fakes.
+struct EditorFixture
+{
+    EditorFixture()
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(400, 300);
+        editor = TextMessageEditor::create(&viewConfig, window.get());
+        editor->resize(400, 60);
+        window->show();
+        textEditor = static_cast<text_message_editor_gui_impl::TextMessageEditorImpl*>(editor)->textEditor();
+    }
+
+    QTextDocument* document() const { return textEditor->document(); }
+
+    FakeViewConfig viewConfig;
+    std::unique_ptr<QWidget> window;
+    TextMessageEditor* editor = nullptr;
+    text_message_editor_gui_impl::TextEditor* textEditor = nullptr;
+};
+
+// The document's text in selected-text form: objects as U+FFFC.
+inline QString documentText(QTextDocument* document)
+{
+    return document->toPlainText();
+}
+
+// Makes the editor's cursor select from one position to another.
+inline void select(EditorFixture& f, int from, int to)
+{
+    QTextCursor cursor(f.document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    f.textEditor->setTextCursor(cursor);
+}
+
+inline void moveTo(EditorFixture& f, int position)
+{
+    select(f, position, position);
+}
+
+// Sends the editor a right click a little inside the character at the
+// position.
+inline void sendContextMenuEvent(EditorFixture& f, int position)
+{
+    QTextCursor cursor(f.document());
+    cursor.setPosition(position);
+    const QRect rect = f.textEditor->cursorRect(cursor);
+    const QPoint point(rect.left() + 3, rect.center().y());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, f.textEditor->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(f.textEditor->viewport(), &event);
+}
+
+inline const QString object = QString(QChar::ObjectReplacementCharacter);
+
+} // namespace editor_test_kit

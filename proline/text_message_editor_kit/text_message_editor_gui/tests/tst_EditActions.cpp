@@ -1,0 +1,332 @@
+#include "EditorTestKit.h"
+
+#include "internationalization/Tr.h"
+#include "mmenu/ContextMenuBase.h"
+#include "mmenu/MMenu.h"
+
+#include "OcTest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+using namespace editor_test_kit;
+
+class TestEditActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void actionsFollowTheEditor();
+    void pasteFollowsTheClipboard();
+    void disabledEditorDisablesEveryAction();
+    void actionsActOnTheEditor();
+    void actionOutlivingItsEditorDoesNothing();
+    void tokenAt_data();
+    void tokenAt();
+    void menuOverAMisspeltWord();
+    void menuWithoutSpellingEntries_data();
+    void menuWithoutSpellingEntries();
+    void suggestionReplacesTheWordInOneStep();
+    void addWordRemovesTheUnderline();
+    void popupMenuWhenTheHostAsksForIt();
+    void textsInTheDisplayLanguage();
+};
+
+namespace tst_edit_actions_cpp {
+
+struct Actions
+{
+    explicit Actions(TextMessageEditor* editor)
+    {
+        for (int type = 0; type < 6; ++type) {
+            all.append(TextMessageEditor::createAction(editor, EditActionType(type), &owner));
+        }
+    }
+    QAction* at(EditActionType type) const { return all.at(int(type)); }
+    QString enabled() const
+    {
+        QString flags;
+        for (QAction* action : all) {
+            flags += action->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        return flags;
+    }
+
+    QObject owner;
+    QList<QAction*> all;
+};
+
+// Opens the editor's context menu at the middle of the character at the
+// position and returns it once shown.
+QMenu* openMenuAt(EditorFixture& f, int position)
+{
+    sendContextMenuEvent(f, position);
+    QMenu* menu = f.textEditor->findChild<QMenu*>();
+    if (menu && !QTest::qWaitFor([&] { return menu->isVisible(); })) {
+        return nullptr;
+    }
+    return menu;
+}
+
+QStringList entries(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+const QStringList editEntries = {"Undo", "Redo", "-", "Cut", "Copy", "Paste", "-", "Select All"};
+
+bool isUnderlined(QTextDocument* document, int position)
+{
+    const QTextBlock block = document->findBlock(position);
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        const int offset = position - block.position();
+        if (range.start <= offset && offset < range.start + range.length
+            && range.format.underlineStyle() == QTextCharFormat::WaveUnderline) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace tst_edit_actions_cpp
+
+using namespace tst_edit_actions_cpp;
+
+void TestEditActions::actionsFollowTheEditor()
+{
+    EditorFixture f;
+    QApplication::clipboard()->clear();
+    Actions actions(f.editor);
+    // Cut, Copy, Paste, Undo, Redo, Select All.
+    QCOMPARE(actions.enabled(), QStringLiteral("000001"));
+    QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
+    QCOMPARE(actions.enabled(), QStringLiteral("000101"));
+    f.editor->selectAll();
+    QCOMPARE(actions.enabled(), QStringLiteral("110101"));
+    f.editor->undo();
+    QCOMPARE(actions.enabled(), QStringLiteral("000011"));
+    QCOMPARE(actions.at(EditActionType::Copy)->shortcut(), QKeySequence(QKeySequence::Copy));
+}
+
+void TestEditActions::pasteFollowsTheClipboard()
+{
+    EditorFixture f;
+    QApplication::clipboard()->clear();
+    Actions actions(f.editor);
+    QAction* paste = actions.at(EditActionType::Paste);
+    QVERIFY(!paste->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    QTRY_VERIFY(paste->isEnabled());
+    auto* image = new QMimeData;
+    image->setImageData(QImage(2, 2, QImage::Format_ARGB32));
+    QApplication::clipboard()->setMimeData(image);
+    QTRY_VERIFY(paste->isEnabled());
+    f.viewConfig.fileDropEnabled = false;
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    QTRY_VERIFY(!paste->isEnabled());
+}
+
+void TestEditActions::disabledEditorDisablesEveryAction()
+{
+    EditorFixture f;
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
+    f.editor->selectAll();
+    Actions actions(f.editor);
+    QCOMPARE(actions.enabled(), QStringLiteral("111101"));
+    f.editor->setEnabled(false);
+    QCOMPARE(actions.enabled(), QStringLiteral("000000"));
+    f.editor->setEnabled(true);
+    QCOMPARE(actions.enabled(), QStringLiteral("111101"));
+}
+
+void TestEditActions::actionsActOnTheEditor()
+{
+    EditorFixture f;
+    Actions actions(f.editor);
+    QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
+    actions.at(EditActionType::SelectAll)->trigger();
+    QVERIFY(f.editor->hasSelection());
+    actions.at(EditActionType::Cut)->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abc"));
+    QVERIFY(f.editor->isEmpty());
+    actions.at(EditActionType::Paste)->trigger();
+    actions.at(EditActionType::Paste)->trigger();
+    QCOMPARE(f.editor->text(), QStringLiteral("abcabc"));
+    actions.at(EditActionType::Undo)->trigger();
+    QCOMPARE(f.editor->text(), QStringLiteral("abc"));
+    actions.at(EditActionType::Redo)->trigger();
+    QCOMPARE(f.editor->text(), QStringLiteral("abcabc"));
+}
+
+void TestEditActions::actionOutlivingItsEditorDoesNothing()
+{
+    std::unique_ptr<QAction> undo;
+    {
+        EditorFixture f;
+        QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
+        undo.reset(TextMessageEditor::createAction(f.editor, EditActionType::Undo, nullptr));
+        QVERIFY(undo->isEnabled());
+    }
+    undo->trigger();
+    QVERIFY(undo->isEnabled());
+}
+
+void TestEditActions::tokenAt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<int>("tokenPosition");
+    QTest::newRow("inside a word") << "ab cd" << 1 << "ab" << 0;
+    QTest::newRow("word end") << "ab cd" << 2 << "ab" << 0;
+    QTest::newRow("touching tokens: the earlier") << "ab, cd" << 2 << "ab" << 0;
+    QTest::newRow("start of the next") << "ab, cd" << 3 << ", " << 2;
+    QTest::newRow("after the last") << "ab" << 3 << "" << -1;
+    QTest::newRow("no tokens") << "" << 0 << "" << -1;
+}
+
+void TestEditActions::tokenAt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(QString, token);
+    QFETCH(int, tokenPosition);
+    FakeSpellChecker checker;
+    const TextMessageEditorSpellChecker::Token found = checker.tokenAt(text, position);
+    QCOMPARE(found.isNull, tokenPosition < 0);
+    QCOMPARE(found.text, token);
+    QCOMPARE(found.position, qMax(tokenPosition, 0));
+}
+
+void TestEditActions::menuOverAMisspeltWord()
+{
+    EditorFixture f;
+    FakeSpellChecker checker;
+    f.editor->setSpellChecker(&checker);
+    f.editor->setText(QStringLiteral("say helo and wrold"));
+    QMenu* menu = openMenuAt(f, 5);
+    QVERIFY(menu);
+    const QStringList withSuggestions =
+        editEntries + QStringList{"-", "Add word to user dictionary", "hello", "help", "hero"};
+    QCOMPARE(entries(menu), withSuggestions);
+    QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QKeySequence::Undo));
+    menu->close();
+    QTRY_VERIFY(!f.textEditor->findChild<QMenu*>());
+
+    menu = openMenuAt(f, 14);
+    const QStringList withoutSuggestions = editEntries + QStringList{"-", "Add word to user dictionary"};
+    QCOMPARE(entries(menu), withoutSuggestions);
+    menu->close();
+}
+
+void TestEditActions::menuWithoutSpellingEntries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("correct word") << "say good" << 5 << true;
+    QTest::newRow("link") << "see http://helo.example/teh" << 12 << true;
+    QTest::newRow("address") << "mail helo@teh.example" << 6 << true;
+    QTest::newRow("checker off") << "say helo" << 5 << false;
+}
+
+void TestEditActions::menuWithoutSpellingEntries()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(bool, enabled);
+    EditorFixture f;
+    FakeSpellChecker checker;
+    checker.enabled = enabled;
+    f.editor->setSpellChecker(&checker);
+    f.editor->setText(text);
+    QMenu* menu = openMenuAt(f, position);
+    QVERIFY(menu);
+    QCOMPARE(entries(menu), editEntries);
+    menu->close();
+}
+
+void TestEditActions::suggestionReplacesTheWordInOneStep()
+{
+    EditorFixture f;
+    FakeSpellChecker checker;
+    f.editor->setSpellChecker(&checker);
+    f.editor->setText(QStringLiteral("say\nhelo there"));
+    QMenu* menu = openMenuAt(f, 6);
+    QVERIFY(menu);
+    QAction* help = menu->actions().at(editEntries.size() + 3);
+    QCOMPARE(help->text(), QStringLiteral("help"));
+    help->trigger();
+    QCOMPARE(f.editor->text(), QStringLiteral("say\nhelp there"));
+    QCOMPARE(f.textEditor->textCursor().position(), 8);
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("say\nhelo there"));
+    QVERIFY(!f.editor->isUndoAvailable());
+}
+
+void TestEditActions::addWordRemovesTheUnderline()
+{
+    EditorFixture f;
+    FakeSpellChecker checker;
+    f.editor->setSpellChecker(&checker);
+    f.editor->setText(QStringLiteral("helo\nhelo"));
+    QVERIFY(isUnderlined(f.document(), 6));
+    QMenu* menu = openMenuAt(f, 1);
+    QVERIFY(menu);
+    menu->actions().at(editEntries.size() + 1)->trigger();
+    QVERIFY(!isUnderlined(f.document(), 0));
+    QVERIFY(!isUnderlined(f.document(), 6));
+    menu->close();
+}
+
+void TestEditActions::popupMenuWhenTheHostAsksForIt()
+{
+    EditorFixture f;
+    f.viewConfig.mmenu = true;
+    FakeSpellChecker checker;
+    f.editor->setSpellChecker(&checker);
+    f.editor->setText(QStringLiteral("helo"));
+    sendContextMenuEvent(f, 1);
+    MMenu* menu = f.window->findChild<MMenu*>();
+    QVERIFY(menu);
+    QVERIFY(!f.textEditor->findChild<QMenu*>());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts.append(action->text());
+    }
+    QCOMPARE(texts, (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Select All", "Add word to user dictionary",
+                                 "hello", "help", "hero"}));
+    delete menu;
+}
+
+void TestEditActions::textsInTheDisplayLanguage()
+{
+    EditorFixture f;
+    const auto cutText = [&] {
+        std::unique_ptr<QAction> cut(TextMessageEditor::createAction(f.editor, EditActionType::Cut, nullptr));
+        return cut->text();
+    };
+    Tr::setLanguage(Tr::German);
+    QCOMPARE(cutText(), QStringLiteral("Ausschneiden"));
+    Tr::setLanguage(Tr::Chinese);
+    QCOMPARE(cutText(), QStringLiteral("剪切"));
+    // No Romanian texts: English.
+    Tr::setLanguage(Tr::Romanian);
+    QCOMPARE(cutText(), QStringLiteral("Cut"));
+    Tr::setLanguage(Tr::English);
+}
+
+OC_TEST_MAIN(TestEditActions)
+#include "tst_EditActions.moc"

@@ -1,0 +1,124 @@
+#include "EditorTestKit.h"
+
+#include "OcTest.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+using namespace editor_test_kit;
+
+class TestSpellCheckHighlighter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyWrongWordsAreUnderlined();
+    void switchedOffCheckerUnderlinesNothingUntilConfigured();
+    void sameCheckerTwiceChecksOnce();
+    void nullOrDestroyedCheckerStopsChecking();
+    void addingAWordRemovesItsUnderlinesAtOnce();
+    void underliningIsNoEdit();
+};
+
+namespace tst_spell_check_highlighter_cpp {
+
+// Underlined stretches of every paragraph as "paragraph:start+length".
+QStringList underlines(QTextDocument* document)
+{
+    QStringList found;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline
+                && range.format.underlineColor() == QColor(Qt::red)) {
+                found.append(QStringLiteral("%1:%2+%3").arg(block.blockNumber()).arg(range.start).arg(range.length));
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace tst_spell_check_highlighter_cpp
+
+using tst_spell_check_highlighter_cpp::underlines;
+
+void TestSpellCheckHighlighter::onlyWrongWordsAreUnderlined()
+{
+    EditorFixture f;
+    FakeSpellChecker checker;
+    f.editor->setText(QStringLiteral("helo good http://teh.example/helo\nme@teh.example wrold"));
+    f.editor->setSpellChecker(&checker);
+    QCOMPARE(underlines(f.document()), (QStringList{"0:0+4", "1:15+5"}));
+    QTest::keyClicks(f.textEditor, QStringLiteral(" teh"));
+    QCOMPARE(underlines(f.document()).last(), QStringLiteral("1:21+3"));
+}
+
+void TestSpellCheckHighlighter::switchedOffCheckerUnderlinesNothingUntilConfigured()
+{
+    EditorFixture f;
+    FakeSpellChecker checker;
+    checker.enabled = false;
+    f.editor->setText(QStringLiteral("helo\nwrold"));
+    f.editor->setSpellChecker(&checker);
+    QVERIFY(underlines(f.document()).isEmpty());
+    checker.enabled = true;
+    emit checker.configured();
+    QCOMPARE(underlines(f.document()).size(), 2);
+}
+
+void TestSpellCheckHighlighter::sameCheckerTwiceChecksOnce()
+{
+    EditorFixture f;
+    FakeSpellChecker checker;
+    f.editor->setText(QStringLiteral("one two"));
+    f.editor->setSpellChecker(&checker);
+    const int calls = checker.isCorrectCalls;
+    QVERIFY(calls > 0);
+    f.editor->setSpellChecker(&checker);
+    QCOMPARE(checker.isCorrectCalls, calls);
+}
+
+void TestSpellCheckHighlighter::nullOrDestroyedCheckerStopsChecking()
+{
+    EditorFixture f;
+    auto checker = std::make_unique<FakeSpellChecker>();
+    f.editor->setText(QStringLiteral("helo"));
+    f.editor->setSpellChecker(checker.get());
+    f.editor->setSpellChecker(nullptr);
+    QCOMPARE(underlines(f.document()).size(), 1);
+    QTest::keyClicks(f.textEditor, QStringLiteral(" x"));
+    QVERIFY(underlines(f.document()).isEmpty());
+
+    f.editor->setSpellChecker(checker.get());
+    checker.reset();
+    QTest::keyClicks(f.textEditor, QStringLiteral(" teh"));
+    QVERIFY(underlines(f.document()).isEmpty());
+}
+
+void TestSpellCheckHighlighter::addingAWordRemovesItsUnderlinesAtOnce()
+{
+    EditorFixture f;
+    FakeSpellChecker checker;
+    f.editor->setText(QStringLiteral("helo\nsay helo"));
+    f.editor->setSpellChecker(&checker);
+    QCOMPARE(underlines(f.document()).size(), 2);
+    checker.addWordToUserDictionary(QStringLiteral("helo"));
+    QVERIFY(underlines(f.document()).isEmpty());
+}
+
+void TestSpellCheckHighlighter::underliningIsNoEdit()
+{
+    EditorFixture f;
+    FakeSpellChecker checker;
+    QTest::keyClicks(f.textEditor, QStringLiteral("helo"));
+    f.editor->setSpellChecker(&checker);
+    emit checker.configured();
+    QCOMPARE(f.textEditor->undoStack()->commandCount(), 1);
+    QTest::keyClicks(f.textEditor, QStringLiteral("x"));
+    QCOMPARE(f.textEditor->undoStack()->commandCount(), 1);
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QString());
+}
+
+OC_TEST_MAIN(TestSpellCheckHighlighter)
+#include "tst_SpellCheckHighlighter.moc"

@@ -1,0 +1,389 @@
+#include "EditorTestKit.h"
+
+#include "emoticons/EmoticonTestData.h"
+#include "impl/undo_stack/UndoStack.h"
+
+#include "MessageCapture.h"
+#include "OcTest.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+
+using namespace editor_test_kit;
+using emoticon_test_data::characters;
+using emoticon_test_data::emoticonById;
+
+class TestTextEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sendEmitsTheWholeTextAndChangesNothing();
+    void sendDuringACompositionCommitsItFirst();
+    void upAndEscape();
+    void completerTakesItsKeysWhileActive_data();
+    void completerTakesItsKeysWhileActive();
+    void completionReplacesBackToItsStart();
+    void messageText_data();
+    void messageText();
+    void emoticonFormIsReadAtEachConversion();
+    void copyAndCutWithoutSelectionKeepTheClipboard();
+    void copyAndCutWithSelection();
+    void setTextLeavesNoHistory();
+    void insertTextIsOneStep();
+    void textChangedFollowsTheMessageText();
+    void stateRestoresTextHistorySelectionAndFont();
+    void nullStateEmptiesTheEditor();
+    void stateOutlivesItsEditor();
+    void insertEmoticonInTheConfiguredForm();
+    void viewConfigUpdatesFontAndDirection();
+};
+
+namespace tst_text_editor_cpp {
+
+void startComposition(EditorFixture& f, const QString& preedit)
+{
+    QInputMethodEvent event(preedit, {});
+    QApplication::sendEvent(f.textEditor, &event);
+}
+
+} // namespace tst_text_editor_cpp
+
+using namespace tst_text_editor_cpp;
+
+void TestTextEditor::sendEmitsTheWholeTextAndChangesNothing()
+{
+    EditorFixture f;
+    QSignalSpy send(f.editor, &TextMessageEditor::sendOrUpdateMessage);
+    QTest::keyClick(f.textEditor, Qt::Key_Return);
+    QCOMPARE(send.count(), 1);
+    QCOMPARE(send.first().first().toString(), QString());
+
+    QTest::keyClicks(f.textEditor, QStringLiteral("  hi :) "));
+    QTest::keyClick(f.textEditor, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(send.count(), 2);
+    QCOMPARE(send.last().first().toString(), QStringLiteral("  hi :) "));
+    QCOMPARE(f.editor->text(), QStringLiteral("  hi :) "));
+    QVERIFY(f.editor->isUndoAvailable());
+}
+
+void TestTextEditor::sendDuringACompositionCommitsItFirst()
+{
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("ab"));
+    startComposition(f, QStringLiteral("にほん"));
+    QVERIFY(!f.editor->isEmpty());
+    QCOMPARE(f.editor->text(), QStringLiteral("abにほん"));
+    QSignalSpy send(f.editor, &TextMessageEditor::sendOrUpdateMessage);
+    QTest::keyClick(f.textEditor, Qt::Key_Return);
+    QCOMPARE(send.count(), 1);
+    QCOMPARE(send.first().first().toString(), QStringLiteral("abにほん"));
+    QVERIFY(!f.textEditor->undoStack()->isComposing());
+    QCOMPARE(f.editor->text(), QStringLiteral("abにほん"));
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("ab"));
+}
+
+void TestTextEditor::upAndEscape()
+{
+    EditorFixture f;
+    int editRequests = 0;
+    QObject::connect(f.editor, &TextMessageEditor::editLastTextMessageRequested, [&] {
+        ++editRequests;
+        return true;
+    });
+    QSignalSpy cancel(f.editor, &TextMessageEditor::cancelTextMessageEditingRequested);
+
+    QTest::keyClick(f.textEditor, Qt::Key_Up);
+    QCOMPARE(editRequests, 1);
+    QTest::keyClick(f.textEditor, Qt::Key_Escape);
+    QCOMPARE(cancel.count(), 1);
+
+    QTest::keyClicks(f.textEditor, QStringLiteral("one"));
+    QTest::keyClick(f.textEditor, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(f.textEditor, QStringLiteral("two"));
+    QTest::keyClick(f.textEditor, Qt::Key_Up);
+    QCOMPARE(editRequests, 1);
+    QCOMPARE(f.textEditor->textCursor().blockNumber(), 0);
+}
+
+void TestTextEditor::completerTakesItsKeysWhileActive_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "cancel";
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << "accept";
+    QTest::newRow("Return") << int(Qt::Key_Return) << "accept";
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << "accept";
+    QTest::newRow("Down") << int(Qt::Key_Down) << "next";
+    QTest::newRow("Up") << int(Qt::Key_Up) << "previous";
+}
+
+void TestTextEditor::completerTakesItsKeysWhileActive()
+{
+    QFETCH(int, key);
+    QFETCH(QString, call);
+    EditorFixture f;
+    FakeCompleter completer;
+    f.editor->setTextCompleter(&completer);
+    QSignalSpy send(f.editor, &TextMessageEditor::sendOrUpdateMessage);
+    QSignalSpy cancel(f.editor, &TextMessageEditor::cancelTextMessageEditingRequested);
+    QSignalSpy edit(f.editor, &TextMessageEditor::editLastTextMessageRequested);
+
+    completer.active = true;
+    QTest::keyClick(f.textEditor, Qt::Key(key));
+    QCOMPARE(completer.calls, QStringList{call});
+    QCOMPARE(send.count() + cancel.count() + edit.count(), 0);
+    QCOMPARE(f.editor->text(), QString());
+
+    completer.active = false;
+    completer.calls.clear();
+    QTest::keyClick(f.textEditor, Qt::Key(key));
+    QVERIFY(!completer.calls.contains(call) || call == QLatin1String("cancel"));
+}
+
+void TestTextEditor::completionReplacesBackToItsStart()
+{
+    EditorFixture f;
+    FakeCompleter completer;
+    f.editor->setTextCompleter(&completer);
+    QTest::keyClicks(f.textEditor, QStringLiteral("say hel"));
+    QCOMPARE(completer.positions.last(), 7);
+    emit completer.complete(4, QStringLiteral("hello"));
+    QCOMPARE(f.editor->text(), QStringLiteral("say hello"));
+    QCOMPARE(f.textEditor->textCursor().position(), 9);
+
+    f.editor->commitPendingInput();
+    QCOMPARE(completer.calls.last(), QStringLiteral("cancel"));
+
+    FakeCompleter other;
+    f.editor->setTextCompleter(&other);
+    emit completer.complete(0, QStringLiteral("ignored"));
+    QCOMPARE(f.editor->text(), QStringLiteral("say hello"));
+    f.editor->setTextCompleter(nullptr);
+    emit other.complete(0, QStringLiteral("ignored"));
+    QCOMPARE(f.editor->text(), QStringLiteral("say hello"));
+}
+
+void TestTextEditor::messageText_data()
+{
+    QTest::addColumn<bool>("symbolic");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    const QString smile = characters(U"\U0001F642");
+    QTest::newRow("codes, symbolic") << true << "a :-) b" << "a :-) b";
+    QTest::newRow("emoji, unicode") << false << QStringLiteral("a ") + smile << QStringLiteral("a ") + smile;
+    QTest::newRow("line separator") << true << QStringLiteral("a") + QChar(QChar::LineSeparator) + "b" << "a\nb";
+    QTest::newRow("paragraphs") << true << "a\nb" << "a\nb";
+}
+
+void TestTextEditor::messageText()
+{
+    QFETCH(bool, symbolic);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    EditorFixture f;
+    f.viewConfig.symbolic = symbolic;
+    f.editor->insertText(typed);
+    QVERIFY(f.document()->toPlainText().contains(object) || !typed.contains(QLatin1Char(':')));
+    QCOMPARE(f.editor->text(), expected);
+    f.editor->selectAll();
+    QCOMPARE(f.editor->selectedText(), expected);
+}
+
+void TestTextEditor::emoticonFormIsReadAtEachConversion()
+{
+    EditorFixture f;
+    f.editor->setText(QStringLiteral("hi :-)"));
+    QCOMPARE(f.editor->text(), QStringLiteral("hi :-)"));
+    f.viewConfig.symbolic = false;
+    QCOMPARE(f.editor->text(), QStringLiteral("hi ") + characters(U"\U0001F642"));
+    f.viewConfig.symbolic = true;
+    QCOMPARE(f.editor->text(), QStringLiteral("hi :-)"));
+}
+
+void TestTextEditor::copyAndCutWithoutSelectionKeepTheClipboard()
+{
+    EditorFixture f;
+    QApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
+    QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
+    QTest::keyClick(f.textEditor, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(f.textEditor, Qt::Key_X, Qt::ControlModifier);
+    f.editor->copy();
+    f.editor->cut();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("from elsewhere"));
+    QCOMPARE(f.editor->text(), QStringLiteral("abc"));
+}
+
+void TestTextEditor::copyAndCutWithSelection()
+{
+    EditorFixture f;
+    f.editor->setText(QStringLiteral("one :-) two"));
+    select(f, 0, 6);
+    QTest::keyClick(f.textEditor, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("one :-) "));
+    f.viewConfig.symbolic = false;
+    QTest::keyClick(f.textEditor, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("one ") + characters(U"\U0001F642 "));
+    QCOMPARE(f.editor->text(), QStringLiteral("two"));
+    f.editor->undo();
+    f.viewConfig.symbolic = true;
+    QCOMPARE(f.editor->text(), QStringLiteral("one :-) two"));
+}
+
+void TestTextEditor::setTextLeavesNoHistory()
+{
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("old"));
+    f.editor->selectAll();
+    QSignalSpy undoAvailable(f.editor, &TextMessageEditor::undoAvailable);
+    QSignalSpy redoAvailable(f.editor, &TextMessageEditor::redoAvailable);
+    QSignalSpy textChanged(f.editor, &TextMessageEditor::textChanged);
+    QSignalSpy selectionChanged(f.editor, &TextMessageEditor::selectionChanged);
+    f.editor->setText(QStringLiteral("new :-)"));
+    QCOMPARE(f.document()->toPlainText(), QStringLiteral("new ") + object);
+    QVERIFY(!f.editor->isUndoAvailable());
+    QVERIFY(!f.editor->isRedoAvailable());
+    QCOMPARE(undoAvailable.count(), 1);
+    QCOMPARE(undoAvailable.first().first().toBool(), false);
+    QCOMPARE(redoAvailable.count(), 1);
+    QCOMPARE(textChanged.count(), 1);
+    QCOMPARE(selectionChanged.count(), 1);
+
+    f.editor->clear();
+    QVERIFY(f.editor->isEmpty());
+    QCOMPARE(f.editor->text(), QString());
+}
+
+void TestTextEditor::insertTextIsOneStep()
+{
+    EditorFixture f;
+    QSignalSpy undoAvailable(f.editor, &TextMessageEditor::undoAvailable);
+    f.editor->insertText(QString());
+    QCOMPARE(undoAvailable.count(), 0);
+    QCOMPARE(f.textEditor->undoStack()->commandCount(), 0);
+
+    f.editor->insertText(QStringLiteral("a"));
+    f.editor->insertText(QStringLiteral("b"));
+    QCOMPARE(f.textEditor->undoStack()->commandCount(), 2);
+    f.editor->insertText(QStringLiteral("two\nlines :-)"));
+    QCOMPARE(f.editor->text(), QStringLiteral("abtwo\nlines :-)"));
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("ab"));
+}
+
+void TestTextEditor::textChangedFollowsTheMessageText()
+{
+    EditorFixture f;
+    QSignalSpy textChanged(f.editor, &TextMessageEditor::textChanged);
+    QTest::keyClicks(f.textEditor, QStringLiteral("ab"));
+    QCOMPARE(textChanged.count(), 2);
+    // Moving the cursor or re-underlining changes no text.
+    QTest::keyClick(f.textEditor, Qt::Key_Left);
+    FakeSpellChecker checker;
+    f.editor->setSpellChecker(&checker);
+    QCOMPARE(textChanged.count(), 2);
+    startComposition(f, QStringLiteral("x"));
+    QCOMPARE(textChanged.count(), 3);
+    QCOMPARE(f.textEditor->undoStack()->commandCount(), 1);
+}
+
+void TestTextEditor::stateRestoresTextHistorySelectionAndFont()
+{
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("hello :) world"));
+    f.editor->setUseSecondaryFont(true);
+    select(f, 9, 3);
+    const TextMessageEditorState state = f.editor->saveState();
+    QVERIFY(!state.isNull());
+
+    f.editor->setText(QStringLiteral("other"));
+    f.editor->setUseSecondaryFont(false);
+    QSignalSpy undoAvailable(f.editor, &TextMessageEditor::undoAvailable);
+    QSignalSpy textChanged(f.editor, &TextMessageEditor::textChanged);
+    f.editor->restoreState(state);
+    QCOMPARE(f.editor->text(), QStringLiteral("hello :) world"));
+    QCOMPARE(f.textEditor->textCursor().selectionStart(), 3);
+    QCOMPARE(f.textEditor->textCursor().position(), 9);
+    QCOMPARE(f.textEditor->font().family(), f.viewConfig.secondaryFont(nullptr).family());
+    QCOMPARE(undoAvailable.count(), 1);
+    QCOMPARE(undoAvailable.first().first().toBool(), true);
+    QCOMPARE(textChanged.count(), 1);
+    f.editor->undo();
+    f.editor->undo();
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QString());
+}
+
+void TestTextEditor::nullStateEmptiesTheEditor()
+{
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("text"));
+    f.editor->undo();
+    f.editor->setUseSecondaryFont(true);
+    f.editor->restoreState(TextMessageEditorState());
+    QVERIFY(f.editor->isEmpty());
+    QVERIFY(!f.editor->isUndoAvailable());
+    QVERIFY(!f.editor->isRedoAvailable());
+    QCOMPARE(f.textEditor->font().family(), f.viewConfig.primaryFont.family());
+}
+
+void TestTextEditor::stateOutlivesItsEditor()
+{
+    TextMessageEditorState copy;
+    {
+        EditorFixture f;
+        QTest::keyClicks(f.textEditor, QStringLiteral("kept :-)"));
+        copy = TextMessageEditorState(f.editor->saveState());
+    }
+    EditorFixture g;
+    g.editor->restoreState(copy);
+    QCOMPARE(g.editor->text(), QStringLiteral("kept :-)"));
+    g.editor->undo();
+    QCOMPARE(g.editor->text(), QStringLiteral("kept :-"));
+}
+
+void TestTextEditor::insertEmoticonInTheConfiguredForm()
+{
+    EditorFixture f;
+    const Emoticon* smile = emoticonById(QStringLiteral("slightly-smiling-face"));
+    QVERIFY(smile);
+    f.editor->insertEmoticon(smile);
+    QCOMPARE(f.document()->toPlainText(), object);
+    QCOMPARE(f.editor->text(), QStringLiteral(":-)"));
+    f.viewConfig.symbolic = false;
+    f.editor->insertEmoticon(smile);
+    QCOMPARE(f.document()->toPlainText(), object + object);
+
+    const Emoticon* withoutCodes = nullptr;
+    for (const Emoticon* emoticon : EmoticonList::instance()->emoticons()) {
+        if (emoticon->symbolicTexts().isEmpty()) {
+            withoutCodes = emoticon;
+            break;
+        }
+    }
+    QVERIFY(withoutCodes);
+    f.viewConfig.symbolic = true;
+    MessageCapture capture;
+    f.editor->insertEmoticon(withoutCodes);
+    QVERIFY(capture.contains(QtCriticalMsg, QStringLiteral("Attempting to add symbolic emoticon without symbolic representation")));
+    QCOMPARE(f.document()->toPlainText(), object + object);
+}
+
+void TestTextEditor::viewConfigUpdatesFontAndDirection()
+{
+    EditorFixture f;
+    f.viewConfig.primaryFont = QFont(QStringLiteral("Noto Sans"), 17);
+    f.viewConfig.rightToLeft = true;
+    QCOMPARE(f.textEditor->font().pointSize(), 10);
+    emit f.viewConfig.updated();
+    QCOMPARE(f.textEditor->font().pointSize(), 17);
+    QCOMPARE(f.textEditor->layoutDirection(), Qt::RightToLeft);
+}
+
+OC_TEST_MAIN(TestTextEditor)
+#include "tst_TextEditor.moc"

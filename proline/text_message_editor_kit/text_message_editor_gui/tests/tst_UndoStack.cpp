@@ -1,0 +1,351 @@
+#include "EditorTestKit.h"
+
+#include "EmoticonObjectFormat.h"
+#include "emoticons/EmoticonTestData.h"
+#include "impl/undo_stack/UndoStack.h"
+
+#include "MessageCapture.h"
+#include "OcTest.h"
+
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+using namespace editor_test_kit;
+using text_message_editor_gui_impl::UndoStack;
+
+class TestUndoStack : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typingMergesIntoOneStep();
+    void typingAfterUndoStartsANewStep();
+    void touchingDeletionsMerge_data();
+    void touchingDeletionsMerge();
+    void replacementsNeverMerge_data();
+    void replacementsNeverMerge();
+    void aSubstitutionEndsTheRun();
+    void undoOfADeletedEmoticonBringsItsFormatBack();
+    void contradictingReportsLockUntilReset_data();
+    void contradictingReportsLockUntilReset();
+    void reportsCountingTheFinalSeparatorAreTrimmed();
+    void inputMethodCompositions_data();
+    void inputMethodCompositions();
+    void inputMethodReplacingAroundTheCursorLocks();
+    void savedHistoryComesBack();
+    void historyOfLongTypingStaysSmall();
+};
+
+namespace tst_undo_stack_cpp {
+
+UndoStack* undoStack(EditorFixture& f)
+{
+    return f.textEditor->undoStack();
+}
+
+} // namespace tst_undo_stack_cpp
+
+using namespace tst_undo_stack_cpp;
+
+void TestUndoStack::typingMergesIntoOneStep()
+{
+    EditorFixture f;
+    QSignalSpy undoAvailable(f.editor, &TextMessageEditor::undoAvailable);
+    QTest::keyClicks(f.textEditor, QStringLiteral("hello"));
+    QCOMPARE(undoStack(f)->commandCount(), 1);
+    QCOMPARE(undoAvailable.count(), 1);
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QString());
+    QVERIFY(!f.editor->isUndoAvailable());
+    f.editor->redo();
+    QCOMPARE(f.editor->text(), QStringLiteral("hello"));
+    QCOMPARE(undoStack(f)->content().text(), QStringLiteral("hello"));
+
+    // A character typed elsewhere starts a step of its own.
+    moveTo(f, 2);
+    QTest::keyClicks(f.textEditor, QStringLiteral("X"));
+    QCOMPARE(undoStack(f)->commandCount(), 2);
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("hello"));
+}
+
+void TestUndoStack::typingAfterUndoStartsANewStep()
+{
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("ab"));
+    f.editor->undo();
+    QVERIFY(f.editor->isRedoAvailable());
+    QSignalSpy redoAvailable(f.editor, &TextMessageEditor::redoAvailable);
+    QTest::keyClicks(f.textEditor, QStringLiteral("c"));
+    QCOMPARE(redoAvailable.count(), 1);
+    QCOMPARE(redoAvailable.first().first().toBool(), false);
+    QTest::keyClicks(f.textEditor, QStringLiteral("d"));
+    QCOMPARE(undoStack(f)->commandCount(), 1);
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QString());
+}
+
+void TestUndoStack::touchingDeletionsMerge_data()
+{
+    QTest::addColumn<int>("selectFrom");
+    QTest::addColumn<int>("selectTo");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("commands");
+    QTest::addColumn<QString>("afterwards");
+
+    const QList<int> backspace3 = {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace};
+    const QList<int> delete3 = {Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete};
+    QTest::newRow("backspace run") << 5 << 5 << backspace3 << 2 << "ab fgh";
+    QTest::newRow("delete run") << 2 << 2 << delete3 << 2 << "ab fgh";
+    QTest::newRow("selection then backspace") << 2 << 5 << QList<int>{Qt::Key_Delete, Qt::Key_Backspace} << 2
+                                              << "a fgh";
+    QTest::newRow("delete then backspace apart") << 5 << 5 << QList<int>{Qt::Key_Delete, Qt::Key_Left, Qt::Key_Left,
+                                                                          Qt::Key_Backspace}
+                                                 << 3 << "abdefgh";
+}
+
+void TestUndoStack::touchingDeletionsMerge()
+{
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectTo);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, commands);
+    QFETCH(QString, afterwards);
+
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("abcde fgh"));
+    select(f, selectFrom, selectTo);
+    for (int key : keys) {
+        QTest::keyClick(f.textEditor, Qt::Key(key));
+    }
+    QCOMPARE(f.editor->text(), afterwards);
+    QCOMPARE(undoStack(f)->commandCount(), commands);
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), commands == 2 ? QStringLiteral("abcde fgh") : QStringLiteral("abcdefgh"));
+    QCOMPARE(undoStack(f)->content().text(), f.document()->toPlainText());
+}
+
+void TestUndoStack::replacementsNeverMerge_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("typing over a selection") << "type";
+    QTest::newRow("inserting text") << "insert";
+}
+
+void TestUndoStack::replacementsNeverMerge()
+{
+    QFETCH(QString, how);
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
+    select(f, 0, 2);
+    if (how == QLatin1String("type")) {
+        QTest::keyClicks(f.textEditor, QStringLiteral("X"));
+    } else {
+        f.editor->insertText(QStringLiteral("X"));
+    }
+    QTest::keyClicks(f.textEditor, QStringLiteral("Y"));
+    QCOMPARE(f.editor->text(), QStringLiteral("XYc"));
+    QCOMPARE(undoStack(f)->commandCount(), 3);
+    f.editor->undo();
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("abc"));
+}
+
+void TestUndoStack::aSubstitutionEndsTheRun()
+{
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("a :)b"));
+    QCOMPARE(documentText(f.document()), QStringLiteral("a ") + object + QStringLiteral("b"));
+    QCOMPARE(f.editor->text(), QStringLiteral("a :)b"));
+    // "a :" merged, ")" with its substitution, "b" on its own.
+    QCOMPARE(undoStack(f)->commandCount(), 3);
+    f.editor->undo();
+    f.editor->undo();
+    QCOMPARE(documentText(f.document()), QStringLiteral("a :"));
+    f.editor->redo();
+    QCOMPARE(documentText(f.document()), QStringLiteral("a ") + object);
+    QCOMPARE(undoStack(f)->content().text(), documentText(f.document()));
+}
+
+void TestUndoStack::undoOfADeletedEmoticonBringsItsFormatBack()
+{
+    EditorFixture f;
+    f.editor->setText(QStringLiteral("x :-) y"));
+    select(f, 1, 4);
+    QTest::keyClick(f.textEditor, Qt::Key_Delete);
+    QCOMPARE(documentText(f.document()), QStringLiteral("xy"));
+    f.editor->undo();
+    QCOMPARE(documentText(f.document()), QStringLiteral("x ") + object + QStringLiteral(" y"));
+    QTextCursor cursor(f.document());
+    cursor.setPosition(3);
+    QVERIFY(isEmoticonFormat(cursor.charFormat()));
+    QCOMPARE(symbolicTextOfFormat(cursor.charFormat()), QStringLiteral(":-)"));
+    QCOMPARE(undoStack(f)->content().objects().size(), 1);
+    QCOMPARE(undoStack(f)->content().objects().first().position, 2);
+    QCOMPARE(f.editor->text(), QStringLiteral("x :-) y"));
+}
+
+void TestUndoStack::contradictingReportsLockUntilReset_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("position beyond the document") << 50 << 0 << 1 << "Change position is out of range";
+    QTest::newRow("replacement beyond the copy") << 1 << 9 << 1 << "Logical error while replacing text";
+    QTest::newRow("insertion beyond the document") << 1 << 0 << 9 << "Logical error while adding text";
+    QTest::newRow("removal beyond the copy") << 1 << 9 << 0 << "Logical error while removing text";
+}
+
+void TestUndoStack::contradictingReportsLockUntilReset()
+{
+    QFETCH(int, position);
+    QFETCH(int, removed);
+    QFETCH(int, added);
+    QFETCH(QString, message);
+
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
+    MessageCapture capture;
+    undoStack(f)->recordContentsChange(position, removed, added);
+    QVERIFY(capture.contains(QtCriticalMsg, message));
+    QVERIFY(undoStack(f)->isLocked());
+
+    QTest::keyClicks(f.textEditor, QStringLiteral("d"));
+    QCOMPARE(f.editor->text(), QStringLiteral("abcd"));
+    QVERIFY(f.editor->isUndoAvailable());
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("abcd"));
+
+    f.editor->setText(QStringLiteral("new"));
+    QVERIFY(!undoStack(f)->isLocked());
+    QTest::keyClicks(f.textEditor, QStringLiteral("er"));
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("new"));
+}
+
+void TestUndoStack::reportsCountingTheFinalSeparatorAreTrimmed()
+{
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
+    MessageCapture capture;
+    undoStack(f)->recordContentsChange(0, 0, 0);
+    QVERIFY(capture.messages().isEmpty());
+    QVERIFY(!undoStack(f)->isLocked());
+
+    int removed = 0;
+    int added = 2;
+    QVERIFY(undoStack(f)->ensureChangedInValidRange(2, &removed, &added));
+    QCOMPARE(added, 1);
+
+    // The copy says "abc"; an emptied document reported one longer.
+    f.document()->blockSignals(true);
+    QTextCursor(f.document()).document()->clear();
+    f.document()->blockSignals(false);
+    removed = 4;
+    added = 0;
+    QVERIFY(undoStack(f)->ensureChangedInValidRange(0, &removed, &added));
+    QCOMPARE(removed, 3);
+    QVERIFY(capture.messages().isEmpty());
+}
+
+void TestUndoStack::inputMethodCompositions_data()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<int>("selectFrom");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("afterwards");
+    QTest::addColumn<int>("commands");
+    QTest::newRow("three characters") << "" << 0 << "日本語" << "日本語" << 1;
+    QTest::newRow("same as the selection") << "abc" << 0 << "abc" << "abc" << 0;
+    QTest::newRow("cancelled") << "abc" << 3 << "" << "abc" << 0;
+    // The composition took the selection away, and abandoning it does not
+    // bring it back: the removal is recorded.
+    QTest::newRow("cancelled over a selection") << "abc" << 1 << "" << "a" << 1;
+}
+
+void TestUndoStack::inputMethodCompositions()
+{
+    QFETCH(QString, initial);
+    QFETCH(int, selectFrom);
+    QFETCH(QString, commit);
+    QFETCH(QString, afterwards);
+    QFETCH(int, commands);
+
+    EditorFixture f;
+    f.editor->setText(initial);
+    select(f, selectFrom, int(initial.size()));
+    QInputMethodEvent preedit(QStringLiteral("にほ"), {});
+    QApplication::sendEvent(f.textEditor, &preedit);
+    QVERIFY(undoStack(f)->isComposing());
+    QInputMethodEvent done;
+    done.setCommitString(commit);
+    QApplication::sendEvent(f.textEditor, &done);
+    QVERIFY(!undoStack(f)->isComposing());
+    QCOMPARE(f.editor->text(), afterwards);
+    QCOMPARE(undoStack(f)->commandCount(), commands);
+    QCOMPARE(undoStack(f)->content().text(), afterwards);
+    if (commands > 0) {
+        f.editor->undo();
+        QCOMPARE(f.editor->text(), initial);
+    }
+}
+
+void TestUndoStack::inputMethodReplacingAroundTheCursorLocks()
+{
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("teh"));
+    MessageCapture capture;
+    QInputMethodEvent correction;
+    correction.setCommitString(QStringLiteral("the"), -3, 3);
+    QApplication::sendEvent(f.textEditor, &correction);
+    QCOMPARE(f.editor->text(), QStringLiteral("the"));
+    // The record cannot follow the replacement: it stops rather than undo
+    // into a wrong text.
+    QVERIFY(undoStack(f)->isLocked());
+    QVERIFY(capture.contains(QtCriticalMsg, QStringLiteral("Logical error while composing text")));
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("the"));
+}
+
+void TestUndoStack::savedHistoryComesBack()
+{
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("one :-) "));
+    QTest::keyClick(f.textEditor, Qt::Key_Left);
+    QTest::keyClicks(f.textEditor, QStringLiteral("two"));
+    const QString saved = documentText(f.document());
+    const int savedCommands = undoStack(f)->commandCount();
+    const TextMessageEditorState state = f.editor->saveState();
+
+    f.editor->undo();
+    QTest::keyClicks(f.textEditor, QStringLiteral("other"));
+    f.editor->restoreState(state);
+    QCOMPARE(documentText(f.document()), saved);
+    QCOMPARE(undoStack(f)->commandCount(), savedCommands);
+    QVERIFY(!f.editor->isRedoAvailable());
+    QTextCursor cursor(f.document());
+    cursor.setPosition(5);
+    QVERIFY(isEmoticonFormat(cursor.charFormat()));
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("one :-) "));
+    f.editor->undo();
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("one :-"));
+    f.editor->redo();
+    QCOMPARE(documentText(f.document()), QStringLiteral("one ") + object);
+}
+
+void TestUndoStack::historyOfLongTypingStaysSmall()
+{
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QString(2000, QLatin1Char('a')));
+    QCOMPARE(undoStack(f)->commandCount(), 1);
+    QVERIFY2(undoStack(f)->memoryUsage() < 20000, qPrintable(QString::number(undoStack(f)->memoryUsage())));
+}
+
+OC_TEST_MAIN(TestUndoStack)
+#include "tst_UndoStack.moc"
