@@ -20,6 +20,7 @@
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
 #include "model_entities/TextMessage.h"
+#include "model_events/ModelEvent.h"
 
 #include "MPalette.h"
 
@@ -88,6 +89,10 @@ public:
         m_pane = RoomTabPane::create(m_viewContext.get(), m_window.get());
         layout->addWidget(m_pane);
         m_window->resize(260, 520);
+        QObject::connect(model(), &Model::modelEvent, m_window.get(), [this](const ModelEvent& event) {
+            if (event.type() == ModelEventType::AcceptVisitorCallCommandSentModelEvent)
+                ++m_acceptances;
+        });
     }
 
     ~PaneWindow()
@@ -157,6 +162,8 @@ public:
     }
     void addRawMessage(Room* room, const TextMessage& message) { room->textMessagePool()->addTextMessage(message); }
     qint64 lastMessageId() const { return m_lastMessageId; }
+    // How many accept (or join) commands the controller has sent.
+    int acceptances() const { return m_acceptances; }
 
     QList<qint64> shownOrder(room_tab_pane_impl::RoomTabListWidget* list = nullptr) const
     {
@@ -174,6 +181,7 @@ private:
     std::unique_ptr<QWidget> m_window;
     RoomTabPane* m_pane = nullptr;
     qint64 m_lastMessageId = 0;
+    int m_acceptances = 0;
 };
 
 } // namespace room_tab_pane_test

@@ -22,7 +22,6 @@ class TestAcceptCallButton : public QObject
 private:
     TemporarySettingsStore m_store;
     std::unique_ptr<PaneWindow> m_pane;
-    int m_acceptances = 0;
 
     AcceptCallButton* button(qint64 roomId, RoomRelationType relation = RoomRelationType::Talker) const
     {
@@ -42,11 +41,6 @@ private slots:
     {
         m_pane = std::make_unique<PaneWindow>(true);
         m_pane->show();
-        m_acceptances = 0;
-        connect(m_pane->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
-            if (event.type() == ModelEventType::AcceptVisitorCallCommandSentModelEvent)
-                ++m_acceptances;
-        });
     }
     void cleanup()
     {
@@ -150,7 +144,7 @@ private slots:
         Room* room = m_pane->addRoom(1, RoomRelationType::Monitor);
         button(1, RoomRelationType::Monitor)->click();
         QCOMPARE(m_pane->viewContext()->currentRoomId(), 1);
-        QCOMPARE(m_acceptances, 1);
+        QCOMPARE(m_pane->acceptances(), 1);
         room->setRelationType(RoomRelationType::Talker);
         QVERIFY(button(1)->isHidden());
     }
@@ -177,11 +171,11 @@ private slots:
         m_pane->addRoom(1, RoomRelationType(relation), RoomStatus::VisitorCalling);
         AcceptCallButton* accept = button(1, RoomRelationType(relation));
         QCOMPARE(accept->isHidden(), accepts);
-        QCOMPARE(m_acceptances, 0);
+        QCOMPARE(m_pane->acceptances(), 0);
         QCOMPARE(accept->readjustTimer() != nullptr, accepts);
         if (!accepts)
             return;
-        QTRY_COMPARE(m_acceptances, 1);
+        QTRY_COMPARE(m_pane->acceptances(), 1);
         QCOMPARE(accept->readjustTimer()->interval(), 5000);
         QVERIFY(accept->readjustTimer()->isActive());
         // The server has not answered yet: the button comes back.
@@ -195,7 +189,7 @@ private slots:
         setAutoAccept(true, true);
         Room* room = m_pane->addRoom(1, RoomRelationType::Talker, RoomStatus::VisitorCalling);
         AcceptCallButton* accept = button(1);
-        QTRY_COMPARE(m_acceptances, 1);
+        QTRY_COMPARE(m_pane->acceptances(), 1);
         room->setStatus(RoomStatus::Regular);
         accept->readjustTimer()->start(0);
         QTRY_VERIFY(!accept->readjustTimer()->isActive());
@@ -207,14 +201,14 @@ private slots:
         setAutoAccept(true, true);
         m_pane->addRoom(1, RoomRelationType::Talker, RoomStatus::VisitorCalling);
         m_pane->addRoom(2);
-        QTRY_COMPARE(m_acceptances, 1);
+        QTRY_COMPARE(m_pane->acceptances(), 1);
         m_pane->model()->myOperatorPermissions()->setMonitorChats(false);
         m_pane->model()->myOperatorPermissions()->setMonitorChats(true);
         // Neither the answered call nor the regular room starts an acceptance.
         QVERIFY(button(1)->readjustTimer() == nullptr);
         QVERIFY(button(2)->readjustTimer() == nullptr);
         QVERIFY(!button(1)->isHidden());
-        QCOMPARE(m_acceptances, 1);
+        QCOMPARE(m_pane->acceptances(), 1);
     }
 };
 

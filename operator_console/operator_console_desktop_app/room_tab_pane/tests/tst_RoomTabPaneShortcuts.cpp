@@ -25,7 +25,6 @@ class TestRoomTabPaneShortcuts : public QObject
 private:
     TemporarySettingsStore m_store;
     std::unique_ptr<PaneWindow> m_pane;
-    int m_acceptances = 0;
 
     Actions* actions() const { return m_pane->pane()->shortcutActions(); }
     static ToolWidgetKey confirmationKey(const Profile* profile)
@@ -47,11 +46,6 @@ private slots:
     {
         m_pane = std::make_unique<PaneWindow>(true);
         m_pane->show();
-        m_acceptances = 0;
-        connect(m_pane->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
-            if (event.type() == ModelEventType::AcceptVisitorCallCommandSentModelEvent)
-                ++m_acceptances;
-        });
     }
     void cleanup()
     {
@@ -87,10 +81,10 @@ private slots:
         m_pane->viewContext()->setCurrentRoomId(1);
         actions()->acceptChatAction()->trigger();
         actions()->acceptChatAction()->trigger();
-        QCOMPARE(m_acceptances, 1);
+        QCOMPARE(m_pane->acceptances(), 1);
         m_pane->viewContext()->setCurrentRoomId(2);
         actions()->acceptChatAction()->trigger();
-        QCOMPARE(m_acceptances, 1);
+        QCOMPARE(m_pane->acceptances(), 1);
     }
 
     void denyAndCloseTriggerTheLeaveAction()
@@ -114,7 +108,7 @@ private slots:
         actions()->denyChatAction()->trigger();
         actions()->closeChatAction()->trigger();
         QCOMPARE(m_pane->roomActions(3)->leaveTriggers(), 0);
-        QCOMPARE(m_acceptances, 0);
+        QCOMPARE(m_pane->acceptances(), 0);
     }
 
     void nextRoomCyclesWithinTheRelationInShownOrder_data()

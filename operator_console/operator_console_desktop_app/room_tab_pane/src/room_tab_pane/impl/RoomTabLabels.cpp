@@ -17,16 +17,6 @@
 
 namespace room_tab_pane_impl {
 
-namespace {
-
-bool isTextMessageCreatedIn(const ModelEvent& event, qint64 roomId)
-{
-    return event.type() == ModelEventType::TextMessageCreatedModelEvent
-        && static_cast<const TextMessageCreatedModelEvent&>(event).roomId() == roomId;
-}
-
-} // namespace
-
 AbstractRoomTabLabel::AbstractRoomTabLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     : MLabel(parent)
     , m_roomId(roomId)
@@ -69,62 +59,52 @@ void RoomNameLabel::adjust()
     setText(room != nullptr ? room->displayName() : QString::number(m_roomId));
 }
 
+void AbstractLastMessageLabel::onModelEvent(const ModelEvent& event)
+{
+    if (event.type() == ModelEventType::TextMessageCreatedModelEvent
+        && static_cast<const TextMessageCreatedModelEvent&>(event).roomId() == m_roomId)
+        adjust();
+}
+
+void AbstractLastMessageLabel::adjust()
+{
+    const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
+    if (room == nullptr) {
+        setText(QString::number(m_roomId));
+        return;
+    }
+    const TextMessage message = room->textMessagePool()->lastNonSystemTextMessage();
+    if (!message.isNull())
+        setText(textOf(message));
+}
+
 LastMessageTextLabel::LastMessageTextLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
-    : AbstractRoomTabLabel(roomId, viewContext, parent)
+    : AbstractLastMessageLabel(roomId, viewContext, parent)
 {
     setTextContrastLevel(1);
     setElided(true);
     adjust();
 }
 
-void LastMessageTextLabel::onModelEvent(const ModelEvent& event)
+QString LastMessageTextLabel::textOf(const TextMessage& message) const
 {
-    if (isTextMessageCreatedIn(event, m_roomId))
-        adjust();
-}
-
-void LastMessageTextLabel::adjust()
-{
-    const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
-    if (room == nullptr) {
-        setText(QString::number(m_roomId));
-        return;
-    }
-    const TextMessage message = room->textMessagePool()->lastNonSystemTextMessage();
-    if (message.isNull())
-        return;
     if (message.originatorSessionId() == m_viewContext->model()->myOperatorSessionId())
-        setText(QStringLiteral("You: ") + message.text());
-    else
-        setText(message.text());
+        return QStringLiteral("You: ") + message.text();
+    return message.text();
 }
 
 LastMessageTimeLabel::LastMessageTimeLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
-    : AbstractRoomTabLabel(roomId, viewContext, parent)
+    : AbstractLastMessageLabel(roomId, viewContext, parent)
 {
     setTextContrastLevel(2);
     setElided(true);
     adjust();
 }
 
-void LastMessageTimeLabel::onModelEvent(const ModelEvent& event)
+QString LastMessageTimeLabel::textOf(const TextMessage& message) const
 {
-    if (isTextMessageCreatedIn(event, m_roomId))
-        adjust();
-}
-
-void LastMessageTimeLabel::adjust()
-{
-    const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
-    if (room == nullptr) {
-        setText(QString::number(m_roomId));
-        return;
-    }
-    const TextMessage message = room->textMessagePool()->lastNonSystemTextMessage();
-    if (message.isNull())
-        return;
     const QTime time = QDateTime::fromMSecsSinceEpoch(message.createdUtcMillis(), Qt::UTC).toLocalTime().time();
-    setText(QLocale().toString(time, QLocale::ShortFormat));
+    return QLocale().toString(time, QLocale::ShortFormat);
 }
 
 } // namespace room_tab_pane_impl

@@ -3,6 +3,7 @@
 #include "common/MLabel.h"
 
 class ModelEvent;
+class TextMessage;
 class ViewContext;
 
 namespace room_tab_pane_impl {
@@ -32,25 +33,39 @@ public:
     void adjust();
 };
 
-// The text of the room's last visitor or operator message, "You: " before
-// the operator's own.
-class LastMessageTextLabel : public AbstractRoomTabLabel
+// Shows something of the room's last visitor or operator message, refreshed
+// when a message is created in the room (not when one is edited or deleted);
+// the room id while the room is missing.
+class AbstractLastMessageLabel : public AbstractRoomTabLabel
+{
+public:
+    using AbstractRoomTabLabel::AbstractRoomTabLabel;
+
+    void onModelEvent(const ModelEvent& event) override;
+    void adjust();
+
+protected:
+    virtual QString textOf(const TextMessage& message) const = 0;
+};
+
+// The text of that message, "You: " before the operator's own.
+class LastMessageTextLabel : public AbstractLastMessageLabel
 {
 public:
     LastMessageTextLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
-    void onModelEvent(const ModelEvent& event) override;
-    void adjust();
+protected:
+    QString textOf(const TextMessage& message) const override;
 };
 
 // The local time of day of that message, in the short time format.
-class LastMessageTimeLabel : public AbstractRoomTabLabel
+class LastMessageTimeLabel : public AbstractLastMessageLabel
 {
 public:
     LastMessageTimeLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
-    void onModelEvent(const ModelEvent& event) override;
-    void adjust();
+protected:
+    QString textOf(const TextMessage& message) const override;
 };
 
 } // namespace room_tab_pane_impl
