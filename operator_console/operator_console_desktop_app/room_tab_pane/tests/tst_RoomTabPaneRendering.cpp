@@ -96,6 +96,8 @@ private slots:
                                                           defaultProfile()->profileName()));
         QVERIFY(tool != nullptr);
         QTRY_VERIFY(tool->isVisible());
+        auto* box = findWidget<LeaveAllRoomsConfirmationMessageBox>(tool);
+        QTRY_VERIFY(box->isVisible() && tool->width() >= box->width());
         save(tool->window(), "close_all", dark);
         delete tool;
     }

@@ -8,6 +8,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace room_tab_pane_impl {
 
 LeaveAllRoomsConfirmationMessageBox::LeaveAllRoomsConfirmationMessageBox(ViewContext* viewContext, QWidget* parent)
@@ -24,6 +26,14 @@ LeaveAllRoomsConfirmationMessageBox::LeaveAllRoomsConfirmationMessageBox(ViewCon
     connect(yes, &QAbstractButton::clicked, this, &LeaveAllRoomsConfirmationMessageBox::onYesClicked);
     connect(no, &QAbstractButton::clicked, this, &QObject::deleteLater);
     QTimer::singleShot(0, yes, [yes] { yes->setFocus(); });
+}
+
+QSize LeaveAllRoomsConfirmationMessageBox::sizeHint() const
+{
+    // The pane that shows the box sizes it by its hint: never narrower than
+    // its minimum width, and as tall as its text is at that width.
+    const QSize hint = MMessageBox::sizeHint().expandedTo(minimumSize());
+    return hasHeightForWidth() ? QSize(hint.width(), std::max(hint.height(), heightForWidth(hint.width()))) : hint;
 }
 
 void LeaveAllRoomsConfirmationMessageBox::onYesClicked()

@@ -15,6 +15,8 @@ public:
     QWidget* yesButton() const { return buttons().at(0); }
     QWidget* noButton() const { return buttons().at(1); }
 
+    QSize sizeHint() const override;
+
 private:
     void onYesClicked();
 
