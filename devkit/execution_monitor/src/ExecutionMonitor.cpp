@@ -52,6 +52,11 @@ void ExecutionMonitor::setCrashReportCallbackFunction(const CrashReportCallback&
     ExecutionMonitorImpl::setCrashReportCallbackFunction(callback);
 }
 
+void ExecutionMonitor::endCrashedProcess()
+{
+    ExecutionMonitorImpl::endProcess();
+}
+
 void ExecutionMonitor::simulateCrashInCurrentThread()
 {
     // The address comes from text at run time, so the compiler cannot see

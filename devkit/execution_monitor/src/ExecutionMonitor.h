@@ -23,6 +23,11 @@ public:
     // Set once at start-up, before any work runs monitored.
     static void setCrashReportCallbackFunction(const CrashReportCallback& callback);
 
+    // Ends the process at once with crashExitCode(), as after a crash report:
+    // for a crash-report callback that hands its report to another thread,
+    // which must not go on with its work once the report is done.
+    [[noreturn]] static void endCrashedProcess();
+
     [[noreturn]] static void simulateCrashInCurrentThread();
     static void simulateCrashInWorkerThread();
 

@@ -3,6 +3,7 @@
 #include "ApplicationLogger.h"
 #include "CoreCrashReporter.h"
 #include "ErrorReportTextBuilder.h"
+#include "ExecutionMonitor.h"
 #include "SystemInformationText.h"
 #include "error_report_impl/CrashReportDialogImpl.h"
 
@@ -25,9 +26,14 @@ void CrashReportDialog::showCrashReport(const QString& crashReport)
         return;
     }
     if (QThread::currentThread() != application->thread()) {
+        // Once the dialog is closed the main thread ends the process itself:
+        // back in its event loop it could quit normally (the dialog was the
+        // last window) before the crashed thread wakes up to end it.
         const QString report = crashReport;
-        QMetaObject::invokeMethod(application, [report] { showCrashReport(report); },
-            Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(application, [report] {
+            showCrashReport(report);
+            ExecutionMonitor::endCrashedProcess();
+        }, Qt::BlockingQueuedConnection);
         return;
     }
     // The faulting thread may hold the logger's lock for good: while the

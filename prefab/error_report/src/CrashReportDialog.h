@@ -12,7 +12,8 @@ public:
 
     // The execution monitor's crash-report callback; any thread may call it.
     // Completes the report with the system information, logs it as a crash
-    // report and shows it modally on the GUI thread; returns once the dialog
-    // is closed (the calling thread waits meanwhile).
+    // report and shows it modally on the GUI thread. On the GUI thread it
+    // returns once the dialog is closed; another thread waits meanwhile, and
+    // the process ends when the dialog is closed.
     static void showCrashReport(const QString& crashReport);
 };

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,12 +33,15 @@ MButton* buttonWithText(QWidget* widget, const QString& text)
     return nullptr;
 }
 
-// Answers the save-file dialog that the next click opens.
+// Answers the save-file dialog that the next click opens, once it is the
+// active window with its file name field focused, as a user finds it (before
+// that, the dialog's own focus handling could still change what it holds).
 void answerFileDialog(const std::function<void(QFileDialog*)>& answer)
 {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->isActiveWindow()) {
             timer->stop();
             timer->deleteLater();
             answer(dialog);
@@ -129,10 +133,17 @@ void TestErrorReportEditWidget::savesEditedText()
         proposed = dialog->selectedFiles().value(0);
         caption = dialog->windowTitle();
         filters = dialog->nameFilters();
-        dialog->selectFile(target);
+        // Typed into the focused file name field: selectFile() leaves a
+        // focused field as it is.
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (fileName == nullptr) {
+            dialog->reject();
+            QFAIL("The file dialog has no file name field");
+        }
+        fileName->setText(target);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
     tst_error_report_edit_widget_cpp::buttonWithText(&widget, QStringLiteral("Save as..."))->click();
     QCOMPARE(caption, QStringLiteral("Save Error Report"));
     QCOMPARE(filters, QStringList{QStringLiteral("Text Files (*.log *.txt)")});
@@ -142,8 +153,10 @@ void TestErrorReportEditWidget::savesEditedText()
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("/crash-(\\d\\d-\\d\\d-\\d{4}-\\d\\d-\\d\\d-\\d\\d)\\.log$")).match(proposed);
     QVERIFY2(match.hasMatch(), qPrintable(proposed));
-    const QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("dd-MM-yyyy-hh-mm-ss"));
-    QVERIFY(stamp >= before && stamp <= QDateTime::currentDateTime());
+    // Crash report names carry the time in UTC.
+    QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("dd-MM-yyyy-hh-mm-ss"));
+    stamp.setTimeSpec(Qt::UTC);
+    QVERIFY2(stamp >= before && stamp <= QDateTime::currentDateTimeUtc(), qPrintable(proposed));
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("report \u00e9\nedited"));

@@ -38,11 +38,13 @@ public:
     static QList<StackFrame> currentCallStack(int skipFrames, int maxFrames);
     static QString currentCallStackText(int skipFrames, int maxFrames);
 
+    // Ends the process at once with kCrashExitCode.
+    [[noreturn]] static void endProcess();
+
 protected:
     ExecutionMonitorImpl();
 
 private:
-    [[noreturn]] static void endProcess();
 
     static CrashReportCallback m_crashReportCallbackFunction;
 };

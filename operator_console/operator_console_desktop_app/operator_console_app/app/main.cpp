@@ -1,5 +1,6 @@
 #include "operator_console_app/Application.h"
 #include "operator_console_app/CommandLine.h"
+#include "operator_console_app/GraphicalSession.h"
 #include "operator_console_app/MonitoredEventLoop.h"
 #include "operator_console_app/StartupTimeReporter.h"
 
@@ -7,10 +8,14 @@
 #include "ExecutionMonitor.h"
 #include "misc/NamedMutexHandle.h"
 
+#include <QProcessEnvironment>
 #include <QStringList>
+
+#include <cstdio>
 
 using operator_console_app_impl::Application;
 using operator_console_app_impl::CommandLine;
+using operator_console_app_impl::GraphicalSession;
 using operator_console_app_impl::MonitoredEventLoop;
 using operator_console_app_impl::StartupTimeReporter;
 
@@ -26,8 +31,13 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (CommandLine::endsBeforeStart(arguments))
+    if (CommandLine::endsBeforeStart(arguments)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (GraphicalSession::isMissing(arguments, QProcessEnvironment::systemEnvironment())) {
+        // The framework would abort the process with a core dump.
+        std::fprintf(stderr, "%s\n", qUtf8Printable(GraphicalSession::missingMessage(arguments.value(0))));
+        return 1;
+    }
 
     int result = 0;
     {

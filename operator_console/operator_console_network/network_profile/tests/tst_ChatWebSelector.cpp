@@ -144,14 +144,15 @@ private slots:
         QCOMPARE(m_selector->secondsUntilSelectChatWeb(), -1);
 
         // The delay is drawn from 10 to 30 s; on a loaded machine whole
-        // seconds may pass before it is read back.
+        // seconds may pass before it is read back. Timers of 20 s and more
+        // run to the nearest whole second, so 29.5 s and more show as 30.
         QElapsedTimer sinceScheduled;
         sinceScheduled.start();
         m_selector->setChatWebConfigs({chatWeb("b", 1, 1)});
         QCOMPARE(m_selector->currentChatWebConfig().chatWebId(), QString("a"));
         const int seconds = m_selector->secondsUntilSelectChatWeb();
         const int passed = int(sinceScheduled.elapsed() / 1000) + 1;
-        QVERIFY2(seconds >= 10 - passed && seconds <= 29, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds >= 10 - passed && seconds <= 30, qPrintable(QString::number(seconds)));
         m_selector->selectChatWebConfig(); // what the delay ends in
         QCOMPARE(m_selector->currentChatWebConfig().chatWebId(), QString("b"));
 
@@ -184,14 +185,17 @@ private slots:
         m_selector->discardChatWeb("a");
         if (logged)
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Invalid response: \\[pre\\]"));
+        // The check has had its answer once the access manager is done with it.
+        QSignalSpy answered(&m_needs->m_manager, &QNetworkAccessManager::finished);
+        QElapsedTimer sinceChecked;
+        sinceChecked.start();
         m_selector->startCheckBadChatWebs();
-        QTRY_COMPARE(m_server->requests().size(), 1);
-        if (revived)
-            QTRY_VERIFY(m_selector->badChatWebIds().isEmpty());
-        else
-            QTest::qWait(100); // nothing may revive it
+        QTRY_COMPARE(answered.size(), 1);
+        QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(m_selector->badChatWebIds().isEmpty(), revived);
-        QCOMPARE(m_selector->secondsUntilSelectChatWeb() >= 9, revived);
+        // A revival draws a new selection delay of 10 to 30 s.
+        const int passed = int(sinceChecked.elapsed() / 1000) + 1;
+        QCOMPARE(m_selector->secondsUntilSelectChatWeb() >= 10 - passed, revived);
         QCOMPARE(m_selector->secondsUntilBadChatWebsCheck() == -1, revived);
 
         const RecordedRequest request = m_server->requests().first();

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tst_popup_box_cpp {
@@ -136,6 +137,12 @@ void TestPopupBox::autoResize()
     PopupBox* fixed = tst_popup_box_cpp::makeBox(&w.window);
     fixed->setCentered(true);
     fixed->popupOver(&w.window);
+    // The overlay lays its content out once more shortly after it is sized
+    // (a loaded machine may run that after the label below is added): the
+    // box is measured after it.
+    auto* relayout = fixed->scrollArea()->parentWidget()->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(relayout);
+    QTRY_VERIFY(!relayout->isActive());
     const int fixedHeight = fixed->scrollArea()->height();
     fixed->layout()->addWidget(new QLabel(QStringLiteral("More"), fixed));
     QCoreApplication::processEvents();
