@@ -83,6 +83,7 @@ public:
             MPalette::attach(palette, m_window.get());
             m_window->setPalette(palette->qPalette());
         }
+        m_viewContext->setMainWindowWidget(m_window.get());
         model()->myOperatorPermissions()->setMonitorChats(canMonitorChats);
         auto* layout = new QVBoxLayout(m_window.get());
         layout->setContentsMargins(0, 0, 0, 0);

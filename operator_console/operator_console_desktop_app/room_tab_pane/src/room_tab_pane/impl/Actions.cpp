@@ -103,7 +103,7 @@ void Actions::onCloseAllChatsActionTriggered()
     // One confirmation per profile: the key names the profile, so the window
     // of another profile neither raises nor answers this one.
     ViewContext* viewContext = m_viewContext;
-    QWidget* window = m_widget->window();
+    QWidget* window = viewContext->mainWindowWidget();
     ToolWidget::popup([viewContext, window] { return new LeaveAllRoomsConfirmationMessageBox(viewContext, window); },
                       window, ToolWidgetKey(closeAllConfirmationName(), viewContext->profile()->profileName()));
 }
