@@ -111,7 +111,9 @@ public:
     QAction* m_prices = namedAction("Prices", this);
 };
 
-// One action named "room <id>", in every menu it fills.
+// One action named "room <id>", in every menu it fills, and a leave action
+// of its own that counts its triggers (a disabled one, like the real leave
+// action of a monitored room, does nothing).
 class FakeRoomActions : public RoomActions
 {
 public:
@@ -119,7 +121,7 @@ public:
     qint64 roomId() const override { return m_roomId; }
     QAction* copyNicknameAction() override { return m_action; }
     QAction* copyLastMessageAction() override { return m_action; }
-    QAction* leaveRoomAction() override { return m_action; }
+    QAction* leaveRoomAction() override { return m_leave; }
     QAction* sendFileToRoomAction() override { return m_action; }
     QAction* sendImageFromClipboardAction() override { return m_action; }
     QAction* showOperatorsInvitationListAction() override { return m_action; }
@@ -133,9 +135,19 @@ public:
     }
     QAction* createInviteOperatorToRoomAction(qint64, QObject* parent) override { return new QAction(parent); }
 
+    int leaveTriggers() const { return m_leaveTriggers; }
+    QAction* leaveAction() const { return m_leave; }
+
 private:
     qint64 m_roomId;
     QAction* m_action = new QAction(QStringLiteral("room %1").arg(m_roomId), this);
+    int m_leaveTriggers = 0;
+    QAction* m_leave = [this] {
+        auto* action = new QAction(QStringLiteral("leave room %1").arg(m_roomId), this);
+        action->setToolTip(QStringLiteral("Leave room %1").arg(m_roomId));
+        QObject::connect(action, &QAction::triggered, this, [this] { ++m_leaveTriggers; });
+        return action;
+    }();
 };
 
 // A view context of the profile over a SteerableNetwork, with fake core,

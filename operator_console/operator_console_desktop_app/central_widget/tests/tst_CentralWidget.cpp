@@ -10,6 +10,7 @@
 #include "model_core/RoomPool.h"
 #include "network_events/NetworkNeeds.h"
 #include "top_splitter/TopSplitter.h"
+#include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 #include "visitor_views/InfoPane.h"
 
@@ -51,6 +52,9 @@ private slots:
             },
             nullptr));
         context()->setCoreActions(new FakeCoreActions(context()));
+        // The room tabs ask for every room's actions, as the main window answers.
+        connect(context(), &ViewContext::createRoomActionsRequested, context(),
+            [this](qint64 roomId, RoomActions** out) { *out = RoomActions::create(roomId, context(), nullptr); });
     }
 
     void cleanup()

@@ -1,7 +1,8 @@
 // Makes the icons of the left tool bar (../resources/icons), the status
 // bar's lock (../../status_bar/resources/lock-icon.svg), the options pages'
 // tab icons (../../options_dialog/resources) and the palette page's icon
-// (devkit/palette_settings/palette_settings_gui/resources) from the Tabler
+// (devkit/palette_settings/palette_settings_gui/resources) and the room tabs'
+// leave button (../../room_tab_pane/resources) from the Tabler
 // icon set (@tabler/icons, MIT licence), pinned in package.json and
 // package-lock.json:
 //
@@ -22,6 +23,7 @@ const iconsDir = join(here, '..', 'resources', 'icons');
 const statusBarDir = join(here, '..', '..', 'status_bar', 'resources');
 const optionsDialogDir = join(here, '..', '..', 'options_dialog', 'resources');
 const paletteSettingsDir = join(here, '..', '..', '..', '..', 'devkit', 'palette_settings', 'palette_settings_gui', 'resources');
+const roomTabPaneDir = join(here, '..', '..', 'room_tab_pane', 'resources');
 
 // File, Tabler outline icon, colour, folder.
 const catalogue = [
@@ -49,6 +51,7 @@ const catalogue = [
   ['text-message-pane-icon.svg', 'message-2', '#000000', optionsDialogDir],
   ['message-input-area-icon.svg', 'keyboard', '#000000', optionsDialogDir],
   ['palette-settings-icon.svg', 'palette', '#000000', paletteSettingsDir],
+  ['leave-room-button.svg', 'x', '#000000', roomTabPaneDir],
 ];
 
 const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;

@@ -8,6 +8,7 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "network_events/NetworkNeeds.h"
+#include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 
 
@@ -27,6 +28,9 @@ inline ViewContext* createViewContext()
         return network;
     }, nullptr);
     viewContext->setCoreActions(new FakeCoreActions(viewContext));
+    // The room tabs ask for every room's actions, as the main window answers.
+    QObject::connect(viewContext, &ViewContext::createRoomActionsRequested, viewContext,
+        [viewContext](qint64 roomId, RoomActions** out) { *out = RoomActions::create(roomId, viewContext, nullptr); });
     return viewContext;
 }
 

@@ -1,0 +1,99 @@
+#include "room_tab_pane/impl/NewMessagesIndicator.h"
+
+#include "view_context/ViewContext.h"
+
+#include "config/RoomTabPaneConfig.h"
+#include "model_core/Model.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_events/RoomModelEvents.h"
+#include "model_events/TextMessageModelEvents.h"
+
+#include "application_config_core/Profile.h"
+#include "application_config_core/ProfileUpdatedEvent.h"
+
+#include "DpiInfo.h"
+#include "HslFilter.h"
+#include "MPalette.h"
+#include "TagDrawer.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace room_tab_pane_impl {
+
+NewMessagesIndicator::NewMessagesIndicator(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : QWidget(parent)
+    , m_roomId(roomId)
+    , m_viewContext(viewContext)
+{
+    adjust();
+    parent->installEventFilter(this);
+    connect(viewContext, &ViewContext::currentRoomChanged, this, [this](qint64 currentRoomId, qint64) {
+        if (currentRoomId == m_roomId)
+            adjust();
+    });
+    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+        const int type = event.type().value();
+        if ((type == ModelEventType::RoomRelationTypeChangedModelEvent
+             && static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId)
+            || (type == ModelEventType::TextMessageCreatedModelEvent
+                && static_cast<const TextMessageCreatedModelEvent&>(event).roomId() == m_roomId))
+            adjust();
+    });
+    connect(viewContext->profile(), &Profile::profileUpdated, this, [this](const ProfileUpdatedEvent& event) {
+        if (RoomTabPaneConfig::getFrom(event.oldConfigSections()).showHasNewMessageIcon()
+            != RoomTabPaneConfig::getFrom(event.newConfigSections()).showHasNewMessageIcon())
+            adjust();
+    });
+    connect(MPalette::fromObject(this), &MPalette::changed, this, &NewMessagesIndicator::adjust);
+}
+
+void NewMessagesIndicator::clear()
+{
+    m_image = QImage();
+    hide();
+}
+
+void NewMessagesIndicator::adjust()
+{
+    const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
+    if (room == nullptr || room->relationType() != RoomRelationType::Talker || room->newIncomingMessagesCount() == 0
+        || !RoomTabPaneConfig::getFrom(m_viewContext->profile()).showHasNewMessageIcon()) {
+        clear();
+        return;
+    }
+    const DpiInfo dpi(this);
+    const QSize size = dpi.scaled(QSize(20, 18));
+    const double ratio = dpi.devicePixelRatio();
+    TagDrawer drawer;
+    drawer.setHeight(int(size.height() * ratio));
+    drawer.setMaximumWidth(int(size.width() * ratio));
+    drawer.setBackgroundColor(HslFilter(0, 0, -15).apply(MPalette::fromObject(this)->orange()));
+    drawer.setTextColor(Qt::white);
+    drawer.setMargin(0);
+    drawer.setBorderWidth(0);
+    drawer.setShadowWidth(0);
+    drawer.setText(QString::number(room->newIncomingMessagesCount()));
+    m_image = drawer.draw();
+    m_image.setDevicePixelRatio(ratio);
+    setFixedSize(qRound(m_image.width() / ratio), qRound(m_image.height() / ratio));
+    show();
+    update();
+    repaint();
+}
+
+bool NewMessagesIndicator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        adjust();
+    return QWidget::eventFilter(watched, event);
+}
+
+void NewMessagesIndicator::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_image);
+}
+
+} // namespace room_tab_pane_impl

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class ViewContext;
+
+namespace room_tab_pane_impl {
+
+// The orange badge counting a talker room's new incoming messages; hidden
+// while there are none or the profile switches badges off.
+class NewMessagesIndicator : public QWidget
+{
+public:
+    NewMessagesIndicator(qint64 roomId, ViewContext* viewContext, QWidget* parent);
+
+    void adjust();
+    const QImage& image() const { return m_image; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void clear();
+
+    qint64 m_roomId;
+    ViewContext* m_viewContext;
+    QImage m_image;
+};
+
+} // namespace room_tab_pane_impl

@@ -1,0 +1,110 @@
+#include "room_tab_pane/impl/RoomTabLabels.h"
+
+#include "view_context/ViewContext.h"
+
+#include "model_core/Model.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_core/TextMessagePool.h"
+#include "model_entities/TextMessage.h"
+#include "model_events/RoomModelEvents.h"
+#include "model_events/TextMessageModelEvents.h"
+
+#include "FontUtil.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace room_tab_pane_impl {
+
+AbstractRoomTabLabel::AbstractRoomTabLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : MLabel(parent)
+    , m_roomId(roomId)
+    , m_viewContext(viewContext)
+{
+    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
+    connect(viewContext, &ViewContext::currentRoomChanged, this, [this](qint64 currentRoomId, qint64 oldRoomId) {
+        if (currentRoomId == m_roomId || oldRoomId == m_roomId)
+            adjustTextColor();
+    });
+    adjustTextColor();
+}
+
+void AbstractRoomTabLabel::adjustTextColor()
+{
+    setTextColor(m_viewContext->currentRoomId() == m_roomId ? QColor(0xFF, 0xFF, 0xFF) : QColor());
+}
+
+RoomNameLabel::RoomNameLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : AbstractRoomTabLabel(roomId, viewContext, parent)
+{
+    setElided(true);
+    QFont labelFont = font();
+    FontUtil::stepFontSize(1, &labelFont);
+    labelFont.setWeight(QFont::Bold);
+    setFont(labelFont);
+    adjust();
+}
+
+void RoomNameLabel::onModelEvent(const ModelEvent& event)
+{
+    if (event.type() == ModelEventType::RoomDisplayNameChangedModelEvent
+        && static_cast<const RoomDisplayNameChangedModelEvent&>(event).roomId() == m_roomId)
+        adjust();
+}
+
+void RoomNameLabel::adjust()
+{
+    const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
+    setText(room != nullptr ? room->displayName() : QString::number(m_roomId));
+}
+
+void AbstractLastMessageLabel::onModelEvent(const ModelEvent& event)
+{
+    if (event.type() == ModelEventType::TextMessageCreatedModelEvent
+        && static_cast<const TextMessageCreatedModelEvent&>(event).roomId() == m_roomId)
+        adjust();
+}
+
+void AbstractLastMessageLabel::adjust()
+{
+    const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
+    if (room == nullptr) {
+        setText(QString::number(m_roomId));
+        return;
+    }
+    const TextMessage message = room->textMessagePool()->lastNonSystemTextMessage();
+    if (!message.isNull())
+        setText(textOf(message));
+}
+
+LastMessageTextLabel::LastMessageTextLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : AbstractLastMessageLabel(roomId, viewContext, parent)
+{
+    setTextContrastLevel(1);
+    setElided(true);
+    adjust();
+}
+
+QString LastMessageTextLabel::textOf(const TextMessage& message) const
+{
+    if (message.originatorSessionId() == m_viewContext->model()->myOperatorSessionId())
+        return QStringLiteral("You: ") + message.text();
+    return message.text();
+}
+
+LastMessageTimeLabel::LastMessageTimeLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : AbstractLastMessageLabel(roomId, viewContext, parent)
+{
+    setTextContrastLevel(2);
+    setElided(true);
+    adjust();
+}
+
+QString LastMessageTimeLabel::textOf(const TextMessage& message) const
+{
+    const QTime time = QDateTime::fromMSecsSinceEpoch(message.createdUtcMillis(), Qt::UTC).toLocalTime().time();
+    return QLocale().toString(time, QLocale::ShortFormat);
+}
+
+} // namespace room_tab_pane_impl

@@ -1,0 +1,62 @@
+#include "room_tab_pane/impl/RoomTabPaneImpl.h"
+
+#include "view_context/ViewContext.h"
+
+#include "application_config_core/Profile.h"
+#include "ui_prefs/UiPrefs.h"
+
+#include "DpiInfo.h"
+
+#include <climits>
+
+namespace room_tab_pane_impl {
+
+namespace {
+
+UiPrefs splitterPrefs(ViewContext* viewContext)
+{
+    return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("RoomTabsSplitter"));
+}
+
+const QString kPreferableMasterExtent = QStringLiteral("PreferableMasterExtent");
+
+} // namespace
+
+RoomTabsSplitter::RoomTabsSplitter(ViewContext* viewContext, QWidget* parent)
+    : SplitterWidget(parent)
+    , m_viewContext(viewContext)
+    , m_talkerSectionWidget(new RoomTabsSectionWidget(viewContext, RoomRelationType::Talker, this))
+    , m_monitorSectionWidget(new RoomTabsSectionWidget(viewContext, RoomRelationType::Monitor, this))
+{
+    setOrientation(Qt::Vertical);
+    setBoundaryExtentBefore(4.0);
+    setBoundaryExtentAfter(4.0);
+    setFirstWidget(m_talkerSectionWidget);
+    setSecondWidget(m_monitorSectionWidget);
+    const int headerHeight = DpiInfo(this).scaledY(40);
+    setFirstWidgetMinimumExtent(headerHeight);
+    setSecondWidgetMinimumExtent(headerHeight);
+    connect(m_talkerSectionWidget, &RoomTabsSectionWidget::stateChanged, this, &RoomTabsSplitter::loadState);
+    loadState();
+}
+
+RoomTabsSplitter::~RoomTabsSplitter()
+{
+    saveState();
+}
+
+void RoomTabsSplitter::loadState()
+{
+    const int value = splitterPrefs(m_viewContext).loadInt(kPreferableMasterExtent, -1);
+    if (value == -1)
+        return;
+    setBoundaryPosition(m_talkerSectionWidget->isExpanded() ? value : 0);
+}
+
+void RoomTabsSplitter::saveState()
+{
+    if (m_talkerSectionWidget->isExpanded())
+        splitterPrefs(m_viewContext).saveInt(kPreferableMasterExtent, storedBoundaryPosition());
+}
+
+} // namespace room_tab_pane_impl

@@ -1,0 +1,77 @@
+#include "room_tab_pane/impl/TypingIndicatorWidget.h"
+
+#include "view_context/ViewContext.h"
+
+#include "config/RoomTabPaneConfig.h"
+#include "model_core/Model.h"
+#include "model_core/ModelUtil.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_events/RoomModelEvents.h"
+
+#include "application_config_core/Profile.h"
+#include "application_config_core/ProfileUpdatedEvent.h"
+#include "misc/TypingIndicator.h"
+
+#include "DpiInfo.h"
+#include "HslFilter.h"
+#include "MPalette.h"
+
+#include <QHBoxLayout>
+
+namespace room_tab_pane_impl {
+
+TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : QWidget(parent)
+    , m_roomId(roomId)
+    , m_viewContext(viewContext)
+{
+    connect(viewContext, &ViewContext::currentRoomChanged, this, [this](qint64 currentRoomId, qint64 oldRoomId) {
+        if (currentRoomId == m_roomId || oldRoomId == m_roomId)
+            adjust();
+    });
+    connect(viewContext->profile(), &Profile::profileUpdated, this, [this](const ProfileUpdatedEvent& event) {
+        if (RoomTabPaneConfig::getFrom(event.oldConfigSections()).showPartyTypingIcon()
+            != RoomTabPaneConfig::getFrom(event.newConfigSections()).showPartyTypingIcon())
+            adjust();
+    });
+    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+        if (event.type() == ModelEventType::TypingNickNamesUpdatedModelEvent
+            && static_cast<const TypingNickNamesUpdatedModelEvent&>(event).roomId() == m_roomId)
+            adjust();
+    });
+    adjust();
+}
+
+QColor TypingIndicatorWidget::dotColor() const
+{
+    if (m_viewContext->currentRoomId() == m_roomId)
+        return QColor(Qt::white);
+    const MPalette* palette = MPalette::fromObject(this);
+    return palette->isDark() ? HslFilter(0, 0, 50).apply(palette->accent()) : palette->accent();
+}
+
+void TypingIndicatorWidget::adjust()
+{
+    const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
+    if (room == nullptr) {
+        qCritical().noquote() << ModelUtil::roomNotFoundText(m_roomId);
+        return;
+    }
+    setVisible(RoomTabPaneConfig::getFrom(m_viewContext->profile()).showPartyTypingIcon()
+               && !room->typingNickNames().isEmpty());
+    delete m_typingIndicator;
+    delete layout();
+    // The widget's own flag, not isVisible(): a tab not shown yet still gets
+    // its dots for when it shows.
+    if (isHidden())
+        return;
+    m_typingIndicator = new TypingIndicator(this);
+    m_typingIndicator->setFixedSize(DpiInfo(this).scaled(QSize(21, 6)));
+    m_typingIndicator->setColor(dotColor());
+    auto* box = new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(m_typingIndicator, 0);
+}
+
+} // namespace room_tab_pane_impl
