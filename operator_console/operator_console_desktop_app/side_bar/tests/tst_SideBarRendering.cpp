@@ -5,7 +5,7 @@
 #include "side_bar/impl/HeaderSwitch.h"
 #include "side_bar/impl/RoomDetails.h"
 #include "side_bar/impl/RoomDetailsContextMenu.h"
-#include "side_bar/impl/RoomDetailsTechnologyInfo.h"
+#include "side_bar/impl/RoomDetailsTextLabel.h"
 #include "side_bar/impl/SideBarImpl.h"
 #include "side_bar/impl/TopWidget.h"
 #include "side_bar/impl/TopWidgetTabBar.h"
@@ -16,6 +16,7 @@
 
 #include "MPalette.h"
 #include "mbutton/MButton.h"
+#include "misc/SplitterWidget.h"
 
 #include <QTest>
 
@@ -31,6 +32,18 @@ class TestSideBarRendering : public QObject
 
 private:
     TemporarySettingsStore m_store;
+
+    // Every shown text has been laid out at its full height.
+    static bool settled(QWidget* root)
+    {
+        for (const RoomDetailsTextLabel* label : root->findChildren<RoomDetailsTextLabel*>()) {
+            const bool explicitlyHidden = label->isHidden() && label->testAttribute(Qt::WA_WState_ExplicitShowHide);
+            if (!explicitlyHidden && label->parentWidget()->isVisible() && !label->toPlainText().isEmpty()
+                && (!label->isVisible() || label->height() < label->sizeHint().height()))
+                return false;
+        }
+        return true;
+    }
 
     static void save(QWidget* widget, const QString& name, bool dark)
     {
@@ -57,8 +70,12 @@ private slots:
         host.resize(340, 900);
         auto* sideBar = static_cast<SideBarImpl*>(SideBar::create(context.get(), &host));
         sideBar->resize(340, 900);
+        sideBar->splitter()->setBoundaryPosition(560);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
+        sideBar->bottomWidget()->roomAutoTranslationsWidget()->headerSwitch()->setChecked(true);
+        sideBar->bottomWidget()->cannedResponsesWidget()->headerSwitch()->setChecked(true);
+        QTRY_VERIFY(settled(sideBar));
         save(sideBar, "side_bar_no_chat", dark);
 
         Room* room = addRoom(context.get(), 1);
@@ -78,7 +95,7 @@ private slots:
         visitor.geo = GeoLocationInfo(0, 0, "DE", "Bavaria", "Munich", "80331", 60, 0, "", "");
         addVisitor(context.get(), 1, visitor);
         context->setCurrentRoomId(1);
-        QTRY_VERIFY(sideBar->topWidget()->roomDetails()->technologyInfo()->height() > 0);
+        QTRY_VERIFY(settled(sideBar));
         save(sideBar, "side_bar_filled", dark);
 
         auto* menu = new RoomDetailsContextMenu(sideBar->topWidget()->roomDetails());
