@@ -8,6 +8,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools
   qt6-httpserver-dev qt6-websockets-dev libqt6opengl6-dev
   libhunspell-dev hunspell-en-us
+  hunspell-en-gb hunspell-de-de hunspell-es hunspell-fr-classical hunspell-hu hunspell-ro
+  hunspell-ru hunspell-tr hunspell-uk hunspell-vi
   libswresample-dev libavutil-dev libssl-dev libpulse-dev
   libx11-dev libxss-dev libxcb1-dev
   qt6-translations-l10n

@@ -4,8 +4,10 @@
 # default 18443) and the console pointed at it, with a temporary home and
 # settings folder that is removed afterwards. Log in with any account name,
 # operator login and password; a few seconds later a visitor arrives, calls
-# and writes, and answers what you write. The stand-in's account of the
-# session is printed here. Closing the console ends the stand-in too.
+# and writes, and answers what you write. Presence changes (Away, Online)
+# are confirmed, and error reports are taken on the error-report route
+# (OC_ERROR_REPORT_BASE_URL points at the stand-in). The stand-in's account
+# of the session is printed here. Closing the console ends the stand-in too.
 # Arguments go to the console (for example --diagnostics).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -59,6 +61,11 @@ while IFS='=' read -r name value; do
   name="${name#export }"
   [[ "$name" =~ ^OC_[A-Z0-9_]+$ ]] && export "$name=$value"
 done < <(grep '^export OC_' "$log")
+if [ -z "${OC_ERROR_REPORT_BASE_URL:-}" ] || [ -z "${OC_EXTRA_CA_BUNDLE:-}" ]; then
+  echo "The stand-in did not name its error-report route or its CA bundle:"
+  cat "$log"
+  exit 1
+fi
 
 # A home of its own, while the display, its authority and the session bus stay reachable.
 export XAUTHORITY="${XAUTHORITY:-$HOME/.Xauthority}"

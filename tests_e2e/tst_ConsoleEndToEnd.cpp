@@ -60,6 +60,8 @@ private slots:
     void loginDialogIsFilledIn();
     void consoleConnectsAndTheIntroPageFollowsToOnline();
     void visitorCallAndMessageReachTheConsole();
+    void presenceFollowsTheOperatorsChoice();
+    void errorReportReachesTheService();
     void logoutReturnsToOffline();
     void secondStartWakesTheFirst();
     void closingTheWindowEndsTheProgram();
@@ -384,6 +386,50 @@ void tst_ConsoleEndToEnd::visitorCallAndMessageReachTheConsole()
     // The console took the visitor's message: it acknowledged its frame.
     QTRY_VERIFY_WITH_TIMEOUT(m_server->frameAcks().contains(messageFrame), kStateTimeout);
     shoot("04-visitor-call");
+}
+
+void tst_ConsoleEndToEnd::presenceFollowsTheOperatorsChoice()
+{
+    // The console shows what the server confirmed, not what it asked for.
+    QVERIFY(m_hook.act("trigger", actionWithText("Away")));
+    QVERIFY(!waitForMainWindowTitle(kOperator + " - " + kAccount + " - Away").isEmpty());
+    QCOMPARE(m_session->operatorPresence(), 3);
+    QVERIFY(statusBarShows({"Status: Away"}));
+    QVERIFY(trayToolTipShows({"Status: Away"}));
+    shoot("04a-away");
+    QVERIFY(m_hook.act("trigger", actionWithText("Online")));
+    QVERIFY(!waitForMainWindowTitle(kOperator + " - " + kAccount + " - Online").isEmpty());
+    QCOMPARE(m_session->operatorPresence(), 1);
+    QVERIFY(statusBarShows({"Status: Online"}));
+}
+
+void tst_ConsoleEndToEnd::errorReportReachesTheService()
+{
+    auto isReportDialog = [](const QJsonObject &node) { return node.value("title") == "Error Report"; };
+    auto button = [](const QJsonObject &dialog, const QString &text) {
+        const QList<QJsonObject> buttons = AutomationClient::findAll({dialog}, [&](const QJsonObject &node) {
+            return isClass(node, "QAbstractButton") && node.value("text") == text;
+        });
+        return buttons.isEmpty() ? QJsonObject() : buttons.first();
+    };
+    QVERIFY(m_hook.act("trigger", actionWithText("Send Error Report to Quorvane")));
+    const QJsonObject form = waitForNode(isReportDialog, "the error report dialog");
+    QVERIFY(!button(form, "Submit information").isEmpty());
+    QVERIFY(m_hook.act("click", button(form, "Submit information")));
+    const QJsonObject sent = waitForNode(
+        [&](const QJsonObject &node) {
+            return isReportDialog(node) && AutomationClient::allText(node).contains("Your error report has been sent");
+        },
+        "the report's result page");
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(m_server->errorReportRequests().size(), 1);
+    const QList<QPair<QString, QString>> items = m_server->errorReportRequests().first().formItems();
+    QCOMPARE(items.value(0).first, QString("additional-info"));
+    QCOMPARE(items.value(1).first, QString("windows-console-log"));
+    QVERIFY(items.value(1).second.startsWith("Account Name: " + kAccount));
+    shoot("04b-error-report-sent");
+    QVERIFY(m_hook.act("click", button(sent, "Ok")));
+    QTRY_VERIFY_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), isReportDialog).isEmpty(), kStateTimeout);
 }
 
 void tst_ConsoleEndToEnd::logoutReturnsToOffline()

@@ -12,8 +12,8 @@
 
 // The stand-alone chat-server stand-in that scripts/try-console.sh starts:
 // it listens where it is told, prints what points the console at it, serves
-// the dispatch answer over TLS with the CA it names, and ends cleanly on
-// SIGTERM.
+// the dispatch answer over TLS with the CA it names, takes error reports, and
+// ends cleanly on SIGTERM.
 class tst_StandAloneStandIn : public QObject
 {
     Q_OBJECT
@@ -47,6 +47,7 @@ void tst_StandAloneStandIn::printsTheEnvironmentAndServesOverTls()
     for (const char *name : {"OC_DISPATCH_HOST_1", "OC_DISPATCH_HOST_4", "OC_DISPATCH_FALLBACK_ADDRESS"})
         QVERIFY2(text.contains(QString("export %1=%2\n").arg(name, authority)), name);
     QVERIFY(text.contains("export OC_WEB_API_BASE_URL=https://" + authority + "\n"));
+    QVERIFY(text.contains("export OC_ERROR_REPORT_BASE_URL=https://" + authority + "\n"));
     const QRegularExpressionMatch ca = QRegularExpression("\nexport OC_EXTRA_CA_BUNDLE=(.+)\n").match(text);
     QVERIFY(ca.hasMatch());
     QVERIFY(text.contains("CA bundle: " + ca.captured(1) + "\n"));
@@ -75,6 +76,16 @@ void tst_StandAloneStandIn::printsTheEnvironmentAndServesOverTls()
         }()));
     QTRY_VERIFY_WITH_TIMEOUT(other->isFinished(), 30000);
     QCOMPARE(other->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+
+    // The error-report route takes the console's form and says so on its output.
+    QNetworkRequest reportRequest(QUrl("https://" + authority + "/cgi-bin/windows-operator-console.cgi"));
+    reportRequest.setSslConfiguration(tls);
+    reportRequest.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    std::unique_ptr<QNetworkReply> report(
+        manager.post(reportRequest, QByteArray("additional-info=hello&windows-console-log=log")));
+    QTRY_VERIFY_WITH_TIMEOUT(report->isFinished(), 30000);
+    QCOMPARE(report->error(), QNetworkReply::NoError);
+    QTRY_VERIFY_WITH_TIMEOUT(output.contains("Error report received ("), 30000);
 
     ::kill(pid_t(standIn.processId()), SIGTERM);
     QVERIFY(standIn.waitForFinished(30000));

@@ -9,6 +9,7 @@
 // Before measuring, the heap is given 1.5 GiB of mapped memory (see
 // warmHeap); --cold-heap leaves that out.
 
+#include "BenchmarkHeap.h"
 #include "BenchmarkOutput.h"
 #include "chat_server_event_handler/ChatServerEventHandler.h"
 #include "model_core/DisplayEventList.h"
@@ -30,7 +31,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 #include <functional>
 #include <limits>
 #include <random>
@@ -41,29 +41,6 @@ namespace pool_scaling_benchmark_cpp {
 using benchmark_output::print;
 
 void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-// Gives the heap memory that is already mapped, as a program that has run
-// for a while has it: without this, the largest size would mostly measure
-// how fast the system maps fresh pages (slow in a virtual machine), not the
-// pools. The memory is written once and handed back to the heap, which
-// keeps it.
-void warmHeap(size_t bytes)
-{
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-    // Pieces below the size the heap maps on its own, so that they come
-    // from the heap and go back to it.
-    constexpr size_t pieceSize = 64 * 1024;
-    std::vector<void*> pieces;
-    for (size_t done = 0; done < bytes; done += pieceSize) {
-        void* piece = std::malloc(pieceSize);
-        if (!piece)
-            break;
-        std::memset(piece, 0, pieceSize);
-        pieces.push_back(piece);
-    }
-    for (void* piece : pieces)
-        std::free(piece);
-}
 
 // A model as a login has it, with a receiver of its announcements.
 struct Fixture
@@ -251,7 +228,7 @@ int main(int argc, char** argv)
     parser.process(app);
     const int repetitions = qMax(1, parser.value(repetitionsOption).toInt());
     if (!parser.isSet(coldHeapOption))
-        warmHeap(size_t(1536) * 1024 * 1024);
+        benchmark_heap::warmHeap(size_t(1536) * 1024 * 1024);
     QList<int> sizes;
     for (const QString& size : parser.value(sizesOption).split(QLatin1Char(',')))
         sizes << size.toInt();

@@ -1,9 +1,10 @@
 // The chat-server stand-in on its own, for trying the console by hand
 // without the service: it listens on 127.0.0.1 over TLS with a throw-away
-// certificate, serves as dispatch server and chat server at once, prints
-// the environment that points the console at it, and plays a short session
-// after each login: a visitor arrives, calls, writes, and answers whatever
-// the operator writes. It runs until it is interrupted.
+// certificate, serves as dispatch server, chat server and error-report
+// endpoint at once, prints the environment that points the console at it,
+// and plays a short session after each login: a visitor arrives, calls,
+// writes, and answers whatever the operator writes; presence changes (Away,
+// Online) are confirmed. It runs until it is interrupted.
 //
 //   chat_server_stand_in [--port N] [--account NAME] [--password TEXT] [--quiet-visitor]
 
@@ -170,6 +171,12 @@ int main(int argc, char **argv)
     session.setExpectedPassword(parser.value(passwordOption));
     if (!parser.isSet(quietOption))
         new VisitorScript(&session);
+    QObject::connect(&session, &ScriptedChatSession::operatorPresenceConfirmed, &app, [](int presence) {
+        say(presence == 3 ? QStringLiteral("The operator is Away.") : QStringLiteral("The operator is Online."));
+    });
+    QObject::connect(&server, &ChatServerStandIn::errorReportReceived, &app, [&server] {
+        say(QStringLiteral("Error report received (%1 bytes).").arg(server.errorReportRequests().last().body.size()));
+    });
     QObject::connect(&session, &ScriptedChatSession::commandReceived, &app,
                      [](const QString &name, const QStringList &) {
                          if (name != QLatin1String("TYPING"))

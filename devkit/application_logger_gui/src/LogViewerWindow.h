@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class LogViewerWidget;
+class MPalette;
 
 // The one log viewer window, made on first use and deleted when closed; it
-// keeps its geometry in the settings store.
+// keeps its geometry in the settings store. It has no main window of its own
+// and shows in the palette of the window it was opened from.
 class LogViewerWindow : public QMainWindow
 {
     Q_OBJECT
@@ -17,9 +20,18 @@ public:
 
     LogViewerWidget* viewer() const { return m_viewer; }
 
+    // Shows in the colours of that palette from now on, light or dark, and
+    // follows its changes until another one is given; a palette that goes
+    // away leaves its last colours.
+    void followPalette(MPalette* palette);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void copyPalette();
+
     LogViewerWidget* m_viewer;
+    MPalette* m_palette;
+    QPointer<MPalette> m_followedPalette;
 };

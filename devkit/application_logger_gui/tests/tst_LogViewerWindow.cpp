@@ -6,9 +6,11 @@
 #include "OcTest.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
-#include "common/MPaletteWatcher.h"
+#include "widget_util/WidgetUtil.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
@@ -21,6 +23,7 @@ class TestLogViewerWindow : public QObject
 private slots:
     void initTestCase();
     void oneWindowWithRememberedGeometry();
+    void followsThePaletteItIsGiven();
     void screenshots();
 };
 
@@ -36,7 +39,10 @@ void TestLogViewerWindow::oneWindowWithRememberedGeometry()
     QVERIFY(window);
     QVERIFY(!window->isVisible());
     QCOMPARE(LogViewerWindow::instance(), window.data());
-    QCOMPARE(window->geometry(), QRect(256, 256, 320, 200));
+    // Never opened before: the middle of the screen, not a postage stamp.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(window->geometry(), WidgetUtil::defaultWindowGeometryIn(screen, QRect()));
+    QVERIFY(window->width() > screen.width() / 2 && window->height() > screen.height() / 2);
     QCOMPARE(window->windowTitle(), QStringLiteral("Log Viewer"));
     window->showNormal();
     window->activateWindow();
@@ -54,6 +60,38 @@ void TestLogViewerWindow::oneWindowWithRememberedGeometry()
     QCOMPARE(reopened->viewer()->findChild<QTextBrowser*>()->toPlainText(), QStringLiteral("Waiting for new log events..."));
     QVERIFY(reopened->viewer()->isRunning());
     delete reopened;
+
+    // A place remembered from a larger screen is brought back inside this one.
+    store.setValue(QStringLiteral("Logger/LogViewer/Geometry"),
+        QRect(screen.right() - 100, screen.top() + 10, screen.width() + 300, 300));
+    LogViewerWindow* moved = LogViewerWindow::instance();
+    QVERIFY(screen.contains(moved->geometry()));
+    QCOMPARE(moved->height(), 300);
+    delete moved;
+}
+
+void TestLogViewerWindow::followsThePaletteItIsGiven()
+{
+    TemporarySettingsStore store;
+    QPointer<LogViewerWindow> window = LogViewerWindow::instance();
+    QVERIFY(!MPalette::fromObject(window)->isDark());
+    auto* program = new MPalette;
+    program->buildDark(QColor(0x30, 0x60, 0x90));
+    window->followPalette(program);
+    const MPalette* shown = MPalette::fromObject(window->viewer());
+    QVERIFY(shown->isDark());
+    QCOMPARE(shown->baseColor(), QColor(0x30, 0x60, 0x90));
+    QCOMPARE(window->palette().color(QPalette::Window), shown->qPalette().color(QPalette::Window));
+    // It follows the switch back to light, and keeps the colours when the
+    // palette goes away with its window.
+    program->buildLight(QColor(0x80, 0x80, 0x80));
+    QVERIFY(!shown->isDark());
+    program->buildDark(QColor(0x80, 0x80, 0x80));
+    delete program;
+    QVERIFY(MPalette::fromObject(window)->isDark());
+    window->followPalette(MPalette::defaultPalette());
+    QVERIFY(!MPalette::fromObject(window)->isDark());
+    delete window;
 }
 
 void TestLogViewerWindow::screenshots()
@@ -64,7 +102,7 @@ void TestLogViewerWindow::screenshots()
         if (dark)
             palette.buildDark(QColor(0x80, 0x80, 0x80));
         LogViewerWindow* window = LogViewerWindow::instance();
-        new MPaletteWatcher(&palette, window);
+        window->followPalette(&palette);
         window->resize(640, 300);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -1,6 +1,7 @@
 // Crashes for real in the way its first argument names, with the crash report
 // dialog as the execution monitor's callback, as the program installs it.
-// Once the dialog shows, it prints the dialog's title and text and closes it;
+// Once the dialog shows, it prints the dialog's title, text and geometry and
+// closes it ($OC_CRASH_DIALOG_DARK=1 shows it in the dark palette);
 // the process then ends with the crash exit code. Prints "CRASH-DIR: <folder>"
 // first so that the caller finds the crash-report file.
 
@@ -13,7 +14,10 @@
 #include "error_report_impl/CrashReportDialogImpl.h"
 #include "error_report_impl/ErrorReportEditWidget.h"
 
+#include "MPalette.h"
+
 #include <QApplication>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -56,7 +60,14 @@ void print(const QString& text)
     std::fflush(stdout);
 }
 
-// Reads and closes the crash report dialog as soon as it shows.
+QString rectText(const QRect& rect)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// Reads and closes the crash report dialog as soon as it shows: prints its
+// title, text and place on the screen, and saves a picture of it to the file
+// that $OC_CRASH_DIALOG_GRAB names.
 void closeDialogWhenShown()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
@@ -70,6 +81,12 @@ void closeDialogWhenShown()
                       .arg(dialog->windowTitle())
                       .arg(dialog->isModal() ? 1 : 0)
                       .arg(dialog->editWidget()->text()));
+            print(QStringLiteral("DIALOG-GEOMETRY: %1\nDIALOG-FRAME: %2\nSCREEN-AVAILABLE: %3\n")
+                      .arg(rectText(dialog->geometry()), rectText(dialog->frameGeometry()),
+                          rectText(dialog->screen()->availableGeometry())));
+            const QString grabPath = qEnvironmentVariable("OC_CRASH_DIALOG_GRAB");
+            if (!grabPath.isEmpty())
+                dialog->grab().save(grabPath);
             dialog->close();
             return;
         }
@@ -101,6 +118,8 @@ int main(int argc, char** argv)
     app.setApplicationVersion(QStringLiteral("7.2.6"));
     ApplicationConfig config(&app);
     config.registerProfileConfigSection(HelperSection());
+    if (qEnvironmentVariable("OC_CRASH_DIALOG_DARK") == QLatin1String("1"))
+        MPalette::defaultPalette()->buildDark(QColor(0x80, 0x80, 0x80));
     ApplicationLogger* logger = ApplicationLogger::instance();
     print(QStringLiteral("CRASH-DIR: %1\n").arg(logger->crashReportsDir().absolutePath()));
     qInfo() << "Crash dialog helper started in mode" << mode;

@@ -6,12 +6,19 @@
 #include "Screenshots.h"
 #include "error_report_impl/CrashReportDialogImpl.h"
 #include "error_report_impl/ErrorReportEditWidget.h"
+#include "widget_util/WidgetUtil.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 using error_report_impl::CrashReportDialogImpl;
@@ -33,10 +40,11 @@ struct HelperRun
     QString output;
 };
 
-HelperRun runHelper(const QString& mode)
+HelperRun runHelper(const QString& mode, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     HelperRun run;
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(QCoreApplication::applicationDirPath() + QLatin1String("/error_report_crash_dialog_helper"),
         {mode});
@@ -92,6 +100,39 @@ QImage renderDialog(bool dark)
     return image;
 }
 
+// The screen's available area as it shows the dialog: the dialog where it
+// lies, under a plain title bar of the frame's height.
+// "x y w h" after the line's prefix in the helper's output.
+QRect rectAfter(const QString& output, const QString& prefix)
+{
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(prefix))
+            continue;
+        const QStringList parts = line.mid(prefix.size()).split(QLatin1Char(' '));
+        if (parts.size() == 4)
+            return QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt());
+    }
+    return QRect();
+}
+
+// The screen's available area as a desktop shows the dialog: the dialog's
+// picture under a plain title bar of the frame's height.
+QImage screenPicture(const QImage& dialog, const QString& title, const QRect& geometry, const QMargins& frame,
+    const QRect& available)
+{
+    QImage picture(available.size(), QImage::Format_RGB32);
+    picture.fill(QColor(0x3a, 0x4a, 0x5a));
+    QPainter painter(&picture);
+    const QRect window =
+        WidgetUtil::fitRect(geometry.marginsAdded(frame), QSize(), available).translated(-available.topLeft());
+    painter.fillRect(window, QColor(0x30, 0x30, 0x30));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(window.left() + 8, window.top(), window.width() - 16, frame.top()),
+        Qt::AlignVCenter | Qt::AlignLeft, title);
+    painter.drawImage(window.topLeft() + QPoint(frame.left(), frame.top()), dialog);
+    return picture;
+}
+
 } // namespace tst_crash_report_dialog_cpp
 
 class TestCrashReportDialog : public QObject
@@ -104,6 +145,7 @@ private slots:
     void realCrashShowsDialog_data();
     void realCrashShowsDialog();
     void screenshots();
+    void fitsASmallScreen();
 };
 
 void TestCrashReportDialog::initTestCase()
@@ -126,10 +168,14 @@ void TestCrashReportDialog::frameAndSize()
     const QSize expected = DpiInfo(&dialog).scaled(QSize(550, 640));
     QCOMPARE(dialog.sizeHint(), expected);
     QCOMPARE(dialog.minimumSizeHint(), expected);
+    // The hint is the minimum, as far as the screen's available area holds it.
+    const QRect available = dialog.screen()->availableGeometry().marginsRemoved(
+        WidgetUtil::expectedFrameMargins(&dialog));
+    QCOMPARE(dialog.minimumSize(), expected.boundedTo(available.size()));
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     dialog.resize(200, 200);
-    QVERIFY(dialog.width() >= expected.width() && dialog.height() >= expected.height());
+    QCOMPARE(dialog.size(), dialog.minimumSize());
     QCOMPARE(dialog.editWidget()->text(), QString::fromLatin1(tst_crash_report_dialog_cpp::kCrashText));
     QVERIFY(!dialog.editWidget()->findChild<QLabel*>()->isVisible());
 }
@@ -183,6 +229,44 @@ void TestCrashReportDialog::screenshots()
         QVERIFY(!image.isNull());
         QVERIFY(image.save(Screenshots::pngPath(
             QStringLiteral("crash_report_dialog") + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")))));
+    }
+}
+
+void TestCrashReportDialog::fitsASmallScreen()
+{
+    // A real crash on a 1024 x 660 screen, the dialog shown as the program
+    // shows it.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString screens = folder.filePath(QStringLiteral("screens.json"));
+    QFile file(screens);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"windowFrameMargins": true,
+                   "screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 660, "logicalDpi": 96}]})");
+    file.close();
+    for (bool dark : {false, true}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens);
+        const QString grab = folder.filePath(QStringLiteral("dialog.png"));
+        environment.insert(QStringLiteral("OC_CRASH_DIALOG_GRAB"), grab);
+        environment.insert(QStringLiteral("OC_CRASH_DIALOG_DARK"), dark ? QStringLiteral("1") : QStringLiteral("0"));
+        const tst_crash_report_dialog_cpp::HelperRun run =
+            tst_crash_report_dialog_cpp::runHelper(QStringLiteral("gui-thread"), environment);
+        QCOMPARE(run.exitCode, ExecutionMonitor::crashExitCode());
+        const QRect available = tst_crash_report_dialog_cpp::rectAfter(run.output, QStringLiteral("SCREEN-AVAILABLE: "));
+        const QRect geometry = tst_crash_report_dialog_cpp::rectAfter(run.output, QStringLiteral("DIALOG-GEOMETRY: "));
+        const QRect frame = tst_crash_report_dialog_cpp::rectAfter(run.output, QStringLiteral("DIALOG-FRAME: "));
+        QCOMPARE(available, QRect(0, 0, 1024, 660));
+        // On the screen with its frame, and with room for a desktop's title
+        // bar above it, as large as the one Qt reckons with.
+        QVERIFY2(available.contains(frame), qPrintable(run.output.right(300)));
+        QVERIFY2(geometry.height() + 40 <= available.height(), qPrintable(QDebug::toString(geometry)));
+        const QImage picture(grab);
+        QCOMPARE(picture.size(), geometry.size());
+        const QMargins titleBar(5, 35, 5, 5);
+        QVERIFY(tst_crash_report_dialog_cpp::screenPicture(picture, run.title, geometry, titleBar, available)
+                    .save(Screenshots::pngPath(QStringLiteral("crash_report_dialog_small_screen")
+                        + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")))));
     }
 }
 

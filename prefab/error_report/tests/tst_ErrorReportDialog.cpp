@@ -17,6 +17,7 @@
 #include "mcheck_box/MCheckBox.h"
 #include "overlay_widget/OverlayWidget.h"
 #include "stand_in/TlsStandIn.h"
+#include "widget_util/WidgetUtil.h"
 
 #include "OcTest.h"
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -163,6 +165,10 @@ void TestErrorReportDialog::formPage()
                                         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QCOMPARE(dialog->sizeHint(), QSize(550, 640));
     QCOMPARE(dialog->minimumSizeHint(), QSize(550, 640));
+    // It opens at that size as far as the screen's available area holds it.
+    const QRect available = dialog->screen()->availableGeometry().marginsRemoved(
+        WidgetUtil::expectedFrameMargins(dialog));
+    QCOMPARE(dialog->size(), QSize(550, 640).boundedTo(available.size()));
     // The prefix directly followed by the system information.
     QVERIFY2(dialog->editWidget()->text().startsWith("Account Name: acme\nOperator Login: bob\n\n-------------------- "),
              qPrintable(dialog->editWidget()->text().left(80)));

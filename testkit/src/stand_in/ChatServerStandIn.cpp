@@ -188,6 +188,13 @@ void ChatServerStandIn::route(StandInExchange *exchange)
         emit uploadReceived();
         return;
     }
+    if (request.method == "POST" && request.path() == "/cgi-bin/windows-operator-console.cgi") {
+        // The console reads only whether the report arrived, not the answer.
+        m_records.errorReportRequests.append(request);
+        exchange->respond(200, "Thank you.", {{"Content-Type", "text/plain; charset=UTF-8"}});
+        emit errorReportReceived();
+        return;
+    }
 
     // "/<kind>/<account>/operator", the dispatch path with "/cweb.xml" after it.
     const bool isDispatch = kind == "refer" && segments.size() == 5 && segments.at(4) == "cweb.xml";
@@ -282,11 +289,31 @@ void ChatServerStandIn::answerCommand(StandInExchange *exchange)
     const RecordedRequest &request = exchange->request();
     const bool viaPost = request.method == "POST";
     m_records.commandRequests.append(request);
+    if (m_settings.commandReply == CommandReply::Refuse) {
+        exchange->respond(503, "busy");
+        emit commandReceived();
+        return;
+    }
     const QString commands = commandsValue(request, viaPost);
     m_records.commandTexts.append(commands);
     for (const QString &line : commands.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         takeCommandLine(line.trimmed(), viaPost);
+    if (m_settings.commandReplyDelayMillis > 0) {
+        const int maxMillis = m_settings.commandReplyDelayMillis;
+        const int delayMillis = maxMillis / 2 + (++m_delayedReplyCount * 7919) % (maxMillis - maxMillis / 2 + 1);
+        const QPointer<StandInExchange> held(exchange);
+        QTimer::singleShot(delayMillis, this, [this, held] {
+            if (held)
+                replyToCommand(held);
+        });
+    } else {
+        replyToCommand(exchange);
+    }
+    emit commandReceived();
+}
 
+void ChatServerStandIn::replyToCommand(StandInExchange *exchange)
+{
     switch (m_settings.commandReply) {
     case CommandReply::Gif: {
         const quint16 width = m_settings.nextCommandReplyWidth > 0 ? quint16(m_settings.nextCommandReplyWidth) : quint16(1);
@@ -298,10 +325,10 @@ void ChatServerStandIn::answerCommand(StandInExchange *exchange)
         exchange->respond(200, "<html><body>Proxy says hello</body></html>", {{"Content-Type", "text/html"}});
         break;
     case CommandReply::ServerError:
+    case CommandReply::Refuse:
         exchange->respond(m_settings.commandErrorStatus, "command failed");
         break;
     }
-    emit commandReceived();
 }
 
 void ChatServerStandIn::takeCommandLine(const QString &line, bool viaPost)

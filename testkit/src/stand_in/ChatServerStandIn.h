@@ -17,6 +17,7 @@
 //   GET  /poll/<account>/operator                queued script calls and top.pollComplete()
 //   GET|POST /command/<account>/operator         client units and ping answers, GIF reply
 //   POST /file-transfer/upload                   200
+//   POST /cgi-bin/windows-operator-console.cgi  error report form, 200
 // and 404 for anything else. Every request is recorded. The profile's
 // plain-http entries point at a second, plain listener that the console must
 // never use; whatever reaches it is recorded in plainHttpRequests().
@@ -37,7 +38,12 @@ public:
         NetworkProfileWithoutHttps, // only http-cmd and http-js entries
         ServerUnavailable,
     };
-    enum class CommandReply { Gif, Html, ServerError };
+    enum class CommandReply {
+        Gif,
+        Html,
+        ServerError, // the commands are taken, the reply is an error status
+        Refuse,      // 503 before the commands are read: nothing is taken
+    };
 
     // One data frame the console sent, keyed by its frame id.
     struct ClientFrame
@@ -139,12 +145,17 @@ public:
     void setAutoAckClientFrames(bool on) { m_settings.autoAckClientFrames = on; }
     // The next command reply only is this wide (2 asks for a new stream).
     void setNextCommandReplyWidth(quint16 width) { m_settings.nextCommandReplyWidth = width; }
-    // ServerError answers with errorStatus.
+    // ServerError answers with errorStatus; Refuse with 503.
     void setCommandReply(CommandReply reply, int errorStatus = 500)
     {
         m_settings.commandReply = reply;
         m_settings.commandErrorStatus = errorStatus;
     }
+    // Command requests are taken (recorded, acknowledged, answered through
+    // the stream) as they arrive, and each reply is held between half of
+    // maxMillis and maxMillis, a different time for each (the same sequence
+    // in every run): a slow server. 0 (the default) replies at once.
+    void setCommandReplyDelayMillis(int maxMillis) { m_settings.commandReplyDelayMillis = maxMillis; }
     // Called once per new client frame id (not for re-sends), after its
     // acknowledgement was sent.
     void onClientFrame(const ClientFrameHook &hook) { m_settings.clientFrameHook = hook; }
@@ -162,6 +173,9 @@ public:
     QList<RecordedRequest> dispatchRequests() const { return m_records.dispatchRequests; }
     QList<RecordedRequest> checkRequests() const { return m_records.checkRequests; }
     QList<RecordedRequest> uploadRequests() const { return m_records.uploadRequests; }
+    // The error reports received: the form items "additional-info" and
+    // "windows-console-log" are in each request's body.
+    QList<RecordedRequest> errorReportRequests() const { return m_records.errorReportRequests; }
     QList<RecordedRequest> unknownRequests() const { return m_records.unknownRequests; }
     QList<RecordedRequest> plainHttpRequests() const { return m_records.plainRequests; }
 
@@ -172,6 +186,7 @@ signals:
     void dispatchReceived();
     void checkReceived();
     void uploadReceived();
+    void errorReportReceived();
 
 private:
     void route(StandInExchange *exchange);
@@ -180,6 +195,7 @@ private:
     void answerStream(StandInExchange *exchange);
     void answerPoll(StandInExchange *exchange);
     void answerCommand(StandInExchange *exchange);
+    void replyToCommand(StandInExchange *exchange);
     void takeCommandLine(const QString &line, bool viaPost);
     void takeClientFrame(const ChatServerWire::Unit &unit, bool viaPost);
     void recordUnreadableLine(const QString &line, bool viaPost);
@@ -207,6 +223,7 @@ private:
         int nextCommandReplyWidth = 0; // 0: the usual width
         CommandReply commandReply = CommandReply::Gif;
         int commandErrorStatus = 500;
+        int commandReplyDelayMillis = 0;
         ClientFrameHook clientFrameHook;
     };
 
@@ -219,6 +236,7 @@ private:
         QList<RecordedRequest> pollRequests;
         QList<RecordedRequest> commandRequests;
         QList<RecordedRequest> uploadRequests;
+        QList<RecordedRequest> errorReportRequests;
         QList<RecordedRequest> unknownRequests;
         QList<RecordedRequest> plainRequests;
         QStringList commandTexts;
@@ -239,5 +257,6 @@ private:
     // Ids keep growing across reset(): the console drops ids it has seen.
     qint64 m_lastPingId = 0;
     qint64 m_nextFrameId = 0;
+    int m_delayedReplyCount = 0;
     QHash<qint64, QString> m_sentUnits; // frame id -> unit text
 };

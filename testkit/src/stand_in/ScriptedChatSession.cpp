@@ -33,6 +33,18 @@ QStringList readArgsString(const QString &text)
     return args;
 }
 
+// The presence a login or presence command asks for; Online and Away are
+// what an operator can choose, anything else leaves the presence as it was.
+bool readPresence(const QString &text, int *presence)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || (value != 1 && value != 3))
+        return false;
+    *presence = value;
+    return true;
+}
+
 QString now()
 {
     return QString::number(QDateTime::currentMSecsSinceEpoch());
@@ -106,6 +118,8 @@ void ScriptedChatSession::answer(const QString &networkString)
 
     if (name == QLatin1String("OPLOGIN")) {
         answerLogin(args);
+    } else if (name == QLatin1String("PRESENCE")) {
+        answerPresence(args);
     } else if (name == QLatin1String("OPLOGOUT")) {
         m_loggedIn = false;
         m_visitorMonitoring = false;
@@ -140,11 +154,11 @@ void ScriptedChatSession::answerLogin(const QStringList &args)
         m_server->sendEvent("OperatorLoginError", {"Wrong operator login or password."});
         return;
     }
-    const QString login = args.value(1);
+    m_operatorLogin = args.value(1);
+    m_presence = 1;
+    scripted_chat_session_cpp::readPresence(args.value(3), &m_presence);
     m_server->sendEvent("StartOperatorConsoleStateLoadingEvent", {kMySessionId, "Owner", "0", "seg", kMyAuthorId});
-    m_server->sendEvent("ServerCompanyStateChangedEvent",
-                        QStringList{"2", "9"} + scripted_chat_session_cpp::operatorArgs("11", kMySessionId, login, "Oper", "1")
-                            + scripted_chat_session_cpp::operatorArgs("12", "101", "bob", "Bob", "1"));
+    sendCompanyState();
     m_server->sendEvent("OperatorPermissionsEvent", {"2", "edit-messages", "1", "delete-messages", "1"});
     m_server->sendEvent("LoadCannedResponseTitlesAndTextsEvent",
                         {"2", "c1", "1", "[Greetings]Hello", "Hello, how can I help you?", "c2", "3", "Bye",
@@ -153,6 +167,26 @@ void ScriptedChatSession::answerLogin(const QStringList &args)
     m_server->sendEvent("EndOperatorConsoleStateLoadingEvent");
     m_loggedIn = true;
     emit operatorLoggedIn();
+}
+
+// The server confirms the operator's own presence and shows it to every
+// operator of the company in the operator list.
+void ScriptedChatSession::answerPresence(const QStringList &args)
+{
+    if (!m_loggedIn || !scripted_chat_session_cpp::readPresence(args.value(0), &m_presence))
+        return;
+    m_server->sendEvent("PresenceStatusChangedEvent", {QString::number(m_presence)});
+    sendCompanyState();
+    emit operatorPresenceConfirmed(m_presence);
+}
+
+void ScriptedChatSession::sendCompanyState()
+{
+    m_server->sendEvent("ServerCompanyStateChangedEvent",
+                        QStringList{"2", "9"}
+                            + scripted_chat_session_cpp::operatorArgs("11", kMySessionId, m_operatorLogin, "Oper",
+                                                                      QString::number(m_presence))
+                            + scripted_chat_session_cpp::operatorArgs("12", "101", "bob", "Bob", "1"));
 }
 
 void ScriptedChatSession::sendVisitorList()

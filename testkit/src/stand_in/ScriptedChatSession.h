@@ -8,7 +8,8 @@ class ChatServerStandIn;
 // The chat server's half of an operator's session, played on a
 // ChatServerStandIn: it answers the console's commands as the service would
 // (the login with a small console state, an accepted call, the operator's
-// own messages echoed back, the visitor list when asked for it) and lets a
+// own messages echoed back, the visitor list when asked for it, presence
+// changes confirmed and shown in the operator list) and lets a
 // test or the stand-alone stand-in play a visitor who arrives, calls, types
 // and writes. Every command the console sent is kept as "NAME(arg,arg)".
 class ScriptedChatSession : public QObject
@@ -48,6 +49,8 @@ public:
     QStringList commands() const { return m_commands; }
     bool hasCommand(const QString &name) const;
     bool isLoggedIn() const { return m_loggedIn; }
+    // The operator's presence as the server knows it: 1 Online, 3 Away.
+    int operatorPresence() const { return m_presence; }
 
     // The args of a command frame's "NAME txId args" text, split.
     static QStringList commandParts(const QString &networkString);
@@ -57,6 +60,9 @@ signals:
     void operatorLoggedIn();
     void operatorLoggedOut();
     void callAccepted(qint64 roomId);
+    // The console reported the operator's presence (1 Online, 3 Away) and the
+    // server confirmed it; it may be the same as before.
+    void operatorPresenceConfirmed(int presence);
     // The operator wrote in a room; the server has echoed the message.
     void operatorWrote(qint64 roomId, const QString &text);
     // Before the command is answered.
@@ -65,6 +71,8 @@ signals:
 private:
     void answer(const QString &networkString);
     void answerLogin(const QStringList &args);
+    void answerPresence(const QStringList &args);
+    void sendCompanyState();
     void sendVisitorList();
 
     ChatServerStandIn *m_server = nullptr;
@@ -72,6 +80,8 @@ private:
     QStringList m_commands;
     QList<Visitor> m_visitorsOnSite;
     bool m_loggedIn = false;
+    QString m_operatorLogin;
+    int m_presence = 1;
     bool m_visitorMonitoring = false; // the console asked for visitor updates
     qint64 m_nextMessageId = 300;
 };

@@ -14,6 +14,17 @@ QString describe(const QList<HrefToken>& tokens)
     return parts.join(QStringLiteral(" | "));
 }
 
+// The links alone, as "Type:length@start" joined by " | ".
+QString describeLinks(const QList<HrefToken>& tokens)
+{
+    QStringList parts;
+    for (const HrefToken& token : tokens) {
+        if (token.type() != HrefTokenType(HrefTokenType::TextNormal))
+            parts << QStringLiteral("%1:%2@%3").arg(token.type().name()).arg(token.text().size()).arg(token.startIndex());
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
 void verifyCoverage(const QString& text, const QList<HrefToken>& tokens)
 {
     int position = 0;
@@ -84,6 +95,76 @@ private slots:
         verifyCoverage(text, result);
     }
 
+    // Combining marks (vowel signs, viramas, accents, points) belong to the
+    // letter before them: hosts, paths and addresses are not cut at them.
+    void linksWithCombiningMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tokens");
+        const auto row = [](const char* name, const char* link, const char* type) {
+            QTest::newRow(name) << QStringLiteral("see %1 now").arg(QString::fromUtf8(link))
+                                << QStringLiteral("TextNormal:see @0 | %1:%2@4 | TextNormal: now@%3")
+                                       .arg(QString::fromLatin1(type), QString::fromUtf8(link))
+                                       .arg(4 + QString::fromUtf8(link).size());
+        };
+        row("Devanagari host", "http://उदाहरण.परीकषा", "Url");
+        row("Devanagari host and path", "https://उदाहरण.भारत/पृष्ठ/नमस्ते?खोज=हिंदी", "Url");
+        row("Devanagari www host", "www.उदाहरण.com/नमस्ते", "WwwUrl");
+        row("Malayalam path", "https://example.com/മലയാളം/താൾ", "Url");
+        row("Malayalam host", "http://ഉദാഹരണം.ഭാരതം/", "Url");
+        row("Thai host and path", "http://ตัวอย่าง.ไทย/หน้าแรก", "Url");
+        row("Hebrew points in the path", "http://example.co.il/שָׁלוֹם/עִבְרִית", "Url");
+        row("accent written as a mark", "http://a.com/cafe\u0301s", "Url");
+        row("Devanagari local part", "नमस्ते@example.com", "EmailAddress");
+        row("Thai domain", "info@ตัวอย่าง.ไทย", "EmailAddress");
+        row("Malayalam top-level part", "a@b.ഭാരതം", "EmailAddress");
+        // A letter with its mark stands before "www": inside a word.
+        QTest::newRow("no boundary after a mark") << QString::fromUtf8("कीwww.a.com")
+                                                  << QString::fromUtf8("TextNormal:कीwww.a.com@0");
+    }
+
+    void linksWithCombiningMarks() { tokenize(); }
+
+    // Texts without spaces made of one repeated unit: the links found are
+    // those the straightforward search (which re-read the rest of the text
+    // for every candidate) found.
+    void repeatedUnitsFindTheSameLinks_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("links");
+        QTest::newRow("http://? x3") << "http://?" << 3 << "";
+        QTest::newRow("http://? x300") << "http://?" << 300 << "";
+        QTest::newRow("ftp://?a=b& x3") << "ftp://?a=b&" << 3 << "";
+        QTest::newRow("ftp://?a=b& x300") << "ftp://?a=b&" << 300 << "";
+        QTest::newRow("www. x3") << "www." << 3 << "WwwUrl:12@0";
+        QTest::newRow("www. x300: the last host that is short enough") << "www." << 300 << "WwwUrl:1024@176";
+        QTest::newRow("a@ x3") << "a@" << 3 << "";
+        QTest::newRow("a@ x300") << "a@" << 300 << "";
+        QTest::newRow("http:// x3") << "http://" << 3 << "Url:21@0";
+        QTest::newRow("http:// x300") << "http://" << 300 << "Url:2100@0";
+        QTest::newRow("query and fragment x3") << "http://?a#b" << 3 << "";
+        QTest::newRow("www with fragments x3")
+            << "www.x.com/#a#b?" << 3 << "WwwUrl:12@0 | WwwUrl:12@15 | WwwUrl:12@30";
+        QTest::newRow("large port x300") << "http://a:99999" << 300 << "Url:8@0";
+        QTest::newRow("user information x300") << "http://u:p@h/" << 300 << "Url:3900@0";
+        QTest::newRow("addresses with trailing dot x3")
+            << "a@b.c." << 3 << "EmailAddress:7@0 | EmailAddress:9@8";
+        QTest::newRow("mailto x3") << "mailto:a@b.c" << 3 << "EmailAddress:18@0 | EmailAddress:11@19 | EmailAddress:5@31";
+    }
+
+    void repeatedUnitsFindTheSameLinks()
+    {
+        QFETCH(QString, unit);
+        QFETCH(int, count);
+        QFETCH(QString, links);
+        const QString text = unit.repeated(count);
+        HrefTokenizer tokenizer;
+        const QList<HrefToken> tokens = tokenizer.tokenize(text);
+        QCOMPARE(describeLinks(tokens), links);
+        verifyCoverage(text, tokens);
+    }
+
     void toUrl_data()
     {
         QTest::addColumn<int>("type");
@@ -151,6 +232,8 @@ private slots:
         QTest::newRow("unclosed anchors") << QString("<a x>").repeated(20000) << 0;
         QTest::newRow("many links") << QString("http://a.b/ ").repeated(8333) + "xxxx" << 8333;
         QTest::newRow("one long link") << "http://a.com/" + QString("x").repeated(99987) << 1;
+        QTest::newRow("schemes before a far fragment") << QString("http://?").repeated(12499) + "#xxxxxxx" << 0;
+        QTest::newRow("rejected hosts in one long run") << QString("ftp://?a=b&").repeated(9090) + "xxxxxxxxxx" << 0;
     }
 
     void longTextsStayLinear()

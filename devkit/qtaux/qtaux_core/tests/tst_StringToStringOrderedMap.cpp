@@ -23,6 +23,17 @@ private slots:
         QCOMPARE(key, QString("a"));
     }
 
+    void builtFromPairsAsInsertWouldBuildIt()
+    {
+        const QList<StringToStringOrderedMap::Pair> pairs{{"b", "1"}, {"a", "2"}, {"b", "3"}, {"c", ""}, {"a", "4"}};
+        StringToStringOrderedMap inserted;
+        for (const StringToStringOrderedMap::Pair& pair : pairs)
+            inserted.insert(pair.first, pair.second);
+        const StringToStringOrderedMap built(pairs);
+        QCOMPARE(built.pairs(), inserted.pairs());
+        QCOMPARE(built.toString(), QString("StringToStringOrderedMap[b=3, a=4, c=]"));
+    }
+
     void lookupsMissLeaveOutParametersUntouched()
     {
         StringToStringOrderedMap map;

@@ -16,6 +16,24 @@ XmlConfig node(const QString& name, const QList<QPair<QString, QString>>& attrib
     return XmlConfig(name, map, text, children);
 }
 
+// " a0="v0" a1="v1" ...", each value carrying the given text.
+QString attributeList(int count, const QString& valueText = {})
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QString(" a%1=\"v%1%2\"").arg(i).arg(valueText);
+    return text;
+}
+
+// " xmlns:p0="urn:0" xmlns:p1="urn:1" ..." with the given prefix stem.
+QString namespaceList(int count, const QString& stem)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QString(" xmlns:%1%2=\"urn:%2\"").arg(stem).arg(i);
+    return text;
+}
+
 void writeFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -175,6 +193,9 @@ private slots:
             << "<a/><b/>garbage<" << node("a");
         QTest::newRow("namespace prefixes dropped")
             << "<p:a xmlns:p=\"urn:x\" p:k=\"v\"/>" << node("a", {{"k", "v"}});
+        QTest::newRow("one local name under two prefixes: its first place, the last value")
+            << "<a xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" p:k=\"1\" x=\"2\" q:k=\"3\"/>"
+            << node("a", {{"k", "3"}, {"x", "2"}});
         QTest::newRow("entities and character data")
             << "<a>&lt;&#65;<![CDATA[&]]></a>" << node("a", {}, "<A&");
         QTest::newRow("include stays an element in a text")
@@ -219,6 +240,73 @@ private slots:
         QCOMPARE(config, XmlConfig());
         QCOMPARE(actual, error);
         QVERIFY(XmlConfig::fromText(text).isNull());
+    }
+
+    void limitsAttributesPerElement_data()
+    {
+        const int cap = xml_config_impl::XmlConfigBuilder::maxElementAttributes;
+        const QString wide = attributeList(cap + 1);
+        const QString full = attributeList(cap);
+        const QString tooMany = "XML element with more than 1024 attributes at line %1.";
+        const QString typeTooMany =
+            "XML document type declaration able to give an element more than 1024 attributes at line %1.";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("cap reached") << "<a" + full + "/>" << QString();
+        QTest::newRow("cap reached, values holding = and >") << "<a" + attributeList(cap, "=x>y'") + ">t</a>"
+                                                             << QString();
+        QTest::newRow("cap reached beside attribute defaults")
+            << "<!DOCTYPE a [<!ATTLIST a d CDATA 'x=y'>]><a" + full + "/>" << QString();
+        QTest::newRow("wide tags in comments, CDATA, instructions and the doctype")
+            << "<!--<x" + wide + ">--><!DOCTYPE a [<!--<x" + wide + ">--><?p <x" + wide + "> ?>]><a><![CDATA[<x"
+                   + wide + ">]]><?p <x" + wide + ">?></a>"
+            << QString();
+        QTest::newRow("wide end tag left to the reader")
+            << "<a></a" + wide + ">" << "XML parse error: (3) QXmlStreamReader::NotWellFormedError at line 1.";
+        QTest::newRow("wide tag after the root is not examined") << "<a/><x" + wide + "/>" << QString();
+        QTest::newRow("root passes the cap by one") << "<a" + wide + "/>" << tooMany.arg(1);
+        QTest::newRow("child passes it, lines counted") << "<a>\r\n<b/>\r<c>\n<d" + wide + "></d></c></a>"
+                                                        << tooMany.arg(4);
+        QTest::newRow("attribute defaults pass it")
+            << "<!DOCTYPE a [\n<!ATTLIST a" + QString(" d CDATA 'x'").repeated(cap + 1) + ">]><a/>"
+            << typeTooMany.arg(1);
+        QTest::newRow("an entity's tag passes it")
+            << "\n<!DOCTYPE a [<!ENTITY e \"<x" + attributeList(cap + 1).replace('"', '\'') + "/>\">]><a>&e;</a>"
+            << typeTooMany.arg(2);
+        const QString scopeTooMany = "XML element with more than 1024 namespace declarations in scope at line %1.";
+        QTest::newRow("namespaces in scope reach the cap")
+            << "<a" + namespaceList(512, "p") + "><n:b xmlns:n='urn:n'" + namespaceList(511, "q") + "/></a>"
+            << QString();
+        QTest::newRow("closed elements take their namespaces out of scope")
+            << "<r><a" + namespaceList(1000, "p") + "/><b" + namespaceList(1000, "p") + "></b><c"
+                   + namespaceList(1000, "p") + "/></r>"
+            << QString();
+        QTest::newRow("namespaces in scope pass it")
+            << "<a" + namespaceList(512, "p") + ">\n<b xmlns='urn:d'" + namespaceList(512, "q") + "/></a>"
+            << scopeTooMany.arg(2);
+        QTest::newRow("attribute defaults declare namespaces in each element")
+            << "<!DOCTYPE r [<!ATTLIST e xmlns:a CDATA 'u' xmlns:b CDATA 'u' xmlns:c CDATA 'u'>]><r>"
+                   + QString("<e>").repeated(341) + QString("</e>").repeated(341) + "</r>"
+            << scopeTooMany.arg(1);
+    }
+
+    // Up to the cap a text gives the tree the stream reader alone gives.
+    void limitsAttributesPerElement()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        QString actual = "stale";
+        const XmlConfig config = XmlConfig::fromText(text, &actual);
+        QCOMPARE(actual, error);
+        if (!error.isEmpty()) {
+            QVERIFY(config.isNull());
+            return;
+        }
+        QXmlStreamReader reader(text);
+        QVERIFY(reader.readNextStartElement());
+        const XmlConfig unchecked = XmlConfig::fromXmlStreamReader(reader);
+        QVERIFY(!unchecked.isNull());
+        QCOMPARE(config, unchecked);
     }
 
     void readsFromAStreamReader()
@@ -285,6 +373,9 @@ private slots:
         QTest::newRow("includes itself through another file")
             << QByteArray("<cfg><include pathname=\"loop.xml\"/></cfg>")
             << "Cannot include file \"%1/main.xml\": it includes itself.";
+        QTest::newRow("included file with too many attributes")
+            << QByteArray("<cfg><include pathname=\"wide.xml\"/></cfg>")
+            << "XML element with more than 1024 attributes at line 2.";
     }
 
     void reportsFileAndIncludeErrors()
@@ -296,6 +387,7 @@ private slots:
         const QString folder = QFileInfo(dir.path()).canonicalFilePath();
         writeFile(folder + "/main.xml", mainXml);
         writeFile(folder + "/broken.xml", "<b>");
+        writeFile(folder + "/wide.xml", "<wide>\n<x" + attributeList(1025).toUtf8() + "/></wide>");
         writeFile(folder + "/loop.xml", "<loop><include pathname=\"sub/../main.xml\"/></loop>");
         QString actual;
         QVERIFY(XmlConfig::fromFile(folder + "/main.xml", &actual).isNull());

@@ -3,7 +3,6 @@
 #include "SteerableNetwork.h"
 
 #include "config/Config.h"
-#include "main_window/MainWindow.h"
 #include "network_events/NetworkCommand.h"
 #include "network_events/NetworkNeeds.h"
 #include "view_context/ViewContext.h"
@@ -42,25 +41,13 @@ private:
     int m_forceLogoutCalls = 0;
 };
 
-// An empty main window; the real one builds far more than these tests need.
-class BareMainWindow : public MainWindow
-{
-public:
-    ViewContext* viewContext() override { return m_viewContext; }
-    void startGentleDeletion() override {}
-    void setViewContext(ViewContext* viewContext) { m_viewContext = viewContext; }
-
-private:
-    ViewContext* m_viewContext = nullptr;
-};
-
 class Window
 {
 public:
     enum NetworkKind { SteeredNetwork, RealNetwork };
 
     explicit Window(Profile* profile, NetworkKind networkKind = SteeredNetwork)
-        : m_mainWindow(std::make_unique<BareMainWindow>())
+        : m_mainWindow(std::make_unique<QMainWindow>())
     {
         if (networkKind == RealNetwork) {
             m_viewContext = new ViewContext(profile, m_mainWindow.get());
@@ -71,17 +58,17 @@ public:
                 return network;
             }, m_mainWindow.get());
         }
-        m_mainWindow->setViewContext(m_viewContext);
-        m_viewContext->setMainWindow(m_mainWindow.get());
+        // The actions know the window only as a widget; an empty one will do.
+        m_viewContext->setMainWindowWidget(m_mainWindow.get());
     }
 
-    MainWindow* mainWindow() const { return m_mainWindow.get(); }
+    QMainWindow* mainWindow() const { return m_mainWindow.get(); }
     ViewContext* viewContext() const { return m_viewContext; }
     // Only for the steered network.
     RecordingNetwork* network() const { return static_cast<RecordingNetwork*>(m_viewContext->network()); }
 
 private:
-    std::unique_ptr<BareMainWindow> m_mainWindow;
+    std::unique_ptr<QMainWindow> m_mainWindow;
     ViewContext* m_viewContext;
 };
 

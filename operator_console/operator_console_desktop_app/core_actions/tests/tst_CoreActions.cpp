@@ -300,7 +300,7 @@ void TestCoreActions::networkDiagnosticsWindow()
     CoreActions* actions = AbstractCoreActions::create(diagnosticsWindow.viewContext(), diagnosticsWindow.viewContext());
     QAction* action = actions->networkDiagnosticsAction();
     action->setVisible(true);
-    MainWindow* mainWindow = diagnosticsWindow.mainWindow();
+    QMainWindow* mainWindow = diagnosticsWindow.mainWindow();
     const QString name = QStringLiteral("NetworkDiagnosticsWidget");
     action->trigger();
     QPointer<NetworkDiagnosticsWidget> window = mainWindow->findChild<NetworkDiagnosticsWidget*>(name);

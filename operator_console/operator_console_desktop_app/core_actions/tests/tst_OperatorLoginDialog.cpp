@@ -11,9 +11,15 @@
 #include "core_actions/impl/OperatorLoginDialog.h"
 #include "mbutton/MButton.h"
 #include "mcheck_box/MCheckBox.h"
+#include "common/MPaletteWatcher.h"
 #include "mtext_field/MTextField.h"
+#include "mtext_field/MTextFieldOverlay.h"
+#include "mtext_field/MTextFieldSupportBar.h"
+#include "tool_widget/ToolWidget.h"
+#include "view_context/ViewContext.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -92,6 +98,8 @@ private slots:
     void showPassword();
     void followsChangesMadeElsewhere();
     void screenshots();
+    void messageLeavesTheNextFieldInSight_data();
+    void messageLeavesTheNextFieldInSight();
 
 private:
     TemporarySettingsStore m_store;
@@ -337,6 +345,60 @@ void TestOperatorLoginDialog::screenshots()
             QStringLiteral("operator_login_dialog") + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")))));
         delete dialog;
     }
+}
+
+void TestOperatorLoginDialog::messageLeavesTheNextFieldInSight_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestOperatorLoginDialog::messageLeavesTheNextFieldInSight()
+{
+    QFETCH(bool, dark);
+    // The window's palette, as the main window keeps it.
+    auto* palette = new MPalette(m_window->mainWindow());
+    if (dark)
+        palette->buildDark(QColor(0x80, 0x80, 0x80));
+    new MPaletteWatcher(palette, m_window->mainWindow());
+    // Opened in a tool window as the login action opens it.
+    ViewContext* context = m_window->viewContext();
+    OperatorLoginDialog* dialog = nullptr;
+    ToolWidget* tool = ToolWidget::popup([context, &dialog] { return dialog = new OperatorLoginDialog(context); },
+        m_window->mainWindow(), ToolWidgetKey(QStringLiteral("login dialog message"), QString(), QString()));
+    QWidget* window = tool->window();
+    window->resize(640, 600);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(dialog != nullptr);
+    const tst_operator_login_dialog_cpp::Form form(dialog);
+    // An account name with a blank: its message shows while the field has the focus.
+    window->activateWindow();
+    form.account->editor()->setFocus();
+    QTRY_VERIFY(form.account->editor()->hasFocus());
+    QTest::keyClicks(form.account->editor(), QStringLiteral("acme corp"));
+    MTextFieldSupportBar* bar = form.account->overlay()->supportBar();
+    QTRY_VERIFY(bar->height() > 0);
+    QVERIFY(!bar->text().isEmpty());
+    // Whatever the message takes, the fields below stay clear of it and the
+    // dialog's buttons stay inside the window.
+    auto rectIn = [window](QWidget* widget) { return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()); };
+    QLineEdit* accountEditor = qobject_cast<QLineEdit*>(form.account->editor());
+    QTRY_VERIFY2(!rectIn(bar).intersects(rectIn(form.operatorLogin))
+            && accountEditor->height() >= accountEditor->sizeHint().height(),
+        qPrintable(QDebug::toString(rectIn(bar))));
+    QVERIFY(!rectIn(bar).intersects(rectIn(form.password)));
+    // The pane grows with the dialog: nothing to scroll, the buttons in sight.
+    QTRY_COMPARE(dialog->visibleRegion().boundingRect(), dialog->rect());
+    QCOMPARE(form.cancel->visibleRegion().boundingRect(), form.cancel->rect());
+    QVERIFY(window->grab().toImage().save(Screenshots::pngPath(
+        QStringLiteral("operator_login_dialog_message") + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")))));
+    // The field takes its room back once the message is gone.
+    const int withMessage = form.operatorLogin->mapTo(window, QPoint(0, 0)).y();
+    form.account->setText(QStringLiteral("acme"));
+    QTRY_VERIFY(form.operatorLogin->mapTo(window, QPoint(0, 0)).y() < withMessage);
+    dialog->close();
 }
 
 OC_TEST_MAIN(TestOperatorLoginDialog)

@@ -60,6 +60,7 @@ public:
         : m_viewContext(viewContext)
     {
         m_viewContext->setMainWindow(this);
+        m_viewContext->setMainWindowWidget(this);
         m_viewContext->setCoreActions(new FakeCoreActions(m_viewContext));
     }
     ViewContext* viewContext() override { return m_viewContext; }

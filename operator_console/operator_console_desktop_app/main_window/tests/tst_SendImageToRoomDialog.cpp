@@ -157,6 +157,21 @@ private slots:
         QVERIFY(pngFiles().isEmpty());
     }
 
+    void windowDeletedWhileTheDialogIsOpen()
+    {
+        // The operator closes the profile's window for good (its gentle
+        // deletion ends in a delete) with the dialog still open.
+        addRoom(context(), 4);
+        QPointer<SendImageToRoomDialog> dialog = openDialog(4, screenshot(64, 64));
+        QVERIFY(dialog != nullptr);
+        QTRY_VERIFY(dialog->isVisible());
+        QPointer<ToolWidget> pane = ToolWidget::find(MainWindowImpl::popupKey());
+        QVERIFY(pane != nullptr);
+        delete m_window;
+        QVERIFY(dialog.isNull());
+        QVERIFY(pane.isNull());
+    }
+
     void rendering_data()
     {
         QTest::addColumn<bool>("dark");

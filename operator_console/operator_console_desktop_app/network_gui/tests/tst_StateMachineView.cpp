@@ -5,6 +5,8 @@
 
 #include "OcTest.h"
 #include <QApplication>
+#include <QDebug>
+#include <QFont>
 #include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
@@ -47,6 +49,8 @@ private slots:
     void tilesFollowTheHistory();
     void remainingSecondsShowOnTheCurrentTileOnly();
     void darkPaletteDarkensEveryColour();
+    void countSitsInsideItsTileBesideTheName_data();
+    void countSitsInsideItsTileBesideTheName();
     void releaseInsideClicksOnce_data();
     void releaseInsideClicksOnce();
     void releaseOutsideDoesNotClick();
@@ -118,6 +122,43 @@ void TestStateMachineView::darkPaletteDarkensEveryColour()
     QCOMPARE(states.tile(0)->historyColor(), QColor(251, 180, 52).darker(200));
     QCOMPARE(states.tile(1)->historyColor(), QColor(145, 218, 232).darker(200));
     QCOMPARE(states.tile(2)->historyColor(), QColor(192, 192, 192).darker(200));
+}
+
+void TestStateMachineView::countSitsInsideItsTileBesideTheName_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("usual font") << 0;
+    QTest::newRow("large font") << 20;
+}
+
+void TestStateMachineView::countSitsInsideItsTileBesideTheName()
+{
+    QFETCH(int, pointSize);
+    SevenStates states;
+    if (pointSize > 0) {
+        QFont font = states.view.font();
+        font.setPointSize(pointSize);
+        states.view.setFont(font);
+    }
+    // A two-digit count on the first tile.
+    QList<int> history{0};
+    for (int step = 0; step < 12; ++step)
+        history << (step % 2 == 0 ? 4 : 2);
+    history << 3;
+    states.view.setHistory(history, 30);
+    states.view.resize(states.view.sizeHint());
+    states.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&states.view));
+    for (int value : {0, 2, 3, 4}) {
+        StateWidget* tile = states.tile(value);
+        QVERIFY(tile->historyIndex() >= 0);
+        const QRect number = tile->numberRect();
+        const QRect ink = tile->fontMetrics().boundingRect(number, Qt::AlignCenter, QString::number(tile->historyIndex()));
+        // Inside the frame, clear of the name.
+        QVERIFY2(tile->rect().adjusted(1, 1, -1, -1).contains(ink), qPrintable(QDebug::toString(ink)));
+        QVERIFY(!ink.intersects(tile->label()->geometry()));
+    }
+    QCOMPARE(states.tile(0)->historyIndex(), 13);
 }
 
 void TestStateMachineView::releaseInsideClicksOnce_data()

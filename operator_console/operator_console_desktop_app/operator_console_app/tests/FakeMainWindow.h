@@ -17,6 +17,7 @@ public:
         : m_viewContext(viewContext)
     {
         viewContext->setMainWindow(this);
+        viewContext->setMainWindowWidget(this);
         s_created << this;
     }
 

@@ -2,7 +2,10 @@
 #include "operator_console_app/GlobalActionsNeeds.h"
 
 #include "ApplicationLoggerConfig.h"
+#include "LogViewerWidget.h"
 #include "LogViewerWindow.h"
+#include "MPalette.h"
+#include "common/MPaletteWatcher.h"
 #include "config/CommonConfig.h"
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
@@ -15,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPalette>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QPointer>
@@ -65,6 +69,7 @@ private slots:
     void webPages();
     void logViewerFollowsTheDiagnosticsSetting();
     void logViewerActionShowsTheOneWindow();
+    void logViewerTakesTheOpeningWindowsColours();
     void languageMenuMarksAndStoresTheLanguage();
     void languageActionPopsUpAMenuThatGoesWhenClosed();
     void unknownSenderIsLogged();
@@ -217,6 +222,26 @@ void TestGlobalActions::logViewerActionShowsTheOneWindow()
     QVERIFY(window->isVisible());
     QVERIFY(!window->isMinimized());
     QVERIFY(!window->isMaximized());
+    delete window;
+}
+
+void TestGlobalActions::logViewerTakesTheOpeningWindowsColours()
+{
+    // A dark main window's menu opens the viewer: it shows dark too and
+    // follows that window's switch to light.
+    QWidget mainWindow;
+    MPalette palette(&mainWindow);
+    palette.buildDark(QColor(0x80, 0x80, 0x80));
+    new MPaletteWatcher(&palette, &mainWindow);
+    mainWindow.show();
+    QApplication::setActiveWindow(&mainWindow);
+    QTRY_COMPARE(QApplication::activeWindow(), &mainWindow);
+    m_actions->logViewerAction()->trigger();
+    QPointer<LogViewerWindow> window = LogViewerWindow::instance();
+    QVERIFY(MPalette::fromObject(window->viewer())->isDark());
+    QCOMPARE(window->palette().color(QPalette::Window), palette.qPalette().color(QPalette::Window));
+    palette.buildLight(QColor(0x80, 0x80, 0x80));
+    QVERIFY(!MPalette::fromObject(window->viewer())->isDark());
     delete window;
 }
 

@@ -127,6 +127,7 @@ private slots:
         QTest::newRow("core actions null") << "coreActionsNull" << "coreActions != nullptr";
         QTest::newRow("core actions read before set") << "coreActionsUnset" << "m_coreActions != nullptr";
         QTest::newRow("main window read before set") << "mainWindowUnset" << "m_mainWindow != nullptr";
+        QTest::newRow("main window widget read before set") << "mainWindowWidgetUnset" << "m_mainWindowWidget != nullptr";
         QTest::newRow("global actions set twice") << "globalActionsTwice" << "m_globalActions == nullptr";
         QTest::newRow("room actions left null") << "roomActionsNull" << "made != nullptr";
         QTest::newRow("room actions with a parent") << "roomActionsParented" << "made->parent() == nullptr";
@@ -156,6 +157,8 @@ private slots:
             context()->coreActions();
         } else if (caseName == "mainWindowUnset") {
             context()->mainWindow();
+        } else if (caseName == "mainWindowWidgetUnset") {
+            context()->mainWindowWidget();
         } else if (caseName == "globalActionsTwice") {
             auto* fakeGlobalActions = reinterpret_cast<GlobalActions*>(&owner);
             context()->setGlobalActions(fakeGlobalActions);

@@ -19,6 +19,7 @@ private slots:
     void unacknowledgedFrameIsSentFiveTimes();
     void dueOnlyAfterMoreThanTheInterval();
     void acknowledgementRemovesEveryCopy();
+    void newFramesWaitBehindAFailedOne();
     void clearDropsFramesQuietly();
     void commandsOfFramesGoneUnacknowledgedAreNamed();
     void acknowledgementsWaitForTheBatch();
@@ -65,6 +66,39 @@ void tst_DeliveryLists::dueOnlyAfterMoreThanTheInterval()
     QVERIFY(pool.takeDueUnitStrings().isEmpty());
     clock.advance(1);
     QVERIFY(pool.hasDueDataFrames());
+}
+
+// A frame whose request failed is sent again only when due; frames never sent
+// that come after it wait for that, frames sent before do not.
+void tst_DeliveryLists::newFramesWaitBehindAFailedOne()
+{
+    FakeWallClock clock(1'000'000);
+    DataFramePool pool;
+    const DataFrame sentBefore(1, QStringLiteral("A 1"), false);
+    const DataFrame failed(2, QStringLiteral("B 2"), false);
+    const DataFrame later(3, QStringLiteral("C 3"), false);
+    pool.add(sentBefore);
+    QCOMPARE(pool.takeDueUnitStrings(), QStringList{sentBefore.toUnitString()});
+    clock.advance(5'000);
+    pool.add(failed);
+    QCOMPARE(pool.takeDueUnitStrings(), QStringList{failed.toUnitString()});
+    pool.lastTakenFailed();
+    pool.add(later);
+    QVERIFY(!pool.hasDueDataFrames());
+    clock.advance(5'001);
+    QCOMPARE(pool.takeDueUnitStrings(), QStringList{sentBefore.toUnitString()});
+    clock.advance(5'000);
+    QCOMPARE(pool.takeDueUnitStrings(), (QStringList{failed.toUnitString(), later.toUnitString()}));
+
+    // An acknowledgement of the failed frame lets the next ones go at once.
+    pool.lastTakenFailed();
+    const DataFrame last(4, QStringLiteral("D 4"), false);
+    pool.add(last);
+    QVERIFY(!pool.hasDueDataFrames());
+    pool.deleteDataFrameByDataFrameId(2);
+    QVERIFY(!pool.hasDueDataFrames()); // still behind the failed "later"
+    pool.deleteDataFrameByDataFrameId(3);
+    QCOMPARE(pool.takeDueUnitStrings(), QStringList{last.toUnitString()});
 }
 
 void tst_DeliveryLists::acknowledgementRemovesEveryCopy()

@@ -7,10 +7,12 @@
 #include "network_core/NetworkIntervals.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "stand_in/ChatServerStandIn.h"
+#include "stand_in/ScriptedChatSession.h"
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -71,6 +73,9 @@ private slots:
     void failedChannelMovesToTheNextChatWebWithoutNewLogin();
     void silentStreamIsGivenUp();
     void eventsKeepTheirOrderWhenAListenerSends();
+    void operatorMessagesArriveInTheirOrder_data();
+    void operatorMessagesArriveInTheirOrder();
+    void messageAfterARefusedRequestWaitsForTheRefusedOne();
     void damagedFrameIsDroppedAndItsIntactCopyTaken();
     void eachReceivedFrameIsLoggedOnce();
     void httpErrorsLogNeitherConnectionIdNorCommands();
@@ -85,6 +90,17 @@ private:
         return m_server->clientFrameStartingWith(prefix);
     }
     bool hasCommandStartingWith(const QString& prefix) const { return clientFrame(prefix).id != 0; }
+    // The texts of the message commands the server took, in the order it took them.
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ChatServerStandIn::ClientFrame& frame : m_server->clientFrames()) {
+            // MESSAGE(room, time stamp, text)
+            if (frame.networkString.startsWith("MESSAGE "))
+                texts.append(ScriptedChatSession::commandParts(frame.networkString).value(3));
+        }
+        return texts;
+    }
 
     ChatServerStandIn* m_server = nullptr;
     ChatServerStandIn* m_second = nullptr; // a fallback chat web when a test names it
@@ -433,6 +449,59 @@ void tst_NetworkSession::eventsKeepTheirOrderWhenAListenerSends()
     QCOMPARE(serverEvents, (QStringList{"ChatServerNetworkEvent LoggedIn StartOperatorConsoleStateLoadingEvent",
                                         "ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"}));
     QTRY_VERIFY(hasCommandStartingWith("PRESENCE"));
+}
+
+// The frames do not let the server restore the order: their ids grow with
+// every frame of the process (other connections' and logouts' too) and frames
+// given up leave gaps, so a server cannot tell a gap that is still coming
+// from one that never will. The console keeps the order itself.
+void tst_NetworkSession::operatorMessagesArriveInTheirOrder_data()
+{
+    QTest::addColumn<int>("replyDelayMillis");
+    QTest::newRow("fast server") << 0;
+    QTest::newRow("slow server") << 40;
+}
+
+void tst_NetworkSession::operatorMessagesArriveInTheirOrder()
+{
+    QFETCH(int, replyDelayMillis);
+    logIn();
+    m_server->setCommandReplyDelayMillis(replyDelayMillis);
+    constexpr int count = 300;
+    QStringList sent;
+    QTimer writer;
+    writer.setInterval(1);
+    connect(&writer, &QTimer::timeout, this, [&] {
+        const QString text = QStringLiteral("answer %1").arg(sent.size() + 1);
+        QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(6, 1700000000000, text)));
+        sent.append(text);
+        if (sent.size() == count)
+            writer.stop();
+    });
+    writer.start();
+    QTRY_COMPARE_WITH_TIMEOUT(messageTexts().size(), count, 60000);
+    QCOMPARE(messageTexts(), sent);
+    for (const ChatServerStandIn::ClientFrame& frame : m_server->clientFrames())
+        QCOMPARE(frame.receiveCount(), 1);
+}
+
+// A request that fails (here refused before the server read it) leaves its
+// frames to be sent again 10 s later; a message written meanwhile must not
+// overtake them.
+void tst_NetworkSession::messageAfterARefusedRequestWaitsForTheRefusedOne()
+{
+    logIn();
+    MessageCapture log;
+    FakeWallClock clock(QDateTime::currentMSecsSinceEpoch());
+    m_server->setCommandReply(ChatServerStandIn::CommandReply::Refuse);
+    QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(6, 1, "first")));
+    // The console has the refusal.
+    QTRY_VERIFY(log.contains(QtCriticalMsg, "NETWORK_ERROR: "));
+    m_server->setCommandReply(ChatServerStandIn::CommandReply::Gif);
+    QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(6, 2, "second")));
+    clock.advance(10001);
+    QTRY_COMPARE(messageTexts().size(), 2);
+    QCOMPARE(messageTexts(), (QStringList{"first", "second"}));
 }
 
 // A copy of a frame damaged on its way (cut inside, its checksum no longer

@@ -25,6 +25,9 @@ class TestEmoticonDocuments : public QObject
 private slots:
     void substitutesCharacters_data();
     void substitutesCharacters();
+    void emojiSequencesStayText_data();
+    void emojiSequencesStayText();
+    void everySingleEmoticonBecomesOneObject();
     void substitutesTextCodes_data();
     void substitutesTextCodes();
     void textCodesInLinksOrMixedFormatsStay();
@@ -84,8 +87,10 @@ void TestEmoticonDocuments::substitutesCharacters_data()
     QTest::newRow("adjacent, both planes") << characters(U"\U0001F600\u2600\U0001F600")
                                            << "[grinning-face][sun][grinning-face]";
     QTest::newRow("shared character: the index's emoticon") << characters(U"\U0001F3AF") << "[bullseye]";
-    QTest::newRow("skin tone stays beside its base")
-        << characters(U"\U0001F44D\U0001F3FD") << "[thumbs-up]" + characters(U"\U0001F3FD");
+    QTest::newRow("skin-tone sequence stays text")
+        << characters(U"\U0001F44D\U0001F3FD") << characters(U"\U0001F44D\U0001F3FD");
+    QTest::newRow("presentation selector stays beside its emoji")
+        << characters(U"\u2764\uFE0F") << "[red-heart]" + characters(U"\uFE0F");
     QTest::newRow("flags stay") << characters(U"\U0001F1E9\U0001F1EA") << characters(U"\U0001F1E9\U0001F1EA");
     QTest::newRow("two paragraphs") << characters(U"\u2600\n\u2600") << "[sun]\n[sun]";
 }
@@ -101,6 +106,76 @@ void TestEmoticonDocuments::substitutesCharacters()
     // Objects made from characters stand for those characters both ways.
     QCOMPARE(toPlainTextWithSymbolicEmoticons(whole(&document)), text);
     QCOMPARE(toPlainTextWithSymbolicTexts(whole(&document)), text);
+}
+
+// Emoji sequences the table does not hold whole, each followed by a single
+// emoji that still becomes an object.
+void TestEmoticonDocuments::emojiSequencesStayText_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::newRow("light skin tone") << characters(U"\U0001F44B\U0001F3FB");
+    QTest::newRow("dark skin tone") << characters(U"\U0001F44D\U0001F3FF");
+    QTest::newRow("heart on fire (two table emoji joined)") << characters(U"\u2764\uFE0F\u200D\U0001F525");
+    QTest::newRow("mending heart") << characters(U"\u2764\uFE0F\u200D\U0001FA79");
+    QTest::newRow("family") << characters(U"\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    QTest::newRow("rainbow flag") << characters(U"\U0001F3F3\uFE0F\u200D\U0001F308");
+    QTest::newRow("technologist with skin tone") << characters(U"\U0001F469\U0001F3FD\u200D\U0001F4BB");
+    QTest::newRow("keycap digit") << characters(U"1\uFE0F\u20E3");
+    QTest::newRow("keycap number sign") << characters(U"#\uFE0F\u20E3");
+    QTest::newRow("keycap without selector") << characters(U"*\u20E3");
+    QTest::newRow("flag") << characters(U"\U0001F1E9\U0001F1EA");
+    QTest::newRow("two flags") << characters(U"\U0001F1EF\U0001F1F5\U0001F1FA\U0001F1E6");
+    QTest::newRow("tag sequence")
+        << characters(U"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F");
+}
+
+void TestEmoticonDocuments::emojiSequencesStayText()
+{
+    QFETCH(QString, sequence);
+    const QString text = "a" + sequence + " " + sequence + characters(U"\U0001F600");
+    QTextDocument document;
+    document.setPlainText(text);
+    substituteSymbolicEmoticons(&document);
+    QCOMPARE(describe(document), "a" + sequence + " " + sequence + "[grinning-face]");
+    // Copying gives back exactly what was written.
+    QCOMPARE(toPlainTextWithSymbolicEmoticons(whole(&document)), text);
+
+    // Nor is any one emoticon of the sequence taken out of it.
+    for (const Emoticon* emoticon : EmoticonList::instance()->emoticons()) {
+        if (sequence.contains(emoticon->codePoints())) {
+            substituteEmoticon(&document, emoticon);
+        }
+    }
+    QCOMPARE(describe(document), "a" + sequence + " " + sequence + "[grinning-face]");
+}
+
+// Every emoticon of the table, each written once in one long paragraph of
+// a document registered for drawing and laid out, becomes one object of an
+// emoticon with its characters (two rows share one character).
+void TestEmoticonDocuments::everySingleEmoticonBecomesOneObject()
+{
+    QString text;
+    const QList<const Emoticon*>& emoticons = EmoticonList::instance()->emoticons();
+    QCOMPARE(emoticons.size(), 734);
+    for (const Emoticon* emoticon : emoticons) {
+        text += emoticon->codePoints() + QLatin1Char(' ');
+    }
+    QTextDocument document;
+    QImage device(10, 10, QImage::Format_ARGB32_Premultiplied);
+    registerEmoticonTextObject(&document, &device);
+    document.setPlainText(text);
+    QVERIFY(document.size().width() > 0);
+
+    substituteSymbolicEmoticons(&document);
+    const QList<EmoticonSubstitution> objects = findEmoticonObjects(whole(&document));
+    QCOMPARE(objects.size(), emoticons.size());
+    for (qsizetype k = 0; k < objects.size(); ++k) {
+        QCOMPARE(objects.at(k).position, int(2 * k));
+        QCOMPARE(objects.at(k).emoticon->codePoints(), emoticons.at(k)->codePoints());
+    }
+    QCOMPARE(toPlainTextWithSymbolicEmoticons(whole(&document)), text);
+    document.undo();
+    QCOMPARE(document.toPlainText(), text);
 }
 
 void TestEmoticonDocuments::substitutesTextCodes_data()

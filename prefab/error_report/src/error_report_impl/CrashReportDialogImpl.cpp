@@ -5,6 +5,7 @@
 #include "MPalette.h"
 #include "common/MPaletteWatcher.h"
 #include "error_report_impl/ErrorReportEditWidget.h"
+#include "widget_util/WidgetUtil.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -26,8 +27,10 @@ CrashReportDialogImpl::CrashReportDialogImpl(const QString& text, QWidget* paren
     m_editWidget->setHeaderVisible(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_editWidget);
-    // The layout alone would let the window shrink to its contents' minimum.
+    // The layout alone would let the window shrink to its contents' minimum;
+    // on a small screen the window still fits, its buttons in reach.
     setMinimumSize(minimumSizeHint());
+    WidgetUtil::fitIntoAvailableScreenArea(this);
 }
 
 QSize CrashReportDialogImpl::sizeHint() const

@@ -15,6 +15,7 @@
 #include "mbutton/MButton.h"
 #include "mcheck_box/MCheckBox.h"
 #include "overlay_widget/OverlayWidget.h"
+#include "widget_util/WidgetUtil.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -65,6 +66,7 @@ ErrorReportDialogImpl::ErrorReportDialogImpl(const QUrl& uploadUrl, const QUrl& 
     layout->addLayout(buttonRow, 0);
 
     connect(m_submitButton, &MButton::clicked, this, &ErrorReportDialogImpl::onSubmitButtonClicked);
+    WidgetUtil::fitIntoAvailableScreenArea(this);
 }
 
 ErrorReportDialogImpl::~ErrorReportDialogImpl()

@@ -16,20 +16,8 @@ const QRegularExpression& urlPattern()
     return pattern;
 }
 
-const QRegularExpression& emailPattern()
-{
-    static const QRegularExpression pattern = [] {
-        QRegularExpression re(QStringLiteral(R"(\b(mailto:)?[\w._%+-]+@[\w.-]+\.[\w]{1,16}\b)"),
-                              QRegularExpression::CaseInsensitiveOption
-                                  | QRegularExpression::UseUnicodePropertiesOption);
-        re.optimize();
-        return re;
-    }();
-    return pattern;
-}
-
-// The patterns are made while the program starts.
-[[maybe_unused]] const bool patternsCompiled = (urlPattern(), emailPattern(), true);
+// The pattern is made while the program starts.
+[[maybe_unused]] const bool patternCompiled = (urlPattern(), true);
 
 // The subject is known to be valid UTF-16, so it is not checked again for
 // every match (which would cost a walk over the whole text each time).
@@ -77,9 +65,11 @@ qsizetype codePointLengthBefore(const QString& text, qsizetype i)
     return codePointBefore(text, i) > 0xffff ? 2 : 1;
 }
 
+// Letters, digits and "_" of any script, and the combining marks that belong
+// to the letter before them: a word is not cut at a vowel sign or an accent.
 bool isWordChar(char32_t c)
 {
-    return c == U'_' || QChar::isLetterOrNumber(c);
+    return c == U'_' || QChar::isLetterOrNumber(c) || UrlParser::isCombiningMark(c);
 }
 
 bool isEmailLocalChar(char32_t c)
@@ -136,7 +126,6 @@ bool isPatternSpace(QChar c)
 
 HrefTokenizer::HrefTokenizer()
     : m_urlRegExp(urlPattern())
-    , m_emailRegExp(emailPattern())
 {
 }
 
@@ -164,6 +153,11 @@ QList<HrefToken> HrefTokenizer::findUrls() const
         if (!match.hasMatch())
             break;
         const qsizetype start = match.capturedStart();
+        if (!isWordBoundary(m_scanText, start)) {
+            // A letter with a combining mark stands before it: inside a word.
+            position = start + 1;
+            continue;
+        }
         const bool withoutScheme = match.capturedLength(1) <= 0;
         parser.parse(scanText.sliced(start), withoutScheme);
         if (parser.isValid()) {
@@ -178,61 +172,84 @@ QList<HrefToken> HrefTokenizer::findUrls() const
     return tokens;
 }
 
-// What the e-mail pattern finds, searched around each "@": every match holds
-// exactly one "@", and all its possible starts before that "@" share the part
-// after it, so one anchored match per "@" decides, and no part of the text is
-// read more than a few times.
+// E-mail addresses: an optional "mailto:" (any letter case) at a word
+// boundary, a local part of word characters and "._%+-", "@", and a domain
+// of word characters, "." and "-" that ends in "." and 1 to 16 letters (each
+// with its marks) before a non-word character. Searched around each "@":
+// every address holds exactly one "@", and all its possible starts before
+// that "@" share the part after it, so no part of the text is read more than
+// a few times.
 QList<HrefToken> HrefTokenizer::findEmailAddresses() const
 {
     QList<HrefToken> tokens;
-    const QString& text = m_scanText;
+    const QString& text = m_text;
     const qsizetype length = text.size();
     qsizetype position = 0;
     while (position < length) {
         const qsizetype at = text.indexOf(QLatin1Char('@'), position);
         if (at < 0)
             break;
-
-        qsizetype localStart = at;
-        while (localStart > 0 && isEmailLocalChar(codePointBefore(text, localStart)))
-            localStart -= codePointLengthBefore(text, localStart);
-
-        qsizetype start = -1;
-        const qsizetype schemeStart = localStart - 7;
-        if (schemeStart >= position
-            && QStringView(text).sliced(schemeStart, 7).compare(QLatin1String("mailto:"), Qt::CaseInsensitive) == 0
-            && isWordBoundary(text, schemeStart)) {
-            start = schemeStart;
+        const qsizetype start = emailStart(at, position);
+        const qsizetype end = start >= 0 ? emailEnd(at) : -1;
+        if (end >= 0) {
+            tokens.append(HrefToken(HrefTokenType::EmailAddress, text.mid(start, end - start), static_cast<int>(start)));
+            position = end;
         } else {
-            for (qsizetype i = std::max(position, localStart); i < at; i += codePointLengthAt(text, i)) {
-                if (isWordBoundary(text, i)) {
-                    start = i;
-                    break;
-                }
-            }
+            position = at + 1;
         }
-
-        if (start >= 0) {
-            qsizetype domainEnd = at + 1;
-            while (domainEnd < length && isEmailDomainChar(codePointAt(text, domainEnd)))
-                domainEnd += codePointLengthAt(text, domainEnd);
-            // Two characters of context keep the word boundary at the start.
-            const qsizetype windowStart = std::max<qsizetype>(0, start - 2);
-            const QStringView window = QStringView(text).sliced(windowStart, domainEnd - windowStart);
-            const QRegularExpressionMatch match =
-                m_emailRegExp.match(window, start - windowStart, QRegularExpression::NormalMatch,
-                                    scanOptions | QRegularExpression::AnchorAtOffsetMatchOption);
-            if (match.hasMatch()) {
-                const qsizetype matchStart = windowStart + match.capturedStart();
-                tokens.append(HrefToken(HrefTokenType::EmailAddress, m_text.mid(matchStart, match.capturedLength()),
-                                        static_cast<int>(matchStart)));
-                position = windowStart + match.capturedEnd();
-                continue;
-            }
-        }
-        position = at + 1;
     }
     return tokens;
+}
+
+qsizetype HrefTokenizer::emailStart(qsizetype at, qsizetype from) const
+{
+    const QString& text = m_text;
+    qsizetype localStart = at;
+    while (localStart > 0 && isEmailLocalChar(codePointBefore(text, localStart)))
+        localStart -= codePointLengthBefore(text, localStart);
+    if (localStart == at)
+        return -1;
+
+    const qsizetype schemeStart = localStart - 7;
+    if (schemeStart >= from
+        && QStringView(text).sliced(schemeStart, 7).compare(QLatin1String("mailto:"), Qt::CaseInsensitive) == 0
+        && isWordBoundary(text, schemeStart)) {
+        return schemeStart;
+    }
+    for (qsizetype i = std::max(from, localStart); i < at; i += codePointLengthAt(text, i)) {
+        if (isWordBoundary(text, i))
+            return i;
+    }
+    return -1;
+}
+
+// The end of the domain after the "@": after the last "." whose letters
+// fit, or -1.
+qsizetype HrefTokenizer::emailEnd(qsizetype at) const
+{
+    const QString& text = m_text;
+    const qsizetype length = text.size();
+    qsizetype end = -1;
+    qsizetype i = at + 1;
+    while (i < length) {
+        const char32_t c = codePointAt(text, i);
+        if (!isEmailDomainChar(c))
+            break;
+        i += codePointLengthAt(text, i);
+        if (c != U'.' || i - 1 < at + 2)
+            continue;
+        qsizetype letters = 0;
+        qsizetype runEnd = i;
+        while (runEnd < length && isWordChar(codePointAt(text, runEnd))) {
+            if (!UrlParser::isCombiningMark(codePointAt(text, runEnd)))
+                ++letters;
+            runEnd += codePointLengthAt(text, runEnd);
+        }
+        if (letters >= 1 && letters <= 16)
+            end = runEnd;
+        i = runEnd;
+    }
+    return end;
 }
 
 // What the pattern <[Aa]\s[^>]*>.*?</[Aa]> finds, its "." stopping at line

@@ -22,14 +22,25 @@ bool isOneOf(QChar c, const char* chars)
     return c.unicode() < 128 && c.unicode() != 0 && std::strchr(chars, c.toLatin1()) != nullptr;
 }
 
-// The length of the letter or digit of any script at i (2 for a surrogate
-// pair), or 0.
-qsizetype letterOrDigitLengthAt(QStringView text, qsizetype i)
+char32_t codePointInUrlAt(QStringView text, qsizetype i)
 {
     const QChar c = text[i];
     if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-        return QChar::isLetterOrNumber(QChar::surrogateToUcs4(c, text[i + 1])) ? 2 : 0;
-    return c.isLetterOrNumber() ? 1 : 0;
+        return QChar::surrogateToUcs4(c, text[i + 1]);
+    return c.unicode();
+}
+
+// The length of the letter or digit of any script at i together with the
+// combining marks that follow it (they belong to it), or 0.
+qsizetype letterOrDigitLengthAt(QStringView text, qsizetype i)
+{
+    char32_t c = codePointInUrlAt(text, i);
+    if (!QChar::isLetterOrNumber(c))
+        return 0;
+    qsizetype length = QChar::requiresSurrogates(c) ? 2 : 1;
+    while (i + length < text.size() && UrlParser::isCombiningMark(c = codePointInUrlAt(text, i + length)))
+        length += QChar::requiresSurrogates(c) ? 2 : 1;
+    return length;
 }
 
 bool isLetterAt(QStringView text, qsizetype i)
@@ -50,7 +61,34 @@ bool isFullStop(QChar c)
     return c == QChar(0x002E) || c == QChar(0x3002) || c == QChar(0xFF0E) || c == QChar(0xFF61);
 }
 
+qsizetype hostCharLengthAt(QStringView text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (isFullStop(c) || c == QLatin1Char('-') || c == QLatin1Char('_'))
+        return 1;
+    if (c == QLatin1Char('%'))
+        return UrlParser::isPercentEncodedAt(text, i) ? 3 : 0;
+    return letterOrDigitLengthAt(text, i);
+}
+
+qsizetype pathOrSlashLengthAt(QStringView text, qsizetype i)
+{
+    return text[i] == QLatin1Char('/') ? 1 : UrlParser::pathCharLengthAt(text, i);
+}
+
+// What a query or a fragment is made of.
+qsizetype queryCharLengthAt(QStringView text, qsizetype i)
+{
+    return text[i] == QLatin1Char('?') ? 1 : pathOrSlashLengthAt(text, i);
+}
+
 } // namespace
+
+bool UrlParser::isCombiningMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining;
+}
 
 bool UrlParser::isUnreserved(QChar c)
 {
@@ -93,16 +131,25 @@ qsizetype UrlParser::pathCharLengthAt(QStringView text, qsizetype i)
     return unreservedLengthAt(text, i);
 }
 
-qsizetype UrlParser::pathRunLength(QStringView text) const
+qsizetype UrlParser::pathRunLength(const QChar* from)
 {
+    return runEnd(m_pathMemo, from, m_input.data() + m_input.size(), pathOrSlashLengthAt) - from;
+}
+
+const QChar* UrlParser::runEnd(RunMemo& memo, const QChar* from, const QChar* end, StepLength stepLength)
+{
+    if (memo.end == end && memo.from && from >= memo.from && from <= memo.stop)
+        return memo.stop;
+    const QStringView text(from, end);
     qsizetype i = 0;
     while (i < text.size()) {
-        const qsizetype length = text[i] == QLatin1Char('/') ? 1 : pathCharLengthAt(text, i);
+        const qsizetype length = stepLength(text, i);
         if (length == 0)
             break;
         i += length;
     }
-    return i;
+    memo = RunMemo{from, from + i, end};
+    return from + i;
 }
 
 template<typename Predicate>
@@ -192,31 +239,19 @@ void UrlParser::splitQueryAndFragment()
         return;
     m_remaining = QStringView(begin, start);
 
-    if (m_splitMemo.start != start || m_splitMemo.end != wordEnd) {
-        const QStringView rest(start, wordEnd);
-        QStringView query;
-        QStringView fragment;
-        qsizetype i = 1;
-        qsizetype pieceStart = 1;
-        bool inQuery = rest[0] == QLatin1Char('?');
-        while (i < rest.size()) {
-            const QChar c = rest[i];
-            if (inQuery && c == QLatin1Char('#')) {
-                query = rest.sliced(pieceStart, i - pieceStart);
-                inQuery = false;
-                pieceStart = ++i;
-                continue;
-            }
-            const qsizetype length = (c == QLatin1Char('/') || c == QLatin1Char('?')) ? 1 : pathCharLengthAt(rest, i);
-            if (length == 0)
-                break;
-            i += length;
-        }
-        (inQuery ? query : fragment) = rest.sliced(pieceStart, i - pieceStart);
-        m_splitMemo = SplitMemo{start, wordEnd, query, fragment};
+    // A query or a fragment runs to the first character that cannot continue
+    // it, which never lies beyond the word's end; a "#" there ends a query
+    // and starts the fragment. Each run is remembered: the candidates of a
+    // long text without spaces share the same query and fragment.
+    const QChar* const pieceStart = start + 1;
+    if (*start == QLatin1Char('?')) {
+        const QChar* const queryEnd = runEnd(m_queryMemo, pieceStart, textEnd, queryCharLengthAt);
+        m_query = QStringView(pieceStart, queryEnd);
+        if (queryEnd != wordEnd && *queryEnd == QLatin1Char('#'))
+            m_fragment = QStringView(queryEnd + 1, runEnd(m_fragmentMemo, queryEnd + 1, textEnd, queryCharLengthAt));
+    } else {
+        m_fragment = QStringView(pieceStart, runEnd(m_fragmentMemo, pieceStart, textEnd, queryCharLengthAt));
     }
-    m_query = m_splitMemo.query;
-    m_fragment = m_splitMemo.fragment;
 }
 
 bool UrlParser::parseScheme()
@@ -287,20 +322,10 @@ bool UrlParser::parseHost()
         return true;
     }
 
-    qsizetype i = 0;
-    while (i < m_remaining.size() && i <= maxHostLength) {
-        const QChar c = m_remaining[i];
-        qsizetype length = 0;
-        if (isFullStop(c) || c == QLatin1Char('-') || c == QLatin1Char('_'))
-            length = 1;
-        else if (c == QLatin1Char('%'))
-            length = isPercentEncodedAt(m_remaining, i) ? 3 : 0;
-        else
-            length = letterOrDigitLengthAt(m_remaining, i);
-        if (length == 0)
-            break;
-        i += length;
-    }
+    const QChar* const textEnd = m_input.data() + m_input.size();
+    const QChar* const remainingEnd = m_remaining.data() + m_remaining.size();
+    const qsizetype i =
+        std::min(runEnd(m_hostMemo, m_remaining.data(), textEnd, hostCharLengthAt), remainingEnd) - m_remaining.data();
     if (i == 0)
         return true;
     if (i > maxHostLength)
@@ -335,7 +360,7 @@ bool UrlParser::parsePort()
 bool UrlParser::parsePathWithAuthority()
 {
     if (m_remaining.startsWith(QLatin1Char('/'))) {
-        m_path = m_remaining.first(1 + pathRunLength(m_remaining.sliced(1)));
+        m_path = m_remaining.first(1 + std::min(pathRunLength(m_remaining.data() + 1), m_remaining.size() - 1));
         m_remaining = m_remaining.sliced(m_path.size());
         return true;
     }
@@ -349,10 +374,10 @@ void UrlParser::parsePathWithoutAuthority()
     if (m_remaining.startsWith(QLatin1Char('/'))) {
         qsizetype length = 1;
         if (m_remaining.size() > 1 && pathCharLengthAt(m_remaining, 1) > 0)
-            length += pathRunLength(m_remaining.sliced(1));
+            length += std::min(pathRunLength(m_remaining.data() + 1), m_remaining.size() - 1);
         m_path = m_remaining.first(length);
     } else if (!m_remaining.isEmpty() && pathCharLengthAt(m_remaining, 0) > 0) {
-        m_path = m_remaining.first(pathRunLength(m_remaining));
+        m_path = m_remaining.first(std::min(pathRunLength(m_remaining.data()), m_remaining.size()));
     } else {
         return;
     }

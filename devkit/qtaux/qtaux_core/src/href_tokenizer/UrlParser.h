@@ -36,6 +36,9 @@ public:
     QStringView fragment() const { return m_fragment; }
     bool hasAuthority() const { return m_hasAuthority; }
 
+    // A combining mark (non-spacing or spacing) belongs to the letter or
+    // digit before it and counts as part of it.
+    static bool isCombiningMark(char32_t c);
     static bool isUnreserved(QChar c);
     static bool isSubDelimiter(QChar c);
     static bool isGeneralDelimiter(QChar c);
@@ -59,17 +62,22 @@ private:
         const QChar* found = nullptr;
         const QChar* end = nullptr;
     };
-    // The query and fragment that follow a given "?" or "#".
-    struct SplitMemo
+    // Where the latest run of one character class ended. A later run that
+    // starts inside it, on a character where the earlier run took a step,
+    // ends at the same place.
+    struct RunMemo
     {
-        const QChar* start = nullptr;
+        const QChar* from = nullptr;
+        const QChar* stop = nullptr;
         const QChar* end = nullptr;
-        QStringView query;
-        QStringView fragment;
     };
+    // The length of the step at i of a run (a character, a letter with its
+    // marks or a percent-encoded triplet), or 0 where the run stops.
+    using StepLength = qsizetype (*)(QStringView text, qsizetype i);
 
     template<typename Predicate>
     const QChar* findNext(SearchMemo& memo, const QChar* from, const QChar* end, Predicate isWanted);
+    static const QChar* runEnd(RunMemo& memo, const QChar* from, const QChar* end, StepLength stepLength);
 
     void splitQueryAndFragment();
     bool parseScheme();
@@ -78,7 +86,7 @@ private:
     bool parsePort();
     bool parsePathWithAuthority();
     void parsePathWithoutAuthority();
-    qsizetype pathRunLength(QStringView text) const;
+    qsizetype pathRunLength(const QChar* from);
     void confirm(const QChar* end);
     bool fail(const QString& errorString);
 
@@ -104,5 +112,8 @@ private:
     SearchMemo m_hashMemo;
     SearchMemo m_atMemo;
     SearchMemo m_bracketMemo;
-    SplitMemo m_splitMemo;
+    RunMemo m_hostMemo;
+    RunMemo m_pathMemo;
+    RunMemo m_queryMemo;
+    RunMemo m_fragmentMemo;
 };

@@ -1,5 +1,23 @@
 #include "prime/StringToStringOrderedMap.h"
 
+#include <QHash>
+
+StringToStringOrderedMap::StringToStringOrderedMap(const QList<Pair>& pairs)
+{
+    QHash<QString, qsizetype> indexOfKey;
+    indexOfKey.reserve(pairs.size());
+    m_pairs.reserve(pairs.size());
+    for (const Pair& pair : pairs) {
+        const auto known = indexOfKey.constFind(pair.first);
+        if (known != indexOfKey.cend()) {
+            m_pairs[*known].second = pair.second;
+            continue;
+        }
+        indexOfKey.insert(pair.first, m_pairs.size());
+        m_pairs.append(pair);
+    }
+}
+
 void StringToStringOrderedMap::insert(const QString& key, const QString& value)
 {
     for (Pair& pair : m_pairs) {

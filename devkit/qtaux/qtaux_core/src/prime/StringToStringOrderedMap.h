@@ -5,12 +5,19 @@
 #include <QString>
 
 // A map of texts that keeps its keys in insertion order, for configuration
-// trees and descriptions whose order matters. Lookups are linear: the maps
-// held here are small.
+// trees and descriptions whose order matters. Lookups and insert() are
+// linear: the maps held here are small.
 class StringToStringOrderedMap
 {
 public:
     using Pair = QPair<QString, QString>;
+
+    StringToStringOrderedMap() = default;
+    // The map that insert() would make of the pairs in their order (a later
+    // pair with a key seen before replaces that key's value in place), in
+    // time linear in their number: an XML element may carry thousands of
+    // attributes.
+    explicit StringToStringOrderedMap(const QList<Pair>& pairs);
 
     // Replaces the value of a present key in place, else appends the pair.
     void insert(const QString& key, const QString& value);

@@ -1,5 +1,7 @@
 #include "xml_config/XmlConfigBuilder_p.h"
 
+#include "xml_config/XmlAttributeScan_p.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,6 +79,24 @@ bool XmlConfigBuilder::readFile(const QString& filePathName, QString* text)
 XmlConfig XmlConfigBuilder::buildFromText(const QString& text, const QString& parentXmlFilePathName)
 {
     m_errorString.clear();
+    const XmlAttributeScan scan(text, maxElementAttributes);
+    switch (scan.overflow()) {
+    case XmlAttributeScan::Overflow::None:
+        break;
+    case XmlAttributeScan::Overflow::Element:
+        return fail(QStringLiteral("XML element with more than %1 attributes at line %2.")
+                        .arg(maxElementAttributes)
+                        .arg(scan.lineNumber()));
+    case XmlAttributeScan::Overflow::DocumentType:
+        return fail(QStringLiteral("XML document type declaration able to give an element more than %1 "
+                                   "attributes at line %2.")
+                        .arg(maxElementAttributes)
+                        .arg(scan.lineNumber()));
+    case XmlAttributeScan::Overflow::NamespaceScope:
+        return fail(QStringLiteral("XML element with more than %1 namespace declarations in scope at line %2.")
+                        .arg(maxElementAttributes)
+                        .arg(scan.lineNumber()));
+    }
     QXmlStreamReader reader(text);
     if (!reader.readNextStartElement())
         return fail(QStringLiteral("Cannot find root element in XML."));
@@ -102,9 +122,12 @@ XmlConfig XmlConfigBuilder::buildElement(QXmlStreamReader& reader, const QString
     }
 
     const QString name = reader.name().toString();
-    StringToStringOrderedMap attributes;
-    for (const QXmlStreamAttribute& attribute : reader.attributes())
-        attributes.insert(attribute.name().toString(), attribute.value().toString());
+    const QXmlStreamAttributes xmlAttributes = reader.attributes();
+    QList<StringToStringOrderedMap::Pair> attributePairs;
+    attributePairs.reserve(xmlAttributes.size());
+    for (const QXmlStreamAttribute& attribute : xmlAttributes)
+        attributePairs.append({attribute.name().toString(), attribute.value().toString()});
+    const StringToStringOrderedMap attributes(attributePairs);
     QString text;
     QList<XmlConfig> children;
 

@@ -17,6 +17,9 @@ class XmlConfigBuilder
 public:
     // Deeper element nesting fails the build instead of exhausting the stack.
     static constexpr int maxElementDepth = 512;
+    // Texts and files with an element of more attributes fail the build
+    // before they are parsed, as reading them would cost the square of it.
+    static constexpr int maxElementAttributes = 1024;
 
     XmlConfig buildFromFile(const QString& filePathName);
     // parentXmlFilePathName is empty when the text comes from no file; its

@@ -59,6 +59,8 @@ private slots:
     void requiredMarkWinsOverFrame_data();
     void requiredMarkWinsOverFrame();
     void mouseGoesThrough();
+    void roomForTheMessage_data();
+    void roomForTheMessage();
 };
 
 void TestMTextFieldOverlay::coversEditorPlusMargin()
@@ -73,6 +75,38 @@ void TestMTextFieldOverlay::coversEditorPlusMargin()
 
     form.window.resize(400, 250);
     QTRY_COMPARE(overlay->geometry(), form.editorInWindow().marginsAdded(QMargins(2, 2, 2, 2)));
+}
+
+void TestMTextFieldOverlay::roomForTheMessage_data()
+{
+    QTest::addColumn<bool>("keepsRoom");
+    QTest::newRow("message over what follows (default)") << false;
+    QTest::newRow("room kept for the message") << true;
+}
+
+void TestMTextFieldOverlay::roomForTheMessage()
+{
+    QFETCH(bool, keepsRoom);
+    Form form;
+    if (keepsRoom)
+        form.field->setKeepsRoomForMessage(true);
+    form.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    form.field->editor()->setFocus();
+    const int buttonTop = form.other->y();
+    MTextFieldOverlay* overlay = form.field->overlay();
+    overlay->setMessage(QStringLiteral("Use only Latin letters and numbers"), QColor(0xFF, 0, 0));
+    MTextFieldSupportBar* bar = overlay->supportBar();
+    QTRY_VERIFY(bar->height() > 0);
+    if (keepsRoom) {
+        // What follows moves down by the message's height, and back once it goes.
+        QTRY_COMPARE(form.other->y(), buttonTop + bar->height());
+        QVERIFY(!QRect(bar->mapTo(&form.window, QPoint(0, 0)), bar->size()).intersects(form.other->geometry()));
+        overlay->setMessage(QString(), QColor());
+        QTRY_COMPARE(form.other->y(), buttonTop);
+    } else {
+        QCOMPARE(form.other->y(), buttonTop);
+    }
 }
 
 void TestMTextFieldOverlay::messageStripWhileFocused()

@@ -85,6 +85,7 @@ private slots:
     void escapeAndBack();
     void newContentDeletesOld();
     void closingContentClosesOverlay();
+    void findAncestor();
     void tabStaysInside();
     void tabCyclesInToolWidget();
     void closeButton();
@@ -289,6 +290,21 @@ void TestOverlayWidget::closingContentClosesOverlay()
     QTRY_VERIFY(overlay.isNull());
     // The parent no longer routes its events through the overlay.
     window.widget.resize(320, 200);
+}
+
+void TestOverlayWidget::findAncestor()
+{
+    Window window;
+    auto* outer = new OverlayWidget(&window.widget);
+    auto* panel = new QWidget;
+    auto* inner = new OverlayWidget(panel);
+    auto* deep = new QLabel(inner);
+    outer->setContent(panel);
+    QCOMPARE(OverlayWidget::findAncestor(deep), inner);
+    QCOMPARE(OverlayWidget::findAncestor(inner), outer);
+    QCOMPARE(OverlayWidget::findAncestor(panel), outer);
+    QCOMPARE(OverlayWidget::findAncestor(outer), nullptr);
+    QCOMPARE(OverlayWidget::findAncestor(nullptr), nullptr);
 }
 
 void TestOverlayWidget::tabStaysInside()

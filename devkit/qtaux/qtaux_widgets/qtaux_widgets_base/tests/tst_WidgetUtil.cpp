@@ -3,6 +3,7 @@
 #include "MessageCapture.h"
 
 #include "OcTest.h"
+#include <QDebug>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -24,6 +25,8 @@ private slots:
     void defaultWindowGeometry();
     void defaultWindowGeometryOutsideScreenList();
     void fitToDesktop();
+    void fitIntoAvailableScreenArea_data();
+    void fitIntoAvailableScreenArea();
     void findNextFocusWidget_data();
     void findNextFocusWidget();
     void windowOf();
@@ -114,6 +117,65 @@ void TestWidgetUtil::fitToDesktop()
     WidgetUtil::fitToDesktop(&child);
     QCOMPARE(child.geometry(), QRect(5, 5, 10, 10));
     QVERIFY(capture.texts().join(QLatin1Char('\n')).contains(QStringLiteral("The targetWindow is not an independent window")));
+}
+
+void TestWidgetUtil::fitIntoAvailableScreenArea_data()
+{
+    // Offsets from the available area's size and bottom-right corner.
+    QTest::addColumn<QSize>("minimumGrowth");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("fromBottomRight");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("minimum taller and wider than the screen") << QSize(100, 100) << QSize() << QPoint() << false;
+    QTest::newRow("minimum one title bar too tall") << QSize(-200, 0) << QSize() << QPoint() << false;
+    QTest::newRow("small, never placed") << QSize(-500, -400) << QSize(200, 150) << QPoint() << false;
+    QTest::newRow("placed over the bottom-right corner") << QSize(-500, -400) << QSize(300, 200) << QPoint(100, 100)
+                                                         << false;
+    QTest::newRow("shown, then grown past the screen") << QSize(50, 50) << QSize() << QPoint(0, 0) << true;
+}
+
+void TestWidgetUtil::fitIntoAvailableScreenArea()
+{
+    QFETCH(QSize, minimumGrowth);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, fromBottomRight);
+    QFETCH(bool, shown);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLineEdit(&window));
+    if (shown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    window.setMinimumSize(available.size() + minimumGrowth);
+    if (size.isValid())
+        window.resize(size);
+    if (!fromBottomRight.isNull())
+        window.move(available.bottomRight() - fromBottomRight);
+    const QRect before = window.geometry();
+    const QMargins frame = WidgetUtil::expectedFrameMargins(&window);
+    if (!shown)
+        QVERIFY(frame.top() > 0);
+
+    WidgetUtil::fitIntoAvailableScreenArea(&window);
+
+    const QRect bounds = available.marginsRemoved(frame);
+    QVERIFY(window.minimumWidth() <= bounds.width() && window.minimumHeight() <= bounds.height());
+    QVERIFY(window.width() <= bounds.width() && window.height() <= bounds.height());
+    if (shown || !fromBottomRight.isNull())
+        QVERIFY2(bounds.contains(window.geometry()), qPrintable(QDebug::toString(window.geometry())));
+    // A window that fits keeps its size, and a minimum that fits stays.
+    if (before.width() <= bounds.width() && before.height() <= bounds.height())
+        QCOMPARE(window.size(), before.size());
+    if (minimumGrowth.width() < 0 && minimumGrowth.height() < -frame.top())
+        QCOMPARE(window.minimumSize(), available.size() + minimumGrowth);
+    if (shown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(available.contains(window.frameGeometry()));
+    }
 }
 
 void TestWidgetUtil::findNextFocusWidget_data()

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -22,6 +23,40 @@ QList<MButton*> buttonsOf(MSpinBox* box)
 {
     // Creation order: up, then down.
     return box->findChildren<MButton*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The left mouse button pressed and released over a step button. The
+// pointer first moves onto it in two steps, as a real one does in many: the
+// button takes note of a pointer that moves over it.
+void pressButton(MButton* button)
+{
+    const QPoint centre = button->rect().center();
+    QTest::mouseMove(button, QPoint(1, 1));
+    QTest::mouseMove(button, centre);
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void releaseButton(MButton* button)
+{
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+// The box's repeat timers, told apart by their intervals: the delay before
+// the first repeated step (500 ms) and the repeat itself (80 ms).
+QTimer* timerOf(MSpinBox* box, int interval)
+{
+    for (QTimer* timer : box->findChildren<QTimer*>()) {
+        if (timer->interval() == interval)
+            return timer;
+    }
+    return nullptr;
+}
+
+// Runs a timer's timeout now instead of waiting for it.
+void fire(QTimer* timer)
+{
+    QVERIFY(timer != nullptr && timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }
 
 void sendKey(QWidget* widget, int key, const QString& text = QString(), bool autoRepeat = false,
@@ -72,7 +107,9 @@ private slots:
     void stepping();
     void ranges();
     void buttonClickStepsOnce();
+    void holdingButtonRepeats_data();
     void holdingButtonRepeats();
+    void holdReleasedOutsideLeavesTheNextClickWhole();
     void holdingKeyRepeats();
     void wheel_data();
     void wheel();
@@ -155,37 +192,74 @@ void TestMSpinBox::buttonClickStepsOnce()
     SpinBoxFixture f;
     QSignalSpy spy(f.box, &MSpinBox::valueChanged);
     MButton* up = buttonsOf(f.box).at(0);
-    emit up->pressed();
-    QCOMPARE(f.box->value(), 0);
-    emit up->released();
-    emit up->clicked();
-    QCOMPARE(f.box->value(), 1);
     MButton* down = buttonsOf(f.box).at(1);
-    emit down->pressed();
-    emit down->released();
-    emit down->clicked();
+    pressButton(up);
     QCOMPARE(f.box->value(), 0);
-    QCOMPARE(spy.size(), 2);
+    releaseButton(up);
+    QCOMPARE(f.box->value(), 1);
+    pressButton(down);
+    releaseButton(down);
+    QCOMPARE(f.box->value(), 0);
+    // A click without the mouse (its pressed() comes with no button held) steps once too.
+    up->click();
+    QCOMPARE(f.box->value(), 1);
+    QCOMPARE(spy.size(), 3);
+}
+
+void TestMSpinBox::holdingButtonRepeats_data()
+{
+    QTest::addColumn<int>("repeatTicks");
+    QTest::newRow("released right after the first step") << 0;
+    QTest::newRow("released after one repeated step") << 1;
+    QTest::newRow("released after three repeated steps") << 3;
 }
 
 void TestMSpinBox::holdingButtonRepeats()
 {
+    QFETCH(int, repeatTicks);
     SpinBoxFixture f;
     MButton* up = buttonsOf(f.box).at(0);
-    emit up->pressed();
-    // First step after the delay, then one per repeat tick.
-    QTRY_COMPARE_WITH_TIMEOUT(f.box->value(), 3, 3000);
-    emit up->released();
-    emit up->clicked();
-    const int held = f.box->value();
-    QVERIFY(held >= 3);
-    QTest::qWait(200);
+    QTimer* delay = timerOf(f.box, 500);
+    QTimer* repeat = timerOf(f.box, 80);
+    QVERIFY(delay != nullptr && repeat != nullptr);
+
+    pressButton(up);
+    QVERIFY(delay->isActive());
+    fire(delay);
+    QCOMPARE(f.box->value(), 1);
+    for (int tick = 0; tick < repeatTicks; ++tick) {
+        QVERIFY(repeat->isActive());
+        fire(repeat);
+    }
+    const int held = 1 + repeatTicks;
     QCOMPARE(f.box->value(), held);
-    // The next plain click steps again.
-    emit up->pressed();
-    emit up->released();
-    emit up->clicked();
+    // Letting go over the button ends the hold without one more step.
+    releaseButton(up);
+    QCOMPARE(f.box->value(), held);
+    QVERIFY(!delay->isActive());
+    QVERIFY(!repeat->isActive());
+
+    // The next plain click steps once.
+    pressButton(up);
+    releaseButton(up);
     QCOMPARE(f.box->value(), held + 1);
+}
+
+void TestMSpinBox::holdReleasedOutsideLeavesTheNextClickWhole()
+{
+    SpinBoxFixture f;
+    MButton* up = buttonsOf(f.box).at(0);
+    pressButton(up);
+    fire(timerOf(f.box, 500));
+    QCOMPARE(f.box->value(), 1);
+    // Let go away from the button: no click ends this hold.
+    const QPoint outside(-5, up->height() / 2);
+    QTest::mouseMove(up, outside);
+    QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, outside);
+    QCOMPARE(f.box->value(), 1);
+    pressButton(up);
+    releaseButton(up);
+    QCOMPARE(f.box->value(), 2);
 }
 
 void TestMSpinBox::holdingKeyRepeats()

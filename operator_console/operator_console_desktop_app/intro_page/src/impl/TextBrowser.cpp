@@ -4,6 +4,7 @@
 
 #include "MPalette.h"
 #include "application_config_core/Profile.h"
+#include "misc/ExternalLinks.h"
 #include "common/MScrollBar.h"
 #include "view_context/CoreActions.h"
 #include "view_context/ViewContext.h"
@@ -16,17 +17,6 @@
 #include <QVBoxLayout>
 
 namespace intro_page_impl {
-
-namespace text_browser_cpp {
-
-// The desktop browser gets only web and mail links.
-bool isOpenableExternally(const QUrl& url)
-{
-    const QString scheme = url.scheme();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
-}
-
-} // namespace text_browser_cpp
 
 TextBrowser::TextBrowser(ViewContext* viewContext, QWidget* parent)
     : QTextBrowser(parent)
@@ -82,7 +72,7 @@ void TextBrowser::onAnchorClicked(const QUrl& url)
         m_viewContext->profile()->showOptionsWidget(QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
     } else {
         const QUrl external(text, QUrl::TolerantMode);
-        if (text_browser_cpp::isOpenableExternally(external))
+        if (ExternalLinks::isOpenable(external))
             QDesktopServices::openUrl(external);
         else
             qWarning() << "A link of this scheme is not opened:" << external.scheme();

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace network_gui_impl {
 
 StateWidget::StateWidget(int stateValue, const QString& stateName, QWidget* parent)
@@ -18,7 +20,11 @@ StateWidget::StateWidget(int stateValue, const QString& stateName, QWidget* pare
     , m_label(new QLabel(this))
 {
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(DpiInfo(this).scaled(QMargins(8, 4, 8, 4)));
+    // The left margin holds the transition count beside the name.
+    QMargins margins = DpiInfo(this).scaled(QMargins(8, 4, 8, 4));
+    margins.setLeft(numberColumnWidth());
+    margins.setRight(std::max(margins.right(), margins.left()));
+    layout->setContentsMargins(margins);
     layout->addWidget(m_label, 0, Qt::AlignCenter);
     setMouseTracking(true);
     updateLabel();
@@ -103,8 +109,20 @@ void StateWidget::paintEvent(QPaintEvent*)
     const int index = historyIndex();
     if (index != -1) {
         painter.setFont(font());
-        painter.drawText(QPoint(5, 20), QString::number(index));
+        painter.drawText(numberRect(), Qt::AlignCenter, QString::number(index));
     }
+}
+
+int StateWidget::numberColumnWidth() const
+{
+    // Room for two digits between the frame and the name.
+    return fontMetrics().horizontalAdvance(QStringLiteral("00")) + DpiInfo(this).scaledX(8);
+}
+
+QRect StateWidget::numberRect() const
+{
+    const int frame = DpiInfo(this).scaledX(2);
+    return QRect(frame, frame, numberColumnWidth() - frame, height() - 2 * frame);
 }
 
 } // namespace network_gui_impl

@@ -32,6 +32,9 @@ public:
     int historyIndex() const;
     bool isCurrent() const;
     QColor historyColor() const;
+    // Where the transition count is drawn: a column of its own at the left,
+    // clear of the frame and of the name.
+    QRect numberRect() const;
 
 signals:
     void clicked(int stateValue);
@@ -45,6 +48,7 @@ protected:
 
 private:
     void updateLabel();
+    int numberColumnWidth() const;
 
     int m_stateValue;
     QString m_stateName;

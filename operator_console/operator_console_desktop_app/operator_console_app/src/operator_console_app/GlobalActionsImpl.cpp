@@ -5,6 +5,7 @@
 #include "operator_console_app/SwitchDisplayLanguageActionGroup.h"
 
 #include "LogViewerWindow.h"
+#include "MPalette.h"
 #include "config/CommonConfig.h"
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
@@ -14,6 +15,7 @@
 #include "widget_util/WidgetUtil.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QKeySequence>
@@ -153,6 +155,10 @@ void GlobalActionsImpl::popupLanguageMenu()
 void GlobalActionsImpl::showLogViewer()
 {
     LogViewerWindow* window = LogViewerWindow::instance();
+    // It shows in the colours of the window whose menu opened it.
+    QWidget* opener = QApplication::activeWindow();
+    if (opener != nullptr && opener != window)
+        window->followPalette(MPalette::fromObject(opener));
     window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     WidgetUtil::showAndActivate(window);
 }

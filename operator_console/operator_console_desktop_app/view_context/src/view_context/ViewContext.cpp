@@ -57,6 +57,12 @@ MainWindow* ViewContext::mainWindow() const
     return m_mainWindow;
 }
 
+QWidget* ViewContext::mainWindowWidget() const
+{
+    OC_ASSERT(m_mainWindowWidget != nullptr);
+    return m_mainWindowWidget;
+}
+
 GlobalActions* ViewContext::globalActions() const
 {
     OC_ASSERT(m_globalActions != nullptr);
@@ -80,6 +86,13 @@ void ViewContext::setMainWindow(MainWindow* mainWindow)
     OC_ASSERT(m_mainWindow == nullptr);
     OC_ASSERT(mainWindow != nullptr);
     m_mainWindow = mainWindow;
+}
+
+void ViewContext::setMainWindowWidget(QWidget* mainWindowWidget)
+{
+    OC_ASSERT(m_mainWindowWidget == nullptr);
+    OC_ASSERT(mainWindowWidget != nullptr);
+    m_mainWindowWidget = mainWindowWidget;
 }
 
 void ViewContext::setGlobalActions(GlobalActions* globalActions)

@@ -22,6 +22,7 @@ class ModelEvent;
 class Network;
 class NetworkNeeds;
 class Profile;
+class QWidget;
 class Room;
 class RoomActions;
 class RoomCreatedModelEvent;
@@ -54,12 +55,17 @@ public:
 
     // Each may be asked only after it was set.
     MainWindow* mainWindow() const;
+    // The same window as a plain widget, for the components below the main
+    // window that parent their dialogs to it or add window-wide shortcuts
+    // without knowing its class.
+    QWidget* mainWindowWidget() const;
     GlobalActions* globalActions() const;
     CoreActions* coreActions() const;
     MainWindowActions* mainWindowActions() const;
 
     // Set once each, never with null.
     void setMainWindow(MainWindow* mainWindow);
+    void setMainWindowWidget(QWidget* mainWindowWidget);
     void setGlobalActions(GlobalActions* globalActions);
     void setCoreActions(CoreActions* coreActions);
     void setMainWindowActions(MainWindowActions* mainWindowActions);
@@ -119,6 +125,7 @@ private:
     Controller* m_controller = nullptr;
     ChatServerEventHandler* m_chatServerEventHandler = nullptr;
     MainWindow* m_mainWindow = nullptr;
+    QWidget* m_mainWindowWidget = nullptr;
     GlobalActions* m_globalActions = nullptr;
     CoreActions* m_coreActions = nullptr;
     MainWindowActions* m_mainWindowActions = nullptr;

@@ -50,12 +50,27 @@ bool DataFramePool::isDue(const DataFrame& dataFrame, qint64 nowMillis)
     return dataFrame.lastSendAttemptTimeMillis() + resendIntervalMillis < nowMillis;
 }
 
+std::vector<DataFramePool::Entry*> DataFramePool::dueEntries(qint64 nowMillis)
+{
+    std::vector<Entry*> due;
+    bool behindFailedFrame = false;
+    for (Entry& entry : m_entries) {
+        const DataFrame& dataFrame = *entry.dataFrame;
+        if (!isDue(dataFrame, nowMillis)) {
+            behindFailedFrame = behindFailedFrame || entry.lastSendFailed;
+            continue;
+        }
+        if (behindFailedFrame && dataFrame.sendCounter() == 0)
+            continue;
+        due.push_back(&entry);
+    }
+    return due;
+}
+
 bool DataFramePool::hasDueDataFrames()
 {
     deleteFailedDataFrames();
-    const qint64 now = WallClock::nowMillis();
-    return std::any_of(m_entries.begin(), m_entries.end(),
-                       [now](const Entry& entry) { return isDue(*entry.dataFrame, now); });
+    return !dueEntries(WallClock::nowMillis()).empty();
 }
 
 QStringList DataFramePool::takeDueUnitStrings()
@@ -63,15 +78,24 @@ QStringList DataFramePool::takeDueUnitStrings()
     deleteFailedDataFrames();
     const qint64 now = WallClock::nowMillis();
     QStringList unitStrings;
-    for (const Entry& entry : m_entries) {
-        DataFrame& dataFrame = *entry.dataFrame;
-        if (!isDue(dataFrame, now))
-            continue;
+    m_lastTakenIds.clear();
+    for (Entry* entry : dueEntries(now)) {
+        DataFrame& dataFrame = *entry->dataFrame;
         dataFrame.setLastSendAttemptTimeMillis(now);
         dataFrame.incrementSendCounter();
+        entry->lastSendFailed = false;
+        m_lastTakenIds.insert(dataFrame.dataFrameId());
         unitStrings.append(dataFrame.toUnitString());
     }
     return unitStrings;
+}
+
+void DataFramePool::lastTakenFailed()
+{
+    for (Entry& entry : m_entries) {
+        if (m_lastTakenIds.contains(entry.dataFrame->dataFrameId()))
+            entry.lastSendFailed = true;
+    }
 }
 
 QList<NetworkCommand> DataFramePool::takeGivenUpCommands()
@@ -87,6 +111,7 @@ QList<NetworkCommand> DataFramePool::clear()
             dropped.append(*entry.command);
     }
     m_entries.clear();
+    m_lastTakenIds.clear();
     return dropped;
 }
 

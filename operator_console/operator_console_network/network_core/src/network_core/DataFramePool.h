@@ -4,6 +4,7 @@
 #include "network_events/NetworkCommand.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -14,9 +15,11 @@ namespace network_core_impl {
 
 // The console's outgoing data frames that wait for the server's
 // acknowledgement. A frame is due when its last send is more than 10 s ago
-// (a new frame at once) and is given up once it was sent 5 times. Times come
-// from WallClock. A frame made of a command keeps the command, so that the
-// pool can name what it gave up or dropped.
+// (a new frame at once) and is given up once it was sent 5 times. Frames
+// leave in the order they were added: a frame whose request failed holds the
+// frames never sent behind it until it is due again. Times come from
+// WallClock. A frame made of a command keeps the command, so that the pool
+// can name what it gave up or dropped.
 class DataFramePool
 {
 public:
@@ -36,6 +39,8 @@ public:
     bool hasDueDataFrames();
     // Marks the due frames as sent now and returns their unit texts in order.
     QStringList takeDueUnitStrings();
+    // The request with the frames of the last takeDueUnitStrings failed.
+    void lastTakenFailed();
     // The commands of the frames given up since the last call, in order.
     QList<NetworkCommand> takeGivenUpCommands();
     // Empties the pool. Returns the commands that go unacknowledged with it:
@@ -49,12 +54,15 @@ private:
     {
         std::unique_ptr<DataFrame> dataFrame;
         std::optional<NetworkCommand> command;
+        bool lastSendFailed = false;
     };
 
     static bool isDue(const DataFrame& dataFrame, qint64 nowMillis);
+    std::vector<Entry*> dueEntries(qint64 nowMillis);
 
     std::vector<Entry> m_entries;
     QList<NetworkCommand> m_givenUpCommands;
+    QSet<qint64> m_lastTakenIds;
 };
 
 } // namespace network_core_impl

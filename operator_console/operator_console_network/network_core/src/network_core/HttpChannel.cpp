@@ -39,9 +39,38 @@ HttpChannel::~HttpChannel()
 
 void HttpChannel::send(const QStringList& unitStrings)
 {
+    if (HttpCommandSender* sender = startCommandRequest(unitStrings))
+        sender->sendHttpRequestAndDeleteLater();
+}
+
+void HttpChannel::sendDataFrames(const QStringList& unitStrings)
+{
+    if (isDataFramesRequestPending()) {
+        qCritical() << "A request with data frames is still pending.";
+        return;
+    }
+    HttpCommandSender* sender = startCommandRequest(unitStrings);
+    if (!sender)
+        return;
+    // A sender that cannot send deletes itself without a report, which
+    // clears the pointer as well.
+    m_dataFramesRequest = sender;
+    connect(sender, &NetworkReplyHandler::finished, this, &HttpChannel::onDataFramesRequestFinished);
+    sender->sendHttpRequestAndDeleteLater();
+}
+
+void HttpChannel::forgetDataFramesRequest()
+{
+    if (m_dataFramesRequest)
+        disconnect(m_dataFramesRequest, &NetworkReplyHandler::finished, this, &HttpChannel::onDataFramesRequestFinished);
+    m_dataFramesRequest = nullptr;
+}
+
+HttpCommandSender* HttpChannel::startCommandRequest(const QStringList& unitStrings)
+{
     if (unitStrings.isEmpty()) {
         qCritical() << "Nothing to send.";
-        return;
+        return nullptr;
     }
     QString commands;
     qsizetype unitsSize = 0;
@@ -57,7 +86,7 @@ void HttpChannel::send(const QStringList& unitStrings)
     }
     auto* sender = new HttpCommandSender(commands, m_network, this);
     connect(sender, &NetworkReplyHandler::finished, this, &HttpChannel::onHttpCommandSenderFinished);
-    sender->sendHttpRequestAndDeleteLater();
+    return sender;
 }
 
 void HttpChannel::sendUnit(const QString& unitString)
@@ -195,6 +224,12 @@ void HttpChannel::onHttpCommandSenderFinished(const QByteArray& data, QNetworkRe
     qDebug().noquote() << "commandServletResponse=" + response.toString();
     if (response.isJsStreamReconnectRequired())
         m_httpChannelState->setState(HttpChannelState::StreamStart);
+}
+
+void HttpChannel::onDataFramesRequestFinished(const QByteArray&, QNetworkReply::NetworkError error)
+{
+    m_dataFramesRequest = nullptr;
+    emit dataFramesRequestFinished(error == QNetworkReply::NoError);
 }
 
 void HttpChannel::onFailureTimerTimeout()

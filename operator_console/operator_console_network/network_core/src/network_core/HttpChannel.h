@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 class QTimer;
@@ -9,6 +10,7 @@ class QTimer;
 namespace network_core_impl {
 
 class HttpChannelStateMachine;
+class HttpCommandSender;
 class JsStream;
 class NetworkImpl;
 
@@ -27,16 +29,29 @@ public:
     // All units in one command request.
     void send(const QStringList& unitStrings);
     void sendUnit(const QString& unitString);
+    // Like send, for units among which are data frames. The server takes
+    // the frames of one request in their order, but requests on several
+    // connections in any order: so only one such request is out at a time,
+    // and the caller holds further frames until dataFramesRequestFinished.
+    void sendDataFrames(const QStringList& unitStrings);
+    bool isDataFramesRequestPending() const { return !m_dataFramesRequest.isNull(); }
+    // A new connection: the pending request's frames are gone with the old
+    // one, so its answer holds nothing back any more.
+    void forgetDataFramesRequest();
     void restart();
     void stop();
     HttpChannelStateMachine* stateMachine() const { return m_httpChannelState; }
 
 signals:
     void jsCommands(const QStringList& jsCommands);
+    // The request of sendDataFrames was answered (delivered), or it failed
+    // or timed out.
+    void dataFramesRequestFinished(bool delivered);
 
 private slots:
     void poll();
     void onHttpCommandSenderFinished(const QByteArray& data, QNetworkReply::NetworkError error);
+    void onDataFramesRequestFinished(const QByteArray& data, QNetworkReply::NetworkError error);
     void onJsStreamPingFromServer();
     void onJsCommands(const QStringList& jsCommands);
     void onJsStreamFailed(JsStream* stream);
@@ -44,6 +59,7 @@ private slots:
     void onFailureTimerTimeout();
 
 private:
+    HttpCommandSender* startCommandRequest(const QStringList& unitStrings);
     void startStream();
     void dropStream();
     bool isPolling() const;
@@ -53,6 +69,7 @@ private:
     JsStream* m_jsStream = nullptr;
     QTimer* m_pollTimer;
     QTimer* m_failureTimer;
+    QPointer<HttpCommandSender> m_dataFramesRequest;
 };
 
 } // namespace network_core_impl

@@ -66,6 +66,7 @@ NetworkImpl::NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, 
 
     connect(m_networkState, &NetworkStateMachine::stateTransited, this, &NetworkImpl::onNetworkStateTransited);
     connect(m_httpChannel, &HttpChannel::jsCommands, this, &NetworkImpl::onHttpChannelJsCommands);
+    connect(m_httpChannel, &HttpChannel::dataFramesRequestFinished, this, &NetworkImpl::onDataFramesRequestFinished);
     connect(m_httpChannel->stateMachine(), &HttpChannelStateMachine::stateTransited, this,
             &NetworkImpl::onHttpChannelStateChanged);
 
@@ -221,6 +222,7 @@ void NetworkImpl::onNetworkStateTransited()
 void NetworkImpl::resetConnection()
 {
     m_httpChannel->stop();
+    m_httpChannel->forgetDataFramesRequest();
     m_networkProfile->stop();
     m_connectionId.clear();
     m_useHttpsUrls = true;
@@ -479,14 +481,31 @@ void NetworkImpl::sendImmediateCommandToServer(const NetworkCommand& command)
     m_httpChannel->sendUnit(DataFrame(command.toNetworkString()).toUnitString());
 }
 
+void NetworkImpl::onDataFramesRequestFinished(bool delivered)
+{
+    // Frames of a failed request are sent again when due; the ones after
+    // them wait for that, so as not to overtake them.
+    if (!delivered)
+        m_dataFramePool.lastTakenFailed();
+    // The frames held back meanwhile leave now, not with the next tick.
+    processPendingJsCommands();
+}
+
 void NetworkImpl::sendPendingNetworkUnits()
 {
+    // Frames wait while a request with frames is out: requests travel on
+    // connections of their own and may overtake each other, which would
+    // shuffle the operator's messages. The waiting ones leave together as
+    // soon as the answer is in, so a fast server loses no speed.
     QStringList unitStrings;
-    if (m_dataFramePool.hasDueDataFrames())
+    if (!m_httpChannel->isDataFramesRequestPending() && m_dataFramePool.hasDueDataFrames())
         unitStrings += m_dataFramePool.takeDueUnitStrings();
+    const bool carriesDataFrames = !unitStrings.isEmpty();
     if (m_acknowledgements.isDue())
         unitStrings += m_acknowledgements.takeUnitStrings();
-    if (!unitStrings.isEmpty())
+    if (carriesDataFrames)
+        m_httpChannel->sendDataFrames(unitStrings);
+    else if (!unitStrings.isEmpty())
         m_httpChannel->send(unitStrings);
     reportCommandsNotDelivered(m_dataFramePool.takeGivenUpCommands());
 }

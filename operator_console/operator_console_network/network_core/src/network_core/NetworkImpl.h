@@ -70,6 +70,7 @@ private slots:
     void onHttpChannelStateChanged();
     void onNetworkInterfacesChanged();
     void processPendingJsCommands();
+    void onDataFramesRequestFinished(bool delivered);
 
 private:
     bool isOffline() const;

@@ -3,7 +3,9 @@
 #include "Emoticon.h"
 #include "EmoticonObjectFormat.h"
 #include "EmoticonSequenceIndex.h"
+#include "impl/EmojiSequences.h"
 #include "impl/EmoticonTextObject.h"
+#include "impl/FormatWalker.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
@@ -74,22 +76,23 @@ QList<EmoticonSubstitution> EmoticonUtilsImpl::findSymbolicEmoticons(const QText
     const int start = cursor.selectionStart();
     const QString text = cursor.selectedText();
     const EmoticonSequenceIndex& index = EmoticonSequenceIndex::instance();
-    QTextCursor scratch(cursor.document());
+    FormatWalker formats(cursor.document());
     for (int i = 0; i < text.size();) {
         const EmoticonMatch match = index.find(text, i);
         if (!match.emoticon) {
             ++i;
             continue;
         }
-        scratch.setPosition(start + i);
-        scratch.setPosition(start + i + match.length, QTextCursor::KeepAnchor);
-        EmoticonSubstitution place;
-        place.emoticon = match.emoticon;
-        place.position = start + i;
-        place.symbolicText = match.emoticon->codePoints();
-        place.format = scratch.charFormat();
-        applyEmoticonFormat(place.format, place.emoticon, place.symbolicText);
-        places.append(place);
+        if (standsAlone(text, i, match.length)) {
+            EmoticonSubstitution place;
+            place.emoticon = match.emoticon;
+            place.position = start + i;
+            place.symbolicText = match.emoticon->codePoints();
+            // The format a cursor selecting the characters reports: the last one's.
+            place.format = formats.formatOfCharacterAt(start + i + match.length - 1);
+            applyEmoticonFormat(place.format, place.emoticon, place.symbolicText);
+            places.append(place);
+        }
         i += match.length;
     }
     return places;
@@ -103,19 +106,9 @@ void EmoticonUtilsImpl::substituteSymbolicEmoticons(QTextDocument* document)
 void EmoticonUtilsImpl::substituteSymbolicEmoticons(const QTextCursor& cursor)
 {
     const QList<EmoticonSubstitution> places = findSymbolicEmoticons(cursor);
-    if (places.isEmpty()) {
-        return;
+    if (!places.isEmpty()) {
+        replaceByObjects(cursor.document(), places);
     }
-    // From the last place to the first, so the positions not yet done stay
-    // valid; one edit block makes the whole call one undo step.
-    QTextCursor replacement(cursor.document());
-    replacement.beginEditBlock();
-    for (auto place = places.crbegin(); place != places.crend(); ++place) {
-        replacement.setPosition(place->position);
-        replacement.setPosition(place->position + place->symbolicText.size(), QTextCursor::KeepAnchor);
-        insertEmoticonObject(replacement, place->emoticon, place->symbolicText);
-    }
-    replacement.endEditBlock();
 }
 
 void EmoticonUtilsImpl::substituteEmoticon(QTextDocument* document, const Emoticon* emoticon)
@@ -125,38 +118,39 @@ void EmoticonUtilsImpl::substituteEmoticon(QTextDocument* document, const Emotic
 
 void EmoticonUtilsImpl::substituteEmoticon(const QTextCursor& cursor, const Emoticon* emoticon)
 {
-    if (!cursor.hasSelection()) {
+    const QString& sequence = emoticon->codePoints();
+    if (!cursor.hasSelection() || sequence.isEmpty()) {
         return;
     }
-    QTextDocument* document = cursor.document();
-    forEachMatch(
-        cursor, Edits::OneUndoStep,
-        [&](const QTextCursor& from) { return document->find(emoticon->codePoints(), from); },
-        [&](QTextCursor& match) { insertEmoticonObject(match, emoticon, emoticon->codePoints()); });
+    const int start = cursor.selectionStart();
+    const QString text = cursor.selectedText();
+    QList<EmoticonSubstitution> places;
+    for (qsizetype i = text.indexOf(sequence, 0, Qt::CaseInsensitive); i >= 0;
+         i = text.indexOf(sequence, i + sequence.size(), Qt::CaseInsensitive)) {
+        if (standsAlone(text, i, sequence.size())) {
+            EmoticonSubstitution place;
+            place.emoticon = emoticon;
+            place.position = start + int(i);
+            place.symbolicText = sequence;
+            places.append(place);
+        }
+    }
+    replaceByObjects(cursor.document(), places);
 }
 
-void EmoticonUtilsImpl::forEachMatch(const QTextCursor& range, Edits edits,
-                                     const std::function<QTextCursor(const QTextCursor& from)>& findNext,
-                                     const std::function<void(QTextCursor& match)>& handle)
+void EmoticonUtilsImpl::replaceByObjects(QTextDocument* document, const QList<EmoticonSubstitution>& places)
 {
-    QTextDocument* document = range.document();
-    QTextCursor found(document);
-    found.setPosition(range.selectionStart());
-    QTextCursor end(document);
-    end.setPosition(range.selectionEnd());
-    if (edits == Edits::OneUndoStep) {
-        end.beginEditBlock();
+    // From the last place to the first, so the positions not yet done stay
+    // valid; inside the edit block no cursor looks at the layout, and the
+    // whole call is one undo step.
+    QTextCursor replacement(document);
+    replacement.beginEditBlock();
+    for (auto place = places.crbegin(); place != places.crend(); ++place) {
+        replacement.setPosition(place->position);
+        replacement.setPosition(place->position + int(place->symbolicText.size()), QTextCursor::KeepAnchor);
+        insertEmoticonObject(replacement, place->emoticon, place->symbolicText);
     }
-    for (;;) {
-        found = findNext(found);
-        if (found.isNull() || found.selectionEnd() > end.position()) {
-            break;
-        }
-        handle(found);
-    }
-    if (edits == Edits::OneUndoStep) {
-        end.endEditBlock();
-    }
+    replacement.endEditBlock();
 }
 
 } // namespace emoticons_impl

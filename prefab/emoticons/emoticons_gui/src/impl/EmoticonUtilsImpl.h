@@ -4,8 +4,7 @@
 
 #include <QList>
 #include <QString>
-
-#include <functional>
+#include <QTextLayout>
 
 class Emoticon;
 class QPaintDevice;
@@ -62,15 +61,17 @@ public:
 
 private:
     enum class ObjectText { CharacterText, SymbolicText };
-    enum class Edits { None, OneUndoStep };
 
-    // Hands every match that findNext finds, from the start of the range's
-    // selection on, to handle, as long as the match ends within the
-    // selection; the end follows the edits handle makes. With OneUndoStep the
-    // walk is one edit block.
-    static void forEachMatch(const QTextCursor& range, Edits edits,
-                             const std::function<QTextCursor(const QTextCursor& from)>& findNext,
-                             const std::function<void(QTextCursor& match)>& handle);
+    // Whether [start, end) of a paragraph lies within one of its format runs
+    // (in paragraph order) and that run is not a link. Runs before the one
+    // at `run` are skipped for good, so a walk over ascending places of one
+    // paragraph passes each run once.
+    static bool liesInOneRunOutsideLinks(const QList<QTextLayout::FormatRange>& runs, int start, int end,
+                                         qsizetype& run);
+    // Replaces the text of each place (from its position, as long as its
+    // symbolic text) by an object of its emoticon standing for that text,
+    // from the last place to the first, all in one edit block.
+    static void replaceByObjects(QTextDocument* document, const QList<EmoticonSubstitution>& places);
     static QString toPlainText(const QTextCursor& cursor, ObjectText objectText);
     static QTextCursor wholeDocument(QTextDocument* document);
 };

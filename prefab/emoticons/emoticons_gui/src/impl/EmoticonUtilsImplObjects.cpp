@@ -1,6 +1,7 @@
 #include "impl/EmoticonUtilsImpl.h"
 
 #include "Emoticon.h"
+#include "impl/FormatWalker.h"
 
 #include <QDebug>
 #include <QTextCursor>
@@ -16,18 +17,16 @@ QList<EmoticonSubstitution> EmoticonUtilsImpl::findEmoticonObjects(const QTextCu
     }
     const int start = cursor.selectionStart();
     const QString text = cursor.selectedText();
-    QTextCursor object(cursor.document());
-    for (int k = text.indexOf(QChar::ObjectReplacementCharacter); k >= 0;
+    FormatWalker formats(cursor.document());
+    for (qsizetype k = text.indexOf(QChar::ObjectReplacementCharacter); k >= 0;
          k = text.indexOf(QChar::ObjectReplacementCharacter, k + 1)) {
-        // The format of the character before the position: the object's.
-        object.setPosition(start + k + 1);
-        const QTextCharFormat format = object.charFormat();
+        const QTextCharFormat format = formats.formatOfCharacterAt(start + int(k));
         if (!isEmoticonFormat(format)) {
             continue;
         }
         EmoticonSubstitution place;
         place.emoticon = emoticonOfFormat(format);
-        place.position = start + k;
+        place.position = start + int(k);
         place.symbolicText = symbolicTextOfFormat(format);
         place.format = format;
         objects.append(place);
@@ -40,24 +39,24 @@ void EmoticonUtilsImpl::recoverSymbolicEmoticons(const QTextCursor& cursor)
     if (!cursor.hasSelection()) {
         return;
     }
-    QTextDocument* document = cursor.document();
-    const QString objectCharacter(QChar::ObjectReplacementCharacter);
-    forEachMatch(
-        cursor, Edits::OneUndoStep, [&](const QTextCursor& from) { return document->find(objectCharacter, from); },
-        [](QTextCursor& match) {
-            // Objects of other kinds stay.
-            const QTextCharFormat format = match.charFormat();
-            if (!isEmoticonFormat(format)) {
-                return;
-            }
-            const QString text = symbolicTextOfFormat(format);
-            if (text.isEmpty()) {
-                qWarning() << "Missing emoticon symbolic text property";
-            }
-            // The text keeps the object's format less its object type; an
-            // empty text removes the object.
-            match.insertText(text);
-        });
+    // Objects of other kinds stay.
+    const QList<EmoticonSubstitution> objects = findEmoticonObjects(cursor);
+    for (const EmoticonSubstitution& object : objects) {
+        if (object.symbolicText.isEmpty()) {
+            qWarning() << "Missing emoticon symbolic text property";
+        }
+    }
+    // From the last object to the first, in one edit block (one undo step).
+    QTextCursor replacement(cursor.document());
+    replacement.beginEditBlock();
+    for (auto object = objects.crbegin(); object != objects.crend(); ++object) {
+        replacement.setPosition(object->position);
+        replacement.setPosition(object->position + 1, QTextCursor::KeepAnchor);
+        // The text keeps the object's format less its object type; an empty
+        // text removes the object.
+        replacement.insertText(object->symbolicText);
+    }
+    replacement.endEditBlock();
 }
 
 QString EmoticonUtilsImpl::toPlainTextWithSymbolicEmoticons(const QTextCursor& cursor)
@@ -79,7 +78,7 @@ QString EmoticonUtilsImpl::toPlainText(const QTextCursor& cursor, ObjectText obj
     const QString text = cursor.selectedText();
     QString plainText;
     plainText.reserve(text.size());
-    QTextCursor object(cursor.document());
+    FormatWalker formats(cursor.document());
     for (int k = 0; k < text.size(); ++k) {
         const QChar character = text.at(k);
         if (character == QChar::ParagraphSeparator) {
@@ -90,8 +89,7 @@ QString EmoticonUtilsImpl::toPlainText(const QTextCursor& cursor, ObjectText obj
             plainText += character;
             continue;
         }
-        object.setPosition(start + k + 1);
-        const QTextCharFormat format = object.charFormat();
+        const QTextCharFormat format = formats.formatOfCharacterAt(start + k);
         if (!isEmoticonFormat(format)) {
             continue;
         }

@@ -4,10 +4,12 @@
 #include "EmoticonList.h"
 
 #include <QRegularExpression>
+#include <QRegularExpressionMatchIterator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -57,14 +59,22 @@ bool EmoticonUtilsImpl::isSubstitutableMatch(const QTextCursor& match)
     if (block.position() + block.length() < match.selectionEnd()) {
         return false;
     }
-    const int start = match.selectionStart() - block.position();
-    const int end = match.selectionEnd() - block.position();
-    for (const QTextLayout::FormatRange& range : block.textFormats()) {
-        if (range.start <= start && end <= range.start + range.length && !range.format.isAnchor()) {
-            return true;
-        }
+    qsizetype run = 0;
+    return liesInOneRunOutsideLinks(block.textFormats(), match.selectionStart() - block.position(),
+                                    match.selectionEnd() - block.position(), run);
+}
+
+bool EmoticonUtilsImpl::liesInOneRunOutsideLinks(const QList<QTextLayout::FormatRange>& runs, int start, int end,
+                                                 qsizetype& run)
+{
+    while (run < runs.size() && runs.at(run).start + runs.at(run).length <= start) {
+        ++run;
     }
-    return false;
+    if (run == runs.size()) {
+        return false;
+    }
+    const QTextLayout::FormatRange& range = runs.at(run);
+    return range.start <= start && end <= range.start + range.length && !range.format.isAnchor();
 }
 
 void EmoticonUtilsImpl::substituteTextCodes(QTextDocument* document)
@@ -74,28 +84,15 @@ void EmoticonUtilsImpl::substituteTextCodes(QTextDocument* document)
 
 void EmoticonUtilsImpl::substituteTextCodes(const QTextCursor& cursor)
 {
-    const QRegularExpression& pattern = textCodePattern();
     if (std::abs(cursor.position() - cursor.anchor()) < minimumTextCodeLength()) {
         return;
     }
-    QTextDocument* document = cursor.document();
-    forEachMatch(
-        cursor, Edits::OneUndoStep,
-        [&](const QTextCursor& from) { return document->find(pattern, from, QTextDocument::FindCaseSensitively); },
-        [](QTextCursor& match) {
-            if (!isSubstitutableMatch(match)) {
-                return;
-            }
-            const QString code = match.selectedText();
-            const Emoticon* emoticon = EmoticonList::instance()->symbolicEmoticonByText(code);
-            if (emoticon) {
-                // Afterwards the match lies just behind the new object, where
-                // the search goes on.
-                insertEmoticonObject(match, emoticon, code);
-            }
-        });
+    replaceByObjects(cursor.document(), findTextCodes(cursor));
 }
 
+// Paragraph by paragraph, one search over each paragraph's text: a match
+// that stands within one format run outside links is a place, and takes
+// that run's format.
 QList<EmoticonSubstitution> EmoticonUtilsImpl::findTextCodes(const QTextCursor& cursor)
 {
     QList<EmoticonSubstitution> places;
@@ -103,24 +100,38 @@ QList<EmoticonSubstitution> EmoticonUtilsImpl::findTextCodes(const QTextCursor& 
     if (std::abs(cursor.position() - cursor.anchor()) < minimumTextCodeLength()) {
         return places;
     }
-    QTextDocument* document = cursor.document();
-    forEachMatch(
-        cursor, Edits::None,
-        [&](const QTextCursor& from) { return document->find(pattern, from, QTextDocument::FindCaseSensitively); },
-        [&](QTextCursor& match) {
-            if (!isSubstitutableMatch(match)) {
-                return;
+    const QTextDocument* document = cursor.document();
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        // As the document's own search reads a paragraph.
+        QString text = block.text();
+        text.replace(QChar::Nbsp, QLatin1Char(' '));
+        const QList<QTextLayout::FormatRange> runs = block.textFormats();
+        qsizetype run = 0;
+        QRegularExpressionMatchIterator matches = pattern.globalMatch(text, std::max(0, start - block.position()));
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            const int position = block.position() + int(match.capturedStart());
+            const int length = int(match.capturedLength());
+            if (position + length > end) {
+                return places;
+            }
+            if (!liesInOneRunOutsideLinks(runs, int(match.capturedStart()), int(match.capturedEnd()), run)) {
+                continue;
             }
             EmoticonSubstitution place;
-            place.position = match.selectionStart();
-            place.symbolicText = match.selectedText();
+            place.position = position;
+            place.symbolicText = match.captured();
             place.emoticon = EmoticonList::instance()->symbolicEmoticonByText(place.symbolicText);
             if (place.emoticon) {
-                place.format = match.charFormat();
+                place.format = runs.at(run).format;
                 applyEmoticonFormat(place.format, place.emoticon, place.symbolicText);
                 places.append(place);
             }
-        });
+        }
+    }
     return places;
 }
 

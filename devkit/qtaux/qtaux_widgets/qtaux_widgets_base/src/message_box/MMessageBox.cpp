@@ -5,6 +5,7 @@
 
 #include "DpiInfo.h"
 #include "MPalette.h"
+#include "misc/ExternalLinks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
@@ -29,13 +30,6 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setOpenLinks(false);
         connect(this, &QTextBrowser::anchorClicked, this, &TextBrowser::openLink);
-    }
-
-    static bool isOpenableLink(const QUrl& url)
-    {
-        const QString scheme = url.scheme().toLower();
-        return scheme == QLatin1String("http") || scheme == QLatin1String("https")
-            || scheme == QLatin1String("mailto");
     }
 
     QSize sizeHint() const override
@@ -69,7 +63,7 @@ private:
 
     void openLink(const QUrl& url)
     {
-        if (isOpenableLink(url))
+        if (ExternalLinks::isOpenable(url))
             QDesktopServices::openUrl(url);
     }
 };

@@ -1,6 +1,7 @@
 #include "MTextField.h"
 
 #include "MTextFieldOverlay.h"
+#include "MTextFieldSupportBar.h"
 #include "common/MLabel.h"
 #include "common/MPaletteWatcher.h"
 #include "common/MScrollBar.h"
@@ -86,6 +87,28 @@ MTextField::~MTextField()
 MTextFieldOverlay* MTextField::overlay() const
 {
     return m_overlay;
+}
+
+void MTextField::setKeepsRoomForMessage(bool keeps)
+{
+    if (keeps == m_keepsRoomForMessage || !m_overlay)
+        return;
+    m_keepsRoomForMessage = keeps;
+    MTextFieldSupportBar* bar = m_overlay->supportBar();
+    if (keeps)
+        connect(bar, &MTextFieldSupportBar::heightForWidthChanged, this, &MTextField::updateMessageRoom);
+    else
+        disconnect(bar, &MTextFieldSupportBar::heightForWidthChanged, this, &MTextField::updateMessageRoom);
+    updateMessageRoom();
+}
+
+void MTextField::updateMessageRoom()
+{
+    // The overlay has placed the message under the editor by now; the field
+    // grows by as much, and the layout moves whatever follows.
+    QMargins margins = contentsMargins();
+    margins.setBottom(m_keepsRoomForMessage ? m_overlay->supportBar()->heightForWidth(m_editor->width()) : 0);
+    setContentsMargins(margins);
 }
 
 QString MTextField::text() const

@@ -56,6 +56,10 @@ public:
     bool hasAcceptableInput() const;
     // Shows the message in red until the next validation.
     void showError(const QString& message);
+    // Whether the field makes room under its editor for the validation
+    // message while one shows, so that the message moves what lies below
+    // instead of covering it. Off by default: the message lies over it.
+    void setKeepsRoomForMessage(bool keeps);
     void focusLater();
 
     void setVisible(bool visible) override;
@@ -73,6 +77,7 @@ private:
     void updateValidationState();
     void copyToClipboard();
     void replaceWidget(QPointer<QWidget>* place, QWidget* widget);
+    void updateMessageRoom();
     QString selectedText() const;
 
     QPointer<MLabel> m_titleLabel;
@@ -83,4 +88,5 @@ private:
     QPointer<QWidget> m_rightWidget;
     QPointer<AbstractInputValidator> m_validator;
     QPointer<MTextFieldOverlay> m_overlay;
+    bool m_keepsRoomForMessage = false;
 };

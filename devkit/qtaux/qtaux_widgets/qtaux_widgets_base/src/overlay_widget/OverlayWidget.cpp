@@ -88,6 +88,15 @@ OverlayWidgetCloseButton* OverlayWidget::showOverlay(QWidget* content, QWidget* 
     return new OverlayWidgetCloseButton(overlay);
 }
 
+OverlayWidget* OverlayWidget::findAncestor(const QObject* object)
+{
+    for (QObject* ancestor = object ? object->parent() : nullptr; ancestor; ancestor = ancestor->parent()) {
+        if (auto* overlay = qobject_cast<OverlayWidget*>(ancestor))
+            return overlay;
+    }
+    return nullptr;
+}
+
 void OverlayWidget::adjustGeometry()
 {
     if (!parentWidget()) {

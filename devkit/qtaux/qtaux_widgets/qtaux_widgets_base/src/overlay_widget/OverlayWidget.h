@@ -40,6 +40,8 @@ public:
     // A new overlay on the parent with the content centred and a close
     // button in its top-right corner; returns the button.
     static OverlayWidgetCloseButton* showOverlay(QWidget* content, QWidget* parentWidget);
+    // The nearest overlay among the object's parents, or null.
+    static OverlayWidget* findAncestor(const QObject* object);
 
     // Covers the parent widget.
     void adjustGeometry();

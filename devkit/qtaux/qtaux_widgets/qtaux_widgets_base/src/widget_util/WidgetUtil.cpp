@@ -127,6 +127,36 @@ void WidgetUtil::fitToDesktop(QWidget* window)
     window->setGeometry(x, y, w, h);
 }
 
+void WidgetUtil::fitIntoAvailableScreenArea(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect bounds = screen->availableGeometry().marginsRemoved(expectedFrameMargins(window));
+    window->setMinimumSize(window->minimumSize().boundedTo(bounds.size()));
+    if (window->isVisible() || window->testAttribute(Qt::WA_Moved)) {
+        window->setGeometry(fitRect(window->geometry(), QSize(), bounds));
+        return;
+    }
+    // A window never resized takes its size hint when shown; it gets it now,
+    // fitted, and the desktop still places it.
+    const QSize hint = window->sizeHint();
+    const QSize size = window->testAttribute(Qt::WA_Resized) || !hint.isValid()
+        ? window->size()
+        : hint.expandedTo(window->minimumSize());
+    window->resize(size.boundedTo(bounds.size()));
+}
+
+QMargins WidgetUtil::expectedFrameMargins(const QWidget* window)
+{
+    const QMargins known = frameMargins(window);
+    if (!known.isNull() || window->testAttribute(Qt::WA_WState_Created))
+        return known;
+    // As much as Qt's own placement of dialogs allows for a frame it has not
+    // seen: 10 pixels of width and 40 of height, most of it the title bar.
+    return QMargins(5, 35, 5, 5);
+}
+
 void WidgetUtil::centerOnPrimaryScreen(QWidget* window)
 {
     if (QScreen* primary = QGuiApplication::primaryScreen())

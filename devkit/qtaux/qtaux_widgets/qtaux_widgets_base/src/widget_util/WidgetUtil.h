@@ -34,6 +34,14 @@ public:
     static QRect defaultWindowGeometry(int screenIndex, const QRect& geometry);
     static QRect defaultWindowGeometryIn(const QRect& availableGeometry, const QRect& geometry);
     static void fitToDesktop(QWidget* window);
+    // Keeps a window that may be large inside the available area of its
+    // screen (the primary screen's while it has none), frame included: its
+    // minimum size and its size shrink to fit, and a window already placed
+    // (shown or moved) moves inside. The frame of a window that has not been
+    // shown yet is estimated (expectedFrameMargins).
+    static void fitIntoAvailableScreenArea(QWidget* window);
+    // The window frame's margins, estimated for a window not shown yet.
+    static QMargins expectedFrameMargins(const QWidget* window);
 
     static void centerOnPrimaryScreen(QWidget* window);
     static void centerOnWidget(QWidget* window, QWidget* other);

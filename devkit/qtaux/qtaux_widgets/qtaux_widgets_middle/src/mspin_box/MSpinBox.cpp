@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QDebug>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWheelEvent>
@@ -216,6 +217,12 @@ void MSpinBoxPrivate::startKeyRepeat(bool upward)
 
 void MSpinBoxPrivate::onButtonPressed()
 {
+    // A mouse click ends in QAbstractButton::click(), which emits pressed()
+    // once more, with the mouse button already up, right before clicked().
+    // That is no new hold: it must neither start the repeat nor forget that
+    // the hold just ended has stepped already.
+    if (!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+        return;
     m_stepUpward = sender() == m_upButton;
     stopAutoRepeat();
     m_autoRepeatDelayTimer->start();

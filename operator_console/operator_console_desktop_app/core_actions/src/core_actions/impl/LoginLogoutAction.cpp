@@ -5,7 +5,6 @@
 #include "core_actions/impl/OperatorLoginDialog.h"
 #include "core_actions/impl/ServicePages.h"
 #include "live_update/LiveUpdate.h"
-#include "main_window/MainWindow.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkEvent.h"
 #include "prime/StringUtil.h"
@@ -16,6 +15,7 @@
 
 #include <QDebug>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace core_actions_impl {
 
@@ -25,7 +25,7 @@ LoginLogoutAction::LoginLogoutAction(ViewContext* viewContext, QObject* parent)
 {
     setText(createActionText());
     setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")));
-    m_viewContext->mainWindow()->addAction(this);
+    m_viewContext->mainWindowWidget()->addAction(this);
     connect(m_viewContext->network(), &Network::networkEvent, this, [this](const NetworkEvent& event) {
         if (event.type() == NetworkEventType(NetworkEventType::NetworkStateChangedNetworkEvent))
             setText(createActionText());
@@ -64,7 +64,7 @@ void LoginLogoutAction::onTriggered()
         network->logout();
         return;
     }
-    MainWindow* mainWindow = m_viewContext->mainWindow();
+    QWidget* mainWindow = m_viewContext->mainWindowWidget();
     ViewContext* viewContext = m_viewContext;
     const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(
                                 QStringLiteral("core_actions_impl::LoginLogoutAction::onTriggered")),

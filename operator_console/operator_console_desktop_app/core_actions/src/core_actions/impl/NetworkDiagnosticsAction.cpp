@@ -1,9 +1,10 @@
 #include "core_actions/impl/NetworkDiagnosticsAction.h"
 
 #include "config/DiagnosticsConfig.h"
-#include "main_window/MainWindow.h"
 #include "NetworkDiagnosticsWidget.h"
 #include "view_context/ViewContext.h"
+
+#include <QWidget>
 
 namespace core_actions_impl {
 
@@ -20,7 +21,7 @@ NetworkDiagnosticsAction::NetworkDiagnosticsAction(ViewContext* viewContext, QOb
 void NetworkDiagnosticsAction::onTriggered(bool checked)
 {
     static const QString objectName = QStringLiteral("NetworkDiagnosticsWidget");
-    MainWindow* mainWindow = m_viewContext->mainWindow();
+    QWidget* mainWindow = m_viewContext->mainWindowWidget();
     NetworkDiagnosticsWidget* window = mainWindow->findChild<NetworkDiagnosticsWidget*>(objectName);
     if (checked) {
         // An open window is left where it is, not raised.

@@ -7,7 +7,6 @@
 #include "core_actions/impl/LoginNamesInputValidator.h"
 #include "core_actions/impl/ServicePages.h"
 #include "DpiInfo.h"
-#include "main_window/MainWindow.h"
 #include "mbutton/MButton.h"
 #include "mcheck_box/MCheckBox.h"
 #include "misc/DistributionChannel.h"
@@ -28,7 +27,7 @@
 namespace core_actions_impl {
 
 OperatorLoginDialog::OperatorLoginDialog(ViewContext* viewContext)
-    : QWidget(viewContext->mainWindow())
+    : QWidget(viewContext->mainWindowWidget())
     , m_viewContext(viewContext)
     , m_accountNameField(new MTextField(this))
     , m_operatorLoginField(new MTextField(this))
@@ -47,6 +46,9 @@ OperatorLoginDialog::OperatorLoginDialog(ViewContext* viewContext)
     m_operatorLoginField->setTitle(CoreActionsPhrases::operatorLogin());
     m_operatorLoginField->setValidator(new LoginNamesInputValidator(m_operatorLoginField));
     m_operatorPasswordField->setTitle(CoreActionsPhrases::operatorPassword());
+    // A field's message pushes the fields below down instead of hiding them.
+    for (MTextField* field : {m_accountNameField, m_operatorLoginField, m_operatorPasswordField})
+        field->setKeepsRoomForMessage(true);
     m_showPasswordCheckBox->setWordWrap(true);
     m_rememberPasswordCheckBox->setWordWrap(true);
 

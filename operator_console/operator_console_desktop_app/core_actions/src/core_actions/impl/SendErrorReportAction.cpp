@@ -4,7 +4,6 @@
 #include "core_actions/CoreActionsPhrases.h"
 #include "core_actions/impl/ServicePages.h"
 #include "ErrorReportDialog.h"
-#include "main_window/MainWindow.h"
 #include "view_context/ViewContext.h"
 
 namespace core_actions_impl {
@@ -27,7 +26,7 @@ void SendErrorReportAction::onTriggered()
     const LoginConfig& loginConfig = LoginConfig::getFrom(m_viewContext->profile());
     ErrorReportDialog::create(ServicePages::errorReportUploadUrl(),
         ServicePages::supportChatUrl(loginConfig.companyLogin(), loginConfig.operatorLogin()),
-        leadingText(loginConfig), m_viewContext->mainWindow())
+        leadingText(loginConfig), m_viewContext->mainWindowWidget())
         ->exec();
 }
 

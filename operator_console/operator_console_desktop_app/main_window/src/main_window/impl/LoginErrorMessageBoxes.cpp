@@ -5,6 +5,7 @@
 
 #include "DpiInfo.h"
 #include "MPalette.h"
+#include "misc/ExternalLinks.h"
 #include "view_context/CoreActions.h"
 #include "view_context/ViewContext.h"
 
@@ -39,8 +40,7 @@ QString NoSuchAccountMessageBox::page(const QString& accountName, const QString&
     // The account name and the address come from the dispatch server.
     const QString name = accountName.toHtmlEscaped();
     const QUrl url(moreInfoUrl, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const bool isWebLink = url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    const bool isWebLink = ExternalLinks::isOpenable(url, ExternalLinks::WebOnly);
 
     QString html;
     html += QStringLiteral("<html>") + QStringLiteral("<style>") + QStringLiteral("a {color: ") + linkColor

@@ -63,6 +63,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
 {
     MainWindowResources::instance();
     m_viewContext->setMainWindow(this);
+    m_viewContext->setMainWindowWidget(this);
     m_viewContext->setCoreActions(AbstractCoreActions::create(m_viewContext, m_viewContext));
     m_viewContext->setMainWindowActions(new MainWindowActionsImpl(this));
     connect(m_viewContext, &ViewContext::createRoomActionsRequested, this,

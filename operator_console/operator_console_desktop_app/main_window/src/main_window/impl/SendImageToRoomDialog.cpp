@@ -36,6 +36,8 @@ namespace main_window_impl {
 SendImageToRoomDialog::SendImageToRoomDialog(qint64 roomId, const QImage& image, MainWindowImpl* mainWindow)
     : QWidget(mainWindow)
     , m_mainWindow(mainWindow)
+    , m_viewContext(mainWindow->viewContext())
+    , m_centralWidget(dynamic_cast<CentralWidget*>(mainWindow->centralWidget()))
     , m_roomId(roomId)
     , m_image(image)
 {
@@ -49,7 +51,7 @@ SendImageToRoomDialog::SendImageToRoomDialog(qint64 roomId, const QImage& image,
     connect(m_copyButton, &QAbstractButton::clicked, this,
             [this] { QApplication::clipboard()->setImage(m_image, QClipboard::Clipboard); });
     connect(m_closeButton, &QAbstractButton::clicked, this, &QWidget::close);
-    connect(mainWindow->viewContext()->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+    connect(m_viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
         if (event.type() == ModelEventType::RoomRelationTypeChangedModelEvent
             && static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId)
             adjust();
@@ -81,7 +83,7 @@ SendImageToRoomDialog::SendImageToRoomDialog(qint64 roomId, const QImage& image,
 
 void SendImageToRoomDialog::adjust()
 {
-    const Room* room = m_mainWindow->viewContext()->model()->roomPool()->roomByRoomId(m_roomId);
+    const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
     if (room == nullptr) {
         qCritical().noquote() << ModelUtil::roomNotFoundText(m_roomId);
         return;
@@ -91,7 +93,7 @@ void SendImageToRoomDialog::adjust()
 
 void SendImageToRoomDialog::onSendButtonClicked()
 {
-    const Room* room = m_mainWindow->viewContext()->model()->roomPool()->roomByRoomId(m_roomId);
+    const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
     if (room == nullptr) {
         qCritical() << "room == nullptr";
         return;
@@ -121,9 +123,10 @@ void SendImageToRoomDialog::showEvent(QShowEvent* event)
 
 void SendImageToRoomDialog::hideEvent(QHideEvent* event)
 {
-    // The window's own central widget, unless the window is being taken apart.
-    if (auto* centralWidget = dynamic_cast<CentralWidget*>(m_mainWindow->centralWidget()))
-        centralWidget->topSplitter()->focusCurrentInputPane();
+    // The window deletes its central widget first when it is taken apart, so
+    // a dialog hidden on the window's way out finds it gone.
+    if (m_centralWidget)
+        m_centralWidget->topSplitter()->focusCurrentInputPane();
     QWidget::hideEvent(event);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
+class CentralWidget;
 class MButton;
+class ViewContext;
 
 namespace main_window_impl {
 
@@ -31,7 +34,12 @@ private:
     void onSendButtonClicked();
     void adjust();
 
+    // The window is used only while the operator works in the dialog; what
+    // may run while the window is being taken apart (hiding, model events)
+    // goes through the pointers below, which never reach the window itself.
     MainWindowImpl* m_mainWindow;
+    ViewContext* m_viewContext;
+    QPointer<CentralWidget> m_centralWidget;
     qint64 m_roomId;
     QImage m_image;
     MButton* m_sendButton;

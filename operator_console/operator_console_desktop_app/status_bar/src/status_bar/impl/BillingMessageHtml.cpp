@@ -1,5 +1,7 @@
 #include "status_bar/impl/BillingMessageHtml.h"
 
+#include "misc/ExternalLinks.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
@@ -108,9 +110,7 @@ QString BillingMessageHtml::sanitized(const QString& html)
 
 bool BillingMessageHtml::isOpenableLink(const QUrl& url)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return ExternalLinks::isOpenable(url, ExternalLinks::WebOnly);
 }
 
 } // namespace status_bar_impl

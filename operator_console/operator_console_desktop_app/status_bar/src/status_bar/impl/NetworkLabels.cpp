@@ -57,6 +57,9 @@ NetworkDiagnosticsLabel::NetworkDiagnosticsLabel(Network* network, QWidget* pare
     : MLabel(parent)
     , m_network(network)
 {
+    // The last label of the bar: where the window is too narrow it gives way
+    // with an ellipsis, and its tooltip holds the whole line.
+    setElided(true);
     if (NetworkDiagnostics* diagnostics = network->networkDiagnostics())
         connect(diagnostics, &NetworkDiagnostics::changed, this, [this] { adjust(); });
     adjust();
@@ -65,7 +68,9 @@ NetworkDiagnosticsLabel::NetworkDiagnosticsLabel(Network* network, QWidget* pare
 void NetworkDiagnosticsLabel::adjust()
 {
     NetworkDiagnostics* diagnostics = m_network->networkDiagnostics();
-    setText(diagnostics != nullptr ? diagnostics->toText() : QString());
+    const QString text = diagnostics != nullptr ? diagnostics->toText() : QString();
+    setText(text);
+    setToolTip(text);
 }
 
 } // namespace status_bar_impl

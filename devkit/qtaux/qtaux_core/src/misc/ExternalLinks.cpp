@@ -1,0 +1,15 @@
+#include "misc/ExternalLinks.h"
+
+#include <QUrl>
+
+bool ExternalLinks::isOpenable(const QUrl& url, Allowed allowed)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme == QLatin1String("mailto"))
+        return allowed == WebAndMail && !url.path().isEmpty();
+    return false;
+}

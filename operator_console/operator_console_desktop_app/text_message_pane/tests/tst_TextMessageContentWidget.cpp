@@ -1,0 +1,356 @@
+#include "ContentTestUtil.h"
+#include "TextMessagePaneFixture.h"
+#include "impl/ImageViewWidget.h"
+#include "impl/TextMessageContentWidget.h"
+#include "impl/TextMessageViewState.h"
+
+#include "MPalette.h"
+#include "overlay_widget/OverlayWidget.h"
+
+#include "OcTest.h"
+#include <QDesktopServices>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+using namespace text_message_pane_impl;
+using namespace text_message_pane_test;
+
+namespace tst_text_message_content_widget_cpp {
+
+// A top-level window with a palette of its own and one content widget.
+struct Host
+{
+    explicit Host(const TextMessageWidgetData& data, TextMessageViewState* state = nullptr)
+    {
+        palette.buildLight(QColor(0x80, 0x80, 0x80));
+        MPalette::attach(&palette, &top);
+        top.resize(600, 400);
+        content = new TextMessageContentWidget(1, window.context.get(), data, &top, state);
+        content->setAvailableWidth(500);
+        content->resize(content->sizeHint());
+    }
+
+    QTextDocument* document() const { return content->document(); }
+    // Each link's text and target, in document order.
+    QList<QPair<QString, QString>> links() const
+    {
+        QList<QPair<QString, QString>> result;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.isAnchor())
+                    result.append({it.fragment().text(), format.anchorHref()});
+            }
+        }
+        return result;
+    }
+    QTextCharFormat formatAt(int position) const
+    {
+        QTextCursor cursor(document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    }
+    QPoint at(const QString& text) const { return pointAt(document(), document()->toPlainText().indexOf(text)); }
+
+    Window window;
+    MPalette palette;
+    QWidget top;
+    TextMessageContentWidget* content = nullptr;
+};
+
+} // namespace tst_text_message_content_widget_cpp
+
+using namespace tst_text_message_content_widget_cpp;
+
+class TestTextMessageContentWidget : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void openUrl(const QUrl& url) { m_opened.append(url); }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init() { m_opened.clear(); }
+    void shrinksToLongestLineOrWraps();
+    void linksInPlainText();
+    void linksInHtml();
+    void translation();
+    void paletteSwitchWithoutReload();
+    void fittedImageSize_data();
+    void fittedImageSize();
+    void selection();
+    void selectionLivesWithTheMessage();
+    void anchorAndImageAt();
+    void clickRule();
+    void linkSchemes_data();
+    void linkSchemes();
+    void pointerShape();
+    void emptyContent();
+    void pictureClickOpensOverlay();
+
+private:
+    QList<QUrl> m_opened;
+};
+
+void TestTextMessageContentWidget::initTestCase()
+{
+    for (const char* scheme : {"http", "https", "mailto", "file", "javascript", "ftp"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+}
+
+void TestTextMessageContentWidget::cleanupTestCase()
+{
+    for (const char* scheme : {"http", "https", "mailto", "file", "javascript", "ftp"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void TestTextMessageContentWidget::shrinksToLongestLineOrWraps()
+{
+    Host shortMessage(record(QStringLiteral("Hello")));
+    const QSize natural = shortMessage.content->sizeHint();
+    QVERIFY(natural.width() > 0 && natural.width() < 100);
+    shortMessage.content->setAvailableWidth(2000);
+    QCOMPARE(shortMessage.content->sizeHint(), natural);
+
+    Host longMessage(record(QStringLiteral("word ").repeated(60).trimmed()));
+    longMessage.content->setAvailableWidth(2000);
+    const int oneLine = longMessage.content->sizeHint().height();
+    longMessage.content->setAvailableWidth(200);
+    QVERIFY(longMessage.content->sizeHint().width() <= 200);
+    QVERIFY(longMessage.content->sizeHint().height() > 3 * oneLine);
+}
+
+void TestTextMessageContentWidget::linksInPlainText()
+{
+    Host host(record(QStringLiteral("see www.example.com or write to ann@example.org today")));
+    const QList<QPair<QString, QString>> expected{{"www.example.com", "http://www.example.com"},
+                                                  {"ann@example.org", "mailto:ann@example.org"}};
+    QCOMPARE(host.links(), expected);
+    const QTextCharFormat link = host.formatAt(host.document()->toPlainText().indexOf("example.com"));
+    QCOMPARE(link.foreground().color(), host.palette.link());
+    QVERIFY(link.fontUnderline());
+    QVERIFY(!host.formatAt(0).isAnchor());
+}
+
+void TestTextMessageContentWidget::linksInHtml()
+{
+    Host host(record(QStringLiteral("<p>plain</p><p>x <a href=\"http://a.example/\">first</a> y</p>"
+                                    "<p><a href=\"http://b.example/?q=1&amp;r=2\">second</a></p>"),
+                     2));
+    const QList<QPair<QString, QString>> expected{{"first", "http://a.example/"},
+                                                  {"second", "http://b.example/?q=1&r=2"}};
+    QCOMPARE(host.links(), expected);
+    QCOMPARE(host.formatAt(host.document()->toPlainText().indexOf("second")).foreground().color(),
+             host.palette.link());
+    QVERIFY(!host.formatAt(host.document()->toPlainText().indexOf(" y")).fontUnderline());
+}
+
+void TestTextMessageContentWidget::translation()
+{
+    Host host(record(QStringLiteral("hola"), 1, QStringLiteral("<b>hello</b>\nsee www.example.com")));
+    QCOMPARE(host.content->messageText(), QStringLiteral("hola\n\n<b>hello</b>\nsee www.example.com"));
+    QCOMPARE(host.links().size(), 1);
+    QCOMPARE(host.links().first().second, QStringLiteral("http://www.example.com"));
+    bool hasRule = false;
+    for (QTextBlock block = host.document()->begin(); block.isValid(); block = block.next())
+        hasRule = hasRule || block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+    QVERIFY(hasRule);
+}
+
+void TestTextMessageContentWidget::paletteSwitchWithoutReload()
+{
+    Host host(record(QStringLiteral("look at www.example.com \U0001F600")));
+    host.content->selectAt(host.at("look"), QTextCursor::WordUnderCursor);
+    const QString before = host.content->messageText();
+    const int linkPosition = host.document()->toPlainText().indexOf("example");
+    const QColor lightLink = host.palette.link();
+    const QColor lightSelection = host.palette.selection();
+
+    host.palette.buildDark(QColor(0x80, 0x80, 0x80));
+    QVERIFY(host.palette.link() != lightLink);
+    QCOMPARE(host.formatAt(linkPosition).foreground().color(), host.palette.link());
+    QCOMPARE(host.content->selections().size(), 1);
+    QVERIFY(lightSelection != host.palette.selection());
+    QCOMPARE(host.content->selections().first().format.background().color(), host.palette.selection());
+    QCOMPARE(host.content->selectedText(), QStringLiteral("look"));
+    QCOMPARE(host.content->messageText(), before);
+}
+
+void TestTextMessageContentWidget::fittedImageSize_data()
+{
+    QTest::addColumn<QSize>("pixelSize");
+    QTest::addColumn<int>("textWidth");
+    QTest::addColumn<QSize>("viewport");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("ratio 2, wide picture") << QSize(2000, 1000) << 800 << QSize(900, 600) << 2.0 << QSize(300, 150);
+    QTest::newRow("ratio 1, wide picture") << QSize(2000, 1000) << 800 << QSize(900, 600) << 1.0 << QSize(600, 300);
+    QTest::newRow("ratio 1, no viewport") << QSize(2000, 1000) << 800 << QSize(0, 0) << 1.0 << QSize(800, 400);
+    QTest::newRow("ratio 1, small picture") << QSize(100, 50) << 800 << QSize(900, 600) << 1.0 << QSize(100, 50);
+    QTest::newRow("ratio 2, small picture") << QSize(100, 50) << 800 << QSize(900, 600) << 2.0 << QSize(50, 25);
+    QTest::newRow("tall picture") << QSize(500, 2000) << 800 << QSize(900, 600) << 1.0 << QSize(75, 300);
+    QTest::newRow("no picture") << QSize(0, 0) << 800 << QSize(900, 600) << 1.0 << QSize(0, 0);
+}
+
+void TestTextMessageContentWidget::fittedImageSize()
+{
+    QFETCH(QSize, pixelSize);
+    QFETCH(int, textWidth);
+    QFETCH(QSize, viewport);
+    QFETCH(qreal, ratio);
+    QTEST(TextMessageContentWidget::fittedImageSize(pixelSize, textWidth, viewport, ratio), "expected");
+}
+
+void TestTextMessageContentWidget::selection()
+{
+    Host host(record(QStringLiteral("alpha beta \U0001F600 gamma")));
+    QVERIFY(!host.content->hasSelection());
+    host.content->selectAt(host.at("beta"), QTextCursor::WordUnderCursor);
+    QVERIFY(host.content->hasSelection());
+    QCOMPARE(host.content->selectedText(), QStringLiteral("beta"));
+    host.content->selectAt(host.at("beta"), QTextCursor::Document);
+    QCOMPARE(host.content->selectedText(), QStringLiteral("alpha beta \U0001F600 gamma"));
+    QCOMPARE(host.content->messageText(), QStringLiteral("alpha beta \U0001F600 gamma"));
+
+    const QPoint from = host.at("lpha") - QPoint(2, 0);
+    const int lastOfBeta = host.document()->toPlainText().indexOf("beta") + 3;
+    const QPoint to = pointAt(host.document(), lastOfBeta) - QPoint(2, 0);
+    host.content->selectInRect(QRect(from, to));
+    QCOMPARE(host.content->selectedText(), QStringLiteral("lpha bet"));
+
+    host.content->clearSelection();
+    QVERIFY(!host.content->hasSelection());
+    QVERIFY(host.content->selectedText().isEmpty());
+}
+
+void TestTextMessageContentWidget::selectionLivesWithTheMessage()
+{
+    TextMessageViewState first;
+    TextMessageViewState second;
+    Host host(record(QStringLiteral("first message text")), &first);
+    host.content->selectAt(host.at("message"), QTextCursor::WordUnderCursor);
+    QCOMPARE(host.content->selectedText(), QStringLiteral("message"));
+
+    host.content->bind(1, record(QStringLiteral("another one")), &second);
+    QVERIFY(!host.content->hasSelection());
+    QCOMPARE(host.content->messageText(), QStringLiteral("another one"));
+
+    host.content->bind(1, record(QStringLiteral("first message text")), &first);
+    QCOMPARE(host.content->selectedText(), QStringLiteral("message"));
+}
+
+void TestTextMessageContentWidget::anchorAndImageAt()
+{
+    // A name the cache never fetches, so the picture set here stays.
+    const QString html = QStringLiteral("<a href=\"https://x.example/\">link</a> text<br><img src=\"qrc:/p.png\"/>");
+    Host host(record(html, 2));
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    host.document()->addResource(QTextDocument::ImageResource, QUrl("qrc:/p.png"), picture);
+    host.content->setAvailableWidth(500);
+
+    QCOMPARE(host.content->anchorAt(host.at("link")), QStringLiteral("https://x.example/"));
+    QVERIFY(host.content->anchorAt(host.at("text")).isEmpty());
+    const int imagePosition = host.document()->toPlainText().indexOf(QChar(0xFFFC));
+    const QPoint onImage = pointAt(host.document(), imagePosition) + QPoint(10, 0);
+    QCOMPARE(host.content->imageAt(onImage), picture);
+    QVERIFY(host.content->imageAt(host.at("text")).isNull());
+}
+
+void TestTextMessageContentWidget::clickRule()
+{
+    Host host(record(QStringLiteral("open www.example.com please")));
+    host.top.show();
+    QWidget* w = host.content;
+    const QPoint link = host.at("example");
+    const QPoint text = host.at("please");
+
+    QTest::mouseClick(w, Qt::RightButton, {}, link);
+    QTest::mousePress(w, Qt::LeftButton, {}, text);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, link);
+    QTest::mousePress(w, Qt::LeftButton, {}, host.at("www"));
+    QTest::mouseMove(w, host.at(".com"));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, host.at(".com"));
+    QCOMPARE(m_opened, QList<QUrl>());
+
+    QTest::mouseClick(w, Qt::LeftButton, {}, link);
+    QCOMPARE(m_opened, QList<QUrl>{QUrl("http://www.example.com")});
+}
+
+void TestTextMessageContentWidget::linkSchemes_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://example.com/a" << true;
+    QTest::newRow("mailto") << "mailto:ann@example.org" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("ftp") << "ftp://example.com/" << false;
+}
+
+void TestTextMessageContentWidget::linkSchemes()
+{
+    QFETCH(QString, href);
+    QFETCH(bool, opened);
+    Host host(record(QStringLiteral("<a href=\"%1\">the link</a>").arg(href.toHtmlEscaped()), 2));
+    host.top.show();
+    QTest::mouseClick(host.content, Qt::LeftButton, {}, host.at("link"));
+    QCOMPARE(m_opened.size(), opened ? 1 : 0);
+    if (opened)
+        QCOMPARE(m_opened.first(), QUrl(href));
+}
+
+void TestTextMessageContentWidget::pointerShape()
+{
+    Host host(record(QStringLiteral("open www.example.com please")));
+    host.top.show();
+    QTest::mouseMove(host.content, host.at("example"));
+    QCOMPARE(host.content->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(host.content, host.at("please"));
+    QCOMPARE(host.content->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestTextMessageContentWidget::emptyContent()
+{
+    Host host(record(QString()));
+    QCOMPARE(host.content->sizeHint(), QWidget().sizeHint());
+    QVERIFY(host.content->messageText().isEmpty());
+    host.content->selectAt(QPoint(1, 1), QTextCursor::Document);
+    QVERIFY(!host.content->hasSelection());
+    host.top.show();
+    QTest::mouseMove(host.content, QPoint(1, 1));
+    QCOMPARE(host.content->cursor().shape(), Qt::ArrowCursor);
+    host.content->repaint();
+}
+
+void TestTextMessageContentWidget::pictureClickOpensOverlay()
+{
+    Host host(record(QStringLiteral("<img src=\"qrc:/p.png\"/>"), 2));
+    QImage picture(120, 80, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    host.document()->addResource(QTextDocument::ImageResource, QUrl("qrc:/p.png"), picture);
+    host.content->setAvailableWidth(500);
+    host.content->resize(host.content->sizeHint());
+    host.top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.top));
+    const QPoint onImage(host.content->width() / 2, host.content->height() / 2);
+    QTest::mouseMove(host.content, onImage);
+    QCOMPARE(host.content->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(host.content, Qt::LeftButton, {}, onImage);
+
+    QPointer<OverlayWidget> overlay = host.top.findChild<OverlayWidget*>();
+    QVERIFY(overlay);
+    auto* view = dynamic_cast<ImageViewWidget*>(overlay->content());
+    QVERIFY(view);
+    QCOMPARE(OverlayWidget::findAncestor(view), overlay.data());
+    QCOMPARE(view->sizeHint(), QSize(120, 80));
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(3, 3));
+    QTRY_VERIFY(overlay.isNull());
+}
+
+OC_TEST_MAIN(TestTextMessageContentWidget)
+#include "tst_TextMessageContentWidget.moc"

@@ -1,0 +1,152 @@
+#include "impl/UserDictionary.h"
+
+#include "MessageCapture.h"
+#include "OcTest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QStandardPaths>
+#include <QTest>
+
+using spell_checker_impl::UserDictionary;
+
+class TestUserDictionary : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString folder()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/user_dictionaries";
+    }
+    static QString filePath() { return folder() + "/user-dict.dic"; }
+    static QString oldFilePath() { return QDir::homePath() + "/user-dict.dic"; }
+
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("UserDictionaryTest");
+        QCoreApplication::setApplicationName("Console");
+    }
+
+    void init()
+    {
+        QDir(folder()).removeRecursively();
+        QFile::remove(oldFilePath());
+    }
+
+    void aFirstStartMakesTheFolderQuietly()
+    {
+        MessageCapture capture;
+        const UserDictionary dictionary;
+        QVERIFY(dictionary.words().isEmpty());
+        QVERIFY(QFileInfo(folder()).isDir());
+        QVERIFY(!QFileInfo::exists(filePath()));
+        QVERIFY(capture.messages().isEmpty());
+    }
+
+    void addedWordsAreWrittenWithCrLf()
+    {
+        UserDictionary dictionary;
+        dictionary.addWord("colour");
+        QCOMPARE(read(filePath()), QByteArray("colour\r\n"));
+        dictionary.addWord("grey");
+        QCOMPARE(read(filePath()), QByteArray("colour\r\ngrey\r\n"));
+        dictionary.addWord("Colour");
+        QVERIFY(dictionary.contains("Colour"));
+        QVERIFY(!dictionary.contains("COLOUR"));
+    }
+
+    void nonLatinWordsRoundTripWithoutBom()
+    {
+        const QString russian = QString::fromUtf8("\u0441\u043B\u043E\u0432\u043E");
+        const QString arabic = QString::fromUtf8("\u0643\u0644\u0645\u0629");
+        {
+            UserDictionary dictionary;
+            dictionary.addWord(russian);
+            dictionary.addWord(arabic);
+        }
+        QCOMPARE(read(filePath()), russian.toUtf8() + "\r\n" + arabic.toUtf8() + "\r\n");
+        const UserDictionary reread;
+        QCOMPARE(reread.words(), QStringList({russian, arabic}));
+    }
+
+    void aWordAlreadyThereIsNotWrittenAgain()
+    {
+        UserDictionary dictionary;
+        dictionary.addWord("colour");
+        const QDateTime written = QFileInfo(filePath()).lastModified();
+        MessageCapture capture;
+        dictionary.addWord("colour");
+        QCOMPARE(capture.lines(), QStringList{"critical Word \"colour\" alredy is in user dictionary."});
+        QCOMPARE(QFileInfo(filePath()).lastModified(), written);
+    }
+
+    void handEditedLinesAreKeptAsTheyAre()
+    {
+        QDir().mkpath(folder());
+        write(filePath(), "one\n\n lead\none\r\nlast\r");
+        UserDictionary dictionary;
+        QCOMPARE(dictionary.words(), QStringList({"one", "", " lead", "one", "last"}));
+        dictionary.addWord("new");
+        QCOMPARE(read(filePath()), QByteArray("one\r\n\r\n lead\r\none\r\nlast\r\nnew\r\n"));
+    }
+
+    void anOldFileIsTakenOverOnce()
+    {
+        write(oldFilePath(), "old\r\n");
+        const UserDictionary dictionary;
+        QCOMPARE(dictionary.words(), QStringList{"old"});
+        QCOMPARE(read(filePath()), QByteArray("old\r\n"));
+        QVERIFY(QFileInfo::exists(oldFilePath()));
+
+        write(oldFilePath(), "older\r\n");
+        const UserDictionary again;
+        QCOMPARE(again.words(), QStringList{"old"});
+    }
+
+    void twoWritersKeepEachOthersWords()
+    {
+        UserDictionary first;
+        UserDictionary second;
+        first.addWord("alpha");
+        second.addWord("beta");
+        QCOMPARE(read(filePath()), QByteArray("alpha\r\nbeta\r\n"));
+        QVERIFY(second.contains("alpha"));
+        first.addWord("gamma");
+        QCOMPARE(read(filePath()), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
+    }
+
+    void anUnusableFileKeepsTheWordForTheSession()
+    {
+        // A folder where the file should be can be neither read nor replaced (whoever runs the test).
+        QDir().mkpath(filePath());
+        MessageCapture capture;
+        UserDictionary dictionary;
+        QVERIFY(capture.contains(QtCriticalMsg, "Cannot open user dictionary file:"));
+        dictionary.addWord("kept");
+        QVERIFY(dictionary.contains("kept"));
+        QVERIFY(QFileInfo(filePath()).isDir());
+        QVERIFY(capture.contains(QtCriticalMsg, "Cannot create user dictionary file:"));
+        QDir(filePath()).removeRecursively();
+    }
+};
+
+OC_TEST_GUILESS_MAIN(TestUserDictionary)
+#include "tst_UserDictionary.moc"

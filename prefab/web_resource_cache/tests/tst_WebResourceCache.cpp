@@ -1,0 +1,210 @@
+#include "WebResourceCache.h"
+#include "impl/WebResourceCacheImpl.h"
+
+#include "MessageCapture.h"
+#include "stand_in/StandInHttpServer.h"
+
+#include "OcTest.h"
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace tst_web_resource_cache_cpp {
+
+// A cache on a fresh access manager, with a stand-in server that serves
+// "/picture" and holds "/held".
+struct Fixture
+{
+    Fixture()
+    {
+        server.listenOnLoopback();
+        server.setHandler([this](StandInExchange* exchange) {
+            const QByteArray path = exchange->request().path();
+            if (path == "/picture")
+                exchange->respond(200, "picture bytes");
+            else if (path == "/empty")
+                exchange->respond(200, QByteArray());
+            else if (path == "/oversize")
+                exchange->respond(200, QByteArray(2048, 'x'));
+            else if (path == "/stream") {
+                exchange->startStream(200);
+                exchange->writeChunk(QByteArray(1500, 'x'));
+                exchange->writeChunk(QByteArray(1500, 'x'));
+                exchange->endStream();
+            } else if (path != "/held")
+                exchange->respond(404, "not found");
+        });
+        cache = WebResourceCache::create(&manager, nullptr);
+        spy = std::make_unique<QSignalSpy>(cache, &WebResourceCache::webResourceLoaded);
+    }
+    ~Fixture() { delete cache; }
+
+    QUrl url(const char* path) const { return QUrl(server.baseUrl() + QLatin1String(path)); }
+    web_resource_cache::WebResourceCacheImpl* impl() const
+    {
+        return static_cast<web_resource_cache::WebResourceCacheImpl*>(cache);
+    }
+
+    StandInHttpServer server;
+    QNetworkAccessManager manager;
+    WebResourceCache* cache = nullptr;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+} // namespace tst_web_resource_cache_cpp
+
+using namespace tst_web_resource_cache_cpp;
+
+class TestWebResourceCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneRequestPerUrl();
+    void slotSeesStoredBytes();
+    void failures_data();
+    void failures();
+    void destroyedNeedyIsDropped();
+    void nonWebUrlIsNotRequested_data();
+    void nonWebUrlIsNotRequested();
+    void stalledTransferFails();
+    void destroyedCacheAbortsDownload();
+};
+
+void TestWebResourceCache::oneRequestPerUrl()
+{
+    Fixture f;
+    QObject a;
+    QObject b;
+    QVERIFY(f.cache->resource(f.url("/picture"), &a).isNull());
+    QVERIFY(f.cache->resource(f.url("/picture"), &b).isNull());
+    QVERIFY(f.cache->resource(QUrl(f.url("/picture").toString()), &a).isNull());
+    QVERIFY(f.spy->wait());
+    QCOMPARE(f.spy->size(), 1);
+    QCOMPARE(f.server.requests().size(), 1);
+    const QList<QVariant> args = f.spy->first();
+    QCOMPARE(args.at(0).toUrl(), f.url("/picture"));
+    QCOMPARE(args.at(1).toByteArray(), QByteArray("picture bytes"));
+    QCOMPARE(args.at(2).value<QObjectList>(), QObjectList({&a, &b}));
+    // Stored now: answered at once, without a signal or a request.
+    QCOMPARE(f.cache->resource(f.url("/picture"), &b), QByteArray("picture bytes"));
+    QTest::qWait(0);
+    QCOMPARE(f.spy->size(), 1);
+    QCOMPARE(f.server.requests().size(), 1);
+}
+
+void TestWebResourceCache::slotSeesStoredBytes()
+{
+    Fixture f;
+    QByteArray seen;
+    QObject::connect(f.cache, &WebResourceCache::webResourceLoaded, f.cache,
+                     [&](const QUrl& url) { seen = f.cache->resource(url, f.cache); });
+    f.cache->resource(f.url("/picture"), f.cache);
+    QVERIFY(f.spy->wait());
+    QCOMPARE(seen, QByteArray("picture bytes"));
+    QCOMPARE(f.server.requests().size(), 1);
+}
+
+void TestWebResourceCache::failures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("404") << "/missing" << true;
+    QTest::newRow("empty body") << "/empty" << false;
+    QTest::newRow("announced size over the cap") << "/oversize" << true;
+    QTest::newRow("received size over the cap") << "/stream" << true;
+}
+
+void TestWebResourceCache::failures()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, logged);
+    MessageCapture capture;
+    Fixture f;
+    web_resource_cache::WebResourceLimits limits;
+    limits.m_maximumBytes = 1024;
+    f.impl()->setLimits(limits);
+    const QUrl url(f.server.baseUrl() + path);
+    QObject needy;
+    f.cache->resource(url, &needy);
+    QVERIFY(f.spy->wait());
+    QCOMPARE(f.spy->size(), 1);
+    QVERIFY(f.spy->first().at(1).toByteArray().isNull());
+    QCOMPARE(capture.contains(QtDebugMsg, QStringLiteral("Cannot download resource:")), logged);
+    // Never tried again.
+    QVERIFY(f.cache->resource(url, &needy).isNull());
+    QTest::qWait(20);
+    QCOMPARE(f.spy->size(), 1);
+    QCOMPARE(f.server.requests().size(), 1);
+}
+
+void TestWebResourceCache::destroyedNeedyIsDropped()
+{
+    Fixture f;
+    auto* gone = new QObject;
+    QObject stays;
+    f.cache->resource(f.url("/picture"), gone);
+    f.cache->resource(f.url("/picture"), &stays);
+    delete gone;
+    QVERIFY(f.spy->wait());
+    QCOMPARE(f.spy->first().at(2).value<QObjectList>(), QObjectList({&stays}));
+
+    auto* alone = new QObject;
+    f.cache->resource(f.url("/missing"), alone);
+    delete alone;
+    QVERIFY(f.spy->wait());
+    QVERIFY(f.spy->at(1).at(2).value<QObjectList>().isEmpty());
+}
+
+void TestWebResourceCache::nonWebUrlIsNotRequested_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("file") << "file:///etc/hostname";
+    QTest::newRow("qrc") << "qrc:/text_message_pane/image-preview.svg";
+    QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo=";
+    QTest::newRow("relative") << "/file-transfer/download/a.png";
+}
+
+void TestWebResourceCache::nonWebUrlIsNotRequested()
+{
+    QFETCH(QString, url);
+    MessageCapture capture;
+    Fixture f;
+    QObject needy;
+    QVERIFY(f.cache->resource(QUrl(url), &needy).isNull());
+    QVERIFY(f.cache->resource(QUrl(url), &needy).isNull());
+    QTest::qWait(20);
+    QCOMPARE(f.spy->size(), 0);
+    QCOMPARE(f.server.requests().size(), 0);
+    QVERIFY(!capture.contains(QtDebugMsg, QStringLiteral("Cannot download resource:")));
+}
+
+void TestWebResourceCache::stalledTransferFails()
+{
+    Fixture f;
+    web_resource_cache::WebResourceLimits limits;
+    limits.m_transferTimeoutMs = 200;
+    f.impl()->setLimits(limits);
+    QObject needy;
+    f.cache->resource(f.url("/held"), &needy);
+    QVERIFY(f.spy->wait());
+    QVERIFY(f.spy->first().at(1).toByteArray().isNull());
+}
+
+void TestWebResourceCache::destroyedCacheAbortsDownload()
+{
+    Fixture f;
+    QObject needy;
+    f.cache->resource(f.url("/held"), &needy);
+    QTRY_COMPARE(f.server.heldExchanges().size(), 1);
+    delete f.cache;
+    f.cache = nullptr;
+    QTRY_VERIFY(f.server.heldExchanges().isEmpty());
+    QCOMPARE(f.spy->size(), 0);
+}
+
+OC_TEST_GUILESS_MAIN(TestWebResourceCache)
+#include "tst_WebResourceCache.moc"
