@@ -3,6 +3,7 @@
 #include "side_bar/impl/SideBarPhrases.h"
 
 #include "MPalette.h"
+#include "misc/ExternalLinks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -58,9 +59,7 @@ QVariant RoomDetailsTextLabel::loadResource(int, const QUrl&)
 
 bool RoomDetailsTextLabel::isOpenableLink(const QUrl& url)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid()
-           && (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"));
+    return ExternalLinks::isOpenable(url);
 }
 
 void RoomDetailsTextLabel::onAnchorClicked(const QUrl& url)
