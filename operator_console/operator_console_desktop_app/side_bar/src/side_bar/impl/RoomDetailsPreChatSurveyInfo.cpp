@@ -9,6 +9,7 @@
 #include "href_tokenizer/HrefToken.h"
 #include "href_tokenizer/HrefTokenizer.h"
 
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace side_bar_impl {
@@ -73,13 +74,13 @@ void RoomDetailsPreChatSurveyInfo::setCustomFields(const Fields& fields)
 {
     qDeleteAll(m_customFieldRows);
     m_customFieldRows.clear();
+    // The answers' texts once, not once per field.
+    QSet<QString> answers;
+    for (const RoomDetailsTextLabel* survey : std::as_const(m_surveyRows))
+        answers.insert(survey->toPlainText());
     for (const auto& field : fields) {
         RoomDetailsTextLabel* row = makeRow(field);
-        const bool shownAsAnswer = std::any_of(m_surveyRows.cbegin(), m_surveyRows.cend(),
-                                               [row](const RoomDetailsTextLabel* survey) {
-                                                   return hasSamePlainText(row, survey);
-                                               });
-        if (shownAsAnswer) {
+        if (answers.contains(row->toPlainText())) {
             delete row;
             continue;
         }

@@ -106,9 +106,4 @@ void RoomDetailsTextLabel::updatePalette()
     setPalette(palette);
 }
 
-bool hasSamePlainText(const RoomDetailsTextLabel* first, const RoomDetailsTextLabel* second)
-{
-    return first->toPlainText() == second->toPlainText();
-}
-
 } // namespace side_bar_impl

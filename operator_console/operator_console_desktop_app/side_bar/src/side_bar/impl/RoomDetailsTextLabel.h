@@ -34,6 +34,4 @@ private:
     void updatePalette();
 };
 
-bool hasSamePlainText(const RoomDetailsTextLabel* first, const RoomDetailsTextLabel* second);
-
 } // namespace side_bar_impl
