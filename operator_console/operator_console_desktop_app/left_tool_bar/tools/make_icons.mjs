@@ -10,7 +10,9 @@
 //
 // Each icon is the named 24 × 24 outline drawing scaled onto a 16 × 16 view
 // box. The tool bar's and the options pages' icons are black, so that the button style can tint
-// them; the lock keeps its own grey. Every file names its source in a
+// them; the lock keeps its own grey, and the side bar's row icons
+// (../../side_bar/resources/icons), drawn untinted, a mid grey that reads on
+// the light and the dark palette. Every file names its source in a
 // comment; the output is committed, so a build needs no registry.
 
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -24,6 +26,7 @@ const statusBarDir = join(here, '..', '..', 'status_bar', 'resources');
 const optionsDialogDir = join(here, '..', '..', 'options_dialog', 'resources');
 const paletteSettingsDir = join(here, '..', '..', '..', '..', 'devkit', 'palette_settings', 'palette_settings_gui', 'resources');
 const roomTabPaneDir = join(here, '..', '..', 'room_tab_pane', 'resources');
+const sideBarDir = join(here, '..', '..', 'side_bar', 'resources', 'icons');
 
 // File, Tabler outline icon, colour, folder.
 const catalogue = [
@@ -52,6 +55,18 @@ const catalogue = [
   ['message-input-area-icon.svg', 'keyboard', '#000000', optionsDialogDir],
   ['palette-settings-icon.svg', 'palette', '#000000', paletteSettingsDir],
   ['leave-room-button.svg', 'x', '#000000', roomTabPaneDir],
+  ['user-icon.svg', 'user', '#8c8c8c', sideBarDir],
+  ['question-icon.svg', 'help', '#8c8c8c', sideBarDir],
+  ['location-icon.svg', 'map-pin', '#8c8c8c', sideBarDir],
+  ['ip-icon.svg', 'network', '#8c8c8c', sideBarDir],
+  ['os-icon.svg', 'device-desktop', '#8c8c8c', sideBarDir],
+  ['browser-icon.svg', 'world', '#8c8c8c', sideBarDir],
+  ['current-page-icon.svg', 'file', '#8c8c8c', sideBarDir],
+  ['called-from-page-icon.svg', 'link', '#8c8c8c', sideBarDir],
+  ['local-time-icon.svg', 'clock', '#8c8c8c', sideBarDir],
+  ['referrer-icon.svg', 'external-link', '#8c8c8c', sideBarDir],
+  ['host-icon.svg', 'server', '#8c8c8c', sideBarDir],
+  ['user-agent-string-icon.svg', 'code', '#8c8c8c', sideBarDir],
 ];
 
 const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;

@@ -11,7 +11,11 @@
 
 #include "config/ViewConfig.h"
 #include "input_pane/InputPane.h"
-#include "room_tab_pane/SideBar.h"
+#include "side_bar/SideBar.h"
+#include "side_bar/impl/BottomWidget.h"
+#include "side_bar/impl/SideBarImpl.h"
+
+#include "canned_responses/CannedResponsesView.h"
 #include "ui_prefs/UiPrefs.h"
 #include "visitor_views/InfoPane.h"
 
@@ -132,8 +136,10 @@ private slots:
         m_splitter->focusCurrentInputPane();
         QTRY_VERIFY(splitter->inputPane()->hasFocus());
 
-        // The side bar's requests take the same road.
-        emit m_splitter->sideBar()->insertCannedResponseTextRequested(" there");
+        // The side bar's canned responses take the same road.
+        auto* sideBar = dynamic_cast<side_bar_impl::SideBarImpl*>(m_splitter->sideBar());
+        QVERIFY(sideBar);
+        emit sideBar->bottomWidget()->cannedResponsesView()->insertCannedResponseTextRequested(" there");
         QCOMPARE(splitter->inputPane()->insertedText(), QStringLiteral("Hello there"));
     }
 

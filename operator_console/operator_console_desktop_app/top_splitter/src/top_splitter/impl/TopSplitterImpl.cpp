@@ -6,7 +6,7 @@
 #include "DpiInfo.h"
 #include "application_config_core/Profile.h"
 #include "config/ViewConfig.h"
-#include "room_tab_pane/SideBar.h"
+#include "side_bar/SideBar.h"
 #include "view_context/ViewContext.h"
 
 namespace central_splitter_impl {

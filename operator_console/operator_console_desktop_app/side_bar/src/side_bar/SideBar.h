@@ -5,7 +5,9 @@
 
 class ViewContext;
 
-// Stands in for the side bar (room details, translation, canned responses) until it is built: an empty widget.
+// The pane beside the transcript: the current room's visitor details and
+// navigation history above, the room's automatic translation and the canned
+// responses below. Deleting it saves its boundary and section states.
 class SideBar : public QWidget
 {
     Q_OBJECT
@@ -14,9 +16,9 @@ public:
     static SideBar* create(ViewContext* viewContext, QWidget* parent);
 
 signals:
-    void cannedResponseItemActionPerformed();
     void insertCannedResponseTextRequested(const QString& text);
+    void cannedResponseItemActionPerformed();
 
-private:
+protected:
     explicit SideBar(QWidget* parent);
 };

@@ -1,0 +1,16 @@
+#include "side_bar/impl/RoomDetailsLayoutMetrics.h"
+
+#include "DpiInfo.h"
+
+#include <QWidget>
+
+namespace side_bar_impl {
+
+RoomDetailsLayoutMetrics::RoomDetailsLayoutMetrics(const QWidget* widget)
+{
+    const DpiInfo dpi(widget);
+    contentsMargins = dpi.scaledMargins(15, 10);
+    rowSpacing = dpi.scaledY(2);
+}
+
+} // namespace side_bar_impl

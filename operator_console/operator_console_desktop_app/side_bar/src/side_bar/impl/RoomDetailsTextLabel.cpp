@@ -1,0 +1,109 @@
+#include "side_bar/impl/RoomDetailsTextLabel.h"
+
+#include "side_bar/impl/SideBarPhrases.h"
+
+#include "MPalette.h"
+#include "misc/ExternalLinks.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QKeySequence>
+#include <QMenu>
+#include <QShortcut>
+#include <QtMath>
+
+namespace side_bar_impl {
+
+RoomDetailsTextLabel::RoomDetailsTextLabel(QWidget* parent)
+    : QTextBrowser(parent)
+{
+    // Links go to the desktop through onAnchorClicked(); the browser itself
+    // never follows one, so a relative or file link cannot replace the text.
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(false);
+    auto* copyShortcut = new QShortcut(QKeySequence::Copy, this);
+    copyShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copyShortcut, &QShortcut::activated, this, &RoomDetailsTextLabel::copy);
+    connect(document(), &QTextDocument::contentsChanged, this, &RoomDetailsTextLabel::updateGeometry);
+    connect(MPalette::fromObject(this), &MPalette::changed, this, &RoomDetailsTextLabel::updatePalette);
+    connect(this, &QTextBrowser::anchorClicked, this, &RoomDetailsTextLabel::onAnchorClicked);
+}
+
+RoomDetailsTextLabel::~RoomDetailsTextLabel() = default;
+
+QSize RoomDetailsTextLabel::sizeHint() const
+{
+    if (size().width() < 0 || size().height() < 0)
+        return QSize(0, 0);
+    const QSizeF documentSize = document()->documentLayout()->documentSize();
+    return QSize(qCeil(documentSize.width()), qCeil(documentSize.height()));
+}
+
+QSize RoomDetailsTextLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+QVariant RoomDetailsTextLabel::loadResource(int, const QUrl&)
+{
+    return QVariant();
+}
+
+bool RoomDetailsTextLabel::isOpenableLink(const QUrl& url)
+{
+    return ExternalLinks::isOpenable(url);
+}
+
+void RoomDetailsTextLabel::onAnchorClicked(const QUrl& url)
+{
+    if (isOpenableLink(url))
+        QDesktopServices::openUrl(url);
+    else
+        qWarning() << "A link of this scheme is not opened:" << url.scheme();
+}
+
+void RoomDetailsTextLabel::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu(event->pos());
+    if (!menu) {
+        QTextBrowser::contextMenuEvent(event);
+        return;
+    }
+    // The toolkit's English texts, with or without the shortcut after a tab.
+    for (QAction* action : menu->actions()) {
+        const QString text = action->text();
+        const QString head = text.section(QLatin1Char('\t'), 0, 0);
+        if (head == QLatin1String("&Copy"))
+            action->setText(QString(text).replace(QLatin1String("Copy"), SideBarPhrases::copy()));
+        else if (text == QLatin1String("Copy &Link Location"))
+            action->setText(SideBarPhrases::copyLink());
+        else if (head == QLatin1String("Select All"))
+            action->setText(QString(text).replace(QLatin1String("Select All"), SideBarPhrases::selectAll()));
+    }
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+bool RoomDetailsTextLabel::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        updateGeometry();
+    return QTextBrowser::viewportEvent(event);
+}
+
+void RoomDetailsTextLabel::updatePalette()
+{
+    QPalette palette = MPalette::fromObject(this)->qPalette();
+    palette.setColor(QPalette::Window, Qt::transparent);
+    setPalette(palette);
+}
+
+} // namespace side_bar_impl

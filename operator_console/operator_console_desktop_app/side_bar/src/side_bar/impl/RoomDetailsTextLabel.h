@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTextBrowser>
+
+namespace side_bar_impl {
+
+// A read-only text of the room details that looks like a label: it grows to
+// the height of its text at the width it is given, lets the operator select
+// and copy, and hands web and mail links to the desktop browser. It never
+// navigates itself and loads nothing from outside.
+//
+// setPlainText() for values from outside; setHtml() only for markup the
+// program built from escaped values.
+class RoomDetailsTextLabel : public QTextBrowser
+{
+public:
+    explicit RoomDetailsTextLabel(QWidget* parent);
+    ~RoomDetailsTextLabel() override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+    // Whether the desktop browser may be given this link.
+    static bool isOpenableLink(const QUrl& url);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void onAnchorClicked(const QUrl& url);
+    void updatePalette();
+};
+
+} // namespace side_bar_impl

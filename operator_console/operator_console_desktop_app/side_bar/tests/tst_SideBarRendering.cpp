@@ -1,0 +1,122 @@
+#include "SideBarFixture.h"
+
+#include "side_bar/SideBar.h"
+#include "side_bar/impl/BottomWidget.h"
+#include "side_bar/impl/HeaderSwitch.h"
+#include "side_bar/impl/RoomDetails.h"
+#include "side_bar/impl/RoomDetailsContextMenu.h"
+#include "side_bar/impl/RoomDetailsTextLabel.h"
+#include "side_bar/impl/SideBarImpl.h"
+#include "side_bar/impl/TopWidget.h"
+#include "side_bar/impl/TopWidgetTabBar.h"
+
+#include "OcTest.h"
+#include "Screenshots.h"
+#include "TemporarySettingsStore.h"
+
+#include "MPalette.h"
+#include "mbutton/MButton.h"
+#include "misc/SplitterWidget.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace side_bar_test;
+using namespace side_bar_impl;
+
+// Pictures of the side bar in the light and the dark palette, for a person to look at.
+class TestSideBarRendering : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+
+    // Every shown text has been laid out at its full height.
+    static bool settled(QWidget* root)
+    {
+        for (const RoomDetailsTextLabel* label : root->findChildren<RoomDetailsTextLabel*>()) {
+            const bool explicitlyHidden = label->isHidden() && label->testAttribute(Qt::WA_WState_ExplicitShowHide);
+            if (!explicitlyHidden && label->parentWidget()->isVisible() && !label->toPlainText().isEmpty()
+                && (!label->isVisible() || label->height() < label->sizeHint().height()))
+                return false;
+        }
+        return true;
+    }
+
+    static void save(QWidget* widget, const QString& name, bool dark)
+    {
+        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+    }
+
+private slots:
+    void rendering_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void rendering()
+    {
+        QFETCH(bool, dark);
+        std::unique_ptr<ViewContext> context(createViewContext());
+        MPalette palette(nullptr);
+        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        QWidget host;
+        MPalette::attach(&palette, &host);
+        host.setPalette(palette.qPalette());
+        host.resize(340, 900);
+        auto* sideBar = static_cast<SideBarImpl*>(SideBar::create(context.get(), &host));
+        sideBar->resize(340, 900);
+        sideBar->splitter()->setBoundaryPosition(560);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        sideBar->bottomWidget()->roomAutoTranslationsWidget()->headerSwitch()->setChecked(true);
+        sideBar->bottomWidget()->cannedResponsesWidget()->headerSwitch()->setChecked(true);
+        QTRY_VERIFY(settled(sideBar));
+        save(sideBar, "side_bar_no_chat", dark);
+
+        Room* room = addRoom(context.get(), 1);
+        room->setTranslationSettings(RoomTranslationSettings(true, true, "de"));
+        setTalkerDetails(room, {{"Name", "Ann <b>Smith</b>"},
+                                {"Email", "ann@example.com"},
+                                {"Question", "Do you ship to www.example.org? Please answer soon."},
+                                {"IP Address", "203.0.113.7"},
+                                {"Host Name", "host-7.example.net"},
+                                {"Browser/OS", "Mozilla/5.0 (X11; Linux x86_64) Firefox/120.0"},
+                                {"Called From", "https://shop.example/contact"}});
+        VisitorData visitor;
+        visitor.page = "https://shop.example/cart";
+        visitor.referrer = "https://search.example/?q=shoes";
+        visitor.referrerSummary = Visitor::IconTextSummary("Search", QImage(), "shoes");
+        visitor.customFields = {{"Order", "A-1042"}, {"Name", "Ann <b>Smith</b>"}};
+        visitor.geo = GeoLocationInfo(0, 0, "DE", "Bavaria", "Munich", "80331", 60, 0, "", "");
+        addVisitor(context.get(), 1, visitor);
+        context->setCurrentRoomId(1);
+        QTRY_VERIFY(settled(sideBar));
+        save(sideBar, "side_bar_filled", dark);
+
+        auto* menu = new RoomDetailsContextMenu(sideBar->topWidget()->roomDetails());
+        emit menu->aboutToShow();
+        menu->popup(host.mapToGlobal(QPoint(40, 40)));
+        QTRY_VERIFY(menu->isVisible());
+        save(menu, "side_bar_details_menu", dark);
+        menu->close();
+
+        sideBar->topWidget()->tabBar()->navigationsButton()->click();
+        save(sideBar, "side_bar_navigations", dark);
+
+        room->setTranslationSettings(RoomTranslationSettings(false, false, ""));
+        sideBar->bottomWidget()->cannedResponsesWidget()->headerSwitch()->setChecked(false);
+        save(sideBar, "side_bar_translation_disabled", dark);
+
+        sideBar->bottomWidget()->roomAutoTranslationsWidget()->headerSwitch()->setChecked(false);
+        save(sideBar, "side_bar_collapsed", dark);
+    }
+};
+
+OC_TEST_MAIN(TestSideBarRendering)
+
+#include "tst_SideBarRendering.moc"
