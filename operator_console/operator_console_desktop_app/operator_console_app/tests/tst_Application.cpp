@@ -9,6 +9,8 @@
 #include "config/GeneralConfig.h"
 #include "global_actions/GlobalActions.h"
 #include "main_window/MainWindow.h"
+#include "network_events/Network.h"
+#include "tool_widget/ToolWidget.h"
 #include "view_context/ViewContext.h"
 
 #include "OcTest.h"
@@ -43,7 +45,45 @@ private slots:
 private:
     static Application* app() { return Application::instance(); }
     static QList<MainWindow*> windows() { return app()->mainWindowRegistry()->mainWindowList(); }
+    static ToolWidget* loginPane(MainWindow* window);
+    static QWidget* activeProfileManager();
+    static bool startupLoginDone(MainWindow* window);
 };
+
+// The pane asking for the operator's login data of the window's profile.
+ToolWidget* TestApplication::loginPane(MainWindow* window)
+{
+    const QString profileName = window->viewContext()->profile()->profileName();
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        auto* pane = qobject_cast<ToolWidget*>(widget);
+        if (pane && pane->window()->isVisible() && pane->key().profileName() == profileName
+            && pane->key().toolWidgetName().endsWith(QLatin1String("LoginLogoutAction")))
+            return pane;
+    }
+    return nullptr;
+}
+
+// The active window when it is the profile manager: neither a main window
+// nor one of their panes.
+QWidget* TestApplication::activeProfileManager()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (qobject_cast<MainWindow*>(active) || qobject_cast<ToolWidget*>(active))
+        return nullptr;
+    return active;
+}
+
+// A new window logs in by itself a moment after it opens; with no login data
+// stored, the attempt ends offline with the login pane open and the window
+// shown and activated. Tests that move or activate windows wait for that end
+// first, or the pane's activation lands in the middle of them.
+bool TestApplication::startupLoginDone(MainWindow* window)
+{
+    Network* network = window->viewContext()->network();
+    return network->findChild<QTimer*>(QStringLiteral("autologinTimer")) == nullptr
+        && network->networkState().isOffline() && loginPane(window) != nullptr;
+}
 
 void TestApplication::startupOpensTheFirstProfile()
 {
@@ -64,13 +104,17 @@ void TestApplication::startupOpensTheFirstProfile()
     QVERIFY(profile->isActive());
     QVERIFY(GeneralConfig::getFrom(profile).autostart());
     QTRY_VERIFY(windows().first()->isVisible());
+    // The automatic login finds no login data and asks for it.
+    QTRY_VERIFY_WITH_TIMEOUT(startupLoginDone(windows().first()), 20000);
+    QVERIFY(windows().first()->isVisible());
 }
 
 void TestApplication::profileManagerWindow()
 {
+    QTRY_VERIFY_WITH_TIMEOUT(startupLoginDone(windows().first()), 20000);
     app()->showProfileManager();
-    QPointer<QWidget> window = QApplication::activeWindow();
-    QTRY_VERIFY((window = QApplication::activeWindow()) != nullptr);
+    QPointer<QWidget> window;
+    QTRY_VERIFY((window = activeProfileManager()) != nullptr);
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(window->parent() == nullptr);
     // Open: only raised.
@@ -80,7 +124,7 @@ void TestApplication::profileManagerWindow()
     app()->reopenProfileManager();
     QTRY_VERIFY(window.isNull());
     QPointer<QWidget> rebuilt;
-    QTRY_VERIFY((rebuilt = QApplication::activeWindow()) != nullptr);
+    QTRY_VERIFY((rebuilt = activeProfileManager()) != nullptr);
     // Closed: the next request builds a new one.
     rebuilt->close();
     QTRY_VERIFY(rebuilt.isNull());
@@ -92,9 +136,10 @@ void TestApplication::profileManagerWindow()
 void TestApplication::languageSwitchRebuildsTheWindows()
 {
     QPointer<MainWindow> before = windows().first();
+    QTRY_VERIFY_WITH_TIMEOUT(startupLoginDone(before), 20000);
     app()->showProfileManager();
     QPointer<QWidget> managerBefore;
-    QTRY_VERIFY((managerBefore = QApplication::activeWindow()) != nullptr);
+    QTRY_VERIFY((managerBefore = activeProfileManager()) != nullptr);
 
     CommonConfig common = CommonConfig::getFrom(Config::instance());
     common.setDisplayLanguage(Tr::German);
@@ -110,8 +155,13 @@ void TestApplication::languageSwitchRebuildsTheWindows()
     QTRY_VERIFY(managerBefore.isNull());
     QCOMPARE(windows().size(), 1);
     QVERIFY(Config::instance()->profiles().first()->isActive());
-    QTRY_VERIFY(QApplication::activeWindow() != nullptr);
-    QApplication::activeWindow()->close();
+    // The rebuilt window logs in by itself again; then the manager, open
+    // again, is raised and closed.
+    QTRY_VERIFY_WITH_TIMEOUT(startupLoginDone(windows().first()), 20000);
+    app()->showProfileManager();
+    QPointer<QWidget> managerAfter;
+    QTRY_VERIFY((managerAfter = activeProfileManager()) != nullptr);
+    managerAfter->close();
 
     common.setDisplayLanguage(Tr::English);
     common.saveTo(Config::instance());
@@ -135,6 +185,7 @@ void TestApplication::onlyTheWakeUpMessageWakes()
     QFETCH(QByteArray, message);
     QFETCH(bool, wakes);
     MainWindow* window = windows().first();
+    QTRY_VERIFY_WITH_TIMEOUT(startupLoginDone(window), 20000);
     window->showMinimized();
     bool boxShown = false;
     // The box runs modally; close it from inside its loop.
