@@ -156,12 +156,14 @@ void TestTextMessagePreviews::failures()
     }
     TextMessageContentWidget* content = previews.show(data);
     QVERIFY(loaded.wait());
-    QTest::qWait(50);
-    const QImage image = Previews::resource(content, url);
-    if (placeholder)
-        QCOMPARE(image.size(), DpiInfo(content).scaled(QSize(245, 140)));
-    else
-        QVERIFY(image.isNull());
+    if (placeholder) {
+        // Nothing to decode: the placeholder stays.
+        QTest::qWait(50);
+        QCOMPARE(Previews::resource(content, url).size(), DpiInfo(content).scaled(QSize(245, 140)));
+    } else {
+        // The body is decoded on the worker pool before it counts as no picture.
+        QTRY_VERIFY(Previews::resource(content, url).isNull());
+    }
 }
 
 void TestTextMessagePreviews::otherSchemesAreNotRequested()
