@@ -55,6 +55,8 @@ private:
 // action. A child of the model.
 class InviteActionsRefresher : public QObject
 {
+    Q_OBJECT
+
 public:
     static InviteActionsRefresher* of(Model* model);
 
