@@ -22,6 +22,7 @@
 #include "prime/StringUtil.h"
 #include "tool_widget/ToolWidget.h"
 #include "tool_widget/ToolWidgetKey.h"
+#include "tool_widget/ToolWidgetOptions.h"
 
 #include "DpiInfo.h"
 
@@ -89,7 +90,7 @@ void BlockVisitorByIPAction::onTriggered()
     const qint64 id = roomId();
     ToolWidget::popup(
         [context, id, ipAddress] { return new BlockVisitorByIPConfirmationMessageBox(context, id, ipAddress); },
-        context->mainWindowWidget(), confirmationKey(context, id));
+        context->mainWindowWidget(), confirmationKey(context, id), confirmationOptions());
 }
 
 BlockVisitorByIPConfirmationMessageBox::BlockVisitorByIPConfirmationMessageBox(ViewContext* viewContext,

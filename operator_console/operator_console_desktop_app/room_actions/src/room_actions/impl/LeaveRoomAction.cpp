@@ -19,10 +19,13 @@
 #include "prime/StringUtil.h"
 #include "tool_widget/ToolWidget.h"
 #include "tool_widget/ToolWidgetKey.h"
+#include "tool_widget/ToolWidgetOptions.h"
 
 #include "DpiInfo.h"
 
 #include <QLoggingCategory>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace room_actions_impl {
@@ -70,7 +73,7 @@ void LeaveRoomAction::onTriggered()
         return;
     }
     ToolWidget::popup([id, context] { return new LeaveRoomConfirmationMessageBox(id, context); },
-                      context->mainWindowWidget(), confirmationKey(context, id));
+                      context->mainWindowWidget(), confirmationKey(context, id), confirmationOptions());
 }
 
 LeaveRoomConfirmationMessageBox::LeaveRoomConfirmationMessageBox(qint64 roomId, ViewContext* viewContext)
@@ -84,7 +87,11 @@ LeaveRoomConfirmationMessageBox::LeaveRoomConfirmationMessageBox(qint64 roomId, 
     auto* yes = new MButton(CommonPhrases::yes(), this);
     auto* no = new MButton(CommonPhrases::no(), this);
     setButtons({yes, no});
-    setMinimumWidth(DpiInfo(this).scaledX(320));
+    const DpiInfo dpi(this);
+    setMinimumWidth(dpi.scaledX(320));
+    // Lays the question out at the box's width now, so that the pane that
+    // shows the box sizes it with the text's height.
+    textBrowser()->document()->setTextWidth(dpi.scaledX(320 - 2 * 10));
     connect(yes, &QAbstractButton::clicked, this, &LeaveRoomConfirmationMessageBox::onYesClicked);
     connect(no, &QAbstractButton::clicked, this, &QObject::deleteLater);
     QTimer::singleShot(0, yes, [yes] { yes->setFocus(); });

@@ -1,5 +1,7 @@
 #include "room_actions/impl/MessageBoxSizing.h"
 
+#include "tool_widget/ToolWidgetOptions.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -12,6 +14,11 @@ QSize MessageBoxSizing::sizeHint(const QWidget* box, const QSize& ownHint)
     if (!box->hasHeightForWidth())
         return hint;
     return QSize(hint.width(), std::max(hint.height(), box->heightForWidth(hint.width())));
+}
+
+ToolWidgetOptions confirmationOptions()
+{
+    return ToolWidgetOptions().setScrollable(false);
 }
 
 } // namespace room_actions_impl

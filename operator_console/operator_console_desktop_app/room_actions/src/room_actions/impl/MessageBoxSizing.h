@@ -3,6 +3,7 @@
 #include <QSize>
 
 class QWidget;
+class ToolWidgetOptions;
 
 namespace room_actions_impl {
 
@@ -13,5 +14,10 @@ class MessageBoxSizing
 public:
     static QSize sizeHint(const QWidget* box, const QSize& ownHint);
 };
+
+// The pane options of the confirmation boxes: a box is as large as its
+// content, so its pane does not scroll (a scrolling pane would keep the
+// focused button in view and push the question out of it).
+ToolWidgetOptions confirmationOptions();
 
 } // namespace room_actions_impl
