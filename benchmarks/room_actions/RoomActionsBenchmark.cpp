@@ -107,12 +107,14 @@ double clipboardChangeMs()
         model_fixture::addRoom(viewContext->model(), roomId);
         RoomActions::create(roomId, viewContext.get(), &owner);
     }
-    QImage image(3840, 2160, QImage::Format_RGB32);
+    QImage red(3840, 2160, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(3840, 2160, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
     QClipboard* clipboard = QGuiApplication::clipboard();
     auto* watcher = room_actions_impl::ClipboardImageWatcher::instance();
     return bestOf(10, [&](int run) {
-        image.fill(run % 2 == 0 ? Qt::red : Qt::blue);
-        clipboard->setImage(image);
+        clipboard->setImage(run % 2 == 0 ? red : blue);
         // The checks run now instead of after their delays.
         for (QTimer* timer : watcher->checkTimers())
             timer->start(0);

@@ -227,6 +227,37 @@ private slots:
         QVERIFY(invite->isEnabled() && list->isEnabled());
     }
 
+    // A view may drop or make invite actions while they are being refreshed.
+    void actionsComeAndGoDuringARefresh()
+    {
+        RoomActionsWindow w;
+        model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});
+        w.addRoom(3);
+        w.addRoom(4);
+        QObject owner;
+        QAction* first = w.actions(3)->createInviteOperatorToRoomAction(2, &owner);
+        QPointer<QAction> dropped = w.actions(4)->createInviteOperatorToRoomAction(2, &owner);
+        QList<QAction*> spares;
+        for (int i = 0; i < 20; ++i)
+            spares << w.actions(4)->createInviteOperatorToRoomAction(2, &owner);
+        QAction* made = nullptr;
+        connect(first, &QAction::changed, this, [&] {
+            delete dropped.data();
+            if (made == nullptr)
+                made = w.actions(3)->createInviteOperatorToRoomAction(2, &owner);
+        });
+        model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Offline});
+        QVERIFY(dropped.isNull());
+        QVERIFY(made != nullptr);
+        QVERIFY(!first->isEnabled() && !made->isEnabled());
+        for (QAction* spare : spares)
+            QVERIFY(!spare->isEnabled());
+        model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});
+        QVERIFY(first->isEnabled() && made->isEnabled());
+        for (QAction* spare : spares)
+            QVERIFY(spare->isEnabled());
+    }
+
     void inviteListCountsThenAsksTheRule_data()
     {
         QTest::addColumn<QList<int>>("presences");

@@ -13,6 +13,8 @@
 
 #include <QLoggingCategory>
 
+#include <utility>
+
 namespace room_actions_impl {
 
 ShowOperatorsInvitationList::ShowOperatorsInvitationList(qint64 roomId, ViewContext* viewContext, QObject* parent)
@@ -44,29 +46,12 @@ InviteOperatorToRoomAction::InviteOperatorToRoomAction(qint64 roomId, qint64 ope
 {
     connect(this, &QAction::triggered, this, &InviteOperatorToRoomAction::onTriggered);
     m_refresher->add(this);
-    adjust();
 }
 
 InviteOperatorToRoomAction::~InviteOperatorToRoomAction()
 {
     if (m_refresher)
         m_refresher->remove(this);
-}
-
-void InviteOperatorToRoomAction::adjust()
-{
-    const Model* model = viewContext()->model();
-    const Operator* op = model->operatorPool()->operatorByOperatorNumber(m_operatorNumber);
-    const InviteOperatorToRoomRule::Verdict verdict = InviteOperatorToRoomRule::verdict(model, room(), op);
-    const bool enabled = verdict == InviteOperatorToRoomRule::CanInvite;
-    const QString& nickName = op != nullptr ? op->nickName() : QString();
-    if (m_isAdjusted && verdict == m_verdict && nickName == m_nickName && isEnabled() == enabled)
-        return;
-    m_isAdjusted = true;
-    m_verdict = verdict;
-    m_nickName = nickName;
-    setEnabled(enabled);
-    setToolTip(InviteOperatorToRoomRule::toolTip(verdict, nickName));
 }
 
 void InviteOperatorToRoomAction::onTriggered()
@@ -88,26 +73,48 @@ InviteActionsRefresher* InviteActionsRefresher::of(Model* model)
 
 InviteActionsRefresher::InviteActionsRefresher(Model* model)
     : QObject(model)
+    , m_model(model)
 {
     connect(model, &Model::modelEvent, this, &InviteActionsRefresher::onModelEvent);
 }
 
 void InviteActionsRefresher::add(InviteOperatorToRoomAction* action)
 {
-    if (m_isRefreshing)
+    if (m_isRefreshing) {
         m_addedWhileRefreshing.append(action);
-    else
-        m_actions.insert(action);
+        return;
+    }
+    QList<Entry>& entries = m_entriesByRoom[action->roomId()];
+    action->m_refresherIndex = entries.size();
+    entries.append(Entry{action, InviteOperatorToRoomRule::NoRoom, QString()});
+    apply(entries.last(), m_model->roomPool()->roomByRoomId(action->roomId()), true);
+    m_toolTips.clear();
 }
 
 void InviteActionsRefresher::remove(InviteOperatorToRoomAction* action)
 {
+    if (m_addedWhileRefreshing.removeOne(action))
+        return;
+    auto it = m_entriesByRoom.find(action->roomId());
+    if (it == m_entriesByRoom.end())
+        return;
+    QList<Entry>& entries = it.value();
+    const qsizetype index = action->m_refresherIndex;
+    if (index < 0 || index >= entries.size() || entries.at(index).action != action)
+        return;
     if (m_isRefreshing) {
-        m_removedWhileRefreshing.insert(action);
-        m_addedWhileRefreshing.removeAll(action);
-    } else {
-        m_actions.remove(action);
+        entries[index].action = nullptr;
+        m_roomsToCompact.insert(action->roomId());
+        return;
     }
+    // Swap with the last, so removal stays constant-time.
+    if (index != entries.size() - 1) {
+        entries[index] = entries.last();
+        entries[index].action->m_refresherIndex = index;
+    }
+    entries.removeLast();
+    if (entries.isEmpty())
+        m_entriesByRoom.erase(it);
 }
 
 bool InviteActionsRefresher::isInviteEvent(const ModelEvent& event)
@@ -130,17 +137,57 @@ void InviteActionsRefresher::onModelEvent(const ModelEvent& event)
     if (!isInviteEvent(event) || m_isRefreshing)
         return;
     m_isRefreshing = true;
-    for (InviteOperatorToRoomAction* action : std::as_const(m_actions)) {
-        if (m_removedWhileRefreshing.isEmpty() || !m_removedWhileRefreshing.contains(action))
-            action->adjust();
-    }
+    for (auto it = m_entriesByRoom.begin(); it != m_entriesByRoom.end(); ++it)
+        refreshRoom(it.key(), it.value());
     m_isRefreshing = false;
-    for (InviteOperatorToRoomAction* action : std::as_const(m_removedWhileRefreshing))
-        m_actions.remove(action);
-    m_removedWhileRefreshing.clear();
-    for (InviteOperatorToRoomAction* action : std::as_const(m_addedWhileRefreshing))
-        m_actions.insert(action);
-    m_addedWhileRefreshing.clear();
+    m_toolTips.clear();
+    for (qint64 roomId : std::as_const(m_roomsToCompact)) {
+        QList<Entry>& entries = m_entriesByRoom[roomId];
+        entries.removeIf([](const Entry& entry) { return entry.action == nullptr; });
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            entries[i].action->m_refresherIndex = i;
+        if (entries.isEmpty())
+            m_entriesByRoom.remove(roomId);
+    }
+    m_roomsToCompact.clear();
+    const QList<InviteOperatorToRoomAction*> added = std::exchange(m_addedWhileRefreshing, {});
+    for (InviteOperatorToRoomAction* action : added)
+        add(action);
+}
+
+void InviteActionsRefresher::refreshRoom(qint64 roomId, QList<Entry>& entries)
+{
+    const Room* room = m_model->roomPool()->roomByRoomId(roomId);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).action != nullptr)
+            apply(entries[i], room, false);
+    }
+}
+
+void InviteActionsRefresher::apply(Entry& entry, const Room* room, bool force)
+{
+    const qint64 operatorNumber = entry.action->operatorNumber();
+    const Operator* op = m_model->operatorPool()->operatorByOperatorNumber(operatorNumber);
+    const InviteOperatorToRoomRule::Verdict verdict = InviteOperatorToRoomRule::verdict(m_model, room, op);
+    static const QString noNickName;
+    const QString& nickName = op != nullptr ? op->nickName() : noNickName;
+    if (!force && verdict == entry.verdict && (entry.nickName.isSharedWith(nickName) || entry.nickName == nickName))
+        return;
+    entry.verdict = verdict;
+    entry.nickName = nickName;
+    InviteOperatorToRoomAction* action = entry.action;
+    action->setEnabled(verdict == InviteOperatorToRoomRule::CanInvite);
+    action->setToolTip(toolTip(verdict, operatorNumber, nickName));
+}
+
+const QString& InviteActionsRefresher::toolTip(InviteOperatorToRoomRule::Verdict verdict, qint64 operatorNumber,
+                                               const QString& nickName)
+{
+    const QPair<qint64, int> key(operatorNumber, int(verdict));
+    auto it = m_toolTips.find(key);
+    if (it == m_toolTips.end())
+        it = m_toolTips.insert(key, InviteOperatorToRoomRule::toolTip(verdict, nickName));
+    return it.value();
 }
 
 } // namespace room_actions_impl

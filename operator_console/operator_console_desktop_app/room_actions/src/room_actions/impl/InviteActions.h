@@ -4,6 +4,9 @@
 
 #include "room_actions/InviteOperatorToRoomRule.h"
 
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QSet>
 
@@ -27,7 +30,8 @@ private:
 };
 
 // "Invite": invites one operator to the room. Enabled, with a tool tip
-// that says why or why not, by InviteOperatorToRoomRule.
+// that says why or why not, by InviteOperatorToRoomRule; kept current by the
+// model's InviteActionsRefresher.
 class InviteOperatorToRoomAction : public AbstractRoomAction
 {
 public:
@@ -36,23 +40,23 @@ public:
 
     qint64 operatorNumber() const { return m_operatorNumber; }
 
-    void adjust();
-
 private:
+    friend class InviteActionsRefresher;
+
     void onTriggered();
 
     qint64 m_operatorNumber;
     QPointer<InviteActionsRefresher> m_refresher;
-    // What the state was last made of; the tool tip is built only when it changes.
-    InviteOperatorToRoomRule::Verdict m_verdict = InviteOperatorToRoomRule::NoRoom;
-    QString m_nickName;
-    bool m_isAdjusted = false;
+    // The action's place in the refresher's list of its room.
+    qsizetype m_refresherIndex = -1;
 };
 
 // Re-evaluates every invite action of one model on the model events that
 // can change an invitation (operators, rooms created or deleted, relations,
 // statuses, talkers), from one connection to the model instead of one per
-// action. A child of the model.
+// action. Actions are kept by room, so each room is looked up once per
+// event, and an action is touched only when its verdict or the operator's
+// nickname changed. A child of the model.
 class InviteActionsRefresher : public QObject
 {
     Q_OBJECT
@@ -60,6 +64,7 @@ class InviteActionsRefresher : public QObject
 public:
     static InviteActionsRefresher* of(Model* model);
 
+    // Takes the action in and gives it its state.
     void add(InviteOperatorToRoomAction* action);
     void remove(InviteOperatorToRoomAction* action);
 
@@ -67,15 +72,31 @@ public:
     static bool isInviteEvent(const ModelEvent& event);
 
 private:
+    struct Entry
+    {
+        InviteOperatorToRoomAction* action;
+        InviteOperatorToRoomRule::Verdict verdict;
+        QString nickName;
+    };
+
     explicit InviteActionsRefresher(Model* model);
 
     void onModelEvent(const ModelEvent& event);
+    void refreshRoom(qint64 roomId, QList<Entry>& entries);
+    // Sets the action's state when it differs from what the entry says it is.
+    void apply(Entry& entry, const Room* room, bool force);
+    const QString& toolTip(InviteOperatorToRoomRule::Verdict verdict, qint64 operatorNumber, const QString& nickName);
 
-    QSet<InviteOperatorToRoomAction*> m_actions;
-    // Actions that went while the others were being refreshed.
-    QSet<InviteOperatorToRoomAction*> m_removedWhileRefreshing;
-    QList<InviteOperatorToRoomAction*> m_addedWhileRefreshing;
+    Model* m_model;
+    QHash<qint64, QList<Entry>> m_entriesByRoom;
+    // Tool tips made during one refresh, by operator and verdict: every room
+    // shows the same text for the same operator.
+    QHash<QPair<qint64, int>, QString> m_toolTips;
     bool m_isRefreshing = false;
+    // Rooms whose lists lost actions during a refresh (their places hold null).
+    QSet<qint64> m_roomsToCompact;
+    // Actions made during a refresh, taken in after it.
+    QList<InviteOperatorToRoomAction*> m_addedWhileRefreshing;
 };
 
 } // namespace room_actions_impl
