@@ -32,4 +32,12 @@ bool AbstractRoomAction::isRoomEvent(const ModelEvent& event) const
         && static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId;
 }
 
+void AbstractRoomAction::onRoomEvents(const std::function<void()>& handler)
+{
+    connect(m_viewContext->model(), &Model::modelEvent, this, [this, handler](const ModelEvent& event) {
+        if (isRoomEvent(event))
+            handler();
+    });
+}
+
 } // namespace room_actions_impl

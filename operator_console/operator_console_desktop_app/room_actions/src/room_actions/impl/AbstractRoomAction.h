@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include <functional>
+
 class ModelEvent;
 class Room;
 class ViewContext;
@@ -24,6 +26,8 @@ protected:
     Room* room() const;
     // A change of the operator's relation to this action's room.
     bool isRoomEvent(const ModelEvent& event) const;
+    // Calls handler on every such change, while the action lives.
+    void onRoomEvents(const std::function<void()>& handler);
 
 private:
     qint64 m_roomId;

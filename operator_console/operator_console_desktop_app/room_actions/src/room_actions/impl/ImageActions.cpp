@@ -26,10 +26,7 @@ SendImageFromClipboardAction::SendImageFromClipboardAction(qint64 roomId, ViewCo
     connect(this, &QAction::triggered, this, &SendImageFromClipboardAction::onTriggered);
     connect(ClipboardImageWatcher::instance(), &ClipboardImageWatcher::checked, this,
             &SendImageFromClipboardAction::adjust);
-    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
-        if (isRoomEvent(event))
-            adjust(ClipboardImageWatcher::clipboardHasImage());
-    });
+    onRoomEvents([this] { adjust(ClipboardImageWatcher::clipboardHasImage()); });
     adjust(ClipboardImageWatcher::clipboardHasImage());
 }
 
@@ -60,10 +57,7 @@ SnippingToolAction::SnippingToolAction(qint64 roomId, ViewContext* viewContext, 
     : AbstractRoomAction(roomId, viewContext, RoomActionsPhrases::takeAScreenshot(), parent)
 {
     connect(this, &QAction::triggered, this, &SnippingToolAction::onTriggered);
-    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
-        if (isRoomEvent(event))
-            adjust();
-    });
+    onRoomEvents([this] { adjust(); });
     adjust();
 }
 

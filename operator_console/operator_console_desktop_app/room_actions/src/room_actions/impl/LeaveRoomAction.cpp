@@ -34,10 +34,7 @@ LeaveRoomAction::LeaveRoomAction(qint64 roomId, ViewContext* viewContext, QObjec
     : AbstractRoomAction(roomId, viewContext, RoomActionsPhrases::leaveThisRoom(), parent)
 {
     connect(this, &QAction::triggered, this, &LeaveRoomAction::onTriggered);
-    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
-        if (isRoomEvent(event))
-            adjust();
-    });
+    onRoomEvents([this] { adjust(); });
     adjust();
 }
 
