@@ -2,8 +2,9 @@
 // action set and one invite action per operator (as the operator list and
 // the invitation widget make them), at 10, 100 and 1000 operators. Prints
 // the cost of one OperatorPoolUpdatedModelEvent that re-evaluates every
-// invite list and invite action (when nothing changes for the rules, and
-// when every operator's verdict and tool tip change), the cost per (room,
+// invite list and invite action (when nothing changes for the rules, when
+// one operator's verdicts change, and when every operator's verdict and tool
+// tip change; the pool's own work is taken off), the cost per (room,
 // operator) pair, and the GUI-thread time of one clipboard change to a
 // 3840 x 2160 image: the change itself and the three format checks after it.
 //
@@ -43,6 +44,7 @@ constexpr int kRooms = 50;
 struct Figures
 {
     double unchangedMs = 0;
+    double oneChangedMs = 0;
     double allChangedMs = 0;
 };
 
@@ -60,12 +62,31 @@ double bestOf(int runs, Step step)
     return best;
 }
 
-void setPresences(Model* model, int operators, OperatorPresenceStatus others)
+// The logged-in operator online, the others as given, the last one as
+// given by last.
+void setPresences(Model* model, int operators, OperatorPresenceStatus others,
+                  OperatorPresenceStatus last = OperatorPresenceStatus())
 {
     QList<OperatorPresenceStatus> presences{OperatorPresenceStatus::Online};
     for (int i = 1; i < operators; ++i)
         presences << others;
+    if (last.value() != 0)
+        presences.last() = last;
     model_fixture::setOperators(model, presences);
+}
+
+// The cost of the actions in one pool change: the whole change minus the
+// same change with the model's signals blocked.
+template <typename Change>
+double actionsShareOf(Model* model, Change change)
+{
+    const double whole = bestOf(20, change);
+    const double poolOnly = bestOf(20, [&](int run) {
+        model->blockSignals(true);
+        change(run);
+        model->blockSignals(false);
+    });
+    return std::max(0.0, whole - poolOnly);
 }
 
 Figures measure(int operators)
@@ -84,18 +105,17 @@ Figures measure(int operators)
     const OperatorPoolUpdatedModelEvent event({}, {}, {});
     Figures figures;
     figures.unchangedMs = bestOf(20, [&](int) { emit model->modelEvent(event); });
-    // Every other operator goes offline and comes back: each run changes
-    // every verdict and tool tip but the logged-in operator's.
-    figures.allChangedMs = bestOf(20, [&](int run) {
+    // The last operator goes offline and comes back: each run changes that
+    // operator's invite actions in every room.
+    figures.oneChangedMs = actionsShareOf(model, [&](int run) {
+        setPresences(model, operators, OperatorPresenceStatus::Online,
+                     run % 2 == 0 ? OperatorPresenceStatus::Offline : OperatorPresenceStatus::Online);
+    });
+    // Every operator but the logged-in one goes offline and comes back: each
+    // run changes every verdict and tool tip.
+    figures.allChangedMs = actionsShareOf(model, [&](int run) {
         setPresences(model, operators, run % 2 == 0 ? OperatorPresenceStatus::Offline : OperatorPresenceStatus::Online);
     });
-    const double poolUpdateOnlyMs = bestOf(20, [&](int run) {
-        // The same pool change with the actions asleep: what the pool itself costs.
-        model->blockSignals(true);
-        setPresences(model, operators, run % 2 == 0 ? OperatorPresenceStatus::Offline : OperatorPresenceStatus::Online);
-        model->blockSignals(false);
-    });
-    figures.allChangedMs = std::max(0.0, figures.allChangedMs - poolUpdateOnlyMs);
     return figures;
 }
 
@@ -137,13 +157,15 @@ int run(int argc, char** argv)
         byOperators.insert(operators, f);
         const double pairs = double(kRooms) * operators;
         print(QStringLiteral("%1 operators: one operator-pool event re-evaluates %2 invite actions and %3 invite "
-                             "lists in %4 ms when no verdict changes (%5 ns per room and operator), %6 ms when "
-                             "every verdict changes (%7 ns per room and operator)")
+                             "lists in %4 ms when no verdict changes (%5 ns per room and operator), %6 ms when one "
+                             "operator's verdicts change, %7 ms when every verdict changes (%8 ns per room and "
+                             "operator)")
                   .arg(operators)
                   .arg(kRooms * operators)
                   .arg(kRooms)
                   .arg(f.unchangedMs, 0, 'f', 3)
                   .arg(f.unchangedMs * 1e6 / pairs, 0, 'f', 1)
+                  .arg(f.oneChangedMs, 0, 'f', 3)
                   .arg(f.allChangedMs, 0, 'f', 3)
                   .arg(f.allChangedMs * 1e6 / pairs, 0, 'f', 1));
     }
