@@ -23,7 +23,7 @@
 // and files of any size (sparse) in a temporary folder.
 namespace files_transfer_test {
 
-inline const QString kModelKey = QStringLiteral("model key/1");
+inline const QString kModelKey = QStringLiteral("model key+1");
 inline const QString kRoomKey = QStringLiteral("room-key-2");
 inline const QString kConnectionId = QStringLiteral("conn-77aa99");
 inline const QString kNickName = QStringLiteral("Operator Ann");

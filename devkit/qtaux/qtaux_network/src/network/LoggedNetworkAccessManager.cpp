@@ -140,8 +140,7 @@ QString LoggedNetworkAccessManager::toString(const QNetworkRequest &request)
     QString text = QStringLiteral("QNetworkRequest[");
     if (hasNetworkRequestId(request))
         text += QStringLiteral("id=") + QString::number(networkRequestId(request)) + QStringLiteral(", ");
-    text += QStringLiteral("url=")
-            + request.url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    text += QStringLiteral("url=") + toString(request.url().adjusted(QUrl::RemoveQuery));
     return text + QLatin1Char(']');
 }
 
