@@ -4,6 +4,7 @@
 
 #include "FakeActionSets.h"
 #include "TextMessagePane.h"
+#include "impl/TextMessageContentWidget.h"
 #include "impl/TextMessagePaneImpl.h"
 #include "impl/TextMessageWidget.h"
 #include "impl/TextMessageWidgets.h"
@@ -63,6 +64,8 @@ struct PaneScene
         context->setMainWindowActions(actions);
         context->setCurrentRoomId(1);
         mainWindow.resize(700, 600);
+        // Only what the pane sends counts.
+        network->m_commands.clear();
     }
 
     ~PaneScene() { panes.clear(); }

@@ -92,7 +92,7 @@ void TestTextMessagePane::grouping()
     QVERIFY(second);
     QCOMPARE(second->nickNameWidget()->isVisible(), !grouped);
     // The first message sits at the top of a short transcript.
-    QCOMPARE(list->textMessageWidgetByTextMessageId(1)->y(), 0);
+    QCOMPARE(list->textMessageWidgetByTextMessageId(1)->y(), list->contentsMargins().top());
 }
 
 void TestTextMessagePane::emptyMessagesAreSkippedAndDoNotBreakAGroup()
@@ -108,7 +108,8 @@ void TestTextMessagePane::emptyMessagesAreSkippedAndDoNotBreakAGroup()
     QCOMPARE(list->records().at(1).m_nickNameVisible, false);
     QTRY_VERIFY(list->allHeightsKnown());
     // No gap where the empty message would be.
-    QCOMPARE(list->textMessageWidgetByTextMessageId(3)->y(), list->textMessageWidgetByTextMessageId(1)->geometry().bottom() + 1);
+    QCOMPARE(list->textMessageWidgetByTextMessageId(3)->y(),
+             list->textMessageWidgetByTextMessageId(1)->geometry().bottom() + 1 + list->spacing());
 }
 
 void TestTextMessagePane::updateReplacesInPlaceAndDeletionRegroups()
@@ -132,7 +133,7 @@ void TestTextMessagePane::updateReplacesInPlaceAndDeletionRegroups()
     QVERIFY(list->textMessageWidgetByTextMessageId(2)->messageText().startsWith("two, corrected"));
     QCOMPARE(list->textMessageWidgetByTextMessageId(1), first);
     QCOMPARE(list->textMessageWidgetByTextMessageId(3), third);
-    QTRY_COMPARE(third->y(), list->textMessageWidgetByTextMessageId(2)->geometry().bottom() + 1);
+    QTRY_COMPARE(third->y(), list->textMessageWidgetByTextMessageId(2)->geometry().bottom() + 1 + list->spacing());
 
     // Deleting the head of the group gives the next message its nickname.
     scene.room(1)->textMessagePool()->removeTextMessageByTextMessageId(1);
@@ -140,7 +141,7 @@ void TestTextMessagePane::updateReplacesInPlaceAndDeletionRegroups()
     QCOMPARE(list->records().at(0).m_nickNameVisible, true);
     QCOMPARE(list->records().at(1).m_nickNameVisible, false);
     QTRY_VERIFY(list->textMessageWidgetByTextMessageId(2)->nickNameWidget()->isVisible());
-    QTRY_COMPARE(list->textMessageWidgetByTextMessageId(2)->y(), 0);
+    QTRY_COMPARE(list->textMessageWidgetByTextMessageId(2)->y(), list->contentsMargins().top());
 }
 
 void TestTextMessagePane::layoutSwitchRecreatesWidgetsOtherChangesDoNot()
@@ -186,7 +187,7 @@ void TestTextMessagePane::onlyMessagesNearTheViewportHaveWidgets()
     QTRY_VERIFY(list->allHeightsKnown());
     QScrollBar* bar = PaneScene::bar(pane);
     QCOMPARE(bar->value(), bar->maximum());
-    QCOMPARE(list->height(), list->records().totalHeight());
+    QCOMPARE(list->height(), list->recordGeometry(299).bottom() + 1 + list->contentsMargins().bottom());
     QVERIFY(list->textMessageWidgets().size() < 40);
     QVERIFY(list->textMessageWidgetByTextMessageId(300));
     QVERIFY(!list->textMessageWidgetByTextMessageId(1));

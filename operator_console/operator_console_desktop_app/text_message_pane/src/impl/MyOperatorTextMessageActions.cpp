@@ -16,6 +16,8 @@
 #include "view_context/CurrentTextMessageEdit.h"
 #include "view_context/ViewContext.h"
 
+#include <algorithm>
+
 namespace text_message_pane_impl {
 
 namespace {
@@ -117,6 +119,7 @@ TextMessageDeleteConfirmDialog::TextMessageDeleteConfirmDialog(ViewContext* view
     auto* yes = new MButton(TextMessagePanePhrases::yes(), nullptr);
     auto* no = new MButton(TextMessagePanePhrases::no(), nullptr);
     setButtons({yes, no});
+    setMinimumWidth(DpiInfo(this).scaledX(375));
     connect(yes, &QAbstractButton::clicked, this, [this] { confirm(); });
     connect(no, &QAbstractButton::clicked, this, [this] { deleteLater(); });
     connect(viewContext->model(), &Model::modelEvent, this, &TextMessageDeleteConfirmDialog::onModelEvent);
@@ -144,9 +147,13 @@ void TextMessageDeleteConfirmDialog::confirm()
     deleteLater();
 }
 
+// 375 wide at 96 DPI, and as tall as the two lines need at that width (the
+// plain widget hint leaves the text no room in a docked pane).
 QSize TextMessageDeleteConfirmDialog::sizeHint() const
 {
-    return QSize(DpiInfo(this).scaledX(375), QWidget::sizeHint().height());
+    const int width = DpiInfo(this).scaledX(375);
+    const int height = QWidget::sizeHint().height();
+    return QSize(width, hasHeightForWidth() ? std::max(height, heightForWidth(width)) : height);
 }
 
 } // namespace text_message_pane_impl

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
 
 #include <algorithm>
 #include <climits>
@@ -43,6 +44,7 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     , m_viewContext(viewContext)
 {
     setFocusPolicy(Qt::StrongFocus);
+    applyStyleSpacing();
     m_measureTimer.setSingleShot(true);
     m_measureTimer.setInterval(0);
     connect(&m_measureTimer, &QTimer::timeout, this, &TextMessageWidgets::measureSlice);
@@ -270,10 +272,35 @@ void TextMessageWidgets::bindWidget(Bound* bound, int index)
     bound->m_widget->setNickNameVisible(record.m_nickNameVisible);
 }
 
+void TextMessageWidgets::applyStyleSpacing()
+{
+    QStyle* style = this->style();
+    setContentsMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
+                       style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this),
+                       style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this),
+                       style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this));
+    m_spacing = style->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this);
+    if (m_spacing < 0)
+        m_spacing = style->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Vertical, nullptr, this);
+    m_spacing = qMax(0, m_spacing);
+}
+
+int TextMessageWidgets::contentWidth() const
+{
+    const QMargins margins = contentsMargins();
+    return qMax(0, width() - margins.left() - margins.right());
+}
+
+int TextMessageWidgets::recordTop(int index) const
+{
+    return contentsMargins().top() + m_records.top(index);
+}
+
+// A record's band: the widget's height and the spacing below it.
 int TextMessageWidgets::measure(TextMessageWidget* widget, int index)
 {
     TextMessageRecords::Record& record = m_records.at(index);
-    const int height = widget->fitToWidth(width());
+    const int height = widget->fitToWidth(contentWidth()) + m_spacing;
     if (!record.m_hasMessageText) {
         record.m_messageText = widget->messageText();
         record.m_hasMessageText = true;
@@ -317,9 +344,9 @@ void TextMessageWidgets::keepAnchored(Change change)
     int offset = 0;
     if (bar && bar->value() != bar->maximum() && !bar->isSliderDown() && m_records.count() > 0) {
         const int y0 = visibleBand().first;
-        const int index = m_records.indexAtY(y0);
+        const int index = m_records.indexAtY(y0 - contentsMargins().top());
         anchorId = m_records.at(index).m_data.m_textMessageId;
-        offset = y0 - m_records.top(index);
+        offset = y0 - recordTop(index);
     }
     change();
     updateSize();
@@ -327,12 +354,14 @@ void TextMessageWidgets::keepAnchored(Change change)
         return;
     const int index = m_records.indexOf(anchorId);
     if (index >= 0)
-        bar->setValue(m_records.top(index) + offset);
+        bar->setValue(recordTop(index) + offset);
 }
 
 void TextMessageWidgets::updateSize()
 {
-    const int total = m_records.totalHeight();
+    const QMargins margins = contentsMargins();
+    const int total =
+        m_records.count() > 0 ? margins.top() + m_records.totalHeight() - m_spacing + margins.bottom() : 0;
     if (minimumHeight() != total)
         setMinimumHeight(total);
     const int wanted = qMax(total, viewportHeight());
@@ -365,9 +394,9 @@ void TextMessageWidgets::layoutVisibleOnce()
     }
     const auto [top, bottom] = visibleBand();
     const int margin = qMax(0, bottom - top) / 2;
-    const int from = m_records.count() > 0 ? m_records.indexAtY(top - margin) : 0;
+    const int from = m_records.count() > 0 ? m_records.indexAtY(top - margin - contentsMargins().top()) : 0;
     int to = from;
-    while (to < m_records.count() && m_records.top(to) < bottom + margin)
+    while (to < m_records.count() && recordTop(to) < bottom + margin)
         ++to;
 
     for (Bound& bound : m_bound) {
@@ -411,14 +440,12 @@ void TextMessageWidgets::layoutVisibleOnce()
 
 QRect TextMessageWidgets::recordGeometry(int index) const
 {
-    return QRect(0, m_records.top(index), width(), m_records.at(index).m_height);
+    return QRect(contentsMargins().left(), recordTop(index), contentWidth(), m_records.at(index).m_height - m_spacing);
 }
 
 int TextMessageWidgets::recordIndexAt(const QPoint& point) const
 {
-    if (point.x() < 0 || point.x() >= width())
-        return -1;
-    const int index = m_records.indexAtY(point.y());
+    const int index = m_records.indexAtY(point.y() - contentsMargins().top());
     return index >= 0 && recordGeometry(index).contains(point) ? index : -1;
 }
 
@@ -560,7 +587,7 @@ bool TextMessageWidgets::event(QEvent* event)
                 if (!bound.m_inUse)
                     continue;
                 const int index = m_records.indexOf(bound.m_textMessageId);
-                const int height = bound.m_widget->sizeHint().height();
+                const int height = bound.m_widget->sizeHint().height() + m_spacing;
                 if (index >= 0 && m_records.at(index).m_heightKnown && m_records.at(index).m_height != height) {
                     m_records.setHeight(index, height, true);
                     changed = true;
@@ -619,7 +646,9 @@ void TextMessageWidgets::showEvent(QShowEvent* event)
 void TextMessageWidgets::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::StyleChange)
+        applyStyleSpacing();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         invalidateHeights();
         layoutVisible();
         scheduleMeasuring();

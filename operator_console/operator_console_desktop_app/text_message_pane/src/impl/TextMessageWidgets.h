@@ -59,6 +59,8 @@ public:
     void selectWholeRecord(int index);
     void clearRecordSelection(int index);
 
+    // The space between two messages; the list's contents margins surround them.
+    int spacing() const { return m_spacing; }
     // Every record's height is measured at the current width.
     bool allHeightsKnown() const;
     // Binds and places the widgets of the visible part.
@@ -83,6 +85,9 @@ private:
         bool m_inUse = false;
     };
 
+    void applyStyleSpacing();
+    int contentWidth() const;
+    int recordTop(int index) const;
     void onModelEvent(const ModelEvent& event);
     void onProfileUpdated(const ProfileUpdatedEvent& event);
     void syncRecord(qint64 textMessageId, bool refresh);
@@ -123,6 +128,7 @@ private:
     qint64 m_measuredHeightSum = 0;
     int m_measuredCount = 0;
     quint64 m_lastVersion = 0;
+    int m_spacing = 0;
     bool m_inLayout = false;
     bool m_layoutAgain = false;
 };
