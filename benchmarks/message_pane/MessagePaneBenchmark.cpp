@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ctime>
 #include <malloc.h>
 
 using benchmark_output::print;
@@ -56,8 +57,12 @@ public:
         ++m_depth;
         QElapsedTimer timer;
         timer.start();
+        const int type = event->type();
         const bool result = QApplication::notify(receiver, event);
-        m_longestNs = std::max(m_longestNs, timer.nsecsElapsed());
+        if (timer.nsecsElapsed() > m_longestNs) {
+            m_longestNs = timer.nsecsElapsed();
+            m_longest = QStringLiteral("event %1 to %2").arg(type).arg(QLatin1String(receiver->metaObject()->className()));
+        }
         --m_depth;
         return result;
     }
@@ -65,6 +70,7 @@ public:
     bool m_watching = false;
     int m_depth = 0;
     qint64 m_longestNs = 0;
+    QString m_longest;
 };
 
 StallWatchingApplication* app()
@@ -75,6 +81,27 @@ StallWatchingApplication* app()
 QString ms(qint64 ns)
 {
     return QString::number(double(ns) / 1e6, 'f', 2) + QStringLiteral(" ms");
+}
+
+// The GUI thread's processor time: on a loaded machine the wall time also
+// counts the time other processes had the core.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Wall and processor time of one run.
+struct Cost
+{
+    qint64 m_wallNs = 0;
+    qint64 m_cpuNs = 0;
+};
+
+QString ms(const Cost& cost)
+{
+    return ms(cost.m_wallNs) + QStringLiteral(" (CPU ") + ms(cost.m_cpuNs) + QLatin1Char(')');
 }
 
 size_t heapInUse()
@@ -93,39 +120,49 @@ TextMessage visitorMessage(qint64 id, qint64 created)
 
 // Runs the action, lets posted events through and paints the host window.
 template<typename Action>
-qint64 toPainted(QWidget* window, Action action)
+Cost timed(Action action)
 {
+    const qint64 cpu = threadCpuNs();
     QElapsedTimer timer;
     timer.start();
     action();
-    QCoreApplication::sendPostedEvents();
-    window->repaint();
-    return timer.nsecsElapsed();
+    return {timer.nsecsElapsed(), threadCpuNs() - cpu};
+}
+
+template<typename Action>
+Cost toPainted(QWidget* window, Action action)
+{
+    return timed([&] {
+        action();
+        QCoreApplication::sendPostedEvents();
+        window->repaint();
+    });
 }
 
 struct Figures
 {
     qint64 m_shownNs = 0;
     qint64 m_stallNs = 0;
+    QString m_stallWhere;
     qint64 m_allHeightsNs = 0;
-    qint64 m_newMessageNs = 0;
-    qint64 m_updateNs = 0;
-    qint64 m_deleteNs = 0;
-    qint64 m_widthNs = 0;
-    qint64 m_pageNs = 0;
-    qint64 m_copyAllNs = 0;
-    qint64 m_chatTextNs = 0;
+    Cost m_newMessageNs;
+    Cost m_updateNs;
+    Cost m_deleteNs;
+    Cost m_widthNs;
+    Cost m_pageNs;
+    Cost m_copyAllNs;
+    Cost m_chatTextNs;
     double m_bytesPerMessage = 0;
 };
 
-// The median of five runs of the action.
+// The run of median wall time among five runs of the action.
 template<typename Action>
-qint64 median(Action action)
+Cost median(Action action)
 {
-    QList<qint64> runs;
+    QList<Cost> runs;
     for (int i = 0; i < 5; ++i)
         runs.append(action(i));
-    std::sort(runs.begin(), runs.end());
+    std::sort(runs.begin(), runs.end(), [](const Cost& a, const Cost& b) { return a.m_wallNs < b.m_wallNs; });
     return runs.at(2);
 }
 
@@ -172,6 +209,7 @@ Figures measure(int count)
     figures.m_allHeightsNs = timer.nsecsElapsed();
     app()->m_watching = false;
     figures.m_stallNs = app()->m_longestNs;
+    figures.m_stallWhere = app()->m_longest;
     figures.m_bytesPerMessage = double(heapInUse()) - double(heapBefore);
     figures.m_bytesPerMessage /= count;
 
@@ -197,17 +235,13 @@ Figures measure(int count)
         return toPainted(&window, [&] { bar->setValue(bar->value() - bar->pageStep()); });
     });
     figures.m_copyAllNs = median([&](int) {
-        QElapsedTimer copy;
-        copy.start();
-        list->selectionEngine()->selectAll();
-        list->selectionEngine()->copySelection();
-        return copy.nsecsElapsed();
+        return timed([&] {
+            list->selectionEngine()->selectAll();
+            list->selectionEngine()->copySelection();
+        });
     });
     figures.m_chatTextNs = median([&](int) {
-        QElapsedTimer copy;
-        copy.start();
-        QApplication::clipboard()->setText(TextMessageWidgetsContextMenu::chatText(list));
-        return copy.nsecsElapsed();
+        return timed([&] { QApplication::clipboard()->setText(TextMessageWidgetsContextMenu::chatText(list)); });
     });
     delete pane;
     return figures;
@@ -232,7 +266,7 @@ int main(int argc, char** argv)
         all.insert(count, f);
         print(QStringLiteral("%1 messages:").arg(count));
         print(QStringLiteral("  new pane shown at its bottom: %1; all heights known after %2, longest stall %3")
-                  .arg(ms(f.m_shownNs), ms(f.m_allHeightsNs), ms(f.m_stallNs)));
+                  .arg(ms(f.m_shownNs), ms(f.m_allHeightsNs), ms(f.m_stallNs) + QStringLiteral(" (") + f.m_stallWhere + QLatin1Char(')')));
         print(QStringLiteral("  new message: %1; update in the middle: %2; deletion in the middle: %3")
                   .arg(ms(f.m_newMessageNs), ms(f.m_updateNs), ms(f.m_deleteNs)));
         print(QStringLiteral("  width change: %1; page of scrolling: %2")
@@ -241,8 +275,9 @@ int main(int argc, char** argv)
                   .arg(ms(f.m_copyAllNs), ms(f.m_chatTextNs)));
         print(QStringLiteral("  heap of the pane: %1 bytes per message").arg(f.m_bytesPerMessage, 0, 'f', 0));
     }
-    print(QStringLiteral("new message at 10 000 / at 100: %1")
-              .arg(double(all[10000].m_newMessageNs) / double(all[100].m_newMessageNs), 0, 'f', 2));
+    print(QStringLiteral("new message at 10 000 / at 100: %1 (CPU %2)")
+              .arg(double(all[10000].m_newMessageNs.m_wallNs) / double(all[100].m_newMessageNs.m_wallNs), 0, 'f', 2)
+              .arg(double(all[10000].m_newMessageNs.m_cpuNs) / double(all[100].m_newMessageNs.m_cpuNs), 0, 'f', 2));
     print(QStringLiteral("heap per message at 10 000 / at 1 000: %1")
               .arg(all[10000].m_bytesPerMessage / all[1000].m_bytesPerMessage, 0, 'f', 2));
     print(QStringLiteral("load average after: ") + benchmark_output::loadAverage());
