@@ -310,6 +310,30 @@ int TextMessageWidgets::measure(TextMessageWidget* widget, int index)
     return height;
 }
 
+// Measures a record with the hidden widget kept for records without a widget
+// of their own. A plain-text body holds no pictures, so it needs no view state.
+int TextMessageWidgets::measureAside(int index)
+{
+    const TextMessageRecords::Record& record = m_records.at(index);
+    if (!m_measurer) {
+        m_measurer = new TextMessageWidget(m_roomId, m_viewContext, record.m_data, this);
+        m_measurer->hide();
+    }
+    const bool html = record.m_data.m_contentFormat == TextMessageWidgetData::HtmlContent;
+    m_measurer->bind(record.m_data, html ? viewState(index) : nullptr);
+    m_measurer->setNickNameVisible(record.m_nickNameVisible);
+    return measure(m_measurer, index);
+}
+
+TextMessageWidgets::Bound* TextMessageWidgets::freeBound()
+{
+    const auto free = std::find_if(m_bound.begin(), m_bound.end(), [](const Bound& b) { return !b.m_inUse; });
+    if (free != m_bound.end())
+        return &*free;
+    m_bound.push_back(Bound());
+    return &m_bound.back();
+}
+
 int TextMessageWidgets::estimatedHeight() const
 {
     if (m_measuredCount > 0)
@@ -411,15 +435,8 @@ void TextMessageWidgets::layoutVisibleOnce()
     keepAnchored([&] {
         for (int i = from; i < to; ++i) {
             Bound* bound = boundFor(i);
-            if (!bound) {
-                const auto free = std::find_if(m_bound.begin(), m_bound.end(), [](const Bound& b) { return !b.m_inUse; });
-                if (free == m_bound.end()) {
-                    m_bound.push_back(Bound());
-                    bound = &m_bound.back();
-                } else {
-                    bound = &*free;
-                }
-            }
+            if (!bound)
+                bound = freeBound();
             bindWidget(bound, i);
             if (!m_records.at(i).m_heightKnown) {
                 const int old = m_records.at(i).m_height;
@@ -453,13 +470,9 @@ TextMessageWidget* TextMessageWidgets::materialize(int index)
 {
     if (Bound* bound = boundFor(index))
         return bound->m_widget;
-    auto free = std::find_if(m_bound.begin(), m_bound.end(), [](const Bound& b) { return !b.m_inUse; });
-    if (free == m_bound.end()) {
-        m_bound.push_back(Bound());
-        free = m_bound.end() - 1;
-    }
-    bindWidget(&*free, index);
-    TextMessageWidget* widget = free->m_widget;
+    Bound* bound = freeBound();
+    bindWidget(bound, index);
+    TextMessageWidget* widget = bound->m_widget;
     if (!m_records.at(index).m_heightKnown) {
         const int height = measure(widget, index);
         keepAnchored([&] { m_records.setHeight(index, height, true); });
@@ -493,14 +506,7 @@ QString TextMessageWidgets::recordMessageText(int index)
         return widget->messageText();
     const TextMessageRecords::Record& record = m_records.at(index);
     if (!record.m_hasMessageText) {
-        if (!m_measurer) {
-            m_measurer = new TextMessageWidget(m_roomId, m_viewContext, record.m_data, this);
-            m_measurer->hide();
-        }
-        const bool html = record.m_data.m_contentFormat == TextMessageWidgetData::HtmlContent;
-        m_measurer->bind(record.m_data, html ? viewState(index) : nullptr);
-        m_measurer->setNickNameVisible(record.m_nickNameVisible);
-        const int height = measure(m_measurer, index);
+        const int height = measureAside(index);
         if (width() > 0 && !record.m_heightKnown)
             keepAnchored([&] { m_records.setHeight(index, height, true); });
     }
@@ -558,17 +564,8 @@ void TextMessageWidgets::measureSlice()
     keepAnchored([&] {
         for (; m_measureCursor >= 0 && timer.elapsed() < kListMeasureSliceMs; --m_measureCursor) {
             const int index = m_measureCursor;
-            if (m_records.at(index).m_heightKnown)
-                continue;
-            if (!m_measurer) {
-                m_measurer = new TextMessageWidget(m_roomId, m_viewContext, m_records.at(index).m_data, this);
-                m_measurer->hide();
-            }
-            const TextMessageRecords::Record& record = m_records.at(index);
-            const bool html = record.m_data.m_contentFormat == TextMessageWidgetData::HtmlContent;
-            m_measurer->bind(record.m_data, html ? viewState(index) : nullptr);
-            m_measurer->setNickNameVisible(record.m_nickNameVisible);
-            m_records.setHeight(index, measure(m_measurer, index), true);
+            if (!m_records.at(index).m_heightKnown)
+                m_records.setHeight(index, measureAside(index), true);
         }
     });
     layoutVisible();

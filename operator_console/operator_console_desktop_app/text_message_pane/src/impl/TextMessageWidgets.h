@@ -110,7 +110,9 @@ private:
     void updateSize();
     Bound* boundFor(int index);
     void bindWidget(Bound* bound, int index);
+    Bound* freeBound();
     int measure(TextMessageWidget* widget, int index);
+    int measureAside(int index);
     int estimatedHeight() const;
     void measureSlice();
     void scheduleMeasuring();
