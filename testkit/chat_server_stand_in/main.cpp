@@ -9,6 +9,7 @@
 //   chat_server_stand_in [--port N] [--account NAME] [--password TEXT] [--quiet-visitor]
 
 #include "stand_in/ChatServerStandIn.h"
+#include "stand_in/LiveUpdateStandIn.h"
 #include "stand_in/ScriptedChatSession.h"
 #include "stand_in/TlsStandIn.h"
 
@@ -171,6 +172,12 @@ int main(int argc, char **argv)
     session.setExpectedPassword(parser.value(passwordOption));
     if (!parser.isSet(quietOption))
         new VisitorScript(&session);
+    // An update offer whose "installer" is a harmless script that only says so.
+    LiveUpdateStandIn liveUpdate(&server);
+    liveUpdate.setSetupFile("#!/bin/sh\n# The stand-in's installer: it installs nothing.\n"
+                            "echo 'The stand-in installer ran; nothing was installed.'\n");
+    QObject::connect(&liveUpdate, &LiveUpdateStandIn::downloadRequested, &app,
+                     [] { say(QStringLiteral("The console downloads the offered update.")); });
     QObject::connect(&session, &ScriptedChatSession::operatorPresenceConfirmed, &app, [](int presence) {
         say(presence == 3 ? QStringLiteral("The operator is Away.") : QStringLiteral("The operator is Online."));
     });

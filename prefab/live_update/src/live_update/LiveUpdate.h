@@ -1,29 +1,30 @@
 #pragma once
 
-// Stands in for the live-update service until it is built: it keeps its configuration and never finds an update.
-
 #include "live_update/LiveUpdateConfig.h"
 
 #include <QObject>
 
-// The process-wide live-update service: checks for, downloads and starts new
-// versions of the program.
+namespace live_update_impl {
+class LiveUpdateImpl;
+}
+
+// The process-wide live-update service: checks for, offers, downloads and
+// starts new versions of the program.
 class LiveUpdate : public QObject
 {
     Q_OBJECT
-
 public:
     // Made on first use.
     static LiveUpdate* instance();
 
     // An equal configuration changes nothing.
     void setConfig(const LiveUpdateConfig& config);
-    const LiveUpdateConfig& config() const { return m_config; }
+    const LiveUpdateConfig& config() const;
     // How many times a new configuration was taken.
     int configChangeCount() const { return m_configChangeCount; }
 
-    // True when the last update information received was marked critical.
-    bool isCriticalUpdateDetected() const { return false; }
+    // True while the last update information received was marked critical.
+    bool isCriticalUpdateDetected() const;
     // A check asked for by the operator.
     void checkForUpdate();
 
@@ -33,8 +34,8 @@ signals:
     void applicationQuitRequired();
 
 private:
-    LiveUpdate() = default;
+    LiveUpdate();
 
-    LiveUpdateConfig m_config;
+    live_update_impl::LiveUpdateImpl* m_impl = nullptr;
     int m_configChangeCount = 0;
 };
