@@ -69,6 +69,7 @@ struct DialogFixture : LiveUpdateFixture
 
 void saveShot(QWidget* widget, const QString& name, bool dark)
 {
+    widget->setPalette(QApplication::palette());
     widget->adjustSize();
     QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
 }

@@ -61,6 +61,8 @@ LiveUpdateDialog::LiveUpdateDialog(LiveUpdateImpl* liveUpdateImpl, const LiveUpd
     m_descriptionLabel->setText(descriptionText());
     m_descriptionLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_descriptionLabel->setOpenExternalLinks(false);
+    // A wrapped label narrower than its hint would need more lines than the window gives it.
+    m_descriptionLabel->setMinimumWidth(m_descriptionLabel->sizeHint().width());
     m_progressBar = new QProgressBar(this);
     m_progressBar->setTextVisible(false);
     m_progressBar->setRange(0, 100);

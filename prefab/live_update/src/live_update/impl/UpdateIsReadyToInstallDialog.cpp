@@ -27,6 +27,7 @@ UpdateIsReadyToInstallDialog::UpdateIsReadyToInstallDialog(const QString& applic
                              m_liveUpdateInfo.version().toMajorMinorPatchString().toHtmlEscaped())
                          + QStringLiteral("</b><br><br>") + LiveUpdatePhrases::readyWhenContinue()
                          + QStringLiteral("<br><br>") + LiveUpdatePhrases::readyCloseOthers());
+    m_textLabel->setMinimumWidth(m_textLabel->sizeHint().width());
     m_continueButton = new QPushButton(LiveUpdatePhrases::continueButton(), this);
     m_cancelButton = new QPushButton(LiveUpdatePhrases::cancel(), this);
 
