@@ -1,0 +1,18 @@
+#pragma once
+
+#include "user_agent_http_header_parser/impl/Matcher.h"
+#include "user_agent_http_header_parser/impl/MatcherList.h"
+
+namespace user_agent_http_header_parser {
+
+// The robots, found by name: a token of the text (cut at white space, "/",
+// "(" and ")") that equals a name, in any case.
+class BotMatcherList : public MatcherList<BotMatcher>
+{
+public:
+    BotMatcherList();
+
+    const BotMatcher* find(const QString& userAgent) const;
+};
+
+} // namespace user_agent_http_header_parser

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QString>
+
+namespace user_agent_http_header_parser {
+
+// An expression compiled once, case-insensitive, normal greediness.
+QRegularExpression caseInsensitiveExpression(const QString& pattern);
+// Whether the expression matches somewhere in the text.
+bool containsMatch(const QRegularExpression& expression, const QString& text);
+// The whole text read as a single-precision number; 0 when it is not one.
+float readAsNumber(const QString& text);
+
+// The version found behind a prefix: the first match of prefix +
+// "[^\d]{0,4}" + "\d{1,3}[.\s_,]\d{1,2}", less every match of prefix +
+// "[^\d]{0,4}", with "_" and "," turned into ".". Both expressions are
+// compiled once, here; the prefix is joined as text, without a group.
+class VersionPattern
+{
+public:
+    VersionPattern() = default;
+    explicit VersionPattern(const QString& prefixPattern);
+    // The same with other gap and number expressions, without the "_" and ","
+    // replacement unless asked for.
+    VersionPattern(const QString& prefixPattern, const QString& gapPattern, const QString& numberPattern,
+                   bool normaliseSeparators);
+
+    // Null when nothing matches.
+    QString extract(const QString& text) const;
+
+private:
+    QRegularExpression m_fullExpression;
+    QRegularExpression m_prefixExpression;
+    bool m_normaliseSeparators = true;
+};
+
+// Recognises one operating system, browser or robot in a User-Agent text
+// and finds its version there.
+class Matcher
+{
+public:
+    Matcher() = default;
+    Matcher(const QString& name, const QString& iconPath, const QString& pattern, const QString& excludePattern,
+            const QString& fixedVersion);
+    virtual ~Matcher() = default;
+
+    Matcher(const Matcher&) = delete;
+    Matcher& operator=(const Matcher&) = delete;
+
+    virtual QString version(const QString& userAgent) const;
+    virtual bool matches(const QString& userAgent) const;
+
+    bool isNull() const { return m_isNull; }
+    const QString& name() const { return m_name; }
+    const QImage& icon() const { return m_icon; }
+    const QString& iconPath() const { return m_iconPath; }
+    QString pattern() const { return m_regExp.pattern(); }
+
+    static QString extractVersion(const QString& prefixPattern, const QString& userAgent);
+
+protected:
+    // The base version: the fixed version, or the version behind the pattern.
+    QString baseVersion(const QString& userAgent) const;
+
+private:
+    bool m_isNull = true;
+    QString m_name;
+    QImage m_icon;
+    QString m_iconPath;
+    QRegularExpression m_regExp;
+    QRegularExpression m_excludeRegExp;
+    QString m_fixedVersion;
+    VersionPattern m_versionPattern;
+};
+
+QString osIconFilePath(const QString& name);
+QString browserIconFilePath(const QString& name);
+
+class OsMatcher : public Matcher
+{
+public:
+    OsMatcher() = default;
+    OsMatcher(const QString& name, const QString& pattern);
+    OsMatcher(const QString& name, const QString& pattern, const QString& excludePattern,
+              const QString& fixedVersion);
+};
+
+class BrowserMatcher : public Matcher
+{
+public:
+    BrowserMatcher() = default;
+    BrowserMatcher(const QString& name, const QString& pattern);
+    BrowserMatcher(const QString& name, const QString& pattern, const QString& excludePattern,
+                   const QString& fixedVersion);
+};
+
+// A robot, recognised by its name as a whole token of the text.
+class BotMatcher : public Matcher
+{
+public:
+    BotMatcher() = default;
+    explicit BotMatcher(const QString& name);
+};
+
+} // namespace user_agent_http_header_parser
