@@ -129,6 +129,7 @@ AndroidTVMatcher::AndroidTVMatcher()
     : OsMatcher(QStringLiteral("Android TV"), QStringLiteral("android[\\w\\s\\d.;-]*tv|pov_tv"),
                 QStringLiteral("gtv"), QString())
 {
+    requireWords({QStringLiteral("tv")});
 }
 
 const AndroidMatcher* AndroidTVMatcher::androidMatcher()

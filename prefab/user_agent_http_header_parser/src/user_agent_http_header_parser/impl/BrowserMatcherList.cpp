@@ -134,8 +134,12 @@ BrowserMatcherList::BrowserMatcherList()
         {"iTunes", "itunes[\\w-]*tv"},
         {"Webkit Based Browser", "(applewebkit)", "safari|version"},
         {"WeChat", "micromessenger"}};
-    for (const QStringList& entry : plainEntries)
-        add(new BrowserMatcher(entry.at(0), entry.at(1), entry.value(2), QString()));
+    for (const QStringList& entry : plainEntries) {
+        auto* matcher = new BrowserMatcher(entry.at(0), entry.at(1), entry.value(2), QString());
+        if (matcher->name() == QLatin1String("Microsoft Edge Mobile"))
+            matcher->requireWords({QStringLiteral("mobile"), QStringLiteral("edge")});
+        add(matcher);
+    }
 }
 
 const BrowserMatcher* BrowserMatcherList::find(const QString& userAgent) const

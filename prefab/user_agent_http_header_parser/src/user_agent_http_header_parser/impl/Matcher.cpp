@@ -100,9 +100,31 @@ QString Matcher::baseVersion(const QString& userAgent) const
     return m_fixedVersion;
 }
 
+void Matcher::requireWords(const QStringList& words)
+{
+    m_requiredWords = wordExpressions(words);
+}
+
+bool containsEveryWord(const QList<QRegularExpression>& words, const QString& text)
+{
+    for (const QRegularExpression& word : words) {
+        if (!containsMatch(word, text))
+            return false;
+    }
+    return true;
+}
+
+QList<QRegularExpression> wordExpressions(const QStringList& words)
+{
+    QList<QRegularExpression> expressions;
+    for (const QString& word : words)
+        expressions.append(recognitionExpression(QRegularExpression::escape(word)));
+    return expressions;
+}
+
 bool Matcher::matches(const QString& userAgent) const
 {
-    if (!containsMatch(m_regExp, userAgent))
+    if (!containsEveryWord(m_requiredWords, userAgent) || !containsMatch(m_regExp, userAgent))
         return false;
     if (m_excludeRegExp.pattern().isEmpty())
         return true;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 namespace user_agent_http_header_parser {
 
@@ -60,6 +62,11 @@ public:
 
     static QString extractVersion(const QString& prefixPattern, const QString& userAgent);
 
+    // Words without which the pattern cannot match, each looked for first
+    // (a plain word search is linear, where a pattern with ".*" between two
+    // words tries every start). Only while the lists are built.
+    void requireWords(const QStringList& words);
+
 protected:
     // The base version: the fixed version, or the version behind the pattern.
     QString baseVersion(const QString& userAgent) const;
@@ -73,7 +80,12 @@ private:
     QRegularExpression m_excludeRegExp;
     QString m_fixedVersion;
     VersionPattern m_versionPattern;
+    QList<QRegularExpression> m_requiredWords;
 };
+
+// Whether the text holds every word, with the recognition patterns' options.
+bool containsEveryWord(const QList<QRegularExpression>& words, const QString& text);
+QList<QRegularExpression> wordExpressions(const QStringList& words);
 
 QString osIconFilePath(const QString& name);
 QString browserIconFilePath(const QString& name);

@@ -140,6 +140,7 @@ QString QQBrowserMatcher::version(const QString& userAgent) const
 SafariMatcher::SafariMatcher()
     : BrowserMatcher(QStringLiteral("Safari"), QStringLiteral("safari"), QStringLiteral("midori"), QString())
     , m_buildVersions{{"419.3", "3.0"}, {"525.20", "3.2"}, {"528.18", "4.0"}, {"532.9", "4.0.5"}}
+    , m_mobileWord(wordExpressions({QStringLiteral("mobile")}))
     , m_mobileExpression(caseInsensitiveExpression(QStringLiteral("Mobile.*Safari|Safari.*Mobile")))
     , m_otherBrowserExpression(caseInsensitiveExpression(QStringLiteral(
           "chrome|chromium|cobrowser|android|vivaldi|quorvane|SymbianOS|WebPositive|Shiira|maxton|obigo|coolnovo|"
@@ -154,9 +155,13 @@ SafariMatcher::SafariMatcher()
 
 bool SafariMatcher::matches(const QString& userAgent) const
 {
-    // All three conditions must hold; the cheapest is asked first.
-    return BrowserMatcher::matches(userAgent) && !containsMatch(m_mobileExpression, userAgent)
-           && !containsMatch(m_otherBrowserExpression, userAgent);
+    // All three conditions must hold; the cheapest is asked first. Without
+    // the word "mobile" the mobile expression cannot match.
+    if (!BrowserMatcher::matches(userAgent))
+        return false;
+    if (containsEveryWord(m_mobileWord, userAgent) && containsMatch(m_mobileExpression, userAgent))
+        return false;
+    return !containsMatch(m_otherBrowserExpression, userAgent);
 }
 
 QString SafariMatcher::version(const QString& userAgent) const
@@ -298,6 +303,7 @@ MobileSafariMatcher::MobileSafariMatcher()
     , m_safariVersion(QStringLiteral("safari"))
     , m_versionTokenVersion(versionTokenPrefix)
 {
+    requireWords({QStringLiteral("mobile")});
 }
 
 bool MobileSafariMatcher::matches(const QString& userAgent) const

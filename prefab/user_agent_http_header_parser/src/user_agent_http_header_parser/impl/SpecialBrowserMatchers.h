@@ -72,6 +72,7 @@ public:
 
 private:
     QHash<QString, QString> m_buildVersions;
+    QList<QRegularExpression> m_mobileWord;
     QRegularExpression m_mobileExpression;
     QRegularExpression m_otherBrowserExpression;
     VersionPattern m_safariVersion;
