@@ -201,10 +201,15 @@ void TestUserAgentParser::longTextIsParsedOnItsFirstCharacters()
     // A surrogate pair across the cap is dropped whole.
     QString text(maxParsedLength - 1, QLatin1Char('a'));
     text += QString::fromUtf8("\xF0\x9F\x98\x80") + "tail";
-    const QString capped = UserAgentParser::cappedText(text);
+    const QString capped = UserAgentParser::parsedText(text);
     QCOMPARE(capped.size(), maxParsedLength - 1);
     QVERIFY(!capped.back().isHighSurrogate());
-    QCOMPARE(UserAgentParser::cappedText("short"), "short");
+    QCOMPARE(UserAgentParser::parsedText("short"), "short");
+    // Lone surrogates are replaced, pairs kept.
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QCOMPARE(UserAgentParser::parsedText(QString(QChar(0xDC00)) + "x" + pair + QChar(0xD800)),
+             QString(QChar::ReplacementCharacter) + "x" + pair + QChar::ReplacementCharacter);
+    QCOMPARE(parse(QString(QChar(0xD83D)) + "Firefox/1.0").browserDisplayText(), "Firefox (1.0)");
 }
 
 void TestUserAgentParser::oddTextsParse_data()

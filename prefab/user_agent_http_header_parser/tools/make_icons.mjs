@@ -33,6 +33,8 @@ const versions = {
 };
 
 // Name, source; a third field "tile" puts a light tile behind a dark logo.
+// Brands whose only mark in these sets is a wide wordmark, unreadable at
+// 16 px, get a monogram.
 const osIcons = [
   ['ALTLinux', 'mono'], ['BlackBerry', 'si:blackberry'], ['Debian', 'logos:debian'], ['Fedora', 'logos:fedora'],
   ['iOS', 'logos:apple', 'tile'], ['macOS', 'logos:macos-icon'], ['Mandriva', 'mono'], ['Mint', 'logos:linux-mint'],
@@ -47,7 +49,7 @@ const osIcons = [
   ['Elementary OS', 'logos:elementary', 'tile'], ['Foresight Linux', 'mono'], ['FreeBSD', 'logos:freebsd'],
   ['Game Console', 'mono'], ['Gentoo', 'si:gentoo'], ['Google TV', 'si:googletv'], ['Haiku', 'logos:haiku-icon'],
   ['HbbTV', 'mono'], ['HP-UX', 'si:hp'], ['IRIX', 'mono'], ['Joli OS', 'mono'], ['Knoppix', 'mono'],
-  ['Kubuntu', 'si:kubuntu'], ['Maemo', 'mono'], ['MeeGo', 'mono'], ['NetBSD', 'si:netbsd'],
+  ['Kubuntu', 'si:kubuntu'], ['Maemo', 'mono'], ['MeeGo', 'mono'], ['NetBSD', 'mono'],
   ['OpenBSD', 'si:openbsd'], ['Oracle Linux', 'mono'], ['PCLinuxOS', 'mono'], ['QNX', 'mono'],
   ['ReactOS', 'si:reactos'], ['RISK', 'mono'], ['Sabayon Linux', 'mono'], ['Sailfish OS', 'si:sailfishos'],
   ['Slackware', 'si:slackware'], ['SliTaz Linux', 'mono'], ['SUSE', 'mono'], ['SunOS', 'mono'],
@@ -81,15 +83,15 @@ const browserIcons = [
   ['Microsoft Edge', 'logos:microsoft-edge'], ['Microsoft Edge Mobile', 'logos:microsoft-edge'], ['Midori', 'mono'],
   ['Minefield', 'mono'], ['MIUI Browser', 'si:xiaomi'], ['Mosaic', 'mono'], ['Mozilla', 'mono'],
   ['Multizilla', 'mono'], ['MZ Browser', 'mono'], ['NetFront', 'mono'], ['NetNewsWire', 'mono'],
-  ['Netscape Navigator', 'mono'], ['Nichrome', 'mono'], ['Nokia Browser', 'si:nokia'], ['OmniWeb', 'mono'],
-  ['Oppo Browser', 'si:oppo'], ['Ovi Browser', 'si:nokia'], ['Palemoon', 'mono'], ['PhantomJS', 'mono'],
+  ['Netscape Navigator', 'mono'], ['Nichrome', 'mono'], ['Nokia Browser', 'mono'], ['OmniWeb', 'mono'],
+  ['Oppo Browser', 'mono'], ['Ovi Browser', 'mono'], ['Palemoon', 'mono'], ['PhantomJS', 'mono'],
   ['Phoenix', 'mono'], ['Polaris', 'mono'], ['Puffin', 'mono'], ['QtTestBrowser', 'logos:qt'], ['Quark', 'mono'],
-  ['Rekonq', 'si:kde'], ['RockMelt', 'mono'], ['Sailfish Browser', 'si:sailfishos'], ['Samsung Browser', 'si:samsung'],
+  ['Rekonq', 'si:kde'], ['RockMelt', 'mono'], ['Sailfish Browser', 'si:sailfishos'], ['Samsung Browser', 'mono'],
   ['SeaMonkey', 'mono'], ['Shiira', 'mono'], ['Sogou Explorer', 'si:sogou'], ['Sogou Mobile Browser', 'si:sogou'],
   ['Surf', 'si:suckless'], ['HbbTV Browser', 'mono'], ['Tao Browser', 'mono'], ['Tizen Browser', 'mono'],
-  ['Thunderbird', 'si:thunderbird'], ['UC Browser', 'mono'], ['Vivo Browser', 'si:vivo'], ['WebOS Browser', 'mono'],
+  ['Thunderbird', 'si:thunderbird'], ['UC Browser', 'mono'], ['Vivo Browser', 'mono'], ['WebOS Browser', 'mono'],
   ['WebPositive', 'mono'], ['Yandex Browser', 'mono'], ['Blackberry Browser', 'si:blackberry'],
-  ['Firefox', 'logos:firefox'], ['Espial', 'mono'], ['LG Browser', 'si:lg'], ['iTunes', 'si:itunes'],
+  ['Firefox', 'logos:firefox'], ['Espial', 'mono'], ['LG Browser', 'mono'], ['iTunes', 'si:itunes'],
   ['Webkit Based Browser', 'logos:webkit'], ['WeChat', 'si:wechat'],
 ];
 

@@ -107,7 +107,7 @@ QString AndroidMatcher::version(const QString& userAgent) const
     bool majorOnly = false;
     if (version.isEmpty()) {
         version = versionOfFirstModelCode(userAgent, modelVersions());
-        const QRegularExpressionMatch match = m_majorOnlyExpression.match(userAgent);
+        const QRegularExpressionMatch match = firstMatch(m_majorOnlyExpression, userAgent);
         if (match.hasMatch()) {
             version = match.captured(1);
             majorOnly = true;

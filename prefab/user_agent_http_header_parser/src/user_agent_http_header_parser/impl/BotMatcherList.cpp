@@ -27,7 +27,7 @@ bool isBotTokenSeparator(QChar c)
 }
 
 // No robot name is longer; a longer token is no robot.
-constexpr qsizetype longestBotName = 32;
+constexpr qsizetype longestBotName = 63;
 
 } // namespace
 
@@ -42,8 +42,11 @@ BotMatcherList::BotMatcherList()
         "omgilibot",   "polybot",              "semanticdiscovery", "suggybot",   "updated",
         "voyager",     "webcollage",           "wf84",         "yacy",            "zspider",
         "heartrails"};
-    for (const QString& name : names)
+    for (const QString& name : names) {
+        OC_ASSERT(name.size() <= longestBotName);
+        m_nameLengths |= quint64(1) << name.size();
         add(new BotMatcher(name));
+    }
 }
 
 const BotMatcher* BotMatcherList::find(const QString& userAgent) const
@@ -56,7 +59,7 @@ const BotMatcher* BotMatcherList::find(const QString& userAgent) const
         if (i < length && !isBotTokenSeparator(userAgent.at(i)))
             continue;
         const qsizetype tokenLength = i - start;
-        if (tokenLength > 0 && tokenLength <= longestBotName) {
+        if (tokenLength > 0 && tokenLength <= longestBotName && (m_nameLengths >> tokenLength & 1) != 0) {
             const BotMatcher* matcher = findByName(userAgent.mid(start, tokenLength).toLower());
             if (!matcher->isNull())
                 return matcher;

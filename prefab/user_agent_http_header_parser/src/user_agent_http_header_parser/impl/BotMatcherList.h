@@ -13,6 +13,10 @@ public:
     BotMatcherList();
 
     const BotMatcher* find(const QString& userAgent) const;
+
+private:
+    // Bit n set: a robot name has n characters; other tokens need no lookup.
+    quint64 m_nameLengths = 0;
 };
 
 } // namespace user_agent_http_header_parser

@@ -45,7 +45,7 @@ QString OS2Matcher::version(const QString& userAgent) const
 {
     QString version = baseVersion(userAgent);
     if (version.isEmpty()) {
-        const QRegularExpressionMatch match = m_shortVersionExpression.match(userAgent);
+        const QRegularExpressionMatch match = firstMatch(m_shortVersionExpression, userAgent);
         if (match.hasMatch())
             version = match.captured(2);
     }
@@ -74,7 +74,7 @@ ConsoleVersion::ConsoleVersion(const QString& versionPattern, const QString& pre
 
 QString ConsoleVersion::find(const QString& userAgent) const
 {
-    const QRegularExpressionMatch match = m_versionExpression.match(userAgent);
+    const QRegularExpressionMatch match = firstMatch(m_versionExpression, userAgent);
     if (!match.hasMatch())
         return QString();
     QString version = match.captured(0);

@@ -75,10 +75,16 @@ IconProvider::IconProvider()
 
 QImage IconProvider::icon(const QString& resourcePath) const
 {
+    QMutexLocker locker(&m_loadedMutex);
+    const auto loaded = m_loaded.constFind(resourcePath);
+    if (loaded != m_loaded.cend())
+        return *loaded;
     ImageResource resource;
     if (!resource.tryLoad(resourcePath))
         return QImage();
-    return resource.image(m_dpi);
+    const QImage image = resource.image(m_dpi);
+    m_loaded.insert(resourcePath, image);
+    return image;
 }
 
 } // namespace user_agent_http_header_parser

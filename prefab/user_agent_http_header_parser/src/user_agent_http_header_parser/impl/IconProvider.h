@@ -2,7 +2,9 @@
 
 #include "DpiInfo.h"
 
+#include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QString>
 
 namespace user_agent_http_header_parser {
@@ -27,7 +29,8 @@ public:
     const DpiInfo& dpi() const { return m_dpi; }
 
     // The image at the path for the provider's resolution; a missing image is
-    // a null one (and a warning).
+    // a null one (and a warning). Images found are kept: many matchers share
+    // one (all robots, the Windows family).
     QImage icon(const QString& resourcePath) const;
 
 private:
@@ -35,6 +38,8 @@ private:
 
     DpiInfo m_dpi;
     QImage m_unknownIcon;
+    mutable QMutex m_loadedMutex;
+    mutable QHash<QString, QImage> m_loaded;
 };
 
 } // namespace user_agent_http_header_parser

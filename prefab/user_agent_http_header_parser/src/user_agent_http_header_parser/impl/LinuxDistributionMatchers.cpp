@@ -51,7 +51,7 @@ FedoraMatcher::FedoraMatcher()
 
 QString FedoraMatcher::version(const QString& userAgent) const
 {
-    const QRegularExpressionMatch match = m_releaseExpression.match(userAgent);
+    const QRegularExpressionMatch match = firstMatch(m_releaseExpression, userAgent);
     return withQuotedCodeName(match.hasMatch() ? match.captured(1) : QString(), m_codeNames);
 }
 
@@ -63,7 +63,7 @@ MandrivaMatcher::MandrivaMatcher()
 
 QString MandrivaMatcher::version(const QString& userAgent) const
 {
-    const QRegularExpressionMatch match = m_releaseExpression.match(userAgent);
+    const QRegularExpressionMatch match = firstMatch(m_releaseExpression, userAgent);
     return match.hasMatch() ? match.captured(2) : QString();
 }
 
@@ -84,7 +84,7 @@ MintMatcher::MintMatcher()
 
 QString MintMatcher::version(const QString& userAgent) const
 {
-    const QRegularExpressionMatch match = m_releaseExpression.match(userAgent);
+    const QRegularExpressionMatch match = firstMatch(m_releaseExpression, userAgent);
     if (!match.hasMatch())
         return QString();
     const QString minor = match.captured(2);
@@ -100,7 +100,7 @@ RedHatMatcher::RedHatMatcher()
 
 QString RedHatMatcher::version(const QString& userAgent) const
 {
-    const QRegularExpressionMatch match = m_releaseExpression.match(userAgent);
+    const QRegularExpressionMatch match = firstMatch(m_releaseExpression, userAgent);
     return match.hasMatch() ? match.captured(1) : QString();
 }
 

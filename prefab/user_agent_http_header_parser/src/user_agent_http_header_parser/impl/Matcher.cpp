@@ -16,6 +16,20 @@ QRegularExpression recognitionExpression(const QString& pattern)
     return expression;
 }
 
+bool isPlainWord(const QString& pattern)
+{
+    if (pattern.isEmpty())
+        return false;
+    for (const QChar c : pattern) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' '
+                           || u == '-' || u == '_' || u == '/';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
 QString iconFileName(const QString& name)
 {
     QString fileName = name;
@@ -29,14 +43,18 @@ QString iconFileName(const QString& name)
 
 QRegularExpression caseInsensitiveExpression(const QString& pattern)
 {
-    QRegularExpression expression(pattern, QRegularExpression::CaseInsensitiveOption);
-    expression.optimize();
-    return expression;
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+}
+
+QRegularExpressionMatch firstMatch(const QRegularExpression& expression, const QString& text)
+{
+    return expression.match(text, 0, QRegularExpression::NormalMatch,
+                            QRegularExpression::DontCheckSubjectStringMatchOption);
 }
 
 bool containsMatch(const QRegularExpression& expression, const QString& text)
 {
-    return expression.match(text).hasMatch();
+    return firstMatch(expression, text).hasMatch();
 }
 
 float readAsNumber(const QString& text)
@@ -61,7 +79,7 @@ VersionPattern::VersionPattern(const QString& prefixPattern, const QString& gapP
 
 QString VersionPattern::extract(const QString& text) const
 {
-    const QRegularExpressionMatch match = m_fullExpression.match(text);
+    const QRegularExpressionMatch match = firstMatch(m_fullExpression, text);
     if (!match.hasMatch())
         return QString();
     QString version = match.captured(0);
@@ -81,6 +99,10 @@ Matcher::Matcher(const QString& name, const QString& iconPath, const QString& pa
     , m_regExp(recognitionExpression(pattern))
     , m_fixedVersion(fixedVersion)
 {
+    if (isPlainWord(pattern)) {
+        m_patternIsWord = true;
+        m_patternWord = QStringMatcher(pattern, Qt::CaseInsensitive);
+    }
     if (!excludePattern.isNull())
         m_excludeRegExp = recognitionExpression(excludePattern);
     if (m_fixedVersion.isNull())
@@ -124,7 +146,9 @@ QList<QRegularExpression> wordExpressions(const QStringList& words)
 
 bool Matcher::matches(const QString& userAgent) const
 {
-    if (!containsEveryWord(m_requiredWords, userAgent) || !containsMatch(m_regExp, userAgent))
+    if (!containsEveryWord(m_requiredWords, userAgent))
+        return false;
+    if (m_patternIsWord ? m_patternWord.indexIn(userAgent) < 0 : !containsMatch(m_regExp, userAgent))
         return false;
     if (m_excludeRegExp.pattern().isEmpty())
         return true;

@@ -5,12 +5,17 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QStringMatcher>
 
 namespace user_agent_http_header_parser {
 
-// An expression compiled once, case-insensitive, normal greediness.
+// An expression, case-insensitive, normal greediness; compiled on first use.
 QRegularExpression caseInsensitiveExpression(const QString& pattern);
-// Whether the expression matches somewhere in the text.
+// The first match in the text, which must be valid UTF-16 (the parser
+// replaces lone surrogates): the subject is not checked again for each of the
+// many expressions that one text meets.
+QRegularExpressionMatch firstMatch(const QRegularExpression& expression, const QString& text);
+// Whether the expression matches somewhere in the text (valid UTF-16).
 bool containsMatch(const QRegularExpression& expression, const QString& text);
 // The whole text read as a single-precision number; 0 when it is not one.
 float readAsNumber(const QString& text);
@@ -81,6 +86,11 @@ private:
     QString m_fixedVersion;
     VersionPattern m_versionPattern;
     QList<QRegularExpression> m_requiredWords;
+    // A pattern that is a plain word is looked for as text: the expression
+    // engine's caseless match of ASCII letters, digits, blanks, "-", "_" and
+    // "/" finds exactly what a case-insensitive text search finds.
+    bool m_patternIsWord = false;
+    QStringMatcher m_patternWord;
 };
 
 // Whether the text holds every word, with the recognition patterns' options.

@@ -99,7 +99,7 @@ IOsMatcher::IOsMatcher()
 
 QString IOsMatcher::version(const QString& userAgent) const
 {
-    const QRegularExpressionMatch match = m_releaseExpression.match(userAgent);
+    const QRegularExpressionMatch match = firstMatch(m_releaseExpression, userAgent);
     if (!match.hasMatch())
         return QString();
     const QString minor = match.captured(2);
@@ -128,7 +128,7 @@ QString LimoMatcher::version(const QString& userAgent) const
     const QString version = baseVersion(userAgent);
     if (!version.isEmpty())
         return version;
-    const QRegularExpressionMatch match = m_alternativeExpression.match(userAgent);
+    const QRegularExpressionMatch match = firstMatch(m_alternativeExpression, userAgent);
     if (!match.hasMatch())
         return QString();
     return modelVersions().value(match.captured(1), QStringLiteral(""));
@@ -190,7 +190,7 @@ SymbianMatcher::SymbianMatcher()
 
 QString SymbianMatcher::version(const QString& userAgent) const
 {
-    const QRegularExpressionMatch match = m_releaseExpression.match(userAgent);
+    const QRegularExpressionMatch match = firstMatch(m_releaseExpression, userAgent);
     if (match.hasMatch())
         return match.captured(2);
     return versionOfFirstModelCode(userAgent, modelVersions());

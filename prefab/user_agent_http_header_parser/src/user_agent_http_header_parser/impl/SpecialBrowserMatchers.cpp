@@ -55,12 +55,13 @@ QString ChromiumWebViewMatcher::version(const QString& userAgent) const
 {
     const QString chromeVersion = m_chromeVersion.extract(userAgent);
     qsizetype behindSafari = -1;
-    QRegularExpressionMatchIterator it = safariTokenExpression().globalMatch(userAgent);
+    QRegularExpressionMatchIterator it = safariTokenExpression().globalMatch(
+        userAgent, 0, QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
     while (it.hasNext())
         behindSafari = it.next().capturedEnd(0);
     if (behindSafari < 0)
         return chromeVersion;
-    const QRegularExpressionMatch wordMatch = applicationWordExpression().match(userAgent.mid(behindSafari));
+    const QRegularExpressionMatch wordMatch = firstMatch(applicationWordExpression(), userAgent.mid(behindSafari));
     if (!wordMatch.hasMatch())
         return chromeVersion;
     const QString application = wordMatch.captured(0);

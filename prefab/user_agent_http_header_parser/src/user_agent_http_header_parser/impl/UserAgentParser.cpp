@@ -68,26 +68,36 @@ QString UserAgentParser::nameFromDisplayText(const QString& displayText)
     return name.trimmed();
 }
 
-QString UserAgentParser::cappedText(const QString& userAgent)
+QString UserAgentParser::parsedText(const QString& userAgent)
 {
-    if (userAgent.size() <= maxParsedLength)
-        return userAgent;
-    qsizetype length = maxParsedLength;
-    if (userAgent.at(length - 1).isHighSurrogate() && userAgent.at(length).isLowSurrogate())
-        --length;
-    return userAgent.left(length);
+    qsizetype length = userAgent.size();
+    if (length > maxParsedLength) {
+        length = maxParsedLength;
+        if (userAgent.at(length - 1).isHighSurrogate() && userAgent.at(length).isLowSurrogate())
+            --length;
+    }
+    QString text = userAgent.left(length);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text.at(i).isSurrogate())
+            continue;
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 UserAgentInfo UserAgentParser::parse(const QString& fullUserAgent) const
 {
-    const QString userAgent = cappedText(fullUserAgent);
+    const QString userAgent = parsedText(fullUserAgent);
     RecognisedPart os = unrecognisedPart();
     RecognisedPart browser = unrecognisedPart();
 
     const OsMatcher* osMatcher = m_osMatchers.find(userAgent);
     if (!osMatcher->isNull()) {
         QString version = osMatcher->version(userAgent);
-        if (sixtyFourBitExpression().match(userAgent).hasMatch()) {
+        if (firstMatch(sixtyFourBitExpression(), userAgent).hasMatch()) {
             if (!version.isEmpty())
                 version += QLatin1Char(' ');
             version += QStringLiteral("x64");

@@ -25,8 +25,9 @@ public:
     // The name of a display text: everything from the first "(" to the last
     // ")" removed, then trimmed.
     static QString nameFromDisplayText(const QString& displayText);
-    // The first maxParsedLength characters, a surrogate pair kept whole.
-    static QString cappedText(const QString& userAgent);
+    // The text that is parsed: the first maxParsedLength characters, a
+    // surrogate pair kept whole, with every lone surrogate replaced by U+FFFD.
+    static QString parsedText(const QString& userAgent);
 
 private:
     UserAgentParser();
