@@ -13,7 +13,7 @@
 // source is written to ../src/user_agent_http_header_parser/icons/SOURCES.tsv.
 
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -225,6 +225,7 @@ for (const [name, source, flag] of browserIcons) make('browser-icons', name, sou
 make('browser-icons', 'bot', 'tabler:robot@#5b6b7f');
 make('', 'unknown', 'tabler:question-mark@#8a8a8a');
 
+copyFileSync(join(here, 'node_modules', '@tabler', 'icons', 'LICENSE'), join(iconDir, 'LICENSE-tabler-icons'));
 writeFileSync(join(iconDir, 'SOURCES.tsv'), sources.map((row) => row.join('\t')).join('\n') + '\n');
 
 const files = [];
