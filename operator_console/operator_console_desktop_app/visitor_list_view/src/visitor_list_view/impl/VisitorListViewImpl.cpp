@@ -84,6 +84,9 @@ void VisitorListViewImpl::showVisitorDetails(qint64 visitorId)
 
 void VisitorListViewImpl::showFindDialog()
 {
+    // A dialog never shown has no size of its own yet.
+    if (!m_findDialog->testAttribute(Qt::WA_WState_Created))
+        m_findDialog->adjustSize();
     const int w = m_findDialog->width();
     const int h = m_findDialog->height();
     const QPoint c = QGuiApplication::primaryScreen()->geometry().center();
