@@ -1,17 +1,16 @@
 #pragma once
 
-// Stands in for the room action set until the room tools are built: every action is there but disabled, and the context menu gets none.
+#include "room_actions/AbstractRoomActions.h"
 
-#include "view_context/RoomActions.h"
+class ViewContext;
 
-class QAction;
+namespace room_actions_impl {
 
-namespace room_actions_placeholder {
-
-class DisabledRoomActions : public RoomActions
+// The actions of one room of one window, made together and owned by the set.
+class RoomActionsImpl : public AbstractRoomActions
 {
 public:
-    DisabledRoomActions(qint64 roomId, QObject* parent);
+    RoomActionsImpl(qint64 roomId, ViewContext* viewContext, QObject* parent);
 
     qint64 roomId() const override { return m_roomId; }
     QAction* copyNicknameAction() override { return m_copyNickname; }
@@ -27,8 +26,7 @@ public:
     QAction* createInviteOperatorToRoomAction(qint64 operatorNumber, QObject* parent) override;
 
 private:
-    QAction* makeAction(const QString& text);
-
+    ViewContext* m_viewContext;
     qint64 m_roomId;
     QAction* m_copyNickname;
     QAction* m_copyLastMessage;
@@ -41,4 +39,4 @@ private:
     QAction* m_blockVisitorByIP;
 };
 
-} // namespace room_actions_placeholder
+} // namespace room_actions_impl
