@@ -122,14 +122,19 @@ qsizetype parseSize(const QString& text)
     return info.browserDisplayText().size() + info.osDisplayText().size();
 }
 
-// Mean microseconds of one parse of the text.
+// Mean microseconds of one parse of the text: the fastest of five batches,
+// like the corpus figure.
 double timeOneText(const QString& text, int repetitions)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < repetitions; ++i)
-        sink += parseSize(text);
-    return timer.nsecsElapsed() / 1000.0 / repetitions;
+    double fastest = 1e18;
+    for (int batch = 0; batch < 5; ++batch) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < repetitions; ++i)
+            sink += parseSize(text);
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1000.0 / repetitions);
+    }
+    return fastest;
 }
 
 QString run(const QString& token, int length)
@@ -157,7 +162,7 @@ int main(int argc, char** argv)
     const QString defaultData =
         QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../prefab/user_agent_http_header_parser/tests/data");
     options.addOption({"data", "Folder of corpus.txt and the peer's lists.", "dir", defaultData});
-    options.addOption({"repetitions", "Parses of each token run.", "n", "200"});
+    options.addOption({"repetitions", "Parses of each token run per batch (five batches).", "n", "40"});
     options.process(app);
     const QDir data(options.value("data"));
     const int repetitions = std::max(1, options.value("repetitions").toInt());
@@ -203,7 +208,7 @@ int main(int argc, char** argv)
                   .arg(name, figure(atCap), figure(atCap / ours.meanMicroseconds), figure(atQuarter),
                        figure(atCap / atQuarter)));
     }
-    const double mebibyte = timeOneText(run("Mobile ", 1024 * 1024), 20);
+    const double mebibyte = timeOneText(run("Mobile ", 1024 * 1024), 4);
     print(QString("Run of \"Mobile \" at 1 MiB: %1 us").arg(figure(mebibyte)));
     return sink == -1 ? 1 : 0;
 }
