@@ -5,11 +5,14 @@
 #include "network/LoggedNetworkAccessManager.h"
 #include "network/NetworkReplyTimeout.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QNetworkReply>
 #include <QUrl>
+
+#include <openssl/evp.h>
+
+#include <memory>
 
 namespace live_update_impl {
 
@@ -76,12 +79,34 @@ bool Util::sha256(const QString& filePath, QString* hexDigest)
         qCritical().noquote() << "Cannot open file:" << filePath << ";" << file.errorString();
         return false;
     }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file)) {
-        qCritical().noquote() << "Cannot read file:" << filePath << ";" << file.errorString();
+    // OpenSSL's digest uses the processor's SHA instructions where there are
+    // any: several times as fast as QCryptographicHash over a large file.
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
+        qCritical().noquote() << "Cannot set up SHA-256 for:" << filePath;
         return false;
     }
-    *hexDigest = QString::fromLatin1(hash.result().toHex());
+    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = file.read(buffer.data(), buffer.size());
+        if (read < 0) {
+            qCritical().noquote() << "Cannot read file:" << filePath << ";" << file.errorString();
+            return false;
+        }
+        if (read == 0)
+            break;
+        if (EVP_DigestUpdate(context.get(), buffer.constData(), size_t(read)) != 1) {
+            qCritical().noquote() << "Cannot compute SHA-256 of:" << filePath;
+            return false;
+        }
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestLength = 0;
+    if (EVP_DigestFinal_ex(context.get(), digest, &digestLength) != 1) {
+        qCritical().noquote() << "Cannot compute SHA-256 of:" << filePath;
+        return false;
+    }
+    *hexDigest = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(digestLength)).toHex());
     return true;
 }
 
