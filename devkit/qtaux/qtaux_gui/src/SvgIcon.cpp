@@ -5,6 +5,7 @@
 #include "misc/FileUtil.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -39,6 +40,31 @@ bool SvgIcon::load(const QString& fileName)
 }
 
 QImage SvgIcon::toImage(const QSize& pixelSize, Qt::AspectRatioMode mode) const
+{
+    // Parsing the document is most of the cost, and views draw the same
+    // few icons at the same sizes again and again (a button's size hint
+    // renders its icon): the drawings are kept per thread, a bounded number.
+    thread_local QHash<QByteArray, QHash<quint64, QImage>> drawn;
+    thread_local int drawnCount = 0;
+    const quint64 sizeKey = (quint64(quint32(pixelSize.width())) << 32) | (quint64(quint16(pixelSize.height())) << 8)
+                            | quint64(mode);
+    auto ofData = drawn.find(m_data);
+    if (ofData != drawn.end()) {
+        const auto found = ofData->constFind(sizeKey);
+        if (found != ofData->constEnd())
+            return found.value();
+    }
+    const QImage image = render(pixelSize, mode);
+    if (drawnCount >= 512) {
+        drawn.clear();
+        drawnCount = 0;
+    }
+    drawn[m_data].insert(sizeKey, image);
+    ++drawnCount;
+    return image;
+}
+
+QImage SvgIcon::render(const QSize& pixelSize, Qt::AspectRatioMode mode) const
 {
     QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
