@@ -50,6 +50,7 @@ private slots:
     void equality();
     void toIcon();
     void rendersOnSeveralThreads();
+    void repeatedDrawingsStayApart();
 };
 
 void TestSvgIcon::validDataIsKept()
@@ -202,6 +203,28 @@ void TestSvgIcon::rendersOnSeveralThreads()
     }
     for (QFuture<QImage>& future : futures)
         QCOMPARE(future.result(), expected);
+}
+
+void TestSvgIcon::repeatedDrawingsStayApart()
+{
+    // Drawings are kept for reuse: each icon, size and mode keeps its own,
+    // and a caller painting on its copy changes no later drawing.
+    const SvgIcon banner = SvgIcon::fromData(tst_svg_icon_cpp::redBanner);
+    const SvgIcon square = SvgIcon::fromData(tst_svg_icon_cpp::blackSquare);
+    for (int round = 0; round < 2; ++round) {
+        QImage red = banner.toImage(QSize(20, 10), Qt::IgnoreAspectRatio);
+        QCOMPARE(red.size(), QSize(20, 10));
+        QCOMPARE(red.pixel(10, 5), qRgb(255, 0, 0));
+        red.fill(Qt::green);
+        const QImage black = square.toImage(QSize(20, 10), Qt::IgnoreAspectRatio);
+        QCOMPARE(black.pixel(10, 5), qRgb(0, 0, 0));
+        QCOMPARE(black.pixel(0, 0), 0u);
+        QCOMPARE(banner.toImage(QSize(40, 20), Qt::IgnoreAspectRatio).size(), QSize(40, 20));
+        // Kept to its aspect ratio, the banner fills only the middle rows of a square.
+        const QImage kept = banner.toImage(QSize(20, 20), Qt::KeepAspectRatio);
+        QCOMPARE(kept.pixel(10, 0), 0u);
+        QCOMPARE(banner.toImage(QSize(20, 20), Qt::IgnoreAspectRatio).pixel(10, 0), qRgb(255, 0, 0));
+    }
 }
 
 OC_TEST_GUI_MAIN(TestSvgIcon)
