@@ -3,7 +3,9 @@
 // per talker room, stacked as the chat view stacks its rooms) for N = 10 and
 // N = 500 and prints the time to build one and the resident memory each adds.
 // Goals: at most 2 ms and 200 KB per pane, and per pane at 500 at most 1.2
-// times the figure at 10.
+// times the figure at 10. Memory is read in a first pass; the times come from
+// a second pass, on a heap that the first one has already mapped (fresh pages
+// are slow to map in a virtual machine, which is not what is measured).
 //
 // Run on one core, with the program built with optimisation:
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_input_pane
@@ -73,6 +75,8 @@ int run(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("oc_bench_input_pane"));
     print(QStringLiteral("Input pane, load average %1").arg(benchmark_output::loadAverage()));
     measure(10); // warms the process-wide caches
+    const Figures smallMemory = measure(10);
+    const Figures largeMemory = measure(500);
     const Figures small = measure(10);
     const Figures large = measure(500);
     print(QStringLiteral("building one pane: %1 ms at 10 panes, %2 ms at 500 panes (x%3)")
@@ -80,8 +84,8 @@ int run(int argc, char** argv)
               .arg(large.msPerPane, 0, 'f', 3)
               .arg(large.msPerPane / std::max(small.msPerPane, 1e-6), 0, 'f', 2));
     print(QStringLiteral("resident memory per pane: %1 KB at 10 panes, %2 KB at 500 panes")
-              .arg(small.bytesPerPane / 1024, 0, 'f', 1)
-              .arg(large.bytesPerPane / 1024, 0, 'f', 1));
+              .arg(smallMemory.bytesPerPane / 1024, 0, 'f', 1)
+              .arg(largeMemory.bytesPerPane / 1024, 0, 'f', 1));
     return 0;
 }
 

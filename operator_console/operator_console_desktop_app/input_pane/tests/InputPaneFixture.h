@@ -1,7 +1,8 @@
 #pragma once
 
 #include "FakeActionSets.h"
-#include "SteerableNetwork.h"
+#include "ModelFixture.h"
+#include "ViewTestNetwork.h"
 
 #include "input_pane/InputPane.h"
 #include "input_pane/impl/InputPaneImpl.h"
@@ -24,7 +25,7 @@
 
 #include <utility>
 
-// A view context whose controller records the requests it gets, with fake
+// A view context over the test kit's view network whose controller records the requests it gets, with fake
 // action sets, and helpers that put rooms and own messages into its model.
 namespace input_pane_test {
 
@@ -78,7 +79,7 @@ inline ViewContext* createViewContext()
     auto* viewContext = new ViewContext(
         defaultProfile(),
         [](NetworkNeeds* needs, QObject* networkParent) {
-            auto* network = new SteerableNetwork(networkParent);
+            auto* network = new ViewTestNetwork(networkParent);
             needs->setParent(network);
             return network;
         },
@@ -104,10 +105,7 @@ inline RecordingController* controllerOf(ViewContext* viewContext)
 inline Room* addRoom(ViewContext* viewContext, qint64 roomId,
                      RoomRelationType relationType = RoomRelationType::Talker)
 {
-    RoomPool* pool = viewContext->model()->roomPool();
-    pool->createOrUpdateRoom(roomId, relationType, QStringLiteral("room"), QStringLiteral("room"),
-                             RoomStatus::Regular, QString(), true);
-    return pool->roomByRoomId(roomId);
+    return model_fixture::addRoom(viewContext->model(), roomId, relationType);
 }
 
 // Logged in as the operator whose messages carry kMyAuthorId, allowed to edit.

@@ -99,6 +99,13 @@ private slots:
         QCOMPARE(pane->sendTextMessageButton()->isEnabled(), send);
         QCOMPARE(pane->sendTextMessageButton()->toolTip(), sendToolTip);
         QCOMPARE(pane->exitEditModeButton()->isEnabled(), cancelEdit);
+        // The edit actions follow the editor.
+        ToolBar* bar = pane->toolBar();
+        if (!editor) {
+            for (ToolBarButton* button : {bar->selectAllButton(), bar->cutButton(), bar->copyButton(),
+                                          bar->pasteButton(), bar->undoButton(), bar->redoButton()})
+                QVERIFY(!button->isEnabled());
+        }
 
         // Back to an ordinary talker: everything on again.
         if (!pending) {

@@ -46,6 +46,9 @@ ToolBar::ToolBar(InputPaneImpl* inputPane, QWidget* parent)
     ViewContext* viewContext = m_inputPane->viewContext();
     RoomActions* roomActions = viewContext->roomActions(m_inputPane->roomId());
     TextMessageEditor* editor = m_inputPane->textMessageEditor();
+    // The layout comes first, so that a button following a visible action
+    // is not sized on its own while the tool bar has none.
+    auto* row = new QHBoxLayout(this);
 
     m_cannedResponsesButton = new ShowCannedResponsesButton(viewContext, this);
     m_inviteOperatorButton =
@@ -64,7 +67,7 @@ ToolBar::ToolBar(InputPaneImpl* inputPane, QWidget* parent)
     m_toggleImagePreviewButton = new ToggleImagePreviewButton(m_inputPane->roomId(), viewContext, this);
     m_blockVisitorButton = new ToolBarButton(icons.block, roomActions->blockVisitorByIPAction(), this);
 
-    layOut();
+    layOut(row);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
         if (isWritabilityChangeOfRoom(event, m_inputPane->roomId()))
@@ -73,10 +76,9 @@ ToolBar::ToolBar(InputPaneImpl* inputPane, QWidget* parent)
     adjust();
 }
 
-void ToolBar::layOut()
+void ToolBar::layOut(QHBoxLayout* row)
 {
     const DpiInfo dpi(this);
-    auto* row = new QHBoxLayout(this);
     row->setContentsMargins(dpi.scaledMargins(2));
     row->setSpacing(dpi.scaledX(2));
     const QList<QList<QWidget*>> groups = {

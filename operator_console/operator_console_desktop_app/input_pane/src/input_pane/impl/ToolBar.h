@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class ModelEvent;
+class QHBoxLayout;
 
 namespace input_pane_impl {
 
@@ -42,7 +43,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void layOut();
+    void layOut(QHBoxLayout* row);
     void adjust();
 
     InputPaneImpl* m_inputPane;
