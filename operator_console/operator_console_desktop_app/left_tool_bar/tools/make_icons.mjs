@@ -13,7 +13,9 @@
 // box. The tool bar's and the options pages' icons are black, so that the button style can tint
 // them; the lock keeps its own grey, and the side bar's row icons
 // (../../side_bar/resources/icons), drawn untinted, a mid grey that reads on
-// the light and the dark palette. Every file names its source in a
+// the light and the dark palette. The visitor list's icons
+// (../../visitor_list_view/resources) are black for the button style, except
+// the three chat-status marks, which keep a green, blue and orange of their own. Every file names its source in a
 // comment; the output is committed, so a build needs no registry.
 
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -29,6 +31,7 @@ const paletteSettingsDir = join(here, '..', '..', '..', '..', 'devkit', 'palette
 const roomTabPaneDir = join(here, '..', '..', 'room_tab_pane', 'resources');
 const sideBarDir = join(here, '..', '..', 'side_bar', 'resources', 'icons');
 const inputPaneDir = join(here, '..', '..', 'input_pane', 'resources', 'icons');
+const visitorListDir = join(here, '..', '..', 'visitor_list_view', 'resources');
 
 // File, Tabler outline icon, colour, folder.
 const catalogue = [
@@ -82,6 +85,15 @@ const catalogue = [
   ['hide-image-previews-icon.svg', 'photo-off', '#000000', inputPaneDir],
   ['invite-operator-icon.svg', 'user-plus', '#000000', inputPaneDir],
   ['block-icon.svg', 'ban', '#000000', inputPaneDir],
+  ['options-page-icon.svg', 'users-group', '#000000', visitorListDir],
+  ['toolbar/general-info.svg', 'id', '#000000', visitorListDir],
+  ['toolbar/navigations.svg', 'route', '#000000', visitorListDir],
+  ['toolbar/go-to-chat.svg', 'message-forward', '#000000', visitorListDir],
+  ['toolbar/proactive-chat.svg', 'message-plus', '#000000', visitorListDir],
+  ['toolbar/freeze-list.svg', 'snowflake', '#000000', visitorListDir],
+  ['icons/chat-in-my-room.svg', 'message-circle', '#2e9e3e', visitorListDir],
+  ['icons/chat-in-current-room.svg', 'message-dots', '#2f7fe0', visitorListDir],
+  ['icons/chat-in-foreign-room.svg', 'messages', '#e07800', visitorListDir],
 ];
 
 const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;
