@@ -47,8 +47,6 @@ public:
     friend bool operator!=(const SvgIcon& a, const SvgIcon& b) { return !(a == b); }
 
 private:
-    QImage render(const QSize& pixelSize, Qt::AspectRatioMode mode) const;
-
     QByteArray m_data;
 };
 
