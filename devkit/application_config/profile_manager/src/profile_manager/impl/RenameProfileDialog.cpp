@@ -41,9 +41,11 @@ RenameProfileDialog::RenameProfileDialog(const QString& profileName, ProfileMana
     connect(guard, &UnsavedChangesGuard::saveRequested, this, &RenameProfileDialog::onRenameRequested);
     guard->watch(m_nameField);
     auto* layout = new QVBoxLayout(this);
+    // Centred; the field keeps the window's width so that its title and
+    // message have room.
+    layout->setAlignment(Qt::AlignVCenter);
     layout->addWidget(m_nameField);
-    layout->addWidget(m_renameButton);
-    layout->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_renameButton, 0, Qt::AlignHCenter);
     updateRenameButton();
     QTimer::singleShot(0, m_nameField, [field = m_nameField] { field->setFocus(Qt::OtherFocusReason); });
 }
