@@ -77,9 +77,9 @@ QSize ProfilesDialog::sizeHint() const
     return QSize(cap.width(), std::min(cap.height(), preferred));
 }
 
-QLineF ProfilesDialog::separatorLine(double* width) const
+QLineF ProfilesDialog::separatorLine(double devicePixelRatio, double* width) const
 {
-    const double w = 2.0 / devicePixelRatioF();
+    const double w = 2.0 / devicePixelRatio;
     *width = w;
     const QRect area = m_scrollArea->geometry();
     const double dy = std::trunc(w);
@@ -92,7 +92,7 @@ void ProfilesDialog::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette->bg(palette->isDark() ? 1 : 0));
     double width = 0;
-    const QLineF line = separatorLine(&width);
+    const QLineF line = separatorLine(devicePixelRatioF(), &width);
     painter.setPen(QPen(palette->desaturatedBg6(), width, Qt::SolidLine));
     painter.drawLine(line);
 }

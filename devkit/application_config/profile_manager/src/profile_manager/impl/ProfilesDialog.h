@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QWidget>
 
 class MButton;
@@ -23,8 +24,9 @@ public:
     MButton* createProfileButton() const { return m_createProfileButton; }
     ProfileListWidget* profileListWidget() const { return m_profileListWidget; }
     MScrollArea* scrollArea() const { return m_scrollArea; }
-    // The header's separator, in the window's coordinates, and its pen width.
-    QLineF separatorLine(double* width) const;
+    // The header's separator at a device pixel ratio, in the window's
+    // coordinates: two device pixels wide, just above the list.
+    QLineF separatorLine(double devicePixelRatio, double* width) const;
 
     QSize sizeHint() const override;
 
