@@ -15,6 +15,7 @@
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace profile_manager_impl {
@@ -74,7 +75,11 @@ void ProfileItemWidget::adjust(const Profile* profile, int activeProfileCount)
     m_nameLabel->setText(active ? profile->profileName()
                                 : profile->profileName() + QStringLiteral(" - ") + CommonPhrases::closed());
     m_nameLabel->setTextContrastLevel(active ? 0 : 1);
-    m_activeSwitch->setChecked(active);
+    {
+        // Showing the state is no request to change it.
+        const QSignalBlocker blocker(m_activeSwitch);
+        m_activeSwitch->setChecked(active);
+    }
     m_activeSwitch->setEnabled(!(active && activeProfileCount <= 1));
     updateToolTips(profile);
 }
