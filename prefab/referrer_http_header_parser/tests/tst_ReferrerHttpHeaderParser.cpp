@@ -281,7 +281,9 @@ private slots:
             for (int i = 0; i < paths.size(); ++i) {
                 QString big = paths.at(i);
                 big.insert(big.size() - 4, QStringLiteral("-@2x"));
-                const QImage icon(big);
+                QImage icon(big);
+                // Qt reads "@2x" before the extension as a device pixel ratio of 2.
+                icon.setDevicePixelRatio(1);
                 QVERIFY2(icon.size() == QSize(32, 32), qPrintable(big));
                 painter.drawImage((i % columns) * cell + 4, (i / columns) * cell + 4, icon);
             }
