@@ -24,6 +24,8 @@
 #include "service_endpoints/ServiceEndpoints.h"
 #include "single_instance_app_guard/SingleApplicationInstanceGuard.h"
 #include "common/MPaletteWatcher.h"
+#include "CountryInfo.h"
+#include "ReferrerHttpHeaderParser.h"
 #include "live_update/LiveUpdate.h"
 #include "main_window/MainWindow.h"
 #include "network_events/Network.h"

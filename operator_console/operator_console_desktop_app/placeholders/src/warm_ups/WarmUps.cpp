@@ -10,17 +10,3 @@ void warmUp()
 }
 
 } // namespace user_agent_http_header_parser
-
-namespace referrer_http_header_parser {
-
-void warmUp()
-{
-    QThreadPool::globalInstance()->start([]() {});
-}
-
-} // namespace referrer_http_header_parser
-
-void warmUpCountryInfo()
-{
-    QThreadPool::globalInstance()->start([]() {});
-}
