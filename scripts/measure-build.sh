@@ -70,7 +70,18 @@ if [ "$mode" = "warm" ]; then
   ccache_summary "$CCACHE_STATSLOG"
 fi
 if [ -f "$clone/build/.ninja_log" ]; then
+  # One row per step: ninja logs a step once per output, the absolute
+  # spellings of outputs repeat the relative ones.
+  awk 'NR > 1 && $4 !~ /^\// && !seen[$1 " " $2 " " $3]++ { printf "%7.1f %s\n", ($2 - $1) / 1000, $4 }' \
+    "$clone/build/.ninja_log" | sort -rn > "$work/steps.txt"
   echo "slowest steps (s):"
-  awk 'NR > 1 { printf "%7.1f %s\n", ($2 - $1) / 1000, $4 }' "$clone/build/.ninja_log" | sort -rn | head -n 8
+  sed -n 1,8p "$work/steps.txt"
+  # Where the build time goes: step seconds summed per folder of the tree
+  # (object and generated files counted with the component that owns them).
+  echo "busiest folders (step seconds):"
+  awk '{ path = $2; sub(/\/CMakeFiles\/.*/, "", path); sub(/\/[^\/]*_autogen\/.*/, "", path)
+         if (path == $2) sub(/\/[^\/]*$/, "", path)
+         sum[path] += $1 }
+       END { for (p in sum) printf "%7.1f %s\n", sum[p], p }' "$work/steps.txt" | sort -rn | sed -n 1,25p
 fi
 exit "$test_status"

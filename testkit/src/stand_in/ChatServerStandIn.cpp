@@ -56,8 +56,15 @@ ChatServerStandIn::ChatServerStandIn(QObject *parent)
     , m_nextFrameId(QDateTime::currentMSecsSinceEpoch())
 {
     m_server = startTlsStandIn(this);
-    if (m_server)
+    if (m_server) {
         m_server->setHandler([this](StandInExchange *exchange) { route(exchange); });
+        m_server->setBodySinkFactory([](const RecordedRequest &head) -> std::shared_ptr<StandInBodySink> {
+            const QByteArray boundary = MultipartStreamParser::boundaryOf(head.header("Content-Type"));
+            if (head.method != "POST" || !head.path().startsWith("/file-transfer/upload") || boundary.isEmpty())
+                return nullptr;
+            return std::make_shared<UploadBodySink>(boundary);
+        });
+    }
 
     m_plainServer = new StandInHttpServer(this);
     if (!m_plainServer->listenOnLoopback())
@@ -85,6 +92,7 @@ void ChatServerStandIn::reset()
 {
     m_settings = Settings();
     m_records = Records();
+    setUploadReadBytesPerTick(0);
     m_autoPingTimer.stop();
 }
 
@@ -182,10 +190,9 @@ void ChatServerStandIn::route(StandInExchange *exchange)
     const QList<QByteArray> segments = request.path().split('/');
     const QByteArray kind = segments.value(1);
 
-    if (request.method == "POST" && request.path() == "/file-transfer/upload") {
-        m_records.uploadRequests.append(request);
-        exchange->respond(200, QByteArray());
-        emit uploadReceived();
+    if (request.method == "POST"
+        && (request.path() == "/file-transfer/upload" || request.path().startsWith("/file-transfer/upload/"))) {
+        answerUpload(exchange);
         return;
     }
     if (request.method == "POST" && request.path() == "/cgi-bin/windows-operator-console.cgi") {
@@ -221,6 +228,67 @@ void ChatServerStandIn::route(StandInExchange *exchange)
         m_records.unknownRequests.append(request);
         exchange->respond(404, "not found");
     }
+}
+
+void ChatServerStandIn::setUploadReadBytesPerTick(qint64 bytes)
+{
+    if (m_server)
+        m_server->setSinkReadBytesPerTick(bytes);
+}
+
+void ChatServerStandIn::releaseHeldUploads(int status)
+{
+    const QList<QPointer<StandInExchange>> held = m_heldUploads;
+    m_heldUploads.clear();
+    for (const auto &exchange : held) {
+        if (exchange && exchange->isConnected())
+            exchange->respond(status, QByteArray());
+    }
+}
+
+int ChatServerStandIn::heldUploadCount() const
+{
+    int count = 0;
+    for (const auto &exchange : m_heldUploads) {
+        if (exchange && exchange->isConnected())
+            ++count;
+    }
+    return count;
+}
+
+void ChatServerStandIn::answerUpload(StandInExchange *exchange)
+{
+    const RecordedRequest &request = exchange->request();
+    m_records.uploadRequests.append(request);
+    ReceivedUpload upload;
+    const QList<QByteArray> segments = request.path().split('/'); // "", "file-transfer", "upload", key, key
+    upload.firstKey = decodedSegment(segments.value(3));
+    upload.secondKey = decodedSegment(segments.value(4));
+    for (const auto &item : request.queryItems())
+        upload.queryItems.append({QUrl::fromPercentEncoding(item.first.toUtf8()),
+                                  QUrl::fromPercentEncoding(item.second.toUtf8())});
+    upload.headers = request.headers;
+    if (const auto *sink = dynamic_cast<const UploadBodySink *>(request.bodySink.get())) {
+        upload.parts = sink->parser().parts();
+        upload.multipartComplete = sink->parser().isComplete();
+        upload.bodySize = sink->bodySize();
+    } else {
+        upload.bodySize = request.body.size();
+    }
+    m_records.uploads.append(upload);
+
+    switch (m_settings.uploadAnswer) {
+    case UploadAnswer::Status:
+        exchange->respond(m_settings.uploadStatus, QByteArray());
+        break;
+    case UploadAnswer::Hold:
+        m_heldUploads.append(exchange);
+        break;
+    case UploadAnswer::Drop:
+        exchange->drop();
+        break;
+    }
+    emit uploadReceived();
 }
 
 void ChatServerStandIn::answerDispatch(StandInExchange *exchange)

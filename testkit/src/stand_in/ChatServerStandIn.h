@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stand_in/ChatServerWire.h"
+#include "stand_in/ReceivedUpload.h"
 #include "stand_in/StandInHttpServer.h"
 
 #include <QHash>
@@ -16,7 +17,7 @@
 //   GET  /jsstream/<account>/operator            event stream of script chunks, held open
 //   GET  /poll/<account>/operator                queued script calls and top.pollComplete()
 //   GET|POST /command/<account>/operator         client units and ping answers, GIF reply
-//   POST /file-transfer/upload                   200
+//   POST /file-transfer/upload[/<key>/<key>]     200 (or as scripted); multipart bodies parsed, not kept
 //   POST /cgi-bin/windows-operator-console.cgi  error report form, 200
 // and 404 for anything else. Every request is recorded. The profile's
 // plain-http entries point at a second, plain listener that the console must
@@ -37,6 +38,11 @@ public:
         NetworkProfile,
         NetworkProfileWithoutHttps, // only http-cmd and http-js entries
         ServerUnavailable,
+    };
+    enum class UploadAnswer {
+        Status, // a complete answer with the upload status (200 by default)
+        Hold,   // no answer until releaseHeldUploads
+        Drop,   // the connection closed once the body arrived
     };
     enum class CommandReply {
         Gif,
@@ -169,6 +175,22 @@ public:
     QList<qint64> pingAcks() const { return m_records.pingAcks; }
     QList<qint64> frameAcks() const { return m_records.frameAcks; }
 
+    // --- uploads ---
+    void setUploadAnswer(UploadAnswer answer, int status = 200)
+    {
+        m_settings.uploadAnswer = answer;
+        m_settings.uploadStatus = status;
+    }
+    // Multipart upload bodies are read at most this many bytes every 10 ms,
+    // so that progress shows; 0 reads them as they come, a negative value
+    // stops reading them (a stalled server).
+    void setUploadReadBytesPerTick(qint64 bytes);
+    // Answers the held uploads with this status.
+    void releaseHeldUploads(int status = 200);
+    int heldUploadCount() const;
+    // Every upload whose body arrived whole, in order.
+    QList<ReceivedUpload> uploads() const { return m_records.uploads; }
+
     // --- other routes ---
     QList<RecordedRequest> dispatchRequests() const { return m_records.dispatchRequests; }
     QList<RecordedRequest> checkRequests() const { return m_records.checkRequests; }
@@ -195,6 +217,7 @@ private:
     void answerStream(StandInExchange *exchange);
     void answerPoll(StandInExchange *exchange);
     void answerCommand(StandInExchange *exchange);
+    void answerUpload(StandInExchange *exchange);
     void replyToCommand(StandInExchange *exchange);
     void takeCommandLine(const QString &line, bool viaPost);
     void takeClientFrame(const ChatServerWire::Unit &unit, bool viaPost);
@@ -225,6 +248,8 @@ private:
         int commandErrorStatus = 500;
         int commandReplyDelayMillis = 0;
         ClientFrameHook clientFrameHook;
+        UploadAnswer uploadAnswer = UploadAnswer::Status;
+        int uploadStatus = 200;
     };
 
     // What was received, and the calls waiting for a stream or poll.
@@ -236,6 +261,7 @@ private:
         QList<RecordedRequest> pollRequests;
         QList<RecordedRequest> commandRequests;
         QList<RecordedRequest> uploadRequests;
+        QList<ReceivedUpload> uploads;
         QList<RecordedRequest> errorReportRequests;
         QList<RecordedRequest> unknownRequests;
         QList<RecordedRequest> plainRequests;
@@ -254,6 +280,7 @@ private:
 
     QList<QPointer<StandInExchange>> m_streams; // oldest first
     QList<QPointer<StandInExchange>> m_heldStreamRequests;
+    QList<QPointer<StandInExchange>> m_heldUploads;
     // Ids keep growing across reset(): the console drops ids it has seen.
     qint64 m_lastPingId = 0;
     qint64 m_nextFrameId = 0;

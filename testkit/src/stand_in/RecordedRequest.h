@@ -4,6 +4,9 @@
 #include <QList>
 #include <QPair>
 #include <QUrlQuery>
+#include <memory>
+
+class StandInBodySink;
 
 // One HTTP request as a stand-in server received it.
 struct RecordedRequest
@@ -12,6 +15,8 @@ struct RecordedRequest
     QByteArray target; // path and query as sent
     QList<QPair<QByteArray, QByteArray>> headers; // in the order received
     QByteArray body;
+    // Set when the body went to a sink instead of into body (see StandInHttpServer).
+    std::shared_ptr<StandInBodySink> bodySink;
 
     QByteArray path() const;
     // Query items of the target, still percent-encoded, in order.

@@ -42,6 +42,57 @@ std::optional<ParsedHead> parseHead(const QByteArray &head)
 StandInHttpServer::StandInHttpServer(QObject *parent)
     : QTcpServer(parent)
 {
+    m_sinkReadTimer.setInterval(10);
+    connect(&m_sinkReadTimer, &QTimer::timeout, this, [this] {
+        const QList<QTcpSocket *> sockets = m_sinkBodies.keys();
+        for (QTcpSocket *socket : sockets)
+            feedSink(socket);
+    });
+}
+
+void StandInHttpServer::setSinkReadBytesPerTick(qint64 bytes)
+{
+    m_sinkReadBytesPerTick = bytes;
+    if (bytes == 0)
+        m_sinkReadTimer.stop();
+    else
+        m_sinkReadTimer.start();
+    for (auto it = m_sinkBodies.keyBegin(); it != m_sinkBodies.keyEnd(); ++it)
+        applyReadLimit(*it);
+    // Whatever waits is read now at the new pace.
+    const QList<QTcpSocket *> sockets = m_sinkBodies.keys();
+    for (QTcpSocket *socket : sockets)
+        QMetaObject::invokeMethod(this, [this, guarded = QPointer<QTcpSocket>(socket)] {
+            if (guarded)
+                feedSink(guarded);
+        }, Qt::QueuedConnection);
+}
+
+void StandInHttpServer::applyReadLimit(QTcpSocket *socket)
+{
+    // A small read buffer lets the sender feel the pace (TCP flow control).
+    socket->setReadBufferSize(m_sinkReadBytesPerTick == 0 ? 0 : std::max<qint64>(m_sinkReadBytesPerTick, 4096));
+}
+
+void StandInHttpServer::feedSink(QTcpSocket *socket)
+{
+    auto it = m_sinkBodies.find(socket);
+    if (it == m_sinkBodies.end())
+        return;
+    if (m_sinkReadBytesPerTick < 0)
+        return;
+    const qint64 limit = m_sinkReadBytesPerTick > 0 ? std::min(m_sinkReadBytesPerTick, it->remaining) : it->remaining;
+    const QByteArray data = socket->read(limit);
+    if (!data.isEmpty()) {
+        it->parsed.request.bodySink->take(data);
+        it->remaining -= data.size();
+    }
+    if (it->remaining > 0)
+        return;
+    const ParsedRequest parsed = it->parsed;
+    m_sinkBodies.erase(it);
+    socket->setReadBufferSize(0);
+    startExchange(socket, parsed);
 }
 
 void StandInHttpServer::setTlsConfiguration(const QSslConfiguration &configuration)
@@ -108,10 +159,16 @@ void StandInHttpServer::setUpConnection(QTcpSocket *socket)
 {
     m_sockets.append(socket);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        if (m_sinkBodies.contains(socket)) {
+            if (m_sinkReadBytesPerTick == 0)
+                feedSink(socket);
+            return;
+        }
         socket->setProperty(kBufferProperty, socket->property(kBufferProperty).toByteArray() + socket->readAll());
         processBuffer(socket);
     });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [this, socket] { m_sinkBodies.remove(socket); });
 }
 
 void StandInHttpServer::processBuffer(QTcpSocket *socket)
@@ -130,33 +187,57 @@ void StandInHttpServer::processBuffer(QTcpSocket *socket)
             return;
         }
         const qsizetype bodyStart = headEnd + 4;
+        std::shared_ptr<StandInBodySink> sink;
+        if (m_bodySinkFactory && parsed->bodyLength > 0)
+            sink = m_bodySinkFactory(parsed->request);
+        if (sink) {
+            const qsizetype now = std::min(buffer.size() - bodyStart, parsed->bodyLength);
+            sink->take(buffer.mid(bodyStart, now));
+            socket->setProperty(kBufferProperty, buffer.mid(bodyStart + now));
+            socket->setProperty(kBusyProperty, true);
+            parsed->request.bodySink = sink;
+            const ParsedRequest request{parsed->request, parsed->closeAfter};
+            if (now == parsed->bodyLength) {
+                startExchange(socket, request);
+                continue;
+            }
+            m_sinkBodies.insert(socket, SinkBody{request, parsed->bodyLength - now});
+            applyReadLimit(socket);
+            return;
+        }
         if (buffer.size() - bodyStart < parsed->bodyLength)
             return;
         parsed->request.body = buffer.mid(bodyStart, parsed->bodyLength);
         socket->setProperty(kBufferProperty, buffer.mid(bodyStart + parsed->bodyLength));
         socket->setProperty(kBusyProperty, true);
-        m_requests.append(parsed->request);
-
-        auto *exchange = new StandInExchange(socket, parsed->request, socket);
-        m_exchanges.append(exchange);
-        const bool closeAfter = parsed->closeAfter;
-        connect(exchange, &StandInExchange::answered, socket, [this, socket, closeAfter] {
-            socket->setProperty(kBusyProperty, false);
-            if (closeAfter) {
-                socket->disconnectFromHost();
-                return;
-            }
-            QMetaObject::invokeMethod(
-                this,
-                [this, guarded = QPointer<QTcpSocket>(socket)] {
-                    if (guarded)
-                        processBuffer(guarded);
-                },
-                Qt::QueuedConnection);
-        });
-        answer(exchange);
-        emit requestReceived(exchange);
+        startExchange(socket, ParsedRequest{parsed->request, parsed->closeAfter});
     }
+}
+
+void StandInHttpServer::startExchange(QTcpSocket *socket, const ParsedRequest &parsed)
+{
+    socket->setProperty(kBusyProperty, true);
+    m_requests.append(parsed.request);
+
+    auto *exchange = new StandInExchange(socket, parsed.request, socket);
+    m_exchanges.append(exchange);
+    const bool closeAfter = parsed.closeAfter;
+    connect(exchange, &StandInExchange::answered, socket, [this, socket, closeAfter] {
+        socket->setProperty(kBusyProperty, false);
+        if (closeAfter) {
+            socket->disconnectFromHost();
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, guarded = QPointer<QTcpSocket>(socket)] {
+                if (guarded)
+                    processBuffer(guarded);
+            },
+            Qt::QueuedConnection);
+    });
+    answer(exchange);
+    emit requestReceived(exchange);
 }
 
 void StandInHttpServer::answer(StandInExchange *exchange)

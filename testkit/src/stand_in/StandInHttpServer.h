@@ -2,11 +2,23 @@
 
 #include "stand_in/StandInExchange.h"
 
+#include <QHash>
 #include <QList>
 #include <QSslConfiguration>
 #include <QTcpServer>
+#include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
+
+// Takes a request body piece by piece as it arrives, so that large bodies
+// are not kept.
+class StandInBodySink
+{
+public:
+    virtual ~StandInBodySink() = default;
+    virtual void take(const QByteArray &data) = 0;
+};
 
 // A canned answer of a stand-in server.
 struct StandInResponse
@@ -52,6 +64,16 @@ public:
     void clearQueuedResponses() { m_queuedResponses.clear(); }
     void setDefaultResponse(const StandInResponse &response) { m_defaultResponse = response; }
 
+    // Asked with each request's head: a sink gets that request's body as it
+    // arrives (the recorded body stays empty, the request names the sink);
+    // null keeps the body as usual.
+    using BodySinkFactory = std::function<std::shared_ptr<StandInBodySink>(const RecordedRequest &head)>;
+    void setBodySinkFactory(const BodySinkFactory &factory) { m_bodySinkFactory = factory; }
+    // Bodies going to a sink are read at most this many bytes every 10 ms;
+    // 0 (the default) reads them as they come, a negative value reads nothing
+    // more until changed (a stalled server).
+    void setSinkReadBytesPerTick(qint64 bytes);
+
     QList<RecordedRequest> requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
     // Exchanges not answered yet whose connection is still open, oldest first.
@@ -70,6 +92,20 @@ private:
     void setUpConnection(QTcpSocket *socket);
     void processBuffer(QTcpSocket *socket);
     void answer(StandInExchange *exchange);
+    struct ParsedRequest
+    {
+        RecordedRequest request;
+        bool closeAfter = false;
+    };
+    void startExchange(QTcpSocket *socket, const ParsedRequest &parsed);
+    struct SinkBody
+    {
+        ParsedRequest parsed;
+        qint64 remaining = 0;
+    };
+    // Feeds what may be read now of the socket's body to its sink.
+    void feedSink(QTcpSocket *socket);
+    void applyReadLimit(QTcpSocket *socket);
 
     std::optional<QSslConfiguration> m_tlsConfiguration;
     Handler m_handler;
@@ -79,4 +115,8 @@ private:
     QList<QPointer<StandInExchange>> m_exchanges;
     QList<QPointer<QTcpSocket>> m_sockets;
     int m_acceptedConnectionCount = 0;
+    BodySinkFactory m_bodySinkFactory;
+    QHash<QTcpSocket *, SinkBody> m_sinkBodies;
+    qint64 m_sinkReadBytesPerTick = 0;
+    QTimer m_sinkReadTimer;
 };

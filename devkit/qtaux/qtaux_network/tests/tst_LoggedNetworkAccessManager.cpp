@@ -93,6 +93,11 @@ private slots:
                                    "&passwd=x#f"))
             << "https://h/p?a=1&connection-id=******&operatorPasswordMd5Hash=******&uploadKey=******"
                "&passwd=******";
+        QTest::newRow("masked upload keys")
+            << LNAM::toString(QUrl("https://h:8443/pre/file-transfer/upload/k%201/k2?ftid=ab12&connectionId=c"))
+            << "https://h:8443/pre/file-transfer/upload/******/******?ftid=ab12&connectionId=******";
+        QTest::newRow("bare upload route") << LNAM::toString(QUrl("https://h/file-transfer/upload"))
+                                           << "https://h/file-transfer/upload";
     }
 
     void textForms()

@@ -12,7 +12,9 @@
 // box. The tool bar's and the options pages' icons are black, so that the button style can tint
 // them; the lock keeps its own grey, and the side bar's row icons
 // (../../side_bar/resources/icons), drawn untinted, a mid grey that reads on
-// the light and the dark palette. Every file names its source in a
+// the light and the dark palette. The visitor list's icons
+// (../../visitor_list_view/resources) are black for the button style, except
+// the three chat-status marks, which keep a green, blue and orange of their own. Every file names its source in a
 // comment; the output is committed, so a build needs no registry.
 
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -27,6 +29,7 @@ const optionsDialogDir = join(here, '..', '..', 'options_dialog', 'resources');
 const paletteSettingsDir = join(here, '..', '..', '..', '..', 'devkit', 'palette_settings', 'palette_settings_gui', 'resources');
 const roomTabPaneDir = join(here, '..', '..', 'room_tab_pane', 'resources');
 const sideBarDir = join(here, '..', '..', 'side_bar', 'resources', 'icons');
+const visitorListDir = join(here, '..', '..', 'visitor_list_view', 'resources');
 
 // File, Tabler outline icon, colour, folder.
 const catalogue = [
@@ -67,6 +70,15 @@ const catalogue = [
   ['referrer-icon.svg', 'external-link', '#8c8c8c', sideBarDir],
   ['host-icon.svg', 'server', '#8c8c8c', sideBarDir],
   ['user-agent-string-icon.svg', 'code', '#8c8c8c', sideBarDir],
+  ['options-page-icon.svg', 'users-group', '#000000', visitorListDir],
+  ['toolbar/general-info.svg', 'id', '#000000', visitorListDir],
+  ['toolbar/navigations.svg', 'route', '#000000', visitorListDir],
+  ['toolbar/go-to-chat.svg', 'message-forward', '#000000', visitorListDir],
+  ['toolbar/proactive-chat.svg', 'message-plus', '#000000', visitorListDir],
+  ['toolbar/freeze-list.svg', 'snowflake', '#000000', visitorListDir],
+  ['icons/chat-in-my-room.svg', 'message-circle', '#2e9e3e', visitorListDir],
+  ['icons/chat-in-current-room.svg', 'message-dots', '#2f7fe0', visitorListDir],
+  ['icons/chat-in-foreign-room.svg', 'messages', '#e07800', visitorListDir],
 ];
 
 const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;

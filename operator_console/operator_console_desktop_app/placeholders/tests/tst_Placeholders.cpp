@@ -2,7 +2,6 @@
 #include "live_update/LiveUpdate.h"
 #include "options/OptionsDialog.h"
 #include "options_gui_kit/OptionsWidget.h"
-#include "room_actions/RoomActionsPlaceholder.h"
 #include "sounds/NotificationSoundPlayer.h"
 
 #include "OcTest.h"
@@ -12,8 +11,6 @@
 #include "config/Config.h"
 #include "config/EventConfig.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -81,17 +78,6 @@ private slots:
 
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         QCOMPARE(widget->profile(), profile());
-    }
-
-    void roomActionsAreDisabledAndStayOutOfMenus()
-    {
-        std::unique_ptr<RoomActions> actions(RoomActions::create(12, nullptr, nullptr));
-        QCOMPARE(actions->roomId(), 12);
-        QVERIFY(!actions->leaveRoomAction()->isEnabled());
-        QVERIFY(!actions->copyNicknameAction()->isEnabled());
-        QMenu menu;
-        actions->fillContextMenu(&menu);
-        QVERIFY(menu.actions().isEmpty());
     }
 
     void cornerNotificationsShowNothing()

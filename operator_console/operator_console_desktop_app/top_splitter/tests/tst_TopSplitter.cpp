@@ -17,7 +17,7 @@
 
 #include "canned_responses/CannedResponsesView.h"
 #include "ui_prefs/UiPrefs.h"
-#include "visitor_views/InfoPane.h"
+#include "info_pane/InfoPane.h"
 
 #include <QApplication>
 #include <QPointer>

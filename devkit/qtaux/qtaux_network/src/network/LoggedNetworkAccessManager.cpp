@@ -140,8 +140,7 @@ QString LoggedNetworkAccessManager::toString(const QNetworkRequest &request)
     QString text = QStringLiteral("QNetworkRequest[");
     if (hasNetworkRequestId(request))
         text += QStringLiteral("id=") + QString::number(networkRequestId(request)) + QStringLiteral(", ");
-    text += QStringLiteral("url=")
-            + request.url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    text += QStringLiteral("url=") + toString(request.url().adjusted(QUrl::RemoveQuery));
     return text + QLatin1Char(']');
 }
 
@@ -231,6 +230,16 @@ QString LoggedNetworkAccessManager::toString(const NetworkAccessErrorList &error
 QString LoggedNetworkAccessManager::toString(const QUrl &url)
 {
     QUrl masked = url;
+    // The two segments after the upload route are the keys of a chat room's uploads.
+    static const QString uploadRoute = QStringLiteral("/file-transfer/upload/");
+    const QString path = url.path(QUrl::FullyEncoded);
+    const qsizetype route = path.indexOf(uploadRoute);
+    if (route >= 0) {
+        QStringList keys = path.mid(route + uploadRoute.size()).split(QLatin1Char('/'));
+        for (int i = 0; i < keys.size() && i < 2; ++i)
+            keys[i] = QStringLiteral("******");
+        masked.setPath(path.left(route + uploadRoute.size()) + keys.join(QLatin1Char('/')), QUrl::StrictMode);
+    }
     if (url.hasQuery()) {
         QUrlQuery query(url);
         QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyEncoded);

@@ -62,6 +62,10 @@ TEXT_MESSAGE_PANE_PHRASE(proceed, "Proceed?", "Продолжить?", "是否�
                          "Tiếp tục?")
 TEXT_MESSAGE_PANE_PHRASE(yes, "Yes", "Да", "是", "Ja", "Oui", "Có")
 TEXT_MESSAGE_PANE_PHRASE(no, "No", "Нет", "否", "Nein", "Non", "Không")
+TEXT_MESSAGE_PANE_PHRASE(imageCouldNotBeSaved, "The image could not be saved to \"%1\".",
+                         "Не удалось сохранить изображение в «%1».", "无法将图片保存到“%1”。",
+                         "Das Bild konnte nicht unter „%1“ gespeichert werden.",
+                         "Impossible d'enregistrer l'image dans « %1 ».", "Không thể lưu hình ảnh vào \"%1\".")
 TEXT_MESSAGE_PANE_PHRASE(copyNickname, "Copy Nickname", "Копировать никнейм", "复制昵称", "Nickname kopieren",
                          "Copier le pseudo", "Sao chép biệt danh")
 

@@ -28,6 +28,8 @@ public:
     static const QString& yes();
     static const QString& no();
     static const QString& copyNickname();
+    // "%1" is the file's path.
+    static const QString& imageCouldNotBeSaved();
 };
 
 } // namespace text_message_pane_impl

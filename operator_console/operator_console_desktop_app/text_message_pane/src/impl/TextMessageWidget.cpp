@@ -238,10 +238,23 @@ void TextMessageWidget::paintEvent(QPaintEvent*)
     }
 }
 
-void TextMessageWidget::resizeEvent(QResizeEvent* event)
+void TextMessageWidget::fitContent(int width)
 {
     const qreal factor = useLeftAlignedChatLayout() ? 1.0 : 0.8;
-    m_contentWidget->setAvailableWidth((rect() - bubbleMargins()).width() * factor);
+    const QMargins margins = bubbleMargins();
+    m_contentWidget->setAvailableWidth((width - margins.left() - margins.right()) * factor);
+}
+
+int TextMessageWidget::fitToWidth(int width)
+{
+    fitContent(width);
+    layout()->invalidate();
+    return layout()->sizeHint().height();
+}
+
+void TextMessageWidget::resizeEvent(QResizeEvent* event)
+{
+    fitContent(width());
     QWidget::resizeEvent(event);
 }
 

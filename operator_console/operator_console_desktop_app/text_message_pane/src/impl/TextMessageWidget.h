@@ -40,6 +40,9 @@ public:
 
     const TextMessageWidgetData& data() const { return m_data; }
     void setNickNameVisible(bool visible);
+    // Lays the content out for the width and returns the height the widget
+    // then needs; a list that places its widgets itself measures with it.
+    int fitToWidth(int width);
 
     QString messageText() const;
     bool hasSelection() const;
@@ -73,6 +76,7 @@ private:
     bool isSystemMessage() const { return m_data.m_authorType == TextMessageWidgetData::SystemAuthor; }
     bool isEdited() const { return m_data.m_editedUtcMillis != 0; }
     void setUpChildren();
+    void fitContent(int width);
     void buildLayout();
     QColor bubbleColor() const;
     QPainterPath bubblePath(const QRect& rect) const;

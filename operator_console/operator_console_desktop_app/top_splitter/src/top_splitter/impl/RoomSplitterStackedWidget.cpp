@@ -3,7 +3,7 @@
 #include "top_splitter/impl/SplitterPrefs.h"
 
 #include "input_pane/InputPane.h"
-#include "message_pane/TextMessagePane.h"
+#include "TextMessagePane.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"

@@ -1,0 +1,43 @@
+#include "room_actions/impl/AbstractRoomAction.h"
+
+#include "view_context/ViewContext.h"
+
+#include "model_core/Model.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_events/RoomModelEvents.h"
+
+namespace room_actions_impl {
+
+AbstractRoomAction::AbstractRoomAction(qint64 roomId, ViewContext* viewContext, const QString& text,
+                                       QObject* parent)
+    : QAction(text, parent)
+    , m_roomId(roomId)
+    , m_viewContext(viewContext)
+{
+    Room* existing = room();
+    setEnabled(existing != nullptr);
+    if (existing != nullptr)
+        connect(existing, &QObject::destroyed, this, [this] { setEnabled(false); });
+}
+
+Room* AbstractRoomAction::room() const
+{
+    return m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
+}
+
+bool AbstractRoomAction::isRoomEvent(const ModelEvent& event) const
+{
+    return event.type() == ModelEventType::RoomRelationTypeChangedModelEvent
+        && static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId;
+}
+
+void AbstractRoomAction::onRoomEvents(const std::function<void()>& handler)
+{
+    connect(m_viewContext->model(), &Model::modelEvent, this, [this, handler](const ModelEvent& event) {
+        if (isRoomEvent(event))
+            handler();
+    });
+}
+
+} // namespace room_actions_impl

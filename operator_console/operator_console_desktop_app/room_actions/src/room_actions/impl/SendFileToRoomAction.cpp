@@ -1,0 +1,77 @@
+#include "room_actions/impl/SendFileToRoomAction.h"
+
+#include "room_actions/RoomActionsPhrases.h"
+
+#include "view_context/ViewContext.h"
+
+#include "config/GeneralConfig.h"
+#include "model_core/Model.h"
+#include "model_core/ModelUtil.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_events/RoomModelEvents.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLoggingCategory>
+
+namespace room_actions_impl {
+
+SendFileToRoomAction::SendFileToRoomAction(qint64 roomId, ViewContext* viewContext, QObject* parent)
+    : QAction(RoomActionsPhrases::sendFile(), parent)
+    , m_roomId(roomId)
+    , m_viewContext(viewContext)
+{
+    setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    connect(this, &QAction::triggered, this, &SendFileToRoomAction::onTriggered);
+    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+        if (event.type() == ModelEventType::RoomRelationTypeChangedModelEvent
+            && static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId)
+            adjust();
+    });
+    adjust();
+}
+
+QString SendFileToRoomAction::startFolder(const QString& rememberedFolder)
+{
+    return QDir(rememberedFolder).exists() ? rememberedFolder : QDir::homePath();
+}
+
+void SendFileToRoomAction::adjust()
+{
+    setEnabled(false);
+    const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
+    if (room == nullptr) {
+        qCritical().noquote() << ModelUtil::roomNotFoundText(m_roomId);
+        return;
+    }
+    setEnabled(!room->isProactive() && room->relationType() == RoomRelationType::Talker);
+}
+
+void SendFileToRoomAction::onTriggered()
+{
+    if (m_viewContext->model()->roomPool()->roomByRoomId(m_roomId) == nullptr) {
+        qCritical().noquote() << ModelUtil::roomNotFoundText(m_roomId);
+        return;
+    }
+    // The room, and with it this action, may go while the dialog is open:
+    // only locals are used from here on.
+    ViewContext* context = m_viewContext;
+    const qint64 roomId = m_roomId;
+    QFileDialog dialog(context->mainWindowWidget(), RoomActionsPhrases::chooseFileToSend(),
+                       startFolder(GeneralConfig::getFrom(context->profile()).sendFileDirPath()), QString());
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return;
+    const QString folder = dialog.directory().absolutePath();
+    emit context->sendFilesToRoomRequested(roomId, files);
+    // Read again: other settings may have changed while the dialog was open.
+    GeneralConfig config = GeneralConfig::getFrom(context->profile());
+    config.setSendFileDirPath(folder);
+    config.saveTo(context->profile());
+}
+
+} // namespace room_actions_impl
