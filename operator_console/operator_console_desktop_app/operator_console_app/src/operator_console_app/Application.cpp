@@ -33,7 +33,7 @@
 #include "MPalette.h"
 #include "profile_manager/ProfileManager.h"
 #include "ui_prefs/WidgetUiPrefsKeeper.h"
-#include "warm_ups/WarmUps.h"
+#include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 #include "widget_util/WidgetUtil.h"
 
 #include <QDebug>
