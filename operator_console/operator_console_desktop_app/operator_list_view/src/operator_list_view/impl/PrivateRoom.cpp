@@ -8,7 +8,9 @@ namespace operator_list_view_impl {
 
 Room* privateRoomWith(const Model* model, const Operator* op)
 {
-    if (op == nullptr)
+    // The logged-in operator has no private room with itself: the lookup
+    // would take any room of it and one other talker.
+    if (op == nullptr || op->operatorSessionId() == model->myOperatorSessionId())
         return nullptr;
     return model->roomPool()->roomByTalkerSessionIds(op->operatorSessionId(), model->myOperatorSessionId());
 }
