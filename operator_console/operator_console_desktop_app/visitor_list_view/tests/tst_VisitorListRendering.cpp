@@ -19,6 +19,7 @@
 #include "MStyle.h"
 #include "mcombo_box/MComboBox.h"
 #include "options_gui_kit/OptionsWidget.h"
+#include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -54,11 +55,23 @@ private:
 
     static void fill(ViewContext* context)
     {
+        // The browser and system come from the program's user-agent parser; the
+        // first is the chat-server stand-in's visitor.
         const QList<QStringList> rows = {
-            {"DE", "Bavaria", "Munich", "203.0.113.7", "Firefox 120", "Linux", "https://shop.example/cart"},
-            {"FR", "Normandy", "Rouen", "198.51.100.23", "Chrome 119", "Windows 10", "https://shop.example/"},
-            {"US", "Texas", "Austin", "2001:db8::17", "Safari 17", "macOS 14", "https://shop.example/help/faq"},
-            {"JP", "Tokyo", "Tokyo", "192.0.2.44", "Edge 120", "Windows 11", "https://shop.example/shoes?size=42"},
+            {"DE", "Bavaria", "Munich", "203.0.113.7",
+             "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0", "https://shop.example/cart"},
+            {"FR", "Normandy", "Rouen", "198.51.100.23",
+             "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/119.0.0.0 "
+             "Safari/537.36",
+             "https://shop.example/"},
+            {"US", "Texas", "Austin", "2001:db8::17",
+             "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.2 "
+             "Safari/605.1.15",
+             "https://shop.example/help/faq"},
+            {"JP", "Tokyo", "Tokyo", "192.0.2.44",
+             "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 "
+             "Safari/537.36 Edg/120.0.2210.91",
+             "https://shop.example/shoes?size=42"},
         };
         for (int i = 0; i < rows.size(); ++i) {
             const QStringList& row = rows.at(i);
@@ -66,10 +79,11 @@ private:
             data.geo = GeoLocationInfo(1, 2, row.at(0), row.at(1), row.at(2), "1000" + QString::number(i), 60 * i, 0,
                                        "Example Telecom", "telecom.example");
             data.hostName = QStringLiteral("host-%1.example.net").arg(i + 1);
-            data.userAgentSummary = Visitor::UserAgentSummary(row.at(4), square(QColor(230, 120, 30)), row.at(5),
-                                                              square(QColor(40, 120, 220)));
-            data.userAgent = "Mozilla/5.0 (X11; Linux x86_64) Gecko/20100101 " + row.at(4);
-            data.pages = {"https://shop.example/", row.at(6)};
+            data.userAgent = row.at(4);
+            const UserAgentInfo info = user_agent_http_header_parser::parse(data.userAgent);
+            data.userAgentSummary = Visitor::UserAgentSummary(info.browserDisplayText(), info.browserIcon(),
+                                                              info.osDisplayText(), info.osIcon());
+            data.pages = {"https://shop.example/", row.at(5)};
             data.referrer = i == 0 ? "https://search.example/?q=red+shoes" : "Unknown";
             if (i == 0)
                 data.referrerSummary = Visitor::IconTextSummary("Search", square(QColor(30, 160, 60)), "red shoes");

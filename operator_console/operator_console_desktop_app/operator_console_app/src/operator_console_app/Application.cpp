@@ -31,6 +31,7 @@
 #include "MPalette.h"
 #include "profile_manager/ProfileManager.h"
 #include "ui_prefs/WidgetUiPrefsKeeper.h"
+#include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 #include "warm_ups/WarmUps.h"
 #include "widget_util/WidgetUtil.h"
 

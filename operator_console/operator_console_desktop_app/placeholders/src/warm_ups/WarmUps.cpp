@@ -2,15 +2,6 @@
 
 #include <QThreadPool>
 
-namespace user_agent_http_header_parser {
-
-void warmUp()
-{
-    QThreadPool::globalInstance()->start([]() {});
-}
-
-} // namespace user_agent_http_header_parser
-
 namespace referrer_http_header_parser {
 
 void warmUp()
