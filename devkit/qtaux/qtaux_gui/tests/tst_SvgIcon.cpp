@@ -47,6 +47,7 @@ private slots:
     void imageSizeAndRatio_data();
     void imageSizeAndRatio();
     void aspectRatioModes();
+    void changedImageLeavesLaterRenderingsAlone();
     void equality();
     void toIcon();
     void rendersOnSeveralThreads();
@@ -168,6 +169,20 @@ void TestSvgIcon::aspectRatioModes()
     const QImage stretched = banner.toImage(QSize(20, 20), Qt::IgnoreAspectRatio);
     QCOMPARE(stretched.pixel(10, 2), qRgb(255, 0, 0));
     QCOMPARE(stretched.pixel(10, 17), qRgb(255, 0, 0));
+}
+
+void TestSvgIcon::changedImageLeavesLaterRenderingsAlone()
+{
+    // Renderings of one drawing at one size are shared; a caller's change stays its own.
+    const SvgIcon square = SvgIcon::fromData(tst_svg_icon_cpp::blackSquare);
+    QImage first = square.toImage(QSize(16, 16), Qt::KeepAspectRatio);
+    const QImage original = first.copy();
+    first.fill(Qt::green);
+    QImage second = square.toImage(QSize(16, 16), Qt::KeepAspectRatio);
+    QCOMPARE(second, original);
+    second.setDevicePixelRatio(2);
+    QCOMPARE(square.toImage(QSize(16, 16), Qt::KeepAspectRatio).devicePixelRatio(), 1.0);
+    QCOMPARE(square.toImage(QSize(16, 16), Qt::KeepAspectRatio), original);
 }
 
 void TestSvgIcon::equality()
