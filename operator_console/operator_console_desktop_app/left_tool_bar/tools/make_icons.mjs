@@ -15,7 +15,8 @@
 // (../../side_bar/resources/icons), drawn untinted, a mid grey that reads on
 // the light and the dark palette. The visitor list's icons
 // (../../visitor_list_view/resources) are black for the button style, except
-// the three chat-status marks, which keep a green, blue and orange of their own. Every file names its source in a
+// the three chat-status marks, which keep a green, blue and orange of their own. The operator list's
+// button and page icons (../../operator_list_view/resources) are black too. Every file names its source in a
 // comment; the output is committed, so a build needs no registry.
 
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -32,6 +33,7 @@ const roomTabPaneDir = join(here, '..', '..', 'room_tab_pane', 'resources');
 const sideBarDir = join(here, '..', '..', 'side_bar', 'resources', 'icons');
 const inputPaneDir = join(here, '..', '..', 'input_pane', 'resources', 'icons');
 const visitorListDir = join(here, '..', '..', 'visitor_list_view', 'resources');
+const operatorListDir = join(here, '..', '..', 'operator_list_view', 'resources');
 
 // File, Tabler outline icon, colour, folder.
 const catalogue = [
@@ -94,6 +96,12 @@ const catalogue = [
   ['icons/chat-in-my-room.svg', 'message-circle', '#2e9e3e', visitorListDir],
   ['icons/chat-in-current-room.svg', 'message-dots', '#2f7fe0', visitorListDir],
   ['icons/chat-in-foreign-room.svg', 'messages', '#e07800', visitorListDir],
+  ['call-icon.svg', 'phone', '#000000', operatorListDir],
+  ['invite-icon.svg', 'user-plus', '#000000', operatorListDir],
+  ['mail-to-icon.svg', 'mail', '#000000', operatorListDir],
+  ['options-icon.svg', 'settings', '#000000', operatorListDir],
+  ['switch-to-room-icon.svg', 'message-forward', '#000000', operatorListDir],
+  ['options-page-icon.svg', 'headset', '#000000', operatorListDir],
 ];
 
 const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;

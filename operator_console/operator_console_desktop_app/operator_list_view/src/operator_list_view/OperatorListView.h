@@ -2,17 +2,20 @@
 
 #include <QWidget>
 
+class OptionsPage;
+class OptionsWidget;
 class ViewContext;
 
-// Stands in for the operator list (the info pane's Team page) until the
-// operators are built: an empty page.
+// The operator list as other views see it: the table of the company's
+// operators with its tool bar and menus.
 class OperatorListView : public QWidget
 {
     Q_OBJECT
 
 public:
     static OperatorListView* create(ViewContext* viewContext, QWidget* parent);
+    static OptionsPage* createOptionsPage(OptionsWidget* optionsWidget);
 
-private:
+protected:
     explicit OperatorListView(QWidget* parent);
 };
