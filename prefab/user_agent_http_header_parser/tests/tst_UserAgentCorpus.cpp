@@ -3,8 +3,9 @@
 #include "MessageCapture.h"
 
 #include "OcTest.h"
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTest>
 
 using namespace user_agent_http_header_parser;
@@ -23,7 +24,8 @@ private slots:
 
 void TestUserAgentCorpus::wholeCorpusParses()
 {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/corpus.txt")));
+    // The build copies the corpus beside the test program.
+    QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("corpus.txt")));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QStringList userAgents = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(userAgents.size(), 30366);

@@ -91,6 +91,7 @@ private slots:
     void visitorPoolLoading();
     void headersAreParsedOnlyWhenNewOrChanged();
     void programParserFillsBrowserAndSystem();
+    void programParserFillsReferrerSource();
     void visitorUpdateCutInPagesLeavesPool();
     void navigations();
     void caughtVisitors();
@@ -256,8 +257,24 @@ void TestTalkerAndVisitorEvents::programParserFillsBrowserAndSystem()
     QCOMPARE(summary.osDisplayText(), QStringLiteral("Ubuntu (x64)"));
     QVERIFY(!summary.browserIcon().isNull());
     QVERIFY(!summary.osIcon().isNull());
-    // The referrer half recognises nothing yet.
+    // "http://ref/" is no source the referrer parser knows.
     QCOMPARE(pVisitor->referrerSummary().name(), QString());
+    QCOMPARE(fixture.takeLog(), QStringList());
+}
+
+void TestTalkerAndVisitorEvents::programParserFillsReferrerSource()
+{
+    EventHandlerFixture fixture;
+    fixture.model.visitorPool()->setVisitorMonitoringOn();
+    fixture.send("VisitorUpdateEvent",
+                 argsString(visitorArgs("8", "agent", "http://www.google.com/search?q=Red%20Shoes")));
+
+    const Visitor* pVisitor = fixture.model.visitorPool()->visitorByVisitorId(8);
+    QVERIFY(pVisitor);
+    const Visitor::IconTextSummary& summary = pVisitor->referrerSummary();
+    QCOMPARE(summary.name(), QStringLiteral("Google"));
+    QCOMPARE(summary.text(), QStringLiteral("red shoes"));
+    QVERIFY(!summary.icon().isNull());
     QCOMPARE(fixture.takeLog(), QStringList());
 }
 

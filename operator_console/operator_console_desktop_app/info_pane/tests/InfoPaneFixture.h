@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeActionSets.h"
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
 
@@ -28,6 +29,9 @@ inline ViewContext* createViewContext()
         return network;
     }, nullptr);
     viewContext->setCoreActions(new FakeCoreActions(viewContext));
+    // The Team page's invite button asks for the current room's actions.
+    QObject::connect(viewContext, &ViewContext::createRoomActionsRequested, viewContext,
+                     [](qint64 roomId, RoomActions** out) { *out = new fake_action_sets::FakeRoomActions(roomId); });
     return viewContext;
 }
 

@@ -367,7 +367,7 @@ private slots:
             config->setShowBrowserName(false);
         });
         QCOMPARE(text(0, VisitorTableColumn::LocationColumn), QString());
-        QCOMPARE(tip(VisitorTableColumn::LocationColumn), QStringLiteral("FR, Normandy, Rouen, 76000"));
+        QCOMPARE(tip(VisitorTableColumn::LocationColumn), QStringLiteral("France, Normandy, Rouen, 76000"));
         QCOMPARE(tip(VisitorTableColumn::BrowserColumn), QStringLiteral("Firefox 120"));
         QCOMPARE(tip(VisitorTableColumn::OsColumn), QStringLiteral("Linux"));
         QCOMPARE(tip(VisitorTableColumn::HostColumn), QString());

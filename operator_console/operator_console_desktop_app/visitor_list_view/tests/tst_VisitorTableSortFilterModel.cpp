@@ -112,8 +112,8 @@ private slots:
         // Equal texts keep the model's order both ways.
         QCOMPARE(order(VisitorTableColumn::UserAgentColumn), QList<qint64>({1, 2, 3, 4}));
         QCOMPARE(order(VisitorTableColumn::UserAgentColumn, Qt::DescendingOrder), QList<qint64>({1, 2, 3, 4}));
-        // With names shown, the empty text first.
-        QCOMPARE(order(VisitorTableColumn::LocationColumn), QList<qint64>({3, 2, 4, 1}));
+        // With names shown (Austria, Germany, Switzerland), the empty text first.
+        QCOMPARE(order(VisitorTableColumn::LocationColumn), QList<qint64>({3, 2, 1, 4}));
         changeConfig([](VisitorTableConfig* config) { config->setShowCountryName(false); });
         QCOMPARE(order(VisitorTableColumn::LocationColumn), QList<qint64>({3, 2, 4, 1}));
     }

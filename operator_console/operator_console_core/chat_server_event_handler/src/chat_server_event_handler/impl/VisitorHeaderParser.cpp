@@ -1,5 +1,6 @@
 #include "chat_server_event_handler/impl/VisitorHeaderParser.h"
 
+#include "ReferrerHttpHeaderParser.h"
 #include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 
 #include <QImage>
@@ -19,9 +20,11 @@ public:
                                          info.osIcon());
     }
 
-    Visitor::IconTextSummary referrerSummary(const QString&) const override
+    // The source's display name and icon, and the search phrase.
+    Visitor::IconTextSummary referrerSummary(const QString& referrer) const override
     {
-        return Visitor::IconTextSummary(QString(), QImage(), QString());
+        const ReferrerInfo info = referrer_http_header_parser::parse(referrer);
+        return Visitor::IconTextSummary(info.name(), info.icon(), info.searchPhrase());
     }
 };
 

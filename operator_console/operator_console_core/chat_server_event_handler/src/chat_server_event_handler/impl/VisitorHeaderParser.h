@@ -8,8 +8,7 @@ namespace chat_server_event_handler_impl {
 
 // What the visitor update needs of the user-agent and referrer parsers: the
 // display summaries of a visitor's browser and system and of the page that
-// sent the visitor. The process-wide parser asks the program's parsers; the
-// referrer half still recognises nothing and gives an empty summary.
+// sent the visitor. The process-wide parser asks the program's parsers.
 class VisitorHeaderParser
 {
 public:

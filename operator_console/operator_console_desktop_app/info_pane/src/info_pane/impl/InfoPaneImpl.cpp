@@ -9,7 +9,7 @@
 #include "PaintUtil.h"
 #include "application_config_core/Profile.h"
 #include "geo_location_map/GeoLocationMapView.h"
-#include "operators/OperatorListView.h"
+#include "operator_list_view/OperatorListView.h"
 #include "ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"
 #include "visitor_list_view/VisitorListView.h"

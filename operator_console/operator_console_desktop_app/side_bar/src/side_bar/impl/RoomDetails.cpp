@@ -8,7 +8,7 @@
 #include "side_bar/impl/RoomDetailsTextLabel.h"
 #include "side_bar/impl/SideBarPhrases.h"
 
-#include "country_info/CountryInfo.h"
+#include "CountryInfo.h"
 #include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 
 #include "FontUtil.h"
@@ -186,7 +186,7 @@ void RoomDetails::updateFromVisitor()
         if (!part.isEmpty())
             parts.append(part);
     }
-    m_generalInfo->setLocation(country.flagImage(), parts.join(QStringLiteral(", ")));
+    m_generalInfo->setLocation(country.countryFlag(), parts.join(QStringLiteral(", ")));
 
     const QDateTime localTime = QDateTime::currentDateTimeUtc().addSecs(
         (static_cast<qint64>(geo.timeZoneOffsetMins()) + geo.dayLightSavingMins()) * 60);

@@ -4,7 +4,7 @@
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 
 #include "config/VisitorTableConfig.h"
-#include "country_info/CountryInfo.h"
+#include "CountryInfo.h"
 #include "model_core/Model.h"
 #include "model_entities/Visitor.h"
 #include "prime/Assertion.h"
@@ -111,7 +111,7 @@ QPixmap locationIcon(const Provider& p)
 {
     if (!p.config()->showCountryFlag())
         return QPixmap();
-    return Provider::sharedPixmap(findCountryInfoByCountryCode(p.visitor()->geoLocationInfo().countryCode()).flagImage());
+    return Provider::sharedPixmap(findCountryInfoByCountryCode(p.visitor()->geoLocationInfo().countryCode()).countryFlag());
 }
 
 QPixmap chatStatusIcon(const Provider& p) { return p.chatStatusColumnIcon(); }
