@@ -1,5 +1,6 @@
 #include "live_update/impl/LiveUpdatePhrases.h"
 
+#include "internationalization/CommonPhrases.h"
 #include "internationalization/Tr.h"
 
 namespace live_update_impl {
@@ -266,28 +267,12 @@ QString LiveUpdatePhrases::isCriticalLabel()
 
 QString LiveUpdatePhrases::yes()
 {
-    static const Tr tr({
-        {Tr::German, "Ja"},
-        {Tr::English, "Yes"},
-        {Tr::French, "Oui"},
-        {Tr::Russian, "Да"},
-        {Tr::Vietnamese, "Có"},
-        {Tr::Chinese, "是"},
-    });
-    return tr.text();
+    return CommonPhrases::yes();
 }
 
 QString LiveUpdatePhrases::no()
 {
-    static const Tr tr({
-        {Tr::German, "Nein"},
-        {Tr::English, "No"},
-        {Tr::French, "Non"},
-        {Tr::Russian, "Нет"},
-        {Tr::Vietnamese, "Không"},
-        {Tr::Chinese, "否"},
-    });
-    return tr.text();
+    return CommonPhrases::no();
 }
 
 QString LiveUpdatePhrases::downloadAndInstall()
@@ -318,15 +303,7 @@ QString LiveUpdatePhrases::tryDownloadAgain()
 
 QString LiveUpdatePhrases::cancel()
 {
-    static const Tr tr({
-        {Tr::German, "Abbrechen"},
-        {Tr::English, "Cancel"},
-        {Tr::French, "Annuler"},
-        {Tr::Russian, "Отмена"},
-        {Tr::Vietnamese, "Hủy"},
-        {Tr::Chinese, "取消"},
-    });
-    return tr.text();
+    return CommonPhrases::cancel();
 }
 
 QString LiveUpdatePhrases::retrievingChecksum()
