@@ -2,7 +2,8 @@
 // bar's lock (../../status_bar/resources/lock-icon.svg), the options pages'
 // tab icons (../../options_dialog/resources) and the palette page's icon
 // (devkit/palette_settings/palette_settings_gui/resources) and the room tabs'
-// leave button (../../room_tab_pane/resources) from the Tabler
+// leave button (../../room_tab_pane/resources) and the corner notifications'
+// icons (../../corner_notifications/resources) from the Tabler
 // icon set (@tabler/icons, MIT licence), pinned in package.json and
 // package-lock.json:
 //
@@ -27,6 +28,7 @@ const optionsDialogDir = join(here, '..', '..', 'options_dialog', 'resources');
 const paletteSettingsDir = join(here, '..', '..', '..', '..', 'devkit', 'palette_settings', 'palette_settings_gui', 'resources');
 const roomTabPaneDir = join(here, '..', '..', 'room_tab_pane', 'resources');
 const sideBarDir = join(here, '..', '..', 'side_bar', 'resources', 'icons');
+const cornerNotificationsDir = join(here, '..', '..', 'corner_notifications', 'resources');
 
 // File, Tabler outline icon, colour, folder.
 const catalogue = [
@@ -67,6 +69,17 @@ const catalogue = [
   ['referrer-icon.svg', 'external-link', '#8c8c8c', sideBarDir],
   ['host-icon.svg', 'server', '#8c8c8c', sideBarDir],
   ['user-agent-string-icon.svg', 'code', '#8c8c8c', sideBarDir],
+  ['new-visitor-icon.svg', 'user-plus', '#2f7fd8', cornerNotificationsDir],
+  ['message-icon.svg', 'message-circle', '#2f7fd8', cornerNotificationsDir],
+  ['operator-icon.svg', 'headset', '#2f7fd8', cornerNotificationsDir],
+  ['operator-online-icon.svg', 'circle-check', '#2e9e44', cornerNotificationsDir],
+  ['operator-offline-icon.svg', 'circle-x', '#c62828', cornerNotificationsDir],
+  ['operator-away-icon.svg', 'clock', '#e0a000', cornerNotificationsDir],
+  ['visitor-icon.svg', 'phone-incoming', '#2e9e44', cornerNotificationsDir],
+  ['file-icon.svg', 'file', '#8c8c8c', cornerNotificationsDir],
+  ['info-icon.svg', 'info-circle', '#2f7fd8', cornerNotificationsDir],
+  ['offline-icon.svg', 'plug-connected-x', '#c62828', cornerNotificationsDir],
+  ['online-icon.svg', 'plug-connected', '#2e9e44', cornerNotificationsDir],
 ];
 
 const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;

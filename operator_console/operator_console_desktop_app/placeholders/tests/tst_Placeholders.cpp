@@ -1,4 +1,3 @@
-#include "corner_notifications/CornerNotifications.h"
 #include "live_update/LiveUpdate.h"
 #include "options/OptionsDialog.h"
 #include "options_gui_kit/OptionsWidget.h"
@@ -78,15 +77,6 @@ private slots:
 
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         QCOMPARE(widget->profile(), profile());
-    }
-
-    void cornerNotificationsShowNothing()
-    {
-        QObject owner;
-        CornerNotifications* notifications = CornerNotifications::create(nullptr, &owner);
-        QCOMPARE(notifications->parent(), &owner);
-        notifications->showNewVisitorNotification({1, 2});
-        notifications->showNewCallNotification(3);
     }
 };
 
