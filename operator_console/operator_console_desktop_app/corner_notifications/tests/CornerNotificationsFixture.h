@@ -27,6 +27,7 @@
 
 #include "MPalette.h"
 
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -99,10 +100,10 @@ inline void settleNotifications()
     }
 }
 
-class MainWindow
+class TestWindow
 {
 public:
-    explicit MainWindow(MPalette* palette = nullptr)
+    explicit TestWindow(MPalette* palette = nullptr)
         : m_window(std::make_unique<QWidget>())
     {
         m_viewContext.reset(new ViewContext(defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
@@ -118,9 +119,10 @@ public:
         m_viewContext->setMainWindowWidget(m_window.get());
         m_window->resize(300, 200);
         model()->onStartOperatorConsoleStateLoading(1, 2, QStringLiteral("Me"), QStringLiteral("key"), false);
+        model()->visitorPool()->setVisitorMonitoringOn();
     }
 
-    ~MainWindow()
+    ~TestWindow()
     {
         m_window.reset();
         m_viewContext.reset();
@@ -150,7 +152,9 @@ public:
     void addVisitor(qint64 visitorId, const QString& ipAddress, const GeoLocationInfo& location)
     {
         model()->visitorPool()->addOrUpdateVisitor(VisitorSnapshot(visitorId, 1, QString(), QString(), ipAddress,
-                                                                   QString(), QString(), {}, VisitorCustomFields(),
+                                                                   QString(), QString(),
+                                                                   {WebPage(1, QStringLiteral("http://a"), 0, 0)},
+                                                                   VisitorCustomFields(),
                                                                    location, 1));
     }
 

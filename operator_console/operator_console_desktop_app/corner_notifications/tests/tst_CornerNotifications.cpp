@@ -45,7 +45,7 @@ private slots:
 
     void everyCallMakesANewNotification()
     {
-        MainWindow window;
+        TestWindow window;
         window.addRoom(5, RoomStatus::Regular);
         window.addVisitor(1, QStringLiteral("10.0.0.1"), GeoLocationInfo());
         model_fixture::setOperators(window.model(), {OperatorPresenceStatus::Away});
@@ -68,7 +68,7 @@ private slots:
 
     void aNinthNotificationIsNotShown()
     {
-        MainWindow window;
+        TestWindow window;
         window.addVisitor(1, QStringLiteral("10.0.0.1"), GeoLocationInfo());
         CornerNotifications* service = CornerNotifications::create(window.viewContext(), window.window());
         for (int i = 0; i < 8; ++i)
@@ -91,7 +91,7 @@ private slots:
     {
         QFETCH(bool, doNotShowIfActive);
         setEventsOptions([&](EventsConfig& c) { c.newVisitor().setDoNotShowNotificationIfActive(doNotShowIfActive); });
-        MainWindow window;
+        TestWindow window;
         window.addVisitor(1, QStringLiteral("10.0.0.1"), GeoLocationInfo());
         CornerNotifications* service = CornerNotifications::create(window.viewContext(), window.window());
         service->showNewVisitorNotification({1});
@@ -132,8 +132,8 @@ private slots:
 
     void allGoWithTheirMainWindow()
     {
-        auto window = std::make_unique<MainWindow>();
-        MainWindow other;
+        auto window = std::make_unique<TestWindow>();
+        TestWindow other;
         window->addVisitor(1, QStringLiteral("10.0.0.1"), GeoLocationInfo());
         other.addVisitor(1, QStringLiteral("10.0.0.1"), GeoLocationInfo());
         CornerNotifications* service = CornerNotifications::create(window->viewContext(), window->window());

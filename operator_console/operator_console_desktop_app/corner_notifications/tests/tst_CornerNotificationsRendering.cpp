@@ -39,7 +39,7 @@ private slots:
         QFETCH(bool, dark);
         MPalette palette(nullptr);
         dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
-        MainWindow window(&palette);
+        TestWindow window(&palette);
         ViewContext* context = window.viewContext();
         window.addVisitor(1, QStringLiteral("203.0.113.7"), location(QStringLiteral("DE"), QStringLiteral("Berlin")));
         window.addRoom(5, RoomStatus::Regular, QStringLiteral("Anna Schmidt"));

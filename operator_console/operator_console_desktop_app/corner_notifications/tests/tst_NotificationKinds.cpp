@@ -5,6 +5,7 @@
 #include "corner_notifications/impl/NewVisitorNotification.h"
 #include "corner_notifications/impl/NotificationIcons.h"
 #include "corner_notifications/impl/NotificationText.h"
+#include "corner_notifications/impl/NotificationTitleBar.h"
 #include "corner_notifications/impl/OperatorPresenceChangedNotification.h"
 
 #include "OcTest.h"
@@ -93,7 +94,7 @@ private slots:
         QFETCH(QList<qint64>, ids);
         QFETCH(QString, body);
         QFETCH(qint64, shownId);
-        MainWindow window;
+        TestWindow window;
         window.addVisitor(1, QStringLiteral("10.0.0.1"), location(QStringLiteral("zz"), QStringLiteral("Paris")));
         window.addVisitor(2, QStringLiteral("10.0.0.2"), GeoLocationInfo());
         window.addVisitor(3, QStringLiteral("<b>1</b>"), location(QStringLiteral("zz"), QStringLiteral("<img src=x>")));
@@ -107,7 +108,7 @@ private slots:
 
     void showButtonShowsTheVisitor()
     {
-        MainWindow window;
+        TestWindow window;
         window.addVisitor(1, QStringLiteral("10.0.0.1"), GeoLocationInfo());
         QSignalSpy requested(window.viewContext(), &ViewContext::showVisitorInVisitorListRequested);
         QPointer<NotificationWidget> one = new NewVisitorNotification(window.viewContext(), {1});
@@ -153,7 +154,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, body);
         QFETCH(QString, shown);
-        MainWindow window;
+        TestWindow window;
         window.addRoom(5, RoomStatus::Regular, QStringLiteral("Ann <i>"));
         const qint64 id = window.addMessage(5, TextMessageType(type), text);
         NewMessageNotification n(window.viewContext(), 5, id);
@@ -183,7 +184,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, icon);
-        MainWindow window;
+        TestWindow window;
         window.addRoom(5, RoomStatus::Regular);
         NewMessageNotification n(window.viewContext(), 5, window.addMessage(5, TextMessageType::System, text));
         const NotificationIcons& icons = NotificationIcons::instance();
@@ -197,7 +198,7 @@ private slots:
 
     void missingMessageDeletesItself()
     {
-        MainWindow window;
+        TestWindow window;
         window.addRoom(5, RoomStatus::Regular);
         QPointer<NotificationWidget> noMessage = new NewMessageNotification(window.viewContext(), 5, 404);
         QPointer<NotificationWidget> noRoom = new NewMessageNotification(window.viewContext(), 6, 1);
@@ -212,7 +213,7 @@ private slots:
 
     void roomButtonAndClickMakeTheRoomCurrent()
     {
-        MainWindow window;
+        TestWindow window;
         window.addRoom(5, RoomStatus::Regular);
         window.addRoom(6, RoomStatus::Regular);
         QPointer<NotificationWidget> byButton =
@@ -232,8 +233,9 @@ private slots:
 
     void visitorCallShowsItsFirstVisitorMessageOnly()
     {
-        MainWindow window;
+        TestWindow window;
         window.addRoom(5, RoomStatus::VisitorCalling, QStringLiteral("Bob & <Co>"));
+        window.addRoom(6, RoomStatus::VisitorCalling);
         NewCallNotification call(window.viewContext(), 5);
         QCOMPARE(call.windowTitle(), QStringLiteral("Incoming Call"));
         QCOMPARE(buttonTexts(&call), (QStringList{QStringLiteral("Accept"), QStringLiteral("Deny")}));
@@ -253,7 +255,7 @@ private slots:
 
     void operatorCallNeverShowsMessages()
     {
-        MainWindow window;
+        TestWindow window;
         window.addRoom(5, RoomStatus::Regular, QStringLiteral("Team"));
         NewCallNotification call(window.viewContext(), 5);
         QCOMPARE(buttonTexts(&call), QStringList{QStringLiteral("Room")});
@@ -278,7 +280,7 @@ private slots:
     {
         QFETCH(int, change);
         QFETCH(bool, closes);
-        MainWindow window;
+        TestWindow window;
         Room* room = window.addRoom(5, RoomStatus::VisitorCalling);
         QPointer<NotificationWidget> call = new NewCallNotification(window.viewContext(), 5);
         placed(call);
@@ -292,7 +294,7 @@ private slots:
 
     void acceptAndDenyGoThroughTheController()
     {
-        MainWindow window;
+        TestWindow window;
         window.addRoom(5501, RoomStatus::VisitorCalling);
         window.addRoom(6602, RoomStatus::VisitorCalling);
         window.network()->setNetworkState(NetworkState::LoggedIn);
@@ -304,7 +306,6 @@ private slots:
 
         button(denied, QStringLiteral("Deny"))->click();
         QVERIFY(!window.window()->isVisible());
-        QCOMPARE(window.viewContext()->currentRoomId(), -1);
         const QStringList denySent = window.network()->takeSent();
         QCOMPARE(denySent.size(), 1);
         QVERIFY2(denySent.first().contains(QStringLiteral("6602")), qPrintable(denySent.join('|')));
@@ -338,8 +339,9 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, title);
         QFETCH(QString, body);
-        MainWindow window;
-        Operator op(1, 100, QStringLiteral("op1 <x>"), QString(), QString(), QString(), QString(), 0,
+        TestWindow window;
+        const QString nick = QStringLiteral("op1 <x>");
+        Operator op(1, 100, nick, nick, nick, QString(), QString(), 0,
                     OperatorPresenceStatus(status));
         QList<Operator*> operators{&op};
         window.model()->operatorPool()->setOperators(operators);

@@ -73,7 +73,7 @@ private slots:
     {
         QFETCH(QString, html);
         QFETCH(bool, cut);
-        MainWindow window;
+        TestWindow window;
         PlainNotification n(window.viewContext());
         n.setText(html);
         const QString text = shown(n);
@@ -91,7 +91,7 @@ private slots:
 
     void ampersandEntityShowsAsAmpersand()
     {
-        MainWindow window;
+        TestWindow window;
         PlainNotification n(window.viewContext());
         n.setText(QStringLiteral("Tom &amp; Jerry"));
         QCOMPARE(n.bodyHtml(), QStringLiteral("Tom & Jerry"));
@@ -100,7 +100,7 @@ private slots:
 
     void growingBringsCutTextBack()
     {
-        MainWindow window;
+        TestWindow window;
         PlainNotification n(window.viewContext());
         const QString words = QStringLiteral("alpha beta gamma delta ").repeated(12);
         n.setText(words);
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(catcher.opened.size(), 2);
 
         // A click on a link of the body leaves the notification standing.
-        MainWindow window;
+        TestWindow window;
         QPointer<PlainNotification> n = new PlainNotification(window.viewContext());
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
         emit n->textBrowser()->anchorClicked(QUrl(QStringLiteral("https://example.com/b")));
@@ -139,7 +139,7 @@ private slots:
 
     void placesItselfAndCloses()
     {
-        MainWindow window;
+        TestWindow window;
         QPointer<PlainNotification> n = new PlainNotification(window.viewContext());
         n->m_record.setNotificationDurationInSeconds(30);
         n->setWindowTitle(QStringLiteral("A title long enough to need eliding in the title row of it"));
@@ -160,7 +160,7 @@ private slots:
 
     void buttonsStandCentredInOrder()
     {
-        MainWindow window;
+        TestWindow window;
         PlainNotification n(window.viewContext());
         auto* first = new MButton(QStringLiteral("One"), nullptr);
         auto* second = new MButton(QStringLiteral("Two"), nullptr);

@@ -133,6 +133,15 @@ void NotificationWidget::setBodyAreaHeight(int height)
 {
     m_bodyArea->setFixedHeight(height);
     setFixedSize(m_bodyArea->width(), m_titleBar->height() + height);
+    updateText();
+}
+
+void NotificationWidget::layOutNow()
+{
+    // A notification not shown yet gets no layout pass of its own, but its
+    // body is cut for the text area's real size.
+    layout()->setGeometry(rect());
+    m_mainLayout->setGeometry(m_bodyArea->rect());
 }
 
 void NotificationWidget::setIcon(const QImage& image)
@@ -149,6 +158,7 @@ void NotificationWidget::setText(const QString& html)
 
 void NotificationWidget::updateText()
 {
+    layOutNow();
     m_textBrowser->setHtml(m_bodyHtml);
     substituteSymbolicEmoticons(m_textBrowser->document());
     elideTextIfNeed();

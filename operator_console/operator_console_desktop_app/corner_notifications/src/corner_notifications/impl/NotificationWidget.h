@@ -67,6 +67,7 @@ protected:
 
 private:
     void place();
+    void layOutNow();
 
     ViewContext* m_viewContext;
     NotificationTitleBar* m_titleBar;
