@@ -1,9 +1,11 @@
 #include "BenchmarkHeap.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <malloc.h>
+#include <unistd.h>
 #include <vector>
 
 namespace benchmark_heap {
@@ -29,6 +31,18 @@ void warmHeap(std::size_t bytes)
 void keepLargeBlocksOnTheHeap(std::size_t size)
 {
     mallopt(M_MMAP_THRESHOLD, int(size));
+}
+
+long long residentBytes()
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr)
+        return 0;
+    long long totalPages = 0;
+    long long residentPages = 0;
+    const int read = std::fscanf(statm, "%lld %lld", &totalPages, &residentPages);
+    std::fclose(statm);
+    return read == 2 ? residentPages * sysconf(_SC_PAGESIZE) : 0;
 }
 
 } // namespace benchmark_heap

@@ -15,4 +15,7 @@ void warmHeap(std::size_t bytes);
 // mappings of their own for every block.
 void keepLargeBlocksOnTheHeap(std::size_t size);
 
+// The process's resident memory in bytes (/proc/self/statm), 0 when unknown.
+long long residentBytes();
+
 } // namespace benchmark_heap

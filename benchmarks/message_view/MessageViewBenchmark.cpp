@@ -22,6 +22,7 @@
 #include "model_core/Model.h"
 #include "model_entities/TextMessage.h"
 #include "network_events/NetworkNeeds.h"
+#include "prime/BackgroundPriority.h"
 #include "stand_in/StandInHttpServer.h"
 #include "view_context/RoomToImagePreviewRelations.h"
 #include "view_context/ViewContext.h"
@@ -30,6 +31,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScrollArea>
@@ -59,19 +61,31 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        // Other threads' events (the downloads, the server) stall nothing here.
+        if (QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        // Named before delivery: the event may delete its receiver.
+        const char* className = receiver->metaObject()->className();
         QElapsedTimer timer;
         timer.start();
         const int type = event->type();
         const bool result = QApplication::notify(receiver, event);
         const qint64 ms = timer.elapsed();
+        if (m_watching && qEnvironmentVariableIsSet("OC_BENCH_EVENTS")) {
+            auto& [count, ns] = m_totals[QStringLiteral("event %1 to %2").arg(type).arg(QLatin1String(className))];
+            ++count;
+            ns += timer.nsecsElapsed();
+        }
         if (m_watching && ms > m_longestMs) {
             m_longestMs = ms;
-            m_longest = QStringLiteral("event %1 to %2").arg(type).arg(QLatin1String(receiver->metaObject()->className()));
+            m_longest = QStringLiteral("event %1 to %2").arg(type).arg(QLatin1String(className));
         }
         return result;
     }
 
     bool m_watching = false;
+    // With OC_BENCH_EVENTS set: the number and time of the events of each kind.
+    QHash<QString, std::pair<int, qint64>> m_totals;
     qint64 m_longestMs = 0;
     QString m_longest;
 };
@@ -196,7 +210,8 @@ void previews()
     const QByteArray jpeg = qEnvironmentVariableIsSet("OC_BENCH_TINY") ? QByteArray() : twelveMegapixelJpeg();
 
     // The server runs on a thread of its own, so that its writing counts
-    // in no stall of the GUI thread.
+    // in no stall of the GUI thread; it stands for another machine, so it
+    // gives way to the program's threads.
     QThread serverThread;
     serverThread.start();
     auto* server = new StandInHttpServer;
@@ -205,6 +220,7 @@ void previews()
     QMetaObject::invokeMethod(
         server,
         [server, &jpeg, &baseUrl] {
+            BackgroundPriority::lowerCurrentThread();
             server->listenOnLoopback();
             server->setHandler([&jpeg](StandInExchange* exchange) {
                 exchange->respond(200, jpeg, {{"Content-Type", "image/jpeg"}});
@@ -255,10 +271,18 @@ void previews()
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         longestStallMs = qMax(longestStallMs, sinceTick.restart());
     });
+    // The same ticker with nothing to do: what the machine's load alone
+    // costs the GUI thread in waiting for a processor.
     QElapsedTimer total;
     total.start();
     sinceTick.start();
     ticker.start();
+    while (total.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const qint64 idleStallMs = longestStallMs;
+    longestStallMs = 0;
+    total.restart();
+    sinceTick.restart();
     const double cpuBefore = threadCpuMillis();
     static_cast<TimingApplication*>(qApp)->m_watching = true;
     context.roomToImagePreviewRelations()->set(1, true);
@@ -287,6 +311,10 @@ void previews()
               .arg(timing->m_longestMs)
               .arg(timing->m_longest));
     ticker.stop();
+    for (auto it = timing->m_totals.cbegin(); it != timing->m_totals.cend(); ++it) {
+        if (it.value().second > 5000000)
+            print(QStringLiteral("  %1: %2 events, %3 ms").arg(it.key()).arg(it.value().first).arg(it.value().second / 1e6, 0, 'f', 1));
+    }
     QApplication::processEvents();
     const qint64 afterKiB = residentKiB();
     malloc_trim(0);
@@ -295,15 +323,17 @@ void previews()
     serverThread.quit();
     serverThread.wait();
     print(QStringLiteral("previews: %1 pictures of 4000 x 3000, %2 KiB each; all shown after %3 ms; "
-                         "longest GUI-thread stall %4 ms; resident memory %5 MB above the empty transcript, "
-                         "%6 MB after returning freed heap (decoded at full size they would take about %7 MB)")
+                         "longest GUI-thread stall %4 ms (%8 ms in 3 s of idling before); resident memory %5 MB "
+                         "above the empty transcript, %6 MB after returning freed heap (decoded at full size they "
+                         "would take about %7 MB)")
               .arg(count)
               .arg(jpeg.size() / 1024)
               .arg(doneMs)
               .arg(longestStallMs)
               .arg((afterKiB - emptyKiB) / 1024)
               .arg((trimmedKiB - emptyKiB) / 1024)
-              .arg(qint64(count) * 4000 * 3000 * 4 / (1024 * 1024)));
+              .arg(qint64(count) * 4000 * 3000 * 4 / (1024 * 1024))
+              .arg(idleStallMs));
 }
 
 } // namespace message_view_benchmark_cpp

@@ -10,6 +10,7 @@
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_room_tab_pane
 // It uses a settings store of its own (Qt's test mode of the standard paths).
 
+#include "BenchmarkHeap.h"
 #include "BenchmarkOutput.h"
 #include "FakeActionSets.h"
 
@@ -28,26 +29,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
-#include <unistd.h>
 
 namespace room_tab_pane_benchmark_cpp {
 
+using benchmark_heap::residentBytes;
 using benchmark_output::print;
-
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
 
 void setOrdering(Profile* profile, bool on)
 {

@@ -9,11 +9,13 @@
 //   chat_server_stand_in [--port N] [--account NAME] [--password TEXT] [--quiet-visitor]
 
 #include "stand_in/ChatServerStandIn.h"
+#include "stand_in/LiveUpdateStandIn.h"
 #include "stand_in/ScriptedChatSession.h"
 #include "stand_in/TlsStandIn.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
@@ -88,6 +90,11 @@ private:
         m_answers = QStringList{QStringLiteral("Great, that helps."), QStringLiteral("How long does delivery take?"),
                                 QStringLiteral("Perfect, thank you. Bye!")};
         say(QStringLiteral("The operator logged in; the visitor's script starts."));
+        later(1000, [this] {
+            say(QStringLiteral("Three more visitors browse the web site."));
+            for (const QStringList &args : browsingVisitors())
+                m_session->visitorBrowses(args);
+        });
         later(2000, [this] {
             say(QStringLiteral("%1 arrives on the web site.").arg(m_visitor.nickName));
             m_session->visitorArrives(m_visitor);
@@ -105,6 +112,34 @@ private:
     {
         say(QStringLiteral("%1 writes: %2").arg(m_visitor.nickName, text));
         m_session->visitorWrites(m_visitor, text);
+    }
+
+    // Visitors for the Visitors page: real user agents, custom fields and
+    // page histories (arguments of a visitor update).
+    static QList<QStringList> browsingVisitors()
+    {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const auto at = [now](int minutesAgo) { return QString::number(now - minutesAgo * 60000LL); };
+        return {
+            {"21", "1", "301",
+             "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 "
+             "Safari/537.36",
+             "198.51.100.23", "dsl-23.example.net", "https://www.search.example/search?q=winter+boots", "2", "Order:",
+             "A-1042", "Plan", "Gold", "3", "0", "https://shop.example/", at(9), at(7), "1",
+             "https://shop.example/boots", at(7), at(3), "2", "https://shop.example/boots/alpine?size=42", at(3),
+             at(0), "FR", "Normandy", "Rouen", "49.44", "1.1", "76000", "60", "0", "Example Telecom", "telecom.example",
+             at(9)},
+            {"22", "1", "302",
+             "Mozilla/5.0 (iPhone; CPU iPhone OS 17_1 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+             "Version/17.1 Mobile/15E148 Safari/604.1",
+             "2001:db8::17", "", "Unknown", "0", "1", "0", "https://shop.example/help/shipping", at(2), at(0), "US",
+             "Texas", "Austin", "30.27", "-97.74", "78701", "-360", "60", "Lone Star Cable", "lonestar.example",
+             at(2)},
+            {"23", "1", "303", "Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:121.0) Gecko/20100101 Firefox/121.0",
+             "203.0.113.44", "host-44.example.org", "https://news.example/article/42", "1", "Customer:", "yes", "2",
+             "0", "https://shop.example/", at(30), at(20), "1", "https://shop.example/cart", at(20), at(0), "JP",
+             "Tokyo", "Tokyo", "35.68", "139.69", "100-0001", "540", "0", "Sakura Net", "sakura.example", at(30)},
+        };
     }
 
     // Runs step after delayMillis unless the operator logged out or in again meanwhile.
@@ -171,6 +206,12 @@ int main(int argc, char **argv)
     session.setExpectedPassword(parser.value(passwordOption));
     if (!parser.isSet(quietOption))
         new VisitorScript(&session);
+    // An update offer whose "installer" is a harmless script that only says so.
+    LiveUpdateStandIn liveUpdate(&server);
+    liveUpdate.setSetupFile("#!/bin/sh\n# The stand-in's installer: it installs nothing.\n"
+                            "echo 'The stand-in installer ran; nothing was installed.'\n");
+    QObject::connect(&liveUpdate, &LiveUpdateStandIn::downloadRequested, &app,
+                     [] { say(QStringLiteral("The console downloads the offered update.")); });
     QObject::connect(&session, &ScriptedChatSession::operatorPresenceConfirmed, &app, [](int presence) {
         say(presence == 3 ? QStringLiteral("The operator is Away.") : QStringLiteral("The operator is Online."));
     });

@@ -1,12 +1,18 @@
 #include "MessageCapture.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 namespace message_capture_cpp {
 
 MessageCapture* s_current = nullptr;
+// Messages of other threads (downloads, worker pools) come in while the test reads.
+QMutex s_messagesMutex;
 
 } // namespace message_capture_cpp
 
 using message_capture_cpp::s_current;
+using message_capture_cpp::s_messagesMutex;
 
 QString MessageCapture::Message::line() const
 {
@@ -19,14 +25,30 @@ QString MessageCapture::Message::line() const
 MessageCapture::MessageCapture()
     : m_previousCapture(s_current)
 {
-    s_current = this;
+    {
+        const QMutexLocker locker(&s_messagesMutex);
+        s_current = this;
+    }
     m_previousHandler = qInstallMessageHandler(&MessageCapture::handle);
 }
 
 MessageCapture::~MessageCapture()
 {
     qInstallMessageHandler(m_previousHandler);
+    const QMutexLocker locker(&s_messagesMutex);
     s_current = m_previousCapture;
+}
+
+QList<MessageCapture::Message> MessageCapture::recent() const
+{
+    const QMutexLocker locker(&s_messagesMutex);
+    return m_messages.mid(m_start);
+}
+
+void MessageCapture::clear()
+{
+    const QMutexLocker locker(&s_messagesMutex);
+    m_start = m_messages.size();
 }
 
 QStringList MessageCapture::texts() const
@@ -76,6 +98,7 @@ int MessageCapture::count(QtMsgType type) const
 
 void MessageCapture::handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const QMutexLocker locker(&s_messagesMutex);
     if (s_current)
         s_current->m_messages.append({type, QString::fromUtf8(context.category), text});
 }

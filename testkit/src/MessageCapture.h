@@ -28,10 +28,11 @@ public:
     MessageCapture(const MessageCapture&) = delete;
     MessageCapture& operator=(const MessageCapture&) = delete;
 
-    // Every message since the capture began, cleared or not.
+    // Every message since the capture began, cleared or not. Messages may come
+    // from any thread; this reference is for when no other thread writes.
     const QList<Message>& messages() const { return m_messages; }
 
-    QList<Message> recent() const { return m_messages.mid(m_start); }
+    QList<Message> recent() const;
     QStringList texts() const;
     QStringList lines() const;
     // lines(), then clear().
@@ -40,7 +41,7 @@ public:
     bool containsAnywhere(const QString& part) const;
     int count(QtMsgType type) const;
     // Forgets, for the look-ups, what was captured so far.
-    void clear() { m_start = m_messages.size(); }
+    void clear();
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);

@@ -2,9 +2,9 @@
 
 #include "impl/WebResourceCacheImpl.h"
 
-WebResourceCache* WebResourceCache::create(QNetworkAccessManager* networkAccessManager, QObject* parent)
+WebResourceCache* WebResourceCache::create(QObject* parent)
 {
-    return new web_resource_cache::WebResourceCacheImpl(networkAccessManager, parent);
+    return new web_resource_cache::WebResourceCacheImpl(parent);
 }
 
 WebResourceCache::WebResourceCache(QObject* parent)

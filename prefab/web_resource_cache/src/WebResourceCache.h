@@ -5,19 +5,18 @@
 #include <QObjectList>
 #include <QUrl>
 
-class QNetworkAccessManager;
-
-// The bytes behind URLs, fetched once per URL through a network access
-// manager and kept in memory for the life of the cache. Not a shared
-// service: each user makes its own. Only http and https URLs are fetched;
-// any other URL counts as a failed download at once. GUI thread only.
+// The bytes behind URLs, fetched once per URL and kept in memory for the life
+// of the cache. Not a shared service: each user makes its own. Only http and
+// https URLs are fetched; any other URL counts as a failed download at once.
+// The downloads run on a thread of their own with a logging access manager
+// of their own, so that no body passes through the GUI thread until it is
+// whole. GUI thread only.
 class WebResourceCache : public QObject
 {
     Q_OBJECT
 
 public:
-    // The manager is not owned and must outlive the cache.
-    static WebResourceCache* create(QNetworkAccessManager* networkAccessManager, QObject* parent);
+    static WebResourceCache* create(QObject* parent);
 
     // The stored bytes of a URL whose download has ended (null after a
     // failure); otherwise null, with a download of the URL running and the

@@ -5,7 +5,6 @@
 #include "stand_in/StandInHttpServer.h"
 
 #include "OcTest.h"
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,7 +36,7 @@ struct Fixture
             } else if (path != "/held")
                 exchange->respond(404, "not found");
         });
-        cache = WebResourceCache::create(&manager, nullptr);
+        cache = WebResourceCache::create(nullptr);
         spy = std::make_unique<QSignalSpy>(cache, &WebResourceCache::webResourceLoaded);
     }
     ~Fixture() { delete cache; }
@@ -49,7 +48,6 @@ struct Fixture
     }
 
     StandInHttpServer server;
-    QNetworkAccessManager manager;
     WebResourceCache* cache = nullptr;
     std::unique_ptr<QSignalSpy> spy;
 };
@@ -72,10 +70,12 @@ private slots:
     void nonWebUrlIsNotRequested();
     void stalledTransferFails();
     void destroyedCacheAbortsDownload();
+    void cachesShareTheDownloadThread();
 };
 
 void TestWebResourceCache::oneRequestPerUrl()
 {
+    MessageCapture capture;
     Fixture f;
     QObject a;
     QObject b;
@@ -89,6 +89,9 @@ void TestWebResourceCache::oneRequestPerUrl()
     QCOMPARE(args.at(0).toUrl(), f.url("/picture"));
     QCOMPARE(args.at(1).toByteArray(), QByteArray("picture bytes"));
     QCOMPARE(args.at(2).value<QObjectList>(), QObjectList({&a, &b}));
+    // Through the logging access manager, with a request id.
+    QVERIFY(capture.contains(QtDebugMsg, QStringLiteral("reply=")));
+    QVERIFY(!capture.contains(QtWarningMsg, QStringLiteral("No networkRequestId")));
     // Stored now: answered at once, without a signal or a request.
     QCOMPARE(f.cache->resource(f.url("/picture"), &b), QByteArray("picture bytes"));
     QTest::qWait(0);
@@ -204,6 +207,31 @@ void TestWebResourceCache::destroyedCacheAbortsDownload()
     f.cache = nullptr;
     QTRY_VERIFY(f.server.heldExchanges().isEmpty());
     QCOMPARE(f.spy->size(), 0);
+}
+
+void TestWebResourceCache::cachesShareTheDownloadThread()
+{
+    // One cache going mid-download aborts its own download only; the thread
+    // stops with the last cache and starts again with the next.
+    Fixture f;
+    auto* other = WebResourceCache::create(nullptr);
+    QSignalSpy otherSpy(other, &WebResourceCache::webResourceLoaded);
+    QObject needy;
+    other->resource(f.url("/held"), &needy);
+    QTRY_COMPARE(f.server.heldExchanges().size(), 1);
+    f.cache->resource(f.url("/picture"), &needy);
+    delete other;
+    QTRY_VERIFY(f.server.heldExchanges().isEmpty());
+    QTRY_COMPARE(f.spy->size(), 1);
+    QCOMPARE(f.spy->first().at(1).toByteArray(), QByteArray("picture bytes"));
+    QCOMPARE(otherSpy.size(), 0);
+
+    delete f.cache;
+    f.cache = WebResourceCache::create(nullptr);
+    QSignalSpy again(f.cache, &WebResourceCache::webResourceLoaded);
+    f.cache->resource(f.url("/picture"), &needy);
+    QVERIFY(again.wait());
+    QCOMPARE(again.first().at(1).toByteArray(), QByteArray("picture bytes"));
 }
 
 OC_TEST_GUILESS_MAIN(TestWebResourceCache)

@@ -187,6 +187,12 @@ void ChatServerStandIn::setAutoPingIntervalMillis(int millis)
 void ChatServerStandIn::route(StandInExchange *exchange)
 {
     const RecordedRequest &request = exchange->request();
+    for (const auto &route : m_prefixRoutes) {
+        if (request.path().startsWith(route.first)) {
+            route.second(exchange);
+            return;
+        }
+    }
     const QList<QByteArray> segments = request.path().split('/');
     const QByteArray kind = segments.value(1);
 

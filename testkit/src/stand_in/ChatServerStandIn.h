@@ -201,6 +201,13 @@ public:
     QList<RecordedRequest> unknownRequests() const { return m_records.unknownRequests; }
     QList<RecordedRequest> plainHttpRequests() const { return m_records.plainRequests; }
 
+    // Requests whose path starts with prefix go to handler, before any route
+    // above (further stand-ins served by this server).
+    void addPrefixRoute(const QByteArray &prefix, const std::function<void(StandInExchange *)> &handler)
+    {
+        m_prefixRoutes.append({prefix, handler});
+    }
+
 signals:
     void streamOpened();
     void pollReceived();
@@ -286,4 +293,5 @@ private:
     qint64 m_nextFrameId = 0;
     int m_delayedReplyCount = 0;
     QHash<qint64, QString> m_sentUnits; // frame id -> unit text
+    QList<QPair<QByteArray, std::function<void(StandInExchange *)>>> m_prefixRoutes;
 };

@@ -191,10 +191,20 @@ void ScriptedChatSession::sendCompanyState()
 
 void ScriptedChatSession::sendVisitorList()
 {
-    m_server->sendEvent("StartVisitorPoolLoadingEvent", {QString::number(m_visitorsOnSite.size())});
+    m_server->sendEvent("StartVisitorPoolLoadingEvent",
+                        {QString::number(m_visitorsOnSite.size() + m_browsingVisitors.size())});
+    for (const QStringList &args : std::as_const(m_browsingVisitors))
+        m_server->sendEvent("VisitorUpdateEvent", args);
     for (const Visitor &visitor : std::as_const(m_visitorsOnSite))
         m_server->sendEvent("VisitorUpdateEvent", scripted_chat_session_cpp::visitorArgs(visitor));
     m_server->sendEvent("EndVisitorPoolLoadingEvent");
+}
+
+void ScriptedChatSession::visitorBrowses(const QStringList &visitorUpdateArgs)
+{
+    m_browsingVisitors.append(visitorUpdateArgs);
+    if (m_visitorMonitoring)
+        m_server->sendEvent("VisitorUpdateEvent", visitorUpdateArgs);
 }
 
 void ScriptedChatSession::visitorArrives(const Visitor &visitor)

@@ -39,6 +39,8 @@ public:
 
     // The visitor is on the web site: an update of the visitor list.
     void visitorArrives(const Visitor &visitor);
+    // A visitor who only browses, as the arguments of its visitor update.
+    void visitorBrowses(const QStringList &visitorUpdateArgs);
     // The visitor asks for a chat: a new room in the calling state.
     void visitorCalls(const Visitor &visitor);
     void visitorTypes(const Visitor &visitor);
@@ -79,6 +81,7 @@ private:
     QString m_expectedPassword;
     QStringList m_commands;
     QList<Visitor> m_visitorsOnSite;
+    QList<QStringList> m_browsingVisitors;
     bool m_loggedIn = false;
     QString m_operatorLogin;
     int m_presence = 1;

@@ -76,6 +76,13 @@ void StandInExchange::drop()
         m_socket->abort();
 }
 
+void StandInExchange::closeAfterWritten()
+{
+    m_answered = true;
+    if (m_socket)
+        m_socket->disconnectFromHost();
+}
+
 void StandInExchange::write(const QByteArray &data)
 {
     if (m_socket)

@@ -29,6 +29,8 @@ public:
     void endStream();
     // Closes the connection at once, without (more of) an answer.
     void drop();
+    // Closes the connection once what was written so far has gone out.
+    void closeAfterWritten();
 
 signals:
     // The response is complete; the connection may carry the next request.

@@ -134,6 +134,17 @@ void tst_FileUtil::int64HashCode_data()
     QTest::newRow("empty") << QByteArray() << qint64(0);
     // 31^13 already overflows 64 bits: the hash must wrap, not saturate.
     QTest::newRow("wraps") << QByteArray(20, '\x7f') << qint64(3259861985936246464);
+    // Eight-byte blocks, a tail and a second read chunk, negative bytes among
+    // them, against the byte-at-a-time definition.
+    for (const int length : {7, 8, 9, 16, 23, 1048589}) {
+        QByteArray bytes(length, Qt::Uninitialized);
+        quint64 h = 0;
+        for (int i = 0; i < length; ++i) {
+            bytes[i] = char(i * 37 + i / 5);
+            h = h * 31u + quint64(qint64(static_cast<signed char>(bytes[i])));
+        }
+        QTest::newRow(qPrintable(QString("%1 bytes").arg(length))) << bytes << qint64(h);
+    }
 }
 
 void tst_FileUtil::int64HashCode()

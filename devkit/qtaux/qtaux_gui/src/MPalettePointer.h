@@ -12,6 +12,7 @@ class MPalettePointer : public QObject
 
 public:
     MPalettePointer(MPalette* palette, QObject* parent);
+    ~MPalettePointer() override;
 
     MPalette* palette() const { return m_palette; }
 
@@ -23,4 +24,6 @@ public:
 
 private:
     MPalette* m_palette;
+    // The object it was made for, which the registry of holders counts.
+    const QObject* m_holder;
 };

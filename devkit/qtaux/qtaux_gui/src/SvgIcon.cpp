@@ -4,9 +4,66 @@
 #include "SvgIconEngine.h"
 #include "misc/FileUtil.h"
 
+#include <QCache>
 #include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QSvgRenderer>
+
+namespace svg_icon_cpp {
+
+// One drawing rendered at one pixel size.
+struct RenderKey
+{
+    QByteArray data;
+    QSize size;
+    int mode;
+
+    bool operator==(const RenderKey& other) const = default;
+};
+
+size_t qHash(const RenderKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.data, key.size.width(), key.size.height(), key.mode);
+}
+
+// The drawings rendered lately, so that the many buttons showing one icon
+// parse and draw it once; bounded by the images' size. Any thread.
+class RenderedImages
+{
+public:
+    static RenderedImages& instance()
+    {
+        static RenderedImages images;
+        return images;
+    }
+
+    bool find(const RenderKey& key, QImage* image)
+    {
+        const QMutexLocker locker(&m_mutex);
+        const QImage* found = m_images.object(key);
+        if (found == nullptr)
+            return false;
+        *image = *found;
+        return true;
+    }
+
+    void insert(const RenderKey& key, const QImage& image)
+    {
+        const QMutexLocker locker(&m_mutex);
+        m_images.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    }
+
+private:
+    // Kilobytes of image data kept.
+    static constexpr int kMaxKilobytes = 8 * 1024;
+
+    QMutex m_mutex;
+    QCache<RenderKey, QImage> m_images{kMaxKilobytes};
+};
+
+} // namespace svg_icon_cpp
 
 SvgIcon SvgIcon::fromData(const QByteArray& data)
 {
@@ -40,7 +97,12 @@ bool SvgIcon::load(const QString& fileName)
 
 QImage SvgIcon::toImage(const QSize& pixelSize, Qt::AspectRatioMode mode) const
 {
-    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    using svg_icon_cpp::RenderedImages;
+    const svg_icon_cpp::RenderKey key{m_data, pixelSize, int(mode)};
+    QImage image;
+    if (RenderedImages::instance().find(key, &image))
+        return image;
+    image = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
     QSvgRenderer renderer(m_data);
     if (!renderer.isValid()) {
@@ -53,6 +115,7 @@ QImage SvgIcon::toImage(const QSize& pixelSize, Qt::AspectRatioMode mode) const
     renderer.setAspectRatioMode(mode);
     renderer.render(&painter);
     painter.end();
+    RenderedImages::instance().insert(key, image);
     return image;
 }
 

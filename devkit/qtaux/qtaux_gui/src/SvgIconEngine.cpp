@@ -13,17 +13,25 @@
 
 SvgIconEngine::IconData::~IconData() = default;
 
+QSvgRenderer* SvgIconEngine::IconData::renderer()
+{
+    if (!parsed) {
+        parsed = std::make_unique<QSvgRenderer>(svgData);
+        if (parsed->isValid()) {
+            parsed->setAspectRatioMode(Qt::KeepAspectRatio);
+            key = QString::fromLatin1(QCryptographicHash::hash(svgData, QCryptographicHash::Md5));
+        } else {
+            key = QStringLiteral("NULL");
+        }
+    }
+    return parsed.get();
+}
+
 SvgIconEngine::SvgIconEngine(const QByteArray& svgData, MPalette* palette)
     : m_data(std::make_shared<IconData>())
 {
-    m_data->renderer = std::make_unique<QSvgRenderer>(svgData);
+    m_data->svgData = svgData;
     m_data->palette = palette;
-    if (m_data->renderer->isValid()) {
-        m_data->renderer->setAspectRatioMode(Qt::KeepAspectRatio);
-        m_data->key = QString::fromLatin1(QCryptographicHash::hash(svgData, QCryptographicHash::Md5));
-    } else {
-        m_data->key = QStringLiteral("NULL");
-    }
 }
 
 SvgIconEngine::SvgIconEngine(const SvgIconEngine& other)
@@ -48,9 +56,9 @@ void SvgIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode
 
 QSize SvgIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State)
 {
-    if (!m_data->renderer->isValid())
+    if (!m_data->renderer()->isValid())
         return size;
-    return m_data->renderer->defaultSize().scaled(size, Qt::KeepAspectRatio);
+    return m_data->renderer()->defaultSize().scaled(size, Qt::KeepAspectRatio);
 }
 
 QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
@@ -70,6 +78,7 @@ void SvgIconEngine::addFile(const QString&, const QSize&, QIcon::Mode, QIcon::St
 
 QString SvgIconEngine::key() const
 {
+    m_data->renderer();
     return m_data->key;
 }
 
@@ -102,12 +111,12 @@ QString SvgIconEngine::iconName()
 
 bool SvgIconEngine::isNull()
 {
-    return !m_data->renderer->isValid();
+    return !m_data->renderer()->isValid();
 }
 
 QPixmap SvgIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale)
 {
-    if (!m_data->renderer->isValid())
+    if (!m_data->renderer()->isValid())
         return QPixmap();
     const MPalette* palette = m_data->palette ? m_data->palette.data()
                                               : MPalette::fromObject(QCoreApplication::instance());
@@ -119,7 +128,7 @@ QPixmap SvgIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::
         return QPixmap();
     {
         QPainter painter(&image);
-        m_data->renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        m_data->renderer()->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
 
     // Decided once, from the first image ever rendered.

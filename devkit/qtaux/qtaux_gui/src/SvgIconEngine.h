@@ -15,8 +15,9 @@ class QSvgRenderer;
 // of the icon mode: text level 0 for Normal and Active, level 2 for
 // Disabled, the QPalette's highlighted text for Selected. Coloured drawings
 // are shown as drawn. The palette is read at every rendering, so a palette
-// rebuilt in place shows without a new QIcon. Copies and clones share the
-// parsed document and the greyscale decision. GUI thread only.
+// rebuilt in place shows without a new QIcon. The document is parsed when
+// first needed (most icons of hidden actions never are); copies and clones
+// share it and the greyscale decision. GUI thread only.
 class SvgIconEngine : public QIconEngine
 {
 public:
@@ -45,7 +46,11 @@ public:
     {
         enum Grayscale { Unknown = 0, Colored = 1, Gray = 2 };
 
-        std::unique_ptr<QSvgRenderer> renderer;
+        // The parsed document, made from svgData on the first call.
+        QSvgRenderer* renderer();
+
+        QByteArray svgData;
+        std::unique_ptr<QSvgRenderer> parsed;
         QPointer<MPalette> palette;
         QString key;
         int grayscale = Unknown;

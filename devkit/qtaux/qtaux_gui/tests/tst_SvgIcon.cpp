@@ -47,9 +47,11 @@ private slots:
     void imageSizeAndRatio_data();
     void imageSizeAndRatio();
     void aspectRatioModes();
+    void changedImageLeavesLaterRenderingsAlone();
     void equality();
     void toIcon();
     void rendersOnSeveralThreads();
+    void repeatedDrawingsStayApart();
 };
 
 void TestSvgIcon::validDataIsKept()
@@ -170,6 +172,20 @@ void TestSvgIcon::aspectRatioModes()
     QCOMPARE(stretched.pixel(10, 17), qRgb(255, 0, 0));
 }
 
+void TestSvgIcon::changedImageLeavesLaterRenderingsAlone()
+{
+    // Renderings of one drawing at one size are shared; a caller's change stays its own.
+    const SvgIcon square = SvgIcon::fromData(tst_svg_icon_cpp::blackSquare);
+    QImage first = square.toImage(QSize(16, 16), Qt::KeepAspectRatio);
+    const QImage original = first.copy();
+    first.fill(Qt::green);
+    QImage second = square.toImage(QSize(16, 16), Qt::KeepAspectRatio);
+    QCOMPARE(second, original);
+    second.setDevicePixelRatio(2);
+    QCOMPARE(square.toImage(QSize(16, 16), Qt::KeepAspectRatio).devicePixelRatio(), 1.0);
+    QCOMPARE(square.toImage(QSize(16, 16), Qt::KeepAspectRatio), original);
+}
+
 void TestSvgIcon::equality()
 {
     const SvgIcon a = SvgIcon::fromData(tst_svg_icon_cpp::redBanner);
@@ -202,6 +218,28 @@ void TestSvgIcon::rendersOnSeveralThreads()
     }
     for (QFuture<QImage>& future : futures)
         QCOMPARE(future.result(), expected);
+}
+
+void TestSvgIcon::repeatedDrawingsStayApart()
+{
+    // Drawings are kept for reuse: each icon, size and mode keeps its own,
+    // and a caller painting on its copy changes no later drawing.
+    const SvgIcon banner = SvgIcon::fromData(tst_svg_icon_cpp::redBanner);
+    const SvgIcon square = SvgIcon::fromData(tst_svg_icon_cpp::blackSquare);
+    for (int round = 0; round < 2; ++round) {
+        QImage red = banner.toImage(QSize(20, 10), Qt::IgnoreAspectRatio);
+        QCOMPARE(red.size(), QSize(20, 10));
+        QCOMPARE(red.pixel(10, 5), qRgb(255, 0, 0));
+        red.fill(Qt::green);
+        const QImage black = square.toImage(QSize(20, 10), Qt::IgnoreAspectRatio);
+        QCOMPARE(black.pixel(10, 5), qRgb(0, 0, 0));
+        QCOMPARE(black.pixel(0, 0), 0u);
+        QCOMPARE(banner.toImage(QSize(40, 20), Qt::IgnoreAspectRatio).size(), QSize(40, 20));
+        // Kept to its aspect ratio, the banner fills only the middle rows of a square.
+        const QImage kept = banner.toImage(QSize(20, 20), Qt::KeepAspectRatio);
+        QCOMPARE(kept.pixel(10, 0), 0u);
+        QCOMPARE(banner.toImage(QSize(20, 20), Qt::IgnoreAspectRatio).pixel(10, 0), qRgb(255, 0, 0));
+    }
 }
 
 OC_TEST_GUI_MAIN(TestSvgIcon)

@@ -90,6 +90,8 @@ private slots:
 
     void visitorPoolLoading();
     void headersAreParsedOnlyWhenNewOrChanged();
+    void programParserFillsBrowserAndSystem();
+    void programParserFillsReferrerSource();
     void visitorUpdateCutInPagesLeavesPool();
     void navigations();
     void caughtVisitors();
@@ -236,6 +238,43 @@ void TestTalkerAndVisitorEvents::headersAreParsedOnlyWhenNewOrChanged()
     QCOMPARE(pVisitor->userAgentSummary().osDisplayText(), QStringLiteral("system of UA"));
     QCOMPARE(pVisitor->referrerSummary().name(), QStringLiteral("source of http://other/"));
     QCOMPARE(pVisitor->referrerSummary().text(), QStringLiteral("text of http://other/"));
+    QCOMPARE(fixture.takeLog(), QStringList());
+}
+
+void TestTalkerAndVisitorEvents::programParserFillsBrowserAndSystem()
+{
+    EventHandlerFixture fixture;
+    fixture.model.visitorPool()->setVisitorMonitoringOn();
+    const QString userAgent =
+        "Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:109.0) Gecko/20100101 Firefox/115.0";
+    fixture.send("VisitorUpdateEvent", argsString(visitorArgs("7", userAgent, "http://ref/")));
+
+    const Visitor* pVisitor = fixture.model.visitorPool()->visitorByVisitorId(7);
+    QVERIFY(pVisitor);
+    const Visitor::UserAgentSummary& summary = pVisitor->userAgentSummary();
+    QVERIFY(!summary.isNull());
+    QCOMPARE(summary.browserDisplayText(), QStringLiteral("Firefox (115.0)"));
+    QCOMPARE(summary.osDisplayText(), QStringLiteral("Ubuntu (x64)"));
+    QVERIFY(!summary.browserIcon().isNull());
+    QVERIFY(!summary.osIcon().isNull());
+    // "http://ref/" is no source the referrer parser knows.
+    QCOMPARE(pVisitor->referrerSummary().name(), QString());
+    QCOMPARE(fixture.takeLog(), QStringList());
+}
+
+void TestTalkerAndVisitorEvents::programParserFillsReferrerSource()
+{
+    EventHandlerFixture fixture;
+    fixture.model.visitorPool()->setVisitorMonitoringOn();
+    fixture.send("VisitorUpdateEvent",
+                 argsString(visitorArgs("8", "agent", "http://www.google.com/search?q=Red%20Shoes")));
+
+    const Visitor* pVisitor = fixture.model.visitorPool()->visitorByVisitorId(8);
+    QVERIFY(pVisitor);
+    const Visitor::IconTextSummary& summary = pVisitor->referrerSummary();
+    QCOMPARE(summary.name(), QStringLiteral("Google"));
+    QCOMPARE(summary.text(), QStringLiteral("red shoes"));
+    QVERIFY(!summary.icon().isNull());
     QCOMPARE(fixture.takeLog(), QStringList());
 }
 

@@ -12,7 +12,7 @@
 #include "top_splitter/TopSplitter.h"
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
-#include "visitor_views/InfoPane.h"
+#include "info_pane/InfoPane.h"
 
 #include <QTest>
 

@@ -11,6 +11,8 @@
 #include <QDesktopServices>
 #include <QTextBrowser>
 
+#include <memory>
+
 using namespace corner_notifications_test;
 using namespace corner_notifications_impl;
 
@@ -100,16 +102,19 @@ private slots:
 
     void growingBringsCutTextBack()
     {
+        // Once placed, the notification belongs to the corner stack, which
+        // deletes it when it fades out: it lives on the heap.
         TestWindow window;
-        PlainNotification n(window.viewContext());
+        std::unique_ptr<PlainNotification> n(new PlainNotification(window.viewContext()));
+        n->m_record.setNotificationDurationInSeconds(30);
         const QString words = QStringLiteral("alpha beta gamma delta ").repeated(12);
-        n.setText(words);
-        QVERIFY(shown(n).endsWith(QStringLiteral("...")));
-        n.setBodyAreaHeight(900);
-        QTRY_VERIFY(!shown(n).endsWith(QStringLiteral("...")));
-        QCOMPARE(shown(n), words.trimmed());
-        n.setBodyAreaHeight(120);
-        QTRY_VERIFY(shown(n).endsWith(QStringLiteral("...")));
+        n->setText(words);
+        QVERIFY(shown(*n).endsWith(QStringLiteral("...")));
+        n->setBodyAreaHeight(900);
+        QVERIFY(!shown(*n).endsWith(QStringLiteral("...")));
+        QCOMPARE(shown(*n).trimmed(), words.trimmed());
+        n->setBodyAreaHeight(120);
+        QVERIFY(shown(*n).endsWith(QStringLiteral("...")));
     }
 
     void onlyWebAndMailLinksOpen()

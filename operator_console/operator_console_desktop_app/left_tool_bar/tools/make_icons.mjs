@@ -2,8 +2,9 @@
 // bar's lock (../../status_bar/resources/lock-icon.svg), the options pages'
 // tab icons (../../options_dialog/resources) and the palette page's icon
 // (devkit/palette_settings/palette_settings_gui/resources) and the room tabs'
-// leave button (../../room_tab_pane/resources) and the corner notifications'
-// icons (../../corner_notifications/resources) from the Tabler
+// leave button (../../room_tab_pane/resources), the input pane's tool
+// bar and send button (../../input_pane/resources/icons) and the corner
+// notifications' icons (../../corner_notifications/resources) from the Tabler
 // icon set (@tabler/icons, MIT licence), pinned in package.json and
 // package-lock.json:
 //
@@ -13,7 +14,10 @@
 // box. The tool bar's and the options pages' icons are black, so that the button style can tint
 // them; the lock keeps its own grey, and the side bar's row icons
 // (../../side_bar/resources/icons), drawn untinted, a mid grey that reads on
-// the light and the dark palette. Every file names its source in a
+// the light and the dark palette. The visitor list's icons
+// (../../visitor_list_view/resources) are black for the button style, except
+// the three chat-status marks, which keep a green, blue and orange of their own. The operator list's
+// button and page icons (../../operator_list_view/resources) are black too. Every file names its source in a
 // comment; the output is committed, so a build needs no registry.
 
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -28,6 +32,9 @@ const optionsDialogDir = join(here, '..', '..', 'options_dialog', 'resources');
 const paletteSettingsDir = join(here, '..', '..', '..', '..', 'devkit', 'palette_settings', 'palette_settings_gui', 'resources');
 const roomTabPaneDir = join(here, '..', '..', 'room_tab_pane', 'resources');
 const sideBarDir = join(here, '..', '..', 'side_bar', 'resources', 'icons');
+const inputPaneDir = join(here, '..', '..', 'input_pane', 'resources', 'icons');
+const visitorListDir = join(here, '..', '..', 'visitor_list_view', 'resources');
+const operatorListDir = join(here, '..', '..', 'operator_list_view', 'resources');
 const cornerNotificationsDir = join(here, '..', '..', 'corner_notifications', 'resources');
 
 // File, Tabler outline icon, colour, folder.
@@ -69,6 +76,34 @@ const catalogue = [
   ['referrer-icon.svg', 'external-link', '#8c8c8c', sideBarDir],
   ['host-icon.svg', 'server', '#8c8c8c', sideBarDir],
   ['user-agent-string-icon.svg', 'code', '#8c8c8c', sideBarDir],
+  ['send-icon.svg', 'send', '#000000', inputPaneDir],
+  ['canned-responses-icon.svg', 'messages', '#000000', inputPaneDir],
+  ['select-smiley-icon.svg', 'mood-smile', '#000000', inputPaneDir],
+  ['select-all-icon.svg', 'select-all', '#000000', inputPaneDir],
+  ['cut-icon.svg', 'cut', '#000000', inputPaneDir],
+  ['copy-icon.svg', 'copy', '#000000', inputPaneDir],
+  ['paste-icon.svg', 'clipboard', '#000000', inputPaneDir],
+  ['send-file-icon.svg', 'paperclip', '#000000', inputPaneDir],
+  ['send-image-from-clipboard-icon.svg', 'photo-up', '#000000', inputPaneDir],
+  ['show-image-previews-icon.svg', 'photo', '#000000', inputPaneDir],
+  ['hide-image-previews-icon.svg', 'photo-off', '#000000', inputPaneDir],
+  ['invite-operator-icon.svg', 'user-plus', '#000000', inputPaneDir],
+  ['block-icon.svg', 'ban', '#000000', inputPaneDir],
+  ['options-page-icon.svg', 'users-group', '#000000', visitorListDir],
+  ['toolbar/general-info.svg', 'id', '#000000', visitorListDir],
+  ['toolbar/navigations.svg', 'route', '#000000', visitorListDir],
+  ['toolbar/go-to-chat.svg', 'message-forward', '#000000', visitorListDir],
+  ['toolbar/proactive-chat.svg', 'message-plus', '#000000', visitorListDir],
+  ['toolbar/freeze-list.svg', 'snowflake', '#000000', visitorListDir],
+  ['icons/chat-in-my-room.svg', 'message-circle', '#2e9e3e', visitorListDir],
+  ['icons/chat-in-current-room.svg', 'message-dots', '#2f7fe0', visitorListDir],
+  ['icons/chat-in-foreign-room.svg', 'messages', '#e07800', visitorListDir],
+  ['call-icon.svg', 'phone', '#000000', operatorListDir],
+  ['invite-icon.svg', 'user-plus', '#000000', operatorListDir],
+  ['mail-to-icon.svg', 'mail', '#000000', operatorListDir],
+  ['options-icon.svg', 'settings', '#000000', operatorListDir],
+  ['switch-to-room-icon.svg', 'message-forward', '#000000', operatorListDir],
+  ['options-page-icon.svg', 'headset', '#000000', operatorListDir],
   ['new-visitor-icon.svg', 'user-plus', '#2f7fd8', cornerNotificationsDir],
   ['message-icon.svg', 'message-circle', '#2f7fd8', cornerNotificationsDir],
   ['operator-icon.svg', 'headset', '#2f7fd8', cornerNotificationsDir],

@@ -12,7 +12,9 @@
 #include "config/GeneralConfig.h"
 #include "files_transfer/FilesTransferDialog.h"
 #include "model_events/ConsoleModelEvents.h"
-#include "operators/OperatorInvitationWidget.h"
+#include "operator_invitation_widget/OperatorInvitationWidget.h"
+#include "operator_invitation_widget/impl/OperatorInvitationList.h"
+#include "operator_invitation_widget/impl/OperatorInvitationWidgetImpl.h"
 #include "options_gui_kit/OptionsWidget.h"
 #include "palette_settings/PaletteConfig.h"
 #include "system_theme_watcher/SystemThemeWatcher.h"
@@ -233,11 +235,11 @@ private slots:
         emit m_window->viewContext()->chooseAndInviteOperatorToRoom(6);
         const QList<ToolWidget*> found = toolWidgets();
         QCOMPARE(found.size(), 1);
-        auto* list = static_cast<OperatorInvitationWidget*>(
-            found.first()->findChild<QWidget*>(QStringLiteral("OperatorInvitationWidgetPlaceholder")));
-        QVERIFY(list != nullptr);
-        QCOMPARE(list->roomId(), qint64(5));
-        QCOMPARE(list->windowTitle(), QStringLiteral("Invite operator to current room"));
+        auto* widget = static_cast<operator_invitation_widget_impl::OperatorInvitationWidgetImpl*>(
+            found.first()->findChild<OperatorInvitationWidget*>());
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->list()->roomId(), qint64(5));
+        QCOMPARE(widget->windowTitle(), QStringLiteral("Invite operator to current room"));
     }
 
     void systemThemeIsFollowedOnlyInSystemMode()

@@ -10,6 +10,14 @@
 #include "global_actions/GlobalActions.h"
 #include "main_window/MainWindow.h"
 #include "network_events/Network.h"
+#include "mbutton/MButton.h"
+#include "mcheck_box/MCheckBox.h"
+#include "mtext_field/MTextField.h"
+#include "profile_manager/impl/CreateProfileDialog.h"
+#include "profile_manager/impl/ProfileItemWidget.h"
+#include "profile_manager/impl/ProfileNameField.h"
+#include "profile_manager/impl/ProfileListWidget.h"
+#include "profile_manager/impl/ProfilesDialog.h"
 #include "tool_widget/ToolWidget.h"
 #include "view_context/ViewContext.h"
 
@@ -37,6 +45,7 @@ class TestApplication : public QObject
 private slots:
     void startupOpensTheFirstProfile();
     void profileManagerWindow();
+    void profilesWindowDrivesTheMainWindows();
     void languageSwitchRebuildsTheWindows();
     void onlyTheWakeUpMessageWakes_data();
     void onlyTheWakeUpMessageWakes();
@@ -48,7 +57,18 @@ private:
     static ToolWidget* loginPane(MainWindow* window);
     static QWidget* activeProfileManager();
     static bool startupLoginDone(MainWindow* window);
+    static MainWindow* windowOf(const QString& profileName);
 };
+
+// The main window of a profile, or null.
+MainWindow* TestApplication::windowOf(const QString& profileName)
+{
+    for (MainWindow* window : windows()) {
+        if (window->viewContext()->profile()->profileName() == profileName)
+            return window;
+    }
+    return nullptr;
+}
 
 // The pane asking for the operator's login data of the window's profile.
 ToolWidget* TestApplication::loginPane(MainWindow* window)
@@ -131,6 +151,68 @@ void TestApplication::profileManagerWindow()
     app()->reopenProfileManager();
     QTest::qWait(10);
     QVERIFY(rebuilt.isNull());
+}
+
+void TestApplication::profilesWindowDrivesTheMainWindows()
+{
+    using profile_manager_impl::CreateProfileDialog;
+    using profile_manager_impl::ProfileItemWidget;
+    using profile_manager_impl::ProfilesDialog;
+    QTRY_VERIFY_WITH_TIMEOUT(startupLoginDone(windows().first()), 20000);
+    app()->showProfileManager();
+    QPointer<ProfilesDialog> manager;
+    QTRY_VERIFY((manager = qobject_cast<ProfilesDialog*>(activeProfileManager())) != nullptr);
+    auto rowOf = [&manager](const QString& name) -> ProfileItemWidget* {
+        for (ProfileItemWidget* row : manager->profileListWidget()->rows()) {
+            if (row->profileName() == name)
+                return row;
+        }
+        return nullptr;
+    };
+
+    // A profile created from the window opens its own main window.
+    manager->createProfileButton()->click();
+    CreateProfileDialog* create = nullptr;
+    auto findCreate = [] {
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget* widget : widgets) {
+            if (auto* dialog = qobject_cast<CreateProfileDialog*>(widget))
+                return dialog;
+        }
+        return static_cast<CreateProfileDialog*>(nullptr);
+    };
+    QTRY_VERIFY((create = findCreate()) != nullptr);
+    create->nameField()->setText(QStringLiteral("Second"));
+    emit create->nameField()->returnPressed();
+    QTRY_VERIFY(windowOf(QStringLiteral("Second")) != nullptr);
+    QCOMPARE(windows().size(), 2);
+    QTRY_VERIFY(rowOf(QStringLiteral("Second")) != nullptr);
+
+    // The switch closes and opens it.
+    QPointer<MainWindow> second = windowOf(QStringLiteral("Second"));
+    rowOf(QStringLiteral("Second"))->activeSwitch()->setChecked(false);
+    QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), 20000);
+    QCOMPARE(windows().size(), 1);
+    rowOf(QStringLiteral("Second"))->activeSwitch()->setChecked(true);
+    QTRY_VERIFY(windowOf(QStringLiteral("Second")) != nullptr);
+
+    // Renaming an open profile reopens its window under the new name.
+    second = windowOf(QStringLiteral("Second"));
+    QVERIFY(Config::instance()->renameProfile(QStringLiteral("Second"), QStringLiteral("Renamed")));
+    QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), 20000);
+    QTRY_VERIFY(windowOf(QStringLiteral("Renamed")) != nullptr);
+    QTRY_VERIFY(rowOf(QStringLiteral("Renamed")) != nullptr);
+
+    // Deleting one of two open profiles removes its window; the program runs on.
+    QPointer<MainWindow> renamed = windowOf(QStringLiteral("Renamed"));
+    QVERIFY(Config::instance()->deleteProfile(QStringLiteral("Renamed")));
+    QTRY_VERIFY_WITH_TIMEOUT(renamed.isNull(), 20000);
+    QCOMPARE(windows().size(), 1);
+    QTRY_COMPARE(manager->profileListWidget()->rows().size(), 1);
+    QVERIFY(manager);
+    QTRY_VERIFY_WITH_TIMEOUT(startupLoginDone(windows().first()), 20000);
+    manager->close();
+    QTRY_VERIFY(manager.isNull());
 }
 
 void TestApplication::languageSwitchRebuildsTheWindows()

@@ -1,4 +1,3 @@
-#include "live_update/LiveUpdate.h"
 #include "options/OptionsDialog.h"
 #include "options_gui_kit/OptionsWidget.h"
 #include "sounds/NotificationSoundPlayer.h"
@@ -47,22 +46,6 @@ private slots:
         QCOMPARE(NotificationSoundPlayer::soundFilePathNameFrom(visitorCall),
                  NotificationSoundPlayer::soundFilePath("visitor-call.wav"));
         QCOMPARE(NotificationSoundPlayer::soundFilePathNameFrom(EventConfig("x", "x", 42)), QString());
-    }
-
-    void liveUpdateKeepsItsConfiguration()
-    {
-        LiveUpdate* liveUpdate = LiveUpdate::instance();
-        QCOMPARE(LiveUpdate::instance(), liveUpdate);
-        QVERIFY(liveUpdate->config().isNull());
-        const LiveUpdateConfig config("Operator Console", Version(7, 2, 6, 1), "win32", "https://example.invalid/u",
-                                      {{"accounts", "acme:agent7"}}, 3600, 7200);
-        QVERIFY(!config.isNull());
-        liveUpdate->setConfig(config);
-        liveUpdate->setConfig(config);
-        QCOMPARE(liveUpdate->config(), config);
-        QCOMPARE(liveUpdate->configChangeCount(), 1);
-        QVERIFY(!liveUpdate->isCriticalUpdateDetected());
-        QVERIFY(!config.toString().contains("acme"));
     }
 
     void theOptionsDialogIsRemadeAfterItWasDestroyed()

@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace room_tab_pane_test;
@@ -98,6 +100,13 @@ private slots:
         QTRY_VERIFY(tool->isVisible());
         auto* box = findWidget<LeaveAllRoomsConfirmationMessageBox>(tool);
         QTRY_VERIFY(box->isVisible() && tool->width() >= box->width());
+        // Laid out at once with room for the question, not first at the
+        // height of the buttons alone.
+        QVERIFY(tool->height() >= box->sizeHint().height());
+        // The scroll bars shown while the pane was smaller go once the
+        // scroll area takes its final size.
+        auto* area = tool->findChild<QScrollArea*>();
+        QTRY_VERIFY(!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible());
         save(tool->window(), "close_all", dark);
         delete tool;
     }

@@ -14,10 +14,13 @@
 #include "MPalette.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -36,20 +39,17 @@ private:
 
     ViewContext* context() { return m_context.get(); }
 
-    QStringList surveyTexts() const
-    {
-        QStringList texts;
-        for (const RoomDetailsTextLabel* row : m_details->preChatSurveyInfo()->surveyRows())
-            texts.append(row->toPlainText());
-        return texts;
-    }
+    QStringList surveyTexts() const { return m_details->preChatSurveyInfo()->surveyRowTexts(); }
+    QStringList customFieldTexts() const { return m_details->preChatSurveyInfo()->customFieldRowTexts(); }
 
-    QStringList customFieldTexts() const
+    bool surveyRowHasLink(int row) const
     {
-        QStringList texts;
-        for (const RoomDetailsTextLabel* row : m_details->preChatSurveyInfo()->customFieldRows())
-            texts.append(row->toPlainText());
-        return texts;
+        const QTextBlock block = m_details->preChatSurveyInfo()->surveyLabel()->document()->findBlockByNumber(row);
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isAnchor())
+                return true;
+        }
+        return false;
     }
 
     Room* openRoom(qint64 roomId)
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(m_details->preChatSurveyInfo()->calledFromParagraph()->toPlainText(),
                  QString("Called from: <script>x</script>"));
         QCOMPARE(m_details->technologyInfo()->userAgentRow()->plainText(), QString("<img src=x>"));
-        const QString html = m_details->preChatSurveyInfo()->surveyRows().first()->toHtml();
+        const QString html = m_details->preChatSurveyInfo()->surveyLabel()->toHtml();
         QVERIFY(!html.contains("<b>Name"));
         QVERIFY(!html.contains("<i>Ann"));
     }
@@ -133,13 +133,14 @@ private slots:
         setTalkerDetails(room, {{"Note", "see www.example.com or write to ann@example.com now"},
                                 {"Plain", "nothing to link"}});
         const QString link = MPalette::fromObject(m_details)->link().name(QColor::HexRgb);
-        const QString html = m_details->preChatSurveyInfo()->surveyRows().at(0)->toHtml();
+        const QString html = m_details->preChatSurveyInfo()->surveyLabel()->toHtml();
         QVERIFY(html.contains("href=\"http://www.example.com\""));
         QVERIFY(html.contains("href=\"mailto:ann@example.com\""));
         QVERIFY(html.contains(link, Qt::CaseInsensitive));
         QCOMPARE(surveyTexts(),
                  QStringList({"Note: see www.example.com or write to ann@example.com now", "Plain: nothing to link"}));
-        QVERIFY(!m_details->preChatSurveyInfo()->surveyRows().at(1)->toHtml().contains("href"));
+        QVERIFY(surveyRowHasLink(0));
+        QVERIFY(!surveyRowHasLink(1));
     }
 
     void visitorFillsLocationReferrerAndCustomFields()
@@ -278,6 +279,23 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), m_details->toText());
         QVERIFY(QGuiApplication::clipboard()->text().contains("Called from: https://a.example/"));
         delete menu;
+    }
+
+    void contextMenuTakesThePanesPalette()
+    {
+        // The menu is a window of its own: without being told it would keep
+        // the application's light palette on a dark pane.
+        MPalette palette(nullptr);
+        palette.buildDark(QColor(0x80, 0x80, 0x80));
+        QWidget host;
+        MPalette::attach(&palette, &host);
+        auto* details = new RoomDetails(context(), &host);
+        std::unique_ptr<RoomDetailsContextMenu> menu(new RoomDetailsContextMenu(details));
+        const QColor dark = palette.qPalette().color(QPalette::Window);
+        QVERIFY(dark != QApplication::palette().color(QPalette::Window));
+        QCOMPARE(menu->palette().color(QPalette::Window), dark);
+        palette.buildLight(QColor(0x80, 0x80, 0x80));
+        QCOMPARE(menu->palette().color(QPalette::Window), palette.qPalette().color(QPalette::Window));
     }
 };
 

@@ -202,12 +202,12 @@ private slots:
         QVERIFY(survey->isHidden());
         // Custom fields set before the answers are not compared with them.
         survey->setCustomFields({{"Name:", "Ann"}});
-        QCOMPARE(survey->customFieldRows().size(), 1);
+        QCOMPARE(survey->customFieldRowTexts().size(), 1);
         QVERIFY(survey->customFieldRowsLayout()->contentsMargins().top() > 0);
         survey->setPreChatSurveyFields({{"Name:", "Ann"}, {"Mail:", "a@b.example"}});
         survey->setCustomFields({{"Name:", "Ann"}, {"Order:", "7"}});
-        QCOMPARE(survey->customFieldRows().size(), 1);
-        QCOMPARE(survey->customFieldRows().first()->toPlainText(), QString("Order: 7"));
+        QCOMPARE(survey->customFieldRowTexts().size(), 1);
+        QCOMPARE(survey->customFieldRowTexts().first(), QString("Order: 7"));
         survey->setCalledFrom("<p>Called from: x</p>");
         QVERIFY(!survey->isHidden());
         QCOMPARE(survey->toText(), QString("Visitor details {\n\nName: Ann\nMail: a@b.example\nCalled from: x\n\n}"));
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(survey->customFieldRowsLayout()->contentsMargins().top(), 0);
         survey->clear();
         QVERIFY(survey->isHidden());
-        QVERIFY(survey->surveyRows().isEmpty());
+        QVERIFY(survey->surveyRowTexts().isEmpty());
     }
 };
 

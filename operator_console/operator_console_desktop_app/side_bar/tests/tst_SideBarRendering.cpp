@@ -33,13 +33,14 @@ class TestSideBarRendering : public QObject
 private:
     TemporarySettingsStore m_store;
 
-    // Every shown text has been laid out at its full height.
+    // Every shown text has been laid out at its own height: not cut, and not
+    // still as tall as it was at an earlier width.
     static bool settled(QWidget* root)
     {
         for (const RoomDetailsTextLabel* label : root->findChildren<RoomDetailsTextLabel*>()) {
             const bool explicitlyHidden = label->isHidden() && label->testAttribute(Qt::WA_WState_ExplicitShowHide);
             if (!explicitlyHidden && label->parentWidget()->isVisible() && !label->toPlainText().isEmpty()
-                && (!label->isVisible() || label->height() < label->sizeHint().height()))
+                && (!label->isVisible() || label->height() != label->sizeHint().height()))
                 return false;
         }
         return true;

@@ -6,7 +6,6 @@
 
 #include "DpiInfo.h"
 #include "WebResourceCache.h"
-#include "network/LoggedNetworkAccessManager.h"
 #include "stand_in/StandInHttpServer.h"
 #include "view_context/RoomToImagePreviewRelations.h"
 
@@ -78,7 +77,7 @@ struct Previews
         return content;
     }
 
-    WebResourceCache* cache() { return state.webResourceCache(window.context->network()->networkAccessManager()); }
+    WebResourceCache* cache() { return state.webResourceCache(); }
     void setLimits(qint64 maximumBytes, int timeoutMs)
     {
         web_resource_cache::WebResourceLimits limits;

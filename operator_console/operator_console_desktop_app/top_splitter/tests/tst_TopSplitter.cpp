@@ -10,14 +10,16 @@
 #include "TemporarySettingsStore.h"
 
 #include "config/ViewConfig.h"
+#include "TextMessageEditor.h"
 #include "input_pane/InputPane.h"
+#include "input_pane/impl/InputPaneImpl.h"
 #include "side_bar/SideBar.h"
 #include "side_bar/impl/BottomWidget.h"
 #include "side_bar/impl/SideBarImpl.h"
 
 #include "canned_responses/CannedResponsesView.h"
 #include "ui_prefs/UiPrefs.h"
-#include "visitor_views/InfoPane.h"
+#include "info_pane/InfoPane.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -41,6 +43,11 @@ private:
     TopSplitterImpl* m_splitter = nullptr;
 
     ViewContext* context() { return m_context.get(); }
+
+    static QString editorText(RoomSplitter* splitter)
+    {
+        return static_cast<input_pane_impl::InputPaneImpl*>(splitter->inputPane())->textMessageEditor()->text();
+    }
     WorkspaceSplitter* workspace() { return m_splitter->centralSplitter()->workspaceSplitter(); }
 
     static void setView(const std::function<void(ViewConfig&)>& change)
@@ -131,7 +138,7 @@ private slots:
         QTRY_COMPARE(context()->currentRoomId(), qint64(5));
         m_splitter->insertInputPlainText("Hello");
         RoomSplitter* splitter = workspace()->roomSplitterStack()->currentRoomSplitter();
-        QCOMPARE(splitter->inputPane()->insertedText(), QStringLiteral("Hello"));
+        QCOMPARE(editorText(splitter), QStringLiteral("Hello"));
 
         m_splitter->focusCurrentInputPane();
         QTRY_VERIFY(splitter->inputPane()->hasFocus());
@@ -140,7 +147,7 @@ private slots:
         auto* sideBar = dynamic_cast<side_bar_impl::SideBarImpl*>(m_splitter->sideBar());
         QVERIFY(sideBar);
         emit sideBar->bottomWidget()->cannedResponsesView()->insertCannedResponseTextRequested(" there");
-        QCOMPARE(splitter->inputPane()->insertedText(), QStringLiteral("Hello there"));
+        QCOMPARE(editorText(splitter), QStringLiteral("Hello there"));
     }
 
     void requestWithoutCurrentRoomIsDropped()
@@ -150,7 +157,7 @@ private slots:
         MessageCapture capture;
         m_splitter->insertInputPlainText("Hello");
         QVERIFY(capture.contains(QtCriticalMsg, "Cannot insert text ito input pane: current room is NULL"));
-        QCOMPARE(workspace()->roomSplitterStack()->currentRoomSplitter()->inputPane()->insertedText(), QString());
+        QCOMPARE(editorText(workspace()->roomSplitterStack()->currentRoomSplitter()), QString());
     }
 
     void sideBarFollowsTheViewSettings()

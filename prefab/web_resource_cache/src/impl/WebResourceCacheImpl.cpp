@@ -1,17 +1,26 @@
 #include "impl/WebResourceCacheImpl.h"
 
 #include "impl/WebResourceDownloader.h"
+#include "impl/WebResourceFetchThread.h"
 
 #include "misc/ExternalLinks.h"
+#include "network/LoggedNetworkAccessManager.h"
 
 #include <QDebug>
+#include <QNetworkRequest>
 
 namespace web_resource_cache {
 
-WebResourceCacheImpl::WebResourceCacheImpl(QNetworkAccessManager* networkAccessManager, QObject* parent)
+WebResourceCacheImpl::WebResourceCacheImpl(QObject* parent)
     : WebResourceCache(parent)
-    , m_networkAccessManager(networkAccessManager)
 {
+}
+
+WebResourceCacheImpl::~WebResourceCacheImpl()
+{
+    // Each aborts its reply on the download thread.
+    for (const Download& download : std::as_const(m_downloads))
+        m_fetchThread->deleteThere(download.m_downloader);
 }
 
 bool WebResourceCacheImpl::isFetchable(const QUrl& url)
@@ -27,32 +36,51 @@ QByteArray WebResourceCacheImpl::resource(const QUrl& url, QObject* needy)
     if (stored != m_resources.constEnd())
         return stored.value();
 
-    if (!isFetchable(url) || !m_networkAccessManager) {
+    if (!isFetchable(url)) {
         qDebug() << "Not a web address, not downloaded:" << url.toString();
         m_resources.insert(url, QByteArray());
         return QByteArray();
     }
 
-    WebResourceDownloader* downloader = m_downloaders.value(url);
-    if (!downloader) {
-        downloader = new WebResourceDownloader(url, m_networkAccessManager, m_limits, this);
-        m_downloaders.insert(url, downloader);
-        connect(downloader, &WebResourceDownloader::finished, this, &WebResourceCacheImpl::onDownloaderFinished);
-        downloader->start();
-    }
-    if (needy && !downloader->resourceNeedies().contains(needy))
-        downloader->addResourceNeedy(needy);
+    if (!m_downloads.contains(url))
+        startDownload(url);
+    QList<QPointer<QObject>>& needies = m_downloads[url].m_needies;
+    if (needy && !needies.contains(needy))
+        needies.append(needy);
     return QByteArray();
 }
 
-void WebResourceCacheImpl::onDownloaderFinished()
+void WebResourceCacheImpl::startDownload(const QUrl& url)
 {
-    auto* downloader = qobject_cast<WebResourceDownloader*>(sender());
-    Q_ASSERT_X(downloader != nullptr, Q_FUNC_INFO, "downloader != nullptr");
-    m_downloaders.remove(downloader->resourceUrl());
-    downloader->deleteLater();
-    m_resources.insert(downloader->resourceUrl(), downloader->resourceData());
-    emit webResourceLoaded(downloader->resourceUrl(), downloader->resourceData(), downloader->resourceNeedies());
+    if (!m_fetchThread)
+        m_fetchThread = WebResourceFetchThread::acquire();
+    QNetworkRequest request(url);
+    request.setTransferTimeout(m_limits.m_transferTimeoutMs);
+    // The logging manager follows its requests by an id, counted here.
+    LoggedNetworkAccessManager::setNetworkRequestId(request);
+
+    auto* downloader = new WebResourceDownloader(request, m_limits);
+    downloader->moveToThread(m_fetchThread->thread());
+    connect(downloader, &WebResourceDownloader::finished, this, &WebResourceCacheImpl::onDownloaderFinished);
+    m_downloads[url].m_downloader = downloader;
+    QMetaObject::invokeMethod(downloader, [downloader, manager = m_fetchThread->networkAccessManager()] {
+        downloader->start(manager);
+    });
+}
+
+void WebResourceCacheImpl::onDownloaderFinished(const QUrl& url, const QByteArray& data)
+{
+    const Download download = m_downloads.take(url);
+    if (!download.m_downloader)
+        return;
+    m_fetchThread->deleteThere(download.m_downloader);
+    m_resources.insert(url, data);
+    QObjectList needies;
+    for (const QPointer<QObject>& needy : download.m_needies) {
+        if (needy)
+            needies.append(needy.data());
+    }
+    emit webResourceLoaded(url, data, needies);
 }
 
 } // namespace web_resource_cache

@@ -4,17 +4,23 @@
 #include "impl/WebResourceLimits.h"
 
 #include <QHash>
+#include <QList>
+#include <QPointer>
+
+#include <memory>
 
 namespace web_resource_cache {
 
 class WebResourceDownloader;
+class WebResourceFetchThread;
 
 class WebResourceCacheImpl : public WebResourceCache
 {
     Q_OBJECT
 
 public:
-    WebResourceCacheImpl(QNetworkAccessManager* networkAccessManager, QObject* parent);
+    explicit WebResourceCacheImpl(QObject* parent);
+    ~WebResourceCacheImpl() override;
 
     QByteArray resource(const QUrl& url, QObject* needy) override;
 
@@ -25,13 +31,22 @@ public:
     static bool isFetchable(const QUrl& url);
 
 private slots:
-    void onDownloaderFinished();
+    void onDownloaderFinished(const QUrl& url, const QByteArray& data);
 
 private:
-    QNetworkAccessManager* m_networkAccessManager;
+    // A download running on the download thread, and who waits for it.
+    struct Download
+    {
+        WebResourceDownloader* m_downloader = nullptr;
+        QList<QPointer<QObject>> m_needies;
+    };
+
+    void startDownload(const QUrl& url);
+
     QHash<QUrl, QByteArray> m_resources;
-    QHash<QUrl, WebResourceDownloader*> m_downloaders;
+    QHash<QUrl, Download> m_downloads;
     WebResourceLimits m_limits;
+    std::shared_ptr<WebResourceFetchThread> m_fetchThread;
 };
 
 } // namespace web_resource_cache

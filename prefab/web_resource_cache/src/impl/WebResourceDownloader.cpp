@@ -1,7 +1,5 @@
 #include "impl/WebResourceDownloader.h"
 
-#include "network/LoggedNetworkAccessManager.h"
-
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,11 +7,8 @@
 
 namespace web_resource_cache {
 
-WebResourceDownloader::WebResourceDownloader(const QUrl& url, QNetworkAccessManager* networkAccessManager,
-                                             const WebResourceLimits& limits, QObject* parent)
-    : QObject(parent)
-    , m_resourceUrl(url)
-    , m_networkAccessManager(networkAccessManager)
+WebResourceDownloader::WebResourceDownloader(const QNetworkRequest& request, const WebResourceLimits& limits)
+    : m_request(request)
     , m_limits(limits)
 {
 }
@@ -27,14 +22,9 @@ WebResourceDownloader::~WebResourceDownloader()
     }
 }
 
-void WebResourceDownloader::start()
+void WebResourceDownloader::start(QNetworkAccessManager* networkAccessManager)
 {
-    QNetworkRequest request(m_resourceUrl);
-    request.setTransferTimeout(m_limits.m_transferTimeoutMs);
-    // The program's logging manager follows its requests by an id.
-    if (qobject_cast<LoggedNetworkAccessManager*>(m_networkAccessManager))
-        LoggedNetworkAccessManager::setNetworkRequestId(request);
-    m_reply = m_networkAccessManager->get(request);
+    m_reply = networkAccessManager->get(m_request);
     connect(m_reply, &QNetworkReply::finished, this, &WebResourceDownloader::onNetworkReplyFinished);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
         if (!m_reply)
@@ -55,15 +45,14 @@ void WebResourceDownloader::checkSize(qint64 size)
     if (m_tooLarge || size <= m_limits.m_maximumBytes || !m_reply)
         return;
     m_tooLarge = true;
-    qDebug() << "Resource too large, download aborted:" << m_resourceUrl.toString() << size;
+    qDebug() << "Resource too large, download aborted:" << m_request.url().toString() << size;
     m_reply->abort();
 }
 
 void WebResourceDownloader::takeReceivedBytes()
 {
     // Each piece is copied once, while it is fresh, straight to its place in
-    // the body: one large copy of the whole body when the reply ends would
-    // hold up the GUI thread.
+    // the body.
     if (!m_reply || m_tooLarge)
         return;
     const qint64 available = m_reply->bytesAvailable();
@@ -76,21 +65,6 @@ void WebResourceDownloader::takeReceivedBytes()
     m_resourceData.resize(held + available);
     const qint64 read = m_reply->read(m_resourceData.data() + held, available);
     m_resourceData.resize(held + qMax<qint64>(read, 0));
-}
-
-void WebResourceDownloader::addResourceNeedy(QObject* resourceNeedy)
-{
-    if (m_resourceNeedies.contains(resourceNeedy)) {
-        qCritical() << "Duplicated resourceNeedy";
-        return;
-    }
-    m_resourceNeedies.append(resourceNeedy);
-    connect(resourceNeedy, &QObject::destroyed, this, &WebResourceDownloader::onResourceNeedyDestroyed);
-}
-
-void WebResourceDownloader::onResourceNeedyDestroyed(QObject* resourceNeedy)
-{
-    m_resourceNeedies.removeAll(resourceNeedy);
 }
 
 void WebResourceDownloader::onNetworkReplyFinished()
@@ -106,11 +80,11 @@ void WebResourceDownloader::onNetworkReplyFinished()
             m_resourceData.squeeze();
     } else {
         m_resourceData = QByteArray();
-        qDebug() << "Cannot download resource:" << m_resourceUrl.toString();
+        qDebug() << "Cannot download resource:" << m_request.url().toString();
     }
     m_reply = nullptr;
     reply->deleteLater();
-    emit finished();
+    emit finished(m_request.url(), m_resourceData);
 }
 
 } // namespace web_resource_cache

@@ -3,8 +3,8 @@
 #include "impl/WebResourceLimits.h"
 
 #include <QByteArray>
+#include <QNetworkRequest>
 #include <QObject>
-#include <QObjectList>
 #include <QPointer>
 #include <QUrl>
 
@@ -13,40 +13,34 @@ class QNetworkReply;
 
 namespace web_resource_cache {
 
-// One GET of one URL for the cache, with the objects waiting for it. A
-// downloader destroyed before its reply ends aborts the reply.
+// One GET of one URL for the cache, run on the download thread: the body is
+// gathered there and handed over whole when the reply ends. A downloader
+// destroyed before its reply ends aborts the reply.
 class WebResourceDownloader : public QObject
 {
     Q_OBJECT
 
 public:
-    WebResourceDownloader(const QUrl& url, QNetworkAccessManager* networkAccessManager,
-                          const WebResourceLimits& limits, QObject* parent);
+    WebResourceDownloader(const QNetworkRequest& request, const WebResourceLimits& limits);
     ~WebResourceDownloader() override;
 
-    void start();
-    void addResourceNeedy(QObject* resourceNeedy);
-
-    const QUrl& resourceUrl() const { return m_resourceUrl; }
-    const QByteArray& resourceData() const { return m_resourceData; }
-    const QObjectList& resourceNeedies() const { return m_resourceNeedies; }
+    // On the thread of the manager.
+    void start(QNetworkAccessManager* networkAccessManager);
 
 signals:
-    void finished();
+    // Once; the bytes are null when the download failed or the body is empty.
+    void finished(QUrl resourceUrl, QByteArray resourceData);
 
 private slots:
     void onNetworkReplyFinished();
-    void onResourceNeedyDestroyed(QObject* resourceNeedy);
 
 private:
     void checkSize(qint64 size);
     void takeReceivedBytes();
 
-    QUrl m_resourceUrl;
-    QNetworkAccessManager* m_networkAccessManager;
+    QNetworkRequest m_request;
     WebResourceLimits m_limits;
     QByteArray m_resourceData;
-    QObjectList m_resourceNeedies;
     QPointer<QNetworkReply> m_reply;
     bool m_tooLarge = false;
 };

@@ -99,10 +99,25 @@ QString FileUtil::toShortPathName(const QString& path)
 
 bool FileUtil::int64HashCode(const QString& fileName, qint64* hash)
 {
-    quint64 h = 0; // unsigned arithmetic wraps like the signed hash is meant to
-    const bool ok = readChunks(fileName, [&h](const char* bytes, qint64 length) {
-        for (qint64 i = 0; i < length; ++i)
-            h = h * 31u + static_cast<quint64>(static_cast<qint64>(static_cast<signed char>(bytes[i])));
+    // Unsigned arithmetic wraps like the signed hash is meant to. Eight bytes
+    // at a time: h * 31^8 + (b0 * 31^7 + ... + b7) is the same value, with a
+    // chain of one multiplication per eight bytes instead of one per byte.
+    static constexpr quint64 p1 = 31u, p2 = p1 * 31u, p3 = p2 * 31u, p4 = p3 * 31u, p5 = p4 * 31u,
+                             p6 = p5 * 31u, p7 = p6 * 31u, p8 = p7 * 31u;
+    const auto byteAt = [](const char* bytes, qint64 i) {
+        return static_cast<quint64>(static_cast<qint64>(static_cast<signed char>(bytes[i])));
+    };
+    quint64 h = 0;
+    const bool ok = readChunks(fileName, [&h, &byteAt](const char* bytes, qint64 length) {
+        qint64 i = 0;
+        for (; i + 8 <= length; i += 8) {
+            const quint64 block = byteAt(bytes, i) * p7 + byteAt(bytes, i + 1) * p6 + byteAt(bytes, i + 2) * p5
+                                  + byteAt(bytes, i + 3) * p4 + byteAt(bytes, i + 4) * p3
+                                  + byteAt(bytes, i + 5) * p2 + byteAt(bytes, i + 6) * p1 + byteAt(bytes, i + 7);
+            h = h * p8 + block;
+        }
+        for (; i < length; ++i)
+            h = h * 31u + byteAt(bytes, i);
     });
     if (!ok)
         return false;

@@ -22,6 +22,9 @@ public:
     // The controller takes the needs object as its child.
     static Controller* create(ControllerNeeds* needs, QObject* parent);
 
+    // The longest text a chat message may carry, in UTF-16 code units.
+    static constexpr int kMaxTextMessageLength = 20000;
+
 public slots:
     virtual void setManualAway(bool away) = 0;
     // Answers the server's sync event for those rooms.

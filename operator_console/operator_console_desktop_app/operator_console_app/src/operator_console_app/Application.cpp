@@ -24,6 +24,8 @@
 #include "service_endpoints/ServiceEndpoints.h"
 #include "single_instance_app_guard/SingleApplicationInstanceGuard.h"
 #include "common/MPaletteWatcher.h"
+#include "CountryInfo.h"
+#include "ReferrerHttpHeaderParser.h"
 #include "live_update/LiveUpdate.h"
 #include "main_window/MainWindow.h"
 #include "network_events/Network.h"
@@ -31,7 +33,7 @@
 #include "MPalette.h"
 #include "profile_manager/ProfileManager.h"
 #include "ui_prefs/WidgetUiPrefsKeeper.h"
-#include "warm_ups/WarmUps.h"
+#include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 #include "widget_util/WidgetUtil.h"
 
 #include <QDebug>

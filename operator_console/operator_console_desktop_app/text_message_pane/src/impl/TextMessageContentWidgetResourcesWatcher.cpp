@@ -6,9 +6,8 @@
 
 #include "DpiInfo.h"
 #include "SvgIcon.h"
+#include "prime/BackgroundPriority.h"
 #include "WebResourceCache.h"
-#include "network/LoggedNetworkAccessManager.h"
-#include "network_events/Network.h"
 #include "view_context/RoomToImagePreviewRelations.h"
 #include "view_context/ViewContext.h"
 
@@ -44,6 +43,20 @@ const SvgIcon& placeholderIcon()
     return icon;
 }
 
+// The pictures are decoded on threads of their own that give way to the GUI
+// thread: twenty large pictures at once would otherwise take every core.
+QThreadPool* decodingPool()
+{
+    static QThreadPool pool;
+    return &pool;
+}
+
+PictureDecoder::Result decodeInBackground(const QByteArray& bytes, const QSize& bound)
+{
+    BackgroundPriority::lowerCurrentThread();
+    return PictureDecoder::decode(bytes, bound);
+}
+
 } // namespace resources_watcher_cpp
 
 TextMessageContentWidgetResourcesWatcher::TextMessageContentWidgetResourcesWatcher(TextMessageContentWidget* widget)
@@ -65,8 +78,7 @@ void TextMessageContentWidgetResourcesWatcher::rebind()
 void TextMessageContentWidgetResourcesWatcher::connectCache()
 {
     disconnect(m_cacheConnection);
-    QNetworkAccessManager* manager = m_widget->viewContext()->network()->networkAccessManager();
-    m_cache = m_widget->viewState()->webResourceCache(manager);
+    m_cache = m_widget->viewState()->webResourceCache();
     m_cacheConnection = connect(m_cache, &WebResourceCache::webResourceLoaded, this,
                                 [this](const QUrl& url) { onWebResourceLoaded(url); });
 }
@@ -195,7 +207,8 @@ void TextMessageContentWidgetResourcesWatcher::decode(const QUrl& url, const QBy
         if (guard && m_widget->viewState() == guard)
             updateImagesOf(url);
     });
-    futureWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &PictureDecoder::decode, bytes, bound));
+    futureWatcher->setFuture(QtConcurrent::run(resources_watcher_cpp::decodingPool(),
+                                               &resources_watcher_cpp::decodeInBackground, bytes, bound));
 }
 
 } // namespace text_message_pane_impl

@@ -25,10 +25,10 @@ void TextMessageViewState::clearSelection()
     m_selectionPosition = 0;
 }
 
-WebResourceCache* TextMessageViewState::webResourceCache(QNetworkAccessManager* networkAccessManager)
+WebResourceCache* TextMessageViewState::webResourceCache()
 {
     if (!m_webResourceCache)
-        m_webResourceCache = WebResourceCache::create(networkAccessManager, this);
+        m_webResourceCache = WebResourceCache::create(this);
     return m_webResourceCache;
 }
 

@@ -7,7 +7,6 @@
 #include <QSize>
 #include <QUrl>
 
-class QNetworkAccessManager;
 class WebResourceCache;
 
 namespace text_message_pane_impl {
@@ -38,8 +37,8 @@ public:
     void setSelection(int anchor, int position);
     void clearSelection();
 
-    // The message's cache, made on first use on the given manager.
-    WebResourceCache* webResourceCache(QNetworkAccessManager* networkAccessManager);
+    // The message's cache, made on first use.
+    WebResourceCache* webResourceCache();
     // The bytes of a URL whose download ended well; null otherwise.
     QByteArray resourceBytes(const QUrl& url) const;
 

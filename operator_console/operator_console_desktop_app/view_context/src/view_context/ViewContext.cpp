@@ -28,6 +28,14 @@ ViewContext::ViewContext(Profile* profile, QObject* parent)
 }
 
 ViewContext::ViewContext(Profile* profile, const NetworkFactory& networkFactory, QObject* parent)
+    : ViewContext(profile, networkFactory, [](ControllerNeeds* needs, QObject* controllerParent) {
+          return Controller::create(needs, controllerParent);
+      }, parent)
+{
+}
+
+ViewContext::ViewContext(Profile* profile, const NetworkFactory& networkFactory,
+                         const ControllerFactory& controllerFactory, QObject* parent)
     : QObject(parent), m_profile(profile)
 {
     OC_ASSERT(profile != nullptr);
@@ -39,7 +47,8 @@ ViewContext::ViewContext(Profile* profile, const NetworkFactory& networkFactory,
     m_network = networkFactory(networkNeeds, this);
     OC_ASSERT(m_network != nullptr);
     auto* controllerNeeds = new view_context_impl::ControllerNeedsImpl(profile, m_model, m_network, this);
-    m_controller = Controller::create(controllerNeeds, this);
+    m_controller = controllerFactory(controllerNeeds, this);
+    OC_ASSERT(m_controller != nullptr);
     m_chatServerEventHandler = new ChatServerEventHandler(m_model, m_controller, m_network, this);
     m_roomToImagePreviewRelations = new RoomToImagePreviewRelations(this, this);
     connect(m_model, &Model::modelEvent, this, &ViewContext::onModelEvent, Qt::DirectConnection);

@@ -13,6 +13,7 @@
 
 class ChatServerEventHandler;
 class Controller;
+class ControllerNeeds;
 class CoreActions;
 class GlobalActions;
 class MainWindow;
@@ -42,9 +43,14 @@ public:
     // Makes the network of a profile from its needs object; tests hand in
     // one of their own.
     using NetworkFactory = std::function<Network*(NetworkNeeds* needs, QObject* parent)>;
+    // Makes the controller from its needs object; tests hand in one that
+    // records the requests.
+    using ControllerFactory = std::function<Controller*(ControllerNeeds* needs, QObject* parent)>;
 
     ViewContext(Profile* profile, QObject* parent);
     ViewContext(Profile* profile, const NetworkFactory& networkFactory, QObject* parent);
+    ViewContext(Profile* profile, const NetworkFactory& networkFactory, const ControllerFactory& controllerFactory,
+                QObject* parent);
     ~ViewContext() override;
 
     Profile* profile() const { return m_profile; }

@@ -151,7 +151,9 @@ const QImage& MButton::image() const
 
 QSize MButton::sizeHint() const
 {
-    const QImage& composed = image();
+    // A button off screen keeps no image for its size alone: panes of many
+    // buttons may wait hidden in large numbers.
+    const QImage composed = isVisible() || !m_image.isNull() ? image() : MButtonDrawer(this).image();
     const double ratio = devicePixelRatioF();
     return QSize(qRound(composed.width() / ratio), qRound(composed.height() / ratio));
 }

@@ -14,6 +14,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <memory>
 
 namespace mmessage_box_cpp {
 
@@ -30,13 +33,23 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setOpenLinks(false);
         connect(this, &QTextBrowser::anchorClicked, this, &TextBrowser::openLink);
+        // The height follows the text: a pane that sizes the box by its hint
+        // must not keep the hint it had before the text was set.
+        connect(document(), &QTextDocument::contentsChanged, this, [this] { updateGeometry(); });
     }
 
     QSize sizeHint() const override
     {
         if (toPlainText().isEmpty())
             return QSize(0, 0);
-        return QSize(QTextBrowser::sizeHint().width(), int(document()->size().height()));
+        if (document()->textWidth() > 0)
+            return QSize(QTextBrowser::sizeHint().width(), int(document()->size().height()));
+        // Not laid out at a width yet: as tall as the text is when no line
+        // is wrapped, so that a pane sized before the box is shown has room
+        // for it.
+        std::unique_ptr<QTextDocument> unwrapped(document()->clone());
+        unwrapped->setTextWidth(-1);
+        return QSize(QTextBrowser::sizeHint().width(), qCeil(unwrapped->size().height()));
     }
 
     QSize minimumSizeHint() const override { return sizeHint(); }

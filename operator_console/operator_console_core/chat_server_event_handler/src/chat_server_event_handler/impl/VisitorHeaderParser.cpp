@@ -1,34 +1,42 @@
 #include "chat_server_event_handler/impl/VisitorHeaderParser.h"
 
+#include "ReferrerHttpHeaderParser.h"
+#include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
+
 #include <QImage>
 
 namespace chat_server_event_handler_impl {
 
 namespace {
 
-class RecognisesNothing : public VisitorHeaderParser
+// The program's parsers.
+class ProgramHeaderParser : public VisitorHeaderParser
 {
 public:
-    Visitor::UserAgentSummary userAgentSummary(const QString&) const override
+    Visitor::UserAgentSummary userAgentSummary(const QString& userAgent) const override
     {
-        return Visitor::UserAgentSummary(QString(), QImage(), QString(), QImage());
+        const UserAgentInfo info = user_agent_http_header_parser::parse(userAgent);
+        return Visitor::UserAgentSummary(info.browserDisplayText(), info.browserIcon(), info.osDisplayText(),
+                                         info.osIcon());
     }
 
-    Visitor::IconTextSummary referrerSummary(const QString&) const override
+    // The source's display name and icon, and the search phrase.
+    Visitor::IconTextSummary referrerSummary(const QString& referrer) const override
     {
-        return Visitor::IconTextSummary(QString(), QImage(), QString());
+        const ReferrerInfo info = referrer_http_header_parser::parse(referrer);
+        return Visitor::IconTextSummary(info.name(), info.icon(), info.searchPhrase());
     }
 };
 
-const VisitorHeaderParser* recognisesNothing()
+const VisitorHeaderParser* programHeaderParser()
 {
-    static const RecognisesNothing parser;
+    static const ProgramHeaderParser parser;
     return &parser;
 }
 
 const VisitorHeaderParser*& currentParser()
 {
-    static const VisitorHeaderParser* pParser = recognisesNothing();
+    static const VisitorHeaderParser* pParser = programHeaderParser();
     return pParser;
 }
 
@@ -41,7 +49,7 @@ const VisitorHeaderParser* VisitorHeaderParser::instance()
 
 void VisitorHeaderParser::setInstance(const VisitorHeaderParser* pParser)
 {
-    currentParser() = pParser ? pParser : recognisesNothing();
+    currentParser() = pParser ? pParser : programHeaderParser();
 }
 
 } // namespace chat_server_event_handler_impl

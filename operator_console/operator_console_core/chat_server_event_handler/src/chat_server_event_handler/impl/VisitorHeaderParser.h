@@ -8,9 +8,7 @@ namespace chat_server_event_handler_impl {
 
 // What the visitor update needs of the user-agent and referrer parsers: the
 // display summaries of a visitor's browser and system and of the page that
-// sent the visitor. Until those parsers are part of the program the
-// process-wide parser recognises nothing and gives summaries with empty
-// texts and icons.
+// sent the visitor. The process-wide parser asks the program's parsers.
 class VisitorHeaderParser
 {
 public:
@@ -21,7 +19,7 @@ public:
 
     // The process-wide parser (never null).
     static const VisitorHeaderParser* instance();
-    // Replaces the process-wide parser (null restores the empty one); the
+    // Replaces the process-wide parser (null restores the program's own); the
     // caller keeps ownership.
     static void setInstance(const VisitorHeaderParser* pParser);
 };

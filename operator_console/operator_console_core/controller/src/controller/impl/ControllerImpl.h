@@ -46,8 +46,6 @@ public:
     ControllerAsyncJob* addAccessRestrictionsIpAddress(const QString& ipAddress, const QString& description) override;
     ControllerAsyncJob* deleteAccessRestrictionsIpAddress(const QString& ipAddress) override;
 
-    // The longest text a chat message may carry, in UTF-16 code units.
-    static constexpr int kMaxTextMessageLength = 20000;
     // The account for which chat invitations are refused.
     static QString chatInvitationBlockedCompanyLogin();
     // The trimmed text, cut to the longest message without splitting a

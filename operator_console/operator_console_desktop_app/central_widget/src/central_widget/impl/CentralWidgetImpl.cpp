@@ -4,7 +4,7 @@
 #include "model_events/ModelEvent.h"
 #include "top_splitter/TopSplitter.h"
 #include "view_context/ViewContext.h"
-#include "visitor_views/InfoPane.h"
+#include "info_pane/InfoPane.h"
 
 #include <QResizeEvent>
 

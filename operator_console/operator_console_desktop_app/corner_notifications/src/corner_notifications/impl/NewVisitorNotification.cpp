@@ -4,7 +4,7 @@
 #include "corner_notifications/impl/NotificationIcons.h"
 
 #include "config/EventsConfig.h"
-#include "country_info/CountryInfo.h"
+#include "CountryInfo.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
 #include "model_entities/Visitor.h"

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QSizePolicy>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -77,7 +78,10 @@ NotificationWidget::NotificationWidget(ViewContext* viewContext)
     auto* topLayout = new QHBoxLayout;
     topLayout->setSpacing(s);
     topLayout->addWidget(m_iconLabel, 0, Qt::AlignTop);
-    topLayout->addWidget(m_textBrowser, 1, Qt::AlignTop);
+    // The text takes all the height the body area leaves it, so that it is
+    // cut to the area's real size and grows back with it.
+    m_textBrowser->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    topLayout->addWidget(m_textBrowser, 1);
     m_buttonsLayout = new QHBoxLayout;
     m_buttonsLayout->setSpacing(s);
     m_buttonsLayout->addStretch(1);
@@ -85,7 +89,7 @@ NotificationWidget::NotificationWidget(ViewContext* viewContext)
     m_mainLayout = new QVBoxLayout(m_bodyArea);
     m_mainLayout->setSizeConstraint(QLayout::SetNoConstraint);
     m_mainLayout->setContentsMargins(s, s, s, s);
-    m_mainLayout->addLayout(topLayout, 0);
+    m_mainLayout->addLayout(topLayout, 1);
     m_mainLayout->addLayout(m_buttonsLayout, 0);
 
     auto* windowLayout = new QVBoxLayout(this);
@@ -232,7 +236,9 @@ void NotificationWidget::elideTextIfNeed()
             const QTextLine line = layout->lineAt(lastFitting);
             cut = block.position() + line.textStart() + line.textLength();
         } else {
-            cut = block.position();
+            // Not even the first line fits: the dots go at the end of the
+            // block before, never onto a line of their own.
+            cut = block.position() - 1;
         }
         break;
     }

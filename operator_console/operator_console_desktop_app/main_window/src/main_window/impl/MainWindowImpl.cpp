@@ -32,7 +32,7 @@
 #include "model_core/RoomPool.h"
 #include "model_events/ConsoleModelEvents.h"
 #include "network_events/Network.h"
-#include "operators/OperatorInvitationWidget.h"
+#include "operator_invitation_widget/OperatorInvitationWidget.h"
 #include "options/OptionsDialog.h"
 #include "options_gui_kit/OptionsWidget.h"
 #include "palette_settings/PaletteConfig.h"

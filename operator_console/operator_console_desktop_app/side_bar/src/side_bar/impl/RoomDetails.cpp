@@ -8,8 +8,8 @@
 #include "side_bar/impl/RoomDetailsTextLabel.h"
 #include "side_bar/impl/SideBarPhrases.h"
 
-#include "country_info/CountryInfo.h"
-#include "user_agent/UserAgentInfo.h"
+#include "CountryInfo.h"
+#include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 
 #include "FontUtil.h"
 #include "MPalette.h"
@@ -150,8 +150,8 @@ void RoomDetails::updateFromVisitorTalker()
             m_generalInfo->setIpAddress(value);
         } else if (key == QLatin1String("Browser/OS")) {
             const UserAgentInfo info = user_agent_http_header_parser::parse(value);
-            m_technologyInfo->setOperatingSystem(info.operatingSystem().icon(), info.operatingSystem().displayText());
-            m_technologyInfo->setBrowser(info.browser().icon(), info.browser().displayText());
+            m_technologyInfo->setOperatingSystem(info.osIcon(), info.osDisplayText());
+            m_technologyInfo->setBrowser(info.browserIcon(), info.browserDisplayText());
             m_technologyInfo->setUserAgent(value);
         } else if (key == QLatin1String("Called From")) {
             m_preChatSurveyInfo->setCalledFrom(paragraphHtml(SideBarPhrases::calledFrom(), value));
@@ -186,7 +186,7 @@ void RoomDetails::updateFromVisitor()
         if (!part.isEmpty())
             parts.append(part);
     }
-    m_generalInfo->setLocation(country.flagImage(), parts.join(QStringLiteral(", ")));
+    m_generalInfo->setLocation(country.countryFlag(), parts.join(QStringLiteral(", ")));
 
     const QDateTime localTime = QDateTime::currentDateTimeUtc().addSecs(
         (static_cast<qint64>(geo.timeZoneOffsetMins()) + geo.dayLightSavingMins()) * 60);

@@ -5,6 +5,8 @@
 
 #include "view_context/ViewContext.h"
 
+#include "common/MPaletteWatcher.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,6 +18,8 @@ RoomDetailsContextMenu::RoomDetailsContextMenu(RoomDetails* roomDetails)
     , m_roomDetails(roomDetails)
     , m_copyAction(addAction(SideBarPhrases::copyRoomDetails()))
 {
+    // A menu is a window of its own: it takes the pane's palette only when told.
+    new MPaletteWatcher(this);
     connect(this, &QMenu::aboutToShow, this, &RoomDetailsContextMenu::updateEnabled);
     connect(this, &QMenu::triggered, this, &RoomDetailsContextMenu::onTriggered);
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -16,7 +17,8 @@ class RoomDetailsTextLabel;
 //
 // The names of the pairs and the paragraphs are markup the pane built from
 // escaped text; the values are the visitor's own text, shown literally with
-// their web and mail addresses as links.
+// their web and mail addresses as links. The answers share one text, one
+// paragraph a row, and so do the custom fields: a visitor may bring hundreds.
 class RoomDetailsPreChatSurveyInfo : public QWidget
 {
 public:
@@ -33,20 +35,27 @@ public:
 
     QString formatValue(const QString& value) const;
 
-    const QList<RoomDetailsTextLabel*>& surveyRows() const { return m_surveyRows; }
-    const QList<RoomDetailsTextLabel*>& customFieldRows() const { return m_customFieldRows; }
+    // The plain texts of the rows shown, in order.
+    QStringList surveyRowTexts() const;
+    QStringList customFieldRowTexts() const;
+    RoomDetailsTextLabel* surveyLabel() const { return m_surveyLabel; }
+    RoomDetailsTextLabel* customFieldsLabel() const { return m_customFieldsLabel; }
     RoomDetailsTextLabel* calledFromParagraph() const { return m_calledFrom; }
     RoomDetailsTextLabel* currentPageParagraph() const { return m_currentPage; }
     QVBoxLayout* customFieldRowsLayout() const { return m_customFieldRowsLayout; }
 
 private:
-    RoomDetailsTextLabel* makeRow(const QPair<QString, QString>& field);
+    QString rowsHtml(const Fields& fields) const;
+    // One paragraph a field, the rows spaced as separate labels would be;
+    // rows whose text is among the skipped ones are left out.
+    void setRows(RoomDetailsTextLabel* label, const Fields& fields, const QStringList& skipped = QStringList());
+    static QStringList rowTexts(const RoomDetailsTextLabel* label);
     void updateVisibility();
 
     QVBoxLayout* m_surveyRowsLayout;
-    QList<RoomDetailsTextLabel*> m_surveyRows;
+    RoomDetailsTextLabel* m_surveyLabel;
     QVBoxLayout* m_customFieldRowsLayout;
-    QList<RoomDetailsTextLabel*> m_customFieldRows;
+    RoomDetailsTextLabel* m_customFieldsLabel;
     RoomDetailsTextLabel* m_calledFrom;
     RoomDetailsTextLabel* m_currentPage;
 };

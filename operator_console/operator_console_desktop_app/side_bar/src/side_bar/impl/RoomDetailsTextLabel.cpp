@@ -3,6 +3,7 @@
 #include "side_bar/impl/SideBarPhrases.h"
 
 #include "MPalette.h"
+#include "common/MPaletteWatcher.h"
 #include "misc/ExternalLinks.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -77,6 +78,7 @@ void RoomDetailsTextLabel::contextMenuEvent(QContextMenuEvent* event)
         QTextBrowser::contextMenuEvent(event);
         return;
     }
+    new MPaletteWatcher(MPalette::fromObject(this), menu);
     // The toolkit's English texts, with or without the shortcut after a tab.
     for (QAction* action : menu->actions()) {
         const QString text = action->text();

@@ -12,7 +12,7 @@
 #include "model_events/ModelEvent.h"
 #include "network_events/Network.h"
 #include "view_context/ViewContext.h"
-#include "visitor_views/InfoPane.h"
+#include "info_pane/InfoPane.h"
 
 namespace central_splitter_impl {
 

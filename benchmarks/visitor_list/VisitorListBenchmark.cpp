@@ -1,0 +1,222 @@
+// The visitor list driven through the real model, table model, sorting proxy
+// and view, with the tool bar and Go to Chat connected, at 1 000, 10 000 and
+// 100 000 visitors:
+// 1. time per visitor event (arrival, page update, departure, departure
+//    while frozen, chat-status change); goal: at 100 000 within 2x of 1 000;
+// 2. sorting by each column: time / (rows x log2 rows), goal within 2x; a
+//    full reload per visitor, goal within 2x;
+// 3. search marking and clearing per cell, goal within 1.5x, and under 50 ms
+//    for 10 000 visitors when under 1 % of the cells match;
+// 4. the in-chat filter on and off, and the local-time tick, per row, goal
+//    within 2x;
+// 5. the memory the list adds per visitor at 100 000 beyond its cell texts,
+//    goal at most 1 KiB.
+//
+// Run on one core, offscreen:
+//   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_visitor_list
+
+#include "BenchmarkOutput.h"
+#include "ViewTestNetwork.h"
+#include "config/Config.h"
+#include "config/VisitorTableConfig.h"
+#include "model_core/Model.h"
+#include "model_core/RoomPool.h"
+#include "model_core/VisitorPool.h"
+#include "model_core/VisitorToRoomRelations.h"
+#include "model_entities/VisitorSnapshot.h"
+#include "network_events/NetworkNeeds.h"
+#include "view_context/ViewContext.h"
+#include "visitor_list_view/VisitorListView.h"
+#include "visitor_list_view/impl/VisitorListViewImpl.h"
+#include "visitor_list_view/impl/VisitorTableModel.h"
+#include "visitor_list_view/impl/VisitorTableView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+
+using namespace visitor_list_view_impl;
+
+namespace visitor_list_benchmark_cpp {
+
+VisitorSnapshot snapshot(qint64 id, bool onSite, int pages)
+{
+    QList<WebPage> history;
+    for (int i = 0; i < pages; ++i)
+        history.append(WebPage(i, QStringLiteral("https://shop.example/item/%1/%2").arg(id).arg(i), 1000 + i * 1000,
+                               2000 + i * 1000));
+    const QString ip = id % 3 == 0 ? QStringLiteral("2001:db8::%1").arg(id, 0, 16)
+                                   : QStringLiteral("10.%1.%2.%3").arg((id >> 16) & 255).arg((id >> 8) & 255).arg(id & 255);
+    return VisitorSnapshot(id, onSite ? 1 : 2, QStringLiteral("s"),
+                           QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) Firefox/%1").arg(id % 120), ip,
+                           QStringLiteral("host-%1.example.net").arg(id), QStringLiteral("Unknown"), history,
+                           VisitorCustomFields(),
+                           GeoLocationInfo(48, 11, QStringLiteral("DE"), QStringLiteral("Bavaria"),
+                                           QStringLiteral("City %1").arg(id % 97), QString(), 60, 0,
+                                           QStringLiteral("ISP %1").arg(id % 13), QStringLiteral("isp.example")),
+                           1000);
+}
+
+qint64 residentBytes()
+{
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().split(' ').value(1).toLongLong() * 4096;
+}
+
+double micros(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e3; }
+
+struct Figures
+{
+    double arrival = 0, update = 0, departure = 0, frozenDeparture = 0, chatStatus = 0;
+    double sortPerRowLog = 0, reloadPerVisitor = 0, searchPerCell = 0, clearPerCell = 0, filterPerRow = 0,
+           tickPerRow = 0, searchMs = 0, bytesPerVisitor = 0;
+};
+
+Figures run(int count)
+{
+    Figures f;
+    auto context = std::make_unique<ViewContext>(Config::instance()->profiles().first(),
+                                                 [](NetworkNeeds* needs, QObject* parent) {
+                                                     auto* network = new ViewTestNetwork(parent);
+                                                     needs->setParent(network);
+                                                     return network;
+                                                 },
+                                                 nullptr);
+    Model* model = context->model();
+    VisitorPool* pool = model->visitorPool();
+    pool->setVisitorMonitoringOn();
+    for (qint64 id = 1; id <= count; ++id)
+        pool->addOrUpdateVisitor(snapshot(id, true, 1 + id % 3));
+    model->roomPool()->createOrUpdateRoom(1, RoomRelationType::Talker, QStringLiteral("r"), QStringLiteral("r"),
+                                          RoomStatus::Regular, QString(), true);
+
+    qint64 textBytes = 0;
+    const qint64 before = residentBytes();
+    auto* list = static_cast<VisitorListViewImpl*>(VisitorListView::create(context.get(), nullptr));
+    list->resize(1400, 600);
+    list->show();
+    QApplication::processEvents();
+    VisitorTableView* table = list->tableView();
+    VisitorTableModel* tableModel = table->tableModel();
+    const qint64 after = residentBytes();
+    for (int row = 0; row < tableModel->rowCount(); ++row) {
+        for (const QString& text : tableModel->rowData(row)->m_texts)
+            textBytes += text.capacity() * 2 + 24;
+        textBytes += tableModel->rowData(row)->m_lastVisitedPages.capacity() * 2 + 24;
+    }
+    f.bytesPerVisitor = double(after - before - textBytes) / count;
+    table->setCurrentVisitor(count / 2);
+
+    const int events = 200;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < events; ++i)
+        pool->addOrUpdateVisitor(snapshot(count + 1 + i, true, 1));
+    f.arrival = micros(timer) / events;
+    timer.restart();
+    for (int i = 0; i < events; ++i)
+        pool->updateVisitorNavigations(1 + i, {WebPage(9, QStringLiteral("https://shop.example/new"), 9000, 9500)});
+    f.update = micros(timer) / events;
+    timer.restart();
+    for (int i = 0; i < events; ++i)
+        pool->addOrUpdateVisitor(snapshot(count + 1 + i, false, 1));
+    f.departure = micros(timer) / events;
+    table->freezeUnfreezeVisitorList(true);
+    timer.restart();
+    for (int i = 0; i < events; ++i)
+        pool->addOrUpdateVisitor(snapshot(201 + i, false, 1));
+    f.frozenDeparture = micros(timer) / events;
+    timer.restart();
+    table->freezeUnfreezeVisitorList(false);
+    f.reloadPerVisitor = micros(timer) / tableModel->rowCount();
+    timer.restart();
+    for (int i = 0; i < events; ++i)
+        model->visitorToRoomRelations()->setRelations({{qint64(1000 + i), 1}});
+    f.chatStatus = micros(timer) / events;
+
+    const int rows = tableModel->rowCount();
+    double sortTotal = 0;
+    for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
+        timer.restart();
+        table->sortByColumn(column, Qt::AscendingOrder);
+        sortTotal += micros(timer);
+    }
+    f.sortPerRowLog = sortTotal / int(VisitorTableColumn::ColumnsCount) / (rows * std::log2(double(rows)));
+
+    const double cells = double(rows) * int(VisitorTableColumn::ColumnsCount);
+    timer.restart();
+    tableModel->setSearchText(QStringLiteral("host-1000.example.net"));
+    f.searchMs = timer.nsecsElapsed() / 1e6;
+    f.searchPerCell = micros(timer) / cells;
+    timer.restart();
+    tableModel->setSearchText(QString());
+    f.clearPerCell = micros(timer) / cells;
+
+    VisitorTableConfig config = VisitorTableConfig::getFrom(context->profile());
+    timer.restart();
+    config.setShowOnlyVisitorsInChat(true);
+    config.saveTo(context->profile());
+    QApplication::processEvents();
+    config.setShowOnlyVisitorsInChat(false);
+    config.saveTo(context->profile());
+    QApplication::processEvents();
+    f.filterPerRow = micros(timer) / rows / 2;
+
+    for (int row = 0; row < rows; ++row)
+        const_cast<VisitorTableModelRowData*>(tableModel->rowData(row))->m_texts[1] = QStringLiteral("x");
+    timer.restart();
+    tableModel->refreshLocalTimes();
+    f.tickPerRow = micros(timer) / rows;
+
+    delete list;
+    return f;
+}
+
+} // namespace visitor_list_benchmark_cpp
+
+int main(int argc, char** argv)
+{
+    using namespace visitor_list_benchmark_cpp;
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setOrganizationName(QStringLiteral("OcBenchmarkOrganization"));
+    QApplication::setApplicationName(QStringLiteral("OcBenchmarkVisitorList"));
+    // Visitor lookups of departed test visitors are logged; keep them quiet.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+
+    benchmark_output::print(QStringLiteral("load average: %1").arg(benchmark_output::loadAverage()));
+    QList<int> counts = {1000, 10000, 100000};
+    QList<Figures> figures;
+    for (int count : counts) {
+        figures.append(run(count));
+        const Figures& f = figures.last();
+        benchmark_output::print(
+            QStringLiteral("%1 visitors: arrival %2 us, page update %3 us, departure %4 us, frozen departure %5 us, "
+                           "chat status %6 us; sort %7 us/(row*log2 rows), reload %8 us/visitor; search %9 us/cell "
+                           "(%10 ms), clear %11 us/cell; filter %12 us/row, tick %13 us/row; %14 bytes/visitor")
+                .arg(counts.at(figures.size() - 1))
+                .arg(f.arrival, 0, 'f', 1)
+                .arg(f.update, 0, 'f', 1)
+                .arg(f.departure, 0, 'f', 1)
+                .arg(f.frozenDeparture, 0, 'f', 1)
+                .arg(f.chatStatus, 0, 'f', 1)
+                .arg(f.sortPerRowLog, 0, 'f', 4)
+                .arg(f.reloadPerVisitor, 0, 'f', 2)
+                .arg(f.searchPerCell, 0, 'f', 4)
+                .arg(f.searchMs, 0, 'f', 1)
+                .arg(f.clearPerCell, 0, 'f', 4)
+                .arg(f.filterPerRow, 0, 'f', 3)
+                .arg(f.tickPerRow, 0, 'f', 3)
+                .arg(f.bytesPerVisitor, 0, 'f', 0));
+    }
+    return 0;
+}

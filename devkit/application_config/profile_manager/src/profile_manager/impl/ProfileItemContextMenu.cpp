@@ -1,0 +1,64 @@
+#include "profile_manager/impl/ProfileItemContextMenu.h"
+
+#include "profile_manager/ProfileManagerNeeds.h"
+#include "profile_manager/impl/ProfileActions.h"
+
+#include "application_config_core/ApplicationConfig.h"
+#include "application_config_core/Profile.h"
+#include "application_config_core/ProfileList.h"
+#include "internationalization/CommonPhrases.h"
+#include "internationalization/Tr.h"
+#include "mbutton/MAction.h"
+#include "options_gui_kit/OptionsAction.h"
+
+namespace profile_manager_impl {
+
+ProfileItemContextMenu::ProfileItemContextMenu(ProfileManagerNeeds* needs, const QString& profileName,
+                                               QWidget* parent)
+    : MMenu(parent)
+    , m_needs(needs)
+    , m_profileName(profileName)
+{
+    ApplicationConfig* config = ApplicationConfig::global();
+    Profile* profile = config->createProfile(profileName);
+    const bool active = profile->isActive();
+    addTitle(profileName + QStringLiteral(" - ") + CommonPhrases::profile());
+    addAction(new OptionsAction(profileName, this));
+
+    MAction* openClose = addAction(active ? CommonPhrases::close() : CommonPhrases::open());
+    openClose->setEnabled(!(active && activeProfilesOf(config->profiles()).size() <= 1));
+    connect(openClose, &QAction::triggered, this, [name = m_profileName] {
+        Profile* p = ApplicationConfig::global()->createProfile(name);
+        p->setActive(!p->isActive());
+    });
+
+    MAction* showWindow = addAction(showProfileWindowText());
+    showWindow->setEnabled(active);
+    connect(showWindow, &QAction::triggered, this, [needs = m_needs, name = m_profileName] {
+        needs->showProfileWindow(ApplicationConfig::global()->createProfile(name));
+    });
+
+    addSection();
+    addAction(new RenameProfileAction(profileName, needs, this));
+    addAction(new DeleteProfileAction(profileName, this));
+}
+
+QString ProfileItemContextMenu::showProfileWindowText()
+{
+    static const Tr tr({
+        {Tr::German, "Profilfenster anzeigen"},
+        {Tr::English, "Show profile window"},
+        {Tr::Spanish, "Mostrar la ventana del perfil"},
+        {Tr::French, "Afficher la fenêtre du profil"},
+        {Tr::Hungarian, "Profilablak megjelenítése"},
+        {Tr::Romanian, "Afișați fereastra profilului"},
+        {Tr::Russian, "Показать окно профиля"},
+        {Tr::Turkish, "Profil penceresini göster"},
+        {Tr::Ukrainian, "Показати вікно профілю"},
+        {Tr::Vietnamese, "Hiển thị cửa sổ hồ sơ"},
+        {Tr::Chinese, "显示配置文件窗口"},
+    });
+    return tr.text();
+}
+
+} // namespace profile_manager_impl

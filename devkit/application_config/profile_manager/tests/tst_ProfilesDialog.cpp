@@ -1,0 +1,240 @@
+#include "ProfileManagerFixture.h"
+#include "ProfileManagerViews.h"
+
+#include "profile_manager/ProfileManager.h"
+#include "profile_manager/impl/LoginInfoLabel.h"
+#include "profile_manager/impl/ProfileItemContextMenu.h"
+#include "profile_manager/impl/ProfileItemWidget.h"
+#include "profile_manager/impl/ProfileListWidget.h"
+#include "profile_manager/impl/ProfilesDialog.h"
+
+#include "MStyle.h"
+#include "common/MLabel.h"
+#include "common/MScrollArea.h"
+#include "mbutton/MButton.h"
+#include "mcheck_box/MCheckBox.h"
+#include "options_gui_kit/OptionsAction.h"
+
+#include "OcTest.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace profile_manager_impl;
+
+// The profiles window: its rows in the store's order and their states, how
+// the list follows the store, a row's menu and the header's separator.
+class TestProfilesDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProfileStoreFixture> m_store;
+
+    ApplicationConfig* config() const { return m_store->config(); }
+
+    // Each row as "name|login|switch on/off|enabled/disabled|tool tip|contrast".
+    static QStringList rowStates(ProfilesDialog* dialog)
+    {
+        QStringList states;
+        for (ProfileItemWidget* row : dialog->profileListWidget()->rows()) {
+            states.append(QStringList({row->nameLabel()->text(), row->loginInfoLabel()->text(),
+                                       row->activeSwitch()->isChecked() ? "on" : "off",
+                                       row->activeSwitch()->isEnabled() ? "enabled" : "disabled",
+                                       row->activeSwitch()->toolTip(),
+                                       QString::number(row->nameLabel()->textContrastLevel())})
+                              .join(QLatin1Char('|')));
+        }
+        return states;
+    }
+
+    // A row's menu entries as "text" or "text (disabled)".
+    static QStringList menuRows(ProfileItemWidget* row)
+    {
+        row->showContextMenu();
+        ProfileItemContextMenu* menu = theOnly<ProfileItemContextMenu>();
+        QStringList rows;
+        if (menu == nullptr)
+            return rows;
+        for (QAction* action : menu->actions())
+            rows.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+        delete menu;
+        return rows;
+    }
+
+    void saveLogin(const QString& profileName, const QString& login)
+    {
+        FixtureLoginSection section;
+        section.m_login = login;
+        section.saveTo(config()->findProfile(profileName));
+    }
+
+private slots:
+    void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
+    void init() { m_store = std::make_unique<ProfileStoreFixture>(); }
+    void cleanup()
+    {
+        QTest::qWait(0);
+        m_store.reset();
+    }
+
+    void rowsShowTheProfilesInStoreOrder()
+    {
+        config()->createProfile(QStringLiteral("b"));
+        config()->createProfile(QStringLiteral("a"));
+        config()->findProfile(QStringLiteral("b"))->setActive(false);
+        saveLogin(QStringLiteral("a"), QStringLiteral("acme - anna"));
+        QTest::qWait(0);
+        ProfileManager manager(&m_store->needs, nullptr);
+        std::unique_ptr<QWidget> window(manager.createProfilesDialog(nullptr));
+        auto* dialog = qobject_cast<ProfilesDialog*>(window.get());
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Profiles - ") + QGuiApplication::applicationDisplayName());
+        QCOMPARE(dialog->createProfileButton()->text(), QStringLiteral("Create a New Profile"));
+        QCOMPARE(rowStates(dialog), QStringList({QStringLiteral("default||on|enabled|Close|0"),
+                                                 QStringLiteral("b - Closed||off|enabled|Open|1"),
+                                                 QStringLiteral("a|acme - anna|on|enabled|Close|0")}));
+
+        // Closing "a" leaves "default" the only open profile: its switch locks.
+        const QList<ProfileItemWidget*> rows = dialog->profileListWidget()->rows();
+        rows[2]->activeSwitch()->setChecked(false);
+        QVERIFY(!config()->findProfile(QStringLiteral("a"))->isActive());
+        QCOMPARE(rowStates(dialog), QStringList({QStringLiteral("default||on|disabled|Close|0"),
+                                                 QStringLiteral("b - Closed||off|enabled|Open|1"),
+                                                 QStringLiteral("a - Closed|acme - anna|off|enabled|Open|1")}));
+        // Refreshed in place, not rebuilt; the login line follows a save.
+        const int loginReads = m_store->needs.loginInfoCount;
+        saveLogin(QStringLiteral("b"), QStringLiteral("beta - bob"));
+        QTRY_COMPARE(rows[1]->loginInfoLabel()->text(), QStringLiteral("beta - bob"));
+        QCOMPARE(m_store->needs.loginInfoCount, loginReads + 1);
+        QCOMPARE(dialog->profileListWidget()->rows(), rows);
+    }
+
+    void listRebuildsOnCreateDeleteAndRename()
+    {
+        config()->createProfile(QStringLiteral("b"));
+        ProfilesDialog dialog(&m_store->needs, nullptr);
+        QPointer<ProfileItemWidget> oldRow = dialog.profileListWidget()->rows().first();
+        auto names = [&dialog] {
+            QStringList names;
+            for (ProfileItemWidget* row : dialog.profileListWidget()->rows())
+                names.append(row->profileName());
+            return names;
+        };
+        config()->createProfile(QStringLiteral("c"));
+        QCOMPARE(names(), QStringList({QStringLiteral("default"), QStringLiteral("b"), QStringLiteral("c")}));
+        QVERIFY(oldRow && oldRow->isHidden());
+        QTRY_VERIFY(oldRow.isNull());
+
+        QVERIFY(config()->renameProfile(QStringLiteral("b"), QStringLiteral("B2")));
+        QCOMPARE(names(), QStringList({QStringLiteral("default"), QStringLiteral("B2"), QStringLiteral("c")}));
+        QVERIFY(config()->deleteProfile(QStringLiteral("default")));
+        QCOMPARE(names(), QStringList({QStringLiteral("B2"), QStringLiteral("c")}));
+    }
+
+    void rowMenuEntriesFollowTheProfile()
+    {
+        ProfilesDialog dialog(&m_store->needs, nullptr);
+        dialog.show();
+        const QString options = OptionsAction(QStringLiteral("x"), nullptr).text();
+        ProfileItemWidget* only = dialog.profileListWidget()->rows().first();
+        QCOMPARE(menuRows(only), QStringList({options, QStringLiteral("Close (disabled)"),
+                                              QStringLiteral("Show profile window"), QStringLiteral("Rename Profile"),
+                                              QStringLiteral("Delete Profile")}));
+
+        config()->createProfile(QStringLiteral("b"))->setActive(false);
+        ProfileItemWidget* closed = dialog.profileListWidget()->rows().last();
+        QCOMPARE(menuRows(closed), QStringList({options, QStringLiteral("Open"),
+                                                QStringLiteral("Show profile window (disabled)"),
+                                                QStringLiteral("Rename Profile"), QStringLiteral("Delete Profile")}));
+        // A click on an inactive row opens its menu; on an active one the
+        // host opens it at the cursor.
+        closed->onClicked();
+        QVERIFY(theOnly<ProfileItemContextMenu>() != nullptr);
+        delete theOnly<ProfileItemContextMenu>();
+        dialog.profileListWidget()->rows().first()->onClicked();
+        QCOMPARE(m_store->needs.calls, QStringList({QStringLiteral("menuAtCursor")}));
+
+        // "Open" opens; "Show profile window" asks the host.
+        closed->showContextMenu();
+        theOnly<ProfileItemContextMenu>()->actions().at(1)->trigger();
+        QVERIFY(config()->findProfile(QStringLiteral("b"))->isActive());
+        QTRY_COMPARE(countOf<ProfileItemContextMenu>(), 0);
+        closed = dialog.profileListWidget()->rows().last();
+        closed->showContextMenu();
+        theOnly<ProfileItemContextMenu>()->actions().at(2)->trigger();
+        QCOMPARE(m_store->needs.calls.last(), QStringLiteral("show:b"));
+    }
+
+    void separatorLiesJustAboveTheList_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("above");
+        QTest::newRow("ratio 1") << 1.0 << 2.0 << 2;
+        QTest::newRow("ratio 2") << 2.0 << 1.0 << 1;
+    }
+
+    void separatorLiesJustAboveTheList()
+    {
+        QFETCH(double, ratio);
+        QFETCH(double, width);
+        QFETCH(int, above);
+        ProfilesDialog dialog(&m_store->needs, nullptr);
+        dialog.resize(400, 400);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        double penWidth = 0;
+        const QLineF line = dialog.separatorLine(ratio, &penWidth);
+        QCOMPARE(penWidth, width);
+        const QRect area = dialog.scrollArea()->geometry();
+        QCOMPARE(line.y1(), double(area.top() - above));
+        QCOMPARE(line.y2(), line.y1());
+        QCOMPARE(line.x1(), double(area.left()));
+        QCOMPARE(line.x2(), double(area.right() + 1));
+    }
+
+    void heightStaysCappedAndTheListScrolls()
+    {
+        for (int i = 0; i < 40; ++i)
+            config()->createProfile(QStringLiteral("p%1").arg(i));
+        ProfilesDialog dialog(&m_store->needs, nullptr);
+        QCOMPARE(dialog.sizeHint(), QSize(480, 640));
+        QVERIFY(dialog.profileListWidget()->sizeHint().height() > 640);
+    }
+
+    void screenshots()
+    {
+        for (const bool dark : {false, true}) {
+            m_store.reset();
+            m_store = std::make_unique<ProfileStoreFixture>();
+            saveLogin(QStringLiteral("default"), QStringLiteral("acme - anna"));
+            QTest::qWait(0);
+            for (const int count : {1, 3}) {
+                if (count == 3) {
+                    config()->createProfile(QStringLiteral("Night shift"));
+                    config()->createProfile(QStringLiteral("Weekend"))->setActive(false);
+                }
+                MPalette palette;
+                ProfilesDialog dialog(&m_store->needs, nullptr);
+                attachTestPalette(&palette, dark, &dialog);
+                dialog.resize(405, 490);
+                dialog.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                QVERIFY(saveScreenshot(&dialog, QStringLiteral("profile_manager_profiles_%1").arg(count), dark));
+                if (count == 3) {
+                    ProfileItemWidget* row = dialog.profileListWidget()->rows().last();
+                    QCursor::setPos(row->mapToGlobal(QPoint(60, 20)));
+                    row->showContextMenu();
+                    QVERIFY(theOnly<ProfileItemContextMenu>() != nullptr);
+                    QVERIFY(saveScreenshot(&dialog, QStringLiteral("profile_manager_row_menu"), dark));
+                    delete theOnly<ProfileItemContextMenu>();
+                }
+            }
+        }
+    }
+};
+
+OC_TEST_MAIN(TestProfilesDialog)
+#include "tst_ProfilesDialog.moc"

@@ -1,0 +1,212 @@
+#include "InfoPaneFixture.h"
+
+#include "info_pane/InfoPane.h"
+#include "info_pane/impl/InfoPaneImpl.h"
+#include "info_pane/impl/InfoPaneTabBar.h"
+#include "info_pane/impl/VisitorMonitoringAdjuster.h"
+
+#include "MessageCapture.h"
+#include "OcTest.h"
+#include "TemporarySettingsStore.h"
+
+#include "application_config_core/Profile.h"
+#include "geo_location_map/GeoLocationMapView.h"
+#include "mbutton/MButton.h"
+#include "ui_prefs/UiPrefs.h"
+#include "visitor_list_view/VisitorListView.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace info_pane_impl;
+using namespace info_pane_test;
+
+// The info pane: its pages by index, the stored index shared by the panes of
+// a profile, its tab bar, and visitor monitoring while a Visitors or
+// Location page can be seen.
+class TestInfoPane : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+    std::unique_ptr<ViewContext> m_context;
+    std::unique_ptr<QWidget> m_window;
+
+    InfoPaneImpl* createPane()
+    {
+        auto* pane = static_cast<InfoPaneImpl*>(InfoPane::create(m_context.get(), m_window.get()));
+        pane->resize(800, 500);
+        return pane;
+    }
+
+    static int storedIndex() { return UiPrefs(defaultProfile()->profileName(), "InfoPane").loadInt("CurrentIndex", -7); }
+
+    static QList<bool> visiblePages(InfoPaneImpl* pane)
+    {
+        QList<bool> visible;
+        for (int i = 0; i < InfoPaneImpl::kPageCount; ++i)
+            visible.append(pane->page(i)->isVisibleTo(pane));
+        return visible;
+    }
+
+    static QList<bool> checkedButtons(InfoPaneTabBar* tabBar)
+    {
+        QList<bool> checked;
+        for (MButton* button : tabBar->findChildren<MButton*>(Qt::FindDirectChildrenOnly))
+            checked.append(button->isChecked());
+        return checked;
+    }
+
+    VisitorMonitoringAdjuster* adjuster() const
+    {
+        return VisitorMonitoringAdjuster::getOrCreateInstance(m_context->model());
+    }
+
+private slots:
+    void init()
+    {
+        m_context.reset(createViewContext());
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(800, 500);
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_context.reset();
+    }
+
+    void pagesByIndex()
+    {
+        InfoPaneImpl* pane = createPane();
+        QCOMPARE(pane->currentIndex(), 0);
+        QCOMPARE(visiblePages(pane), QList<bool>({true, false, false, false}));
+        QSignalSpy changed(pane, &InfoPaneImpl::currentChanged);
+        pane->setCurrentIndex(2);
+        QCOMPARE(visiblePages(pane), QList<bool>({false, false, true, false}));
+        QCOMPARE(storedIndex(), 2);
+        QCOMPARE(changed.size(), 1);
+        pane->setCurrentIndex(2);
+        QCOMPARE(changed.size(), 1);
+        MessageCapture capture;
+        pane->setCurrentIndex(4);
+        pane->setCurrentIndex(-1);
+        QVERIFY(capture.contains(QtCriticalMsg, "Invalid index: 4"));
+        QVERIFY(capture.contains(QtCriticalMsg, "Invalid index: -1"));
+        QCOMPARE(pane->currentIndex(), 2);
+        QCOMPARE(storedIndex(), 2);
+        QCOMPARE(changed.size(), 1);
+
+        // A pane made later starts on the stored page; both follow requests
+        // to show a visitor.
+        InfoPaneImpl* second = createPane();
+        QCOMPARE(second->currentIndex(), 2);
+        emit m_context->showVisitorInVisitorListRequested(5);
+        QCOMPARE(pane->currentIndex(), 1);
+        QCOMPARE(second->currentIndex(), 1);
+    }
+
+    void aBadStoredIndexShowsTheFirstPage()
+    {
+        UiPrefs(defaultProfile()->profileName(), "InfoPane").saveInt("CurrentIndex", 9);
+        MessageCapture capture;
+        InfoPaneImpl* pane = createPane();
+        QVERIFY(capture.contains(QtCriticalMsg, "Invalid index: 9"));
+        QCOMPARE(pane->currentIndex(), 0);
+        QCOMPARE(visiblePages(pane), QList<bool>({true, false, false, false}));
+    }
+
+    void tabBar()
+    {
+        InfoPaneImpl* pane = createPane();
+        pane->setCurrentIndex(3);
+        QVERIFY(!pane->isTabBarVisible());
+        pane->setTabBarVisible(true);
+        pane->setTabBarVisible(true);
+        InfoPaneTabBar* bar = pane->tabBar();
+        QVERIFY(bar != nullptr);
+        QCOMPARE(pane->findChildren<InfoPaneTabBar*>().size(), 1);
+        QCOMPARE(checkedButtons(bar), QList<bool>({false, false, false, true}));
+        const QList<MButton*> buttons = bar->findChildren<MButton*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(buttons.at(1)->text(), QStringLiteral("Visitors"));
+
+        QSignalSpy barChanged(bar, &InfoPaneTabBar::currentIndexChanged);
+        buttons.at(1)->click();
+        QCOMPARE(pane->currentIndex(), 1);
+        QCOMPARE(checkedButtons(bar), QList<bool>({false, true, false, false}));
+        // A click on the checked button keeps it checked and says nothing.
+        buttons.at(1)->click();
+        QVERIFY(buttons.at(1)->isChecked());
+        QCOMPARE(barChanged.size(), 1);
+
+        // The pages move below the tab bar at the next resize.
+        m_window->show();
+        pane->resize(801, 500);
+        QCOMPARE(pane->page(1)->geometry().top(), bar->sizeHint().height());
+        pane->setTabBarVisible(false);
+        QVERIFY(pane->tabBar() == nullptr);
+        pane->resize(800, 500);
+        QCOMPARE(pane->page(1)->geometry().top(), 0);
+    }
+
+    void visitorMonitoringFollowsTheWatchedPages()
+    {
+        VisitorPool* pool = m_context->model()->visitorPool();
+        InfoPaneImpl* pane = createPane();
+        InfoPaneImpl* second = createPane();
+        pane->setCurrentIndex(0);
+        second->setCurrentIndex(0);
+        QCOMPARE(adjuster()->watchedWidgets().size(), 4);
+        QCOMPARE(m_context->model()->findChildren<VisitorMonitoringAdjuster*>().size(), 1);
+        QCOMPARE(adjuster()->timer()->interval(), 1000);
+        QVERIFY(adjuster()->timer()->isActive());
+
+        // Team pages only: the switch-off is asked for.
+        adjuster()->onService();
+        QVERIFY(!pool->isVisitorMonitoringOn());
+        QVERIFY(pool->visitorMonitoringOffTimer() != nullptr);
+
+        // A Visitors page counts even while the window itself is hidden.
+        pane->setCurrentIndex(1);
+        adjuster()->onService();
+        QVERIFY(pool->isVisitorMonitoringOn());
+        QVERIFY(pool->visitorMonitoringOffTimer() == nullptr || !pool->visitorMonitoringOffTimer()->isActive());
+        // A hidden pane does not.
+        pane->hide();
+        second->setCurrentIndex(3);
+        adjuster()->onService();
+        QVERIFY(pool->visitorMonitoringOffTimer() != nullptr && pool->visitorMonitoringOffTimer()->isActive());
+        second->setCurrentIndex(2);
+        adjuster()->onService();
+        QVERIFY(pool->isVisitorMonitoringOn());
+
+        MessageCapture capture;
+        adjuster()->watch(second->visitorListView());
+        QVERIFY(capture.contains(QtCriticalMsg, "This QWidget already added"));
+        QCOMPARE(adjuster()->watchedWidgets().size(), 4);
+        delete second;
+        delete pane;
+        QCOMPARE(adjuster()->watchedWidgets().size(), 0);
+        adjuster()->onService();
+        QVERIFY(pool->visitorMonitoringOffTimer() != nullptr && pool->visitorMonitoringOffTimer()->isActive());
+    }
+
+    void mapPageTakesTheVisitorsOnce()
+    {
+        m_context->model()->visitorPool()->setVisitorMonitoringOn();
+        addVisitor(m_context.get(), 1);
+        addVisitor(m_context.get(), 2);
+        InfoPaneImpl* pane = createPane();
+        QCOMPARE(pane->geoLocationMapView()->visitorCount(), 2);
+        addVisitor(m_context.get(), 3);
+        QCOMPARE(pane->geoLocationMapView()->visitorCount(), 3);
+        QCOMPARE(pane->geoLocationMapView()->updateCount(), 1);
+    }
+};
+
+OC_TEST_MAIN(TestInfoPane)
+#include "tst_InfoPane.moc"

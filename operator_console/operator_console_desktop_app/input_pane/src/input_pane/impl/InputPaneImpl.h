@@ -1,0 +1,70 @@
+#pragma once
+
+#include "input_pane/InputPane.h"
+
+#include "TextMessageEditorState.h"
+
+#include <functional>
+
+class CurrentTextMessageEdit;
+class ModelEvent;
+class TextMessageEditor;
+
+namespace input_pane_impl {
+
+class ExitEditModeButton;
+class SendTextMessageButton;
+class ToolBar;
+
+// The input pane of one room. It sends the editor's text as a new message or,
+// while the view context's current edit is one of this room's messages, as
+// that message's new text; it reports the operator's typing and hands files
+// and images the editor wants to send to the view context. Entering an edit
+// keeps the unsent draft, and leaving the edit brings it back.
+class InputPaneImpl : public InputPane
+{
+public:
+    InputPaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* parent);
+
+    void insertText(const QString& text) override;
+    // Sends (edit mode 0) or updates (edit mode 1) a message with the trimmed
+    // text; blank text, a text over the message limit and a missing room send
+    // nothing and leave the editor as it is.
+    void sendTextMessage(const QString& text);
+
+    qint64 roomId() const { return m_roomId; }
+    ViewContext* viewContext() const { return m_viewContext; }
+    TextMessageEditor* textMessageEditor() const { return m_textMessageEditor; }
+    int editMode() const { return m_editMode; }
+    ToolBar* toolBar() const { return m_toolBar; }
+    SendTextMessageButton* sendTextMessageButton() const { return m_sendTextMessageButton; }
+    ExitEditModeButton* exitEditModeButton() const { return m_exitEditModeButton; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void layOut();
+    void setEditMode(int mode);
+    void cancelTextMessageEdit();
+    void onModelEvent(const ModelEvent& event);
+    void onCurrentTextMessageEditChanged(const CurrentTextMessageEdit& current,
+                                         const CurrentTextMessageEdit& previous);
+    void onEditorTextChanged();
+    // Runs a change of the editor's content that the pane makes itself (no
+    // typing of the operator's).
+    void changeEditorContent(const std::function<void()>& change);
+
+    qint64 m_roomId;
+    ViewContext* m_viewContext;
+    int m_editMode = 0;
+    TextMessageEditorState m_savedEditorState;
+    ToolBar* m_toolBar = nullptr;
+    TextMessageEditor* m_textMessageEditor = nullptr;
+    SendTextMessageButton* m_sendTextMessageButton = nullptr;
+    ExitEditModeButton* m_exitEditModeButton = nullptr;
+    bool m_isChangingEditorContent = false;
+};
+
+} // namespace input_pane_impl

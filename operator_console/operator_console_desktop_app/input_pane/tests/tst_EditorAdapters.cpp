@@ -1,0 +1,149 @@
+#include "InputPaneFixture.h"
+
+#include "input_pane/impl/TextMessageEditorSpellCheckerImpl.h"
+#include "input_pane/impl/TextMessageEditorViewConfigImpl.h"
+
+#include "OcTest.h"
+#include "TemporarySettingsStore.h"
+
+#include "FontUtil.h"
+#include "SpellChecker.h"
+#include "Typography.h"
+#include "application_config_core/Profile.h"
+#include "config/RegionalConfig.h"
+#include "config/TextMessageEditorConfig.h"
+#include "config/ViewConfig.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+using namespace input_pane_test;
+using namespace input_pane_impl;
+
+// The editor's settings and spell checking as the profile gives them.
+class TestEditorAdapters : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+
+    template <typename Section>
+    static void change(const std::function<void(Section&)>& edit)
+    {
+        Section section = Section::getFrom(defaultProfile());
+        edit(section);
+        QSignalSpy profileUpdated(defaultProfile(), &Profile::profileUpdated);
+        section.saveTo(defaultProfile());
+        QTRY_VERIFY(!profileUpdated.isEmpty());
+    }
+
+    static QFont expectedFont(const QString& family, double zoom, const QPaintDevice* device)
+    {
+        QFont font = QGuiApplication::font();
+        FontUtil::stepFontSize(2, &font, device);
+        font.setFamily(family);
+        FontUtil::scaleFontSize(zoom, &font);
+        return font;
+    }
+
+private slots:
+    void updatedOncePerRelevantChange()
+    {
+        TextMessageEditorViewConfigImpl config(defaultProfile(), nullptr);
+        QSignalSpy updated(&config, &TextMessageEditorViewConfig::updated);
+
+        change<TextMessageEditorConfig>([](auto& section) { section.setZoomPercent(section.zoomPercent() + 10); });
+        QCOMPARE(updated.size(), 1);
+        change<TextMessageEditorConfig>([](auto& section) { section.setFontFamily("Some Family"); });
+        QCOMPARE(updated.size(), 2);
+        change<ViewConfig>([](auto& section) { section.setSplitModeEnabled(!section.isSplitModeEnabled()); });
+        QCOMPARE(updated.size(), 2);
+
+        QSignalSpy profileUpdated(defaultProfile(), &Profile::profileUpdated);
+        config.setLayoutDirection(Qt::RightToLeft);
+        QTRY_VERIFY(!profileUpdated.isEmpty());
+        QCOMPARE(updated.size(), 3);
+        QVERIFY(config.isRightToLeft());
+        QVERIFY(RegionalConfig::getFrom(defaultProfile()).useRTL());
+        config.setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(!config.isRightToLeft());
+
+        change<TextMessageEditorConfig>([](auto& section) { section.setEnterKeyBehavior(3); });
+        QCOMPARE(config.enterKeyBehavior(), EnterKeyBehavior::fromInt(3));
+        QVERIFY(config.useSymbolicEmoticons());
+        QVERIFY(config.isFileDropEnabled());
+        QVERIFY(!config.useMMenuContextMenu());
+    }
+
+    void fontsTakeZoomAndFamily()
+    {
+        change<TextMessageEditorConfig>([](auto& section) {
+            section.setZoomPercent(150);
+            section.setFontFamily("Noto Serif");
+        });
+        TextMessageEditorViewConfigImpl config(defaultProfile(), nullptr);
+        QWidget device;
+        const QFont font = config.font(&device);
+        QCOMPARE(font, expectedFont("Noto Serif", 1.5, &device));
+        QCOMPARE(font.family(), QStringLiteral("Noto Serif"));
+
+        const QFont fixed = config.secondaryFont(&device);
+        const QString fixedFamily = Typography::instance()->monospaceFont().family();
+        QCOMPARE(fixed, expectedFont(fixedFamily, 1.5, &device));
+        QCOMPARE(fixed.pointSizeF(), font.pointSizeF());
+        QVERIFY(fixed.pointSizeF() > QGuiApplication::font().pointSizeF() * 1.5);
+    }
+
+    void oneSpellCheckerPerProfile()
+    {
+        QObject owner;
+        TextMessageEditorSpellCheckerImpl first(defaultProfile(), &owner);
+        TextMessageEditorSpellCheckerImpl second(defaultProfile(), &owner);
+        QCOMPARE(first.spellChecker(), second.spellChecker());
+        QCOMPARE(first.spellChecker()->parent(), defaultProfile());
+        QCOMPARE(first.spellChecker()->objectName(), QStringLiteral("SpellChecker"));
+        QCOMPARE(defaultProfile()->findChildren<SpellChecker*>().size(), 1);
+
+        QSignalSpy firstConfigured(&first, &TextMessageEditorSpellChecker::configured);
+        QSignalSpy secondConfigured(&second, &TextMessageEditorSpellChecker::configured);
+        first.addWordToUserDictionary("Quorvanese");
+        QCOMPARE(firstConfigured.size(), 1);
+        QCOMPARE(secondConfigured.size(), 0);
+        emit first.spellChecker()->configured();
+        QCOMPARE(firstConfigured.size(), 2);
+        QCOMPARE(secondConfigured.size(), 1);
+    }
+
+    void tokensKeepOrderTypeAndStart()
+    {
+        TextMessageEditorSpellCheckerImpl adapter(defaultProfile(), nullptr);
+        const QString text = QStringLiteral("Hi, see www.example.com or mail ann@example.org!");
+        const QList<TextMessageEditorSpellChecker::Token> tokens = adapter.tokenize(text);
+        SpellCheckerTokenizeResult expected = SpellChecker::tokenize(text, 0);
+        int count = 0;
+        QSet<int> types;
+        while (expected.hasNext()) {
+            const SpellCheckerTextToken token = expected.next();
+            QVERIFY(count < tokens.size());
+            const TextMessageEditorSpellChecker::Token& mapped = tokens.at(count++);
+            QVERIFY(!mapped.isNull);
+            QCOMPARE(int(mapped.type), int(token.tokenType()));
+            QCOMPARE(mapped.text, token.data());
+            QCOMPARE(mapped.position, int(token.charRange().startIndex()));
+            QCOMPARE(text.mid(mapped.position, mapped.text.size()), mapped.text);
+            types.insert(int(mapped.type));
+        }
+        QCOMPARE(tokens.size(), count);
+        QCOMPARE(types, (QSet<int>{0, 1, 2, 3}));
+        QVERIFY(adapter.tokenize(QString()).isEmpty());
+        QCOMPARE(adapter.isWordSeparator(' '), SpellChecker::isWordSeparator(' '));
+    }
+};
+
+OC_TEST_MAIN(TestEditorAdapters)
+
+#include "tst_EditorAdapters.moc"

@@ -1,0 +1,91 @@
+#include "InputPaneFixture.h"
+
+#include "input_pane/impl/SelectEmoticonDialog.h"
+#include "input_pane/impl/ToolBar.h"
+#include "input_pane/impl/ToolBarButtons.h"
+
+#include "OcTest.h"
+#include "Screenshots.h"
+#include "TemporarySettingsStore.h"
+
+#include "EmoticonList.h"
+#include "MPalette.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+#include <memory>
+
+using namespace input_pane_test;
+using namespace input_pane_impl;
+
+// Pictures of the input pane in the light and the dark palette, for a person to look at.
+class TestInputPaneRendering : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+
+    static void save(QWidget* widget, const QString& name, bool dark)
+    {
+        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+    }
+
+private slots:
+    void rendering_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void rendering()
+    {
+        QFETCH(bool, dark);
+        std::unique_ptr<ViewContext> context(createViewContext());
+        logIn(context.get());
+        addOwnMessage(addRoom(context.get(), 5), 100, "Your order ships tomorrow :-)");
+        addRoom(context.get(), 6, RoomRelationType::Monitor);
+        MPalette palette(nullptr);
+        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        QWidget host;
+        MPalette::attach(&palette, &host);
+        host.setPalette(palette.qPalette());
+        host.resize(640, 170);
+        InputPaneImpl* own = createPane(5, context.get(), &host);
+        own->resize(640, 170);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // The pointer rests away from the tool bar.
+        QTest::mouseMove(own, QPoint(400, 150));
+
+        own->insertText("Hello, how can I help you today? ");
+        own->textMessageEditor()->insertEmoticon(EmoticonList::instance()->symbolicEmoticons().first());
+        save(own, "input_pane_own_chat", dark);
+
+        context->setCurrentTextMessageEdit(CurrentTextMessageEdit(5, 100));
+        QCOMPARE(own->editMode(), 1);
+        save(own, "input_pane_edit_mode", dark);
+        context->setCurrentTextMessageEdit(CurrentTextMessageEdit());
+        delete own;
+
+        InputPaneImpl* monitored = createPane(6, context.get(), &host);
+        monitored->resize(640, 170);
+        monitored->show();
+        save(monitored, "input_pane_monitored_chat", dark);
+        delete monitored;
+
+        SelectEmoticonDialog picker(host.mapToGlobal(QPoint(0, 0)), &host);
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        const QPointF cell(1.5 * picker.width() / 10.0, 0.5 * picker.height() / 6.0);
+        QMouseEvent move(QEvent::MouseMove, cell, picker.mapToGlobal(cell), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&picker, &move);
+        save(&picker, "input_pane_emoticon_picker", dark);
+    }
+};
+
+OC_TEST_MAIN(TestInputPaneRendering)
+
+#include "tst_InputPaneRendering.moc"

@@ -1,0 +1,100 @@
+#include "operator_invitation_widget/impl/OperatorInvitationList.h"
+
+#include "operator_invitation_widget/impl/OperatorInvitationListModel.h"
+#include "operator_invitation_widget/impl/OperatorInvitationTableHeader.h"
+#include "operator_list_view/InviteOperatorButton.h"
+
+#include "DpiInfo.h"
+#include "common/MScrollBar.h"
+#include "model_entities/Operator.h"
+#include "view_commons/StyledItemDelegate.h"
+
+#include <QDebug>
+
+namespace operator_invitation_widget_impl {
+
+OperatorInvitationList::OperatorInvitationList(QWidget* invitationWidget, ViewContext* viewContext, qint64 roomId)
+    : StyledTableView(invitationWidget)
+    , m_invitationWidget(invitationWidget)
+    , m_viewContext(viewContext)
+    , m_roomId(roomId)
+{
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(20);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setMouseTracking(true);
+
+    m_model = new OperatorInvitationListModel(viewContext, this);
+    setModel(m_model);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &OperatorInvitationList::updateInviteOperatorButtons);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &OperatorInvitationList::updateInviteOperatorButtons);
+
+    m_header = new OperatorInvitationTableHeader(this);
+    setHorizontalHeader(m_header);
+    m_header->resizeSectionsToFit();
+    connect(m_header, &QHeaderView::sectionResized, this, &OperatorInvitationList::updateInviteOperatorButtons);
+
+    verticalHeader()->hide();
+    setSortingEnabled(true);
+    sortByColumn(OperatorInvitationListModel::NickNameColumn, Qt::AscendingOrder);
+    setItemDelegateForColumn(OperatorInvitationListModel::StatusColumn, new CustomDrawItemDelegate(this));
+    updateInviteOperatorButtons();
+}
+
+QSize OperatorInvitationList::sizeHint() const
+{
+    const int width = model()->columnCount() * fontMetrics().averageCharWidth() * 20;
+    const int height = rowHeight(0) * std::max(1, model()->rowCount()) + horizontalHeader()->sizeHint().height();
+    return QSize(width, height);
+}
+
+void OperatorInvitationList::updateInviteOperatorButtons()
+{
+    auto* listModel = dynamic_cast<OperatorInvitationListModel*>(model());
+    if (listModel == nullptr) {
+        qCritical() << "QAbstractItemModel is not of type OperatorInvitationListModel";
+        return;
+    }
+    QMap<qint64, InviteOperatorButton*> unused = m_buttons;
+    const int inset = DpiInfo(this).scaledX(4);
+    for (int row = 0; row < listModel->rowCount(); ++row) {
+        const qint64 operatorNumber = listModel->operatorAt(row)->operatorNumber();
+        InviteOperatorButton* button = m_buttons.value(operatorNumber);
+        if (button == nullptr) {
+            button = new InviteOperatorButton(m_viewContext, viewport());
+            button->bind(m_roomId, operatorNumber);
+            connect(button, &QAbstractButton::clicked, m_invitationWidget, &QObject::deleteLater);
+            m_buttons.insert(operatorNumber, button);
+        }
+        QRect rect = visualRect(listModel->index(row, OperatorInvitationListModel::ButtonColumn))
+                         .adjusted(inset, inset, -inset, -inset);
+        const QSize hint = button->sizeHint();
+        if (rect.width() > hint.width()) {
+            const int cut = (rect.width() - hint.width()) / 2;
+            rect.adjust(cut, 0, -(rect.width() - hint.width() - cut), 0);
+        }
+        if (rect.height() > hint.height()) {
+            const int cut = (rect.height() - hint.height()) / 2;
+            rect.adjust(0, cut, 0, -(rect.height() - hint.height() - cut));
+        }
+        button->setGeometry(rect);
+        button->raise();
+        button->show();
+        unused.remove(operatorNumber);
+    }
+    for (auto it = unused.cbegin(); it != unused.cend(); ++it) {
+        it.value()->hide();
+        it.value()->deleteLater();
+        m_buttons.remove(it.key());
+    }
+    updateGeometry();
+    viewport()->update();
+}
+
+} // namespace operator_invitation_widget_impl

@@ -1,0 +1,159 @@
+#include "OperatorListFixture.h"
+
+#include "operator_invitation_widget/OperatorInvitationWidget.h"
+#include "operator_invitation_widget/impl/OperatorInvitationList.h"
+#include "operator_invitation_widget/impl/OperatorInvitationListModel.h"
+#include "operator_invitation_widget/impl/OperatorInvitationTableHeader.h"
+#include "operator_invitation_widget/impl/OperatorInvitationWidgetImpl.h"
+#include "operator_list_view/InviteOperatorButton.h"
+
+#include "MessageCapture.h"
+#include "OcTest.h"
+#include "TemporarySettingsStore.h"
+
+#include <QPointer>
+#include <QTest>
+
+using namespace operator_list_test;
+using namespace operator_invitation_widget_impl;
+
+// The invitation list of a room: who is listed, in which order, and one
+// centred button per row that invites and closes the widget.
+class TestOperatorInvitationWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+
+    static QStringList nicks(const OperatorInvitationListModel* model)
+    {
+        QStringList result;
+        for (int row = 0; row < model->rowCount(); ++row)
+            result << model->index(row, 1).data().toString();
+        return result;
+    }
+
+    // Every listed operator has one button, centred in column 5 of its row.
+    static void verifyButtons(OperatorInvitationList* list)
+    {
+        OperatorInvitationListModel* model = list->listModel();
+        QCOMPARE(list->buttons().size(), model->rowCount());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            InviteOperatorButton* button = list->buttons().value(model->operatorAt(row)->operatorNumber());
+            QVERIFY(button != nullptr);
+            QCOMPARE(button->operatorNumber(), model->operatorAt(row)->operatorNumber());
+            const QRect cell = list->visualRect(model->index(row, OperatorInvitationListModel::ButtonColumn));
+            QVERIFY2(qAbs(button->geometry().center().x() - cell.center().x()) <= 1, qPrintable(QString::number(row)));
+            QVERIFY(qAbs(button->geometry().center().y() - cell.center().y()) <= 1);
+        }
+    }
+
+    static OperatorInvitationWidgetImpl* create(OperatorListWindow& w, qint64 roomId)
+    {
+        return static_cast<OperatorInvitationWidgetImpl*>(
+            OperatorInvitationWidget::create(roomId, w.viewContext(), w.window()));
+    }
+
+private slots:
+    void listedOperators()
+    {
+        OperatorListWindow w;
+        w.setOperators({{1, "me", 1, {}, {}, 0, {}, kMySessionId}, {2, "off", 2}, {3, "nosession", 1, {}, {}, 0, {}, -1},
+                        {4, "bob", 3}, {5, "al"}});
+        auto* widget = create(w, 7);
+        QCOMPARE(widget->windowTitle(), QStringLiteral("Invite operator to current room"));
+        OperatorInvitationListModel* model = widget->list()->listModel();
+        QCOMPARE(nicks(model), (QStringList{"al", "bob"}));
+        w.setOperators({{1, "me", 1, {}, {}, 0, {}, kMySessionId}, {4, "bob", 2}, {6, "cy", 3}});
+        QCOMPARE(nicks(model), QStringList{"cy"});
+        w.setOperators({{1, "me", 1, {}, {}, 0, {}, kMySessionId}});
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(widget->list()->sizeHint().height(), widget->list()->horizontalHeader()->sizeHint().height());
+        QCOMPARE(model->headerData(5, Qt::Horizontal, Qt::DisplayRole), QVariant());
+        QCOMPARE(model->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Rooms"));
+        MessageCapture capture;
+        QVERIFY(!model->headerData(6, Qt::Horizontal, Qt::DisplayRole).isValid());
+        QVERIFY(capture.contains(QtCriticalMsg, "Unexpected table column index 6"));
+    }
+
+    void order_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("ascending");
+        QTest::newRow("status, then nick") << 0 << QStringList{"Al", "al", "zed", "Bo", "bob"};
+        QTest::newRow("nick by code unit") << 1 << QStringList{"Al", "Bo", "al", "bob", "zed"};
+        QTest::newRow("departments, then nick") << 3 << QStringList{"Al", "al", "zed", "Bo", "bob"};
+        QTest::newRow("full name, then nick") << 2 << QStringList{"Bo", "al", "bob", "zed", "Al"};
+    }
+
+    void order()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, ascending);
+        OperatorListWindow w;
+        w.setOperators({{1, "zed", 1, {}, "Marketing", 0, "Same"}, {2, "bob", 3, {}, "Sales", 0, "Same"},
+                        {3, "al", 1, {}, "Marketing", 0, "Same"}, {4, "Bo", 3, {}, "Sales", 0, "Ann"},
+                        {5, "Al", 1, {}, "Marketing", 0, "Zoe"}});
+        auto* widget = create(w, 7);
+        widget->list()->sortByColumn(column, Qt::AscendingOrder);
+        QCOMPARE(nicks(widget->list()->listModel()), ascending);
+        widget->list()->sortByColumn(column, Qt::DescendingOrder);
+        std::reverse(ascending.begin(), ascending.end());
+        QCOMPARE(nicks(widget->list()->listModel()), ascending);
+    }
+
+    void buttonsFollowSortResizeAndPool()
+    {
+        OperatorListWindow w;
+        w.addRoom(7, {104});
+        w.setOperators({{2, "cy"}, {3, "al", 3}, {4, "bob"}});
+        auto* widget = create(w, 7);
+        widget->resize(700, 260);
+        w.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        OperatorInvitationList* list = widget->list();
+        verifyButtons(list);
+
+        // Bob talks in the room already: his button is disabled.
+        InviteOperatorButton* bob = list->buttons().value(4);
+        QVERIFY(!bob->isEnabled());
+        QCOMPARE(bob->toolTip(), QStringLiteral("Cannot invite operator bob to current room because bob is already in current room"));
+        QVERIFY(list->buttons().value(2)->isEnabled());
+        QCOMPARE(list->buttons().value(2)->text(), QStringLiteral("Invite"));
+
+        list->sortByColumn(0, Qt::DescendingOrder);
+        verifyButtons(list);
+        list->horizontalHeader()->resizeSection(1, 220);
+        verifyButtons(list);
+        // Column 5 moves the indicator only.
+        const QStringList before = nicks(list->listModel());
+        list->sortByColumn(5, Qt::AscendingOrder);
+        QCOMPARE(nicks(list->listModel()), before);
+        verifyButtons(list);
+
+        QPointer<InviteOperatorButton> gone = list->buttons().value(3);
+        w.setOperators({{2, "cy"}, {4, "bob"}, {5, "dee"}});
+        verifyButtons(list);
+        QTRY_VERIFY(gone.isNull());
+    }
+
+    void clickInvitesOnceAndCloses()
+    {
+        OperatorListWindow w;
+        w.addRoom(7, {});
+        w.setOperators({{2, "cy"}, {3, "al"}});
+        QPointer<OperatorInvitationWidgetImpl> widget = create(w, 7);
+        widget->resize(700, 200);
+        w.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        InviteOperatorButton* button = widget->list()->buttons().value(3);
+        QVERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
+        button->click();
+        QCOMPARE(w.takeCommands(), QStringList{"INVOP(103,7)"});
+        QTRY_VERIFY(widget.isNull());
+    }
+};
+
+OC_TEST_MAIN(TestOperatorInvitationWidget)
+#include "tst_OperatorInvitationWidget.moc"

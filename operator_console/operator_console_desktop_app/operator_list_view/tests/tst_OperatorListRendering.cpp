@@ -1,0 +1,85 @@
+#include "OperatorListFixture.h"
+
+#include "operator_list_view/OperatorListView.h"
+#include "operator_list_view/impl/OperatorListViewImpl.h"
+#include "operator_list_view/impl/OperatorTableView.h"
+
+#include "OcTest.h"
+#include "Screenshots.h"
+#include "TemporarySettingsStore.h"
+
+#include "MPalette.h"
+#include "MStyle.h"
+#include "options_gui_kit/OptionsPage.h"
+#include "options_gui_kit/OptionsWidget.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace operator_list_test;
+using namespace operator_list_view_impl;
+
+// Pictures of the operator list and its options page in the light and the
+// dark palette, for a person to look at.
+class TestOperatorListRendering : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+
+    static void save(QWidget* widget, const QString& name, bool dark)
+    {
+        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QApplication::setStyle(MStyle::create(QApplication::style()));
+    }
+
+    void rendering_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void rendering()
+    {
+        QFETCH(bool, dark);
+        OperatorListWindow w;
+        MPalette palette(nullptr);
+        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        MPalette::attach(&palette, w.window());
+        w.window()->setPalette(palette.qPalette());
+        w.setOperators({{1, "me", 1, "me@example.com", "Support", 2, "Mia Example", kMySessionId},
+                        {2, "bob", 3, "bob@example.com", "Sales<br>Marketing", 1, "Bob Builder"},
+                        {3, "carla", 2, "", "Support", 0, "Carla Diaz"},
+                        {4, "dan", 1, "dan@example.com", "Billing", 12, "Dan Brown"}});
+        w.addRoom(9, {});
+        w.viewContext()->setCurrentRoomId(9);
+        auto* list = static_cast<OperatorListViewImpl*>(OperatorListView::create(w.viewContext(), w.window()));
+        list->resize(760, 220);
+        w.window()->resize(760, 220);
+        w.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        list->tableView()->selectRow(1);
+        settle();
+        save(list, "operator_list", dark);
+
+        OptionsWidget options(defaultProfile(), nullptr);
+        MPalette::attach(&palette, &options);
+        options.setPalette(palette.qPalette());
+        OptionsPage* page = OperatorListView::createOptionsPage(&options);
+        page->load(false);
+        page->resize(420, 360);
+        save(page, "operator_list_options_page", dark);
+    }
+};
+
+OC_TEST_MAIN(TestOperatorListRendering)
+#include "tst_OperatorListRendering.moc"

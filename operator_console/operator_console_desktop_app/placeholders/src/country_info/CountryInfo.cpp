@@ -1,7 +1,0 @@
-#include "country_info/CountryInfo.h"
-
-const CountryInfo& findCountryInfoByCountryCode(const QString&)
-{
-    static const CountryInfo nullCountryInfo;
-    return nullCountryInfo;
-}

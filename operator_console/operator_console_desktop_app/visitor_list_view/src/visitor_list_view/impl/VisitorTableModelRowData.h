@@ -1,0 +1,32 @@
+#pragma once
+
+#include "visitor_list_view/impl/IpAddressSortKey.h"
+#include "visitor_list_view/impl/VisitorTableColumn.h"
+
+#include "model_core/VisitorChatStatus.h"
+
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+
+namespace visitor_list_view_impl {
+
+// The visitor table's record of one row: the cached cell texts and icons and
+// what the roles need besides. Every index of the row carries its address.
+struct VisitorTableModelRowData
+{
+    qint64 m_visitorId = 0;
+    std::array<QString, VisitorTableColumn::ColumnsCount> m_texts;
+    std::array<QPixmap, VisitorTableColumn::ColumnsCount> m_icons;
+    QString m_lastVisitedPages;
+    VisitorChatStatus m_chatStatus = VisitorChatStatus::NotInChat;
+    int m_localTimeOffsetSecs = 0;
+    // The IP-address cell's sort position, kept in step with its text.
+    IpAddressSortKey m_ipAddressSortKey;
+    bool m_isOnSite = true;
+    bool m_hasSearchPhrase = false;
+    std::array<bool, VisitorTableColumn::ColumnsCount> m_searchMatches{};
+};
+
+} // namespace visitor_list_view_impl

@@ -1,0 +1,198 @@
+#include "VisitorListFixture.h"
+
+#include "visitor_list_view/impl/VisitorTableColumn.h"
+#include "visitor_list_view/impl/VisitorTableModelRowDataDataProvider.h"
+
+#include "MessageCapture.h"
+#include "OcTest.h"
+#include "TemporarySettingsStore.h"
+
+#include "model_core/VisitorPool.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <memory>
+
+using namespace visitor_list_test;
+using namespace visitor_list_view_impl;
+
+// The texts, icons and recent pages the cell provider makes of one visitor.
+class TestVisitorCells : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+    std::unique_ptr<ViewContext> m_context;
+    VisitorTableConfig m_config;
+
+    QString cell(const VisitorData& data, int column)
+    {
+        addVisitor(m_context.get(), data);
+        const Visitor* v = m_context->model()->visitorPool()->visitorByVisitorId(data.visitorId);
+        return VisitorTableModelRowDataDataProvider(v, m_context->model(), &m_config, DpiInfo()).text(column);
+    }
+
+    QString pages(const VisitorData& data)
+    {
+        addVisitor(m_context.get(), data);
+        const Visitor* v = m_context->model()->visitorPool()->visitorByVisitorId(data.visitorId);
+        return VisitorTableModelRowDataDataProvider(v, m_context->model(), &m_config, DpiInfo()).lastVisitedPages();
+    }
+
+private slots:
+    void init()
+    {
+        m_context.reset(createViewContext());
+        m_config = VisitorTableConfig();
+    }
+
+    void cleanup() { m_context.reset(); }
+
+    void columnValues()
+    {
+        QCOMPARE(VisitorTableColumn(13).name(), QStringLiteral("UserAgentColumn"));
+        MessageCapture capture;
+        QCOMPARE(int(VisitorTableColumn::fromInt(15)), int(VisitorTableColumn::LocationColumn));
+        QVERIFY(capture.contains(QtCriticalMsg, "Trying to create VisitorTableColumn from invalid in value: 15"));
+        capture.clear();
+        QCOMPARE(int(VisitorTableColumn::fromInt(-1)), int(VisitorTableColumn::AllColumns));
+        QCOMPARE(capture.count(QtCriticalMsg), 0);
+    }
+
+    void location_data()
+    {
+        QTest::addColumn<bool>("countryName");
+        QTest::addColumn<bool>("city");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("all") << true << true << "XZ, Bavaria, Munich, 80331";
+        QTest::newRow("no country") << false << true << "Bavaria, Munich, 80331";
+        QTest::newRow("no city") << true << false << "XZ, Bavaria, 80331";
+    }
+
+    void location()
+    {
+        QFETCH(bool, countryName);
+        QFETCH(bool, city);
+        QFETCH(QString, text);
+        m_config.setShowCountryName(countryName);
+        m_config.setShowCity(city);
+        VisitorData data = visitor(1);
+        // A code the country list does not know shows as itself.
+        data.geo = GeoLocationInfo(1, 2, "XZ", "Bavaria", "Munich", "80331", 60, 0, "", "");
+        QCOMPARE(cell(data, VisitorTableColumn::LocationColumn), text);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("custom fields") << int(VisitorTableColumn::CustomFieldsColumn) << "Name: Bob, a:b: 30";
+        QTest::newRow("unknown referrer") << int(VisitorTableColumn::ReferrerColumn) << "";
+        QTest::newRow("duration of 25 hours") << int(VisitorTableColumn::DurationColumn) << "01:00:00";
+        QTest::newRow("hits") << int(VisitorTableColumn::HitsColumn) << "1";
+        QTest::newRow("browser") << int(VisitorTableColumn::BrowserColumn) << "Firefox 120";
+    }
+
+    void texts()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        VisitorData data = visitor(1);
+        data.customFields = {{"Name:", "Bob"}, {"a:b::", "30"}};
+        data.userAgentSummary = Visitor::UserAgentSummary("Firefox 120", QImage(), "Linux", QImage());
+        data.pages = {"https://shop.example/"};
+        data.createdUtcMillis = 1000;
+        addVisitor(m_context.get(), data);
+        // One page from its arrival to 25 hours later.
+        m_context->model()->visitorPool()->updateVisitorNavigations(
+            1, {WebPage(0, "https://shop.example/", 1000, 1000 + 25 * 3600 * 1000LL)});
+        const Visitor* v = m_context->model()->visitorPool()->visitorByVisitorId(1);
+        QCOMPARE(VisitorTableModelRowDataDataProvider(v, m_context->model(), &m_config, DpiInfo()).text(column), text);
+    }
+
+    void referrerShowsTheSearchPhrase()
+    {
+        VisitorData data = visitor(1);
+        data.referrer = "Unknown";
+        data.referrerSummary = Visitor::IconTextSummary("Search", QImage(), "red shoes");
+        QCOMPARE(cell(data, VisitorTableColumn::ReferrerColumn), QStringLiteral("red shoes"));
+        m_config.setExtractSearchPhrase(false);
+        data.referrer = "https://search.example/?q=red+shoes";
+        QCOMPARE(cell(data, VisitorTableColumn::ReferrerColumn), data.referrer);
+    }
+
+    void pageUrls_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("full") << "https://shop.example/a/b" << 0 << "https://shop.example/a/b";
+        QTest::newRow("full, empty") << "" << 0 << "Home Page";
+        QTest::newRow("no protocol") << "https://shop.example/a/b" << 1 << "shop.example/a/b";
+        QTest::newRow("no protocol, leading slash") << "/a/b" << 1 << "a/b";
+        QTest::newRow("path") << "https://shop.example/a/b" << 2 << "a/b";
+        QTest::newRow("path of the home page") << "https://shop.example/" << 2 << "Home Page";
+        QTest::newRow("unknown mode") << "https://shop.example/" << 7 << "Home Page";
+    }
+
+    void pageUrls()
+    {
+        QFETCH(QString, url);
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        QCOMPARE(VisitorTableModelRowDataDataProvider::formatPageUrl(url, mode), text);
+    }
+
+    void recentPages()
+    {
+        VisitorData one = visitor(1);
+        one.pages = {"https://shop.example/<b>"};
+        QCOMPARE(pages(one), QStringLiteral("<b>Current page:</b><br/>https://shop.example/&lt;b&gt;<br/>"));
+
+        VisitorData eight = visitor(2);
+        eight.pages.clear();
+        for (int i = 1; i <= 8; ++i)
+            eight.pages.append(QStringLiteral("p%1").arg(i));
+        const QString html = pages(eight);
+        QVERIFY(html.startsWith(QStringLiteral("<b>Current page:</b><br/>p8<br/><br/><b>Recent pages:</b><br/>")));
+        QVERIFY(html.contains(QStringLiteral("<b>7.</b> p7<br/>")));
+        QVERIFY(html.endsWith(QStringLiteral("<b>2.</b> p2<br/>")));
+        QVERIFY(!html.contains(QStringLiteral("<b>1.</b>")));
+    }
+
+    void localTimeWraps()
+    {
+        const QString expected = QLocale().toString(QTime(1, 30), QLocale::ShortFormat);
+        QCOMPARE(VisitorTableModelRowDataDataProvider::localTimeText(QTime(23, 30), 2 * 3600), expected);
+        QCOMPARE(VisitorTableModelRowDataDataProvider::localTimeText(QTime(23, 30), 2 * 3600 + 86400), expected);
+        QCOMPARE(VisitorTableModelRowDataDataProvider::localTimeText(QTime(0, 30), -23 * 3600), expected);
+    }
+
+    void iconsFollowTheirOptions()
+    {
+        QImage flag(16, 11, QImage::Format_ARGB32);
+        flag.fill(Qt::red);
+        VisitorData data = visitor(1);
+        data.userAgentSummary = Visitor::UserAgentSummary("Firefox", flag, "Linux", flag);
+        addVisitor(m_context.get(), data);
+        addRoom(m_context.get(), 5);
+        setRelations(m_context.get(), {{1, 5}});
+        const Visitor* v = m_context->model()->visitorPool()->visitorByVisitorId(1);
+        VisitorTableModelRowDataDataProvider provider(v, m_context->model(), &m_config, DpiInfo());
+        QVERIFY(!provider.icon(VisitorTableColumn::BrowserColumn).isNull());
+        QVERIFY(!provider.icon(VisitorTableColumn::ChatStatusColumn).isNull());
+        QVERIFY(provider.icon(VisitorTableColumn::HostColumn).isNull());
+        // One image gives one shared pixmap.
+        QCOMPARE(provider.icon(VisitorTableColumn::BrowserColumn).cacheKey(),
+                 provider.icon(VisitorTableColumn::OsColumn).cacheKey());
+        m_config.setShowBrowserIcon(false);
+        m_config.setShowChatStatusIcon(false);
+        QVERIFY(provider.icon(VisitorTableColumn::BrowserColumn).isNull());
+        QVERIFY(provider.icon(VisitorTableColumn::ChatStatusColumn).isNull());
+    }
+};
+
+OC_TEST_MAIN(TestVisitorCells)
+#include "tst_VisitorCells.moc"

@@ -1,0 +1,243 @@
+#include "VisitorListFixture.h"
+
+#include "visitor_list_view/impl/VisitorListPhrases.h"
+#include "visitor_list_view/impl/VisitorTableModel.h"
+#include "visitor_list_view/impl/VisitorTableSortFilterModel.h"
+#include "visitor_list_view/impl/VisitorTableView.h"
+
+#include "MessageCapture.h"
+#include "OcTest.h"
+#include "TemporarySettingsStore.h"
+
+#include "DpiInfo.h"
+#include "ui_prefs/UiPrefs.h"
+
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace visitor_list_test;
+using namespace visitor_list_view_impl;
+
+// Takes the links handed to the desktop for the given schemes, in place of
+// the desktop's handlers, while it lives.
+class UrlCapture : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UrlCapture(const QStringList& schemes = {"http", "https", "mailto", "file", "javascript", "ftp"})
+        : m_schemes(schemes)
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+
+    ~UrlCapture() override
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+
+private:
+    QStringList m_schemes;
+};
+
+// The visitor table: its header layout kept per profile, its columns shown by
+// the settings, clicks on links and on "My room", the current row.
+class TestVisitorTableView : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettingsStore m_store;
+    std::unique_ptr<ViewContext> m_context;
+    std::unique_ptr<VisitorTableView> m_view;
+
+    void build()
+    {
+        m_view = std::make_unique<VisitorTableView>(m_context.get(), nullptr);
+        m_view->resize(1400, 300);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        settle();
+    }
+
+    static QByteArray storedLayout()
+    {
+        return UiPrefs(defaultProfile()->profileName(), "VisitorList").loadByteArray("Layout", QByteArray());
+    }
+
+    QPoint cellCentre(int sourceRow, int column) const
+    {
+        const QModelIndex index = m_view->proxyModel()->mapFromSource(m_view->tableModel()->index(sourceRow, column));
+        return m_view->visualRect(index).center();
+    }
+
+private slots:
+    void init()
+    {
+        changeConfig([](VisitorTableConfig* config) { *config = VisitorTableConfig(); });
+        m_context.reset(createViewContext());
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_context.reset();
+    }
+
+    void firstStartStoresTheDefaultLayout()
+    {
+        build();
+        const QList<int> widths = {120, 90, 100, 100, 90, 40, 30, 60, 100, 90, 90, 90, 90, 70};
+        const DpiInfo dpi(m_view.get());
+        for (int column = 0; column < widths.size(); ++column)
+            QCOMPARE(m_view->columnWidth(column), dpi.scaledX(widths.at(column)));
+        QCOMPARE(m_view->horizontalHeader()->sortIndicatorSection(), 0);
+        QCOMPARE(m_view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(storedLayout(), m_view->horizontalHeader()->saveState());
+        QVERIFY(m_view->verticalHeader()->isHidden());
+        QCOMPARE(m_view->selectionBehavior(), QAbstractItemView::SelectRows);
+    }
+
+    void layoutChangesAreStoredOnlyOnceTheWatcherIsMade()
+    {
+        build();
+        const QByteArray first = storedLayout();
+        m_view->setColumnWidth(3, 222);
+        settle();
+        QCOMPARE(storedLayout(), first);
+        // The 5 s timer's call, made at once.
+        m_view->createHeaderViewChangeWatcher();
+        m_view->setColumnWidth(4, 111);
+        QTRY_COMPARE(storedLayout(), m_view->horizontalHeader()->saveState());
+
+        m_view.reset();
+        build();
+        QCOMPARE(m_view->columnWidth(3), 222);
+        QCOMPARE(m_view->columnWidth(4), 111);
+    }
+
+    void hidingAColumnGoesThroughTheProfile()
+    {
+        build();
+        m_view->hideTableColumn(VisitorTableColumn::OsColumn);
+        settle();
+        QVERIFY(m_view->isColumnHidden(VisitorTableColumn::OsColumn));
+        QVERIFY(!VisitorTableConfig::getFrom(defaultProfile()).showOsColumn());
+        QVERIFY(VisitorTableConfig::getFrom(defaultProfile()).showBrowserColumn());
+        changeConfig([](VisitorTableConfig* config) { config->setShowOsColumn(true); });
+        QVERIFY(!m_view->isColumnHidden(VisitorTableColumn::OsColumn));
+
+        MessageCapture capture;
+        m_view->hideTableColumn(14);
+        m_view->hideTableColumn(-1);
+        QCOMPARE(capture.count(QtCriticalMsg), 2);
+        QVERIFY(capture.contains(QtCriticalMsg, "Must never enter here"));
+    }
+
+    void clickOnMyRoomMakesItCurrent()
+    {
+        addVisitor(m_context.get(), visitor(1));
+        addVisitor(m_context.get(), visitor(2));
+        addRoom(m_context.get(), 11);
+        addRoom(m_context.get(), 12);
+        setRelations(m_context.get(), {{1, 11}, {2, 99}});
+        build();
+        m_context->setCurrentRoomId(12);
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, cellCentre(1, VisitorTableColumn::ChatStatusColumn));
+        QCOMPARE(m_context->currentRoomId(), 12);
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, cellCentre(0, VisitorTableColumn::ChatStatusColumn));
+        QCOMPARE(m_context->currentRoomId(), 11);
+        QTest::mouseMove(m_view->viewport(), cellCentre(0, VisitorTableColumn::ChatStatusColumn));
+        QCOMPARE(m_view->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(m_view->viewport(), cellCentre(0, VisitorTableColumn::HostColumn));
+        QCOMPARE(m_view->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void linksOpenOnlyForWebAndMail_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://shop.example/cart" << true;
+        QTest::newRow("mailto") << "mailto:ann@example.com" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+    }
+
+    void linksOpenOnlyForWebAndMail()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, opened);
+        VisitorData data = visitor(1);
+        data.pages = {page};
+        addVisitor(m_context.get(), data);
+        build();
+        UrlCapture capture;
+        m_view->tableModel()->setSearchText("shop");
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, cellCentre(0, VisitorTableColumn::CurrentPageColumn));
+        QCOMPARE(capture.opened.size(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(capture.opened.first(), QUrl(page));
+        // Every left click ends the search marking.
+        QCOMPARE(m_view->tableModel()->searchText(), QString());
+    }
+
+    void currentVisitor()
+    {
+        for (int id = 1; id <= 3; ++id)
+            addVisitor(m_context.get(), visitor(id));
+        build();
+        m_view->setCurrentVisitor(2);
+        QCOMPARE(m_view->currentVisitor()->visitorId(), 2);
+        MessageCapture capture;
+        m_view->setCurrentVisitor(42);
+        QVERIFY(capture.contains(QtCriticalMsg, "Visitor not found by visitorId=42."));
+        QCOMPARE(m_view->currentVisitor()->visitorId(), 2);
+
+        // Another row leaving keeps the current one; its own leaving clears it.
+        VisitorData leaving = visitor(3);
+        leaving.onSite = false;
+        addVisitor(m_context.get(), leaving);
+        QCOMPARE(m_view->currentVisitor()->visitorId(), 2);
+        leaving.visitorId = 2;
+        addVisitor(m_context.get(), leaving);
+        QVERIFY(m_view->currentVisitor() == nullptr);
+        QVERIFY(!m_view->currentIndex().isValid());
+    }
+
+    void dragMovesTheCurrentRow()
+    {
+        for (int id = 1; id <= 3; ++id)
+            addVisitor(m_context.get(), visitor(id));
+        build();
+        m_view->sortByColumn(VisitorTableColumn::HostColumn, Qt::AscendingOrder);
+        QTest::mousePress(m_view->viewport(), Qt::LeftButton, {}, cellCentre(0, VisitorTableColumn::HostColumn));
+        QMouseEvent move(QEvent::MouseMove, cellCentre(2, VisitorTableColumn::HostColumn),
+                         m_view->viewport()->mapToGlobal(cellCentre(2, VisitorTableColumn::HostColumn)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_view->viewport(), &move);
+        QCOMPARE(m_view->currentVisitor()->visitorId(), 3);
+        QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, cellCentre(2, VisitorTableColumn::HostColumn));
+    }
+
+    void findKeyAsksForTheDialog()
+    {
+        build();
+        QSignalSpy find(m_view.get(), &VisitorTableView::showPopupFindDialog);
+        QTest::keyClick(m_view.get(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(find.size(), 1);
+    }
+};
+
+OC_TEST_MAIN(TestVisitorTableView)
+#include "tst_VisitorTableView.moc"

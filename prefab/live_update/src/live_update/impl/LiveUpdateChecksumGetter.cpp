@@ -1,0 +1,75 @@
+#include "live_update/impl/LiveUpdateChecksumGetter.h"
+
+#include "live_update/impl/Util.h"
+#include "network/LoggedNetworkAccessManager.h"
+
+#include <QDebug>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace live_update_impl {
+
+namespace {
+const char* const obtainChecksumError =
+    "Cannot obtain checksum from live update server. Please check your network connection and try again.";
+}
+
+LiveUpdateChecksumGetter::LiveUpdateChecksumGetter(const LiveUpdateConfig& liveUpdateConfig, qint64 offset,
+                                                   LoggedNetworkAccessManager* networkAccessManager,
+                                                   QObject* parent)
+    : QObject(parent),
+      m_liveUpdateConfig(liveUpdateConfig),
+      m_offset(offset),
+      m_networkAccessManager(networkAccessManager)
+{
+}
+
+LiveUpdateChecksumGetter::~LiveUpdateChecksumGetter()
+{
+    if (m_networkReply)
+        m_networkReply->deleteLater();
+}
+
+void LiveUpdateChecksumGetter::request()
+{
+    QNetworkRequest request = Util::createNetworkRequest(m_liveUpdateConfig, QStringLiteral("get-checksum"));
+    QUrl url = request.url();
+    Util::addQueryItem(QStringLiteral("offset"), QString::number(m_offset), &url);
+    request.setUrl(url);
+    m_networkReply = Util::get(m_networkAccessManager, request, Util::requestTimeoutMillis());
+    if (!m_networkReply) {
+        QTimer::singleShot(0, this, [this] {
+            deleteLater();
+            fail(QLatin1String(obtainChecksumError));
+        });
+        return;
+    }
+    connect(m_networkReply, &QNetworkReply::finished, this, &LiveUpdateChecksumGetter::onNetworkReplyFinished);
+}
+
+void LiveUpdateChecksumGetter::onNetworkReplyFinished()
+{
+    deleteLater();
+    if (m_networkReply->error() != QNetworkReply::NoError) {
+        fail(QLatin1String(obtainChecksumError));
+        return;
+    }
+    const QString body = QString::fromUtf8(m_networkReply->readAll()).trimmed();
+    bool ok = false;
+    const qint64 checksum = body.toLongLong(&ok);
+    if (!ok) {
+        // A checksum that is no number must not pass for 0: a sound partial
+        // file would be thrown away.
+        fail(QStringLiteral("Cannot parse checksum returned by live update server: \"%1\".").arg(body));
+        return;
+    }
+    emit done(checksum, false, QString());
+}
+
+void LiveUpdateChecksumGetter::fail(const QString& message)
+{
+    qCritical().noquote() << message;
+    emit done(0, true, message);
+}
+
+} // namespace live_update_impl

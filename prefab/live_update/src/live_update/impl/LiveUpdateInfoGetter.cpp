@@ -1,0 +1,108 @@
+#include "live_update/impl/LiveUpdateInfoGetter.h"
+
+#include "internationalization/Tr.h"
+#include "live_update/impl/Util.h"
+#include "network/LoggedNetworkAccessManager.h"
+#include "prime/StringToStringOrderedMap.h"
+
+#include <QDebug>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace live_update_impl {
+
+namespace {
+qint32 g_requestSerialId = 1;
+}
+
+LiveUpdateInfoGetter::LiveUpdateInfoGetter(const LiveUpdateConfig& liveUpdateConfig, bool isManualCheck,
+                                           LoggedNetworkAccessManager* networkAccessManager, QObject* parent)
+    : QObject(parent),
+      m_liveUpdateConfig(liveUpdateConfig),
+      m_isManualCheck(isManualCheck),
+      m_networkAccessManager(networkAccessManager)
+{
+}
+
+LiveUpdateInfoGetter::~LiveUpdateInfoGetter()
+{
+    if (m_networkReply)
+        m_networkReply->deleteLater();
+}
+
+void LiveUpdateInfoGetter::request()
+{
+    QNetworkRequest request = Util::createNetworkRequest(m_liveUpdateConfig, QStringLiteral("get-update-info"));
+    QUrl url = request.url();
+    Util::addQueryItem(QStringLiteral("version"), m_liveUpdateConfig.applicationVersion().toMajorMinorPatchString(),
+                       &url);
+    Util::addQueryItem(QStringLiteral("is-manual-check"),
+                       m_isManualCheck ? QStringLiteral("true") : QStringLiteral("false"), &url);
+    const QMap<QString, QString>& params = m_liveUpdateConfig.optionalRequestParams();
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        Util::addQueryItem(it.key(), it.value(), &url);
+    Util::addQueryItem(QStringLiteral("request-serial-id"), QString::number(g_requestSerialId++), &url);
+    Util::addQueryItem(QStringLiteral("display-language"), Tr::toLanguageCode(Tr::language()), &url);
+    request.setUrl(url);
+
+    m_networkReply = Util::get(m_networkAccessManager, request, Util::requestTimeoutMillis());
+    if (!m_networkReply) {
+        QTimer::singleShot(0, this, [this] {
+            deleteLater();
+            emit done(true, LiveUpdateInfo());
+        });
+        return;
+    }
+    connect(m_networkReply, &QNetworkReply::finished, this, &LiveUpdateInfoGetter::onNetworkReplyFinished);
+}
+
+void LiveUpdateInfoGetter::onNetworkReplyFinished()
+{
+    deleteLater();
+    if (m_networkReply->error() != QNetworkReply::NoError) {
+        qCritical().noquote() << LoggedNetworkAccessManager::networkErrorText(m_networkReply);
+        emit done(true, LiveUpdateInfo());
+        return;
+    }
+    const QByteArray body = m_networkReply->readAll();
+    if (body.isEmpty()) {
+        qCritical().noquote() << LoggedNetworkAccessManager::networkErrorText(m_networkReply);
+        emit done(true, LiveUpdateInfo());
+        return;
+    }
+    const QString text = QString::fromUtf8(body);
+    qDebug().noquote() << "Received Live Update response:\r\n[pre]" + text + "[/pre]";
+    LiveUpdateInfo info;
+    if (parse(text, &info)) {
+        emit done(false, info);
+        return;
+    }
+    qCritical().noquote() << "Cannot parse update info response data:\r\n[pre]" + text + "[/pre]";
+    emit done(true, LiveUpdateInfo());
+}
+
+bool LiveUpdateInfoGetter::parse(const QString& responseData, LiveUpdateInfo* out)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n]"));
+    StringToStringOrderedMap params;
+    const QStringList pieces = responseData.split(lineEnd, Qt::SkipEmptyParts);
+    for (const QString& piece : pieces) {
+        const QString line = piece.trimmed();
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            qCritical().noquote() << "Invalid responseData:\r\n[pre]" + responseData + "[/pre]";
+            return false;
+        }
+        params.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+    }
+    LiveUpdateInfo info;
+    if (!info.parse(params)) {
+        qCritical().noquote() << "Invalid responseData:" << responseData;
+        return false;
+    }
+    *out = info;
+    return true;
+}
+
+} // namespace live_update_impl

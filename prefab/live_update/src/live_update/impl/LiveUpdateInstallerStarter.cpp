@@ -1,0 +1,63 @@
+#include "live_update/impl/LiveUpdateInstallerStarter.h"
+
+#include "live_update/impl/LiveUpdateImpl.h"
+#include "live_update/impl/LiveUpdatePhrases.h"
+#include "live_update/impl/Util.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace live_update_impl {
+
+LiveUpdateInstallerStarter::LiveUpdateInstallerStarter(LiveUpdateImpl* liveUpdateImpl, const QString& setupFilePath,
+                                                       const LiveUpdateInfo& liveUpdateInfo)
+    : QObject(liveUpdateImpl),
+      m_liveUpdateImpl(liveUpdateImpl),
+      m_setupFilePath(setupFilePath),
+      m_liveUpdateInfo(liveUpdateInfo)
+{
+}
+
+QString LiveUpdateInstallerStarter::checkSetupFile() const
+{
+    if (QFileInfo(m_setupFilePath).size() != m_liveUpdateInfo.size())
+        return QStringLiteral("the file size differs from the offer");
+    QString sha256;
+    if (!Util::sha256(m_setupFilePath, &sha256))
+        return QStringLiteral("the file cannot be read");
+    if (m_liveUpdateInfo.sha256().isEmpty() || sha256 != m_liveUpdateInfo.sha256())
+        return QStringLiteral("the SHA-256 hash differs from the offer");
+    if (!QFile::setPermissions(m_setupFilePath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return QStringLiteral("the file cannot be made executable");
+    return QString();
+}
+
+bool LiveUpdateInstallerStarter::startInstaller()
+{
+    deleteLater();
+    QString reason = checkSetupFile();
+    if (reason.isEmpty()) {
+        // The path goes to the system as it is: no shell, no quoting.
+        QProcess process;
+        process.setProgram(m_setupFilePath);
+        if (process.startDetached())
+            qInfo().noquote() << "Installer started:" << m_setupFilePath;
+        else
+            reason = process.errorString();
+    }
+    if (!reason.isEmpty()) {
+        qCritical().noquote() << "Cannot start the installer" << m_setupFilePath << ":" << reason;
+        QMessageBox box(QMessageBox::Critical, QFileInfo(m_setupFilePath).fileName(),
+                        LiveUpdatePhrases::cannotStartInstaller().arg(m_setupFilePath, reason), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+    emit m_liveUpdateImpl->applicationQuitRequired();
+    return true;
+}
+
+} // namespace live_update_impl

@@ -1,0 +1,317 @@
+#include "BoxAnswerer.h"
+#include "LiveUpdateFixture.h"
+#include "Screenshots.h"
+#include "live_update/impl/LiveUpdateDialog.h"
+#include "live_update/impl/LiveUpdateImpl.h"
+#include "live_update/impl/SetupFolder.h"
+#include "live_update/impl/UpdateIsReadyToInstallDialog.h"
+#include "live_update/impl/Util.h"
+
+#include "OcTest.h"
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace live_update_impl;
+
+namespace tst_live_update_dialog {
+
+// The offer dialog of the stand-in's offer, with the setup folder in a
+// fresh cache folder whose path holds a blank.
+struct DialogFixture : LiveUpdateFixture
+{
+    explicit DialogFixture(const QByteArray& script = QByteArray())
+    {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path() + "/cache with blank"));
+        marker = cache.path() + "/installed-marker";
+        update.setSetupFile(script.isEmpty() ? "#!/bin/sh\necho started > '" + QFile::encodeName(marker) + "'\n"
+                                             : script);
+        impl.setFirstCheckDelayMillis(3600000);
+        impl.setConfig(config());
+    }
+    ~DialogFixture() { delete dialog.data(); }
+
+    LiveUpdateDialog* open(bool critical = false)
+    {
+        LiveUpdateInfo info;
+        LiveUpdateInfoGetterParse(update.offerText(true, critical), &info);
+        dialog = new LiveUpdateDialog(&impl, info, impl.networkAccessManager());
+        dialog->show();
+        return dialog;
+    }
+    static void LiveUpdateInfoGetterParse(const QByteArray& text, LiveUpdateInfo* info);
+
+    QPushButton* mainButton() const { return dialog->findChildren<QPushButton*>().at(0); }
+    QPushButton* cancelButton() const { return dialog->findChildren<QPushButton*>().at(1); }
+    QString status() const { return dialog->findChildren<QLabel*>().at(1)->text(); }
+    QString description() const { return dialog->findChildren<QLabel*>().at(0)->text(); }
+    UpdateIsReadyToInstallDialog* ready() const
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<UpdateIsReadyToInstallDialog*>(widget); found && found->isVisible())
+                return found;
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir cache;
+    QString marker;
+    LiveUpdateImpl impl;
+    QPointer<LiveUpdateDialog> dialog;
+};
+
+void saveShot(QWidget* widget, const QString& name, bool dark)
+{
+    widget->setPalette(QApplication::palette());
+    widget->adjustSize();
+    QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+}
+
+void usePalette(bool dark)
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QPalette palette = QApplication::style()->standardPalette();
+    if (dark) {
+        palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        palette.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+        palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+        palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+        palette.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+        palette.setColor(QPalette::Link, QColor(0x6c, 0xb4, 0xff));
+    }
+    QApplication::setPalette(palette);
+}
+
+} // namespace tst_live_update_dialog
+
+#include "live_update/impl/LiveUpdateInfoGetter.h"
+
+void tst_live_update_dialog::DialogFixture::LiveUpdateInfoGetterParse(const QByteArray& text, LiveUpdateInfo* info)
+{
+    LiveUpdateInfoGetter::parse(QString::fromUtf8(text), info);
+}
+
+using namespace tst_live_update_dialog;
+
+class TestLiveUpdateDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Util::setTimeoutsMillis(30000, 60000);
+        m_opened.clear();
+        QDesktopServices::setUrlHandler("https", this, "openUrl");
+        QDesktopServices::setUrlHandler("http", this, "openUrl");
+    }
+
+    void theDescriptionNamesTheOffer()
+    {
+        DialogFixture f;
+        f.open(false);
+        QVERIFY(!f.description().contains("#800000"));
+        QVERIFY(f.description().contains("<td>Is Critical:</td><td></td><td>No</td>"));
+        QVERIFY(f.description().contains("<td>Version:</td><td>&nbsp;&nbsp;</td><td>8.1.0</td>"));
+        QCOMPARE(f.mainButton()->text(), QString("   Download and Install   "));
+        QCOMPARE(f.cancelButton()->text(), QString("Cancel"));
+        QCOMPARE(f.dialog->windowTitle(), QString("Operator Console Update"));
+        delete f.dialog.data();
+        f.open(true);
+        QVERIFY(f.description().contains("<font color=\"#800000\">"));
+        QVERIFY(f.description().contains("Operator Console version 7.2.6 currently installed"));
+        QVERIFY(f.description().contains("<td>Is Critical:</td><td></td><td>Yes</td>"));
+    }
+
+    void onlyWebLinksOpen()
+    {
+        DialogFixture f;
+        f.open();
+        auto* label = f.dialog->findChildren<QLabel*>().at(0);
+        emit label->linkActivated("file:///etc/passwd");
+        emit label->linkActivated("https://127.0.0.1/manual");
+        QCOMPARE(m_opened, QList<QUrl>({QUrl("https://127.0.0.1/manual")}));
+    }
+
+    void aVerifiedDownloadStartsTheInstallerOnce()
+    {
+        DialogFixture f;
+        // A same-named file in the home folder is never touched.
+        const QString homeFile = QDir::homePath() + "/operator-console-setup.run";
+        QFile home(homeFile);
+        QVERIFY(home.open(QIODevice::WriteOnly));
+        home.write("the user's own file");
+        home.close();
+        f.open();
+        QSignalSpy quit(&f.impl, &LiveUpdateImpl::applicationQuitRequired);
+        f.mainButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(f.ready(), 10000);
+        QVERIFY(f.dialog->setupFilePath().contains("cache with blank/live-update/"));
+        QVERIFY(!f.dialog->isVisible());
+        QVERIFY(f.ready()->windowTitle() == "New Operator Console is Ready to Install");
+        f.ready()->findChildren<QPushButton*>().at(0)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(f.marker), 10000);
+        QCOMPARE(quit.size(), 1);
+        QVERIFY(QFile::exists(f.dialog->setupFilePath()));
+        QVERIFY(home.open(QIODevice::ReadOnly));
+        QCOMPARE(home.readAll(), QByteArray("the user's own file"));
+        home.remove();
+    }
+
+    void aFailedStartKeepsTheProgramRunning()
+    {
+        DialogFixture f(QByteArray("\x01\x02 not a program"));
+        f.open();
+        QSignalSpy quit(&f.impl, &LiveUpdateImpl::applicationQuitRequired);
+        f.mainButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(f.ready(), 10000);
+        BoxAnswerer boxes;
+        f.ready()->findChildren<QPushButton*>().at(0)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.count, 1, 10000);
+        QVERIFY(boxes.text.contains("operator-console-setup.run"));
+        QCOMPARE(boxes.icon, QMessageBox::Critical);
+        QCOMPARE(quit.size(), 0);
+    }
+
+    void aMismatchRemovesTheFileAndOffersARetry()
+    {
+        DialogFixture f;
+        f.update.setOfferOverrides({{"Sha256", QString(64, '0')}});
+        f.open();
+        f.mainButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(f.status().contains("invalid setup file checksum"), 10000);
+        QVERIFY(!QFile::exists(f.dialog->setupFilePath()));
+        QCOMPARE(f.mainButton()->text(), QString("   Try Download Again   "));
+        QVERIFY(f.mainButton()->isEnabled());
+        QVERIFY(!f.ready());
+    }
+
+    void aBrokenDownloadResumesAfterTheChecksum()
+    {
+        DialogFixture f(QByteArray(20000, 'x'));
+        f.update.setDownloadAnswer(LiveUpdateStandIn::DownloadAnswer::DropAfterBytes, 3000);
+        f.open();
+        f.mainButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(f.mainButton()->isEnabled(), 10000);
+        QCOMPARE(f.mainButton()->text(), QString("   Try Download Again   "));
+        QVERIFY(f.status().contains("Network or other error encountered during download."));
+        QCOMPARE(QFileInfo(f.dialog->setupFilePath()).size(), qint64(3000));
+        for (bool dark : {false, true}) {
+            usePalette(dark);
+            saveShot(f.dialog, "live_update_dialog_retry", dark);
+        }
+
+        f.update.setDownloadAnswer(LiveUpdateStandIn::DownloadAnswer::File);
+        f.mainButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(f.ready(), 10000);
+        QCOMPARE(f.update.checksumRequests().size(), 1);
+        QCOMPARE(f.update.downloadRequests().last().target.contains("offset=3000"), true);
+        for (bool dark : {false, true}) {
+            usePalette(dark);
+            saveShot(f.ready(), "live_update_ready_to_install", dark);
+        }
+        usePalette(false);
+    }
+
+    void aDifferingChecksumRestartsFromTheBeginning()
+    {
+        DialogFixture f(QByteArray(5000, 'y'));
+        f.open();
+        QVERIFY(SetupFolder::ensure(SetupFolder::path()));
+        QFile partial(f.dialog->setupFilePath());
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+        partial.write("zzzz");
+        partial.close();
+        f.mainButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(f.ready(), 10000);
+        QVERIFY(f.update.checksumRequests().first().target.contains("offset=4"));
+        QVERIFY(f.update.downloadRequests().last().target.contains("offset=0"));
+    }
+
+    void refusedOffersDownloadNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no sha256") << "" << "" << "cannot be verified";
+        QTest::newRow("file name") << "Filename" << "-setup.run" << "is not allowed";
+        QTest::newRow("size 0") << "Size" << "0" << "is not allowed";
+        QTest::newRow("size over 1 GiB") << "Size" << "1073741825" << "is not allowed";
+    }
+
+    void refusedOffersDownloadNothing()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        DialogFixture f;
+        if (key.isEmpty())
+            f.update.setOfferSha256(false);
+        else
+            f.update.setOfferOverrides({{key, value}});
+        f.open();
+        f.mainButton()->click();
+        QVERIFY(f.status().contains("#e00000"));
+        QVERIFY2(f.status().contains(message), qPrintable(f.status()));
+        QVERIFY(!f.mainButton()->isEnabled());
+        QTest::qWait(0);
+        QVERIFY(f.update.downloadRequests().isEmpty());
+        QVERIFY(f.update.checksumRequests().isEmpty());
+    }
+
+    void cancelKeepsThePartialFile()
+    {
+        DialogFixture f(QByteArray(20000, 'x'));
+        f.update.setDownloadAnswer(LiveUpdateStandIn::DownloadAnswer::NoAnswer);
+        f.open();
+        f.mainButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(f.update.downloadRequests().size(), 1, 10000);
+        for (bool dark : {false, true}) {
+            usePalette(dark);
+            saveShot(f.dialog, "live_update_dialog_download", dark);
+        }
+        usePalette(false);
+        const QString path = f.dialog->setupFilePath();
+        f.cancelButton()->click();
+        QTRY_VERIFY(f.dialog.isNull());
+        QVERIFY(QFile::exists(path));
+    }
+
+    void screenshotsOfTheOffer()
+    {
+        for (bool critical : {false, true}) {
+            for (bool dark : {false, true}) {
+                usePalette(dark);
+                DialogFixture f;
+                f.open(critical);
+                saveShot(f.dialog, critical ? "live_update_dialog_critical" : "live_update_dialog_offer", dark);
+            }
+        }
+        for (bool dark : {false, true}) {
+            usePalette(dark);
+            DialogFixture f;
+            f.update.setInfoAnswer(LiveUpdateStandIn::InfoAnswer::UpToDate);
+            BoxAnswerer boxes([dark](QMessageBox* box) { saveShot(box, "live_update_up_to_date", dark); });
+            f.impl.checkForUpdate();
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.count, 1, 10000);
+        }
+        usePalette(false);
+    }
+
+public slots:
+    void openUrl(const QUrl& url) { m_opened.append(url); }
+
+private:
+    QList<QUrl> m_opened;
+};
+
+OC_TEST_MAIN(TestLiveUpdateDialog)
+#include "tst_LiveUpdateDialog.moc"

@@ -1,0 +1,298 @@
+#include "LiveUpdateFixture.h"
+#include "live_update/impl/LiveUpdateChecksumGetter.h"
+#include "live_update/impl/LiveUpdateDownloader.h"
+#include "live_update/impl/LiveUpdateInfoGetter.h"
+#include "live_update/impl/Util.h"
+
+#include "OcTest.h"
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace live_update_impl;
+
+namespace tst_live_update_network {
+
+QStringList keysOf(const RecordedRequest& request)
+{
+    QStringList keys;
+    for (const auto& item : request.queryItems())
+        keys << item.first;
+    return keys;
+}
+
+QString valueOf(const RecordedRequest& request, const QString& key)
+{
+    for (const auto& item : request.queryItems()) {
+        if (item.first == key)
+            return QUrl::fromPercentEncoding(item.second.toUtf8());
+    }
+    return QString();
+}
+
+LiveUpdateInfo offerOf(const LiveUpdateStandIn& update)
+{
+    LiveUpdateInfo info;
+    LiveUpdateInfoGetter::parse(QString::fromUtf8(update.offerText(true, false)), &info);
+    return info;
+}
+
+} // namespace tst_live_update_network
+
+using namespace tst_live_update_network;
+
+class TestLiveUpdateNetwork : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Util::setTimeoutsMillis(30000, 60000); }
+
+    void theInformationRequestNamesEverythingInOrder()
+    {
+        LiveUpdateFixture f;
+        QList<int> serials;
+        for (const QString& base : {f.update.baseUrl(), f.update.baseUrl() + "/"}) {
+            for (bool manual : {false, true}) {
+                auto* getter = new LiveUpdateInfoGetter(f.config(base), manual, &f.manager, nullptr);
+                QSignalSpy done(getter, &LiveUpdateInfoGetter::done);
+                getter->request();
+                QVERIFY(done.wait(10000));
+                QCOMPARE(done.first().at(0).toBool(), false);
+                const RecordedRequest request = f.update.infoRequests().last();
+                QCOMPARE(request.path(), QByteArray("/operator-console-update/get-update-info"));
+                QCOMPARE(keysOf(request), QStringList({"target-platform", "version", "is-manual-check", "accounts",
+                                                       "request-serial-id", "display-language"}));
+                QCOMPARE(valueOf(request, "target-platform"), QString("win32"));
+                QCOMPARE(valueOf(request, "version"), QString("7.2.6"));
+                QCOMPARE(valueOf(request, "is-manual-check"), QString(manual ? "true" : "false"));
+                QCOMPARE(valueOf(request, "accounts"), QString("acme:alice,bob;zeta"));
+                QCOMPARE(valueOf(request, "display-language"), QString("en"));
+                QCOMPARE(request.header("Connection"), QByteArray("close"));
+                QCOMPARE(request.header("Pragma"), QByteArray("no-cache"));
+                serials << valueOf(request, "request-serial-id").toInt();
+            }
+        }
+        for (int i = 1; i < serials.size(); ++i)
+            QCOMPARE(serials.at(i), serials.at(i - 1) + 1);
+    }
+
+    void queryValuesAreEncoded()
+    {
+        QUrl url("https://127.0.0.1/u");
+        Util::addQueryItem("a b", "x&y=z#w", &url);
+        Util::addQueryItem("a b", "2", &url);
+        QCOMPARE(url.query(QUrl::FullyEncoded), QString("a%20b=x%26y%3Dz%23w&a%20b=2"));
+    }
+
+    void theReplyParses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("isCritical");
+        const QString sha = QString(64, 'a');
+        const QString base = "Version: 8.1\nFilename: setup.run\nDownloadLink: https://h:8443/x\nSize: 10\n"
+                             "Checksum: -3967\nIsNotify: false\n";
+        QTest::newRow("LF") << base + "IsCritical: false\n" << true << false;
+        QTest::newRow("CR LF, blank lines, trailing end")
+            << QString(base + "IsCritical: TRUE\n").replace("\n", "\r\n\r\n") << true << true;
+        QTest::newRow("yes") << base + "IsCritical: yes\n" << false << false;
+        QTest::newRow("missing key") << QString(base).remove("IsNotify: false\n") + "IsCritical: true" << false
+                                     << false;
+        QTest::newRow("blank line only") << base + "IsCritical: false\n   \n" << false << false;
+        QTest::newRow("line without colon") << base + "IsCritical: false\nnonsense\n" << false << false;
+        QTest::newRow("backslash in file name")
+            << QString(base).replace("setup.run", "..\\setup.exe") + "IsCritical: false" << false << false;
+        QTest::newRow("empty") << QString() << false << false;
+        QTest::newRow("sha256") << base + "IsCritical: false\nSha256: " + sha.toUpper() << true << false;
+        QTest::newRow("sha256 malformed") << base + "IsCritical: false\nSha256: " + sha.left(63) << false << false;
+        QTest::newRow("key given twice") << base + "IsCritical: true\nIsCritical: false" << true << false;
+    }
+
+    void theReplyParses()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(bool, isCritical);
+        LiveUpdateInfo info;
+        QCOMPARE(LiveUpdateInfoGetter::parse(text, &info), ok);
+        if (!ok) {
+            QCOMPARE(info, LiveUpdateInfo());
+            return;
+        }
+        QCOMPARE(info.version().toMajorMinorPatchString(), QString("8.1.0"));
+        QCOMPARE(info.downloadLink(), QString("https://h:8443/x"));
+        QCOMPARE(info.checksum(), qint64(-3967));
+        QCOMPARE(info.isCritical(), isCritical);
+        QCOMPARE(info.sha256().isEmpty(), !text.contains("Sha256"));
+        if (!info.sha256().isEmpty())
+            QCOMPARE(info.sha256(), QString(64, 'a'));
+    }
+
+    void failedInformationRequestsReportAnError_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("http error") << int(LiveUpdateStandIn::InfoAnswer::HttpError);
+        QTest::newRow("empty body") << int(LiveUpdateStandIn::InfoAnswer::EmptyBody);
+        QTest::newRow("unparsable") << int(LiveUpdateStandIn::InfoAnswer::Unparsable);
+        QTest::newRow("no answer, timed out") << int(LiveUpdateStandIn::InfoAnswer::NoAnswer);
+    }
+
+    void failedInformationRequestsReportAnError()
+    {
+        QFETCH(int, answer);
+        Util::setTimeoutsMillis(300, 300);
+        LiveUpdateFixture f;
+        f.update.setInfoAnswer(LiveUpdateStandIn::InfoAnswer(answer));
+        auto* getter = new LiveUpdateInfoGetter(f.config(), false, &f.manager, nullptr);
+        QPointer<LiveUpdateInfoGetter> alive(getter);
+        QSignalSpy done(getter, &LiveUpdateInfoGetter::done);
+        getter->request();
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().at(0).toBool(), true);
+        QTRY_VERIFY(alive.isNull());
+    }
+
+    void onlyHttpsIsAsked()
+    {
+        LiveUpdateFixture f;
+        QString plain = f.update.baseUrl();
+        plain.replace("https://", "http://");
+        auto* getter = new LiveUpdateInfoGetter(f.config(plain), false, &f.manager, nullptr);
+        QSignalSpy done(getter, &LiveUpdateInfoGetter::done);
+        getter->request();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.first().at(0).toBool(), true);
+        QVERIFY(f.server.plainHttpRequests().isEmpty());
+        QVERIFY(f.update.infoRequests().isEmpty());
+    }
+
+    void theChecksumIsANumberOrAnError_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<qint64>("checksum");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("blanks around") << QByteArray("  -3967 \r\n") << qint64(-3967) << false;
+        QTest::newRow("blank body") << QByteArray(" ") << qint64(0) << true;
+        QTest::newRow("not a number") << QByteArray("12ab") << qint64(0) << true;
+    }
+
+    void theChecksumIsANumberOrAnError()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(qint64, checksum);
+        QFETCH(bool, error);
+        LiveUpdateFixture f;
+        f.update.setChecksumBody(body);
+        auto* getter = new LiveUpdateChecksumGetter(f.config(), 4096, &f.manager, nullptr);
+        QSignalSpy done(getter, &LiveUpdateChecksumGetter::done);
+        getter->request();
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.first().at(0).toLongLong(), checksum);
+        QCOMPARE(done.first().at(1).toBool(), error);
+        QCOMPARE(valueOf(f.update.checksumRequests().last(), "offset"), QString("4096"));
+        QCOMPARE(keysOf(f.update.checksumRequests().last()), QStringList({"target-platform", "offset"}));
+    }
+
+    void aDownloadStartsFreshOrResumes_data()
+    {
+        QTest::addColumn<int>("present");
+        QTest::newRow("fresh") << 0;
+        QTest::newRow("resumed") << 4096;
+    }
+
+    void aDownloadStartsFreshOrResumes()
+    {
+        QFETCH(int, present);
+        LiveUpdateFixture f;
+        QByteArray bytes(100000, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 + i / 13);
+        f.update.setSetupFile(bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("setup.run");
+        if (present) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes.left(present));
+        }
+        LiveUpdateDownloader downloader(f.config(), offerOf(f.update), path, &f.manager, nullptr);
+        QStringList messages;
+        QList<int> percents;
+        connect(&downloader, &LiveUpdateDownloader::stateChanged, this, [&] {
+            messages << downloader.downloadStateMessage();
+            percents << downloader.progressPercent();
+        });
+        QSignalSpy done(&downloader, &LiveUpdateDownloader::done);
+        downloader.start();
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.first().at(0).toBool(), false);
+        QCOMPARE(valueOf(f.update.downloadRequests().last(), "offset"), QString::number(present));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        QVERIFY(messages.at(0).startsWith("Starting download of \"operator-console-setup.run\"  setup file"));
+        QVERIFY(messages.at(1).startsWith("Opening \""));
+        QCOMPARE(messages.at(2), present ? QString("Start downloading of \"operator-console-setup.run\" from "
+                                                   "\"4096\" offset...")
+                                         : messages.at(0));
+        QVERIFY(messages.contains("Download complete. Verifying checksum..."));
+        QVERIFY(percents.contains(100));
+        QVERIFY(!downloader.hasError());
+    }
+
+    void brokenDownloadsKeepOnlyTheSetupFilesBytes_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("dropped after 3000 bytes") << int(LiveUpdateStandIn::DownloadAnswer::DropAfterBytes) << 3000;
+        QTest::newRow("more than announced") << int(LiveUpdateStandIn::DownloadAnswer::MoreThanAnnounced) << 10000;
+        QTest::newRow("error page") << int(LiveUpdateStandIn::DownloadAnswer::ErrorPage) << 0;
+        QTest::newRow("redirect to http") << int(LiveUpdateStandIn::DownloadAnswer::RedirectToPlainHttp) << 0;
+        QTest::newRow("no data, timed out") << int(LiveUpdateStandIn::DownloadAnswer::NoAnswer) << 0;
+    }
+
+    void brokenDownloadsKeepOnlyTheSetupFilesBytes()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, kept);
+        Util::setTimeoutsMillis(300, 300);
+        LiveUpdateFixture f;
+        const QByteArray bytes(10000, 'b');
+        f.update.setSetupFile(bytes);
+        f.update.setDownloadAnswer(LiveUpdateStandIn::DownloadAnswer(answer), 3000);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("setup.run");
+        LiveUpdateDownloader downloader(f.config(), offerOf(f.update), path, &f.manager, nullptr);
+        QSignalSpy done(&downloader, &LiveUpdateDownloader::done);
+        downloader.start();
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.first().at(0).toBool(), true);
+        QVERIFY(downloader.hasError());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes.left(kept));
+        QVERIFY(f.server.plainHttpRequests().isEmpty());
+    }
+
+    void anUnopenableFileIsReportedWithoutDone()
+    {
+        LiveUpdateFixture f;
+        QTemporaryDir dir;
+        auto* downloader =
+            new LiveUpdateDownloader(f.config(), offerOf(f.update), dir.filePath("no/such/setup.run"), &f.manager, nullptr);
+        QPointer<LiveUpdateDownloader> alive(downloader);
+        QSignalSpy done(downloader, &LiveUpdateDownloader::done);
+        downloader->start();
+        QVERIFY(downloader->hasError());
+        QVERIFY(downloader->downloadStateMessage().startsWith("Cannot open file"));
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(done.size(), 0);
+        QVERIFY(f.update.downloadRequests().isEmpty());
+    }
+};
+
+OC_TEST_MAIN(TestLiveUpdateNetwork)
+#include "tst_LiveUpdateNetwork.moc"

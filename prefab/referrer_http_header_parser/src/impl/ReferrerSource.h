@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DpiInfo.h"
+
+#include <QImage>
+#include <QRegExp>
+#include <QString>
+#include <QStringList>
+
+namespace referrer_http_header_parser_impl {
+
+// One known referring site: its id (names the icon file; may be empty), its
+// display name, the host pattern searched in a referrer's match text, the
+// query keys that may carry the search phrase, in priority order, and its
+// category with the icon of that category's folder.
+class ReferrerSource
+{
+public:
+    // Loads the icon for the DPI when the id is not empty; a missing icon
+    // stops the program.
+    ReferrerSource(const QString& id, const QString& name, const QString& hostPattern, const QString& keyText,
+                   int category, const DpiInfo& iconDpi);
+
+    const QString& id() const { return m_id; }
+    const QString& name() const { return m_name; }
+    QString hostPattern() const { return m_hostRegExp.pattern(); }
+    const QStringList& queryKeys() const { return m_queryKeys; }
+    const QString& iconPath() const { return m_iconPath; }
+    const QImage& icon() const { return m_icon; }
+    int category() const { return m_category; }
+
+    // The host pattern found anywhere in the text; an invalid pattern never
+    // matches. The pattern keeps its last match: one thread at a time.
+    bool matches(const QString& matchText) const;
+
+    // The resource path of the icon of an id in a category's folder; empty
+    // for a category without icons.
+    static QString iconPathOf(const QString& id, int category);
+
+private:
+    QString m_id;
+    QString m_name;
+    QRegExp m_hostRegExp;
+    QStringList m_queryKeys;
+    QString m_iconPath;
+    QImage m_icon;
+    int m_category;
+};
+
+} // namespace referrer_http_header_parser_impl
