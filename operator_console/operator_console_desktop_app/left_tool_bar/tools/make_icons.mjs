@@ -2,8 +2,9 @@
 // bar's lock (../../status_bar/resources/lock-icon.svg), the options pages'
 // tab icons (../../options_dialog/resources) and the palette page's icon
 // (devkit/palette_settings/palette_settings_gui/resources) and the room tabs'
-// leave button (../../room_tab_pane/resources) and the input pane's tool
-// bar and send button (../../input_pane/resources/icons) from the Tabler
+// leave button (../../room_tab_pane/resources), the input pane's tool
+// bar and send button (../../input_pane/resources/icons) and the corner
+// notifications' icons (../../corner_notifications/resources) from the Tabler
 // icon set (@tabler/icons, MIT licence), pinned in package.json and
 // package-lock.json:
 //
@@ -34,6 +35,7 @@ const sideBarDir = join(here, '..', '..', 'side_bar', 'resources', 'icons');
 const inputPaneDir = join(here, '..', '..', 'input_pane', 'resources', 'icons');
 const visitorListDir = join(here, '..', '..', 'visitor_list_view', 'resources');
 const operatorListDir = join(here, '..', '..', 'operator_list_view', 'resources');
+const cornerNotificationsDir = join(here, '..', '..', 'corner_notifications', 'resources');
 
 // File, Tabler outline icon, colour, folder.
 const catalogue = [
@@ -102,6 +104,17 @@ const catalogue = [
   ['options-icon.svg', 'settings', '#000000', operatorListDir],
   ['switch-to-room-icon.svg', 'message-forward', '#000000', operatorListDir],
   ['options-page-icon.svg', 'headset', '#000000', operatorListDir],
+  ['new-visitor-icon.svg', 'user-plus', '#2f7fd8', cornerNotificationsDir],
+  ['message-icon.svg', 'message-circle', '#2f7fd8', cornerNotificationsDir],
+  ['operator-icon.svg', 'headset', '#2f7fd8', cornerNotificationsDir],
+  ['operator-online-icon.svg', 'circle-check', '#2e9e44', cornerNotificationsDir],
+  ['operator-offline-icon.svg', 'circle-x', '#c62828', cornerNotificationsDir],
+  ['operator-away-icon.svg', 'clock', '#e0a000', cornerNotificationsDir],
+  ['visitor-icon.svg', 'phone-incoming', '#2e9e44', cornerNotificationsDir],
+  ['file-icon.svg', 'file', '#8c8c8c', cornerNotificationsDir],
+  ['info-icon.svg', 'info-circle', '#2f7fd8', cornerNotificationsDir],
+  ['offline-icon.svg', 'plug-connected-x', '#c62828', cornerNotificationsDir],
+  ['online-icon.svg', 'plug-connected', '#2e9e44', cornerNotificationsDir],
 ];
 
 const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;

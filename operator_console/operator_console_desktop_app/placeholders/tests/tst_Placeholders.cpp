@@ -1,4 +1,3 @@
-#include "corner_notifications/CornerNotifications.h"
 #include "options/OptionsDialog.h"
 #include "options_gui_kit/OptionsWidget.h"
 #include "sounds/NotificationSoundPlayer.h"
@@ -61,15 +60,6 @@ private slots:
 
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         QCOMPARE(widget->profile(), profile());
-    }
-
-    void cornerNotificationsShowNothing()
-    {
-        QObject owner;
-        CornerNotifications* notifications = CornerNotifications::create(nullptr, &owner);
-        QCOMPARE(notifications->parent(), &owner);
-        notifications->showNewVisitorNotification({1, 2});
-        notifications->showNewCallNotification(3);
     }
 };
 

@@ -1,14 +1,13 @@
 #pragma once
 
-// The interface of a main window's corner notifications; its implementation here stands in until the notification windows are built and shows nothing.
-
 #include <QList>
 #include <QObject>
 
 class ViewContext;
 
 // A main window's corner-notification service. The caller decides whether a
-// notification is wanted; the service builds and shows it.
+// notification is wanted; the service builds it, lets it place itself and
+// ties its life to the main window.
 class CornerNotifications : public QObject
 {
 public:

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QPaintDevice;
+
+namespace corner_notifications_impl {
+
+// Plain text as HTML: escaped, with web and e-mail addresses as anchors.
+QString textToHtmlWithLinks(const QString& text);
+
+// A system message's HTML with every tag dropped but anchors to web and mail
+// addresses; any other anchor leaves only its text.
+QString systemMessageHtml(const QString& text);
+
+// The icon of a system message, chosen by the server's image path it holds;
+// a null image when it holds none.
+QImage systemMessageIcon(const QString& text, const QPaintDevice* device);
+
+} // namespace corner_notifications_impl
