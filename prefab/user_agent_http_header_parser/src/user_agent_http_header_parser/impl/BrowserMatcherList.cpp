@@ -1,6 +1,6 @@
 #include "user_agent_http_header_parser/impl/BrowserMatcherList.h"
 
-#include "user_agent_http_header_parser/impl/SpecialBrowserMatchers.h"
+#include "user_agent_http_header_parser/impl/RuledBrowserMatchers.h"
 
 namespace user_agent_http_header_parser {
 

@@ -1,4 +1,4 @@
-#include "user_agent_http_header_parser/impl/SpecialBrowserMatchers.h"
+#include "user_agent_http_header_parser/impl/RuledBrowserMatchers.h"
 
 namespace user_agent_http_header_parser {
 
