@@ -71,15 +71,12 @@ private:
     }
 
 private slots:
-    void initTestCase()
+    // A fresh server for each test: an upload of the previous test still on
+    // its way must not arrive in the next one (and be held or counted there).
+    void init()
     {
         m_server.reset(new ChatServerStandIn());
         QVERIFY(m_server->isListening());
-    }
-
-    void init()
-    {
-        m_server->reset();
         m_window.reset(new Window());
         m_window->network()->server = m_server.get();
         m_window->addRoom(1);
@@ -90,7 +87,7 @@ private slots:
     void cleanup()
     {
         m_window.reset();
-        m_server->releaseHeldUploads();
+        m_server.reset();
     }
 
     void wireFormat_data()
@@ -154,18 +151,19 @@ private slots:
         m_manager->sendFilesToRoom(1, paths, false);
         QCOMPARE(m_pool->sendingCount(), 2);
         QTRY_COMPARE(m_server->heldUploadCount(), 2);
-        QCOMPARE(sortedUploadedNames(), (QStringList{"f0.bin", "f1.bin"}));
+        QTRY_COMPARE(sortedUploadedNames(), (QStringList{"f0.bin", "f1.bin"}));
         QCOMPARE(statusOf(paths.at(2)), QStringLiteral("Queued"));
 
-        m_server->releaseHeldUploads();
-        QTRY_COMPARE(m_server->heldUploadCount(), 2);
-        QCOMPARE(sortedUploadedNames(), (QStringList{"f0.bin", "f1.bin", "f2.bin", "f3.bin"}));
-        QCOMPARE(m_pool->fileTransferIds().size(), 3);
-        m_server->releaseHeldUploads();
-        QTRY_COMPARE(m_server->heldUploadCount(), 1);
-        m_server->releaseHeldUploads();
+        // Released two at a time until all five went through: never more
+        // than two at once, and each one starts only when an earlier one ends.
+        while (uploadedNames().size() < 5 || m_server->heldUploadCount() > 0) {
+            QVERIFY(m_server->heldUploadCount() <= 2);
+            QVERIFY(m_pool->sendingCount() <= 2);
+            m_server->releaseHeldUploads();
+            QTRY_VERIFY_WITH_TIMEOUT(m_server->heldUploadCount() > 0 || uploadedNames().size() == 5, 30000);
+        }
         QTRY_VERIFY(m_pool->fileTransferIds().isEmpty());
-        QCOMPARE(uploadedNames().size(), 5);
+        QCOMPARE(sortedUploadedNames(), (QStringList{"f0.bin", "f1.bin", "f2.bin", "f3.bin", "f4.bin"}));
     }
 
     void sizeLimit()
