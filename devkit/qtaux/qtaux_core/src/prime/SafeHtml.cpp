@@ -137,11 +137,16 @@ QString SafeHtml::sanitized(const QString& html, ExternalLinks::Allowed links)
 
 QString SafeHtml::fromEscapedMarkup(const QString& text)
 {
+    return sanitized(decodedWithImagesNamed(text));
+}
+
+QString SafeHtml::decodedWithImagesNamed(const QString& text)
+{
     QString decoded = text;
     decoded.replace(QLatin1String("&amp;"), QLatin1String("&"))
         .replace(QLatin1String("&gt;"), QLatin1String(">"))
         .replace(QLatin1String("&lt;"), QLatin1String("<"))
         .replace(QLatin1String("&quot;"), QLatin1String("\""))
         .replace(QLatin1String("&apos;"), QLatin1String("'"));
-    return sanitized(safe_html_cpp::withImagesNamed(decoded));
+    return safe_html_cpp::withImagesNamed(decoded);
 }

@@ -20,4 +20,8 @@ public:
     // back into characters, every image element becomes the text "[image]",
     // and the result is sanitized as above.
     static QString fromEscapedMarkup(const QString& text);
+    // The same without the sanitizing: for text that is escaped and has its
+    // links marked before it is made live (image addresses are then gone
+    // before any link is found in them).
+    static QString decodedWithImagesNamed(const QString& text);
 };

@@ -130,7 +130,7 @@ QString VisitorGeneralInfoHtmlGenerator::customFieldsSection() const
         if (value.isEmpty())
             continue;
         html += textFieldRow(SafeHtml::fromEscapedMarkup(name.toHtmlEscaped()),
-                             SafeHtml::fromEscapedMarkup(linkify(value)));
+                             SafeHtml::fromEscapedMarkup(linkify(SafeHtml::decodedWithImagesNamed(value))));
     }
     return html + QStringLiteral("</table>");
 }
