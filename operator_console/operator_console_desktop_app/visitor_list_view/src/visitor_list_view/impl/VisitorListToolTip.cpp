@@ -33,6 +33,9 @@ VisitorListToolTip::VisitorListToolTip(ViewContext* viewContext, QAbstractItemVi
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setOpenLinks(false);
+    // The document keeps the width of its content kind, whatever the
+    // window's size.
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
 
     m_view->viewport()->installEventFilter(this);
     m_view->installEventFilter(this);
@@ -93,15 +96,17 @@ void VisitorListToolTip::updateToolTip(const QPoint& globalPosition)
     QString html;
     if (index.column() == VisitorTableColumn::CurrentPageColumn) {
         html = index.data(VisitorTableModel::LastVisitedPagesRole).toString();
-        document()->setTextWidth(dpi.scaledX(300));
+        setLineWrapColumnOrWidth(dpi.scaledX(300));
     } else {
         html = VisitorDetailsView::generalInfoHtml(visitor, MPalette::fromObject(m_view));
-        document()->setTextWidth(dpi.scaledX(560));
+        setLineWrapColumnOrWidth(dpi.scaledX(560));
     }
     if (html != m_html) {
         m_html = html;
         setHtml(m_html);
     }
+    // The layout runs in steps; the window takes the size of all of it.
+    document()->pageCount();
     resize(document()->size().toSize());
     updatePosition();
     m_timer->start();
