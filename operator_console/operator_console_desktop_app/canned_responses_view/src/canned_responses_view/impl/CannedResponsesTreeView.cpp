@@ -119,10 +119,14 @@ QModelIndex CannedResponsesTreeView::moveCursor(CursorAction cursorAction, Qt::K
         return next;
     if (cursorAction == MoveUp || cursorAction == MoveDown) {
         // Skip the text row: step once more from it.
+        const QModelIndex from = currentIndex();
         selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
         const QModelIndex further = QTreeWidget::moveCursor(cursorAction, modifiers);
-        return AbstractTreeItemType::fromItem(itemFromIndex(further)) == AbstractTreeItemType::Content ? QModelIndex()
-                                                                                                     : further;
+        if (AbstractTreeItemType::fromItem(itemFromIndex(further)) != AbstractTreeItemType::Content)
+            return further;
+        // Nothing beyond the text row: the cursor stays where it was.
+        selectionModel()->setCurrentIndex(from, QItemSelectionModel::NoUpdate);
+        return QModelIndex();
     }
     if (cursorAction == MoveRight) {
         if (QWidget* widget = itemWidget(item, 0)) {
