@@ -166,9 +166,10 @@ void CannedResponsesViewImpl::rebuildTree(bool keepViewState)
     if (keepViewState)
         saveViewState();
     m_tree->setUpdatesEnabled(false);
-    m_tree->scheduleDelayedItemsLayout();
     m_tree->clear();
     m_tree->setColumnCount(1);
+    // With a layout pending, expanding a row only marks it.
+    m_tree->scheduleDelayedItemsLayout();
     if (responses.isEmpty()) {
         m_tree->setUpdatesEnabled(true);
         return;
