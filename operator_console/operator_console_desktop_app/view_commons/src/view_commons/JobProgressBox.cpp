@@ -25,10 +25,16 @@ JobProgressBox::JobProgressBox(ControllerAsyncJob* job, const QString& runningTe
 
 QSize JobProgressBox::sizeHint() const
 {
-    const QSize hint = QSize(DpiInfo(this).scaledX(250), MMessageBox::sizeHint().height()).expandedTo(minimumSize());
-    if (!hasHeightForWidth())
+    return narrowSizeHint(this);
+}
+
+QSize JobProgressBox::narrowSizeHint(const MMessageBox* box)
+{
+    const QSize hint =
+        QSize(DpiInfo(box).scaledX(250), box->MMessageBox::sizeHint().height()).expandedTo(box->minimumSize());
+    if (!box->hasHeightForWidth())
         return hint;
-    return QSize(hint.width(), std::max(hint.height(), heightForWidth(hint.width())));
+    return QSize(hint.width(), std::max(hint.height(), box->heightForWidth(hint.width())));
 }
 
 void JobProgressBox::showOverWindow(JobProgressBox* box, QWidget* window)

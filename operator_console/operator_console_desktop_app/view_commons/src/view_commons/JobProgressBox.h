@@ -21,6 +21,8 @@ public:
 
     // 250 units wide, as tall as the text at that width.
     QSize sizeHint() const override;
+    // That size hint for any message box.
+    static QSize narrowSizeHint(const MMessageBox* box);
 
     // Shows the box as an overlay over the window. The overlay has no close
     // button and ignores Escape while the job runs.

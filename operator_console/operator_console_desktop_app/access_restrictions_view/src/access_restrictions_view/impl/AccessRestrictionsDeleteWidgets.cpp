@@ -37,6 +37,11 @@ AccessRestrictionsDeleteConfirmDialog::AccessRestrictionsDeleteConfirmDialog(Vie
     updateEnabled();
 }
 
+QSize AccessRestrictionsDeleteConfirmDialog::sizeHint() const
+{
+    return JobProgressBox::narrowSizeHint(this);
+}
+
 void AccessRestrictionsDeleteConfirmDialog::updateEnabled()
 {
     setEnabled(m_viewContext->model()->myOperatorPermissions()->canBlockVisitors());

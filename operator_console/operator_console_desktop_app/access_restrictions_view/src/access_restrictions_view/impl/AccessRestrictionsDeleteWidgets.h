@@ -17,6 +17,7 @@ class AccessRestrictionsDeleteConfirmDialog : public MMessageBox
 public:
     AccessRestrictionsDeleteConfirmDialog(ViewContext* viewContext, const QString& ipAddress, QWidget* parent);
 
+    QSize sizeHint() const override;
     const QString& ipAddress() const { return m_ipAddress; }
     QWidget* unblockButton() const { return buttons().at(0); }
     QWidget* cancelButton() const { return buttons().at(1); }

@@ -9,8 +9,6 @@
 #include "internationalization/CommonPhrases.h"
 #include "mbutton/MButton.h"
 
-#include "DpiInfo.h"
-
 namespace canned_responses_view_impl {
 
 CannedResponseDeleteConfirmDialog::CannedResponseDeleteConfirmDialog(ViewContext* viewContext,
@@ -30,8 +28,7 @@ CannedResponseDeleteConfirmDialog::CannedResponseDeleteConfirmDialog(ViewContext
 
 QSize CannedResponseDeleteConfirmDialog::sizeHint() const
 {
-    const int width = DpiInfo(this).scaledX(250);
-    return QSize(width, hasHeightForWidth() ? heightForWidth(width) : MMessageBox::sizeHint().height());
+    return JobProgressBox::narrowSizeHint(this);
 }
 
 void CannedResponseDeleteConfirmDialog::onDeleteButtonClicked()
