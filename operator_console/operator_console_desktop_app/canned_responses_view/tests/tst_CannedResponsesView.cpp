@@ -296,6 +296,24 @@ private slots:
         QCOMPARE(update.first().first().toString(), QString("o2"));
     }
 
+    // At most two lines: the second elided; line feeds dropped without a
+    // space; the tool tip keeps the whole text.
+    void textRowShowsTwoLines()
+    {
+        ContentTreeItemWidgetText text(nullptr);
+        text.resize(200, 44);
+        const QString line = QStringLiteral("a rather long line of words that wraps ");
+        text.setText(line + "\n" + line + "\n" + line);
+        const QStringList shown = text.displayText().split('\n');
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown.at(1).endsWith(QChar(0x2026)));
+        QVERIFY(text.toolTip().contains("<br"));
+        text.setText("short\nline");
+        QCOMPARE(text.displayText(), QString("shortline"));
+        text.setText(QString());
+        QCOMPARE(text.displayText(), QString());
+    }
+
     // Paste and Send need a current chat and a title; Copy always works.
     void viewActionsAndTitle()
     {
