@@ -23,6 +23,8 @@ public:
     ~RendererThread() override;
 
     void addTask(const RenderingTask& task);
+    // Tasks not taken yet: empty once the thread has begun the newest one.
+    const ThreadSafeQueue<RenderingTask>& tasks() const { return m_tasks; }
     ThreadSafeQueue<QImage>& images() { return m_images; }
 
 signals:
