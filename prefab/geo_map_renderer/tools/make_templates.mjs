@@ -46,6 +46,7 @@ const landWeight = 0.004;
 // costs most to rasterise.
 const zonesWeight = 0.03;
 const lakesWeight = 0.01;
+const borderPathPoints = 100;
 // Lakes smaller than this (square degrees) are left out.
 const smallestLake = 0.05;
 
@@ -458,10 +459,29 @@ ${polygonPath(lakePolygons, ' id="Lakes" fill="#c8d8e8"')}
 </svg>`, '<!-- Lakes: map data (c) OpenStreetMap contributors, available under the Open Database License (ODbL) 1.0, '
   + 'https://www.openstreetmap.org/copyright; taken from @geo-maps/earth-lakes-10km. -->\n');
 
+// Lines in paths of a few hundred points each: the painter strokes many
+// small paths much faster than one path of every border.
+function borderPaths(lines) {
+  const paths = [];
+  let batch = [];
+  let points = 0;
+  for (const line of lines) {
+    batch.push(line);
+    points += line.length;
+    if (points >= borderPathPoints) {
+      paths.push(`<path d="${pathText(batch, false)}"/>`);
+      batch = [];
+      points = 0;
+    }
+  }
+  if (batch.length) paths.push(`<path d="${pathText(batch, false)}"/>`);
+  return paths;
+}
+
 const borderLines = borders.type === 'MultiLineString' ? borders.coordinates : [borders.coordinates];
 sizes['countries.svg'] = write('countries.svg', `${svgOpen}
 <g id="Countries" fill="none" stroke="#808080" stroke-width="0.5px" stroke-linejoin="round">
-<path d="${pathText(projectLines(borderLines), false)}"/>
+${borderPaths(projectLines(borderLines)).join('\n')}
 </g>
 </svg>`);
 
