@@ -181,6 +181,21 @@ private slots:
         QVERIFY(thread.tasks().isEmpty());
     }
 
+    void aNullImageIsNotDelivered()
+    {
+        RendererThread thread(nullptr);
+        QSignalSpy done(&thread, &RendererThread::renderingDone);
+        thread.addTask(RenderingTask(QSize(0, 0), optionsWithSwitchesOff()));
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.tasks().isEmpty(), 10000);
+        thread.addTask(RenderingTask(QSize(60, 30), optionsWithSwitchesOff()));
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.size(), 1);
+        const QList<QImage> images = thread.images().takeAll();
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(images.first().size(), QSize(60, 30));
+    }
+
     void destructionWaitsForARunningRender()
     {
         auto thread = std::make_unique<RendererThread>(nullptr);

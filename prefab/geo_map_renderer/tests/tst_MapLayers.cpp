@@ -139,6 +139,22 @@ private slots:
         QCOMPARE(composed.documentElement().childNodes().size(), expectedChildren);
     }
 
+    void layersArePaintedInOrder()
+    {
+        // Grid under the land, tints over the land, borders over the tints,
+        // the night over the map and the clocks on top.
+        SvgLayerStack stack;
+        QDomDocument composed;
+        QVERIFY(composed.setContent(stack.composeSvg(GeoMapRendererOptions())));
+        const QStringList ids = elementIds(composed);
+        const QStringList order = {"ocean-gradient", "grid", "Land", "Lakes", "timeZoneGroup1",
+                                   "AustraliaTimeZone", "Countries", "shadow", "clocksBar", "UTC+12"};
+        for (int i = 1; i < order.size(); ++i) {
+            QVERIFY2(ids.indexOf(order[i - 1]) >= 0, qPrintable(order[i - 1]));
+            QVERIFY2(ids.indexOf(order[i - 1]) < ids.indexOf(order[i]), qPrintable(order[i]));
+        }
+    }
+
     void layersTakeTheirColours()
     {
         GeoMapRendererOptions options = optionsAt(utc(2024, 6, 21, 0));
