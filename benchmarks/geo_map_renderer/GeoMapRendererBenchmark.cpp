@@ -33,7 +33,8 @@ using namespace geo_map_renderer_impl;
 
 namespace geo_map_renderer_benchmark_cpp {
 
-// Wall time and the thread's own processor time: on a busy machine the
+// Wall time and the processor time of the process (helper threads of the
+// painter included): on a busy machine the
 // latter is what the work itself costs.
 struct Timing
 {
@@ -42,10 +43,10 @@ struct Timing
     double bestCpuMs = 0;
 };
 
-double threadCpuMs()
+double processorMs()
 {
     timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
@@ -55,11 +56,11 @@ Timing measure(int repetitions, const std::function<void(int)>& run)
     QList<double> cpuTimes;
     for (int i = 0; i < repetitions; ++i) {
         QElapsedTimer timer;
-        const double cpuStart = threadCpuMs();
+        const double cpuStart = processorMs();
         timer.start();
         run(i);
         times << double(timer.nsecsElapsed()) / 1e6;
-        cpuTimes << threadCpuMs() - cpuStart;
+        cpuTimes << processorMs() - cpuStart;
     }
     std::sort(times.begin(), times.end());
     return {times.first(), times[times.size() / 2], *std::min_element(cpuTimes.begin(), cpuTimes.end())};
