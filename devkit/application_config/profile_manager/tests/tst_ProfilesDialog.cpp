@@ -18,6 +18,7 @@
 #include "OcTest.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -202,6 +203,17 @@ private slots:
         ProfilesDialog dialog(&m_store->needs, nullptr);
         QCOMPARE(dialog.sizeHint(), QSize(480, 640));
         QVERIFY(dialog.profileListWidget()->sizeHint().height() > 640);
+
+        // The shown window keeps that height, and a smaller one, instead of
+        // growing to the whole list; the list scrolls inside it.
+        dialog.resize(dialog.sizeHint());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.height(), 640);
+        QTRY_VERIFY(dialog.scrollArea()->verticalScrollBar()->maximum() > 0);
+        dialog.resize(480, 300);
+        QCOMPARE(dialog.height(), 300);
+        QCOMPARE(dialog.profileListWidget()->height(), dialog.profileListWidget()->sizeHint().height());
     }
 
     void screenshots()

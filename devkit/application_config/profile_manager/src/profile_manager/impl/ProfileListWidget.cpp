@@ -79,7 +79,10 @@ QSize ProfileListWidget::sizeHint() const
 
 QSize ProfileListWidget::minimumSizeHint() const
 {
-    return layout() ? layout()->minimumSize() : QWidget::minimumSizeHint();
+    // The list scrolls: the window around it may be lower than all its rows.
+    // (The scroll area still gives the list its full height, from sizeHint.)
+    const QSize minimum = layout() ? layout()->minimumSize() : QWidget::minimumSizeHint();
+    return QSize(minimum.width(), 0);
 }
 
 void ProfileListWidget::paintEvent(QPaintEvent*)

@@ -43,7 +43,6 @@ ProfilesDialog::ProfilesDialog(ProfileManagerNeeds* needs, QWidget* parent)
     header->addWidget(m_createProfileButton);
     header->addWidget(new ProfilesHelplet(this));
 
-    m_scrollArea->setMinimumHeight(0);
     m_scrollArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_scrollArea->setStyleSheet(QStringLiteral("QScrollArea {background-color:transparent;}"));
 
