@@ -213,7 +213,22 @@ private slots:
         QTRY_VERIFY(dialog.scrollArea()->verticalScrollBar()->maximum() > 0);
         dialog.resize(480, 300);
         QCOMPARE(dialog.height(), 300);
-        QCOMPARE(dialog.profileListWidget()->height(), dialog.profileListWidget()->sizeHint().height());
+        ProfileListWidget* list = dialog.profileListWidget();
+        QCOMPARE(list->height(), list->sizeHint().height());
+
+        // A rebuild of the shown list shows every new row and keeps the
+        // scrolled place.
+        QScrollBar* scrollBar = dialog.scrollArea()->verticalScrollBar();
+        scrollBar->setValue(scrollBar->maximum() / 2);
+        const int scrolledTo = scrollBar->value();
+        config()->createProfile(QStringLiteral("late"));
+        QTRY_COMPARE(list->height(), list->sizeHint().height());
+        QCOMPARE(list->rows().size(), 42);
+        QVERIFY(list->isVisible());
+        for (ProfileItemWidget* row : list->rows())
+            QVERIFY(row->isVisible());
+        QCOMPARE(scrollBar->value(), scrolledTo);
+        QCOMPARE(dialog.height(), 300);
     }
 
     void screenshots()

@@ -41,6 +41,12 @@ QList<ProfileItemWidget*> ProfileListWidget::rows() const
 
 void ProfileListWidget::rebuild()
 {
+    // Rows added to a shown list are shown one by one later, each showing
+    // laying out every row again. Hidden meanwhile, the list shows all its
+    // new rows at once, laid out once.
+    const bool wasVisible = isVisible();
+    if (wasVisible)
+        hide();
     const QList<QWidget*> old = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* widget : old) {
         widget->hide();
@@ -55,6 +61,8 @@ void ProfileListWidget::rebuild()
     for (Profile* profile : profiles)
         layout->addWidget(new ProfileItemWidget(m_needs, profile, activeCount, this), 0);
     updateGeometry();
+    if (wasVisible)
+        show();
 }
 
 void ProfileListWidget::adjustRows()
