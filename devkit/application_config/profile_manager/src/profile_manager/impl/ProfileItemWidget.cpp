@@ -74,7 +74,11 @@ void ProfileItemWidget::adjust(const Profile* profile, int activeProfileCount)
     const bool active = profile->isActive();
     m_nameLabel->setText(active ? profile->profileName()
                                 : profile->profileName() + QStringLiteral(" - ") + CommonPhrases::closed());
-    m_nameLabel->setTextContrastLevel(active ? 0 : 1);
+    // Every row is adjusted when any profile opens or closes: an unchanged
+    // row is left alone, so that it is not repainted.
+    const int contrastLevel = active ? 0 : 1;
+    if (m_nameLabel->textContrastLevel() != contrastLevel)
+        m_nameLabel->setTextContrastLevel(contrastLevel);
     {
         // Showing the state is no request to change it.
         const QSignalBlocker blocker(m_activeSwitch);
