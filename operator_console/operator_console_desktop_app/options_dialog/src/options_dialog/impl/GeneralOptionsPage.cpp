@@ -51,6 +51,7 @@ GeneralOptionsPage::GeneralOptionsPage(OptionsWidget* optionsWidget)
     m_awayWhenLockedBox = new MCheckBox(P::showAwayWhenSystemIsLocked(), this);
     m_inactiveMinutesBox->setRange(1, 999);
     m_awayWhenInactiveBox->setWordWrap(false);
+    m_awayWhenInactiveBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
     buildLayout();
     watchControl({m_launchAtLoginBox, m_openProfileBox, m_autologinBox, m_hideInTrayBox, m_awayWhenInactiveBox,
