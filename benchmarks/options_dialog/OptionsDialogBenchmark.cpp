@@ -26,13 +26,29 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace options_dialog_benchmark_cpp {
 
-// Milliseconds from nothing to the painted options of the profile.
-double openOnce(Profile* profile)
+struct Opening
 {
+    double wallMs;
+    double threadCpuMs;
+};
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// From nothing to the painted options of the profile: wall time, and the GUI
+// thread's processor time (which other load on the core does not inflate).
+Opening openOnce(Profile* profile)
+{
+    const double cpuStart = threadCpuMs();
     QElapsedTimer timer;
     timer.start();
     OptionsWidget* widget = OptionsDialog::createOperatorConsoleOptionsWidget(profile, nullptr);
@@ -41,10 +57,10 @@ double openOnce(Profile* profile)
     // The first load runs at the next turn of the event loop; the paint follows.
     QCoreApplication::processEvents();
     widget->grab();
-    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    const Opening opening{double(timer.nsecsElapsed()) / 1e6, threadCpuMs() - cpuStart};
     delete widget;
     QCoreApplication::processEvents();
-    return elapsed;
+    return opening;
 }
 
 } // namespace options_dialog_benchmark_cpp
@@ -68,15 +84,25 @@ int main(int argc, char* argv[])
     Profile* profile = Config::instance()->profiles().first();
 
     using options_dialog_benchmark_cpp::openOnce;
-    const double first = openOnce(profile);
-    std::vector<double> later;
-    for (int i = 0; i < repetitions; ++i)
-        later.push_back(openOnce(profile));
-    std::sort(later.begin(), later.end());
-    benchmark_output::print(QStringLiteral("options opened the first time: %1 ms (target under 200 ms)").arg(first, 0, 'f', 1));
-    benchmark_output::print(QStringLiteral("options opened again, median of %1: %2 ms, slowest %3 ms")
-                               .arg(repetitions)
-                               .arg(later.at(later.size() / 2), 0, 'f', 1)
-                               .arg(later.back(), 0, 'f', 1));
+    const options_dialog_benchmark_cpp::Opening first = openOnce(profile);
+    std::vector<double> laterWall;
+    std::vector<double> laterCpu;
+    for (int i = 0; i < repetitions; ++i) {
+        const options_dialog_benchmark_cpp::Opening opening = openOnce(profile);
+        laterWall.push_back(opening.wallMs);
+        laterCpu.push_back(opening.threadCpuMs);
+    }
+    std::sort(laterWall.begin(), laterWall.end());
+    std::sort(laterCpu.begin(), laterCpu.end());
+    benchmark_output::print(QStringLiteral("options opened the first time: %1 ms wall, %2 ms GUI-thread processor "
+                                           "time (target under 200 ms)")
+                                .arg(first.wallMs, 0, 'f', 1)
+                                .arg(first.threadCpuMs, 0, 'f', 1));
+    benchmark_output::print(QStringLiteral("options opened again, median of %1: %2 ms wall (slowest %3 ms), %4 ms "
+                                           "GUI-thread processor time")
+                                .arg(repetitions)
+                                .arg(laterWall.at(laterWall.size() / 2), 0, 'f', 1)
+                                .arg(laterWall.back(), 0, 'f', 1)
+                                .arg(laterCpu.at(laterCpu.size() / 2), 0, 'f', 1));
     return 0;
 }
