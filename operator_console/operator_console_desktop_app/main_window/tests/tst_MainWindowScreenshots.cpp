@@ -38,6 +38,19 @@ private:
         return false;
     }
 
+    // The look asked for, and a window that neither logs in nor hides.
+    static void prepareProfile(bool dark)
+    {
+        PaletteConfig palette = PaletteConfig::getFrom(defaultProfile());
+        palette.setDarkMode(dark);
+        palette.saveTo(defaultProfile());
+        GeneralConfig general = GeneralConfig::getFrom(defaultProfile());
+        general.setAutologin(false);
+        general.setHideInSysTray(false);
+        general.saveTo(defaultProfile());
+        QTest::qWait(0); // the settings' update notices
+    }
+
 private slots:
     void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
 
@@ -55,14 +68,7 @@ private slots:
     {
         QFETCH(bool, dark);
         QFETCH(bool, withRoom);
-        PaletteConfig palette = PaletteConfig::getFrom(defaultProfile());
-        palette.setDarkMode(dark);
-        palette.saveTo(defaultProfile());
-        GeneralConfig general = GeneralConfig::getFrom(defaultProfile());
-        general.setAutologin(false);
-        general.setHideInSysTray(false);
-        general.saveTo(defaultProfile());
-        QTest::qWait(0); // the settings' update notices
+        prepareProfile(dark);
 
         ViewContext* context = createViewContext();
         QPointer<MainWindow> window = MainWindow::create(context);
@@ -92,14 +98,7 @@ private slots:
     void mainWindowWithItsOptions()
     {
         QFETCH(bool, dark);
-        PaletteConfig palette = PaletteConfig::getFrom(defaultProfile());
-        palette.setDarkMode(dark);
-        palette.saveTo(defaultProfile());
-        GeneralConfig general = GeneralConfig::getFrom(defaultProfile());
-        general.setAutologin(false);
-        general.setHideInSysTray(false);
-        general.saveTo(defaultProfile());
-        QTest::qWait(0); // the settings' update notices
+        prepareProfile(dark);
 
         ViewContext* context = createViewContext();
         QPointer<MainWindow> window = MainWindow::create(context);
