@@ -95,9 +95,13 @@ void SystemNetworkProxySettingsWatcher::service()
         QNetworkProxy httpProxy;
         QNetworkProxy httpsProxy;
         querySystemProxies(&httpProxy, &httpsProxy);
-        // Dropped when the watcher is gone by the time the answer arrives.
+        // Dropped when the watcher, or the application, is gone by the time
+        // the answer arrives.
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application == nullptr)
+            return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [self, httpProxy, httpsProxy] {
+            application, [self, httpProxy, httpsProxy] {
                 if (self)
                     self->onAnswer(httpProxy, httpsProxy);
             },
