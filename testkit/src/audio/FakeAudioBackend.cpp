@@ -2,7 +2,10 @@
 
 #include "audio_devices_monitor/impl/AudioDevicesNotifier.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QMutexLocker>
 
 #include <atomic>
@@ -118,6 +121,19 @@ FakeAudioBackend::FakeAudioBackend()
 FakeAudioBackend::~FakeAudioBackend()
 {
     AudioBackend::setInstance(nullptr);
+    // Streams of sounds still playing on other threads use this object
+    // until they close.
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        {
+            QMutexLocker locker(&m_lock);
+            if (m_contexts.isEmpty())
+                return;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    qFatal("Audio streams outlived their fake sound system");
 }
 
 void FakeAudioBackend::setOutputDevices(const QList<MediaDeviceInfo>& devices, const QString& defaultId)

@@ -13,6 +13,7 @@
 // its lifetime, lists the devices it is given, announces device changes from
 // a thread of its own, and records what each stream played. A started
 // stream is served every 10 ms from a thread of its own, as a device would.
+// Its destructor waits until the streams of sounds still playing are closed.
 class FakeAudioBackend : public audio_kit_impl::AudioBackend
 {
 public:
