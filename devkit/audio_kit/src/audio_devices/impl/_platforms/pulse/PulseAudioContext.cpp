@@ -121,8 +121,12 @@ bool PulseAudioContext::openStream()
     attributes.tlength = uint32_t(format.millisecondsToBytes(kTargetLatencyMs));
     attributes.minreq = uint32_t(format.millisecondsToBytes(kRequestMs));
     attributes.fragsize = uint32_t(format.millisecondsToBytes(kRequestMs));
-    const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY
-                                         | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
+    auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE
+                                   | PA_STREAM_INTERPOLATE_TIMING);
+    // A chosen device that goes away ends the stream (and the endpoint
+    // retries it); the server must not move it to the default device.
+    if (!m_request.device.isDefaultDevice())
+        flags = pa_stream_flags_t(flags | PA_STREAM_DONT_MOVE);
     const QByteArray device = streamDevice.toUtf8();
     int connected;
     if (m_request.isInput) {
