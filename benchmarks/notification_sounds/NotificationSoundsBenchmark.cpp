@@ -14,6 +14,7 @@
 #include "BenchmarkOutput.h"
 #include "ExecutionMonitor.h"
 #include "audio/PulseAudioTestServer.h"
+#include "audio/TestWaves.h"
 #include "audio_kit/SoundEffectPlayer.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtEndian>
 
 #include <sys/resource.h>
 
@@ -41,19 +41,6 @@ void countStreams(QtMsgType type, const QMessageLogContext& context, const QStri
         ++g_streamsOpened;
     else if (type >= QtWarningMsg)
         g_previousHandler(type, context, text);
-}
-
-QByteArray sineWave48k(int ms)
-{
-    const quint32 frames = quint32(qint64(48000) * ms / 1000);
-    QByteArray data(qsizetype(frames) * 4, '\0');
-    auto* samples = reinterpret_cast<qint16*>(data.data());
-    for (quint32 i = 0; i < frames; ++i)
-        samples[2 * i] = samples[2 * i + 1] = qint16(12000 * std::sin(2 * M_PI * 660 * i / 48000.0));
-    QByteArray header("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x80\xbb\0\0\0\xee\x02\0\x04\0\x10\0data", 40);
-    QByteArray size(4, '\0');
-    qToLittleEndian<quint32>(quint32(data.size()), size.data());
-    return header + size + data;
 }
 
 double cpuSeconds()
@@ -108,7 +95,7 @@ int main(int argc, char** argv)
     {
         QFile file(sound);
         file.open(QIODevice::WriteOnly);
-        file.write(sineWave48k(3000));
+        file.write(test_waves::sineWave(48000, 2, 3000, 0.37, 660));
     }
     print(QStringLiteral("Load average: ") + benchmark_output::loadAverage());
 

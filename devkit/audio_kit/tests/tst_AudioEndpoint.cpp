@@ -5,6 +5,7 @@
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "audio/FakeAudioBackend.h"
+#include "audio/TestWaves.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -57,14 +58,6 @@ int nonZeroFrames(const QByteArray& stereoFloat)
     for (qsizetype i = 0; i < samples.size(); i += 2)
         count += samples[i] != 0.0f ? 1 : 0;
     return count;
-}
-
-float peak(const QByteArray& stereoFloat)
-{
-    float result = 0;
-    for (float sample : samplesOf(stereoFloat))
-        result = std::max(result, std::abs(sample));
-    return result;
 }
 
 } // namespace tst_audio_endpoint
@@ -237,7 +230,7 @@ private slots:
         backend.setReachable(true);
         QTRY_COMPARE(backend.streamsOpened(), 1);
         QTRY_VERIFY(lastStream(backend).played.size() > 48000 * 8 / 2);
-        QVERIFY(qAbs(peak(lastStream(backend).played) - 0.25f) < 0.01f);
+        QVERIFY(qAbs(test_waves::peakOfFloats(lastStream(backend).played) - 0.25f) < 0.01f);
     }
 
     void aCaptureEndpointEmitsTenMillisecondFrames()

@@ -7,60 +7,20 @@
 #include "ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "audio/MonitorRecorder.h"
 #include "audio/PulseAudioTestServer.h"
+#include "audio/TestWaves.h"
 
 #include <QDeadlineTimer>
-#include <QMutex>
-#include <QThread>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <cmath>
 
 using audio_kit_impl::AudioEndpoint;
 using av_media_kit::AudioFrame;
 using av_media_kit::AudioFrameFormat;
-
-namespace tst_pulse_audio_streams {
-
-// A 44.1 kHz mono 16-bit sine of 440 Hz at half scale, `ms` long.
-QByteArray sineWave(int ms)
-{
-    const quint32 frames = quint32(qint64(44100) * ms / 1000);
-    QByteArray data(qsizetype(frames) * 2, '\0');
-    auto* samples = reinterpret_cast<qint16*>(data.data());
-    for (quint32 i = 0; i < frames; ++i)
-        samples[i] = qToLittleEndian<qint16>(qint16(16384 * std::sin(2 * M_PI * 440 * i / 44100.0)));
-    QByteArray header("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0data", 40);
-    QByteArray size(4, '\0');
-    qToLittleEndian<quint32>(quint32(data.size()), size.data());
-    return header + size + data;
-}
-
-// Frames of a 16-bit mono recording from the first to the last one above
-// 1 % of full scale, and the peak.
-int soundingFramesOf(const QByteArray& recording, int* peak)
-{
-    const auto* samples = reinterpret_cast<const qint16*>(recording.constData());
-    int first = -1;
-    int last = -1;
-    *peak = 0;
-    for (int i = 0; i < int(recording.size() / 2); ++i) {
-        const int level = std::abs(int(samples[i]));
-        *peak = std::max(*peak, level);
-        if (level > 327) {
-            first = first < 0 ? i : first;
-            last = i;
-        }
-    }
-    return first < 0 ? 0 : last - first + 1;
-}
-
-} // namespace tst_pulse_audio_streams
-
-using namespace tst_pulse_audio_streams;
 
 class TestPulseAudioStreams : public QObject
 {
@@ -75,7 +35,7 @@ private:
     {
         QFile file(m_dir.filePath(name));
         file.open(QIODevice::WriteOnly);
-        file.write(sineWave(ms));
+        file.write(test_waves::sineWave(44100, 1, ms));
         return file.fileName();
     }
 
@@ -149,40 +109,17 @@ private slots:
 
     void aSoundPlaysInFullOnTheSinkAndThePlayerEnds()
     {
-        // What the sink plays, recorded from its monitor on a thread of its
-        // own, so that the waits below lose nothing.
-        QThread recorderThread;
-        QObject anchor;
-        anchor.moveToThread(&recorderThread);
-        recorderThread.start();
-        QMutex lock;
-        QByteArray recording;
-        AudioEndpoint* recorder = nullptr;
-        QMetaObject::invokeMethod(&anchor, [&]() {
-            recorder = new AudioEndpoint(audio_kit::Loopback, MediaDeviceInfo(), nullptr, nullptr);
-            connect(recorder, &AudioEndpoint::audioFrameReady, recorder, [&](const AudioFrame& frame) {
-                QMutexLocker locker(&lock);
-                recording.append(frame.data());
-            });
-            recorder->start();
-        }, Qt::BlockingQueuedConnection);
-        const auto recorded = [&]() {
-            QMutexLocker locker(&lock);
-            return recording;
-        };
-        QTRY_VERIFY(!recorded().isEmpty());
-
+        MonitorRecorder recorder;
+        QVERIFY(recorder.start());
         SoundEffectPlayer::play(writeWave("short.wav", 400), MediaDeviceInfo(), 1.0);
         QVERIFY(sawSinks({"test_sink"}));
         // The player ends: its stream goes 500 ms after the sound.
         QVERIFY(sawSinks({}));
-        QMetaObject::invokeMethod(&anchor, [&]() { delete recorder; }, Qt::BlockingQueuedConnection);
-        recorderThread.quit();
-        recorderThread.wait();
-        int peak = 0;
-        const int frames = soundingFramesOf(recorded(), &peak);
+        recorder.stop();
+        double peak = 0;
+        const int frames = MonitorRecorder::soundingFrames(recorder.recording(), &peak);
         QVERIFY2(qAbs(frames - 48000 * 4 / 10) < 48000 * 3 / 100, qPrintable(QString::number(frames)));
-        QVERIFY2(peak > 16384 / 4 && peak < 16384, qPrintable(QString::number(peak)));
+        QVERIFY2(peak > 0.125 && peak < 0.5, qPrintable(QString::number(peak)));
     }
 
     void aNewDefaultSinkMovesAnOutputOnTheDefaultDevice()

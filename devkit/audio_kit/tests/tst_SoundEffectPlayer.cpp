@@ -5,12 +5,12 @@
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "audio/FakeAudioBackend.h"
+#include "audio/TestWaves.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <cmath>
 #include <cstring>
@@ -18,29 +18,6 @@
 using av_media_kit::AudioFrameFormat;
 
 namespace tst_sound_effect_player {
-
-// A 44.1 kHz mono 16-bit WAV file of `ms` milliseconds at half scale.
-QByteArray halfScaleWave(int ms)
-{
-    const quint32 frames = quint32(44100 * ms / 1000);
-    QByteArray data(qsizetype(frames) * 2, '\0');
-    auto* samples = reinterpret_cast<qint16*>(data.data());
-    for (quint32 i = 0; i < frames; ++i)
-        samples[i] = qToLittleEndian<qint16>(qint16(16384 * std::sin(2 * M_PI * 440 * i / 44100.0)));
-    QByteArray header("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0data", 40);
-    QByteArray size(4, '\0');
-    qToLittleEndian<quint32>(quint32(data.size()), size.data());
-    return header + size + data;
-}
-
-float peakOf(const QByteArray& stereoFloat)
-{
-    float peak = 0;
-    const auto* samples = reinterpret_cast<const float*>(stereoFloat.constData());
-    for (qsizetype i = 0; i < stereoFloat.size() / 4; ++i)
-        peak = std::max(peak, std::abs(samples[i]));
-    return peak;
-}
 
 int soundingFrames(const QByteArray& stereoFloat)
 {
@@ -85,7 +62,7 @@ private slots:
     {
         FakeAudioBackend backend;
         MessageCapture capture;
-        const QString path = writeWave("tone.wav", halfScaleWave(300));
+        const QString path = writeWave("tone.wav", test_waves::sineWave(44100, 1, 300));
         QElapsedTimer clock;
         clock.start();
         SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
@@ -99,7 +76,8 @@ private slots:
         QCOMPARE(stream.mode, audio_kit::SoundEffect);
         QVERIFY(qAbs(soundingFrames(stream.played) - 48000 * 3 / 10) < 480);
         // A mono file reaches both channels at -3 dB (the centre mix level).
-        QVERIFY2(qAbs(peakOf(stream.played) - 0.5f * float(M_SQRT1_2)) < 0.02f, qPrintable(QString::number(peakOf(stream.played))));
+        const float peak = test_waves::peakOfFloats(stream.played);
+        QVERIFY2(qAbs(peak - 0.5f * float(M_SQRT1_2)) < 0.02f, qPrintable(QString::number(peak)));
     }
 
     void playsOverlapAndTakeTheirVolumeAndDevice()
@@ -107,14 +85,14 @@ private slots:
         FakeAudioBackend backend;
         const MediaDeviceInfo usb("usb", "USB Headset");
         backend.setOutputDevices({MediaDeviceInfo("fake-speakers", "Fake Speakers"), usb}, "fake-speakers");
-        const QString path = writeWave("long.wav", halfScaleWave(600));
+        const QString path = writeWave("long.wav", test_waves::sineWave(44100, 1, 600));
         SoundEffectPlayer::play(path, usb, 0.5);
         SoundEffectPlayer::play(path, usb, 0.5);
         QTRY_COMPARE(backend.openStreamCount(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 5000);
         for (const FakeAudioBackend::Stream& stream : backend.streams()) {
             QCOMPARE(stream.deviceId, QString("usb"));
-            QVERIFY(qAbs(peakOf(stream.played) - 0.25f * float(M_SQRT1_2)) < 0.02f);
+            QVERIFY(qAbs(test_waves::peakOfFloats(stream.played) - 0.25f * float(M_SQRT1_2)) < 0.02f);
         }
     }
 
@@ -124,9 +102,9 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << "missing.wav" << QByteArray() << "Error opening file:";
-        QByteArray empty = halfScaleWave(0);
+        QByteArray empty = test_waves::sineWave(44100, 1, 0);
         QTest::newRow("no samples") << "empty.wav" << empty << QString();
-        QByteArray wide = halfScaleWave(10);
+        QByteArray wide = test_waves::sineWave(44100, 1, 10);
         wide[34] = 24;
         QTest::newRow("24-bit") << "wide.wav" << wide << "Unsupported AudioFrameFormat";
     }
@@ -143,7 +121,7 @@ private slots:
         if (!message.isEmpty())
             QTRY_VERIFY(capture.containsAnywhere(message));
         // The next sound's stream is the first one opened.
-        SoundEffectPlayer::play(writeWave("next.wav", halfScaleWave(20)), MediaDeviceInfo(), 1.0);
+        SoundEffectPlayer::play(writeWave("next.wav", test_waves::sineWave(44100, 1, 20)), MediaDeviceInfo(), 1.0);
         QTRY_COMPARE(backend.streamsOpened(), 1);
         QTRY_COMPARE(backend.openStreamCount(), 0);
     }

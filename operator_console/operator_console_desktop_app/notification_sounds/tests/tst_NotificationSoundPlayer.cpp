@@ -5,14 +5,17 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 #include "audio/FakeAudioBackend.h"
+#include "audio/TestWaves.h"
 
 #include "app_dirs/AppDirs.h"
 #include "application_config_core/Profile.h"
 #include "audio_devices/WaveformFrameSource.h"
+#include "audio_kit/SoundEffectPlayer.h"
 #include "config/Config.h"
 #include "config/EventConfig.h"
 #include "config/EventsConfig.h"
 
+#include <QDir>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,30 +30,50 @@ namespace tst_notification_sound_player {
 const MediaDeviceInfo kSpeakers("fake-speakers", "Fake Speakers");
 const MediaDeviceInfo kHeadset("usb-headset", "USB Headset");
 
-// The peak of a 16-bit file's samples, as a fraction of full scale.
-double peakOfFile(const QString& path, qint64* durationMs)
+// The peak of a built-in (16-bit mono 44.1 kHz) file's samples, as a
+// fraction of full scale; its duration, and how long it sounds (from the
+// first to the last sample above 0.14 % of full scale, which reaches a
+// stereo device at 0.1 %).
+double peakOfFile(const QString& path, qint64* durationMs, qint64* soundingMs = nullptr)
 {
     WaveformFrameSource source(path, nullptr);
     *durationMs = source.durationMs();
     if (source.audioFrameFormat() != AudioFrameFormat(AudioFrameFormat::Int16, 44100, 1))
         return -1;
     int peak = 0;
+    qint64 index = 0;
+    qint64 first = -1;
+    qint64 last = -1;
     while (source.hasMoreFrames()) {
         const AudioFrame frame = source.readFrame();
         const auto* samples = reinterpret_cast<const qint16*>(frame.data().constData());
-        for (qsizetype i = 0; i < frame.data().size() / 2; ++i)
-            peak = std::max(peak, std::abs(int(samples[i])));
+        for (qsizetype i = 0; i < frame.data().size() / 2; ++i, ++index) {
+            const int level = std::abs(int(samples[i]));
+            peak = std::max(peak, level);
+            if (level > 46) {
+                first = first < 0 ? index : first;
+                last = index;
+            }
+        }
     }
+    if (soundingMs != nullptr)
+        *soundingMs = first < 0 ? 0 : (last - first + 1) * 1000 / 44100;
     return peak / 32768.0;
 }
 
-float peakOfStream(const QByteArray& stereoFloat)
+// Milliseconds from the first to the last sounding frame of 48 kHz float stereo.
+qint64 soundingMs(const QByteArray& stereoFloat)
 {
-    float peak = 0;
     const auto* samples = reinterpret_cast<const float*>(stereoFloat.constData());
-    for (qsizetype i = 0; i < stereoFloat.size() / 4; ++i)
-        peak = std::max(peak, std::abs(samples[i]));
-    return peak;
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < int(stereoFloat.size() / 8); ++i) {
+        if (std::abs(samples[2 * i]) > 0.001f) {
+            first = first < 0 ? i : first;
+            last = i;
+        }
+    }
+    return first < 0 ? 0 : qint64(last - first + 1) * 1000 / 48000;
 }
 
 } // namespace tst_notification_sound_player
@@ -193,7 +216,7 @@ private slots:
         const double alarmPeak = peakOfFile(NotificationSoundPlayer::soundFilePath("not-online-alarm.wav"), &durationMs);
         QMap<QString, QList<double>> peaks;
         for (const FakeAudioBackend::Stream& stream : backend.streams())
-            peaks[stream.deviceId].append(peakOfStream(stream.played) / M_SQRT1_2);
+            peaks[stream.deviceId].append(test_waves::peakOfFloats(stream.played) / M_SQRT1_2);
         for (QList<double>& list : peaks)
             std::sort(list.begin(), list.end());
         QCOMPARE(peaks.keys(), (QStringList{kSpeakers.id(), kHeadset.id()}));
@@ -227,6 +250,36 @@ private slots:
         QVERIFY(durationMs >= 200 && durationMs <= 3000);
         if (file.endsWith("alarm.wav"))
             QVERIFY(durationMs >= 1500);
+    }
+
+    void everyBuiltInSoundPlaysInFull()
+    {
+        FakeAudioBackend backend;
+        QList<qint64> durations;
+        const QStringList files = QDir(AppDirs::instance().soundDir()).entryList({"*.wav"});
+        QCOMPARE(files.size(), 10);
+        for (const QString& file : files) {
+            qint64 durationMs = 0;
+            qint64 soundingMs = 0;
+            peakOfFile(NotificationSoundPlayer::soundFilePath(file), &durationMs, &soundingMs);
+            durations.append(soundingMs);
+            SoundEffectPlayer::play(NotificationSoundPlayer::soundFilePath(file), MediaDeviceInfo(), 1.0);
+        }
+        QTRY_COMPARE(backend.streamsOpened(), 10);
+        QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 10000);
+        // Each stream sounded for as long as one of the files sounds, audibly
+        // and below full scale.
+        QList<qint64> played;
+        for (const FakeAudioBackend::Stream& stream : backend.streams()) {
+            const float peak = test_waves::peakOfFloats(stream.played);
+            QVERIFY2(peak > 0.3f && peak < 0.99f, qPrintable(QString::number(peak)));
+            played.append(soundingMs(stream.played));
+        }
+        std::sort(durations.begin(), durations.end());
+        std::sort(played.begin(), played.end());
+        for (int i = 0; i < 10; ++i)
+            QVERIFY2(qAbs(played.at(i) - durations.at(i)) <= 30,
+                     qPrintable(QString("%1 ms of %2 ms").arg(played.at(i)).arg(durations.at(i))));
     }
 };
 

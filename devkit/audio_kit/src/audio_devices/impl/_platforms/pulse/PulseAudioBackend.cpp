@@ -3,13 +3,18 @@
 #include "audio_devices/impl/_platforms/pulse/PulseAudioConnection.h"
 #include "audio_devices/impl/_platforms/pulse/PulseAudioContext.h"
 #include "audio_devices/impl/_platforms/pulse/PulseAudioDevicesWatcher.h"
+#include "audio_devices_monitor/impl/AudioDevicesNotifier.h"
 
 #include <QDebug>
 #include <QMutexLocker>
 
 namespace audio_kit_impl {
 
-PulseAudioBackend::PulseAudioBackend() = default;
+PulseAudioBackend::PulseAudioBackend()
+{
+    // Made first, so that it outlives the device watcher at exit.
+    audio_devices_monitor_impl::AudioDevicesNotifier::instance();
+}
 
 PulseAudioBackend::~PulseAudioBackend() = default;
 

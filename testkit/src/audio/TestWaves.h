@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+
+// WAV files and level checks for the audio tests.
+namespace test_waves {
+
+// A 16-bit PCM file with the canonical 44-byte header: a sine of
+// `frequency` Hz at `amplitude` (of full scale) in every channel.
+QByteArray sineWave(int rate, int channels, int ms, double amplitude = 0.5, double frequency = 440);
+// The largest magnitude among 32-bit float samples.
+float peakOfFloats(const QByteArray& samples);
+
+} // namespace test_waves
