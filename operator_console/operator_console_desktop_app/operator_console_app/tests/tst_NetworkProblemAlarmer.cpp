@@ -3,10 +3,12 @@
 
 #include "view_context/ViewContext.h"
 
+#include "ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "SteerableNetwork.h"
 #include "TemporarySettingsStore.h"
+#include "audio/FakeAudioBackend.h"
 
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
@@ -97,6 +99,9 @@ private:
     QList<TestWindow*> m_windows;
     std::unique_ptr<NetworkProblemAlarmer> m_alarmer;
     std::unique_ptr<MessageCapture> m_capture;
+    // The alarms really play, on a sound system of the test's own; it waits
+    // for the last of them when the test ends.
+    FakeAudioBackend m_audio;
 
     TestWindow* openWindow(const QString& companyLogin)
     {
@@ -141,6 +146,11 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+    }
+
     void init()
     {
         m_capture = std::make_unique<MessageCapture>();
