@@ -59,7 +59,7 @@ qint64 statusField(const char* name)
     return field.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
 }
 
-// Runs the event loop for ms, calling probe every 50 ms.
+// Runs the event loop for ms, calling probe about every 50 ms.
 template<typename Probe>
 void runFor(int ms, Probe probe)
 {
@@ -67,7 +67,7 @@ void runFor(int ms, Probe probe)
     while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         probe();
-        QThread::msleep(50);
+        QThread::msleep(std::min<qint64>(50, std::max<qint64>(1, deadline.remainingTime())));
     }
 }
 
@@ -124,7 +124,7 @@ int main(int argc, char** argv)
     clock.start();
     for (int i = 0; i < 50; ++i) {
         SoundEffectPlayer::play(sound, MediaDeviceInfo(), 1.0);
-        runFor(19, [] {});
+        runFor(10, [] {});
     }
     const qint64 burstMs = clock.elapsed();
     // From the last start until the first sounds end, all 50 overlap.

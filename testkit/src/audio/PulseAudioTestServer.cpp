@@ -44,7 +44,7 @@ bool PulseAudioTestServer::start()
     m_daemon->start(program, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                               QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
                               QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error"),
-                              QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=test_sink"),
+                              QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=test_sink rate=48000"),
                               QStringLiteral("-L"),
                               QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket});
     if (!m_daemon->waitForStarted(5000)) {

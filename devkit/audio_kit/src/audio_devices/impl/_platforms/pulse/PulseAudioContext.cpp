@@ -31,7 +31,7 @@ pa_sample_format_t toPulseSampleFormat(AudioFrameFormat::SampleFormat format)
 
 // A short device buffer keeps sounds prompt; the endpoint's own queue holds more.
 constexpr int kTargetLatencyMs = 40;
-constexpr int kRequestMs = 10;
+constexpr int kRequestMs = 20;
 
 } // namespace
 
