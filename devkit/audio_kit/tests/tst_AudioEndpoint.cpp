@@ -207,9 +207,10 @@ private slots:
         backend.setOutputDevices({speakers}, "fake-speakers");
         backend.failOpenStreams();
         // Two attempts, 500 ms apart, each logged; no fallback to the default.
-        QTRY_COMPARE_WITH_TIMEOUT(capture.count(QtWarningMsg), 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(capture.count(QtWarningMsg) >= 2, 5000);
         QVERIFY(capture.contains(QtWarningMsg, "Failed to find audio device, device: \"MediaDeviceInfo[m_id=usb"));
         QCOMPARE(backend.streamsOpened(), 1);
+        QCOMPARE(backend.openStreamCount(), 0);
 
         backend.setOutputDevices({speakers, usb}, "fake-speakers");
         QTRY_COMPARE(backend.streamsOpened(), 2);

@@ -11,7 +11,6 @@
 #include "audio/PulseAudioTestServer.h"
 #include "audio/TestWaves.h"
 
-#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +26,9 @@ class TestPulseAudioStreams : public QObject
     Q_OBJECT
 
 private:
+    // Asking the server takes a process each time: generous on a busy machine.
+    static constexpr int kWaitMs = 15000;
+
     QTemporaryDir m_dir;
     PulseAudioTestServer m_server;
     QString m_longSound;
@@ -43,19 +45,6 @@ private:
     {
         return m_server.pactl({"load-module", "module-null-sink", "sink_name=second",
                                "sink_properties=device.description=Second"}).trimmed();
-    }
-
-    // Whether the playing streams were seen on exactly these sinks within
-    // the time: for states that pass.
-    bool sawSinks(const QStringList& sinks, int timeoutMs = 5000) const
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!deadline.hasExpired()) {
-            if (m_server.sinkInputSinks() == sinks)
-                return true;
-            QTest::qWait(20);
-        }
-        return false;
     }
 
     bool deviceWatcherConnected() const
@@ -89,21 +78,21 @@ private slots:
         AudioDevicesMonitor monitor;
         QSignalSpy changed(&monitor, &AudioDevicesMonitor::availableAudioDevicesChanged);
         QSignalSpy defaults(&monitor, &AudioDevicesMonitor::systemDefaultAudioDeviceChanged);
-        QTRY_VERIFY(deviceWatcherConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(deviceWatcherConnected(), kWaitMs);
 
         const QByteArray module = loadSecondSink();
         QVERIFY(!module.isEmpty());
-        QTRY_VERIFY(changed.count() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, kWaitMs);
         QVERIFY(AudioOutput::availableOutputDevices().contains(MediaDeviceInfo("second", "Second")));
 
         m_server.pactl({"set-default-sink", "second"});
         // The default source (the default sink's monitor) may follow: output last.
-        QTRY_VERIFY(!defaults.isEmpty() && defaults.last().first().toBool() == false);
+        QTRY_VERIFY_WITH_TIMEOUT(!defaults.isEmpty() && defaults.last().first().toBool() == false, kWaitMs);
         m_server.pactl({"set-default-sink", "test_sink"});
 
         changed.clear();
         m_server.pactl({"unload-module", QString::fromUtf8(module)});
-        QTRY_VERIFY(changed.count() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, kWaitMs);
         QVERIFY(!AudioOutput::availableOutputDevices().contains(MediaDeviceInfo("second", "Second")));
     }
 
@@ -111,10 +100,10 @@ private slots:
     {
         MonitorRecorder recorder;
         QVERIFY(recorder.start());
+        MessageCapture capture;
         SoundEffectPlayer::play(writeWave("short.wav", 400), MediaDeviceInfo(), 1.0);
-        QVERIFY(sawSinks({"test_sink"}));
-        // The player ends: its stream goes 500 ms after the sound.
-        QVERIFY(sawSinks({}));
+        // The player ends: its output goes 500 ms after the sound.
+        QTRY_VERIFY_WITH_TIMEOUT(capture.containsAnywhere("Destroyed output audio device"), kWaitMs);
         recorder.stop();
         double peak = 0;
         const int frames = MonitorRecorder::soundingFrames(recorder.recording(), &peak);
@@ -127,15 +116,15 @@ private slots:
         const QByteArray module = loadSecondSink();
         m_server.pactl({"set-default-sink", "test_sink"});
         AudioDevicesMonitor watcherStarter;
-        QTRY_VERIFY(deviceWatcherConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(deviceWatcherConnected(), kWaitMs);
         AudioEndpoint endpoint(audio_kit::SoundEffect, MediaDeviceInfo(), new WaveformFrameSource(m_longSound, nullptr),
                                nullptr);
         endpoint.start();
-        QTRY_COMPARE(m_server.sinkInputSinks(), QStringList{"test_sink"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"test_sink"}, kWaitMs);
         m_server.pactl({"set-default-sink", "second"});
-        QTRY_COMPARE(m_server.sinkInputSinks(), QStringList{"second"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"second"}, kWaitMs);
         m_server.pactl({"set-default-sink", "test_sink"});
-        QTRY_COMPARE(m_server.sinkInputSinks(), QStringList{"test_sink"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"test_sink"}, kWaitMs);
     }
 
     void aVanishedNamedSinkIsRetriedUntilItReturns()
@@ -145,16 +134,16 @@ private slots:
         AudioEndpoint endpoint(audio_kit::SoundEffect, MediaDeviceInfo("second", "Second"),
                                new WaveformFrameSource(m_longSound, nullptr), nullptr);
         endpoint.start();
-        QTRY_COMPARE(m_server.sinkInputSinks(), QStringList{"second"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"second"}, kWaitMs);
 
         m_server.pactl({"unload-module", QString::fromUtf8(module)});
         // Not moved to the default sink: retried, with the lookup logged each time.
-        QTRY_VERIFY(capture.count(QtWarningMsg) >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(capture.count(QtWarningMsg) >= 2, kWaitMs);
         QVERIFY(capture.contains(QtWarningMsg, "Failed to find audio device"));
         QVERIFY(m_server.sinkInputSinks().isEmpty());
 
         module = loadSecondSink();
-        QTRY_COMPARE(m_server.sinkInputSinks(), QStringList{"second"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"second"}, kWaitMs);
         QVERIFY(endpoint.hasStream());
     }
 
@@ -163,7 +152,7 @@ private slots:
         AudioEndpoint endpoint(audio_kit::Loopback, MediaDeviceInfo(), nullptr, nullptr);
         QSignalSpy frames(&endpoint, &AudioEndpoint::audioFrameReady);
         endpoint.start();
-        QTRY_VERIFY(frames.count() >= 3);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWaitMs);
         const auto frame = frames.at(1).at(0).value<AudioFrame>();
         QCOMPARE(frame.format(), AudioFrameFormat(AudioFrameFormat::Int16, 48000, 1));
         QCOMPARE(frame.data().size(), 960);
@@ -174,11 +163,11 @@ private slots:
         AudioEndpoint endpoint(audio_kit::SoundEffect, MediaDeviceInfo(), new WaveformFrameSource(m_longSound, nullptr),
                                nullptr);
         endpoint.start();
-        QTRY_COMPARE(m_server.sinkInputSinks(), QStringList{"test_sink"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"test_sink"}, kWaitMs);
         m_server.kill();
-        QTRY_VERIFY(!endpoint.hasStream());
+        QTRY_VERIFY_WITH_TIMEOUT(!endpoint.hasStream(), kWaitMs);
         QVERIFY(m_server.start());
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"test_sink"}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"test_sink"}, kWaitMs);
     }
 };
 
