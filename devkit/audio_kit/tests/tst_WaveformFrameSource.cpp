@@ -2,29 +2,18 @@
 
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "audio/TestWaves.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 using av_media_kit::AudioFrame;
 using av_media_kit::AudioFrameFormat;
 
 namespace tst_waveform_frame_source {
 
-QByteArray le16(quint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
+using test_waves::le16;
+using test_waves::le32;
 
 // A WAV file: header, fmt chunk of fmtSize bytes, optional extra chunk,
 // data chunk claiming dataSize bytes and holding `present` of them.

@@ -6,8 +6,6 @@
 
 namespace test_waves {
 
-namespace {
-
 QByteArray le16(quint16 value)
 {
     QByteArray bytes(2, '\0');
@@ -21,8 +19,6 @@ QByteArray le32(quint32 value)
     qToLittleEndian(value, bytes.data());
     return bytes;
 }
-
-} // namespace
 
 QByteArray sineWave(int rate, int channels, int ms, double amplitude, double frequency)
 {

@@ -5,6 +5,10 @@
 // WAV files and level checks for the audio tests.
 namespace test_waves {
 
+// Little-endian bytes of a 16- or 32-bit number, for writing WAV headers.
+QByteArray le16(quint16 value);
+QByteArray le32(quint32 value);
+
 // A 16-bit PCM file with the canonical 44-byte header: a sine of
 // `frequency` Hz at `amplitude` (of full scale) in every channel.
 QByteArray sineWave(int rate, int channels, int ms, double amplitude = 0.5, double frequency = 440);
