@@ -19,20 +19,6 @@ using av_media_kit::AudioFrameFormat;
 
 namespace tst_sound_effect_player {
 
-int soundingFrames(const QByteArray& stereoFloat)
-{
-    const auto* samples = reinterpret_cast<const float*>(stereoFloat.constData());
-    int first = -1;
-    int last = -1;
-    for (int i = 0; i < int(stereoFloat.size() / 8); ++i) {
-        if (samples[2 * i] != 0.0f) {
-            first = first < 0 ? i : first;
-            last = i;
-        }
-    }
-    return first < 0 ? 0 : last - first + 1;
-}
-
 } // namespace tst_sound_effect_player
 
 using namespace tst_sound_effect_player;
@@ -74,7 +60,8 @@ private slots:
 
         const FakeAudioBackend::Stream stream = backend.streams().first();
         QCOMPARE(stream.mode, audio_kit::SoundEffect);
-        QVERIFY(qAbs(soundingFrames(stream.played) - 48000 * 3 / 10) < 480);
+        const int frames = test_waves::framesAbove(stream.played, 0.0f);
+        QVERIFY2(qAbs(frames - 48000 * 3 / 10) < 144, qPrintable(QString::number(frames)));
         // A mono file reaches both channels at -3 dB (the centre mix level).
         const float peak = test_waves::peakOfFloats(stream.played);
         QVERIFY2(qAbs(peak - 0.5f * float(M_SQRT1_2)) < 0.02f, qPrintable(QString::number(peak)));

@@ -45,4 +45,13 @@ float peakOfFloats(const QByteArray& samples)
     return peak;
 }
 
+int framesAbove(const QByteArray& stereoFloat, float threshold)
+{
+    const auto* samples = reinterpret_cast<const float*>(stereoFloat.constData());
+    int count = 0;
+    for (qsizetype i = 0; i < stereoFloat.size() / 8; ++i)
+        count += std::abs(samples[2 * i]) > threshold ? 1 : 0;
+    return count;
+}
+
 } // namespace test_waves

@@ -14,5 +14,9 @@ QByteArray le32(quint32 value);
 QByteArray sineWave(int rate, int channels, int ms, double amplitude = 0.5, double frequency = 440);
 // The largest magnitude among 32-bit float samples.
 float peakOfFloats(const QByteArray& samples);
+// Frames of float stereo whose first channel is above threshold in
+// magnitude. Unlike the span from first to last, a short gap (a device
+// that ran dry for a moment) does not change it.
+int framesAbove(const QByteArray& stereoFloat, float threshold);
 
 } // namespace test_waves

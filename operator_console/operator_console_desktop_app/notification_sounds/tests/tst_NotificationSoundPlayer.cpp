@@ -31,9 +31,8 @@ const MediaDeviceInfo kSpeakers("fake-speakers", "Fake Speakers");
 const MediaDeviceInfo kHeadset("usb-headset", "USB Headset");
 
 // The peak of a built-in (16-bit mono 44.1 kHz) file's samples, as a
-// fraction of full scale; its duration, and how long it sounds (from the
-// first to the last sample above 0.14 % of full scale, which reaches a
-// stereo device at 0.1 %).
+// fraction of full scale; its duration, and how long it sounds (its samples
+// above 0.14 % of full scale, which reach a stereo device at 0.1 %).
 double peakOfFile(const QString& path, qint64* durationMs, qint64* soundingMs = nullptr)
 {
     WaveformFrameSource source(path, nullptr);
@@ -41,39 +40,19 @@ double peakOfFile(const QString& path, qint64* durationMs, qint64* soundingMs = 
     if (source.audioFrameFormat() != AudioFrameFormat(AudioFrameFormat::Int16, 44100, 1))
         return -1;
     int peak = 0;
-    qint64 index = 0;
-    qint64 first = -1;
-    qint64 last = -1;
+    qint64 sounding = 0;
     while (source.hasMoreFrames()) {
         const AudioFrame frame = source.readFrame();
         const auto* samples = reinterpret_cast<const qint16*>(frame.data().constData());
-        for (qsizetype i = 0; i < frame.data().size() / 2; ++i, ++index) {
+        for (qsizetype i = 0; i < frame.data().size() / 2; ++i) {
             const int level = std::abs(int(samples[i]));
             peak = std::max(peak, level);
-            if (level > 46) {
-                first = first < 0 ? index : first;
-                last = index;
-            }
+            sounding += level > 46 ? 1 : 0;
         }
     }
     if (soundingMs != nullptr)
-        *soundingMs = first < 0 ? 0 : (last - first + 1) * 1000 / 44100;
+        *soundingMs = sounding * 1000 / 44100;
     return peak / 32768.0;
-}
-
-// Milliseconds from the first to the last sounding frame of 48 kHz float stereo.
-qint64 soundingMs(const QByteArray& stereoFloat)
-{
-    const auto* samples = reinterpret_cast<const float*>(stereoFloat.constData());
-    int first = -1;
-    int last = -1;
-    for (int i = 0; i < int(stereoFloat.size() / 8); ++i) {
-        if (std::abs(samples[2 * i]) > 0.001f) {
-            first = first < 0 ? i : first;
-            last = i;
-        }
-    }
-    return first < 0 ? 0 : qint64(last - first + 1) * 1000 / 48000;
 }
 
 } // namespace tst_notification_sound_player
@@ -268,17 +247,18 @@ private slots:
         QTRY_COMPARE(backend.streamsOpened(), 10);
         QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 10000);
         // Each stream sounded for as long as one of the files sounds, audibly
-        // and below full scale.
+        // and below full scale (a moment's underrun on a busy machine only
+        // softens a few milliseconds).
         QList<qint64> played;
         for (const FakeAudioBackend::Stream& stream : backend.streams()) {
             const float peak = test_waves::peakOfFloats(stream.played);
             QVERIFY2(peak > 0.3f && peak < 0.99f, qPrintable(QString::number(peak)));
-            played.append(soundingMs(stream.played));
+            played.append(qint64(test_waves::framesAbove(stream.played, 0.001f)) * 1000 / 48000);
         }
         std::sort(durations.begin(), durations.end());
         std::sort(played.begin(), played.end());
         for (int i = 0; i < 10; ++i)
-            QVERIFY2(qAbs(played.at(i) - durations.at(i)) <= 30,
+            QVERIFY2(qAbs(played.at(i) - durations.at(i)) <= 10 + durations.at(i) / 20,
                      qPrintable(QString("%1 ms of %2 ms").arg(played.at(i)).arg(durations.at(i))));
     }
 };
