@@ -39,7 +39,7 @@
 #include "palette_settings/PaletteConfig.h"
 #include "prime/StringUtil.h"
 #include "view_context/RoomActions.h"
-#include "sounds/NotificationSoundPlayer.h"
+#include "notification_sounds/NotificationSoundPlayer.h"
 #include "system_theme_watcher/SystemThemeWatcher.h"
 #include "tool_widget/ToolWidget.h"
 #include "top_splitter/TopSplitter.h"
