@@ -12,10 +12,14 @@
 // 5. the memory the list adds per visitor at 100 000 beyond its cell texts,
 //    goal at most 1 KiB.
 //
-// Run on one core, offscreen:
-//   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_visitor_list
+// Run on one core, offscreen (optionally with the visitor counts to run):
+//   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_visitor_list [count...]
+// On a loaded machine, count instructions instead: each step is a callgrind
+// phase (see CallgrindPhase.h), summed up per unit of its goal by
+//   benchmarks/visitor_list/callgrind_phases.sh [count...]
 
 #include "BenchmarkOutput.h"
+#include "CallgrindPhase.h"
 #include "ViewTestNetwork.h"
 #include "config/Config.h"
 #include "config/VisitorTableConfig.h"
@@ -70,7 +74,22 @@ qint64 residentBytes()
     return file.readAll().split(' ').value(1).toLongLong() * 4096;
 }
 
-double micros(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e3; }
+// Runs one step, as a callgrind phase named "<step> <count> <units>", and
+// gives its time in microseconds per unit.
+template <typename Step>
+double measure(const char* step, int count, double units, Step&& body)
+{
+    QElapsedTimer timer;
+    qint64 nanos = 0;
+    {
+        const CallgrindPhase phase(QByteArray(step) + ' ' + QByteArray::number(count) + ' '
+                                   + QByteArray::number(units, 'f', 0));
+        timer.start();
+        body();
+        nanos = timer.nsecsElapsed();
+    }
+    return nanos / 1e3 / units;
+}
 
 struct Figures
 {
@@ -115,65 +134,59 @@ Figures run(int count)
     table->setCurrentVisitor(count / 2);
 
     const int events = 200;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < events; ++i)
-        pool->addOrUpdateVisitor(snapshot(count + 1 + i, true, 1));
-    f.arrival = micros(timer) / events;
-    timer.restart();
-    for (int i = 0; i < events; ++i)
-        pool->updateVisitorNavigations(1 + i, {WebPage(9, QStringLiteral("https://shop.example/new"), 9000, 9500)});
-    f.update = micros(timer) / events;
-    timer.restart();
-    for (int i = 0; i < events; ++i)
-        pool->addOrUpdateVisitor(snapshot(count + 1 + i, false, 1));
-    f.departure = micros(timer) / events;
+    f.arrival = measure("arrival", count, events, [&] {
+        for (int i = 0; i < events; ++i)
+            pool->addOrUpdateVisitor(snapshot(count + 1 + i, true, 1));
+    });
+    f.update = measure("update", count, events, [&] {
+        for (int i = 0; i < events; ++i)
+            pool->updateVisitorNavigations(1 + i, {WebPage(9, QStringLiteral("https://shop.example/new"), 9000, 9500)});
+    });
+    // Visitors leave from all over the list, not only its end.
+    const auto departing = [count](int i) { return i % 2 == 0 ? qint64(count + 1 + i) : qint64(1 + i * (count / events)); };
+    f.departure = measure("departure", count, events, [&] {
+        for (int i = 0; i < events; ++i)
+            pool->addOrUpdateVisitor(snapshot(departing(i), false, 1));
+    });
     table->freezeUnfreezeVisitorList(true);
-    timer.restart();
-    for (int i = 0; i < events; ++i)
-        pool->addOrUpdateVisitor(snapshot(201 + i, false, 1));
-    f.frozenDeparture = micros(timer) / events;
-    timer.restart();
-    table->freezeUnfreezeVisitorList(false);
-    f.reloadPerVisitor = micros(timer) / tableModel->rowCount();
-    timer.restart();
-    for (int i = 0; i < events; ++i)
-        model->visitorToRoomRelations()->setRelations({{qint64(1000 + i), 1}});
-    f.chatStatus = micros(timer) / events;
+    f.frozenDeparture = measure("frozen-departure", count, events, [&] {
+        for (int i = 0; i < events; ++i)
+            pool->addOrUpdateVisitor(snapshot(2 + i * (count / events), false, 1));
+    });
+    const int frozenRows = tableModel->rowCount();
+    f.reloadPerVisitor = measure("reload", count, frozenRows, [&] { table->freezeUnfreezeVisitorList(false); });
+    f.chatStatus = measure("chat-status", count, events, [&] {
+        for (int i = 0; i < events; ++i)
+            model->visitorToRoomRelations()->setRelations({{qint64(1000 + i), 1}});
+    });
 
     const int rows = tableModel->rowCount();
     double sortTotal = 0;
     for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
-        timer.restart();
-        table->sortByColumn(column, Qt::AscendingOrder);
-        sortTotal += micros(timer);
+        sortTotal += measure(qPrintable(QStringLiteral("sort-%1").arg(column)), count, rows * std::log2(double(rows)),
+                             [&] { table->sortByColumn(column, Qt::AscendingOrder); });
     }
-    f.sortPerRowLog = sortTotal / int(VisitorTableColumn::ColumnsCount) / (rows * std::log2(double(rows)));
+    f.sortPerRowLog = sortTotal / int(VisitorTableColumn::ColumnsCount);
 
     const double cells = double(rows) * int(VisitorTableColumn::ColumnsCount);
-    timer.restart();
-    tableModel->setSearchText(QStringLiteral("host-1000.example.net"));
-    f.searchMs = timer.nsecsElapsed() / 1e6;
-    f.searchPerCell = micros(timer) / cells;
-    timer.restart();
-    tableModel->setSearchText(QString());
-    f.clearPerCell = micros(timer) / cells;
+    f.searchPerCell = measure("search", count, cells,
+                              [&] { tableModel->setSearchText(QStringLiteral("host-1000.example.net")); });
+    f.searchMs = f.searchPerCell * cells / 1e3;
+    f.clearPerCell = measure("clear", count, cells, [&] { tableModel->setSearchText(QString()); });
 
     VisitorTableConfig config = VisitorTableConfig::getFrom(context->profile());
-    timer.restart();
-    config.setShowOnlyVisitorsInChat(true);
-    config.saveTo(context->profile());
-    QApplication::processEvents();
-    config.setShowOnlyVisitorsInChat(false);
-    config.saveTo(context->profile());
-    QApplication::processEvents();
-    f.filterPerRow = micros(timer) / rows / 2;
+    f.filterPerRow = measure("filter", count, rows * 2, [&] {
+        config.setShowOnlyVisitorsInChat(true);
+        config.saveTo(context->profile());
+        QApplication::processEvents();
+        config.setShowOnlyVisitorsInChat(false);
+        config.saveTo(context->profile());
+        QApplication::processEvents();
+    });
 
     for (int row = 0; row < rows; ++row)
         const_cast<VisitorTableModelRowData*>(tableModel->rowData(row))->m_texts[1] = QStringLiteral("x");
-    timer.restart();
-    tableModel->refreshLocalTimes();
-    f.tickPerRow = micros(timer) / rows;
+    f.tickPerRow = measure("tick", count, rows, [&] { tableModel->refreshLocalTimes(); });
 
     delete list;
     return f;
@@ -194,7 +207,11 @@ int main(int argc, char** argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
     benchmark_output::print(QStringLiteral("load average: %1").arg(benchmark_output::loadAverage()));
-    QList<int> counts = {1000, 10000, 100000};
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.append(QByteArray(argv[i]).toInt());
+    if (counts.isEmpty())
+        counts = {1000, 10000, 100000};
     QList<Figures> figures;
     for (int count : counts) {
         figures.append(run(count));
