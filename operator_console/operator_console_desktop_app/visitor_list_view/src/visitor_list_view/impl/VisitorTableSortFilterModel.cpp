@@ -250,15 +250,9 @@ void VisitorTableSortFilterModel::rebuild()
     m_order.assign(rows);
 }
 
-void VisitorTableSortFilterModel::insertRow(Row row)
+int VisitorTableSortFilterModel::placeFor(Row row) const
 {
-    const int position = m_order.lowerBound(row, [this](Row a, Row b) { return isBefore(a, b); });
-    m_order.insert(position, row);
-}
-
-void VisitorTableSortFilterModel::removeRow(Row row)
-{
-    m_order.remove(row);
+    return m_order.lowerBound(row, [this](Row a, Row b) { return isBefore(a, b); });
 }
 
 void VisitorTableSortFilterModel::changeLayout(const std::function<void()>& change)
@@ -295,12 +289,12 @@ void VisitorTableSortFilterModel::onRowsInserted(const QModelIndex& parent, int 
     if (rows.size() > kRowsAnnouncedOneByOne) {
         changeLayout([&] {
             for (Row row : std::as_const(rows))
-                insertRow(row);
+                m_order.insert(placeFor(row), row);
         });
         return;
     }
     for (Row row : std::as_const(rows)) {
-        const int position = m_order.lowerBound(row, [this](Row a, Row b) { return isBefore(a, b); });
+        const int position = placeFor(row);
         beginInsertRows(QModelIndex(), position, position);
         m_order.insert(position, row);
         endInsertRows();
@@ -320,7 +314,7 @@ void VisitorTableSortFilterModel::onRowsAboutToBeRemoved(const QModelIndex& pare
     if (rows.size() > kRowsAnnouncedOneByOne) {
         changeLayout([&] {
             for (Row row : std::as_const(rows))
-                removeRow(row);
+                m_order.remove(row);
         });
         return;
     }
@@ -350,10 +344,10 @@ void VisitorTableSortFilterModel::onDataChanged(const QModelIndex& topLeft, cons
             // places of those that come back.
             changeLayout([&] {
                 for (Row row : std::as_const(misplaced))
-                    removeRow(row);
+                    m_order.remove(row);
                 for (Row row : std::as_const(misplaced)) {
                     if (accepts(*row))
-                        insertRow(row);
+                        m_order.insert(placeFor(row), row);
                 }
             });
         }

@@ -56,8 +56,8 @@ private:
     bool isBefore(Row left, Row right) const;
     bool isInPlace(Row row) const;
     void rebuild();
-    void insertRow(Row row);
-    void removeRow(Row row);
+    // Where row goes in the order, which it is not in.
+    int placeFor(Row row) const;
     // Changes the order inside one layout change, keeping the persistent
     // indexes on their rows.
     void changeLayout(const std::function<void()>& change);
