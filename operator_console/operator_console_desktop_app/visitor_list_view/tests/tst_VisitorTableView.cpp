@@ -257,6 +257,42 @@ private slots:
         QCOMPARE(rows->hiddenSectionCount(), 0);
     }
 
+    // Rows hidden and shown again by the in-chat filter (one layout change
+    // each) keep the row header in step too.
+    void layoutChangesKeepTheRowHeaderInStep_data()
+    {
+        QTest::addColumn<bool>("hiddenSection");
+        QTest::newRow("uniform rows") << false;
+        QTest::newRow("a hidden row") << true;
+    }
+
+    void layoutChangesKeepTheRowHeaderInStep()
+    {
+        QFETCH(bool, hiddenSection);
+        for (int id = 1; id <= 6; ++id)
+            addVisitor(m_context.get(), visitor(id));
+        addRoom(m_context.get(), 11);
+        setRelations(m_context.get(), {{2, 11}, {5, 11}});
+        build();
+        QHeaderView* rows = m_view->verticalHeader();
+        if (hiddenSection)
+            rows->hideSection(0);
+        m_view->setCurrentVisitor(5);
+        const int height = rows->defaultSectionSize();
+        for (const auto& [inChatOnly, count] : {std::pair(true, 2), std::pair(false, 6)}) {
+            changeConfig([inChatOnly = inChatOnly](VisitorTableConfig* config) {
+                config->setShowOnlyVisitorsInChat(inChatOnly);
+            });
+            QCOMPARE(m_view->model()->rowCount(), count);
+            QCOMPARE(rows->count(), count);
+            QCOMPARE(m_view->currentVisitor()->visitorId(), 5);
+            if (!hiddenSection) {
+                QCOMPARE(rows->length(), count * height);
+                QCOMPARE(rows->sectionPosition(count - 1), (count - 1) * height);
+            }
+        }
+    }
+
     void dragMovesTheCurrentRow()
     {
         for (int id = 1; id <= 3; ++id)

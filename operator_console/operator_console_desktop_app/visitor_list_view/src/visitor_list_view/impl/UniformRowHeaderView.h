@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QHeaderView>
+#include <QList>
 
 namespace visitor_list_view_impl {
 
 // The vertical header of a table whose rows all have the default height and
-// are never hidden or moved: when rows leave, it drops sections at its end,
-// which leaves the same sections. Qt's own header renumbers every section
-// behind the removed ones, which made each departure cost as much as the
-// whole list. Headers with hidden or moved sections take Qt's own way.
+// are never hidden or moved: when rows leave or the rows' layout changes, it
+// only adds or drops sections at its end, which leaves the same sections.
+// Qt's own header walks every section on each removal and layout change,
+// which made each departure or moved row cost as much as the whole list.
+// While a section is hidden or moved, Qt's own handling runs.
 class UniformRowHeaderView : public QHeaderView
 {
 public:
@@ -17,9 +19,14 @@ public:
     void setModel(QAbstractItemModel* model) override;
 
 private:
+    bool isUniform() const;
+    void fitToRowCount();
     void onRowsRemoved(const QModelIndex& parent, int first, int last);
+    void onLayoutAboutToBeChanged(const QList<QPersistentModelIndex>& parents, QAbstractItemModel::LayoutChangeHint hint);
+    void onLayoutChanged(const QList<QPersistentModelIndex>& parents, QAbstractItemModel::LayoutChangeHint hint);
 
-    QMetaObject::Connection m_rowsRemoved;
+    QList<QMetaObject::Connection> m_connections;
+    bool m_layoutChangeByQt = false;
 };
 
 } // namespace visitor_list_view_impl
