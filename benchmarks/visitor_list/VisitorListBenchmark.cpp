@@ -2,7 +2,9 @@
 // and view, with the tool bar and Go to Chat connected, at 1 000, 10 000 and
 // 100 000 visitors:
 // 1. time per visitor event (arrival, page update, departure, departure
-//    while frozen, chat-status change); goal: at 100 000 within 2x of 1 000;
+//    while frozen, chat-status change, and a page update that moves its row
+//    in a list sorted by the current page); goal: at 100 000 within 2x of
+//    1 000;
 // 2. sorting by each column: time / (rows x log2 rows), goal within 2x; a
 //    full reload per visitor, goal within 2x;
 // 3. search marking and clearing per cell, goal within 1.5x, and under 50 ms
@@ -93,7 +95,7 @@ double measure(const char* step, int count, double units, Step&& body)
 
 struct Figures
 {
-    double arrival = 0, update = 0, departure = 0, frozenDeparture = 0, chatStatus = 0;
+    double arrival = 0, update = 0, departure = 0, frozenDeparture = 0, chatStatus = 0, movingUpdate = 0;
     double sortPerRowLog = 0, reloadPerVisitor = 0, searchPerCell = 0, clearPerCell = 0, filterPerRow = 0,
            tickPerRow = 0, searchMs = 0, bytesPerVisitor = 0;
 };
@@ -167,6 +169,16 @@ Figures run(int count)
                              [&] { table->sortByColumn(column, Qt::AscendingOrder); });
     }
     f.sortPerRowLog = sortTotal / int(VisitorTableColumn::ColumnsCount);
+    // Page updates that move their rows, the list sorted by the current page,
+    // of visitors still on the site (the departures took ids 1 and 2 modulo
+    // the step).
+    table->sortByColumn(VisitorTableColumn::CurrentPageColumn, Qt::AscendingOrder);
+    f.movingUpdate = measure("moving-update", count, events, [&] {
+        for (int i = 0; i < events; ++i)
+            pool->updateVisitorNavigations(
+                3 + i * (count / events),
+                {WebPage(10, QStringLiteral("https://shop.example/%1").arg((i * 7919) % 1000), 9000, 9500)});
+    });
 
     const double cells = double(rows) * int(VisitorTableColumn::ColumnsCount);
     f.searchPerCell = measure("search", count, cells,
@@ -218,7 +230,7 @@ int main(int argc, char** argv)
         const Figures& f = figures.last();
         benchmark_output::print(
             QStringLiteral("%1 visitors: arrival %2 us, page update %3 us, departure %4 us, frozen departure %5 us, "
-                           "chat status %6 us; sort %7 us/(row*log2 rows), reload %8 us/visitor; search %9 us/cell "
+                           "chat status %6 us, moving page update %15 us; sort %7 us/(row*log2 rows), reload %8 us/visitor; search %9 us/cell "
                            "(%10 ms), clear %11 us/cell; filter %12 us/row, tick %13 us/row; %14 bytes/visitor")
                 .arg(counts.at(figures.size() - 1))
                 .arg(f.arrival, 0, 'f', 1)
@@ -233,7 +245,8 @@ int main(int argc, char** argv)
                 .arg(f.clearPerCell, 0, 'f', 4)
                 .arg(f.filterPerRow, 0, 'f', 3)
                 .arg(f.tickPerRow, 0, 'f', 3)
-                .arg(f.bytesPerVisitor, 0, 'f', 0));
+                .arg(f.bytesPerVisitor, 0, 'f', 0)
+                .arg(f.movingUpdate, 0, 'f', 1));
     }
     return 0;
 }
