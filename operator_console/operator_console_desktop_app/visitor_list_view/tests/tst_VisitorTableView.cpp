@@ -215,16 +215,17 @@ private slots:
         QVERIFY(!m_view->currentIndex().isValid());
     }
 
-    // Rows leaving keep the row header in step with the rows, whether it
-    // drops sections at its end or, with a hidden section, takes Qt's way.
-    void rowsLeavingKeepTheRowHeaderInStep_data()
+    // Rows leaving and coming keep the row header in step with the rows,
+    // whether it drops sections at its end or, with a hidden section, takes
+    // Qt's way.
+    void rowsComingAndLeavingKeepTheRowHeaderInStep_data()
     {
         QTest::addColumn<bool>("hiddenSection");
         QTest::newRow("uniform rows") << false;
         QTest::newRow("a hidden row") << true;
     }
 
-    void rowsLeavingKeepTheRowHeaderInStep()
+    void rowsComingAndLeavingKeepTheRowHeaderInStep()
     {
         QFETCH(bool, hiddenSection);
         for (int id = 1; id <= 6; ++id)
@@ -255,6 +256,14 @@ private slots:
         QCOMPARE(m_view->visualRect(m_view->currentIndex()).top(), m_view->rowViewportPosition(2));
         QCOMPARE(m_view->rowAt(2 * height + 1), 2);
         QCOMPARE(rows->hiddenSectionCount(), 0);
+
+        addVisitor(m_context.get(), visitor(7));
+        addVisitor(m_context.get(), visitor(8));
+        QCOMPARE(counts.size(), 5);
+        QCOMPARE(rows->count(), 5);
+        QCOMPARE(rows->length(), 5 * height);
+        QCOMPARE(m_view->currentVisitor()->visitorId(), 5);
+        QCOMPARE(m_view->visualRect(m_view->currentIndex()).top(), m_view->rowViewportPosition(2));
     }
 
     // Rows hidden and shown again by the in-chat filter (one layout change

@@ -19,6 +19,10 @@ void UniformRowHeaderView::setModel(QAbstractItemModel* newModel)
         return;
     // Qt's handlers are replaced only where they are found, and all of them
     // or none: ours call them back for headers that are not uniform.
+    if (disconnect(newModel, SIGNAL(rowsInserted(QModelIndex, int, int)), this,
+                   SLOT(sectionsInserted(QModelIndex, int, int))))
+        m_connections.append(
+            connect(newModel, &QAbstractItemModel::rowsInserted, this, &UniformRowHeaderView::onRowsInserted));
     const bool removalFound = disconnect(newModel, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
                                          SLOT(_q_sectionsRemoved(QModelIndex, int, int)));
     if (removalFound)
@@ -55,6 +59,15 @@ void UniformRowHeaderView::fitToRowCount()
     else if (rows != count())
         initializeSections(std::min(count(), rows - 1), rows - 1);
     viewport()->update();
+}
+
+void UniformRowHeaderView::onRowsInserted(const QModelIndex& parent, int first, int last)
+{
+    if (parent != rootIndex() || !isUniform()) {
+        sectionsInserted(parent, first, last);
+        return;
+    }
+    fitToRowCount();
 }
 
 void UniformRowHeaderView::onRowsRemoved(const QModelIndex& parent, int first, int last)
