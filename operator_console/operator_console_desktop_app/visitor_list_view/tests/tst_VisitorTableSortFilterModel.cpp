@@ -159,25 +159,34 @@ private slots:
         QCOMPARE(m_proxy->index(3, VisitorTableColumn::HostColumn).data().toString(), QStringLiteral("m"));
     }
 
-    // More rows than are announced one by one come or go as one layout
-    // change: the order is the one a fresh sort gives, persistent indexes
-    // stay on their rows.
-    void manyRowsAtOnce()
+    // Rows that come or go together are announced in runs of neighbours;
+    // the order is the one a fresh sort gives, persistent indexes stay on
+    // their rows.
+    void rowsComeAndGoInRuns()
     {
+        // Odd visitors sort before even ones.
         const int count = 60;
         for (int id = 1; id <= count; ++id)
-            addVisitorWithHost(id, QStringLiteral("h%1").arg((id * 37) % 23, 2, 10, QLatin1Char('0')));
+            addVisitorWithHost(id, QStringLiteral("h%1").arg(id % 2 == 1 ? id : 100 + id, 3, 10, QLatin1Char('0')));
         build();
         m_proxy->sort(VisitorTableColumn::HostColumn, Qt::AscendingOrder);
         const auto rowOfVisitor = [this](qint64 id) {
             return m_proxy->mapFromSource(tableModel()->index(tableModel()->rowByVisitorId(id), 0));
         };
         const QPersistentModelIndex kept = rowOfVisitor(45);
-        const QPersistentModelIndex gone = rowOfVisitor(7);
-        QSignalSpy layouts(m_proxy, &QAbstractItemModel::layoutChanged);
+        const QPersistentModelIndex gone = rowOfVisitor(8);
+        QSignalSpy removed(m_proxy, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(m_proxy, &QAbstractItemModel::rowsInserted);
+        const auto ranges = [](const QSignalSpy& spy) {
+            QList<QPair<int, int>> result;
+            for (const QList<QVariant>& signal : spy)
+                result.append({signal.at(1).toInt(), signal.at(2).toInt()});
+            return result;
+        };
 
+        // Visitors 1 to 30 leave: rows 0 to 14 and 30 to 44.
         tableModel()->removeRows(0, 30);
-        QCOMPARE(layouts.size(), 1);
+        QCOMPARE(ranges(removed), (QList<QPair<int, int>>{{30, 44}, {0, 14}}));
         QCOMPARE(m_proxy->rowCount(), 30);
         QVERIFY(!gone.isValid());
         QCOMPARE(idOf(kept), 45);
@@ -188,10 +197,13 @@ private slots:
         for (qint64 id = 1; id <= 30; ++id)
             ids.append(id);
         m_context->model()->emitModelEvent(VisitorPoolUpdatedModelEvent(ids, {}, {}));
+        QCOMPARE(ranges(inserted), (QList<QPair<int, int>>{{0, 14}, {30, 44}}));
         QCOMPARE(m_proxy->rowCount(), count);
         QCOMPARE(idOf(kept), 45);
+        QCOMPARE(kept.row(), 22);
         const QList<qint64> afterArrival = shown();
         QCOMPARE(order(VisitorTableColumn::HostColumn), afterArrival);
+        QCOMPARE(afterArrival.mid(28, 4), QList<qint64>({57, 59, 2, 4}));
     }
 
     void locationFallsBackToTheCountryCode()
@@ -208,7 +220,12 @@ private slots:
         QCOMPARE(order(VisitorTableColumn::UserAgentColumn, Qt::DescendingOrder), QList<qint64>({1, 2, 3, 4}));
         // With names shown (Austria, Germany, Switzerland), the empty text first.
         QCOMPARE(order(VisitorTableColumn::LocationColumn), QList<qint64>({3, 2, 1, 4}));
+        // The texts of all rows change at once: the rows take their places
+        // without sorting again, the persistent index follows its row.
+        const QPersistentModelIndex kept = m_proxy->index(3, 0);
         changeConfig([](VisitorTableConfig* config) { config->setShowCountryName(false); });
+        QCOMPARE(shown(), QList<qint64>({3, 2, 4, 1}));
+        QCOMPARE(idOf(kept), 4);
         QCOMPARE(order(VisitorTableColumn::LocationColumn), QList<qint64>({3, 2, 4, 1}));
     }
 };

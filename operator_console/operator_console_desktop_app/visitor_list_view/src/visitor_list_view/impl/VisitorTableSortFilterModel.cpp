@@ -9,14 +9,12 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace visitor_list_view_impl {
 
 namespace visitor_table_sort_filter_model_cpp {
-
-// Up to this many rows that arrive or leave together are announced one by
-// one; more as one layout change.
-constexpr int kRowsAnnouncedOneByOne = 16;
 
 const VisitorTableModelRowData& rowDataOf(const QModelIndex& index)
 {
@@ -223,10 +221,6 @@ bool VisitorTableSortFilterModel::isBefore(Row left, Row right) const
 bool VisitorTableSortFilterModel::isInPlace(Row row) const
 {
     const int position = m_order.positionOf(row);
-    if (!accepts(*row))
-        return position < 0;
-    if (position < 0)
-        return false;
     return (position == 0 || isBefore(m_order.at(position - 1), row))
         && (position + 1 == m_order.count() || isBefore(row, m_order.at(position + 1)));
 }
@@ -276,6 +270,54 @@ void VisitorTableSortFilterModel::changeLayout(const std::function<void()>& chan
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+void VisitorTableSortFilterModel::showRows(const QList<Row>& rows)
+{
+    // Each row's gap among the rows already shown; rows that share a gap
+    // come in order as one run.
+    QList<std::pair<int, Row>> gaps;
+    gaps.reserve(rows.size());
+    for (Row row : std::as_const(rows))
+        gaps.append({placeFor(row), row});
+    std::sort(gaps.begin(), gaps.end(), [this](const std::pair<int, Row>& a, const std::pair<int, Row>& b) {
+        return a.first != b.first ? a.first < b.first : isBefore(a.second, b.second);
+    });
+    int inserted = 0;
+    for (qsizetype run = 0; run < gaps.size();) {
+        qsizetype end = run + 1;
+        while (end < gaps.size() && gaps.at(end).first == gaps.at(run).first)
+            ++end;
+        const int first = gaps.at(run).first + inserted;
+        beginInsertRows(QModelIndex(), first, first + static_cast<int>(end - run) - 1);
+        for (qsizetype i = run; i < end; ++i)
+            m_order.insert(first + static_cast<int>(i - run), gaps.at(i).second);
+        endInsertRows();
+        inserted += static_cast<int>(end - run);
+        run = end;
+    }
+}
+
+void VisitorTableSortFilterModel::hideRows(const QList<Row>& rows)
+{
+    QList<int> positions;
+    positions.reserve(rows.size());
+    for (Row row : rows)
+        positions.append(m_order.positionOf(row));
+    std::sort(positions.begin(), positions.end(), std::greater<int>());
+    // Runs of neighbouring rows leave at once, from the last.
+    for (qsizetype run = 0; run < positions.size();) {
+        qsizetype end = run + 1;
+        while (end < positions.size() && positions.at(end) == positions.at(end - 1) - 1)
+            ++end;
+        const int last = positions.at(run);
+        const int first = positions.at(end - 1);
+        beginRemoveRows(QModelIndex(), first, last);
+        for (int position = last; position >= first; --position)
+            m_order.remove(m_order.at(position));
+        endRemoveRows();
+        run = end;
+    }
+}
+
 void VisitorTableSortFilterModel::onRowsInserted(const QModelIndex& parent, int first, int last)
 {
     if (parent.isValid())
@@ -286,19 +328,7 @@ void VisitorTableSortFilterModel::onRowsInserted(const QModelIndex& parent, int 
         if (accepts(*row))
             rows.append(row);
     }
-    if (rows.size() > kRowsAnnouncedOneByOne) {
-        changeLayout([&] {
-            for (Row row : std::as_const(rows))
-                m_order.insert(placeFor(row), row);
-        });
-        return;
-    }
-    for (Row row : std::as_const(rows)) {
-        const int position = placeFor(row);
-        beginInsertRows(QModelIndex(), position, position);
-        m_order.insert(position, row);
-        endInsertRows();
-    }
+    showRows(rows);
 }
 
 void VisitorTableSortFilterModel::onRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
@@ -311,19 +341,7 @@ void VisitorTableSortFilterModel::onRowsAboutToBeRemoved(const QModelIndex& pare
         if (m_order.contains(row))
             rows.append(row);
     }
-    if (rows.size() > kRowsAnnouncedOneByOne) {
-        changeLayout([&] {
-            for (Row row : std::as_const(rows))
-                m_order.remove(row);
-        });
-        return;
-    }
-    for (Row row : std::as_const(rows)) {
-        const int position = m_order.positionOf(row);
-        beginRemoveRows(QModelIndex(), position, position);
-        m_order.remove(row);
-        endRemoveRows();
-    }
+    hideRows(rows);
 }
 
 void VisitorTableSortFilterModel::onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -332,26 +350,8 @@ void VisitorTableSortFilterModel::onDataChanged(const QModelIndex& topLeft, cons
     if (!topLeft.isValid() || !bottomRight.isValid())
         return;
     const auto touches = [&](int column) { return topLeft.column() <= column && column <= bottomRight.column(); };
-    if (canReorder(roles) && (touches(m_sortColumn) || touches(VisitorTableColumn::ChatStatusColumn))) {
-        QList<Row> misplaced;
-        for (int sourceRow = topLeft.row(); sourceRow <= bottomRight.row(); ++sourceRow) {
-            const Row row = tableModel()->rowData(sourceRow);
-            if (!isInPlace(row))
-                misplaced.append(row);
-        }
-        if (!misplaced.isEmpty()) {
-            // All of them leave first: the rows left are in order for the
-            // places of those that come back.
-            changeLayout([&] {
-                for (Row row : std::as_const(misplaced))
-                    m_order.remove(row);
-                for (Row row : std::as_const(misplaced)) {
-                    if (accepts(*row))
-                        m_order.insert(placeFor(row), row);
-                }
-            });
-        }
-    }
+    if (canReorder(roles) && (touches(m_sortColumn) || touches(VisitorTableColumn::ChatStatusColumn)))
+        putInPlace(topLeft.row(), bottomRight.row());
     if (m_order.count() == 0)
         return;
     if (topLeft.row() == bottomRight.row()) {
@@ -361,6 +361,34 @@ void VisitorTableSortFilterModel::onDataChanged(const QModelIndex& topLeft, cons
         return;
     }
     emit dataChanged(index(0, topLeft.column()), index(m_order.count() - 1, bottomRight.column()), roles);
+}
+
+void VisitorTableSortFilterModel::putInPlace(int firstSourceRow, int lastSourceRow)
+{
+    QList<Row> leaving;
+    QList<Row> staying;
+    QList<Row> coming;
+    for (int sourceRow = firstSourceRow; sourceRow <= lastSourceRow; ++sourceRow) {
+        const Row row = tableModel()->rowData(sourceRow);
+        const bool shown = m_order.contains(row);
+        if (shown != accepts(*row))
+            (shown ? leaving : coming).append(row);
+        else if (shown)
+            staying.append(row);
+    }
+    hideRows(leaving);
+    // The changed rows that stay are in order when each is in order with its
+    // neighbours; otherwise all of them take their places again, inside one
+    // layout change that keeps the current row and the selection.
+    if (!std::all_of(staying.cbegin(), staying.cend(), [this](Row row) { return isInPlace(row); })) {
+        changeLayout([&] {
+            for (Row row : std::as_const(staying))
+                m_order.remove(row);
+            for (Row row : std::as_const(staying))
+                m_order.insert(placeFor(row), row);
+        });
+    }
+    showRows(coming);
 }
 
 void VisitorTableSortFilterModel::onModelAboutToBeReset()

@@ -18,7 +18,8 @@ struct VisitorTableModelRowData;
 // rows keep their arrival order. Hides visitors not in a chat while the
 // settings ask for that. A row that arrives, leaves or changes is put in
 // place on its own, so that an event costs about the same with any number of
-// rows; changes of many rows at once are announced as one layout change.
+// rows; neighbouring rows that come or go together are announced at once,
+// rows that move as one layout change.
 class VisitorTableSortFilterModel : public QAbstractProxyModel
 {
 public:
@@ -54,10 +55,18 @@ private:
     const Visitor* visitorOf(const VisitorTableModelRowData& row) const;
     // The shown order: by the sort column in the sort order, then by arrival.
     bool isBefore(Row left, Row right) const;
+    // Whether a shown row is in order with its neighbours.
     bool isInPlace(Row row) const;
     void rebuild();
     // Where row goes in the order, which it is not in.
     int placeFor(Row row) const;
+    // Shows rows, and hides shown ones, announcing each run of neighbours
+    // at once.
+    void showRows(const QList<Row>& rows);
+    void hideRows(const QList<Row>& rows);
+    // Hides, shows or moves the rows of changed source rows as the filter
+    // and the sort order now ask.
+    void putInPlace(int firstSourceRow, int lastSourceRow);
     // Changes the order inside one layout change, keeping the persistent
     // indexes on their rows.
     void changeLayout(const std::function<void()>& change);
