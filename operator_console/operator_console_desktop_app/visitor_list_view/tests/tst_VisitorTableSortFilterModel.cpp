@@ -206,6 +206,16 @@ private slots:
         QCOMPARE(afterArrival.mid(28, 4), QList<qint64>({57, 59, 2, 4}));
     }
 
+    void aDeletedTableLeavesNoRows()
+    {
+        addVisitor(m_context.get(), visitor(1));
+        build();
+        QCOMPARE(m_proxy->rowCount(), 1);
+        delete m_proxy->sourceModel();
+        QCOMPARE(m_proxy->rowCount(), 0);
+        QVERIFY(!m_proxy->index(0, 0).isValid());
+    }
+
     void locationFallsBackToTheCountryCode()
     {
         const QStringList codes = {"DE", "AT", "", "CH"};

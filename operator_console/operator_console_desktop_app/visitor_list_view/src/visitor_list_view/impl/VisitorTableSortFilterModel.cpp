@@ -76,6 +76,8 @@ void VisitorTableSortFilterModel::setSourceModel(QAbstractItemModel* model)
             connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &Self::onModelAboutToBeReset),
             connect(model, &QAbstractItemModel::modelReset, this, &Self::onModelReset),
             connect(model, &QAbstractItemModel::layoutChanged, this, [this] { changeLayout([this] { rebuild(); }); }),
+            // Its rows go with it; the base then shows an empty model.
+            connect(model, &QObject::destroyed, this, [this] { m_order.clear(); }),
         };
         rebuild();
     }
