@@ -196,9 +196,11 @@ Figures run(int count)
         QApplication::processEvents();
     });
 
-    for (int row = 0; row < rows; ++row)
+    // The event loop turns above may have run the pool's clean-up.
+    const int tickRows = tableModel->rowCount();
+    for (int row = 0; row < tickRows; ++row)
         const_cast<VisitorTableModelRowData*>(tableModel->rowData(row))->m_texts[1] = QStringLiteral("x");
-    f.tickPerRow = measure("tick", count, rows, [&] { tableModel->refreshLocalTimes(); });
+    f.tickPerRow = measure("tick", count, tickRows, [&] { tableModel->refreshLocalTimes(); });
 
     delete list;
     return f;
