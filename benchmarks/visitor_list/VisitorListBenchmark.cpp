@@ -42,6 +42,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -113,6 +114,10 @@ Figures run(int count)
     Model* model = context->model();
     VisitorPool* pool = model->visitorPool();
     pool->setVisitorMonitoringOn();
+    // The test visitors' pages are old: the pool's periodic clean-up would
+    // drop them all in an event loop turn of a slow (instrumented) run.
+    for (QTimer* timer : pool->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        timer->stop();
     for (qint64 id = 1; id <= count; ++id)
         pool->addOrUpdateVisitor(snapshot(id, true, 1 + id % 3));
     model->roomPool()->createOrUpdateRoom(1, RoomRelationType::Talker, QStringLiteral("r"), QStringLiteral("r"),
