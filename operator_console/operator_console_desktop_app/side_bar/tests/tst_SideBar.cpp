@@ -9,7 +9,7 @@
 #include "side_bar/impl/TopWidget.h"
 #include "side_bar/impl/TopWidgetTabBar.h"
 
-#include "canned_responses/CannedResponsesView.h"
+#include "canned_responses_view/CannedResponsesView.h"
 #include "visitor_views/VisitorNavigationsView.h"
 
 #include "OcTest.h"
@@ -22,6 +22,7 @@
 #include "ui_prefs/UiPrefs.h"
 
 #include <QScrollBar>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTest>
@@ -133,7 +134,7 @@ private slots:
         QCOMPARE(m_sideBar->splitter()->storedBoundaryPosition(), DpiInfo(m_sideBar).scaledY(265));
         QVERIFY(m_sideBar->bottomWidget()->roomAutoTranslationsWidget()->headerSwitch()->isChecked());
         QVERIFY(m_sideBar->bottomWidget()->cannedResponsesWidget()->headerSwitch()->isChecked());
-        QVERIFY(!m_sideBar->bottomWidget()->cannedResponsesView()->isTitleVisible());
+        QVERIFY(m_sideBar->bottomWidget()->cannedResponsesView()->findChild<QLabel*>("titleLabel")->isHidden());
     }
 
     void boundaryAndSectionsAreRemembered()
