@@ -139,6 +139,8 @@ Figures run(int count)
     }
     f.bytesPerVisitor = double(after - before - textBytes) / count;
     table->setCurrentVisitor(count / 2);
+    // The header layout kept from an earlier run may sort by another column.
+    table->sortByColumn(VisitorTableColumn::LocationColumn, Qt::DescendingOrder);
 
     const int events = 200;
     f.arrival = measure("arrival", count, events, [&] {
