@@ -10,7 +10,7 @@
 #include "side_bar/impl/TopWidgetTabBar.h"
 
 #include "canned_responses_view/CannedResponsesView.h"
-#include "visitor_views/VisitorNavigationsView.h"
+#include "visitor_navigations_view/impl/VisitorNavigationListViewImpl.h"
 
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
@@ -45,6 +45,10 @@ private:
     ViewContext* context() { return m_context.get(); }
     TopWidget* top() { return m_sideBar->topWidget(); }
     TopWidgetTabBar* tabs() { return top()->tabBar(); }
+    visitor_navigations_view_impl::VisitorNavigationListViewImpl* navigationList()
+    {
+        return static_cast<visitor_navigations_view_impl::VisitorNavigationListViewImpl*>(top()->navigationsView());
+    }
 
     void build()
     {
@@ -100,12 +104,12 @@ private slots:
         tabs()->navigationsButton()->click();
         QVERIFY(tabs()->isNavigationsTabActive());
         QCOMPARE(top()->stackedLayout()->currentWidget(), top()->navigationsView());
-        QCOMPARE(top()->navigationsView()->visitorId(), qint64(7));
+        QCOMPARE(navigationList()->visitorId(), qint64(7));
 
         // The relation updated: the list gets the room's visitor again.
         top()->navigationsView()->setVisitor(0);
         context()->model()->visitorToRoomRelations()->setRelations({{7, 1}});
-        QCOMPARE(top()->navigationsView()->visitorId(), qint64(7));
+        QCOMPARE(navigationList()->visitorId(), qint64(7));
 
         // A room without visitor checks details, which stay on the way back.
         context()->setCurrentRoomId(2);
