@@ -6,6 +6,7 @@
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QRasterWindow>
@@ -58,6 +59,12 @@ bool isButton(const QJsonObject &node, const QString &text)
     return isClass(node, "QAbstractButton") && node.value("text") == text;
 }
 
+// The buttons with that text within node.
+QList<QJsonObject> buttonsIn(const QJsonObject &node, const QString &text)
+{
+    return AutomationClient::findAll({node}, [&](const QJsonObject &child) { return isButton(child, text); });
+}
+
 // The corner notification of a call: a window of its own.
 bool isCallNotification(const QJsonObject &node)
 {
@@ -79,6 +86,8 @@ using namespace tst_console_end_to_end;
 // own. The program is driven through its own widgets by its automation hook;
 // every test function is one chapter of the same story and relies on the ones
 // before it. Screenshots of each chapter go to build/screenshots/e2e-*.png.
+// While the operator works in another program, a window of the test's own
+// on the same X server holds the keyboard focus.
 class tst_ConsoleEndToEnd : public QObject
 {
     Q_OBJECT
@@ -475,8 +484,7 @@ void tst_ConsoleEndToEnd::callBlinksInItsTabAndACornerNotificationAppears()
     // The waiting call's tab offers to accept it, with a button that blinks.
     const QJsonObject tab = waitForRoomTab(m_visitor.nickName);
     QVERIFY(!tab.isEmpty());
-    const QList<QJsonObject> accept =
-        AutomationClient::findAll({tab}, [](const QJsonObject &node) { return isButton(node, "Accept Call"); });
+    const QList<QJsonObject> accept = buttonsIn(tab, "Accept Call");
     QCOMPARE(accept.size(), 1);
     QVERIFY(accept.first().value("enabled").toBool());
     // The button's background alternates between two colours: seen one, the
@@ -504,11 +512,8 @@ void tst_ConsoleEndToEnd::callBlinksInItsTabAndACornerNotificationAppears()
     QVERIFY(!notification.isEmpty());
     QVERIFY2(AutomationClient::allText(notification).contains("Visitor " + m_visitor.nickName + " is calling..."),
              qPrintable(AutomationClient::allText(notification)));
-    for (const QString &text : {QString("Accept"), QString("Deny")}) {
-        QCOMPARE(AutomationClient::findAll({notification}, [&](const QJsonObject &node) { return isButton(node, text); })
-                     .size(),
-                 1);
-    }
+    QCOMPARE(buttonsIn(notification, "Accept").size(), 1);
+    QCOMPARE(buttonsIn(notification, "Deny").size(), 1);
     QVERIFY(m_hook.log().contains("shown corner_notifications_impl::NotificationWidget \"Incoming Call\""));
     shoot("04c-call-blinking-with-notification");
 }
@@ -517,8 +522,7 @@ void tst_ConsoleEndToEnd::operatorAcceptsTheCallWithTheTabsButton()
 {
     // The operator leaves the other program for the console.
     m_otherProgram.reset();
-    const QList<QJsonObject> accept = AutomationClient::findAll(
-        {waitForRoomTab(m_visitor.nickName)}, [](const QJsonObject &node) { return isButton(node, "Accept Call"); });
+    const QList<QJsonObject> accept = buttonsIn(waitForRoomTab(m_visitor.nickName), "Accept Call");
     QCOMPARE(accept.size(), 1);
     QVERIFY(m_hook.act("click", accept.first()));
 
@@ -532,12 +536,13 @@ void tst_ConsoleEndToEnd::operatorAcceptsTheCallWithTheTabsButton()
     // does the call's notification.
     QVERIFY(QTest::qWaitFor(
         [&] {
-            const QJsonObject tab = waitForRoomTab(m_visitor.nickName);
-            const bool settled =
-                !tab.isEmpty()
-                && AutomationClient::findAll({tab}, [](const QJsonObject &node) { return isButton(node, "Accept Call"); })
-                       .isEmpty()
-                && AutomationClient::findAll(m_hook.tree(), isCallNotification).isEmpty();
+            const QJsonArray tree = m_hook.tree();
+            const QList<QJsonObject> tabs = AutomationClient::findAll(tree, [&](const QJsonObject &node) {
+                return isClass(node, "room_tab_pane_impl::RoomTab")
+                       && AutomationClient::allText(node).contains(m_visitor.nickName);
+            });
+            const bool settled = tabs.size() == 1 && buttonsIn(tabs.first(), "Accept Call").isEmpty()
+                                 && AutomationClient::findAll(tree, isCallNotification).isEmpty();
             if (!settled)
                 QTest::qWait(100);
             return settled;
@@ -564,9 +569,13 @@ void tst_ConsoleEndToEnd::operatorAnswersWithEnterAndTheVisitorReplies()
     const QJsonObject field =
         AutomationClient::findAll({editor}, [](const QJsonObject &node) { return isClass(node, "QTextEdit"); }).first();
     QVERIFY(m_hook.act("type", field, {{"text", answer}}));
-    QVERIFY(!waitForNode([&](const QJsonObject &node) { return node.value("id") == field.value("id") && node.value("text") == answer; },
-                         "the answer in the editor")
-                 .isEmpty());
+    auto editorHolds = [&](const QString &text) {
+        const auto holds = [&](const QJsonObject &node) {
+            return node.value("id") == field.value("id") && node.value("text") == text;
+        };
+        return !waitForNode(holds, "\"" + text + "\" in the editor").isEmpty();
+    };
+    QVERIFY(editorHolds(answer));
     shoot("04e-answer-typed");
     QVERIFY(m_hook.act("key", field, {{"key", "Return"}}));
 
@@ -578,9 +587,7 @@ void tst_ConsoleEndToEnd::operatorAnswersWithEnterAndTheVisitorReplies()
     QVERIFY2(messages.first().startsWith("MESSAGE(" + QString::number(m_visitor.roomId) + ",")
                  && messages.first().endsWith("," + answer + ")"),
              qPrintable(messages.first()));
-    QVERIFY(!waitForNode([&](const QJsonObject &node) { return node.value("id") == field.value("id") && node.value("text").toString().isEmpty(); },
-                         "the emptied editor")
-                 .isEmpty());
+    QVERIFY(editorHolds(QString()));
 
     // The answer, as the server echoed it, and then the visitor's reply show in the transcript.
     QTRY_VERIFY_WITH_TIMEOUT(transcript().contains(answer), kStateTimeout);
