@@ -1,25 +1,34 @@
 #include "options_dialog/impl/AudioOutputNeeds.h"
 
+#include "audio_devices_monitor/AudioDevicesMonitor.h"
+#include "audio_kit/AudioOutput.h"
 #include "config/EventConfig.h"
-
-#include <QDebug>
+#include "notification_sounds/NotificationSoundPlayer.h"
 
 namespace options_dialog_impl {
 
 namespace audio_output_needs_cpp {
 
-// The program's stand-in until a sound output is installed.
-class NoAudioOutput : public AudioOutputNeeds
+// The program's sound output: the sound system's devices and the profile's
+// notification sound player.
+class SystemAudioOutput : public AudioOutputNeeds
 {
 public:
-    QList<MediaDeviceInfo> availableOutputDevices() const override { return {MediaDeviceInfo()}; }
+    QList<MediaDeviceInfo> availableOutputDevices() const override { return AudioOutput::availableOutputDevices(); }
 
-    AudioDevicesWatcher* createDevicesWatcher(QObject* parent) override { return new AudioDevicesWatcher(parent); }
-
-    void playTest(Profile*, const MediaDeviceInfo& device, const EventConfig& config) override
+    AudioDevicesWatcher* createDevicesWatcher(QObject* parent) override
     {
-        qInfo().noquote() << "No sound output for the test of soundId=" << config.soundId()
-                          << "on" << device.displayName();
+        auto* watcher = new AudioDevicesWatcher(parent);
+        auto* monitor = new AudioDevicesMonitor(watcher);
+        // Passed on from the sound system's thread; the page queues it.
+        QObject::connect(monitor, &AudioDevicesMonitor::availableAudioDevicesChanged, watcher,
+                         &AudioDevicesWatcher::availableAudioDevicesChanged, Qt::DirectConnection);
+        return watcher;
+    }
+
+    void playTest(Profile* profile, const MediaDeviceInfo& device, const EventConfig& config) override
+    {
+        NotificationSoundPlayer::instance(profile)->playTest(device, config);
     }
 };
 
@@ -33,7 +42,7 @@ AudioOutputNeeds*& installed()
 
 AudioOutputNeeds* AudioOutputNeeds::instance()
 {
-    static audio_output_needs_cpp::NoAudioOutput builtIn;
+    static audio_output_needs_cpp::SystemAudioOutput builtIn;
     AudioOutputNeeds* needs = audio_output_needs_cpp::installed();
     return needs ? needs : &builtIn;
 }

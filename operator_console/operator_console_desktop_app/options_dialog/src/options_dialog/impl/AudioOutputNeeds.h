@@ -24,9 +24,8 @@ signals:
 };
 
 // What the Notifications page needs of the sound output: the output devices,
-// word of their changes and a test playback. The program installs the sound
-// output's implementation; without one, the only device is the system's
-// default and a test plays nothing.
+// word of their changes and a test playback. The built-in implementation is
+// the sound system's; tests install their own.
 class AudioOutputNeeds
 {
 public:
@@ -41,7 +40,7 @@ public:
     // and present, else the event's own sound, at its volume.
     virtual void playTest(Profile* profile, const MediaDeviceInfo& device, const EventConfig& config) = 0;
 
-    // The installed implementation, or the built-in one.
+    // The installed implementation, or the sound system's.
     static AudioOutputNeeds* instance();
     // Not owned; null restores the built-in one.
     static void setInstance(AudioOutputNeeds* needs);
