@@ -36,10 +36,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <ctime>
 #include <malloc.h>
 
 using benchmark_output::print;
+using benchmark_output::threadCpuNs;
 using namespace text_message_pane_impl;
 
 namespace message_pane_benchmark_cpp {
@@ -81,15 +81,6 @@ StallWatchingApplication* app()
 QString ms(qint64 ns)
 {
     return QString::number(double(ns) / 1e6, 'f', 2) + QStringLiteral(" ms");
-}
-
-// The GUI thread's processor time: on a loaded machine the wall time also
-// counts the time other processes had the core.
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 // Wall and processor time of one run.
