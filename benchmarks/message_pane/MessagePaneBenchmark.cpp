@@ -4,7 +4,8 @@
 // - a new pane shown at its bottom, and the longest stall of the GUI thread
 //   until every message's height is known;
 // - a new message at the end; an update and a deletion in the middle;
-// - a width change; a page of scrolling;
+// - a width change; a page of scrolling, after an idle turn of the event
+//   loop (as between two key presses) and back to back;
 // - Select All then Copy, and "Copy chat text";
 // - the heap the pane holds beyond the model's, per message.
 //
@@ -141,6 +142,7 @@ struct Figures
     Cost m_deleteNs;
     Cost m_widthNs;
     Cost m_pageNs;
+    Cost m_pageBackToBackNs;
     Cost m_copyAllNs;
     Cost m_chatTextNs;
     double m_bytesPerMessage = 0;
@@ -223,6 +225,10 @@ Figures measure(int count)
         return toPainted(&window, [&] { pane->resize(run % 2 ? 700 : 660, pane->height()); });
     });
     figures.m_pageNs = median([&](int) {
+        QCoreApplication::processEvents();
+        return toPainted(&window, [&] { bar->setValue(bar->value() - bar->pageStep()); });
+    });
+    figures.m_pageBackToBackNs = median([&](int) {
         return toPainted(&window, [&] { bar->setValue(bar->value() - bar->pageStep()); });
     });
     figures.m_copyAllNs = median([&](int) {
@@ -260,8 +266,8 @@ int main(int argc, char** argv)
                   .arg(ms(f.m_shownNs), ms(f.m_allHeightsNs), ms(f.m_stallNs) + QStringLiteral(" (") + f.m_stallWhere + QLatin1Char(')')));
         print(QStringLiteral("  new message: %1; update in the middle: %2; deletion in the middle: %3")
                   .arg(ms(f.m_newMessageNs), ms(f.m_updateNs), ms(f.m_deleteNs)));
-        print(QStringLiteral("  width change: %1; page of scrolling: %2")
-                  .arg(ms(f.m_widthNs), ms(f.m_pageNs)));
+        print(QStringLiteral("  width change: %1; page of scrolling: %2, back to back %3")
+                  .arg(ms(f.m_widthNs), ms(f.m_pageNs), ms(f.m_pageBackToBackNs)));
         print(QStringLiteral("  Select All then Copy: %1; Copy chat text: %2")
                   .arg(ms(f.m_copyAllNs), ms(f.m_chatTextNs)));
         print(QStringLiteral("  heap of the pane: %1 bytes per message").arg(f.m_bytesPerMessage, 0, 'f', 0));
