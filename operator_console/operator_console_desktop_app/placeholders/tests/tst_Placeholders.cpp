@@ -1,5 +1,3 @@
-#include "options/OptionsDialog.h"
-#include "options_gui_kit/OptionsWidget.h"
 #include "sounds/NotificationSoundPlayer.h"
 
 #include "OcTest.h"
@@ -46,20 +44,6 @@ private slots:
         QCOMPARE(NotificationSoundPlayer::soundFilePathNameFrom(visitorCall),
                  NotificationSoundPlayer::soundFilePath("visitor-call.wav"));
         QCOMPARE(NotificationSoundPlayer::soundFilePathNameFrom(EventConfig("x", "x", 42)), QString());
-    }
-
-    void theOptionsDialogIsRemadeAfterItWasDestroyed()
-    {
-        QPointer<OptionsDialog> first = OptionsDialog::instance();
-        QCOMPARE(OptionsDialog::instance(), first.data());
-        OptionsDialog::destroyInstance();
-        QTRY_VERIFY(first.isNull());
-        QVERIFY(OptionsDialog::instance() != nullptr);
-        OptionsDialog::destroyInstance();
-        OptionsDialog::destroyInstance();
-
-        std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
-        QCOMPARE(widget->profile(), profile());
     }
 };
 

@@ -1,6 +1,6 @@
-#include "options/OptionsDialog.h"
+#include "options_dialog/OptionsDialog.h"
 
-#include "options_gui_kit/OptionsWidget.h"
+#include "options_dialog/impl/OperatorConsoleOptionsWidget.h"
 
 #include "internationalization/CommonPhrases.h"
 
@@ -19,6 +19,7 @@ QPointer<OptionsDialog>& instancePointer()
 OptionsDialog::OptionsDialog()
 {
     setWindowTitle(CommonPhrases::options());
+    resize(640, 480);
 }
 
 OptionsDialog* OptionsDialog::instance()
@@ -38,12 +39,13 @@ void OptionsDialog::destroyInstance()
     dialog = nullptr;
 }
 
-OptionsWidget* OptionsDialog::createOperatorConsoleOptionsWidget(Profile* profile, QWidget* parent)
+options_dialog_impl::OperatorConsoleOptionsWidget* OptionsDialog::createOperatorConsoleOptionsWidget(Profile* profile,
+                                                                                                      QWidget* parent)
 {
-    return new OptionsWidget(profile, parent);
+    return new options_dialog_impl::OperatorConsoleOptionsWidget(profile, parent);
 }
 
 OptionsWidget* OptionsDialog::createOptionsWidget(Profile* profile)
 {
-    return createOperatorConsoleOptionsWidget(profile, nullptr);
+    return createOperatorConsoleOptionsWidget(profile, this);
 }
