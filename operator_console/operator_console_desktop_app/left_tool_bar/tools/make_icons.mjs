@@ -17,7 +17,8 @@
 // the light and the dark palette. The visitor list's icons
 // (../../visitor_list_view/resources) are black for the button style, except
 // the three chat-status marks, which keep a green, blue and orange of their own. The operator list's
-// button and page icons (../../operator_list_view/resources) are black too. Every file names its source in a
+// button and page icons (../../operator_list_view/resources) are black too, and so is the map's options page
+// icon (../../../operator_console_geo_location_map/geo_location_map_view/resources). Every file names its source in a
 // comment; the output is committed, so a build needs no registry.
 
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -36,6 +37,7 @@ const inputPaneDir = join(here, '..', '..', 'input_pane', 'resources', 'icons');
 const visitorListDir = join(here, '..', '..', 'visitor_list_view', 'resources');
 const operatorListDir = join(here, '..', '..', 'operator_list_view', 'resources');
 const cornerNotificationsDir = join(here, '..', '..', 'corner_notifications', 'resources');
+const geoLocationMapDir = join(here, '..', '..', '..', 'operator_console_geo_location_map', 'geo_location_map_view', 'resources');
 
 // File, Tabler outline icon, colour, folder.
 const catalogue = [
@@ -115,6 +117,7 @@ const catalogue = [
   ['info-icon.svg', 'info-circle', '#2f7fd8', cornerNotificationsDir],
   ['offline-icon.svg', 'plug-connected-x', '#c62828', cornerNotificationsDir],
   ['online-icon.svg', 'plug-connected', '#2e9e44', cornerNotificationsDir],
+  ['options-page-icon.svg', 'map-pin', '#000000', geoLocationMapDir],
 ];
 
 const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;
