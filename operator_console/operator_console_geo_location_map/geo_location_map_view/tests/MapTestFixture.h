@@ -4,8 +4,6 @@
 
 #include "TemporarySettingsStore.h"
 
-#include "ExecutionMonitor.h"
-
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
 #include "geo_location_map_view_model/GeoLocationMapViewModel.h"
@@ -90,12 +88,6 @@ public:
     QList<VisitorItem> m_items;
     bool m_loading = false;
 };
-
-// Monitored threads need a crash report callback; the tests' writes none.
-inline void allowMonitoredThreads()
-{
-    ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
-}
 
 // Runs the function on the object's thread and waits for it.
 inline void runOnThreadOf(QObject* object, const std::function<void()>& function)

@@ -27,7 +27,6 @@ public:
     {
         dark ? m_palette->buildDark(QColor(0x80, 0x80, 0x80)) : m_palette->buildLight(QColor(0x80, 0x80, 0x80));
         MPalette::attach(m_palette.get(), m_window.get());
-        allowMonitoredThreads();
     }
 
     ~MapViewWindow()

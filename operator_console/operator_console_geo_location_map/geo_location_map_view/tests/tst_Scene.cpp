@@ -46,8 +46,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { allowMonitoredThreads(); }
-
     void init()
     {
         m_thread = std::make_unique<MonitoredThread>();

@@ -1,5 +1,6 @@
 #include "geo_location_map_view/impl/VisitorsLayer.h"
 
+#include "geo_location_map_view/impl/MarkPlacement.h"
 #include "geo_location_map_view/impl/SceneModel.h"
 
 #include <QDebug>
@@ -7,16 +8,6 @@
 
 namespace geo_location_map_view_impl {
 
-namespace visitors_layer_cpp {
-
-void drawCentred(QPainter* painter, const QPoint& point, const QImage& image)
-{
-    painter->drawImage(QPoint(point.x() - image.width() / 2, point.y() - image.height() / 2), image);
-}
-
-} // namespace visitors_layer_cpp
-
-using namespace visitors_layer_cpp;
 using geo_location_map_view_model::VisitorItem;
 
 VisitorsLayer::VisitorsLayer(SceneModel* sceneModel, QObject* parent)
@@ -51,17 +42,21 @@ QImage VisitorsLayer::drawLayerImage(const QSize& size) const
     const GeoMapImage& map = m_sceneModel->geoMapImage();
     const Theme& theme = m_sceneModel->theme();
     const QList<VisitorItem>& items = m_sceneModel->visitorItems();
+    auto drawAt = [&](const VisitorItem& item, const QImage& mark) {
+        painter.drawImage(MarkPlacement::centredOn(map.toImagePoint(item.m_latitude, item.m_longitude), mark), mark);
+    };
+    // Every dot first, so that every chat mark lies over them.
     for (const VisitorItem& item : items) {
         if (item.m_isOnSite)
-            drawCentred(&painter, map.toImagePoint(item.m_latitude, item.m_longitude), theme.m_onSiteDot);
+            drawAt(item, theme.m_onSiteDot);
     }
     for (const VisitorItem& item : items) {
-        if (item.m_chatMarkType == geo_location_map_view_model::NoMark)
-            continue;
-        const QImage& mark = item.m_chatMarkType == geo_location_map_view_model::CurrentChatMark ? theme.m_currentChatMark
-            : item.m_chatMarkType == geo_location_map_view_model::RegularMark                  ? theme.m_regularMark
-                                                                         : theme.m_otherOperatorsChatMark;
-        drawCentred(&painter, map.toImagePoint(item.m_latitude, item.m_longitude), mark);
+        switch (item.m_chatMarkType) {
+        case geo_location_map_view_model::NoMark: break;
+        case geo_location_map_view_model::CurrentChatMark: drawAt(item, theme.m_currentChatMark); break;
+        case geo_location_map_view_model::RegularMark: drawAt(item, theme.m_regularMark); break;
+        default: drawAt(item, theme.m_otherOperatorsChatMark); break;
+        }
     }
     return image;
 }
