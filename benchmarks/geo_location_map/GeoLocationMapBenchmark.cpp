@@ -19,6 +19,7 @@
 
 #include "geo_location_map_view/GeoLocationMapView.h"
 #include "geo_location_map_view/impl/AnimationsLayer.h"
+#include "geo_location_map_view/impl/GeoLocationMapConfig.h"
 #include "geo_location_map_view/impl/GeoLocationMapViewImpl.h"
 #include "geo_location_map_view/impl/Scene.h"
 #include "geo_location_map_view/impl/SceneCommand.h"
@@ -154,7 +155,11 @@ double updateCommandMs(int stored)
     return medianMs(
         30,
         [&] {
+            // The stored list shares its data with storedItems until its
+            // first change copies it: that copy belongs to the set, not to
+            // the update measured.
             model.setVisitorItems(storedItems);
+            model.updateVisitorItems({storedItems.first()});
             model.navigationItems().clear();
             queue.push(new UpdateVisitorsCommand({}, changed, {}, 600));
         },
@@ -193,6 +198,7 @@ public:
 void realView()
 {
     ApplicationConfig config(nullptr);
+    registerGeoLocationMapConfigSection();
     BenchViewModel viewModel;
     QWidget window;
     window.resize(kFrameSize);

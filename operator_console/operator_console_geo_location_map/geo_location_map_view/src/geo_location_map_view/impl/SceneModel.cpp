@@ -42,13 +42,13 @@ void SceneModel::updateVisitorItems(const QList<VisitorItem>& items)
 {
     bool overwritten = false;
     for (const VisitorItem& item : items) {
-        for (qsizetype position : m_index.positions(item.m_visitorId)) {
+        m_index.forEachPosition(item.m_visitorId, [&](qsizetype position) {
             VisitorItem& stored = m_visitorItems[position];
             if (stored.m_currentPage != item.m_currentPage)
                 m_navigationItems.append(NavigationItem{item.m_latitude, item.m_longitude, 0, this});
             stored = item;
             overwritten = true;
-        }
+        });
     }
     if (overwritten)
         emit visitorItemsUpdated();

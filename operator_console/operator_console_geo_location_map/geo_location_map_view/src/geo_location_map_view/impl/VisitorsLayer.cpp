@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QPainter>
 
+#include <utility>
+
 namespace geo_location_map_view_impl {
 
 using geo_location_map_view_model::VisitorItem;
@@ -31,12 +33,14 @@ void VisitorsLayer::draw(QImage* dest)
 void VisitorsLayer::dropLayerImage()
 {
     if (!m_layerImage.isNull())
-        m_layerImage = QImage();
+        m_spareImage = std::exchange(m_layerImage, QImage());
 }
 
-QImage VisitorsLayer::drawLayerImage(const QSize& size) const
+QImage VisitorsLayer::drawLayerImage(const QSize& size)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = std::exchange(m_spareImage, QImage());
+    if (image.size() != size)
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
     QPainter painter(&image);
     const GeoMapImage& map = m_sceneModel->geoMapImage();

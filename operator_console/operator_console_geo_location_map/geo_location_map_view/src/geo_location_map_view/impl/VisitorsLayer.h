@@ -21,10 +21,13 @@ public:
 
 private:
     void dropLayerImage();
-    QImage drawLayerImage(const QSize& size) const;
+    QImage drawLayerImage(const QSize& size);
 
     SceneModel* m_sceneModel;
     QImage m_layerImage;
+    // The last dropped drawing, whose pixels the next drawing of its size
+    // reuses: a fresh full-size image costs more to allocate than to draw.
+    QImage m_spareImage;
 };
 
 } // namespace geo_location_map_view_impl
