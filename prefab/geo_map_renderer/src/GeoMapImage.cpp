@@ -5,8 +5,6 @@
 
 #include <QtMath>
 
-using namespace geo_map_renderer_impl;
-
 GeoMapImage::GeoMapImage(const QImage& image)
     : m_isNull(false)
     , m_image(image)
@@ -18,10 +16,11 @@ QPoint GeoMapImage::toImagePoint(double latitude, double longitude) const
 {
     // Truncated on the canvas first, then scaled and rounded; unlike the
     // projection of the map layers, there is no wrap at the seam.
-    const int canvasX = int(mapOriginX + pixelsPerDegreeLongitude * longitude);
-    const int canvasY = int(mapOriginY - pixelsPerDegreeLatitude * latitude);
-    return QPoint(qRound(canvasX * (double(m_image.width()) / mapCanvasSize.width())),
-                  qRound(canvasY * (double(m_image.height()) / mapCanvasSize.height())));
+    namespace impl = geo_map_renderer_impl;
+    const int canvasX = int(impl::mapOriginX + impl::pixelsPerDegreeLongitude * longitude);
+    const int canvasY = int(impl::mapOriginY - impl::pixelsPerDegreeLatitude * latitude);
+    return QPoint(qRound(canvasX * (double(m_image.width()) / impl::mapCanvasSize.width())),
+                  qRound(canvasY * (double(m_image.height()) / impl::mapCanvasSize.height())));
 }
 
 QString GeoMapImage::toString() const

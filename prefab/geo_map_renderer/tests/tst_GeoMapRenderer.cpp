@@ -3,6 +3,7 @@
 #include "impl/RendererThread.h"
 
 #include "MessageCapture.h"
+#include "MapTestFixtures.h"
 #include "OcTest.h"
 
 #include <QSignalSpy>
@@ -16,21 +17,10 @@ using namespace geo_map_renderer_impl;
 
 namespace tst_geo_map_renderer_cpp {
 
-// Plain options: the land colour shows where the continents are.
-GeoMapRendererOptions plainOptions()
-{
-    GeoMapRendererOptions options;
-    options.m_showGrid = false;
-    options.m_showDayNightShadow = false;
-    options.m_colorizeTimeZones = false;
-    options.m_showClocksTimeZones = false;
-    return options;
-}
-
 // A pixel in the Sahara, on a map image of that size.
 QPoint sahara(const QSize& size)
 {
-    return QPoint(int((1139 + 6.614 * 20) * size.width() / 2404), int((604 - 6.75 * 23) * size.height() / 1207));
+    return mapPixel(23, 20, size);
 }
 
 bool isClose(const QColor& a, const QColor& b)
@@ -77,7 +67,7 @@ private slots:
         QVERIFY(f.impl && f.timer && f.thread);
         QVERIFY(f.timer->isSingleShot());
         QCOMPARE(f.timer->interval(), 300);
-        f.renderer->setOptions(plainOptions());
+        f.renderer->setOptions(optionsWithSwitchesOff());
         QVERIFY(!f.timer->isActive()); // no size asked for yet: only stored
         QVERIFY(!f.thread->isRunning());
 
@@ -109,7 +99,7 @@ private slots:
     void burstOfResizesGivesOneRenderOfTheLastSize()
     {
         RendererFixture f;
-        f.renderer->setOptions(plainOptions());
+        f.renderer->setOptions(optionsWithSwitchesOff());
         QSize size;
         for (int i = 0; i < 10; ++i) {
             size = QSize(200 + 10 * i, 100 + 5 * i);
@@ -180,8 +170,8 @@ private slots:
     {
         RendererThread thread(nullptr);
         QSignalSpy done(&thread, &RendererThread::renderingDone);
-        thread.addTask(RenderingTask(QSize(50, 25), plainOptions()));
-        thread.addTask(RenderingTask(QSize(60, 30), plainOptions()));
+        thread.addTask(RenderingTask(QSize(50, 25), optionsWithSwitchesOff()));
+        thread.addTask(RenderingTask(QSize(60, 30), optionsWithSwitchesOff()));
         thread.start();
         QVERIFY(done.wait(10000));
         const QList<QImage> images = thread.images().takeAll();
@@ -189,6 +179,21 @@ private slots:
         QCOMPARE(images.first().size(), QSize(60, 30));
         QCOMPARE(images.first().format(), QImage::Format_ARGB32_Premultiplied);
         QVERIFY(thread.tasks().isEmpty());
+    }
+
+    void aNullImageIsNotDelivered()
+    {
+        RendererThread thread(nullptr);
+        QSignalSpy done(&thread, &RendererThread::renderingDone);
+        thread.addTask(RenderingTask(QSize(0, 0), optionsWithSwitchesOff()));
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.tasks().isEmpty(), 10000);
+        thread.addTask(RenderingTask(QSize(60, 30), optionsWithSwitchesOff()));
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.size(), 1);
+        const QList<QImage> images = thread.images().takeAll();
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(images.first().size(), QSize(60, 30));
     }
 
     void destructionWaitsForARunningRender()

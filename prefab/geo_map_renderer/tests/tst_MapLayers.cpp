@@ -5,6 +5,7 @@
 #include "impl/SvgTemplates.h"
 
 #include "MPalette.h"
+#include "MapTestFixtures.h"
 #include "OcTest.h"
 #include "Screenshots.h"
 
@@ -25,16 +26,6 @@ GeoMapRendererOptions optionsAt(const QDateTime& moment)
 {
     GeoMapRendererOptions options;
     options.m_timeMSecsSinceEpoch = moment.toMSecsSinceEpoch();
-    return options;
-}
-
-GeoMapRendererOptions allSwitchesOff()
-{
-    GeoMapRendererOptions options;
-    options.m_showGrid = false;
-    options.m_showDayNightShadow = false;
-    options.m_colorizeTimeZones = false;
-    options.m_showClocksTimeZones = false;
     return options;
 }
 
@@ -134,7 +125,7 @@ private slots:
     {
         SvgLayerStack stack;
         QDomDocument composed;
-        QVERIFY(composed.setContent(stack.composeSvg(allSwitchesOff())));
+        QVERIFY(composed.setContent(stack.composeSvg(optionsWithSwitchesOff())));
         const QStringList ids = elementIds(composed);
         for (const char* kept : {"ocean-gradient", "Land", "Antarctica", "Lakes", "Countries"})
             QVERIFY2(ids.contains(QLatin1String(kept)), kept);
@@ -146,6 +137,22 @@ private slots:
         for (const QDomDocument* document : {&t.m_ocean, &t.m_land, &t.m_lakes, &t.m_countries})
             expectedChildren += document->documentElement().childNodes().size();
         QCOMPARE(composed.documentElement().childNodes().size(), expectedChildren);
+    }
+
+    void layersArePaintedInOrder()
+    {
+        // Grid under the land, tints over the land, borders over the tints,
+        // the night over the map and the clocks on top.
+        SvgLayerStack stack;
+        QDomDocument composed;
+        QVERIFY(composed.setContent(stack.composeSvg(GeoMapRendererOptions())));
+        const QStringList ids = elementIds(composed);
+        const QStringList order = {"ocean-gradient", "grid", "Land", "Lakes", "timeZoneGroup1",
+                                   "AustraliaTimeZone", "Countries", "shadow", "clocksBar", "UTC+12"};
+        for (int i = 1; i < order.size(); ++i) {
+            QVERIFY2(ids.indexOf(order[i - 1]) >= 0, qPrintable(order[i - 1]));
+            QVERIFY2(ids.indexOf(order[i - 1]) < ids.indexOf(order[i]), qPrintable(order[i]));
+        }
     }
 
     void layersTakeTheirColours()
@@ -223,9 +230,7 @@ private slots:
         const QImage image = stack.render(RenderingTask(QSize(1000, 1000), options));
         for (const QPoint corner : {QPoint(0, 0), QPoint(999, 0), QPoint(0, 990), QPoint(999, 990)})
             QCOMPARE(qAlpha(image.pixel(corner)), 255);
-        const auto pointOf = [](double lat, double lon) {
-            return QPoint(int((1139 + 6.614 * lon) * 1000 / 2404), int((604 - 6.75 * lat) * 1000 / 1207));
-        };
+        const auto pointOf = [](double lat, double lon) { return mapPixel(lat, lon, QSize(1000, 1000)); };
         const QColor land = options.m_colors.m_landColor;
         const QColor ocean = image.pixelColor(pointOf(-30, -30)); // South Atlantic
         for (const QPoint place : {pointOf(25, 30), pointOf(62, 100), pointOf(-25, 134), pointOf(40, -100), pointOf(-10, -50)})
@@ -244,7 +249,7 @@ private slots:
                 palette.buildDark(QColor(0x80, 0x80, 0x80));
             GeoMapRendererOptions options = optionsAt(moment);
             options.m_colors = GeoMapRendererColors(palette);
-            GeoMapRendererOptions off = allSwitchesOff();
+            GeoMapRendererOptions off = optionsWithSwitchesOff();
             off.m_colors = options.m_colors;
             const QString mode = dark ? QStringLiteral("dark") : QStringLiteral("light");
             for (const auto& [name, shown] : {std::pair{QStringLiteral("all_layers"), options},

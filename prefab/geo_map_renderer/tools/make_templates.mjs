@@ -42,7 +42,11 @@ const countryInfoFile = '/usr/share/libtimezonemap/ui/countryInfo.txt';
 // Simplification: the smallest triangle area (square degrees) a point must
 // span to be kept.
 const landWeight = 0.004;
+// The time-zone tints are faint: coarser outlines do, and they are what
+// costs most to rasterise.
+const zonesWeight = 0.03;
 const lakesWeight = 0.01;
+const borderPathPoints = 100;
 // Lakes smaller than this (square degrees) are left out.
 const smallestLake = 0.05;
 
@@ -265,7 +269,10 @@ function simplified(topology, weight) {
 }
 
 const countriesTopology = simplified(readJson('world-atlas/countries-50m.json'), landWeight);
-const countries = topojsonClient.feature(countriesTopology, countriesTopology.objects.countries).features;
+// The same countries in the same order, with the land's finer outlines.
+const detailedCountries = topojsonClient.feature(countriesTopology, countriesTopology.objects.countries).features;
+const zonesTopology = simplified(readJson('world-atlas/countries-50m.json'), zonesWeight);
+const countries = topojsonClient.feature(zonesTopology, zonesTopology.objects.countries).features;
 const landPolygons = polygonsOf(topojsonClient.merge(countriesTopology, countriesTopology.objects.land.geometries
   ?? [countriesTopology.objects.land]));
 const borders = topojsonClient.mesh(countriesTopology, countriesTopology.objects.countries, (a, b) => a !== b);
@@ -363,13 +370,15 @@ const addZone = (offset, polygons) => {
   zonePolygons.get(offset).push(...polygons);
 };
 
-for (const country of countries) {
+for (const [index, country] of countries.entries()) {
   let polygons = polygonsOf(country.geometry);
   if (polygons.length === 0) continue;
   const code = isoCodes.get(String(country.id ?? '').padStart(3, '0'));
   if (code === 'AQ') continue;
   for (const area of namedAreaZones.filter((zone) => zone.country === code)) {
-    namedPolygons.get(area.id).push(...polygonClipping.intersection(polygons, area.outline));
+    // The small areas keep the land's finer outlines, so that islands stay.
+    const detailed = polygonsOf(detailedCountries[index].geometry);
+    namedPolygons.get(area.id).push(...polygonClipping.intersection(detailed, area.outline));
     polygons = polygonClipping.difference(polygons, area.outline);
   }
   if (namedCountryZones[code]) {
@@ -450,10 +459,29 @@ ${polygonPath(lakePolygons, ' id="Lakes" fill="#c8d8e8"')}
 </svg>`, '<!-- Lakes: map data (c) OpenStreetMap contributors, available under the Open Database License (ODbL) 1.0, '
   + 'https://www.openstreetmap.org/copyright; taken from @geo-maps/earth-lakes-10km. -->\n');
 
+// Lines in paths of a few hundred points each: the painter strokes many
+// small paths much faster than one path of every border.
+function borderPaths(lines) {
+  const paths = [];
+  let batch = [];
+  let points = 0;
+  for (const line of lines) {
+    batch.push(line);
+    points += line.length;
+    if (points >= borderPathPoints) {
+      paths.push(`<path d="${pathText(batch, false)}"/>`);
+      batch = [];
+      points = 0;
+    }
+  }
+  if (batch.length) paths.push(`<path d="${pathText(batch, false)}"/>`);
+  return paths;
+}
+
 const borderLines = borders.type === 'MultiLineString' ? borders.coordinates : [borders.coordinates];
 sizes['countries.svg'] = write('countries.svg', `${svgOpen}
 <g id="Countries" fill="none" stroke="#808080" stroke-width="0.5px" stroke-linejoin="round">
-<path d="${pathText(projectLines(borderLines), false)}"/>
+${borderPaths(projectLines(borderLines)).join('\n')}
 </g>
 </svg>`);
 

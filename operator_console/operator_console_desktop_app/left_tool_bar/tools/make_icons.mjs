@@ -4,14 +4,17 @@
 // (devkit/palette_settings/palette_settings_gui/resources) and the room tabs'
 // leave button (../../room_tab_pane/resources), the input pane's tool
 // bar and send button (../../input_pane/resources/icons) and the corner
-// notifications' icons (../../corner_notifications/resources) from the Tabler
+// notifications' icons (../../corner_notifications/resources), the blocked-IP
+// list's trash can and the magnifiers of its and the canned responses
+// view's search fields (../../access_restrictions_view/resources,
+// ../../canned_responses_view/resources) from the Tabler
 // icon set (@tabler/icons, MIT licence), pinned in package.json and
 // package-lock.json:
 //
 //   cd operator_console/operator_console_desktop_app/left_tool_bar/tools && npm ci && node make_icons.mjs
 //
 // Each icon is the named 24 × 24 outline drawing scaled onto a 16 × 16 view
-// box. The tool bar's and the options pages' icons are black, so that the button style can tint
+// box, or kept at 24 × 24 where a row says so. The tool bar's and the options pages' icons are black, so that the button style can tint
 // them; the lock keeps its own grey, and the side bar's row icons
 // (../../side_bar/resources/icons), drawn untinted, a mid grey that reads on
 // the light and the dark palette. The visitor list's icons
@@ -37,9 +40,11 @@ const inputPaneDir = join(here, '..', '..', 'input_pane', 'resources', 'icons');
 const visitorListDir = join(here, '..', '..', 'visitor_list_view', 'resources');
 const operatorListDir = join(here, '..', '..', 'operator_list_view', 'resources');
 const cornerNotificationsDir = join(here, '..', '..', 'corner_notifications', 'resources');
+const accessRestrictionsDir = join(here, '..', '..', 'access_restrictions_view', 'resources');
+const cannedResponsesDir = join(here, '..', '..', 'canned_responses_view', 'resources');
 const geoLocationMapDir = join(here, '..', '..', '..', 'operator_console_geo_location_map', 'geo_location_map_view', 'resources');
 
-// File, Tabler outline icon, colour, folder.
+// File, Tabler outline icon, colour, folder and, when not 16, the side.
 const catalogue = [
   ['chats-icon.svg', 'messages', '#000000', iconsDir],
   ['team-icon.svg', 'headset', '#000000', iconsDir],
@@ -117,21 +122,24 @@ const catalogue = [
   ['info-icon.svg', 'info-circle', '#2f7fd8', cornerNotificationsDir],
   ['offline-icon.svg', 'plug-connected-x', '#c62828', cornerNotificationsDir],
   ['online-icon.svg', 'plug-connected', '#2e9e44', cornerNotificationsDir],
+  ['remove-icon.svg', 'trash', '#383838', accessRestrictionsDir],
+  ['search-icon.svg', 'search', '#ffffff', accessRestrictionsDir, 24],
+  ['search-icon.svg', 'search', '#ffffff', cannedResponsesDir, 24],
   ['options-page-icon.svg', 'map-pin', '#000000', geoLocationMapDir],
 ];
 
 const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;
 
-function iconSvg(file, icon, colour) {
+function iconSvg(file, icon, colour, side = 16) {
   const text = readFileSync(join(iconsPackage, 'icons', 'outline', `${icon}.svg`), 'utf8');
   // The set marks its 24 × 24 box with an invisible path; drop it.
   const paths = (text.match(/<path\b[^>]*\/>/g) ?? []).filter((p) => !p.includes('d="M0 0h24v24H0z"'));
   if (paths.length === 0)
     throw new Error(`${file}: ${icon} has no drawing`);
   return [
-    '<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">',
+    `<svg xmlns="http://www.w3.org/2000/svg" width="${side}" height="${side}" viewBox="0 0 ${side} ${side}">`,
     `<!-- ${file}: from @tabler/icons@${version} icons/outline/${icon}.svg, MIT licence -->`,
-    `<g transform="scale(0.666667)" fill="none" stroke="${colour}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">`,
+    `<g transform="scale(${side === 24 ? 1 : 0.666667})" fill="none" stroke="${colour}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">`,
     ...paths.map((p) => `  ${p.replace(/currentColor/g, colour)}`),
     '</g>',
     '</svg>',
@@ -139,8 +147,8 @@ function iconSvg(file, icon, colour) {
   ].join('\n');
 }
 
-for (const [file, icon, colour, folder] of catalogue)
-  writeFileSync(join(folder, file), iconSvg(file, icon, colour));
+for (const [file, icon, colour, folder, side] of catalogue)
+  writeFileSync(join(folder, file), iconSvg(file, icon, colour, side));
 for (const folder of new Set(catalogue.map((row) => row[3])))
   writeFileSync(join(folder, 'LICENSE'), readFileSync(join(iconsPackage, 'LICENSE')));
 console.log(`${catalogue.length} icons from @tabler/icons ${version} written`);

@@ -7,7 +7,7 @@
 #include "TemporarySettingsStore.h"
 
 #include "application_config_core/ApplicationConfig.h"
-#include "canned_responses/CannedResponsesDialog.h"
+#include "canned_responses_dialog/CannedResponsesDialog.h"
 #include "central_widget/CentralWidget.h"
 #include "config/GeneralConfig.h"
 #include "files_transfer/FilesTransferDialog.h"

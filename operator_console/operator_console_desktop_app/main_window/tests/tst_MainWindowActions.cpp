@@ -5,7 +5,7 @@
 #include "main_window/impl/MainWindowImpl.h"
 #include "main_window/impl/TrayPresence.h"
 
-#include "canned_responses/AccessRestrictionsDialog.h"
+#include "access_restrictions_view/AccessRestrictionsDialog.h"
 
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"

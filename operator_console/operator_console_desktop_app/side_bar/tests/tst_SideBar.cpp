@@ -9,8 +9,8 @@
 #include "side_bar/impl/TopWidget.h"
 #include "side_bar/impl/TopWidgetTabBar.h"
 
-#include "canned_responses/CannedResponsesView.h"
-#include "visitor_views/VisitorNavigationsView.h"
+#include "canned_responses_view/CannedResponsesView.h"
+#include "visitor_navigations_view/impl/VisitorNavigationListViewImpl.h"
 
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
@@ -22,6 +22,7 @@
 #include "ui_prefs/UiPrefs.h"
 
 #include <QScrollBar>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTest>
@@ -44,6 +45,10 @@ private:
     ViewContext* context() { return m_context.get(); }
     TopWidget* top() { return m_sideBar->topWidget(); }
     TopWidgetTabBar* tabs() { return top()->tabBar(); }
+    visitor_navigations_view_impl::VisitorNavigationListViewImpl* navigationList()
+    {
+        return static_cast<visitor_navigations_view_impl::VisitorNavigationListViewImpl*>(top()->navigationsView());
+    }
 
     void build()
     {
@@ -99,12 +104,12 @@ private slots:
         tabs()->navigationsButton()->click();
         QVERIFY(tabs()->isNavigationsTabActive());
         QCOMPARE(top()->stackedLayout()->currentWidget(), top()->navigationsView());
-        QCOMPARE(top()->navigationsView()->visitorId(), qint64(7));
+        QCOMPARE(navigationList()->visitorId(), qint64(7));
 
         // The relation updated: the list gets the room's visitor again.
         top()->navigationsView()->setVisitor(0);
         context()->model()->visitorToRoomRelations()->setRelations({{7, 1}});
-        QCOMPARE(top()->navigationsView()->visitorId(), qint64(7));
+        QCOMPARE(navigationList()->visitorId(), qint64(7));
 
         // A room without visitor checks details, which stay on the way back.
         context()->setCurrentRoomId(2);
@@ -133,7 +138,7 @@ private slots:
         QCOMPARE(m_sideBar->splitter()->storedBoundaryPosition(), DpiInfo(m_sideBar).scaledY(265));
         QVERIFY(m_sideBar->bottomWidget()->roomAutoTranslationsWidget()->headerSwitch()->isChecked());
         QVERIFY(m_sideBar->bottomWidget()->cannedResponsesWidget()->headerSwitch()->isChecked());
-        QVERIFY(!m_sideBar->bottomWidget()->cannedResponsesView()->isTitleVisible());
+        QVERIFY(m_sideBar->bottomWidget()->cannedResponsesView()->findChild<QLabel*>("titleLabel")->isHidden());
     }
 
     void boundaryAndSectionsAreRemembered()

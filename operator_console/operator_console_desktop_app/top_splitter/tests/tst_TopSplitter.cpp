@@ -17,7 +17,7 @@
 #include "side_bar/impl/BottomWidget.h"
 #include "side_bar/impl/SideBarImpl.h"
 
-#include "canned_responses/CannedResponsesView.h"
+#include "canned_responses_view/CannedResponsesView.h"
 #include "ui_prefs/UiPrefs.h"
 #include "info_pane/InfoPane.h"
 

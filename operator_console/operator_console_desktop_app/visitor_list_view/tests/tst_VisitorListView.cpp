@@ -18,7 +18,9 @@
 #include "application_config_core/Profile.h"
 #include "mbutton/MButton.h"
 #include "mcombo_box/MComboBox.h"
-#include "visitor_views/VisitorDetailsWindow.h"
+#include "visitor_details_view/VisitorDetailsWindow.h"
+#include "visitor_details_view/impl/VisitorDetailsViewImpl.h"
+#include "visitor_navigations_view/VisitorNavigationsView.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -230,6 +232,18 @@ private slots:
         QCOMPARE(options.first().at(1).toString(), QStringLiteral("visitor_list_view_impl::VisitorListOptionsPage"));
     }
 
+    static qint64 shownVisitor(VisitorDetailsWindow* window)
+    {
+        return static_cast<visitor_details_view_impl::VisitorDetailsViewImpl*>(window->view())->visitorId();
+    }
+
+    static VisitorDetailsView::TypeVisitorDetailsTab shownTab(VisitorDetailsWindow* window)
+    {
+        auto* view = static_cast<visitor_details_view_impl::VisitorDetailsViewImpl*>(window->view());
+        return view->currentPage() == view->navigationsView() ? VisitorDetailsView::NavigationsTab
+                                                               : VisitorDetailsView::GeneralInfoTab;
+    }
+
     void detailsWindowFollowsTheCurrentRow()
     {
         build();
@@ -244,20 +258,20 @@ private slots:
         actions()->navigationsAction()->trigger();
         VisitorDetailsWindow* window = m_list->visitorDetailsWindow();
         QVERIFY(window != nullptr);
-        QCOMPARE(window->visitorId(), 1);
-        QCOMPARE(window->currentTab(), VisitorDetailsView::NavigationsTab);
+        QCOMPARE(shownVisitor(window), 1);
+        QCOMPARE(shownTab(window), VisitorDetailsView::NavigationsTab);
         table()->setCurrentVisitor(2);
-        QCOMPARE(window->visitorId(), 2);
+        QCOMPARE(shownVisitor(window), 2);
         m_list->showVisitorDetails(1);
-        QCOMPARE(window->currentTab(), VisitorDetailsView::NavigationsTab);
-        QCOMPARE(window->visitorId(), 1);
+        QCOMPARE(shownTab(window), VisitorDetailsView::NavigationsTab);
+        QCOMPARE(shownVisitor(window), 1);
 
         window->close();
         QTRY_VERIFY(m_list->visitorDetailsWindow() == nullptr);
         emit table()->doubleClicked(table()->model()->index(proxyRow(2), 3));
         QVERIFY(m_list->visitorDetailsWindow() != nullptr);
-        QCOMPARE(m_list->visitorDetailsWindow()->visitorId(), 2);
-        QCOMPARE(m_list->visitorDetailsWindow()->currentTab(), VisitorDetailsView::GeneralInfoTab);
+        QCOMPARE(shownVisitor(m_list->visitorDetailsWindow()), 2);
+        QCOMPARE(shownTab(m_list->visitorDetailsWindow()), VisitorDetailsView::GeneralInfoTab);
         m_list->visitorDetailsWindow()->close();
     }
 

@@ -1,5 +1,6 @@
 #include "impl/SvgTemplates.h"
 
+#include <QDebug>
 #include <QFile>
 
 // At global scope: Q_INIT_RESOURCE cannot be used inside a namespace.

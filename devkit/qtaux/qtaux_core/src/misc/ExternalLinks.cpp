@@ -1,5 +1,7 @@
 #include "misc/ExternalLinks.h"
 
+#include <QDebug>
+#include <QDesktopServices>
 #include <QUrl>
 
 bool ExternalLinks::isOpenable(const QUrl& url, Allowed allowed)
@@ -12,4 +14,14 @@ bool ExternalLinks::isOpenable(const QUrl& url, Allowed allowed)
     if (scheme == QLatin1String("mailto"))
         return allowed == WebAndMail && !url.path().isEmpty();
     return false;
+}
+
+bool ExternalLinks::open(const QUrl& url, Allowed allowed)
+{
+    if (!isOpenable(url, allowed)) {
+        qWarning() << "Link not opened:" << url.scheme();
+        return false;
+    }
+    QDesktopServices::openUrl(url);
+    return true;
 }

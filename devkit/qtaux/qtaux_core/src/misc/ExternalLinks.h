@@ -12,4 +12,7 @@ public:
     enum Allowed { WebAndMail, WebOnly };
 
     static bool isOpenable(const QUrl& url, Allowed allowed = WebAndMail);
+    // Hands an openable link to the desktop; false (and nothing opened) for
+    // any other.
+    static bool open(const QUrl& url, Allowed allowed = WebAndMail);
 };

@@ -274,3 +274,21 @@ const QString& ViewCommonsPhrases::details()
     });
     return tr.text();
 }
+
+const QString& ViewCommonsPhrases::errorPrefix()
+{
+    static const Tr tr({
+        {Tr::German, "Fehler: "},
+        {Tr::English, "Error: "},
+        {Tr::Spanish, "Error: "},
+        {Tr::French, "Erreur : "},
+        {Tr::Hungarian, "Hiba: "},
+        {Tr::Romanian, "Eroare: "},
+        {Tr::Russian, "Ошибка: "},
+        {Tr::Turkish, "Hata: "},
+        {Tr::Ukrainian, "Помилка: "},
+        {Tr::Vietnamese, "Lỗi: "},
+        {Tr::Chinese, "错误："},
+    });
+    return tr.text();
+}

@@ -28,4 +28,6 @@ public:
     static const QString& away();
     static const QString& dateAndTime();
     static const QString& details();
+    // Put before the error text of a failed web-API request.
+    static const QString& errorPrefix();
 };

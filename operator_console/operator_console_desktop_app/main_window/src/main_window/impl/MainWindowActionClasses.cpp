@@ -8,8 +8,8 @@
 #include "view_context/CoreActions.h"
 #include "view_context/ViewContext.h"
 
-#include "canned_responses/AccessRestrictionsDialog.h"
-#include "canned_responses/CannedResponsesDialog.h"
+#include "access_restrictions_view/AccessRestrictionsDialog.h"
+#include "canned_responses_dialog/CannedResponsesDialog.h"
 #include "files_transfer/FilesTransferDialog.h"
 
 #include "application_config_core/Profile.h"

@@ -4,7 +4,7 @@
 #include "side_bar/impl/RoomAutoTranslationsConfigurationWidget.h"
 #include "side_bar/impl/SideBarPhrases.h"
 
-#include "canned_responses/CannedResponsesView.h"
+#include "canned_responses_view/CannedResponsesView.h"
 
 #include "application_config_core/Profile.h"
 #include "ui_prefs/UiPrefs.h"

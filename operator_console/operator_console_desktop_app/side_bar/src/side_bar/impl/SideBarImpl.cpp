@@ -3,7 +3,7 @@
 #include "side_bar/impl/BottomWidget.h"
 #include "side_bar/impl/TopWidget.h"
 
-#include "canned_responses/CannedResponsesView.h"
+#include "canned_responses_view/CannedResponsesView.h"
 
 #include "DpiInfo.h"
 #include "FontUtil.h"

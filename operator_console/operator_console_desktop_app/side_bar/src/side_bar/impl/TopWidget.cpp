@@ -4,7 +4,7 @@
 #include "side_bar/impl/SideBarScrollArea.h"
 #include "side_bar/impl/TopWidgetTabBar.h"
 
-#include "visitor_views/VisitorNavigationsView.h"
+#include "visitor_navigations_view/VisitorNavigationsView.h"
 
 #include "MPalette.h"
 #include "PaintUtil.h"

@@ -7,10 +7,7 @@ class QUrl;
 namespace status_bar_impl {
 
 // The billing message comes from the service and is shown as rich text, so
-// it is cut down to harmless markup first: only the tags b, i, u, br, font,
-// span, p and a survive, a link keeps only an http or https target and a
-// font only its colour; every other tag is dropped (its text stays) and
-// every other attribute removed. Runs in time linear in the text.
+// it goes through the shared sanitizer first, with web links only.
 class BillingMessageHtml
 {
 public:

@@ -8,7 +8,7 @@
 #include "visitor_list_view/impl/VisitorTableView.h"
 
 #include "model_entities/Visitor.h"
-#include "visitor_views/VisitorDetailsWindow.h"
+#include "visitor_details_view/VisitorDetailsWindow.h"
 
 #include <QDebug>
 #include <QGuiApplication>

@@ -2,7 +2,8 @@
 
 #include "visitor_list_view/VisitorListView.h"
 
-#include "visitor_views/VisitorDetailsWindow.h"
+#include "visitor_details_view/VisitorDetailsView.h"
+#include "visitor_details_view/VisitorDetailsWindow.h"
 
 #include <QPointer>
 

@@ -1,5 +1,7 @@
 #include "visitor_list_view/impl/VisitorTableView.h"
 
+#include "visitor_list_view/impl/VisitorListToolTip.h"
+
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 #include "visitor_list_view/impl/VisitorTableColumn.h"
 #include "visitor_list_view/impl/VisitorTableModel.h"
@@ -134,9 +136,13 @@ VisitorTableView::VisitorTableView(ViewContext* viewContext, QWidget* parent)
     connect(viewContext->profile(), &Profile::profileUpdated, this, &VisitorTableView::onProfileUpdated);
     restoreHeaderState();
     QTimer::singleShot(5000, this, &VisitorTableView::createHeaderViewChangeWatcher);
+    m_toolTip = new VisitorListToolTip(viewContext, this);
 }
 
-VisitorTableView::~VisitorTableView() = default;
+VisitorTableView::~VisitorTableView()
+{
+    delete m_toolTip;
+}
 
 VisitorTableSortFilterModel* VisitorTableView::proxyModel() const
 {

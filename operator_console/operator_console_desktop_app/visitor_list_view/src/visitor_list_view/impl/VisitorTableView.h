@@ -1,6 +1,6 @@
 #pragma once
 
-#include "visitor_views/VisitorDetailsView.h"
+#include "visitor_details_view/VisitorDetailsView.h"
 
 #include "view_commons/StyledTableView.h"
 
@@ -10,6 +10,7 @@ class Visitor;
 
 namespace visitor_list_view_impl {
 
+class VisitorListToolTip;
 class VisitorTableModel;
 class VisitorTableSortFilterModel;
 
@@ -38,6 +39,7 @@ public:
     void applyColumnVisibility();
 
     VisitorTableModel* tableModel() const { return m_model; }
+    VisitorListToolTip* toolTip() const { return m_toolTip; }
     VisitorTableSortFilterModel* proxyModel() const;
 
 signals:
@@ -64,6 +66,8 @@ private:
 
     ViewContext* m_viewContext;
     VisitorTableModel* m_model;
+    // A top-level window of its own, deleted with the view.
+    VisitorListToolTip* m_toolTip = nullptr;
 };
 
 } // namespace visitor_list_view_impl

@@ -1,0 +1,254 @@
+// The visitor details at 1 000 and 100 000 visitors, with a details window
+// open on each tab, a room details view and a visitor list tool tip:
+// 1. a visitor-pool event about another visitor, per event, through all of
+//    them (goal: under 5 us, within 1.2 times between the two sizes);
+// 2. one visitor's general information page made and set (goal: under 1 ms);
+// 3. a room with ten operators made and set (goal: under 2 ms);
+// 4. an update of a 500-page visitor merged into the navigation table
+//    (goal: under 1 ms).
+// Figures 1 and 4 are the time with the views minus the same work without
+// them. Each figure is the median of the repetitions.
+//
+// Run on one core, offscreen:
+//   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_visitor_details [--repetitions N]
+
+#include "BenchmarkOutput.h"
+#include "VisitorViewsFixture.h"
+
+#include "MPalette.h"
+#include "model_events/VisitorModelEvents.h"
+#include "room_details_view/RoomDetailsView.h"
+#include "room_details_view/impl/RoomDetailsDialogImpl.h"
+#include "room_details_view/impl/RoomDetailsHtmlGenerator.h"
+#include "visitor_details_view/VisitorDetailsView.h"
+#include "visitor_details_view/VisitorDetailsWindow.h"
+#include "visitor_details_view/impl/VisitorDetailsViewImpl.h"
+#include "visitor_list_view/impl/VisitorListToolTip.h"
+#include "visitor_navigations_view/VisitorNavigationsView.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <algorithm>
+#include <vector>
+
+namespace visitor_details_benchmark_cpp {
+
+using namespace visitor_views_fixture;
+
+constexpr qint64 kShownVisitorId = 1;
+constexpr qint64 kRoomId = 1;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QList<WebPage> pagesOf(int count, qint64 lastExit)
+{
+    QList<WebPage> pages;
+    for (int i = 0; i < count; ++i)
+        pages.append(WebPage(i, QStringLiteral("https://shop.example/page/%1").arg(i), i * 60000LL,
+                             i + 1 == count ? lastExit : (i + 1) * 60000LL));
+    return pages;
+}
+
+void fill(Model* model, int visitors)
+{
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::darkGreen);
+    for (int id = 1; id <= visitors; ++id) {
+        VisitorData data;
+        data.visitorId = id;
+        data.ipAddress = QStringLiteral("203.0.%1.%2").arg(id / 256 % 256).arg(id % 256);
+        data.hostName = QStringLiteral("host-%1.example.net").arg(id);
+        data.userAgent = QStringLiteral("Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0");
+        data.geo = GeoLocationInfo(48.1, 11.6, QStringLiteral("DE"), QStringLiteral("Bavaria"),
+                                   QStringLiteral("Munich"), QStringLiteral("80331"), 60, 0, QString(), QString());
+        data.userAgentSummary = Visitor::UserAgentSummary(QStringLiteral("Firefox (115.0)"), icon,
+                                                          QStringLiteral("Linux"), icon);
+        data.customFields = {{QStringLiteral("Order"), QStringLiteral("&lt;b&gt;A-%1&lt;/b&gt;").arg(id)},
+                             {QStringLiteral("Contact"), QStringLiteral("visitor%1@example.com").arg(id)}};
+        if (id == kShownVisitorId)
+            data.pages = pagesOf(500, 500 * 60000LL);
+        addVisitor(model, data);
+    }
+    setOperators(model, 10, QStringLiteral("Sales<br>Support"));
+    Room* room = addRoom(model, kRoomId);
+    QList<TalkerData> talkers{{900, QStringLiteral("Anna"), {{QStringLiteral("Order"), QStringLiteral("A-1")}}}};
+    for (int i = 0; i < 10; ++i)
+        talkers.append({100 + i, QStringLiteral("op%1").arg(i + 1), {}});
+    setTalkers(room, talkers);
+    relate(model, kShownVisitorId, kRoomId);
+}
+
+// Microseconds per event of a pool update about another visitor, sent
+// straight to the model's listeners.
+double otherVisitorEventMicros(Model* model, int events)
+{
+    const Visitor other = *model->visitorPool()->visitorByVisitorId(2);
+    const VisitorPoolUpdatedModelEvent event({}, {other}, {});
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < events; ++i)
+        emit model->modelEvent(event);
+    return timer.nsecsElapsed() / 1e3 / events;
+}
+
+// Milliseconds per update of the shown visitor's last page through the pool.
+double lastPageUpdateMillis(Model* model, int updates)
+{
+    QElapsedTimer timer;
+    qint64 elapsed = 0;
+    for (int i = 0; i < updates; ++i) {
+        const WebPage page(499, QStringLiteral("https://shop.example/page/499"), 499 * 60000LL,
+                           500 * 60000LL + (i + 1) * 1000LL);
+        timer.start();
+        model->visitorPool()->updateVisitorNavigations(kShownVisitorId, {page});
+        elapsed += timer.nsecsElapsed();
+    }
+    return elapsed / 1e6 / updates;
+}
+
+struct Figures
+{
+    double otherEventMicros = 0;
+    double generalInfoMillis = 0;
+    double generalInfoMadeMillis = 0;
+    double roomMillis = 0;
+    double roomMadeMillis = 0;
+    double mergeMillis = 0;
+};
+
+Figures measure(int visitors, int repetitions)
+{
+    ViewContext* context = createViewContext();
+    Model* model = context->model();
+    fill(model, visitors);
+    Figures figures;
+    std::vector<double> baseline, withViews, generalInfo, generalInfoMade, room, roomMade, mergeBase, merge;
+
+    for (int r = 0; r < repetitions; ++r) {
+        baseline.push_back(otherVisitorEventMicros(model, 2000));
+        mergeBase.push_back(lastPageUpdateMillis(model, 20));
+    }
+
+    // The navigation table alone, for the merge.
+    {
+        QWidget host;
+        VisitorNavigationsView* table = VisitorNavigationsView::createTableView(context->profile(), model, &host);
+        table->setVisitor(kShownVisitorId);
+        for (int r = 0; r < repetitions; ++r)
+            merge.push_back(lastPageUpdateMillis(model, 20));
+    }
+
+    QList<VisitorDetailsWindow*> windows;
+    for (int tab = 0; tab < 3; ++tab) {
+        auto* window = new VisitorDetailsWindow(context, nullptr);
+        auto* view = static_cast<visitor_details_view_impl::VisitorDetailsViewImpl*>(window->view());
+        tab == 0 ? view->showGeneralInfo() : tab == 1 ? view->showNavigations() : view->showRoomDetails();
+        window->setVisitor(kShownVisitorId);
+        windows.append(window);
+    }
+    QWidget roomHost;
+    auto* roomView = static_cast<room_details_dialog::RoomDetailsDialogImpl*>(
+        RoomDetailsView::create(context, 0, &roomHost));
+    roomView->setRoom(kRoomId);
+    QTableView list;
+    visitor_list_view_impl::VisitorListToolTip toolTip(context, &list);
+    QApplication::processEvents();
+
+    MPalette* palette = MPalette::defaultPalette();
+    const Visitor* shown = model->visitorPool()->visitorByVisitorId(kShownVisitorId);
+    const Room* shownRoom = model->roomPool()->roomByRoomId(kRoomId);
+    QTextBrowser browser;
+    browser.resize(760, 560);
+    QElapsedTimer timer;
+    for (int r = 0; r < repetitions; ++r) {
+        withViews.push_back(otherVisitorEventMicros(model, 2000));
+
+        timer.start();
+        for (int i = 0; i < 20; ++i)
+            browser.setHtml(VisitorDetailsView::generalInfoHtml(shown, palette) + QString(i % 2, QLatin1Char(' ')));
+        generalInfo.push_back(timer.nsecsElapsed() / 1e6 / 20);
+
+        timer.start();
+        for (int i = 0; i < 20; ++i) {
+            room_details_dialog::RoomDetailsHtmlGenerator generator(model, palette);
+            browser.setHtml(room_details_dialog::RoomDetailsHtmlGenerator::documentStart()
+                            + generator.generateTalkersHtml(shownRoom, false)
+                            + generator.generateTalkersHtml(shownRoom, true)
+                            + room_details_dialog::RoomDetailsHtmlGenerator::documentEnd());
+        }
+        room.push_back(timer.nsecsElapsed() / 1e6 / 20);
+
+        // The texts alone, without the text document.
+        timer.start();
+        for (int i = 0; i < 20; ++i)
+            VisitorDetailsView::generalInfoHtml(shown, palette);
+        generalInfoMade.push_back(timer.nsecsElapsed() / 1e6 / 20);
+        timer.start();
+        for (int i = 0; i < 20; ++i) {
+            room_details_dialog::RoomDetailsHtmlGenerator generator(model, palette);
+            generator.generateTalkersHtml(shownRoom, false);
+            generator.generateTalkersHtml(shownRoom, true);
+        }
+        roomMade.push_back(timer.nsecsElapsed() / 1e6 / 20);
+    }
+    figures.otherEventMicros = median(withViews) - median(baseline);
+    figures.generalInfoMillis = median(generalInfo);
+    figures.roomMillis = median(room);
+    figures.generalInfoMadeMillis = median(generalInfoMade);
+    figures.roomMadeMillis = median(roomMade);
+    figures.mergeMillis = median(merge) - median(mergeBase);
+    qDeleteAll(windows);
+    delete context;
+    return figures;
+}
+
+} // namespace visitor_details_benchmark_cpp
+
+int main(int argc, char** argv)
+{
+    using namespace visitor_details_benchmark_cpp;
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("repetitions"), QStringLiteral("Runs of each figure."), QStringLiteral("N"),
+                      QStringLiteral("9")});
+    parser.process(app);
+    const int repetitions = std::max(1, parser.value(QStringLiteral("repetitions")).toInt());
+
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setOrganizationName(QStringLiteral("OcBenchmarkOrganization"));
+    QApplication::setApplicationName(QStringLiteral("OcBenchmarkVisitorDetails"));
+
+    benchmark_output::print(QStringLiteral("load average: %1").arg(benchmark_output::loadAverage()));
+    QList<Figures> all;
+    for (int visitors : {1000, 100000}) {
+        const Figures figures = measure(visitors, repetitions);
+        all.append(figures);
+        benchmark_output::print(QStringLiteral("%1 visitors:").arg(visitors));
+        benchmark_output::print(QStringLiteral("  event about another visitor: %1 us (goal < 5)")
+                                    .arg(figures.otherEventMicros, 0, 'f', 2));
+        benchmark_output::print(QStringLiteral("  general info page made: %1 ms, made and set: %2 ms (goal < 1)")
+                                    .arg(figures.generalInfoMadeMillis, 0, 'f', 3)
+                                    .arg(figures.generalInfoMillis, 0, 'f', 3));
+        benchmark_output::print(QStringLiteral("  room with ten operators made: %1 ms, made and set: %2 ms (goal < 2)")
+                                    .arg(figures.roomMadeMillis, 0, 'f', 3)
+                                    .arg(figures.roomMillis, 0, 'f', 3));
+        benchmark_output::print(QStringLiteral("  500-page visitor's update merged: %1 ms (goal < 1)")
+                                    .arg(figures.mergeMillis, 0, 'f', 3));
+    }
+    benchmark_output::print(QStringLiteral("event cost at 100 000 against 1 000: %1 (goal within 1.2)")
+                                .arg(all.at(1).otherEventMicros / std::max(0.001, all.at(0).otherEventMicros), 0,
+                                     'f', 2));
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "SvgIcon.h"
+
+namespace access_restrictions_view_impl {
+
+// The trash can of the rows and the search field's magnifier, loaded on
+// first use.
+struct AccessRestrictionsIcons
+{
+    SvgIcon remove;
+    SvgIcon search;
+
+    static const AccessRestrictionsIcons& instance();
+};
+
+} // namespace access_restrictions_view_impl

@@ -1,0 +1,64 @@
+#include "canned_responses_dialog/CannedResponsesDialog.h"
+
+#include "canned_responses_dialog/impl/CannedResponsesSplitter.h"
+
+#include "global_actions/GlobalActions.h"
+#include "view_context/MainWindowActions.h"
+#include "view_context/ViewContext.h"
+
+#include "application_config_core/Profile.h"
+
+#include "common/MPaletteWatcher.h"
+#include "ui_prefs/UiPrefs.h"
+#include "ui_prefs/WidgetUiPrefsKeeper.h"
+
+#include "MPalette.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDialogSubKey = QStringLiteral("CannedResponsesDialog");
+
+} // namespace
+
+CannedResponsesDialog::CannedResponsesDialog(ViewContext* viewContext, QWidget* paletteSource)
+    : QDialog(nullptr)
+    , m_viewContext(viewContext)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    new MPaletteWatcher(MPalette::fromObject(paletteSource), this);
+    m_splitter = new canned_responses_dialog_impl::CannedResponsesSplitter(viewContext, this);
+    connect(m_splitter, &canned_responses_dialog_impl::CannedResponsesSplitter::insertCannedResponseTextRequested, this,
+            &CannedResponsesDialog::insertCannedResponseTextRequested);
+    connect(m_splitter, &canned_responses_dialog_impl::CannedResponsesSplitter::cannedResponseItemActionPerformed,
+            this, &CannedResponsesDialog::cannedResponseItemActionPerformed);
+    connect(m_splitter, &canned_responses_dialog_impl::CannedResponsesSplitter::cannedResponseItemActionPerformed,
+            this, &QWidget::close);
+    connect(m_splitter, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+    setWindowTitle(m_splitter->windowTitle());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_splitter);
+    new WidgetUiPrefsKeeper(viewContext->profile()->profileName(), kDialogSubKey, QSize(480, 600), QSize(320, 480),
+                            this);
+    connect(viewContext->globalActions()->exitAction(), &QAction::triggered, this, &CannedResponsesDialog::saveState);
+    QTimer::singleShot(0, this, &CannedResponsesDialog::loadState);
+}
+
+CannedResponsesDialog::~CannedResponsesDialog() = default;
+
+void CannedResponsesDialog::saveState()
+{
+    UiPrefs(m_viewContext->profile()->profileName(), kDialogSubKey).saveBool(QStringLiteral("isVisible"), isVisible());
+}
+
+void CannedResponsesDialog::loadState()
+{
+    if (UiPrefs(m_viewContext->profile()->profileName(), kDialogSubKey).loadBool(QStringLiteral("isVisible"), false))
+        m_viewContext->mainWindowActions()->showCannedResponsesAction()->trigger();
+}

@@ -1,0 +1,70 @@
+#include "room_details_view/impl/Actions.h"
+
+#include "room_details_view/impl/RoomDetailsFile.h"
+#include "room_details_view/impl/RoomDetailsPhrases.h"
+
+#include "view_context/ViewContext.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace room_details_dialog {
+
+Actions::Actions(ViewContext* viewContext, QTextEdit* textView, ShownRoom shownRoom)
+    : QObject(textView)
+    , m_viewContext(viewContext)
+    , m_textView(textView)
+    , m_shownRoom(std::move(shownRoom))
+    , m_copyRoomDetailsAction(new QAction(RoomDetailsPhrases::copyRoomDetailsToClipboard(), this))
+    , m_saveRoomDetailsAction(new QAction(RoomDetailsPhrases::saveRoomDetailsAs(), this))
+    , m_selectAllAction(new QAction(RoomDetailsPhrases::selectAll(), this))
+    , m_copySelectedTextAction(new QAction(RoomDetailsPhrases::copySelectedTextToClipboard(), this))
+{
+    for (QAction* action : {m_copyRoomDetailsAction, m_saveRoomDetailsAction, m_selectAllAction, m_copySelectedTextAction})
+        connect(action, &QAction::triggered, this, &Actions::onActionTriggered);
+}
+
+void Actions::onActionTriggered()
+{
+    QObject* action = sender();
+    if (action == m_copyRoomDetailsAction) {
+        QGuiApplication::clipboard()->setText(m_textView->toPlainText());
+    } else if (action == m_saveRoomDetailsAction) {
+        saveRoomDetails();
+    } else if (action == m_selectAllAction) {
+        m_textView->selectAll();
+    } else if (action == m_copySelectedTextAction) {
+        const QString selected = m_textView->textCursor().selection().toPlainText();
+        if (!selected.isEmpty())
+            QGuiApplication::clipboard()->setText(selected);
+    }
+}
+
+void Actions::saveRoomDetails()
+{
+    const QString suggested =
+        RoomDetailsFile::suggestedName(m_viewContext->model(), m_shownRoom(), QDate::currentDate());
+    const QString path = QFileDialog::getSaveFileName(m_textView, RoomDetailsPhrases::saveFile(),
+                                                      QDir::homePath() + QLatin1Char('/') + suggested,
+                                                      RoomDetailsPhrases::textFilesFilter());
+    if (path.isEmpty())
+        return;
+    saveRoomDetailsTo(path);
+}
+
+bool Actions::saveRoomDetailsTo(const QString& path)
+{
+    if (RoomDetailsFile::save(path, m_textView->toPlainText()))
+        return true;
+    QMessageBox::warning(nullptr, QStringLiteral("Quorvane"), RoomDetailsPhrases::fileCannotBeSaved(), QMessageBox::Ok);
+    return false;
+}
+
+} // namespace room_details_dialog

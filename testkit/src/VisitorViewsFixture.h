@@ -1,0 +1,128 @@
+#pragma once
+
+#include "FakeCoreActions.h"
+#include "ViewTestNetwork.h"
+
+#include "config/Config.h"
+#include "model_core/Model.h"
+#include "model_core/OperatorPool.h"
+#include "model_core/Room.h"
+#include "model_core/RoomPool.h"
+#include "model_core/VisitorPool.h"
+#include "model_core/VisitorToRoomRelations.h"
+#include "model_entities/Operator.h"
+#include "model_entities/RoomTalkerList.h"
+#include "model_entities/VisitorSnapshot.h"
+#include "network_events/NetworkNeeds.h"
+#include "view_context/ViewContext.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+// A view context whose model watches the visitors, and helpers that put
+// visitors, rooms, talkers and operators into it the way the server events
+// would, for the visitor and room detail views. Header only; users link
+// view_context and config.
+namespace visitor_views_fixture {
+
+inline Profile* defaultProfile()
+{
+    return Config::instance()->profiles().first();
+}
+
+inline ViewContext* createViewContext()
+{
+    auto* viewContext = new ViewContext(defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
+        auto* network = new ViewTestNetwork(networkParent);
+        needs->setParent(network);
+        return network;
+    }, nullptr);
+    viewContext->setCoreActions(new FakeCoreActions(viewContext));
+    viewContext->model()->visitorPool()->setVisitorMonitoringOn();
+    return viewContext;
+}
+
+struct VisitorData
+{
+    qint64 visitorId = 1;
+    bool onSite = true;
+    QString userAgent;
+    QString ipAddress;
+    QString hostName;
+    QString referrer = QStringLiteral("Unknown");
+    // (location, enter, exit) per page, numbered from 0; the pool takes no
+    // visitor without a page.
+    QList<WebPage> pages{WebPage(0, QStringLiteral("https://shop.example/"), 1000, 2000)};
+    QList<QPair<QString, QString>> customFields;
+    GeoLocationInfo geo;
+    Visitor::UserAgentSummary userAgentSummary;
+    Visitor::IconTextSummary referrerSummary;
+};
+
+inline VisitorSnapshot snapshotOf(const VisitorData& data)
+{
+    VisitorCustomFields customFields;
+    for (const auto& [name, value] : data.customFields)
+        customFields.add(name, value);
+    return VisitorSnapshot(data.visitorId, data.onSite ? 1 : 2, QStringLiteral("s"), data.userAgent, data.ipAddress,
+                           data.hostName, data.referrer, data.pages, customFields, data.geo, 1000,
+                           data.userAgentSummary, data.referrerSummary);
+}
+
+inline void addVisitor(Model* model, const VisitorData& data)
+{
+    model->visitorPool()->addOrUpdateVisitor(snapshotOf(data));
+}
+
+inline Room* addRoom(Model* model, qint64 roomId, const QString& name = QStringLiteral("Anna"))
+{
+    model->roomPool()->createOrUpdateRoom(roomId, RoomRelationType::Talker, name, name, RoomStatus::Regular, QString(),
+                                          true);
+    return model->roomPool()->roomByRoomId(roomId);
+}
+
+inline void relate(Model* model, qint64 visitorId, qint64 roomId)
+{
+    QHash<qint64, qint64> relations;
+    if (roomId >= 0)
+        relations.insert(visitorId, roomId);
+    model->visitorToRoomRelations()->setRelations(relations);
+}
+
+struct TalkerData
+{
+    qint64 sessionId;
+    QString nickName;
+    QList<QPair<QString, QString>> details;
+};
+
+inline void setTalkers(Room* room, const QList<TalkerData>& talkers)
+{
+    RoomTalkerList list;
+    for (const TalkerData& talker : talkers) {
+        TalkerDetails details;
+        for (const auto& [key, value] : talker.details)
+            details.add(key, value);
+        list.append(RoomTalker(talker.sessionId, talker.nickName, details, true));
+    }
+    room->setOnlineTalkers(list);
+}
+
+// Operators with session ids 100, 101, ...; nick names "op1", "op2", ...
+inline void setOperators(Model* model, int count, const QString& departments = QString())
+{
+    QList<Operator> operators;
+    for (int i = 0; i < count; ++i) {
+        const QString nick = QStringLiteral("op%1").arg(i + 1);
+        operators.append(Operator(i + 1, 100 + i, nick, nick, QStringLiteral("Full %1").arg(nick),
+                                  nick + QStringLiteral("@example.com"), departments, 2,
+                                  OperatorPresenceStatus::Online));
+    }
+    QList<Operator*> pointers;
+    for (Operator& op : operators)
+        pointers.append(&op);
+    model->operatorPool()->setOperators(pointers);
+}
+
+} // namespace visitor_views_fixture
