@@ -12,6 +12,7 @@
 #include "options_dialog/impl/ViewOptionsPage.h"
 
 #include "SpellChecker.h"
+#include "geo_location_map_view/GeoLocationMapView.h"
 #include "operator_list_view/OperatorListView.h"
 #include "palette_settings_gui/PaletteOptionsPage.h"
 #include "visitor_list_view/VisitorListView.h"
@@ -22,7 +23,7 @@ namespace operator_console_options_widget_cpp {
 
 OperatorConsoleOptionsWidget::PageFactory& geoLocationMapPageFactory()
 {
-    static OperatorConsoleOptionsWidget::PageFactory factory;
+    static OperatorConsoleOptionsWidget::PageFactory factory = &GeoLocationMapView::createOptionsPage;
     return factory;
 }
 

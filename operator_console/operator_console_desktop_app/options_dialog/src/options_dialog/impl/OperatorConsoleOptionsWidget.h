@@ -19,8 +19,8 @@ public:
     OperatorConsoleOptionsWidget(Profile* profile, QWidget* parent);
 
     // The maker of the "Geo-Location" page, between "Visitors" and
-    // "Regional"; none while the map view is not part of the program, and
-    // then the page is left out.
+    // "Regional": the map view's own by default; with none, the page is left
+    // out.
     static void setGeoLocationMapPageFactory(const PageFactory& factory);
 };
 
