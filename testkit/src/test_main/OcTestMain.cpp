@@ -1,5 +1,7 @@
 #include "OcTest.h"
 
+#include "ExecutionMonitor.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QMap>
@@ -41,6 +43,9 @@ int main(int argc, char** argv)
         printUsage(argv[0]);
         return 2;
     }
+    // Views start monitored threads (a map's scene thread); a test's crash
+    // is reported by the test run itself, not by a crash report.
+    ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
     const MainFunction& testMain = registry()[argv[1]];
     // The test sees the program name followed by its own arguments.
     for (int i = 1; i + 1 < argc; ++i)

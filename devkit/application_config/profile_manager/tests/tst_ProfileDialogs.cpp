@@ -18,8 +18,11 @@
 
 #include "OcTest.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace profile_manager_impl;
@@ -276,6 +279,25 @@ private slots:
         QCOMPARE(countOf<DeleteProfileConfirmationBox>(), 0);
     }
 
+    // The message is laid out a turn after the verdict: the overlay grows to
+    // hold it, and only then is it on screen. Its label is made anew on each
+    // change, so it is looked up on every try.
+    static bool messageShown(const MTextField* field)
+    {
+        const MTextFieldSupportBar* bar = field->overlay()->supportBar();
+        const auto* label = bar->findChild<QLabel*>();
+        return !bar->isCollapsed() && label && label->isVisible() && bar->height() > 0 && label->height() > 0
+            && label->height() >= label->heightForWidth(label->width());
+    }
+
+    // The pane around a window has grown to the window's size: nothing
+    // scrolls out of view.
+    static bool fitsItsPane(const QWidget* window)
+    {
+        const auto* area = qobject_cast<const QScrollArea*>(window->parentWidget()->parentWidget());
+        return area && area->height() >= window->sizeHint().height() && !area->verticalScrollBar()->isVisible();
+    }
+
     void screenshots()
     {
         for (const bool dark : {false, true}) {
@@ -286,7 +308,9 @@ private slots:
             QPointer<CreateProfileDialog> create = openCreateWindow();
             QTest::keyClicks(create->nameField()->editor(), QStringLiteral("sales"));
             create->nameField()->editor()->setFocus();
-            QTRY_VERIFY(!create->nameField()->overlay()->supportBar()->isCollapsed());
+            QTRY_VERIFY(messageShown(create->nameField()));
+            // The window grows to hold the message: the button stays in view.
+            QTRY_VERIFY(fitsItsPane(create));
             QVERIFY(saveScreenshot(m_host.get(), QStringLiteral("profile_manager_create"), dark));
             closePaneOf(create);
             QTRY_VERIFY(create.isNull());
@@ -295,7 +319,8 @@ private slots:
             QPointer<RenameProfileDialog> rename = openRenameWindow(QStringLiteral("Sales"));
             editorOf(rename->nameField())->setText(QStringLiteral(" Sales"));
             rename->nameField()->editor()->setFocus();
-            QTRY_VERIFY(!rename->nameField()->overlay()->supportBar()->isCollapsed());
+            QTRY_VERIFY(messageShown(rename->nameField()));
+            QTRY_VERIFY(fitsItsPane(rename));
             QVERIFY(saveScreenshot(m_host.get(), QStringLiteral("profile_manager_rename"), dark));
             rename->deleteLater();
             QTRY_VERIFY(rename.isNull());

@@ -10,7 +10,9 @@
 #include "TemporarySettingsStore.h"
 
 #include "application_config_core/Profile.h"
-#include "geo_location_map/GeoLocationMapView.h"
+#include "geo_location_map_view/GeoLocationMapView.h"
+#include "geo_location_map_view/impl/GeoLocationMapViewImpl.h"
+#include "geo_location_map_view_model/GeoLocationMapViewModel.h"
 #include "mbutton/MButton.h"
 #include "ui_prefs/UiPrefs.h"
 #include "visitor_list_view/VisitorListView.h"
@@ -23,6 +25,8 @@
 
 using namespace info_pane_impl;
 using namespace info_pane_test;
+using geo_location_map_view_model::GeoLocationMapViewModel;
+using geo_location_map_view_model::ViewModelUpdatedEvent;
 
 // The info pane: its pages by index, the stored index shared by the panes of
 // a profile, its tab bar, and visitor monitoring while a Visitors or
@@ -195,16 +199,22 @@ private slots:
         QVERIFY(pool->visitorMonitoringOffTimer() != nullptr && pool->visitorMonitoringOffTimer()->isActive());
     }
 
-    void mapPageTakesTheVisitorsOnce()
+    void mapPageShowsTheProfilesVisitors()
     {
         m_context->model()->visitorPool()->setVisitorMonitoringOn();
         addVisitor(m_context.get(), 1);
         addVisitor(m_context.get(), 2);
         InfoPaneImpl* pane = createPane();
-        QCOMPARE(pane->geoLocationMapView()->visitorCount(), 2);
+        auto* map = dynamic_cast<geo_location_map_view_impl::GeoLocationMapViewImpl*>(pane->geoLocationMapView());
+        QVERIFY(map != nullptr);
+        QCOMPARE(map->profile(), m_context->profile());
+        auto* viewModel = pane->findChild<GeoLocationMapViewModel*>();
+        QVERIFY(viewModel != nullptr);
+        QCOMPARE(viewModel->visitorItems().size(), 2);
+        QSignalSpy updates(viewModel, &GeoLocationMapViewModel::viewModelUpdatedEvent);
         addVisitor(m_context.get(), 3);
-        QCOMPARE(pane->geoLocationMapView()->visitorCount(), 3);
-        QCOMPARE(pane->geoLocationMapView()->updateCount(), 1);
+        QCOMPARE(updates.size(), 1);
+        QCOMPARE(updates.first().first().value<ViewModelUpdatedEvent>().m_createdVisitorItems.size(), 1);
     }
 };
 

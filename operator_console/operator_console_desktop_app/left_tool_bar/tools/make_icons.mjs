@@ -20,7 +20,8 @@
 // the light and the dark palette. The visitor list's icons
 // (../../visitor_list_view/resources) are black for the button style, except
 // the three chat-status marks, which keep a green, blue and orange of their own. The operator list's
-// button and page icons (../../operator_list_view/resources) are black too. Every file names its source in a
+// button and page icons (../../operator_list_view/resources) are black too, and so is the map's options page
+// icon (../../../operator_console_geo_location_map/geo_location_map_view/resources). Every file names its source in a
 // comment; the output is committed, so a build needs no registry.
 
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -41,6 +42,7 @@ const operatorListDir = join(here, '..', '..', 'operator_list_view', 'resources'
 const cornerNotificationsDir = join(here, '..', '..', 'corner_notifications', 'resources');
 const accessRestrictionsDir = join(here, '..', '..', 'access_restrictions_view', 'resources');
 const cannedResponsesDir = join(here, '..', '..', 'canned_responses_view', 'resources');
+const geoLocationMapDir = join(here, '..', '..', '..', 'operator_console_geo_location_map', 'geo_location_map_view', 'resources');
 
 // File, Tabler outline icon, colour, folder and, when not 16, the side.
 const catalogue = [
@@ -123,6 +125,7 @@ const catalogue = [
   ['remove-icon.svg', 'trash', '#383838', accessRestrictionsDir],
   ['search-icon.svg', 'search', '#ffffff', accessRestrictionsDir, 24],
   ['search-icon.svg', 'search', '#ffffff', cannedResponsesDir, 24],
+  ['options-page-icon.svg', 'map-pin', '#000000', geoLocationMapDir],
 ];
 
 const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;

@@ -12,6 +12,9 @@ ProfileNameField::ProfileNameField(Mode mode, ProfileManagerNeeds* needs, QWidge
 {
     setTitle(profileNameText());
     setValidator(new ProfileNameInputValidator(this));
+    // The verdict goes under the field and pushes the window's button down
+    // instead of covering it.
+    setKeepsRoomForMessage(true);
     if (mode == CreateMode)
         setInfoText(needs->newProfileHint());
 }

@@ -8,7 +8,7 @@
 #include "MPalette.h"
 #include "PaintUtil.h"
 #include "application_config_core/Profile.h"
-#include "geo_location_map/GeoLocationMapView.h"
+#include "geo_location_map_view/GeoLocationMapView.h"
 #include "operator_list_view/OperatorListView.h"
 #include "ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "mmenu/ContextMenuBase.h"
+
+class QAction;
+
+namespace geo_location_map_view_impl {
+
+class GeoLocationMapViewImpl;
+
+// The map's context menu: one entry that opens the profile's options at the
+// map's page.
+class ContextMenu : public ContextMenuBase
+{
+public:
+    explicit ContextMenu(GeoLocationMapViewImpl* view);
+
+    QAction* optionsAction() const { return m_optionsAction; }
+
+private:
+    void onActionTriggered();
+
+    GeoLocationMapViewImpl* m_view;
+    QAction* m_optionsAction;
+};
+
+} // namespace geo_location_map_view_impl
