@@ -6,7 +6,11 @@
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +41,42 @@ bool isLoginDialog(const QJsonObject &node)
     return isClass(node, "ToolWidget") && AutomationClient::allText(node).contains("Operator Password:");
 }
 
+// Another program's window on the same screen, where the operator works
+// while the console waits in the background.
+class OtherProgramWindow : public QRasterWindow
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRect(QPoint(), size()), QColor(0xe8, 0xe8, 0xe0));
+        painter.drawText(QRect(QPoint(), size()), Qt::AlignCenter, QStringLiteral("Another program"));
+    }
+};
+
+bool isButton(const QJsonObject &node, const QString &text)
+{
+    return isClass(node, "QAbstractButton") && node.value("text") == text;
+}
+
+// The buttons with that text within node.
+QList<QJsonObject> buttonsIn(const QJsonObject &node, const QString &text)
+{
+    return AutomationClient::findAll({node}, [&](const QJsonObject &child) { return isButton(child, text); });
+}
+
+// The corner notification of a call: a window of its own.
+bool isCallNotification(const QJsonObject &node)
+{
+    return node.value("title") == "Incoming Call" && isClass(node, "corner_notifications_impl::NotificationWidget");
+}
+
+// The body of one message in the open room's transcript.
+bool isTranscriptMessage(const QJsonObject &node)
+{
+    return node.value("cppClass") == "text_message_pane_impl::TextMessageContentWidget";
+}
+
 } // namespace tst_console_end_to_end
 
 using namespace tst_console_end_to_end;
@@ -46,9 +86,15 @@ using namespace tst_console_end_to_end;
 // own. The program is driven through its own widgets by its automation hook;
 // every test function is one chapter of the same story and relies on the ones
 // before it. Screenshots of each chapter go to build/screenshots/e2e-*.png.
+// While the operator works in another program, a window of the test's own
+// on the same X server holds the keyboard focus.
 class tst_ConsoleEndToEnd : public QObject
 {
     Q_OBJECT
+
+public:
+    // The test shows a window of its own on the same X server as the program.
+    static void initMain() { qputenv("QT_QPA_PLATFORM", "xcb"); }
 
 private slots:
     void initTestCase();
@@ -60,6 +106,10 @@ private slots:
     void loginDialogIsFilledIn();
     void consoleConnectsAndTheIntroPageFollowsToOnline();
     void visitorCallAndMessageReachTheConsole();
+    // Answering the call, one chapter per step.
+    void callBlinksInItsTabAndACornerNotificationAppears();
+    void operatorAcceptsTheCallWithTheTabsButton();
+    void operatorAnswersWithEnterAndTheVisitorReplies();
     void presenceFollowsTheOperatorsChoice();
     void errorReportReachesTheService();
     void logoutReturnsToOffline();
@@ -78,6 +128,10 @@ private:
     bool statusBarShows(const QStringList &texts);
     // Waits until there is one visible tray icon whose tool tip holds every one of texts.
     bool trayToolTipShows(const QStringList &texts);
+    // The tab of the room named name, once the room tab pane shows it.
+    QJsonObject waitForRoomTab(const QString &name);
+    // The texts of the messages the transcript shows, top to bottom.
+    QStringList transcript();
     void shoot(const QString &name);
     void dumpState(const QString &why);
 
@@ -87,6 +141,8 @@ private:
     std::unique_ptr<ConsoleProcess> m_console;
     AutomationClient m_hook;
     ScriptedChatSession::Visitor m_visitor;
+    // Holds the keyboard focus while the operator works elsewhere.
+    std::unique_ptr<OtherProgramWindow> m_otherProgram;
     // A chapter failed: the later ones, which build on it, are skipped.
     bool m_storyBroken = false;
     // Where the hook's log stood when Login was pressed.
@@ -114,6 +170,7 @@ void tst_ConsoleEndToEnd::initTestCase()
 
 void tst_ConsoleEndToEnd::cleanupTestCase()
 {
+    m_otherProgram.reset();
     m_hook.disconnect();
     if (m_console && m_console->isRunning())
         dumpState("the program still runs at the end of the test");
@@ -232,6 +289,23 @@ bool tst_ConsoleEndToEnd::trayToolTipShows(const QStringList &texts)
     if (!ok)
         qWarning().noquote() << "The tray icons:" << QJsonDocument(m_hook.trayIcons()).toJson();
     return ok;
+}
+
+QJsonObject tst_ConsoleEndToEnd::waitForRoomTab(const QString &name)
+{
+    return waitForNode(
+        [&](const QJsonObject &node) {
+            return isClass(node, "room_tab_pane_impl::RoomTab") && AutomationClient::allText(node).contains(name);
+        },
+        "the room tab of " + name);
+}
+
+QStringList tst_ConsoleEndToEnd::transcript()
+{
+    QStringList texts;
+    for (const QJsonObject &message : AutomationClient::findAll({mainWindow()}, isTranscriptMessage))
+        texts.append(message.value("text").toString());
+    return texts;
 }
 
 void tst_ConsoleEndToEnd::shoot(const QString &name)
@@ -366,6 +440,23 @@ void tst_ConsoleEndToEnd::consoleConnectsAndTheIntroPageFollowsToOnline()
 
 void tst_ConsoleEndToEnd::visitorCallAndMessageReachTheConsole()
 {
+    // The operator works in another program: the console is in the background.
+    m_otherProgram = std::make_unique<OtherProgramWindow>();
+    m_otherProgram->setTitle(QStringLiteral("Another program"));
+    m_otherProgram->setGeometry(10, 700, 260, 260);
+    m_otherProgram->show();
+    m_otherProgram->requestActivate();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QJsonObject window = mainWindow();
+            if (window.isEmpty() || window.value("active").toBool()) {
+                QTest::qWait(100);
+                return false;
+            }
+            return true;
+        },
+        kStateTimeout));
+
     m_session->visitorArrives(m_visitor);
     m_session->visitorCalls(m_visitor);
     const qint64 messageFrame = m_session->visitorWrites(m_visitor, "Hello! Is anyone there?");
@@ -386,6 +477,128 @@ void tst_ConsoleEndToEnd::visitorCallAndMessageReachTheConsole()
     // The console took the visitor's message: it acknowledged its frame.
     QTRY_VERIFY_WITH_TIMEOUT(m_server->frameAcks().contains(messageFrame), kStateTimeout);
     shoot("04-visitor-call");
+}
+
+void tst_ConsoleEndToEnd::callBlinksInItsTabAndACornerNotificationAppears()
+{
+    // The waiting call's tab offers to accept it, with a button that blinks.
+    const QJsonObject tab = waitForRoomTab(m_visitor.nickName);
+    QVERIFY(!tab.isEmpty());
+    const QList<QJsonObject> accept = buttonsIn(tab, "Accept Call");
+    QCOMPARE(accept.size(), 1);
+    QVERIFY(accept.first().value("enabled").toBool());
+    // The button's background alternates between two colours: seen one, the
+    // other and the first again.
+    QStringList phases;
+    const bool blinks = QTest::qWaitFor(
+        [&] {
+            const QJsonObject answer = m_hook.request({{"cmd", "colors"}, {"id", accept.first().value("id")}});
+            const QString color = answer.value("commonest").toString();
+            if (!color.isEmpty() && (phases.isEmpty() || phases.last() != color))
+                phases.append(color);
+            if (phases.size() >= 3)
+                return true;
+            QTest::qWait(50);
+            return false;
+        },
+        kStateTimeout);
+    QVERIFY2(blinks, qPrintable("the accept button's colours: " + phases.join(' ') + " " + m_hook.lastError()));
+    QCOMPARE(phases.at(2), phases.at(0));
+    QVERIFY(phases.at(1) != phases.at(0));
+
+    // The call also raised a notification in the screen's corner, naming the
+    // visitor and offering to accept or deny.
+    const QJsonObject notification = waitForNode(isCallNotification, "the call's corner notification");
+    QVERIFY(!notification.isEmpty());
+    QVERIFY2(AutomationClient::allText(notification).contains("Visitor " + m_visitor.nickName + " is calling..."),
+             qPrintable(AutomationClient::allText(notification)));
+    QCOMPARE(buttonsIn(notification, "Accept").size(), 1);
+    QCOMPARE(buttonsIn(notification, "Deny").size(), 1);
+    QVERIFY(m_hook.log().contains("shown corner_notifications_impl::NotificationWidget \"Incoming Call\""));
+    shoot("04c-call-blinking-with-notification");
+}
+
+void tst_ConsoleEndToEnd::operatorAcceptsTheCallWithTheTabsButton()
+{
+    // The operator leaves the other program for the console.
+    m_otherProgram.reset();
+    const QList<QJsonObject> accept = buttonsIn(waitForRoomTab(m_visitor.nickName), "Accept Call");
+    QCOMPARE(accept.size(), 1);
+    QVERIFY(m_hook.act("click", accept.first()));
+
+    // The stand-in received the acceptance of this room's call.
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->hasCommand("ACCEPTVISCALL"), kStateTimeout);
+    const QStringList acceptances = m_session->commands().filter(QRegularExpression("^ACCEPTVISCALL\\("));
+    QCOMPARE(acceptances.size(), 1);
+    QCOMPARE(acceptances.first().section('(', 1).chopped(1).section(',', 0, 0), QString::number(m_visitor.roomId));
+
+    // The server made the room a regular chat: the tab's button goes, and so
+    // does the call's notification.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QJsonArray tree = m_hook.tree();
+            const QList<QJsonObject> tabs = AutomationClient::findAll(tree, [&](const QJsonObject &node) {
+                return isClass(node, "room_tab_pane_impl::RoomTab")
+                       && AutomationClient::allText(node).contains(m_visitor.nickName);
+            });
+            const bool settled = tabs.size() == 1 && buttonsIn(tabs.first(), "Accept Call").isEmpty()
+                                 && AutomationClient::findAll(tree, isCallNotification).isEmpty();
+            if (!settled)
+                QTest::qWait(100);
+            return settled;
+        },
+        kStateTimeout));
+    // The visitor's first message is in the open room's transcript.
+    QTRY_VERIFY_WITH_TIMEOUT(transcript().contains("Hello! Is anyone there?"), kStateTimeout);
+    shoot("04d-call-accepted");
+}
+
+void tst_ConsoleEndToEnd::operatorAnswersWithEnterAndTheVisitorReplies()
+{
+    const QString answer = QStringLiteral("Hello Anna, how can I help you?");
+    const QString reply = QStringLiteral("Fine, thanks! What does the blue one cost?");
+    // The input pane's editor of the open room.
+    auto isEditor = [](const QJsonObject &node) {
+        return isClass(node, "TextMessageEditor")
+               && !AutomationClient::findAll({node}, [](const QJsonObject &child) {
+                       return isClass(child, "QTextEdit");
+                   }).isEmpty();
+    };
+    const QJsonObject editor = waitForNode(isEditor, "the input pane's editor");
+    QVERIFY(!editor.isEmpty());
+    const QJsonObject field =
+        AutomationClient::findAll({editor}, [](const QJsonObject &node) { return isClass(node, "QTextEdit"); }).first();
+    QVERIFY(m_hook.act("type", field, {{"text", answer}}));
+    auto editorHolds = [&](const QString &text) {
+        const auto holds = [&](const QJsonObject &node) {
+            return node.value("id") == field.value("id") && node.value("text") == text;
+        };
+        return !waitForNode(holds, "\"" + text + "\" in the editor").isEmpty();
+    };
+    QVERIFY(editorHolds(answer));
+    shoot("04e-answer-typed");
+    QVERIFY(m_hook.act("key", field, {{"key", "Return"}}));
+
+    // The stand-in received the answer for the room; the editor is empty again.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_session->commands().filter(QRegularExpression("^MESSAGE\\(")).isEmpty(),
+                             kStateTimeout);
+    const QStringList messages = m_session->commands().filter(QRegularExpression("^MESSAGE\\("));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith("MESSAGE(" + QString::number(m_visitor.roomId) + ",")
+                 && messages.first().endsWith("," + answer + ")"),
+             qPrintable(messages.first()));
+    QVERIFY(editorHolds(QString()));
+
+    // The answer, as the server echoed it, and then the visitor's reply show in the transcript.
+    QTRY_VERIFY_WITH_TIMEOUT(transcript().contains(answer), kStateTimeout);
+    const qint64 replyFrame = m_session->visitorWrites(m_visitor, reply);
+    QTRY_VERIFY_WITH_TIMEOUT(transcript().contains(reply), kStateTimeout);
+    const QStringList shown = transcript();
+    QVERIFY2(shown.indexOf("Hello! Is anyone there?") < shown.indexOf(answer)
+                 && shown.indexOf(answer) < shown.indexOf(reply),
+             qPrintable(shown.join(" | ")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->frameAcks().contains(replyFrame), kStateTimeout);
+    shoot("04f-visitor-replied");
 }
 
 void tst_ConsoleEndToEnd::presenceFollowsTheOperatorsChoice()
@@ -502,5 +715,5 @@ void tst_ConsoleEndToEnd::closingTheWindowEndsTheProgram()
     QCOMPARE(m_console->exitCode(), 0);
 }
 
-OC_TEST_GUILESS_MAIN(tst_ConsoleEndToEnd)
+OC_TEST_GUI_MAIN(tst_ConsoleEndToEnd)
 #include "tst_ConsoleEndToEnd.moc"

@@ -10,5 +10,8 @@ namespace benchmark_output {
 void print(const QString& line);
 // The system's load averages over 1, 5 and 15 minutes, or "unknown".
 QString loadAverage();
+// The calling thread's processor time in nanoseconds: on a loaded machine
+// the wall time also counts the time other processes had the core.
+qint64 threadCpuNs();
 
 } // namespace benchmark_output

@@ -4,7 +4,8 @@
 // - a new pane shown at its bottom, and the longest stall of the GUI thread
 //   until every message's height is known;
 // - a new message at the end; an update and a deletion in the middle;
-// - a width change; a page of scrolling;
+// - a width change; a page of scrolling, after an idle turn of the event
+//   loop (as between two key presses) and back to back;
 // - Select All then Copy, and "Copy chat text";
 // - the heap the pane holds beyond the model's, per message.
 //
@@ -36,10 +37,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <ctime>
 #include <malloc.h>
 
 using benchmark_output::print;
+using benchmark_output::threadCpuNs;
 using namespace text_message_pane_impl;
 
 namespace message_pane_benchmark_cpp {
@@ -81,15 +82,6 @@ StallWatchingApplication* app()
 QString ms(qint64 ns)
 {
     return QString::number(double(ns) / 1e6, 'f', 2) + QStringLiteral(" ms");
-}
-
-// The GUI thread's processor time: on a loaded machine the wall time also
-// counts the time other processes had the core.
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 // Wall and processor time of one run.
@@ -150,6 +142,7 @@ struct Figures
     Cost m_deleteNs;
     Cost m_widthNs;
     Cost m_pageNs;
+    Cost m_pageBackToBackNs;
     Cost m_copyAllNs;
     Cost m_chatTextNs;
     double m_bytesPerMessage = 0;
@@ -232,6 +225,10 @@ Figures measure(int count)
         return toPainted(&window, [&] { pane->resize(run % 2 ? 700 : 660, pane->height()); });
     });
     figures.m_pageNs = median([&](int) {
+        QCoreApplication::processEvents();
+        return toPainted(&window, [&] { bar->setValue(bar->value() - bar->pageStep()); });
+    });
+    figures.m_pageBackToBackNs = median([&](int) {
         return toPainted(&window, [&] { bar->setValue(bar->value() - bar->pageStep()); });
     });
     figures.m_copyAllNs = median([&](int) {
@@ -269,8 +266,8 @@ int main(int argc, char** argv)
                   .arg(ms(f.m_shownNs), ms(f.m_allHeightsNs), ms(f.m_stallNs) + QStringLiteral(" (") + f.m_stallWhere + QLatin1Char(')')));
         print(QStringLiteral("  new message: %1; update in the middle: %2; deletion in the middle: %3")
                   .arg(ms(f.m_newMessageNs), ms(f.m_updateNs), ms(f.m_deleteNs)));
-        print(QStringLiteral("  width change: %1; page of scrolling: %2")
-                  .arg(ms(f.m_widthNs), ms(f.m_pageNs)));
+        print(QStringLiteral("  width change: %1; page of scrolling: %2, back to back %3")
+                  .arg(ms(f.m_widthNs), ms(f.m_pageNs), ms(f.m_pageBackToBackNs)));
         print(QStringLiteral("  Select All then Copy: %1; Copy chat text: %2")
                   .arg(ms(f.m_copyAllNs), ms(f.m_chatTextNs)));
         print(QStringLiteral("  heap of the pane: %1 bytes per message").arg(f.m_bytesPerMessage, 0, 'f', 0));

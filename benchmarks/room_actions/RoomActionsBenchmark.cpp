@@ -1,12 +1,16 @@
 // Cost of the room actions on a busy account: 50 talker rooms, each with its
 // action set and one invite action per operator (as the operator list and
 // the invitation widget make them), at 10, 100 and 1000 operators. Prints
-// the cost of one OperatorPoolUpdatedModelEvent that re-evaluates every
-// invite list and invite action (when nothing changes for the rules, when
-// one operator's verdicts change, and when every operator's verdict and tool
-// tip change; the pool's own work is taken off), the cost per (room,
+// the cost of a change of the operator pool for the room actions (when
+// nothing changes for the rules, when one operator's verdicts change, and
+// when every operator's verdict and tool tip change; the pool's own work is
+// taken off, the model events of the change, a presence line per operator
+// among them, are counted), the cost of the one OperatorPoolUpdatedModelEvent
+// of such a change alone, the same with one room's invite actions followed
+// (as an open invitation list's buttons follow them), the cost per (room,
 // operator) pair, and the GUI-thread time of one clipboard change to a
 // 3840 x 2160 image: the change itself and the three format checks after it.
+// Times are the GUI thread's processor time, the best of several runs.
 //
 // Run on one core, with the program built with optimisation:
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_room_actions
@@ -46,18 +50,21 @@ struct Figures
     double unchangedMs = 0;
     double oneChangedMs = 0;
     double allChangedMs = 0;
+    double allChangedEventMs = 0;
+    double followedAllChangedMs = 0;
+    double followedAllChangedEventMs = 0;
 };
 
-// The best of several runs of step, in milliseconds.
+// The best of several runs of step, in milliseconds of the thread's
+// processor time.
 template <typename Step>
 double bestOf(int runs, Step step)
 {
     double best = 1e9;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 start = benchmark_output::threadCpuNs();
         step(i);
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        best = std::min(best, (benchmark_output::threadCpuNs() - start) / 1e6);
     }
     return best;
 }
@@ -89,6 +96,22 @@ double actionsShareOf(Model* model, Change change)
     return std::max(0.0, whole - poolOnly);
 }
 
+// The cost of the operator-pool event alone, after the change was made in
+// the pool unseen.
+template <typename Change>
+double eventAloneOf(Model* model, Change change)
+{
+    const OperatorPoolUpdatedModelEvent event({}, {}, {});
+    double best = 1e9;
+    for (int run = 0; run < 20; ++run) {
+        model->blockSignals(true);
+        change(run);
+        model->blockSignals(false);
+        best = std::min(best, bestOf(1, [&](int) { emit model->modelEvent(event); }));
+    }
+    return best;
+}
+
 Figures measure(int operators)
 {
     std::unique_ptr<ViewContext> viewContext(fake_action_sets::createViewContext(Config::instance()->profiles().first()));
@@ -96,13 +119,22 @@ Figures measure(int operators)
     model->onStartOperatorConsoleStateLoading(1, 100, QStringLiteral("me"), QString(), false);
     setPresences(model, operators, OperatorPresenceStatus::Online);
     QObject owner;
+    QList<QAction*> firstRoomInvites;
     for (qint64 roomId = 1; roomId <= kRooms; ++roomId) {
         model_fixture::addRoom(model, roomId);
         RoomActions* actions = RoomActions::create(roomId, viewContext.get(), &owner);
-        for (int number = 1; number <= operators; ++number)
-            actions->createInviteOperatorToRoomAction(number, &owner);
+        for (int number = 1; number <= operators; ++number) {
+            QAction* invite = actions->createInviteOperatorToRoomAction(number, &owner);
+            if (roomId == 1)
+                firstRoomInvites.append(invite);
+        }
     }
     const OperatorPoolUpdatedModelEvent event({}, {}, {});
+    // Every operator but the logged-in one goes offline and comes back: each
+    // run changes every verdict and tool tip.
+    const auto allChange = [&](int run) {
+        setPresences(model, operators, run % 2 == 0 ? OperatorPresenceStatus::Offline : OperatorPresenceStatus::Online);
+    };
     Figures figures;
     figures.unchangedMs = bestOf(20, [&](int) { emit model->modelEvent(event); });
     // The last operator goes offline and comes back: each run changes that
@@ -111,11 +143,13 @@ Figures measure(int operators)
         setPresences(model, operators, OperatorPresenceStatus::Online,
                      run % 2 == 0 ? OperatorPresenceStatus::Offline : OperatorPresenceStatus::Online);
     });
-    // Every operator but the logged-in one goes offline and comes back: each
-    // run changes every verdict and tool tip.
-    figures.allChangedMs = actionsShareOf(model, [&](int run) {
-        setPresences(model, operators, run % 2 == 0 ? OperatorPresenceStatus::Offline : OperatorPresenceStatus::Online);
-    });
+    figures.allChangedMs = actionsShareOf(model, allChange);
+    figures.allChangedEventMs = eventAloneOf(model, allChange);
+    QObject follower;
+    for (QAction* invite : std::as_const(firstRoomInvites))
+        QObject::connect(invite, &QAction::changed, &follower, [] {});
+    figures.followedAllChangedMs = actionsShareOf(model, allChange);
+    figures.followedAllChangedEventMs = eventAloneOf(model, allChange);
     return figures;
 }
 
@@ -168,6 +202,12 @@ int run(int argc, char** argv)
                   .arg(f.oneChangedMs, 0, 'f', 3)
                   .arg(f.allChangedMs, 0, 'f', 3)
                   .arg(f.allChangedMs * 1e6 / pairs, 0, 'f', 1));
+        print(QStringLiteral("  every verdict changing: the one operator-pool event alone %1 ms; with room 1's %2 invite "
+                             "actions followed, %3 ms for the change and %4 ms for the event alone")
+                  .arg(f.allChangedEventMs, 0, 'f', 3)
+                  .arg(operators)
+                  .arg(f.followedAllChangedMs, 0, 'f', 3)
+                  .arg(f.followedAllChangedEventMs, 0, 'f', 3));
     }
     const double small = byOperators.value(10).unchangedMs / 10;
     const double large = byOperators.value(1000).unchangedMs / 1000;

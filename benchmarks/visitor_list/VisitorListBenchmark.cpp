@@ -2,7 +2,9 @@
 // and view, with the tool bar and Go to Chat connected, at 1 000, 10 000 and
 // 100 000 visitors:
 // 1. time per visitor event (arrival, page update, departure, departure
-//    while frozen, chat-status change); goal: at 100 000 within 2x of 1 000;
+//    while frozen, chat-status change, and a page update that moves its row
+//    in a list sorted by the current page); goal: at 100 000 within 2x of
+//    1 000;
 // 2. sorting by each column: time / (rows x log2 rows), goal within 2x; a
 //    full reload per visitor, goal within 2x;
 // 3. search marking and clearing per cell, goal within 1.5x, and under 50 ms
@@ -12,10 +14,14 @@
 // 5. the memory the list adds per visitor at 100 000 beyond its cell texts,
 //    goal at most 1 KiB.
 //
-// Run on one core, offscreen:
-//   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_visitor_list
+// Run on one core, offscreen (optionally with the visitor counts to run):
+//   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_visitor_list [count...]
+// On a loaded machine, count instructions instead: each step is a callgrind
+// phase (see CallgrindPhase.h), summed up per unit of its goal by
+//   benchmarks/visitor_list/callgrind_phases.sh [count...]
 
 #include "BenchmarkOutput.h"
+#include "CallgrindPhase.h"
 #include "ViewTestNetwork.h"
 #include "config/Config.h"
 #include "config/VisitorTableConfig.h"
@@ -36,6 +42,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -70,11 +77,26 @@ qint64 residentBytes()
     return file.readAll().split(' ').value(1).toLongLong() * 4096;
 }
 
-double micros(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e3; }
+// Runs one step, as a callgrind phase named "<step> <count> <units>", and
+// gives its time in microseconds per unit.
+template <typename Step>
+double measure(const char* step, int count, double units, Step&& body)
+{
+    QElapsedTimer timer;
+    qint64 nanos = 0;
+    {
+        const CallgrindPhase phase(QByteArray(step) + ' ' + QByteArray::number(count) + ' '
+                                   + QByteArray::number(units, 'f', 0));
+        timer.start();
+        body();
+        nanos = timer.nsecsElapsed();
+    }
+    return nanos / 1e3 / units;
+}
 
 struct Figures
 {
-    double arrival = 0, update = 0, departure = 0, frozenDeparture = 0, chatStatus = 0;
+    double arrival = 0, update = 0, departure = 0, frozenDeparture = 0, chatStatus = 0, movingUpdate = 0;
     double sortPerRowLog = 0, reloadPerVisitor = 0, searchPerCell = 0, clearPerCell = 0, filterPerRow = 0,
            tickPerRow = 0, searchMs = 0, bytesPerVisitor = 0;
 };
@@ -92,6 +114,10 @@ Figures run(int count)
     Model* model = context->model();
     VisitorPool* pool = model->visitorPool();
     pool->setVisitorMonitoringOn();
+    // The test visitors' pages are old: the pool's periodic clean-up would
+    // drop them all in an event loop turn of a slow (instrumented) run.
+    for (QTimer* timer : pool->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        timer->stop();
     for (qint64 id = 1; id <= count; ++id)
         pool->addOrUpdateVisitor(snapshot(id, true, 1 + id % 3));
     model->roomPool()->createOrUpdateRoom(1, RoomRelationType::Talker, QStringLiteral("r"), QStringLiteral("r"),
@@ -113,67 +139,75 @@ Figures run(int count)
     }
     f.bytesPerVisitor = double(after - before - textBytes) / count;
     table->setCurrentVisitor(count / 2);
+    // The header layout kept from an earlier run may sort by another column.
+    table->sortByColumn(VisitorTableColumn::LocationColumn, Qt::DescendingOrder);
 
     const int events = 200;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < events; ++i)
-        pool->addOrUpdateVisitor(snapshot(count + 1 + i, true, 1));
-    f.arrival = micros(timer) / events;
-    timer.restart();
-    for (int i = 0; i < events; ++i)
-        pool->updateVisitorNavigations(1 + i, {WebPage(9, QStringLiteral("https://shop.example/new"), 9000, 9500)});
-    f.update = micros(timer) / events;
-    timer.restart();
-    for (int i = 0; i < events; ++i)
-        pool->addOrUpdateVisitor(snapshot(count + 1 + i, false, 1));
-    f.departure = micros(timer) / events;
+    f.arrival = measure("arrival", count, events, [&] {
+        for (int i = 0; i < events; ++i)
+            pool->addOrUpdateVisitor(snapshot(count + 1 + i, true, 1));
+    });
+    f.update = measure("update", count, events, [&] {
+        for (int i = 0; i < events; ++i)
+            pool->updateVisitorNavigations(1 + i, {WebPage(9, QStringLiteral("https://shop.example/new"), 9000, 9500)});
+    });
+    // Visitors leave from all over the list, not only its end.
+    const auto departing = [count](int i) { return i % 2 == 0 ? qint64(count + 1 + i) : qint64(1 + i * (count / events)); };
+    f.departure = measure("departure", count, events, [&] {
+        for (int i = 0; i < events; ++i)
+            pool->addOrUpdateVisitor(snapshot(departing(i), false, 1));
+    });
     table->freezeUnfreezeVisitorList(true);
-    timer.restart();
-    for (int i = 0; i < events; ++i)
-        pool->addOrUpdateVisitor(snapshot(201 + i, false, 1));
-    f.frozenDeparture = micros(timer) / events;
-    timer.restart();
-    table->freezeUnfreezeVisitorList(false);
-    f.reloadPerVisitor = micros(timer) / tableModel->rowCount();
-    timer.restart();
-    for (int i = 0; i < events; ++i)
-        model->visitorToRoomRelations()->setRelations({{qint64(1000 + i), 1}});
-    f.chatStatus = micros(timer) / events;
+    f.frozenDeparture = measure("frozen-departure", count, events, [&] {
+        for (int i = 0; i < events; ++i)
+            pool->addOrUpdateVisitor(snapshot(2 + i * (count / events), false, 1));
+    });
+    const int frozenRows = tableModel->rowCount();
+    f.reloadPerVisitor = measure("reload", count, frozenRows, [&] { table->freezeUnfreezeVisitorList(false); });
+    f.chatStatus = measure("chat-status", count, events, [&] {
+        for (int i = 0; i < events; ++i)
+            model->visitorToRoomRelations()->setRelations({{qint64(1000 + i), 1}});
+    });
 
     const int rows = tableModel->rowCount();
     double sortTotal = 0;
     for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
-        timer.restart();
-        table->sortByColumn(column, Qt::AscendingOrder);
-        sortTotal += micros(timer);
+        sortTotal += measure(qPrintable(QStringLiteral("sort-%1").arg(column)), count, rows * std::log2(double(rows)),
+                             [&] { table->sortByColumn(column, Qt::AscendingOrder); });
     }
-    f.sortPerRowLog = sortTotal / int(VisitorTableColumn::ColumnsCount) / (rows * std::log2(double(rows)));
+    f.sortPerRowLog = sortTotal / int(VisitorTableColumn::ColumnsCount);
+    // Page updates that move their rows, the list sorted by the current page,
+    // of visitors still on the site (the departures took ids 1 and 2 modulo
+    // the step).
+    table->sortByColumn(VisitorTableColumn::CurrentPageColumn, Qt::AscendingOrder);
+    f.movingUpdate = measure("moving-update", count, events, [&] {
+        for (int i = 0; i < events; ++i)
+            pool->updateVisitorNavigations(
+                3 + i * (count / events),
+                {WebPage(10, QStringLiteral("https://shop.example/%1").arg((i * 7919) % 1000), 9000, 9500)});
+    });
 
     const double cells = double(rows) * int(VisitorTableColumn::ColumnsCount);
-    timer.restart();
-    tableModel->setSearchText(QStringLiteral("host-1000.example.net"));
-    f.searchMs = timer.nsecsElapsed() / 1e6;
-    f.searchPerCell = micros(timer) / cells;
-    timer.restart();
-    tableModel->setSearchText(QString());
-    f.clearPerCell = micros(timer) / cells;
+    f.searchPerCell = measure("search", count, cells,
+                              [&] { tableModel->setSearchText(QStringLiteral("host-1000.example.net")); });
+    f.searchMs = f.searchPerCell * cells / 1e3;
+    f.clearPerCell = measure("clear", count, cells, [&] { tableModel->setSearchText(QString()); });
 
     VisitorTableConfig config = VisitorTableConfig::getFrom(context->profile());
-    timer.restart();
-    config.setShowOnlyVisitorsInChat(true);
-    config.saveTo(context->profile());
-    QApplication::processEvents();
-    config.setShowOnlyVisitorsInChat(false);
-    config.saveTo(context->profile());
-    QApplication::processEvents();
-    f.filterPerRow = micros(timer) / rows / 2;
+    f.filterPerRow = measure("filter", count, rows * 2, [&] {
+        config.setShowOnlyVisitorsInChat(true);
+        config.saveTo(context->profile());
+        QApplication::processEvents();
+        config.setShowOnlyVisitorsInChat(false);
+        config.saveTo(context->profile());
+        QApplication::processEvents();
+    });
 
-    for (int row = 0; row < rows; ++row)
+    // The event loop turns above may have run the pool's clean-up.
+    const int tickRows = tableModel->rowCount();
+    for (int row = 0; row < tickRows; ++row)
         const_cast<VisitorTableModelRowData*>(tableModel->rowData(row))->m_texts[1] = QStringLiteral("x");
-    timer.restart();
-    tableModel->refreshLocalTimes();
-    f.tickPerRow = micros(timer) / rows;
+    f.tickPerRow = measure("tick", count, tickRows, [&] { tableModel->refreshLocalTimes(); });
 
     delete list;
     return f;
@@ -194,14 +228,18 @@ int main(int argc, char** argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
     benchmark_output::print(QStringLiteral("load average: %1").arg(benchmark_output::loadAverage()));
-    QList<int> counts = {1000, 10000, 100000};
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.append(QByteArray(argv[i]).toInt());
+    if (counts.isEmpty())
+        counts = {1000, 10000, 100000};
     QList<Figures> figures;
     for (int count : counts) {
         figures.append(run(count));
         const Figures& f = figures.last();
         benchmark_output::print(
             QStringLiteral("%1 visitors: arrival %2 us, page update %3 us, departure %4 us, frozen departure %5 us, "
-                           "chat status %6 us; sort %7 us/(row*log2 rows), reload %8 us/visitor; search %9 us/cell "
+                           "chat status %6 us, moving page update %15 us; sort %7 us/(row*log2 rows), reload %8 us/visitor; search %9 us/cell "
                            "(%10 ms), clear %11 us/cell; filter %12 us/row, tick %13 us/row; %14 bytes/visitor")
                 .arg(counts.at(figures.size() - 1))
                 .arg(f.arrival, 0, 'f', 1)
@@ -216,7 +254,8 @@ int main(int argc, char** argv)
                 .arg(f.clearPerCell, 0, 'f', 4)
                 .arg(f.filterPerRow, 0, 'f', 3)
                 .arg(f.tickPerRow, 0, 'f', 3)
-                .arg(f.bytesPerVisitor, 0, 'f', 0));
+                .arg(f.bytesPerVisitor, 0, 'f', 0)
+                .arg(f.movingUpdate, 0, 'f', 1));
     }
     return 0;
 }

@@ -15,7 +15,11 @@
 #include "operator_invitation_widget/OperatorInvitationWidget.h"
 #include "operator_invitation_widget/impl/OperatorInvitationList.h"
 #include "operator_invitation_widget/impl/OperatorInvitationWidgetImpl.h"
+#include "options_dialog/impl/OperatorConsoleOptionsWidget.h"
+#include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
+#include "options_gui_kit/impl/OptionsPageView.h"
+#include "options_gui_kit/impl/OptionsWidgetImpl.h"
 #include "palette_settings/PaletteConfig.h"
 #include "system_theme_watcher/SystemThemeWatcher.h"
 #include "tool_widget/ToolWidget.h"
@@ -279,6 +283,23 @@ private slots:
         QVERIFY(Config::instance()->deleteProfile(QStringLiteral("second")));
         QVERIFY(secondWindow.isNull());
         QVERIFY(!m_window.isNull());
+    }
+
+    void aPageAskedForByNameOpensInTheOptionsToolWindow()
+    {
+        // As the intro page's proxy link asks for it.
+        m_window = openWindow();
+        defaultProfile()->showOptionsWidget(QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
+        const QList<ToolWidget*> found = toolWidgets();
+        QCOMPARE(found.size(), 1);
+        auto* options = found.first()->findChild<options_dialog_impl::OperatorConsoleOptionsWidget*>();
+        QVERIFY(options != nullptr);
+        QCOMPARE(options->impl()->pageView()->currentOptionsPage()->name(),
+                 QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
+
+        // Asked again for another page: the open one is raised, not doubled.
+        defaultProfile()->showOptionsWidget(QString());
+        QCOMPARE(toolWidgets().size(), 1);
     }
 };
 

@@ -7,6 +7,9 @@
 #include "TemporarySettingsStore.h"
 
 #include "config/GeneralConfig.h"
+#include "options_dialog/impl/NetworkProxyOptionsPage.h"
+#include "options_dialog/impl/SystemNetworkProxySettingsWatcher.h"
+#include "options_gui_kit/OptionsWidget.h"
 #include "palette_settings/PaletteConfig.h"
 
 #include <QApplication>
@@ -35,6 +38,19 @@ private:
         return false;
     }
 
+    // The look asked for, and a window that neither logs in nor hides.
+    static void prepareProfile(bool dark)
+    {
+        PaletteConfig palette = PaletteConfig::getFrom(defaultProfile());
+        palette.setDarkMode(dark);
+        palette.saveTo(defaultProfile());
+        GeneralConfig general = GeneralConfig::getFrom(defaultProfile());
+        general.setAutologin(false);
+        general.setHideInSysTray(false);
+        general.saveTo(defaultProfile());
+        QTest::qWait(0); // the settings' update notices
+    }
+
 private slots:
     void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
 
@@ -52,14 +68,7 @@ private slots:
     {
         QFETCH(bool, dark);
         QFETCH(bool, withRoom);
-        PaletteConfig palette = PaletteConfig::getFrom(defaultProfile());
-        palette.setDarkMode(dark);
-        palette.saveTo(defaultProfile());
-        GeneralConfig general = GeneralConfig::getFrom(defaultProfile());
-        general.setAutologin(false);
-        general.setHideInSysTray(false);
-        general.saveTo(defaultProfile());
-        QTest::qWait(0); // the settings' update notices
+        prepareProfile(dark);
 
         ViewContext* context = createViewContext();
         QPointer<MainWindow> window = MainWindow::create(context);
@@ -76,6 +85,39 @@ private slots:
         const QString path = Screenshots::pngPath(QStringLiteral("main_window_") + QTest::currentDataTag());
         if (!path.isEmpty())
             QVERIFY(image.save(path));
+        delete window;
+    }
+
+    void mainWindowWithItsOptions_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void mainWindowWithItsOptions()
+    {
+        QFETCH(bool, dark);
+        prepareProfile(dark);
+
+        ViewContext* context = createViewContext();
+        QPointer<MainWindow> window = MainWindow::create(context);
+        context->setParent(window);
+        window->resize(1100, 760);
+        QTRY_VERIFY(introPageShowsAPage(window));
+        defaultProfile()->showOptionsWidget(QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
+        QTRY_VERIFY(window->findChild<OptionsWidget*>() != nullptr);
+        // The system proxy's answer comes from the worker pool.
+        auto* proxyPage = window->findChild<options_dialog_impl::NetworkProxyOptionsPage*>();
+        QVERIFY(proxyPage != nullptr);
+        QTRY_VERIFY(proxyPage->watcher()->hasAnswer());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QImage image = window->grab().toImage();
+        const QString path =
+            Screenshots::pngPath(QStringLiteral("main_window_options_") + (dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        QVERIFY(image.save(path));
         delete window;
     }
 };

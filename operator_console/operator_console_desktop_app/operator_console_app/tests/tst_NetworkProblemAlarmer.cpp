@@ -3,16 +3,18 @@
 
 #include "view_context/ViewContext.h"
 
+#include "ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "SteerableNetwork.h"
 #include "TemporarySettingsStore.h"
+#include "audio/FakeAudioBackend.h"
 
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
 #include "config/LoginConfig.h"
 #include "network_events/NetworkNeeds.h"
-#include "sounds/NotificationSoundPlayer.h"
+#include "notification_sounds/NotificationSoundPlayer.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -96,6 +98,10 @@ private:
     TemporarySettingsStore m_store;
     QList<TestWindow*> m_windows;
     std::unique_ptr<NetworkProblemAlarmer> m_alarmer;
+    std::unique_ptr<MessageCapture> m_capture;
+    // The alarms really play, on a sound system of the test's own; it waits
+    // for the last of them when the test ends.
+    FakeAudioBackend m_audio;
 
     TestWindow* openWindow(const QString& companyLogin)
     {
@@ -119,9 +125,17 @@ private:
 
     QTimer* alarmTimer() const { return m_alarmer->findChild<QTimer*>("alarmPlayerTimer"); }
 
-    NotificationSoundPlayer* firstPlayer() const
+    // The sound files the player of the first window was asked to play since
+    // the test began, as it logs them.
+    QStringList firstWindowSounds() const
     {
-        return NotificationSoundPlayer::instance(m_windows.first()->viewContext->profile());
+        const QString profile = QString("for profile \"%1\"").arg(m_windows.first()->viewContext->profile()->profileName());
+        QStringList sounds;
+        for (const QString& text : m_capture->texts()) {
+            if (text.startsWith("Playing ") && text.endsWith(profile))
+                sounds.append(text.section('"', 1, 1).section('/', -1));
+        }
+        return sounds;
     }
 
     // Logged in with a streaming channel: no problem.
@@ -132,8 +146,14 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+    }
+
     void init()
     {
+        m_capture = std::make_unique<MessageCapture>();
         m_alarmer = std::make_unique<NetworkProblemAlarmer>(
             [this]() {
                 QList<NetworkProblemAlarmer::Window> windows;
@@ -149,6 +169,7 @@ private slots:
         qDeleteAll(m_windows);
         m_windows.clear();
         m_alarmer.reset();
+        m_capture.reset();
         Config* config = Config::instance();
         while (config->profiles().size() > 1)
             config->deleteProfile(config->profiles().last()->profileName());
@@ -173,11 +194,11 @@ private slots:
         QVERIFY(alarmTimer()->isActive());
         QCOMPARE(alarmTimer()->interval(), 1000);
 
-        const int played = firstPlayer()->playCount();
+        const int played = int(firstWindowSounds().size());
         fire(alarmTimer());
         fire(alarmTimer());
-        QCOMPARE(firstPlayer()->playCount(), played + 2);
-        QVERIFY(firstPlayer()->lastSoundFilePath().endsWith("/not-online-alarm.wav"));
+        QCOMPARE(firstWindowSounds().size(), played + 2);
+        QCOMPARE(firstWindowSounds().last(), QString("not-online-alarm.wav"));
     }
 
     void aPollingChannelRingsTheUnstableChannelAlarm()
@@ -189,7 +210,7 @@ private slots:
         fire(window->delayTimer());
         QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::UnstableChannel));
         fire(alarmTimer());
-        QVERIFY(firstPlayer()->lastSoundFilePath().endsWith("/unstable-channel-alarm.wav"));
+        QCOMPARE(firstWindowSounds().last(), QString("unstable-channel-alarm.wav"));
     }
 
     void aShorterDelayBringsTheConfirmationForwardAndALongerOneWaits()
@@ -225,10 +246,10 @@ private slots:
         QVERIFY(alarmTimer()->isActive());
         window->network()->setNetworkState(NetworkState::SteadyOffline);
         QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NoProblem));
-        const int played = firstPlayer()->playCount();
+        const int played = int(firstWindowSounds().size());
         fire(alarmTimer());
         QVERIFY(!alarmTimer()->isActive());
-        QCOMPARE(firstPlayer()->playCount(), played);
+        QCOMPARE(firstWindowSounds().size(), played);
     }
 
     void theWorstProblemRingsThroughTheFirstWindow()
@@ -244,11 +265,10 @@ private slots:
         fire(offline->delayTimer());
         QCOMPARE(m_alarmer->worstNetworkProblem(), NetworkProblemType(NetworkProblemType::NotOnline));
 
-        NotificationSoundPlayer* player = NotificationSoundPlayer::instance(first->viewContext->profile());
-        const int played = player->playCount();
+        const int played = int(firstWindowSounds().size());
         fire(alarmTimer());
-        QCOMPARE(player->playCount(), played + 1);
-        QVERIFY(player->lastSoundFilePath().endsWith("/not-online-alarm.wav"));
+        QCOMPARE(firstWindowSounds().size(), played + 1);
+        QCOMPARE(firstWindowSounds().last(), QString("not-online-alarm.wav"));
 
         // The window with the problem goes: the alarm stops at the next tick.
         closeWindow(offline);

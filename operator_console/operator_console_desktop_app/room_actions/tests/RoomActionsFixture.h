@@ -173,4 +173,11 @@ inline void click(QWidget* button)
     static_cast<QAbstractButton*>(button)->click();
 }
 
+// Follows the action as a button that mirrors it does: through its changed
+// signal, for as long as the follower lives.
+inline void follow(QAction* action, QObject* follower)
+{
+    QObject::connect(action, &QAction::changed, follower, [] {});
+}
+
 } // namespace room_actions_test

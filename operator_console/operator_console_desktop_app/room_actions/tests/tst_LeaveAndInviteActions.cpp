@@ -10,9 +10,11 @@
 #include "config/RoomTabPaneConfig.h"
 #include "model_entities/Operator.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 using namespace room_actions_test;
 using room_actions_impl::LeaveRoomAction;
@@ -202,7 +204,8 @@ private slots:
         }
     }
 
-    // Every invite action follows events of any room and of the operators.
+    // Every followed invite action (one shown in a menu, one mirrored by a
+    // button) follows events of any room and of the operators.
     void inviteActionsFollowTheModel()
     {
         RoomActionsWindow w;
@@ -211,6 +214,9 @@ private slots:
         QObject owner;
         QAction* invite = w.actions(3)->createInviteOperatorToRoomAction(2, &owner);
         QAction* twin = w.actions(3)->createInviteOperatorToRoomAction(2, &owner);
+        QMenu menu;
+        menu.addAction(invite);
+        follow(twin, &owner);
         QAction* list = w.actions(3)->showOperatorsInvitationListAction();
         QVERIFY(invite->isEnabled() && list->isEnabled());
         RoomActionsWindow::setTalkers(room, TalkerDetails(), {101});
@@ -227,6 +233,76 @@ private slots:
         QVERIFY(invite->isEnabled() && list->isEnabled());
     }
 
+    // An action that nothing follows is left alone by the model's events;
+    // whatever starts to follow it finds it current: after its operator
+    // went offline, and after its room went and came back (the room's
+    // destruction turned it off).
+    void unfollowedInviteActionsCatchUp_data()
+    {
+        QTest::addColumn<QString>("follower");
+        QTest::newRow("button") << "button";
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("tool button") << "tool button";
+    }
+
+    void unfollowedInviteActionsCatchUp()
+    {
+        QFETCH(QString, follower);
+        RoomActionsWindow w;
+        model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});
+        w.addRoom(3);
+        QObject owner;
+        QAction* offline = w.actions(3)->createInviteOperatorToRoomAction(2, &owner);
+        QAction* recreated = w.actions(3)->createInviteOperatorToRoomAction(2, &owner);
+        QVERIFY(offline->isEnabled() && recreated->isEnabled());
+        w.model()->roomPool()->deleteRoom(3);
+        QVERIFY(!recreated->isEnabled());
+        w.addRoom(3);
+        model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Offline});
+        model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});
+        model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Offline});
+
+        QMenu menu;
+        QToolButton toolButton;
+        const auto startFollowing = [&](QAction* action) {
+            if (follower == QLatin1String("button"))
+                follow(action, &owner);
+            else if (follower == QLatin1String("menu"))
+                menu.addAction(action);
+            else
+                toolButton.setDefaultAction(action);
+        };
+        startFollowing(offline);
+        QVERIFY(!offline->isEnabled());
+        QCOMPARE(offline->toolTip(), QStringLiteral("Cannot invite operator op2 to current room because op2 is Offline"));
+        model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});
+        QVERIFY(offline->isEnabled());
+        startFollowing(recreated);
+        QVERIFY(recreated->isEnabled());
+        QCOMPARE(recreated->toolTip(), QStringLiteral("Invite operator op2 to current room"));
+        if (follower == QLatin1String("tool button"))
+            QCOMPARE(toolButton.isEnabled(), true);
+    }
+
+    // A trigger acts on the rule's answer now, not on what an action that
+    // nothing followed still shows; from then on the action is kept current.
+    void triggeringAnUnfollowedInviteActionAsksTheRule()
+    {
+        RoomActionsWindow w;
+        model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});
+        w.addRoom(3);
+        QObject owner;
+        QAction* invite = w.actions(3)->createInviteOperatorToRoomAction(2, &owner);
+        model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Offline});
+        invite->trigger();
+        QCOMPARE(w.takeCommands(), QStringList());
+        QVERIFY(!invite->isEnabled());
+        model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});
+        invite->trigger();
+        const Operator* op = w.model()->operatorPool()->operatorByOperatorNumber(2);
+        QCOMPARE(w.takeCommands(), QStringList{QStringLiteral("INVOP(%1,3)").arg(op->operatorSessionId())});
+    }
+
     // A view may drop or make invite actions while they are being refreshed.
     void actionsComeAndGoDuringARefresh()
     {
@@ -238,8 +314,10 @@ private slots:
         QAction* first = w.actions(3)->createInviteOperatorToRoomAction(2, &owner);
         QPointer<QAction> dropped = w.actions(4)->createInviteOperatorToRoomAction(2, &owner);
         QList<QAction*> spares;
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < 20; ++i) {
             spares << w.actions(4)->createInviteOperatorToRoomAction(2, &owner);
+            follow(spares.last(), &owner);
+        }
         QAction* made = nullptr;
         connect(first, &QAction::changed, this, [&] {
             delete dropped.data();
@@ -249,6 +327,7 @@ private slots:
         model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Offline});
         QVERIFY(dropped.isNull());
         QVERIFY(made != nullptr);
+        follow(made, &owner);
         QVERIFY(!first->isEnabled() && !made->isEnabled());
         for (QAction* spare : spares)
             QVERIFY(!spare->isEnabled());

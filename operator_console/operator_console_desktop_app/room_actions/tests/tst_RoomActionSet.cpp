@@ -217,6 +217,7 @@ private slots:
         QPointer<RoomActions> set = w.actions(3);
         QObject owner;
         QAction* invite = set->createInviteOperatorToRoomAction(2, &owner);
+        follow(invite, &owner);
         QAction* leave = set->leaveRoomAction();
         QVERIFY(invite->isEnabled() && leave->isEnabled());
         bool leaveEnabledAtDestruction = true;

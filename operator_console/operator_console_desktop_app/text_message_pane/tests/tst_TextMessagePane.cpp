@@ -56,6 +56,7 @@ private slots:
     void layoutSwitchRecreatesWidgetsOtherChangesDoNot();
     void eventsOfOtherRoomsChangeNothing();
     void onlyMessagesNearTheViewportHaveWidgets();
+    void reboundWidgetsShowTheirOwnMessages();
     void stickToBottom();
     void rightToLeftViewportMargins();
     void typingTexts_data();
@@ -198,6 +199,52 @@ void TestTextMessagePane::onlyMessagesNearTheViewportHaveWidgets()
     QCOMPARE(first->geometry(), list->recordGeometry(0));
     QVERIFY(!list->textMessageWidgetByTextMessageId(300));
     QVERIFY(list->textMessageWidgets().size() < 40);
+}
+
+// Scrolling a page at a time binds the widgets of messages that scroll out
+// to messages that scroll in, long and short, grouped and not, with and
+// without an idle turn between the steps: each widget then shows its own
+// message's text and nickname line, wrapped within the list, at its
+// record's place; after an idle turn the page above the viewport has its
+// widgets already.
+void TestTextMessagePane::reboundWidgetsShowTheirOwnMessages()
+{
+    PaneScene scene;
+    const QString longText = QStringLiteral("A long message that wraps over several lines of the bubble, ").repeated(4);
+    for (int i = 1; i <= 120; ++i) {
+        const qint64 author = 500 + (i / 3) % 2;
+        const QString text = i % 5 == 0 ? longText + QString::number(i) : QStringLiteral("Short %1").arg(i);
+        scene.add(i, TextMessageType::Visitor, author, QStringLiteral("Visitor %1").arg(author), text,
+                  localMillis(14, 0) + i * 10000);
+    }
+    TextMessagePaneImpl* pane = scene.showPane();
+    TextMessageWidgets* list = PaneScene::list(pane);
+    QTRY_VERIFY(list->allHeightsKnown());
+    QScrollBar* bar = PaneScene::bar(pane);
+    int steps = 0;
+    while (bar->value() > 0) {
+        const bool idle = steps++ % 2 == 0;
+        if (idle) {
+            QCoreApplication::processEvents();
+            const int above = list->records().indexAtY(-list->y() - list->contentsMargins().top()) - 1;
+            if (above >= 0)
+                QVERIFY(list->widgetOf(above) != nullptr);
+        }
+        bar->setValue(bar->value() - bar->pageStep());
+        for (TextMessageWidget* widget : list->textMessageWidgets()) {
+            const int index = list->records().indexOf(widget->data().m_textMessageId);
+            const TextMessageRecords::Record& record = list->records().at(index);
+            const qint64 id = record.m_data.m_textMessageId;
+            QCOMPARE(widget->geometry(), list->recordGeometry(index));
+            QCOMPARE(widget->messageText(),
+                     id % 5 == 0 ? longText + QString::number(id) : QStringLiteral("Short %1").arg(id));
+            QVERIFY(widget->contentWidget()->sizeHint().width() < widget->width());
+            QCOMPARE(widget->nickNameWidget()->isVisibleTo(widget), record.m_nickNameVisible);
+            if (record.m_nickNameVisible)
+                QCOMPARE(widget->nickNameWidget()->text(), record.m_data.nickNameAndTimeText());
+        }
+    }
+    QVERIFY(steps > 4);
 }
 
 void TestTextMessagePane::stickToBottom()

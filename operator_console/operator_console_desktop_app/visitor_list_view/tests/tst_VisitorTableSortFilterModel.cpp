@@ -5,7 +5,9 @@
 
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
+#include "model_events/VisitorModelEvents.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -37,10 +39,30 @@ private:
     QList<qint64> order(int column, Qt::SortOrder sortOrder = Qt::AscendingOrder)
     {
         m_proxy->sort(column, sortOrder);
+        return shown();
+    }
+
+    // The rows as shown, without sorting them again.
+    QList<qint64> shown() const
+    {
         QList<qint64> ids;
         for (int row = 0; row < m_proxy->rowCount(); ++row)
-            ids.append(m_proxy->visitorAt(m_proxy->mapToSource(m_proxy->index(row, 0)))->visitorId());
+            ids.append(idOf(m_proxy->index(row, 0)));
         return ids;
+    }
+
+    qint64 idOf(const QModelIndex& index) const
+    {
+        return m_proxy->visitorAt(m_proxy->mapToSource(index))->visitorId();
+    }
+
+    VisitorTableModel* tableModel() const { return static_cast<VisitorTableModel*>(m_proxy->sourceModel()); }
+
+    void addVisitorWithHost(qint64 id, const QString& host)
+    {
+        VisitorData data = visitor(id);
+        data.hostName = host;
+        addVisitor(m_context.get(), data);
     }
 
 private slots:
@@ -96,8 +118,102 @@ private slots:
         QCOMPARE(order(VisitorTableColumn::ChatStatusColumn), QList<qint64>({2, 3, 1}));
         changeConfig([](VisitorTableConfig* config) { config->setShowOnlyVisitorsInChat(true); });
         QCOMPARE(order(VisitorTableColumn::ChatStatusColumn), QList<qint64>({3, 1}));
+        // Rows come and go with their chat while the filter is on, in place.
+        setRelations(m_context.get(), {{1, 11}, {3, 99}, {2, 98}});
+        QCOMPARE(shown(), QList<qint64>({2, 3, 1}));
+        setRelations(m_context.get(), {{1, 11}, {2, 98}});
+        QCOMPARE(shown(), QList<qint64>({2, 1}));
         changeConfig([](VisitorTableConfig* config) { config->setShowOnlyVisitorsInChat(false); });
         QCOMPARE(m_proxy->rowCount(), 3);
+    }
+
+    void rowsArriveLeaveAndMoveInPlace()
+    {
+        addVisitorWithHost(1, "m");
+        addVisitorWithHost(2, "c");
+        addVisitorWithHost(3, "x");
+        build();
+        QCOMPARE(order(VisitorTableColumn::HostColumn), QList<qint64>({2, 1, 3}));
+        const QPersistentModelIndex kept = m_proxy->index(1, VisitorTableColumn::HostColumn);
+
+        // An equal row goes after the rows that came before it.
+        addVisitorWithHost(4, "m");
+        addVisitorWithHost(5, "a");
+        QCOMPARE(shown(), QList<qint64>({5, 2, 1, 4, 3}));
+        QCOMPARE(idOf(kept), 1);
+
+        // A changed row moves; the row it was and the persistent one follow.
+        addVisitorWithHost(2, "z");
+        QCOMPARE(shown(), QList<qint64>({5, 1, 4, 3, 2}));
+        QCOMPARE(kept.row(), 1);
+        QCOMPARE(idOf(kept), 1);
+        VisitorData leaving = visitor(3);
+        leaving.onSite = false;
+        addVisitor(m_context.get(), leaving);
+        QCOMPARE(shown(), QList<qint64>({5, 1, 4, 2}));
+
+        m_proxy->sort(VisitorTableColumn::HostColumn, Qt::DescendingOrder);
+        addVisitorWithHost(6, "m");
+        QCOMPARE(shown(), QList<qint64>({2, 1, 4, 6, 5}));
+        QCOMPARE(idOf(kept), 1);
+        QCOMPARE(m_proxy->index(3, VisitorTableColumn::HostColumn).data().toString(), QStringLiteral("m"));
+    }
+
+    // Rows that come or go together are announced in runs of neighbours;
+    // the order is the one a fresh sort gives, persistent indexes stay on
+    // their rows.
+    void rowsComeAndGoInRuns()
+    {
+        // Odd visitors sort before even ones.
+        const int count = 60;
+        for (int id = 1; id <= count; ++id)
+            addVisitorWithHost(id, QStringLiteral("h%1").arg(id % 2 == 1 ? id : 100 + id, 3, 10, QLatin1Char('0')));
+        build();
+        m_proxy->sort(VisitorTableColumn::HostColumn, Qt::AscendingOrder);
+        const auto rowOfVisitor = [this](qint64 id) {
+            return m_proxy->mapFromSource(tableModel()->index(tableModel()->rowByVisitorId(id), 0));
+        };
+        const QPersistentModelIndex kept = rowOfVisitor(45);
+        const QPersistentModelIndex gone = rowOfVisitor(8);
+        QSignalSpy removed(m_proxy, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(m_proxy, &QAbstractItemModel::rowsInserted);
+        const auto ranges = [](const QSignalSpy& spy) {
+            QList<QPair<int, int>> result;
+            for (const QList<QVariant>& signal : spy)
+                result.append({signal.at(1).toInt(), signal.at(2).toInt()});
+            return result;
+        };
+
+        // Visitors 1 to 30 leave: rows 0 to 14 and 30 to 44.
+        tableModel()->removeRows(0, 30);
+        QCOMPARE(ranges(removed), (QList<QPair<int, int>>{{30, 44}, {0, 14}}));
+        QCOMPARE(m_proxy->rowCount(), 30);
+        QVERIFY(!gone.isValid());
+        QCOMPARE(idOf(kept), 45);
+        const QList<qint64> afterRemoval = shown();
+        QCOMPARE(order(VisitorTableColumn::HostColumn), afterRemoval);
+
+        QList<qint64> ids;
+        for (qint64 id = 1; id <= 30; ++id)
+            ids.append(id);
+        m_context->model()->emitModelEvent(VisitorPoolUpdatedModelEvent(ids, {}, {}));
+        QCOMPARE(ranges(inserted), (QList<QPair<int, int>>{{0, 14}, {30, 44}}));
+        QCOMPARE(m_proxy->rowCount(), count);
+        QCOMPARE(idOf(kept), 45);
+        QCOMPARE(kept.row(), 22);
+        const QList<qint64> afterArrival = shown();
+        QCOMPARE(order(VisitorTableColumn::HostColumn), afterArrival);
+        QCOMPARE(afterArrival.mid(28, 4), QList<qint64>({57, 59, 2, 4}));
+    }
+
+    void aDeletedTableLeavesNoRows()
+    {
+        addVisitor(m_context.get(), visitor(1));
+        build();
+        QCOMPARE(m_proxy->rowCount(), 1);
+        delete m_proxy->sourceModel();
+        QCOMPARE(m_proxy->rowCount(), 0);
+        QVERIFY(!m_proxy->index(0, 0).isValid());
     }
 
     void locationFallsBackToTheCountryCode()
@@ -114,7 +230,12 @@ private slots:
         QCOMPARE(order(VisitorTableColumn::UserAgentColumn, Qt::DescendingOrder), QList<qint64>({1, 2, 3, 4}));
         // With names shown (Austria, Germany, Switzerland), the empty text first.
         QCOMPARE(order(VisitorTableColumn::LocationColumn), QList<qint64>({3, 2, 1, 4}));
+        // The texts of all rows change at once: the rows take their places
+        // without sorting again, the persistent index follows its row.
+        const QPersistentModelIndex kept = m_proxy->index(3, 0);
         changeConfig([](VisitorTableConfig* config) { config->setShowCountryName(false); });
+        QCOMPARE(shown(), QList<qint64>({3, 2, 4, 1}));
+        QCOMPARE(idOf(kept), 4);
         QCOMPARE(order(VisitorTableColumn::LocationColumn), QList<qint64>({3, 2, 4, 1}));
     }
 };

@@ -215,6 +215,93 @@ private slots:
         QVERIFY(!m_view->currentIndex().isValid());
     }
 
+    // Rows leaving and coming keep the row header in step with the rows,
+    // whether it drops sections at its end or, with a hidden section, takes
+    // Qt's way.
+    void rowsComingAndLeavingKeepTheRowHeaderInStep_data()
+    {
+        QTest::addColumn<bool>("hiddenSection");
+        QTest::newRow("uniform rows") << false;
+        QTest::newRow("a hidden row") << true;
+    }
+
+    void rowsComingAndLeavingKeepTheRowHeaderInStep()
+    {
+        QFETCH(bool, hiddenSection);
+        for (int id = 1; id <= 6; ++id)
+            addVisitor(m_context.get(), visitor(id));
+        build();
+        m_view->sortByColumn(VisitorTableColumn::HitsColumn, Qt::AscendingOrder);
+        QHeaderView* rows = m_view->verticalHeader();
+        if (hiddenSection)
+            rows->hideSection(5);
+        m_view->setCurrentVisitor(5);
+        QSignalSpy counts(rows, &QHeaderView::sectionCountChanged);
+        for (qint64 id : {2, 3, 6}) {
+            VisitorData leaving = visitor(id);
+            leaving.onSite = false;
+            addVisitor(m_context.get(), leaving);
+        }
+        QCOMPARE(counts.size(), 3);
+        QCOMPARE(rows->count(), 3);
+        QCOMPARE(m_view->model()->rowCount(), 3);
+        const int height = rows->defaultSectionSize();
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(rows->sectionSize(row), height);
+            QCOMPARE(rows->sectionPosition(row), row * height);
+        }
+        QCOMPARE(rows->length(), 3 * height);
+        QCOMPARE(m_view->currentVisitor()->visitorId(), 5);
+        QCOMPARE(m_view->currentIndex().row(), 2);
+        QCOMPARE(m_view->visualRect(m_view->currentIndex()).top(), m_view->rowViewportPosition(2));
+        QCOMPARE(m_view->rowAt(2 * height + 1), 2);
+        QCOMPARE(rows->hiddenSectionCount(), 0);
+
+        addVisitor(m_context.get(), visitor(7));
+        addVisitor(m_context.get(), visitor(8));
+        QCOMPARE(counts.size(), 5);
+        QCOMPARE(rows->count(), 5);
+        QCOMPARE(rows->length(), 5 * height);
+        QCOMPARE(m_view->currentVisitor()->visitorId(), 5);
+        QCOMPARE(m_view->visualRect(m_view->currentIndex()).top(), m_view->rowViewportPosition(2));
+    }
+
+    // Rows hidden and shown again by the in-chat filter (one layout change
+    // each) keep the row header in step too.
+    void layoutChangesKeepTheRowHeaderInStep_data()
+    {
+        QTest::addColumn<bool>("hiddenSection");
+        QTest::newRow("uniform rows") << false;
+        QTest::newRow("a hidden row") << true;
+    }
+
+    void layoutChangesKeepTheRowHeaderInStep()
+    {
+        QFETCH(bool, hiddenSection);
+        for (int id = 1; id <= 6; ++id)
+            addVisitor(m_context.get(), visitor(id));
+        addRoom(m_context.get(), 11);
+        setRelations(m_context.get(), {{2, 11}, {5, 11}});
+        build();
+        QHeaderView* rows = m_view->verticalHeader();
+        if (hiddenSection)
+            rows->hideSection(0);
+        m_view->setCurrentVisitor(5);
+        const int height = rows->defaultSectionSize();
+        for (const auto& [inChatOnly, count] : {std::pair(true, 2), std::pair(false, 6)}) {
+            changeConfig([inChatOnly = inChatOnly](VisitorTableConfig* config) {
+                config->setShowOnlyVisitorsInChat(inChatOnly);
+            });
+            QCOMPARE(m_view->model()->rowCount(), count);
+            QCOMPARE(rows->count(), count);
+            QCOMPARE(m_view->currentVisitor()->visitorId(), 5);
+            if (!hiddenSection) {
+                QCOMPARE(rows->length(), count * height);
+                QCOMPARE(rows->sectionPosition(count - 1), (count - 1) * height);
+            }
+        }
+    }
+
     void dragMovesTheCurrentRow()
     {
         for (int id = 1; id <= 3; ++id)

@@ -220,6 +220,8 @@ void TestMCheckBox::textWidget()
     auto* qLabel = new QLabel(QStringLiteral("Plain"));
     box->setTextWidget(qLabel);
     QCOMPARE(qLabel->parent(), box);
+    // Given to a box on screen, it is on screen too.
+    QVERIFY(qLabel->isVisible());
     QCOMPARE(box->text(), QStringLiteral("Plain"));
     box->setText(QStringLiteral("Changed"));
     QCOMPARE(qLabel->text(), QStringLiteral("Changed"));

@@ -7,8 +7,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -22,9 +24,16 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <typeinfo>
 
 namespace automation_hook_cpp {
 
@@ -56,7 +65,43 @@ QString textOf(QWidget *widget)
         return textEdit->toPlainText().left(4000);
     if (auto *statusBar = qobject_cast<QStatusBar *>(widget))
         return statusBar->currentMessage();
+    // A widget that draws a text document of its own (a chat message's body).
+    if (auto *document = widget->findChild<QTextDocument *>(QString(), Qt::FindDirectChildrenOnly))
+        return document->toPlainText().left(4000);
     return QString();
+}
+
+// The object's own C++ class, also where it declares no meta-object of its own.
+QString dynamicTypeName(const QObject *object)
+{
+    const char *mangled = typeid(*object).name();
+    int status = -1;
+    char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const QString name = QString::fromLatin1(status == 0 && demangled ? demangled : mangled);
+    std::free(demangled);
+    return name;
+}
+
+// The colour that covers most of the widget as it is drawn now, as "#rrggbb"
+// (translucent pixels count over black).
+QString commonestColor(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, qsizetype> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[line[x] | 0xff000000u];
+    }
+    QRgb commonest = 0;
+    qsizetype most = 0;
+    for (const auto &[rgb, count] : counts) {
+        if (count > most) {
+            commonest = rgb;
+            most = count;
+        }
+    }
+    return most == 0 ? QString() : QColor(commonest).name();
 }
 
 QJsonArray classChain(const QObject *object)
@@ -224,6 +269,7 @@ QJsonObject AutomationHook::describe(QWidget *widget, bool withChildren)
     QJsonObject node{{"id", idOf(widget)},
                      {"class", QString::fromLatin1(widget->metaObject()->className())},
                      {"inherits", automation_hook_cpp::classChain(widget)},
+                     {"cppClass", automation_hook_cpp::dynamicTypeName(widget)},
                      {"objectName", widget->objectName()},
                      {"visible", widget->isVisible()},
                      {"enabled", widget->isEnabled()},
@@ -312,6 +358,12 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
         return {};
     }
     QObject *object = objectOf(request);
+    if (command == QLatin1String("colors")) {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (!widget)
+            return {{"ok", false}, {"error", "no such widget"}};
+        return {{"commonest", commonestColor(widget)}};
+    }
     if (command == QLatin1String("type")) {
         const QString text = request.value(QLatin1String("text")).toString();
         return later(object, [text](QObject *target) {

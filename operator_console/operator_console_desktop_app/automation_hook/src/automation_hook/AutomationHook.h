@@ -17,7 +17,10 @@ class QWidget;
 // through its own widgets. It listens on the owner-only local socket named by
 // $OC_AUTOMATION_SOCKET and answers one JSON object per line:
 //   {"cmd":"windows"}            top-level widgets
-//   {"cmd":"tree"}               visible top-level widgets with their visible descendants
+//   {"cmd":"tree"}               visible top-level widgets with their visible descendants;
+//                                each node names its meta-object class, the classes it
+//                                inherits and its own C++ class ("cppClass", also for classes
+//                                without a meta-object of their own)
 //   {"cmd":"actions"}            every QAction in the program's object trees
 //   {"cmd":"trayIcons"}          every tray icon: visible, tool tip, icon key
 //   {"cmd":"log"}                windows shown and titles set since the start, and
@@ -27,10 +30,13 @@ class QWidget;
 //   {"cmd":"click","id":..}  {"cmd":"trigger","id":..}  {"cmd":"close","id":..}
 //   {"cmd":"setChecked","id":..,"checked":true}
 //   {"cmd":"screenshot","path":..}     the whole screen as PNG
+//   {"cmd":"colors","id":..}     the colour covering most of a widget as drawn now
+//                                ("commonest": "#rrggbb"), e.g. to follow a blinking button
 // Ids are those of earlier answers. Actions that change the program run on
 // the next turn of the event loop, after the answer, so that a modal dialog
 // they open never holds up the reply. Fields that hide their text (password
-// echo) report none.
+// echo) report none; a widget that draws a text document of its own reports
+// the document's plain text.
 class AutomationHook : public QObject
 {
     Q_OBJECT

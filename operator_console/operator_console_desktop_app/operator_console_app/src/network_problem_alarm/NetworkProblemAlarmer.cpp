@@ -4,7 +4,7 @@
 
 #include "view_context/ViewContext.h"
 
-#include "sounds/NotificationSoundPlayer.h"
+#include "notification_sounds/NotificationSoundPlayer.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -4,7 +4,7 @@
 
 #include "config/CommonConfig.h"
 #include "config/Config.h"
-#include "options/OptionsDialog.h"
+#include "options_dialog/OptionsDialog.h"
 #include "prime/StringUtil.h"
 #include "tool_widget/ToolWidget.h"
 

@@ -1,6 +1,7 @@
 #include "impl/TextMessageContentWidget.h"
 
 #include "impl/ScrollAreaViewportSizeWatcher.h"
+#include "impl/TextDocumentGlyphs.h"
 #include "impl/TextMessageContentWidgetMouseEngine.h"
 #include "impl/TextMessageContentWidgetResourcesWatcher.h"
 #include "impl/TextMessageHtmlUtil.h"
@@ -77,10 +78,16 @@ bool TextMessageContentWidget::isEmptyDocument() const
     return m_document->isEmpty();
 }
 
+// The document is emptied (its pictures kept) before it gets the unwrapped
+// width and the new content, so that neither the old content nor a
+// half-built new one is laid out; it is laid out unwrapped once for its
+// natural width, then at the width granted when one was granted before (a
+// widget bound to another message keeps its size).
 void TextMessageContentWidget::loadContent()
 {
     m_textWidth = -1.0;
-    m_document->setTextWidth(-1);
+    m_document->setPlainText(QString());
+    setDocumentTextWidth(m_document, -1);
     if (m_data.m_contentFormat == TextMessageWidgetData::PlainTextContent)
         m_document->setPlainText(m_data.m_content);
     else
@@ -91,10 +98,14 @@ void TextMessageContentWidget::loadContent()
         cursor.movePosition(QTextCursor::End);
         cursor.insertHtml(TextMessageHtmlUtil::translationBlockHtml(m_data.m_translatedText));
     }
+    keepShapedGlyphs(m_document);
     formatLinks();
     substituteSymbolicEmoticons(m_document);
-    updateLayout();
     m_naturalTextWidth = m_document->size().width() + 1.0;
+    if (m_offeredWidth >= 0)
+        applyOfferedWidth();
+    else
+        updateLayout();
     applySelection();
 }
 
@@ -201,21 +212,34 @@ int TextMessageContentWidget::widestImageWidth() const
 
 void TextMessageContentWidget::setAvailableWidth(qreal width)
 {
-    const int natural = qRound(m_naturalTextWidth) + widestImageWidth();
-    const int offered = qRound(width);
-    if (!qFuzzyCompare(m_textWidth, -1.0) && offered > natural && sizeHint().width() == natural)
+    m_offeredWidth = qRound(width);
+    applyOfferedWidth();
+}
+
+void TextMessageContentWidget::applyOfferedWidth()
+{
+    const qreal textWidth = qMin(qRound(m_naturalTextWidth) + widestImageWidth(), m_offeredWidth);
+    if (m_textWidth == textWidth)
         return;
-    m_textWidth = qMin(natural, offered);
+    m_textWidth = textWidth;
     updateLayout();
 }
 
+// Laid out at the text width, then shrunk to its longest line. Plain text
+// that fits unwrapped has the width of its unwrapped lines (it holds no
+// picture to fit): it is laid out at that width at once.
 void TextMessageContentWidget::updateLayout()
 {
     fitImages();
-    m_document->setTextWidth(m_textWidth);
+    const qreal unwrapped = m_naturalTextWidth - 1.0;
+    if (m_data.m_contentFormat == TextMessageWidgetData::PlainTextContent
+        && (m_textWidth < 0 || m_textWidth >= qRound(m_naturalTextWidth)))
+        setDocumentTextWidth(m_document, unwrapped);
+    else
+        setDocumentTextWidth(m_document, m_textWidth);
     const qreal idealWidth = m_document->idealWidth();
-    if (!qFuzzyCompare(idealWidth, m_textWidth))
-        m_document->setTextWidth(idealWidth);
+    if (!qFuzzyCompare(idealWidth, m_document->textWidth()))
+        setDocumentTextWidth(m_document, idealWidth);
     updateGeometry();
     update();
 }

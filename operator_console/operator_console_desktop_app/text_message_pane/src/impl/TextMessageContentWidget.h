@@ -78,6 +78,7 @@ protected:
 private:
     bool isEmptyDocument() const;
     void loadContent();
+    void applyOfferedWidth();
     void formatLinks();
     void fitImages();
     int widestImageWidth() const;
@@ -94,6 +95,8 @@ private:
     QPointer<TextMessageViewState> m_viewState;
     TextMessageContentWidgetResourcesWatcher* m_resourcesWatcher = nullptr;
     qreal m_textWidth = -1.0;
+    // The width last granted by the message widget; -1 before the first.
+    int m_offeredWidth = -1;
     qreal m_naturalTextWidth = 0.0;
     QList<QAbstractTextDocumentLayout::Selection> m_selections;
 };

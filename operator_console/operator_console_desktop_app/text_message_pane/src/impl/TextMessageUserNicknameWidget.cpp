@@ -1,5 +1,6 @@
 #include "impl/TextMessageUserNicknameWidget.h"
 
+#include "impl/TextDocumentGlyphs.h"
 #include "impl/TextMessageUserNicknameWidgetContextMenu.h"
 
 #include "MPalette.h"
@@ -42,10 +43,13 @@ QString TextMessageUserNicknameWidget::text() const
 
 void TextMessageUserNicknameWidget::loadLine()
 {
-    m_document->setTextWidth(-1);
+    // Emptied first, so that the old line is not laid out again.
+    m_document->setPlainText(QString());
+    setDocumentTextWidth(m_document, -1);
     // Plain text: a nickname is never read as markup.
     m_document->setPlainText(m_data.nickNameAndTimeText());
-    m_document->setTextWidth(m_document->idealWidth());
+    keepShapedGlyphs(m_document);
+    setDocumentTextWidth(m_document, m_document->idealWidth());
     updateGeometry();
 }
 

@@ -41,20 +41,25 @@ void TextMessageWidget::bind(const TextMessageWidgetData& data, TextMessageViewS
     m_data = data;
     m_contentWidget->bind(m_roomId, data, viewState);
     setUpChildren();
-    buildLayout();
+    if (layoutShape() != m_layoutShape)
+        buildLayout();
     update();
 }
 
 // The nickname line for every message but a system message, the edited mark
 // for an edited one; a widget bound to a message without them keeps them
-// hidden for a later message.
+// hidden for a later message. A hidden nickname line (a grouped message)
+// takes the new message's line when it is shown.
 void TextMessageWidget::setUpChildren()
 {
+    m_nickNameStale = false;
     if (!isSystemMessage()) {
-        if (m_nickNameWidget)
+        if (!m_nickNameWidget)
+            m_nickNameWidget = new TextMessageUserNicknameWidget(m_roomId, m_viewContext, m_data, this);
+        else if (m_nickNameVisible)
             m_nickNameWidget->bind(m_roomId, m_data);
         else
-            m_nickNameWidget = new TextMessageUserNicknameWidget(m_roomId, m_viewContext, m_data, this);
+            m_nickNameStale = true;
     }
     if (m_nickNameWidget)
         m_nickNameWidget->setVisible(!isSystemMessage() && m_nickNameVisible);
@@ -69,8 +74,16 @@ void TextMessageWidget::setUpChildren()
     }
 }
 
+// What the layout is made of: it is made again only when that changes.
+int TextMessageWidget::layoutShape() const
+{
+    return int(messageAlignment()) | (isSystemMessage() ? 0x10000 : 0) | (editedTimeWidget() ? 0x20000 : 0)
+        | (nickNameWidget() ? 0x40000 : 0);
+}
+
 void TextMessageWidget::buildLayout()
 {
+    m_layoutShape = layoutShape();
     delete layout();
     const Qt::Alignment alignment = messageAlignment();
     auto* outer = new QVBoxLayout(this);
@@ -108,8 +121,13 @@ TextMessageEditedTimeWidget* TextMessageWidget::editedTimeWidget() const
 void TextMessageWidget::setNickNameVisible(bool visible)
 {
     m_nickNameVisible = visible;
-    if (nickNameWidget())
-        m_nickNameWidget->setVisible(visible);
+    if (!nickNameWidget())
+        return;
+    if (visible && m_nickNameStale) {
+        m_nickNameWidget->bind(m_roomId, m_data);
+        m_nickNameStale = false;
+    }
+    m_nickNameWidget->setVisible(visible);
 }
 
 bool TextMessageWidget::useLeftAlignedChatLayout() const

@@ -77,6 +77,7 @@ private:
     bool isEdited() const { return m_data.m_editedUtcMillis != 0; }
     void setUpChildren();
     void fitContent(int width);
+    int layoutShape() const;
     void buildLayout();
     QColor bubbleColor() const;
     QPainterPath bubblePath(const QRect& rect) const;
@@ -90,6 +91,9 @@ private:
     TextMessageContentWidget* m_contentWidget = nullptr;
     TextMessageEditedTimeWidget* m_editedTimeWidget = nullptr;
     bool m_nickNameVisible = true;
+    // The hidden nickname line still shows an earlier message.
+    bool m_nickNameStale = false;
+    int m_layoutShape = -1;
 };
 
 } // namespace text_message_pane_impl

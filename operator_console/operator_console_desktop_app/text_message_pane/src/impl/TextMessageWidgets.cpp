@@ -48,6 +48,9 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     m_measureTimer.setSingleShot(true);
     m_measureTimer.setInterval(0);
     connect(&m_measureTimer, &QTimer::timeout, this, &TextMessageWidgets::measureSlice);
+    m_marginTimer.setSingleShot(true);
+    m_marginTimer.setInterval(0);
+    connect(&m_marginTimer, &QTimer::timeout, this, &TextMessageWidgets::bindMargin);
     m_selectionEngine = new TextMessageWidgetsSelectionEngine(this);
     updateTextMessageWidgets();
     connect(viewContext->profile(), &Profile::profileUpdated, this, &TextMessageWidgets::onProfileUpdated);
@@ -417,24 +420,35 @@ void TextMessageWidgets::layoutVisibleOnce()
         return;
     }
     const auto [top, bottom] = visibleBand();
-    const int margin = qMax(0, bottom - top) / 2;
+    const int margin = qMax(0, bottom - top);
     const int from = m_records.count() > 0 ? m_records.indexAtY(top - margin - contentsMargins().top()) : 0;
     int to = from;
     while (to < m_records.count() && recordTop(to) < bottom + margin)
         ++to;
+    const int visibleFrom = m_records.count() > 0 ? m_records.indexAtY(top - contentsMargins().top()) : 0;
 
+    // Widgets that leave the band are hidden only when no record that
+    // enters it takes them over: hiding and showing again costs more than
+    // binding.
     for (Bound& bound : m_bound) {
         const int index = bound.m_inUse ? m_records.indexOf(bound.m_textMessageId) : -1;
         if (bound.m_inUse && (index < from || index >= to)) {
             bound.m_inUse = false;
             bound.m_textMessageId = -1;
-            bound.m_widget->hide();
         }
     }
     bool heightsChanged = false;
+    bool marginLeft = false;
     keepAnchored([&] {
         for (int i = from; i < to; ++i) {
             Bound* bound = boundFor(i);
+            // A record around the viewport without a widget gets one when
+            // the event loop is idle: a step of scrolling binds only what
+            // it shows.
+            if (!bound && !m_bindingMargin && (i < visibleFrom || recordTop(i) >= bottom)) {
+                marginLeft = true;
+                continue;
+            }
             if (!bound)
                 bound = freeBound();
             bindWidget(bound, i);
@@ -446,13 +460,24 @@ void TextMessageWidgets::layoutVisibleOnce()
         }
     });
     for (const Bound& bound : m_bound) {
-        if (!bound.m_inUse)
+        if (!bound.m_inUse) {
+            bound.m_widget->hide();
             continue;
+        }
         bound.m_widget->setGeometry(recordGeometry(m_records.indexOf(bound.m_textMessageId)));
         bound.m_widget->show();
     }
     if (heightsChanged)
         m_layoutAgain = true;
+    if (marginLeft && !m_marginTimer.isActive())
+        m_marginTimer.start();
+}
+
+void TextMessageWidgets::bindMargin()
+{
+    m_bindingMargin = true;
+    layoutVisible();
+    m_bindingMargin = false;
 }
 
 QRect TextMessageWidgets::recordGeometry(int index) const

@@ -102,6 +102,8 @@ private:
     // The part of this widget that the viewport shows.
     QPair<int, int> visibleBand() const;
     void layoutVisibleOnce();
+    // Binds widgets to the records above and below the viewport too.
+    void bindMargin();
     // Runs a change of record heights keeping the message at the top of the
     // viewport where it is, unless the view stands at its bottom (the
     // bottom watcher follows then) or the slider is held.
@@ -125,6 +127,8 @@ private:
     std::vector<Bound> m_bound;
     TextMessageWidget* m_measurer = nullptr;
     QTimer m_measureTimer;
+    QTimer m_marginTimer;
+    bool m_bindingMargin = false;
     int m_measureCursor = -1;
     int m_measuredWidth = -1;
     qint64 m_measuredHeightSum = 0;

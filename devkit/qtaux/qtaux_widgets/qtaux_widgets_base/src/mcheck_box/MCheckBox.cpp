@@ -154,8 +154,11 @@ void MCheckBox::setTextWidget(QWidget* textWidget)
     if (m_textWidget && m_textWidget != textWidget)
         delete m_textWidget;
     m_textWidget = textWidget;
-    if (m_textWidget)
+    if (m_textWidget) {
         m_textWidget->setParent(this);
+        // A child given to a box already on screen stays hidden unless shown.
+        m_textWidget->show();
+    }
     updateLayout();
 }
 

@@ -1,6 +1,6 @@
 #include "main_window/impl/AlarmEffects.h"
 
-#include "sounds/NotificationSoundPlayer.h"
+#include "notification_sounds/NotificationSoundPlayer.h"
 #include "widget_util/WidgetUtil.h"
 
 namespace main_window_impl {

@@ -1,11 +1,12 @@
 #include "room_actions/impl/AbstractRoomAction.h"
 
+#include "room_actions/impl/RoomActionModelEvents.h"
+
 #include "view_context/ViewContext.h"
 
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/RoomModelEvents.h"
 
 namespace room_actions_impl {
 
@@ -26,18 +27,13 @@ Room* AbstractRoomAction::room() const
     return m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
 }
 
-bool AbstractRoomAction::isRoomEvent(const ModelEvent& event) const
-{
-    return event.type() == ModelEventType::RoomRelationTypeChangedModelEvent
-        && static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId;
-}
-
 void AbstractRoomAction::onRoomEvents(const std::function<void()>& handler)
 {
-    connect(m_viewContext->model(), &Model::modelEvent, this, [this, handler](const ModelEvent& event) {
-        if (isRoomEvent(event))
-            handler();
-    });
+    connect(RoomActionModelEvents::of(m_viewContext->model()), &RoomActionModelEvents::relationTypeChanged, this,
+            [this, handler](qint64 roomId) {
+                if (roomId == m_roomId)
+                    handler();
+            });
 }
 
 } // namespace room_actions_impl

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-class ModelEvent;
 class Room;
 class ViewContext;
 
@@ -24,9 +23,8 @@ public:
 protected:
     // The room of the id in the window's model, looked up afresh; may be null.
     Room* room() const;
-    // A change of the operator's relation to this action's room.
-    bool isRoomEvent(const ModelEvent& event) const;
-    // Calls handler on every such change, while the action lives.
+    // Calls handler on every change of the operator's relation to this
+    // action's room, while the action lives.
     void onRoomEvents(const std::function<void()>& handler);
 
 private:

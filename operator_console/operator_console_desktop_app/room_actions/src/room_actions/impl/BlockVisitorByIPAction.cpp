@@ -2,6 +2,7 @@
 
 #include "room_actions/RoomActionsPhrases.h"
 #include "room_actions/impl/MessageBoxSizing.h"
+#include "room_actions/impl/RoomActionModelEvents.h"
 
 #include "view_context/ViewContext.h"
 
@@ -12,7 +13,6 @@
 #include "model_core/MyOperatorPermissions.h"
 #include "model_core/Room.h"
 #include "model_entities/TalkerDetails.h"
-#include "model_events/ModelEvent.h"
 
 #include "common/MLabel.h"
 #include "common/MLineEdit.h"
@@ -37,10 +37,8 @@ BlockVisitorByIPAction::BlockVisitorByIPAction(qint64 roomId, ViewContext* viewC
     : AbstractRoomAction(roomId, viewContext, RoomActionsPhrases::blockThisVisitorByIp(), parent)
 {
     connect(this, &QAction::triggered, this, &BlockVisitorByIPAction::onTriggered);
-    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
-        if (event.type() == ModelEventType::MyOperatorPermissionsChangedModelEvent)
-            adjust();
-    });
+    connect(RoomActionModelEvents::of(viewContext->model()), &RoomActionModelEvents::myPermissionsChanged, this,
+            [this] { adjust(); });
     adjust();
 }
 
@@ -139,10 +137,8 @@ BlockVisitorByIPConfirmationMessageBox::BlockVisitorByIPConfirmationMessageBox(V
     connect(block, &QAbstractButton::clicked, this, &BlockVisitorByIPConfirmationMessageBox::onBlockButtonClicked);
     connect(cancel, &QAbstractButton::clicked, this, &QObject::deleteLater);
 
-    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
-        if (event.type() == ModelEventType::MyOperatorPermissionsChangedModelEvent)
-            adjust();
-    });
+    connect(RoomActionModelEvents::of(viewContext->model()), &RoomActionModelEvents::myPermissionsChanged, this,
+            [this] { adjust(); });
     adjust();
 }
 

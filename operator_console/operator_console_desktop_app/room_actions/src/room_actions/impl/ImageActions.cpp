@@ -9,7 +9,6 @@
 #include "model_core/Model.h"
 #include "model_core/ModelUtil.h"
 #include "model_core/Room.h"
-#include "model_events/ModelEvent.h"
 
 #include "screen_snipping/ScreenSnippingHelper.h"
 #include "screen_snipping/ScreenSnippingTool.h"

@@ -1,5 +1,7 @@
 #include "room_actions/impl/InviteActions.h"
 
+#include "room_actions/impl/RoomActionModelEvents.h"
+
 #include "room_actions/RoomActionsPhrases.h"
 
 #include "view_context/ViewContext.h"
@@ -9,9 +11,9 @@
 #include "model_core/OperatorPool.h"
 #include "model_core/RoomPool.h"
 #include "model_entities/Operator.h"
-#include "model_events/ModelEvent.h"
 
 #include <QLoggingCategory>
+#include <QThread>
 
 #include <utility>
 
@@ -21,10 +23,8 @@ ShowOperatorsInvitationList::ShowOperatorsInvitationList(qint64 roomId, ViewCont
     : AbstractRoomAction(roomId, viewContext, RoomActionsPhrases::inviteOperatorToCurrentRoom(), parent)
 {
     connect(this, &QAction::triggered, this, &ShowOperatorsInvitationList::onTriggered);
-    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
-        if (InviteActionsRefresher::isInviteEvent(event))
-            adjust();
-    });
+    connect(RoomActionModelEvents::of(viewContext->model()), &RoomActionModelEvents::invitationsMayHaveChanged, this,
+            &ShowOperatorsInvitationList::adjust);
     adjust();
 }
 
@@ -46,6 +46,7 @@ InviteOperatorToRoomAction::InviteOperatorToRoomAction(qint64 roomId, qint64 ope
 {
     connect(this, &QAction::triggered, this, &InviteOperatorToRoomAction::onTriggered);
     m_refresher->add(this);
+    m_isBuilt = true;
 }
 
 InviteOperatorToRoomAction::~InviteOperatorToRoomAction()
@@ -54,8 +55,32 @@ InviteOperatorToRoomAction::~InviteOperatorToRoomAction()
         m_refresher->remove(this);
 }
 
+bool InviteOperatorToRoomAction::isFollowed() const
+{
+    return m_hasFollowers || !associatedObjects().isEmpty();
+}
+
+// A widget that mirrors an action connects to it before it reads the
+// action's state: the state is current by then. Qt calls this after the
+// connection is made, with no lock held, on the connecting thread.
+void InviteOperatorToRoomAction::connectNotify(const QMetaMethod& signal)
+{
+    AbstractRoomAction::connectNotify(signal);
+    if (!m_isBuilt || thread() != QThread::currentThread())
+        return;
+    m_hasFollowers = true;
+    if (m_refresher)
+        m_refresher->catchUp(this);
+}
+
+// Whoever triggers the action uses it: it is kept current from now on.
 void InviteOperatorToRoomAction::onTriggered()
 {
+    m_hasFollowers = true;
+    if (m_refresher)
+        m_refresher->catchUp(this);
+    if (!isEnabled())
+        return;
     const Operator* op = viewContext()->model()->operatorPool()->operatorByOperatorNumber(m_operatorNumber);
     if (op == nullptr) {
         qCritical().noquote() << "Operator not found by operatorNumber: " + QString::number(m_operatorNumber);
@@ -75,7 +100,8 @@ InviteActionsRefresher::InviteActionsRefresher(Model* model)
     : QObject(model)
     , m_model(model)
 {
-    connect(model, &Model::modelEvent, this, &InviteActionsRefresher::onModelEvent);
+    connect(RoomActionModelEvents::of(model), &RoomActionModelEvents::invitationsMayHaveChanged, this,
+            &InviteActionsRefresher::refreshAll);
 }
 
 void InviteActionsRefresher::add(InviteOperatorToRoomAction* action)
@@ -91,23 +117,45 @@ void InviteActionsRefresher::add(InviteOperatorToRoomAction* action)
     m_toolTips.clear();
 }
 
+InviteActionsRefresher::Entry* InviteActionsRefresher::entryOf(InviteOperatorToRoomAction* action)
+{
+    auto it = m_entriesByRoom.find(action->roomId());
+    if (it == m_entriesByRoom.end())
+        return nullptr;
+    const qsizetype index = action->m_refresherIndex;
+    if (index < 0 || index >= it->size() || it->at(index).action != action)
+        return nullptr;
+    return &(*it)[index];
+}
+
+// Forced: the action may have been turned off by its room's destruction
+// since. Qt leaves an action untouched when a setter brings no change.
+void InviteActionsRefresher::catchUp(InviteOperatorToRoomAction* action)
+{
+    Entry* entry = entryOf(action);
+    if (entry == nullptr)
+        return;
+    apply(*entry, m_model->roomPool()->roomByRoomId(action->roomId()), true);
+    if (!m_isRefreshing)
+        m_toolTips.clear();
+}
+
 void InviteActionsRefresher::remove(InviteOperatorToRoomAction* action)
 {
     if (m_addedWhileRefreshing.removeOne(action))
         return;
-    auto it = m_entriesByRoom.find(action->roomId());
-    if (it == m_entriesByRoom.end())
-        return;
-    QList<Entry>& entries = it.value();
-    const qsizetype index = action->m_refresherIndex;
-    if (index < 0 || index >= entries.size() || entries.at(index).action != action)
+    Entry* entry = entryOf(action);
+    if (entry == nullptr)
         return;
     if (m_isRefreshing) {
-        entries[index].action = nullptr;
+        entry->action = nullptr;
         m_roomsToCompact.insert(action->roomId());
         return;
     }
     // Swap with the last, so removal stays constant-time.
+    auto it = m_entriesByRoom.find(action->roomId());
+    QList<Entry>& entries = it.value();
+    const qsizetype index = action->m_refresherIndex;
     if (index != entries.size() - 1) {
         entries[index] = entries.last();
         entries[index].action->m_refresherIndex = index;
@@ -117,24 +165,9 @@ void InviteActionsRefresher::remove(InviteOperatorToRoomAction* action)
         m_entriesByRoom.erase(it);
 }
 
-bool InviteActionsRefresher::isInviteEvent(const ModelEvent& event)
+void InviteActionsRefresher::refreshAll()
 {
-    switch (event.type().value()) {
-    case ModelEventType::OperatorPoolUpdatedModelEvent:
-    case ModelEventType::RoomDeletedModelEvent:
-    case ModelEventType::RoomCreatedModelEvent:
-    case ModelEventType::RoomRelationTypeChangedModelEvent:
-    case ModelEventType::RoomStatusChangedModelEvent:
-    case ModelEventType::TalkersUpdatedModelEvent:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void InviteActionsRefresher::onModelEvent(const ModelEvent& event)
-{
-    if (!isInviteEvent(event) || m_isRefreshing)
+    if (m_isRefreshing)
         return;
     m_isRefreshing = true;
     for (auto it = m_entriesByRoom.begin(); it != m_entriesByRoom.end(); ++it)
@@ -157,10 +190,17 @@ void InviteActionsRefresher::onModelEvent(const ModelEvent& event)
 
 void InviteActionsRefresher::refreshRoom(qint64 roomId, QList<Entry>& entries)
 {
-    const Room* room = m_model->roomPool()->roomByRoomId(roomId);
+    const Room* room = nullptr;
+    bool roomLookedUp = false;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (entries.at(i).action != nullptr)
-            apply(entries[i], room, false);
+        Entry& entry = entries[i];
+        if (entry.action == nullptr || !entry.action->isFollowed())
+            continue;
+        if (!roomLookedUp) {
+            room = m_model->roomPool()->roomByRoomId(roomId);
+            roomLookedUp = true;
+        }
+        apply(entry, room, false);
     }
 }
 

@@ -11,7 +11,6 @@
 #include <QSet>
 
 class Model;
-class ModelEvent;
 
 namespace room_actions_impl {
 
@@ -31,7 +30,12 @@ private:
 
 // "Invite": invites one operator to the room. Enabled, with a tool tip
 // that says why or why not, by InviteOperatorToRoomRule; kept current by the
-// model's InviteActionsRefresher.
+// model's InviteActionsRefresher while something follows the action: a
+// widget shows it, or a receiver is connected to one of its signals (a
+// button or menu that mirrors it), or since it was first triggered. An
+// action that nothing follows is brought up to date when something starts
+// to follow it and when it is triggered, so a view never shows, and a
+// trigger never acts on, an old verdict.
 class InviteOperatorToRoomAction : public AbstractRoomAction
 {
 public:
@@ -39,6 +43,11 @@ public:
     ~InviteOperatorToRoomAction() override;
 
     qint64 operatorNumber() const { return m_operatorNumber; }
+    // Shown by a widget or connected to by another object.
+    bool isFollowed() const;
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     friend class InviteActionsRefresher;
@@ -49,14 +58,21 @@ private:
     QPointer<InviteActionsRefresher> m_refresher;
     // The action's place in the refresher's list of its room.
     qsizetype m_refresherIndex = -1;
+    // Set by the first connection of another object; the action's own
+    // connections, made while it is built, do not count.
+    bool m_hasFollowers = false;
+    bool m_isBuilt = false;
 };
 
-// Re-evaluates every invite action of one model on the model events that
-// can change an invitation (operators, rooms created or deleted, relations,
-// statuses, talkers), from one connection to the model instead of one per
-// action. Actions are kept by room, so each room is looked up once per
+// Re-evaluates the invite actions of one model on the model events that can
+// change an invitation (operators, rooms created or deleted, relations,
+// statuses, talkers), from one connection instead of one per action. Actions are kept by room, so each room is looked up once per
 // event, and an action is touched only when its verdict or the operator's
-// nickname changed. A child of the model.
+// nickname changed. Changing a QAction's state costs Qt two events and
+// three signals, so only the actions that something follows are brought up
+// to date at once; the others keep what they show and catch up when they
+// are followed or triggered (a busy account holds an action per room and
+// operator, of which a view shows a few). A child of the model.
 class InviteActionsRefresher : public QObject
 {
     Q_OBJECT
@@ -67,9 +83,8 @@ public:
     // Takes the action in and gives it its state.
     void add(InviteOperatorToRoomAction* action);
     void remove(InviteOperatorToRoomAction* action);
-
-    // Whether an event of this type can change an invitation.
-    static bool isInviteEvent(const ModelEvent& event);
+    // Gives an action that nothing followed its current state.
+    void catchUp(InviteOperatorToRoomAction* action);
 
 private:
     struct Entry
@@ -81,10 +96,11 @@ private:
 
     explicit InviteActionsRefresher(Model* model);
 
-    void onModelEvent(const ModelEvent& event);
+    void refreshAll();
     void refreshRoom(qint64 roomId, QList<Entry>& entries);
     // Sets the action's state when it differs from what the entry says it is.
     void apply(Entry& entry, const Room* room, bool force);
+    Entry* entryOf(InviteOperatorToRoomAction* action);
     const QString& toolTip(InviteOperatorToRoomRule::Verdict verdict, qint64 operatorNumber, const QString& nickName);
 
     Model* m_model;

@@ -12,7 +12,6 @@
 #include "model_core/ModelUtil.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/ModelEvent.h"
 
 #include "internationalization/CommonPhrases.h"
 #include "mbutton/MButton.h"

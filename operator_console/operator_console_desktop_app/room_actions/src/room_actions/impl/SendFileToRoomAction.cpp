@@ -1,6 +1,7 @@
 #include "room_actions/impl/SendFileToRoomAction.h"
 
 #include "room_actions/RoomActionsPhrases.h"
+#include "room_actions/impl/RoomActionModelEvents.h"
 
 #include "view_context/ViewContext.h"
 
@@ -9,7 +10,6 @@
 #include "model_core/ModelUtil.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/RoomModelEvents.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -24,11 +24,11 @@ SendFileToRoomAction::SendFileToRoomAction(qint64 roomId, ViewContext* viewConte
 {
     setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     connect(this, &QAction::triggered, this, &SendFileToRoomAction::onTriggered);
-    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
-        if (event.type() == ModelEventType::RoomRelationTypeChangedModelEvent
-            && static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId)
-            adjust();
-    });
+    connect(RoomActionModelEvents::of(viewContext->model()), &RoomActionModelEvents::relationTypeChanged, this,
+            [this](qint64 roomId) {
+                if (roomId == m_roomId)
+                    adjust();
+            });
     adjust();
 }
 

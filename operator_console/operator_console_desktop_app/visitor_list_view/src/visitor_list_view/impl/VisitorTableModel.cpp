@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace visitor_list_view_impl {
 
@@ -296,7 +297,17 @@ const Visitor* VisitorTableModel::visitorOfRow(int row) const
 
 int VisitorTableModel::rowByVisitorId(qint64 visitorId) const
 {
-    return m_rowByVisitorId.value(visitorId, -1);
+    const VisitorTableModelRowData* rowData = m_rowDataByVisitorId.value(visitorId);
+    return rowData != nullptr ? rowOf(rowData) : -1;
+}
+
+int VisitorTableModel::rowOf(const VisitorTableModelRowData* rowData) const
+{
+    const auto found = std::lower_bound(m_data.cbegin(), m_data.cend(), rowData->m_sequence,
+                                        [](const VisitorTableModelRowData* row, quint64 sequence) {
+                                            return row->m_sequence < sequence;
+                                        });
+    return found != m_data.cend() && *found == rowData ? static_cast<int>(found - m_data.cbegin()) : -1;
 }
 
 Model* VisitorTableModel::model() const
@@ -389,14 +400,12 @@ void VisitorTableModel::reload()
     beginResetModel();
     qDeleteAll(m_data);
     m_data.clear();
-    m_rowByVisitorId.clear();
+    m_rowDataByVisitorId.clear();
     m_departedVisitors.clear();
     const QList<Visitor*> visitors = model()->visitorPool()->onSiteVisitors();
     m_data.reserve(visitors.size());
-    for (const Visitor* visitor : visitors) {
-        m_rowByVisitorId.insert(visitor->visitorId(), static_cast<int>(m_data.size()));
-        m_data.append(createRowData(*visitor));
-    }
+    for (const Visitor* visitor : visitors)
+        appendRow(createRowData(*visitor));
     if (m_hoveredCell.y() >= rowCount())
         m_hoveredCell = QPoint(-1, -1);
     endResetModel();
@@ -549,11 +558,10 @@ bool VisitorTableModel::removeRows(int row, int count, const QModelIndex& parent
     }
     beginRemoveRows(parent, row, row + count - 1);
     for (int i = row; i < row + count; ++i) {
-        m_rowByVisitorId.remove(m_data.at(i)->m_visitorId);
+        m_rowDataByVisitorId.remove(m_data.at(i)->m_visitorId);
         delete m_data.at(i);
     }
     m_data.erase(m_data.begin() + row, m_data.begin() + row + count);
-    reindexFrom(row);
     endRemoveRows();
     if (hasHoveredCell) {
         if (m_hoveredCell.y() < rowCount()) {
@@ -566,10 +574,11 @@ bool VisitorTableModel::removeRows(int row, int count, const QModelIndex& parent
     return true;
 }
 
-void VisitorTableModel::reindexFrom(int row)
+void VisitorTableModel::appendRow(VisitorTableModelRowData* rowData)
 {
-    for (int i = row; i < m_data.size(); ++i)
-        m_rowByVisitorId.insert(m_data.at(i)->m_visitorId, i);
+    rowData->m_sequence = m_nextSequence++;
+    m_rowDataByVisitorId.insert(rowData->m_visitorId, rowData);
+    m_data.append(rowData);
 }
 
 void VisitorTableModel::updateVisitors(const QList<Visitor>& visitors)
@@ -582,8 +591,11 @@ void VisitorTableModel::updateVisitors(const QList<Visitor>& visitors)
         const int row = rowByVisitorId(visitor.visitorId());
         if (row == -1)
             continue;
-        delete m_data.at(row);
-        m_data[row] = createRowData(visitor);
+        // Filled in place: the record keeps its address and arrival place.
+        VisitorTableModelRowData* rowData = m_data.at(row);
+        const std::unique_ptr<VisitorTableModelRowData> fresh(createRowData(visitor));
+        fresh->m_sequence = rowData->m_sequence;
+        *rowData = std::move(*fresh);
         first = qMin(first, row);
         last = qMax(last, row);
     }
@@ -597,10 +609,8 @@ void VisitorTableModel::addVisitors(const QList<Visitor>& visitors)
         return;
     const int first = rowCount();
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(visitors.size()) - 1);
-    for (const Visitor& visitor : visitors) {
-        m_rowByVisitorId.insert(visitor.visitorId(), static_cast<int>(m_data.size()));
-        m_data.append(createRowData(visitor));
-    }
+    for (const Visitor& visitor : visitors)
+        appendRow(createRowData(visitor));
     endInsertRows();
 }
 

@@ -56,6 +56,8 @@ public:
     const Visitor* visitorByVisitorId(qint64 visitorId) const;
     const Visitor* visitorOfRow(int row) const;
     int rowByVisitorId(qint64 visitorId) const;
+    // The row of a record of this model, -1 when it holds no such record.
+    int rowOf(const VisitorTableModelRowData* rowData) const;
     const VisitorTableModelRowData* rowData(int row) const { return m_data.at(row); }
 
     Model* model() const;
@@ -84,13 +86,13 @@ private:
     void markVisitorsDeparted(const QList<Visitor>& visitors);
     void removeVisitors(const QList<Visitor>& visitors);
     void removeRowNumbers(QList<int> rows);
+    void appendRow(VisitorTableModelRowData* rowData);
     void updateVisitors(const QList<Visitor>& visitors);
     void addVisitors(const QList<Visitor>& visitors);
     void updateVisitorsChatStatus(const QList<qint64>& visitorIds);
     void updateColumn(VisitorTableColumn column, const QList<int>& roles);
     void onCurrentRoomChanged(qint64 currentRoomId, qint64 oldCurrentRoomId);
     void onProfileUpdated(const ProfileUpdatedEvent& event);
-    void reindexFrom(int row);
     bool matches(const QString& text) const;
     QVariant toolTip(int row, int column) const;
     QVariant font(int row, int column) const;
@@ -103,9 +105,11 @@ private:
     QWidget* m_parentWidget;
     VisitorTableConfig m_config;
     QTimer* m_timer;
+    // In arrival order, so by rising m_sequence. A record keeps its address
+    // while its row exists: the sorting proxy knows rows by it.
     QList<VisitorTableModelRowData*> m_data;
-    // Row of each visitor id, kept in step with m_data.
-    QHash<qint64, int> m_rowByVisitorId;
+    QHash<qint64, VisitorTableModelRowData*> m_rowDataByVisitorId;
+    quint64 m_nextSequence = 0;
     QMap<qint64, Visitor> m_departedVisitors;
     QString m_searchText;
     Qt::CaseSensitivity m_searchCaseSensitivity = Qt::CaseSensitive;

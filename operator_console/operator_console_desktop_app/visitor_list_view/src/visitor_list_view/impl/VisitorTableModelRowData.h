@@ -17,6 +17,9 @@ namespace visitor_list_view_impl {
 struct VisitorTableModelRowData
 {
     qint64 m_visitorId = 0;
+    // The row's place in arrival order, rising with every row added: the
+    // model's rows are sorted by it, so a row is found by binary search.
+    quint64 m_sequence = 0;
     std::array<QString, VisitorTableColumn::ColumnsCount> m_texts;
     std::array<QPixmap, VisitorTableColumn::ColumnsCount> m_icons;
     QString m_lastVisitedPages;

@@ -1,8 +1,8 @@
 #include "visitor_list_view/impl/VisitorTableView.h"
 
-#include "visitor_list_view/impl/VisitorListToolTip.h"
-
+#include "visitor_list_view/impl/UniformRowHeaderView.h"
 #include "visitor_list_view/impl/VisitorListPhrases.h"
+#include "visitor_list_view/impl/VisitorListToolTip.h"
 #include "visitor_list_view/impl/VisitorTableColumn.h"
 #include "visitor_list_view/impl/VisitorTableModel.h"
 #include "visitor_list_view/impl/VisitorTableSortFilterModel.h"
@@ -104,6 +104,9 @@ VisitorTableView::VisitorTableView(ViewContext* viewContext, QWidget* parent)
     , m_viewContext(viewContext)
     , m_model(new VisitorTableModel(viewContext, this))
 {
+    auto* rowHeader = new UniformRowHeaderView(this);
+    rowHeader->setPalette(verticalHeader()->palette());
+    setVerticalHeader(rowHeader);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "audio_kit/Mode.h"
+#include "av_media_kit/AudioFrame.h"
+#include "av_media_kit/MediaDeviceInfo.h"
+
+#include <QList>
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+
+class AudioFrameSource;
+class QEvent;
+
+namespace audio_kit_impl {
+
+class AudioFader;
+class AudioFramesResampler;
+class AudioReconfigurationTimer;
+class AudioStreamContext;
+class RingBuffer;
+
+// One open audio stream on one device. With a frame source it plays that
+// source (output endpoint, the source becomes its child); without one it
+// captures and emits 10 ms frames (input endpoint). It meets its audio
+// thread only through a lock-free ring, an atomic flag and two posted
+// events, and rebuilds the stream 500 ms after any failure or (on the
+// default device) a change of the default device. Nothing is reported to
+// the owner; everything is logged.
+class alignas(64) AudioEndpoint : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRefillEventType = 1000;
+    static constexpr int kFailureEventType = 1001;
+
+    AudioEndpoint(audio_kit::Mode mode, const MediaDeviceInfo& device, AudioFrameSource* source, QObject* parent);
+    ~AudioEndpoint() override;
+
+    void start();
+    void pause();
+    double volume() const { return m_volume; }
+    void setVolume(double volume);
+    // Milliseconds of audio between the source and the loudspeaker; 0 for an
+    // input endpoint or while no stream exists.
+    qint64 delayMs() const;
+    const MediaDeviceInfo& device() const { return m_device; }
+    bool isInput() const { return m_source == nullptr; }
+
+    // The format of captured frames (input endpoints).
+    const av_media_kit::AudioFrameFormat& audioFrameFormat() const { return m_frameFormat; }
+    void setAudioFrameFormat(const av_media_kit::AudioFrameFormat& format);
+
+    static QList<MediaDeviceInfo> availableAudioDevices(bool isInput);
+
+    // The ring's capacity in frames for a device buffer of deviceFrames at
+    // the native rate: 50 ms (25 ms for Communication) to 200 ms.
+    static int ringCapacityInFrames(audio_kit::Mode mode, int nativeRate, unsigned deviceFrames);
+    // Whether a ring holding usedBytes of capacity is refilled.
+    static bool needsRefill(int usedBytes, int capacity);
+
+    // For tests: whether a stream is open, and its ring capacity in bytes.
+    bool hasStream() const { return m_ringBuffer != nullptr; }
+    int ringCapacityInBytes() const;
+
+signals:
+    void audioFrameReady(const av_media_kit::AudioFrame& audioFrame);
+
+public slots:
+    void onAudioReconfigurationTimerTimeout(bool isRunning);
+    void onSystemDefaultAudioDeviceChanged(bool isInput);
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void recreateAudioContext();
+    void destroyAudioContext();
+    bool readAudioFramesFromAudioFrameSource();
+    void armRefillRequest();
+    void drainCapturedAudio();
+
+    static void onAudioData(void* context, unsigned frames, void* buffer);
+    static void onAudioError(void* context);
+
+    audio_kit::Mode m_mode;
+    MediaDeviceInfo m_device;
+    AudioFrameSource* m_source;
+    av_media_kit::AudioFrameFormat m_frameFormat;
+    double m_volume = 1.0;
+    std::unique_ptr<AudioStreamContext> m_context;
+    av_media_kit::AudioFrameFormat m_nativeFormat;
+    std::unique_ptr<RingBuffer> m_ringBuffer;
+    std::unique_ptr<AudioFramesResampler> m_resampler;
+    std::unique_ptr<AudioFader> m_fader;
+    std::atomic<QEvent*> m_pendingRefillEvent{nullptr};
+    alignas(64) std::atomic<bool> m_refillRequested{true};
+    alignas(64) AudioReconfigurationTimer* m_reconfigurationTimer;
+};
+
+} // namespace audio_kit_impl

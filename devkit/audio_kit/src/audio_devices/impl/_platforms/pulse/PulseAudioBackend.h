@@ -1,0 +1,31 @@
+#pragma once
+
+#include "audio_devices/impl/AudioBackend.h"
+
+#include <QMutex>
+
+#include <memory>
+
+namespace audio_kit_impl {
+
+class PulseAudioDevicesWatcher;
+
+// The sound system of the program: PulseAudio (served on PipeWire desktops
+// by pipewire-pulse). A device is a sink (id = its name, name = its
+// description); capture devices are the sources that are not monitors.
+class PulseAudioBackend : public AudioBackend
+{
+public:
+    PulseAudioBackend();
+    ~PulseAudioBackend() override;
+
+    std::unique_ptr<AudioStreamContext> createContext(const AudioStreamRequest& request) override;
+    QList<MediaDeviceInfo> availableAudioDevices(bool isInput) override;
+    void watchDevices() override;
+
+private:
+    QMutex m_watcherLock;
+    std::unique_ptr<PulseAudioDevicesWatcher> m_watcher;
+};
+
+} // namespace audio_kit_impl

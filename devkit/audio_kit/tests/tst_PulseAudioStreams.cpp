@@ -1,0 +1,175 @@
+#include "audio_devices/WaveformFrameSource.h"
+#include "audio_devices/impl/AudioEndpoint.h"
+#include "audio_devices_monitor/AudioDevicesMonitor.h"
+#include "audio_kit/AudioOutput.h"
+#include "audio_kit/SoundEffectPlayer.h"
+
+#include "ExecutionMonitor.h"
+#include "MessageCapture.h"
+#include "OcTest.h"
+#include "audio/MonitorRecorder.h"
+#include "audio/PulseAudioTestServer.h"
+#include "audio/TestWaves.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using audio_kit_impl::AudioEndpoint;
+using av_media_kit::AudioFrame;
+using av_media_kit::AudioFrameFormat;
+
+class TestPulseAudioStreams : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Asking the server takes a process each time: generous on a busy machine.
+    static constexpr int kWaitMs = 15000;
+
+    QTemporaryDir m_dir;
+    PulseAudioTestServer m_server;
+    QString m_longSound;
+
+    QString writeWave(const QString& name, int ms)
+    {
+        QFile file(m_dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(test_waves::sineWave(44100, 1, ms));
+        return file.fileName();
+    }
+
+    QByteArray loadSecondSink()
+    {
+        return m_server.pactl({"load-module", "module-null-sink", "sink_name=second",
+                               "sink_properties=device.description=Second"}).trimmed();
+    }
+
+    bool deviceWatcherConnected() const
+    {
+        return m_server.pactl({"list", "clients"}).contains("Operator Console devices");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+        if (!m_server.start())
+            QSKIP(qPrintable("No private sound server: " + m_server.why()));
+        m_longSound = writeWave("long.wav", 20000);
+    }
+
+    // Every test starts with the one null sink as the default.
+    void init()
+    {
+        for (const QByteArray& line : m_server.pactl({"list", "short", "modules"}).split('\n')) {
+            if (line.contains("sink_name=second"))
+                m_server.pactl({"unload-module", QString::fromUtf8(line.split('\t').first())});
+        }
+        m_server.pactl({"set-default-sink", "test_sink"});
+    }
+
+    void devicesAndTheirChangesAreReported()
+    {
+        QCOMPARE(AudioOutput::availableOutputDevices(),
+                 (QList<MediaDeviceInfo>{MediaDeviceInfo(), MediaDeviceInfo("test_sink", "Null Output")}));
+        AudioDevicesMonitor monitor;
+        QSignalSpy changed(&monitor, &AudioDevicesMonitor::availableAudioDevicesChanged);
+        QSignalSpy defaults(&monitor, &AudioDevicesMonitor::systemDefaultAudioDeviceChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(deviceWatcherConnected(), kWaitMs);
+
+        const QByteArray module = loadSecondSink();
+        QVERIFY(!module.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, kWaitMs);
+        QVERIFY(AudioOutput::availableOutputDevices().contains(MediaDeviceInfo("second", "Second")));
+
+        m_server.pactl({"set-default-sink", "second"});
+        // The default source (the default sink's monitor) may follow: output last.
+        QTRY_VERIFY_WITH_TIMEOUT(!defaults.isEmpty() && defaults.last().first().toBool() == false, kWaitMs);
+        m_server.pactl({"set-default-sink", "test_sink"});
+
+        changed.clear();
+        m_server.pactl({"unload-module", QString::fromUtf8(module)});
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, kWaitMs);
+        QVERIFY(!AudioOutput::availableOutputDevices().contains(MediaDeviceInfo("second", "Second")));
+    }
+
+    void aSoundPlaysInFullOnTheSinkAndThePlayerEnds()
+    {
+        MonitorRecorder recorder;
+        QVERIFY(recorder.start());
+        MessageCapture capture;
+        SoundEffectPlayer::play(writeWave("short.wav", 400), MediaDeviceInfo(), 1.0);
+        // The player ends: its output goes 500 ms after the sound.
+        QTRY_VERIFY_WITH_TIMEOUT(capture.containsAnywhere("Destroyed output audio device"), kWaitMs);
+        recorder.stop();
+        double peak = 0;
+        const int frames = MonitorRecorder::soundingFrames(recorder.recording(), &peak);
+        QVERIFY2(qAbs(frames - 48000 * 4 / 10) < 48000 * 3 / 100, qPrintable(QString::number(frames)));
+        QVERIFY2(peak > 0.125 && peak < 0.5, qPrintable(QString::number(peak)));
+    }
+
+    void aNewDefaultSinkMovesAnOutputOnTheDefaultDevice()
+    {
+        const QByteArray module = loadSecondSink();
+        m_server.pactl({"set-default-sink", "test_sink"});
+        AudioDevicesMonitor watcherStarter;
+        QTRY_VERIFY_WITH_TIMEOUT(deviceWatcherConnected(), kWaitMs);
+        AudioEndpoint endpoint(audio_kit::SoundEffect, MediaDeviceInfo(), new WaveformFrameSource(m_longSound, nullptr),
+                               nullptr);
+        endpoint.start();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"test_sink"}, kWaitMs);
+        m_server.pactl({"set-default-sink", "second"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"second"}, kWaitMs);
+        m_server.pactl({"set-default-sink", "test_sink"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"test_sink"}, kWaitMs);
+    }
+
+    void aVanishedNamedSinkIsRetriedUntilItReturns()
+    {
+        QByteArray module = loadSecondSink();
+        MessageCapture capture;
+        AudioEndpoint endpoint(audio_kit::SoundEffect, MediaDeviceInfo("second", "Second"),
+                               new WaveformFrameSource(m_longSound, nullptr), nullptr);
+        endpoint.start();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"second"}, kWaitMs);
+
+        m_server.pactl({"unload-module", QString::fromUtf8(module)});
+        // Not moved to the default sink: retried, with the lookup logged each time.
+        QTRY_VERIFY_WITH_TIMEOUT(capture.count(QtWarningMsg) >= 2, kWaitMs);
+        QVERIFY(capture.contains(QtWarningMsg, "Failed to find audio device"));
+        QVERIFY(m_server.sinkInputSinks().isEmpty());
+
+        module = loadSecondSink();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"second"}, kWaitMs);
+        QVERIFY(endpoint.hasStream());
+    }
+
+    void aCaptureEndpointDeliversTenMillisecondFramesFromTheMonitor()
+    {
+        AudioEndpoint endpoint(audio_kit::Loopback, MediaDeviceInfo(), nullptr, nullptr);
+        QSignalSpy frames(&endpoint, &AudioEndpoint::audioFrameReady);
+        endpoint.start();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWaitMs);
+        const auto frame = frames.at(1).at(0).value<AudioFrame>();
+        QCOMPARE(frame.format(), AudioFrameFormat(AudioFrameFormat::Int16, 48000, 1));
+        QCOMPARE(frame.data().size(), 960);
+    }
+
+    void aRestartedServerIsPlayedOnAgain()
+    {
+        AudioEndpoint endpoint(audio_kit::SoundEffect, MediaDeviceInfo(), new WaveformFrameSource(m_longSound, nullptr),
+                               nullptr);
+        endpoint.start();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"test_sink"}, kWaitMs);
+        m_server.kill();
+        QTRY_VERIFY_WITH_TIMEOUT(!endpoint.hasStream(), kWaitMs);
+        QVERIFY(m_server.start());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"test_sink"}, kWaitMs);
+    }
+};
+
+OC_TEST_GUILESS_MAIN(TestPulseAudioStreams)
+#include "tst_PulseAudioStreams.moc"

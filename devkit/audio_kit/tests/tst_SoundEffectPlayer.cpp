@@ -1,0 +1,138 @@
+#include "audio_kit/SoundEffectPlayer.h"
+#include "audio_devices_monitor/AudioDevicesMonitor.h"
+
+#include "ExecutionMonitor.h"
+#include "MessageCapture.h"
+#include "OcTest.h"
+#include "audio/FakeAudioBackend.h"
+#include "audio/TestWaves.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+
+using av_media_kit::AudioFrameFormat;
+
+namespace tst_sound_effect_player {
+
+} // namespace tst_sound_effect_player
+
+using namespace tst_sound_effect_player;
+
+class TestSoundEffectPlayer : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString writeWave(const QString& name, const QByteArray& content)
+    {
+        QFile file(m_dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return file.fileName();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+    }
+
+    void aSoundPlaysInFullAndThePlayerEnds()
+    {
+        FakeAudioBackend backend;
+        MessageCapture capture;
+        const QString path = writeWave("tone.wav", test_waves::sineWave(44100, 1, 300));
+        QElapsedTimer clock;
+        clock.start();
+        SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE(backend.streamsOpened(), 1);
+        // The output lives for the sound plus 500 ms, then goes with its stream.
+        QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 5000);
+        QVERIFY(clock.elapsed() >= 750);
+        QTRY_VERIFY(capture.containsAnywhere("Destroyed output audio device"));
+
+        const FakeAudioBackend::Stream stream = backend.streams().first();
+        QCOMPARE(stream.mode, audio_kit::SoundEffect);
+        const int frames = test_waves::framesAbove(stream.played, 0.0f);
+        QVERIFY2(qAbs(frames - 48000 * 3 / 10) < 144, qPrintable(QString::number(frames)));
+        // A mono file reaches both channels at -3 dB (the centre mix level).
+        const float peak = test_waves::peakOfFloats(stream.played);
+        QVERIFY2(qAbs(peak - 0.5f * float(M_SQRT1_2)) < 0.02f, qPrintable(QString::number(peak)));
+    }
+
+    void playsOverlapAndTakeTheirVolumeAndDevice()
+    {
+        FakeAudioBackend backend;
+        const MediaDeviceInfo usb("usb", "USB Headset");
+        backend.setOutputDevices({MediaDeviceInfo("fake-speakers", "Fake Speakers"), usb}, "fake-speakers");
+        const QString path = writeWave("long.wav", test_waves::sineWave(44100, 1, 600));
+        SoundEffectPlayer::play(path, usb, 0.5);
+        SoundEffectPlayer::play(path, usb, 0.5);
+        QTRY_COMPARE(backend.openStreamCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 5000);
+        for (const FakeAudioBackend::Stream& stream : backend.streams()) {
+            QCOMPARE(stream.deviceId, QString("usb"));
+            QVERIFY(qAbs(test_waves::peakOfFloats(stream.played) - 0.25f * float(M_SQRT1_2)) < 0.02f);
+        }
+    }
+
+    void aFileThatCannotPlayOpensNoStream_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "missing.wav" << QByteArray() << "Error opening file:";
+        QByteArray empty = test_waves::sineWave(44100, 1, 0);
+        QTest::newRow("no samples") << "empty.wav" << empty << QString();
+        QByteArray wide = test_waves::sineWave(44100, 1, 10);
+        wide[34] = 24;
+        QTest::newRow("24-bit") << "wide.wav" << wide << "Unsupported AudioFrameFormat";
+    }
+
+    void aFileThatCannotPlayOpensNoStream()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        FakeAudioBackend backend;
+        MessageCapture capture;
+        const QString path = content.isNull() ? m_dir.filePath(name) : writeWave(name, content);
+        SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
+        if (!message.isEmpty())
+            QTRY_VERIFY(capture.containsAnywhere(message));
+        // The next sound's stream is the first one opened.
+        SoundEffectPlayer::play(writeWave("next.wav", test_waves::sineWave(44100, 1, 20)), MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE(backend.streamsOpened(), 1);
+        QTRY_COMPARE(backend.openStreamCount(), 0);
+    }
+
+    void monitorsHearDeviceChangesFromAnotherThread()
+    {
+        FakeAudioBackend backend;
+        auto* first = new AudioDevicesMonitor;
+        AudioDevicesMonitor second;
+        QSignalSpy firstDevices(first, &AudioDevicesMonitor::availableAudioDevicesChanged);
+        QSignalSpy secondDevices(&second, &AudioDevicesMonitor::availableAudioDevicesChanged);
+        QSignalSpy secondDefault(&second, &AudioDevicesMonitor::systemDefaultAudioDeviceChanged);
+
+        backend.announceDevicesChanged();
+        backend.announceDevicesChanged();
+        QTRY_COMPARE(secondDevices.count(), 2);
+        QCOMPARE(firstDevices.count(), 2);
+
+        delete first;
+        backend.announceDefaultDeviceChanged(false);
+        QTRY_COMPARE(secondDefault.count(), 1);
+        QCOMPARE(secondDefault.first().first().toBool(), false);
+    }
+};
+
+OC_TEST_GUILESS_MAIN(TestSoundEffectPlayer)
+#include "tst_SoundEffectPlayer.moc"

@@ -1,0 +1,99 @@
+#include "notification_sounds/NotificationSoundPlayer.h"
+
+#include "app_dirs/AppDirs.h"
+#include "application_config_core/Profile.h"
+#include "audio_kit/SoundEffectPlayer.h"
+#include "av_media_kit/MediaDeviceInfo.h"
+#include "config/EventConfig.h"
+#include "config/EventsConfig.h"
+#include "prime/StringUtil.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+namespace {
+
+const QString& playerObjectName()
+{
+    static const QString name =
+        StringUtil::fullClassNameFromFullMethodName(QStringLiteral("NotificationSoundPlayer::instance"));
+    return name;
+}
+
+} // namespace
+
+NotificationSoundPlayer* NotificationSoundPlayer::instance(Profile* profile)
+{
+    auto* found = profile->findChild<NotificationSoundPlayer*>(playerObjectName(), Qt::FindDirectChildrenOnly);
+    if (found != nullptr)
+        return found;
+    return new NotificationSoundPlayer(profile);
+}
+
+NotificationSoundPlayer::NotificationSoundPlayer(Profile* profile) : QObject(profile), m_profile(profile)
+{
+    setObjectName(playerObjectName());
+}
+
+void NotificationSoundPlayer::play(const EventConfig& config)
+{
+    playEventSound(audioOutputDevice(), config);
+}
+
+void NotificationSoundPlayer::playTest(const MediaDeviceInfo& device, const EventConfig& config)
+{
+    playEventSound(device, config);
+}
+
+void NotificationSoundPlayer::playNotOnlineAlarm()
+{
+    playSoundFile(audioOutputDevice(), soundFilePath(QStringLiteral("not-online-alarm.wav")), 1.0);
+}
+
+void NotificationSoundPlayer::playUnstableChannelAlarm()
+{
+    playSoundFile(audioOutputDevice(), soundFilePath(QStringLiteral("unstable-channel-alarm.wav")), 1.0);
+}
+
+MediaDeviceInfo NotificationSoundPlayer::audioOutputDevice() const
+{
+    return EventsConfig::getFrom(m_profile).audioOutputDevice();
+}
+
+QString NotificationSoundPlayer::soundFilePathNameFrom(const EventConfig& config)
+{
+    if (config.useCustomSound() && QFileInfo(config.customSoundFilePathName()).isFile())
+        return config.customSoundFilePathName();
+    static const QStringList builtInFiles{
+        QStringLiteral("message.wav"),          QStringLiteral("new-visitor-alert.wav"),
+        QStringLiteral("operator-call.wav"),    QStringLiteral("system-message.wav"),
+        QStringLiteral("visitor-call.wav"),     QStringLiteral("operator-online.wav"),
+        QStringLiteral("operator-offline.wav"), QStringLiteral("operator-away.wav"),
+    };
+    const int soundId = config.soundId();
+    if (soundId < 1 || soundId > builtInFiles.size()) {
+        qCritical().noquote() << "Unexpected soundId=" + QString::number(soundId);
+        return QString();
+    }
+    return soundFilePath(builtInFiles.at(soundId - 1));
+}
+
+QString NotificationSoundPlayer::soundFilePath(const QString& fileName)
+{
+    return AppDirs::instance().soundDir() + QLatin1Char('/') + fileName;
+}
+
+void NotificationSoundPlayer::playEventSound(const MediaDeviceInfo& device, const EventConfig& config)
+{
+    const QString path = soundFilePathNameFrom(config);
+    if (path.isEmpty())
+        return;
+    playSoundFile(device, path, config.soundVolume() / 100.0);
+}
+
+void NotificationSoundPlayer::playSoundFile(const MediaDeviceInfo& device, const QString& filePath, double volume)
+{
+    qDebug() << "Playing" << filePath << "at volume" << volume << "on" << device.toString() << "for profile"
+             << m_profile->profileName();
+    SoundEffectPlayer::play(filePath, device, volume);
+}

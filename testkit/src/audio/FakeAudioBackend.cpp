@@ -1,0 +1,240 @@
+#include "audio/FakeAudioBackend.h"
+
+#include "audio_devices_monitor/impl/AudioDevicesNotifier.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QMutexLocker>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using audio_devices_monitor_impl::AudioDevicesNotifier;
+using audio_kit_impl::AudioStreamRequest;
+using av_media_kit::AudioFrameFormat;
+
+class FakeAudioBackend::Context : public audio_kit_impl::AudioStreamContext
+{
+public:
+    Context(FakeAudioBackend* backend, const AudioStreamRequest& request, std::shared_ptr<Stream> stream,
+            unsigned bufferFrames)
+        : m_backend(backend), m_request(request), m_stream(std::move(stream)), m_bufferFrames(bufferFrames)
+    {
+        m_format = m_stream ? m_stream->nativeFormat : AudioFrameFormat();
+        m_thread = std::thread([this]() { serve(); });
+    }
+
+    ~Context() override
+    {
+        m_stop = true;
+        m_thread.join();
+        QMutexLocker locker(&m_backend->m_lock);
+        m_backend->m_contexts.removeAll(this);
+        if (m_stream)
+            m_stream->open = false;
+    }
+
+    bool isValid() const override { return m_stream != nullptr; }
+    bool start() override
+    {
+        if (!isValid())
+            return false;
+        QMutexLocker locker(&m_backend->m_lock);
+        m_stream->started = true;
+        m_running = true;
+        return true;
+    }
+    bool pause() override
+    {
+        if (!isValid())
+            return false;
+        m_running = false;
+        return true;
+    }
+    unsigned audioBufferCapacityInFrames() const override { return isValid() ? m_bufferFrames : 0; }
+    qint64 outputLatencyInMilliseconds() const override { return isValid() ? 10 : 0; }
+    AudioFrameFormat nativeFormat() const override { return m_format; }
+
+    void fail() { m_failRequested = true; }
+
+private:
+    // The audio thread: one 10 ms buffer every 10 ms while started.
+    void serve()
+    {
+        const int frames = m_format.isValid() ? m_format.sampleRate() / 100 : 0;
+        QByteArray buffer(qsizetype(frames) * m_format.bytesPerFrame(), '\0');
+        while (!m_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (m_failRequested.exchange(false) && !m_failed) {
+                m_failed = true;
+                m_request.onError(m_request.context);
+            }
+            if (!m_running || m_failed || frames == 0)
+                continue;
+            if (m_request.isInput)
+                fillCapturePattern(&buffer);
+            m_request.onData(m_request.context, unsigned(frames), buffer.data());
+            QMutexLocker locker(&m_backend->m_lock);
+            ++m_stream->callbacks;
+            if (!m_request.isInput)
+                m_stream->played.append(buffer);
+        }
+    }
+
+    // Captured audio: a constant half-scale level.
+    void fillCapturePattern(QByteArray* buffer) const
+    {
+        if (m_format.sampleFormat() == AudioFrameFormat::Float) {
+            auto* samples = reinterpret_cast<float*>(buffer->data());
+            for (qsizetype i = 0; i < buffer->size() / qsizetype(sizeof(float)); ++i)
+                samples[i] = 0.5f;
+        } else if (m_format.sampleFormat() == AudioFrameFormat::Int16) {
+            auto* samples = reinterpret_cast<qint16*>(buffer->data());
+            for (qsizetype i = 0; i < buffer->size() / qsizetype(sizeof(qint16)); ++i)
+                samples[i] = 16384;
+        }
+    }
+
+    FakeAudioBackend* m_backend;
+    AudioStreamRequest m_request;
+    std::shared_ptr<Stream> m_stream;
+    AudioFrameFormat m_format;
+    unsigned m_bufferFrames;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_failRequested{false};
+    bool m_failed = false;
+    std::thread m_thread;
+};
+
+FakeAudioBackend::FakeAudioBackend()
+    : m_outputs{MediaDeviceInfo(QStringLiteral("fake-speakers"), QStringLiteral("Fake Speakers"))},
+      m_defaultId(QStringLiteral("fake-speakers")),
+      m_nativeFormat(AudioFrameFormat::Float, 48000, 2)
+{
+    AudioBackend::setInstance(this);
+}
+
+FakeAudioBackend::~FakeAudioBackend()
+{
+    AudioBackend::setInstance(nullptr);
+    // Streams of sounds still playing on other threads use this object
+    // until they close.
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        {
+            QMutexLocker locker(&m_lock);
+            if (m_contexts.isEmpty())
+                return;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    qFatal("Audio streams outlived their fake sound system");
+}
+
+void FakeAudioBackend::setOutputDevices(const QList<MediaDeviceInfo>& devices, const QString& defaultId)
+{
+    QMutexLocker locker(&m_lock);
+    m_outputs = devices;
+    m_defaultId = defaultId;
+}
+
+void FakeAudioBackend::setNativeFormat(const AudioFrameFormat& format)
+{
+    QMutexLocker locker(&m_lock);
+    m_nativeFormat = format;
+}
+
+void FakeAudioBackend::setDeviceBufferFrames(unsigned frames)
+{
+    QMutexLocker locker(&m_lock);
+    m_bufferFrames = frames;
+}
+
+void FakeAudioBackend::setReachable(bool reachable)
+{
+    QMutexLocker locker(&m_lock);
+    m_reachable = reachable;
+}
+
+void FakeAudioBackend::announceDevicesChanged()
+{
+    std::thread([]() { AudioDevicesNotifier::instance().notifyDevicesChanged(); }).join();
+}
+
+void FakeAudioBackend::announceDefaultDeviceChanged(bool isInput)
+{
+    std::thread([isInput]() { AudioDevicesNotifier::instance().notifyDefaultDeviceChanged(isInput); }).join();
+}
+
+void FakeAudioBackend::failOpenStreams()
+{
+    QMutexLocker locker(&m_lock);
+    for (Context* context : std::as_const(m_contexts))
+        context->fail();
+}
+
+QList<FakeAudioBackend::Stream> FakeAudioBackend::streams() const
+{
+    QMutexLocker locker(&m_lock);
+    QList<Stream> result;
+    for (const std::shared_ptr<Stream>& stream : m_streams)
+        result.append(*stream);
+    return result;
+}
+
+int FakeAudioBackend::openStreamCount() const
+{
+    QMutexLocker locker(&m_lock);
+    int count = 0;
+    for (const std::shared_ptr<Stream>& stream : m_streams)
+        count += stream->open ? 1 : 0;
+    return count;
+}
+
+int FakeAudioBackend::streamsOpened() const
+{
+    QMutexLocker locker(&m_lock);
+    return int(m_streams.size());
+}
+
+std::unique_ptr<audio_kit_impl::AudioStreamContext> FakeAudioBackend::createContext(const AudioStreamRequest& request)
+{
+    QMutexLocker locker(&m_lock);
+    std::shared_ptr<Stream> stream;
+    const QString id = request.device.isDefaultDevice() ? m_defaultId : request.device.id();
+    bool found = false;
+    for (const MediaDeviceInfo& device : std::as_const(m_outputs))
+        found = found || (!id.isEmpty() && device.id() == id);
+    if (!m_reachable) {
+        qCritical() << "Failed to connect to the sound server";
+    } else if (!found) {
+        qWarning() << "Failed to find audio device, device:" << request.device.toString();
+    } else {
+        stream = std::make_shared<Stream>();
+        stream->deviceId = id;
+        stream->mode = request.mode;
+        stream->isInput = request.isInput;
+        stream->nativeFormat = m_nativeFormat;
+        m_streams.append(stream);
+    }
+    auto context = std::make_unique<Context>(this, request, stream, m_bufferFrames);
+    m_contexts.append(context.get());
+    return context;
+}
+
+QList<MediaDeviceInfo> FakeAudioBackend::availableAudioDevices(bool isInput)
+{
+    QMutexLocker locker(&m_lock);
+    if (isInput || !m_reachable)
+        return {};
+    QList<MediaDeviceInfo> result;
+    if (!m_defaultId.isEmpty())
+        result.append(MediaDeviceInfo());
+    result.append(m_outputs);
+    return result;
+}

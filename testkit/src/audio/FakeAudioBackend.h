@@ -1,0 +1,71 @@
+#pragma once
+
+#include "audio_devices/impl/AudioBackend.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+#include <memory>
+
+// A sound system for tests: installs itself as the audio kit's backend for
+// its lifetime, lists the devices it is given, announces device changes from
+// a thread of its own, and records what each stream played. A started
+// stream is served every 10 ms from a thread of its own, as a device would.
+// Its destructor waits until the streams of sounds still playing are closed.
+class FakeAudioBackend : public audio_kit_impl::AudioBackend
+{
+public:
+    struct Stream
+    {
+        QString deviceId; // the device actually opened
+        audio_kit::Mode mode = audio_kit::Standard;
+        bool isInput = false;
+        av_media_kit::AudioFrameFormat nativeFormat;
+        QByteArray played; // render streams: every byte handed to the device
+        int callbacks = 0;
+        bool started = false;
+        bool open = true;
+    };
+
+    FakeAudioBackend();
+    ~FakeAudioBackend() override;
+
+    // The output devices (id, name) and the id of the default one; empty for none.
+    void setOutputDevices(const QList<MediaDeviceInfo>& devices, const QString& defaultId);
+    void setNativeFormat(const av_media_kit::AudioFrameFormat& format);
+    void setDeviceBufferFrames(unsigned frames);
+    // While unreachable every stream fails to open.
+    void setReachable(bool reachable);
+
+    // Announced from another thread, as the sound system does.
+    void announceDevicesChanged();
+    void announceDefaultDeviceChanged(bool isInput);
+    // Every open stream fails (its error callback runs once).
+    void failOpenStreams();
+
+    // Copies, for looking at while streams go on.
+    QList<Stream> streams() const;
+    int openStreamCount() const;
+    int streamsOpened() const;
+
+    std::unique_ptr<audio_kit_impl::AudioStreamContext> createContext(
+        const audio_kit_impl::AudioStreamRequest& request) override;
+    QList<MediaDeviceInfo> availableAudioDevices(bool isInput) override;
+    void watchDevices() override {}
+
+    class Context;
+
+private:
+    friend class Context;
+
+    mutable QMutex m_lock;
+    QList<MediaDeviceInfo> m_outputs;
+    QString m_defaultId;
+    av_media_kit::AudioFrameFormat m_nativeFormat;
+    unsigned m_bufferFrames = 480;
+    bool m_reachable = true;
+    QList<std::shared_ptr<Stream>> m_streams;
+    QList<Context*> m_contexts;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A private PulseAudio daemon for one test: no default configuration, one
+// null sink "test_sink" and a native-protocol socket in a temporary folder,
+// which PULSE_SERVER points at while the server object lives. Nothing
+// reaches a real device.
+class PulseAudioTestServer
+{
+public:
+    PulseAudioTestServer();
+    ~PulseAudioTestServer();
+
+    // Starts the daemon and waits until it answers; false (with why()) when
+    // it cannot, for the test to skip.
+    bool start();
+    void kill();
+    bool isRunning() const;
+    const QString& why() const { return m_why; }
+
+    // Runs pactl with the arguments; its standard output, or a null array on failure.
+    QByteArray pactl(const QStringList& arguments) const;
+    // The sink (by name) each playing stream is connected to.
+    QStringList sinkInputSinks() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_socket;
+    QByteArray m_previousServer;
+    std::unique_ptr<QProcess> m_daemon;
+    QString m_why;
+};
