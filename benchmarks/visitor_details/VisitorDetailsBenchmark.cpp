@@ -2,15 +2,20 @@
 // open on each tab, a room details view and a visitor list tool tip:
 // 1. a visitor-pool event about another visitor, per event, through all of
 //    them (goal: under 5 us, within 1.2 times between the two sizes);
-// 2. one visitor's general information page made and set (goal: under 1 ms);
-// 3. a room with ten operators made and set (goal: under 2 ms);
+// 2. one visitor's general information page rebuilt in a shown pane (goal:
+//    under 1 ms);
+// 3. a room with ten operators rebuilt in a shown room details view (goal:
+//    under 2 ms);
 // 4. an update of a 500-page visitor merged into the navigation table
 //    (goal: under 1 ms).
 // Figures 1 and 4 are the time with the views minus the same work without
-// them. Each figure is the median of the repetitions.
+// them. Figures 2 and 3 switch the shown view between two visitors or two
+// rooms, so that every step makes, sets and lays out a new page. Each
+// figure is the median of the repetitions.
 //
 // Run on one core, offscreen:
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_visitor_details [--repetitions N]
+//   [--visitors N]
 
 #include "BenchmarkOutput.h"
 #include "VisitorViewsFixture.h"
@@ -23,6 +28,7 @@
 #include "visitor_details_view/VisitorDetailsView.h"
 #include "visitor_details_view/VisitorDetailsWindow.h"
 #include "visitor_details_view/impl/VisitorDetailsViewImpl.h"
+#include "visitor_details_view/impl/VisitorGeneralInfoPane.h"
 #include "visitor_list_view/impl/VisitorListToolTip.h"
 #include "visitor_navigations_view/VisitorNavigationsView.h"
 
@@ -32,9 +38,9 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace visitor_details_benchmark_cpp {
@@ -43,6 +49,9 @@ using namespace visitor_views_fixture;
 
 constexpr qint64 kShownVisitorId = 1;
 constexpr qint64 kRoomId = 1;
+// The second room and its visitor: the rebuild figures switch between the two.
+constexpr qint64 kOtherVisitorId = 3;
+constexpr qint64 kOtherRoomId = 2;
 
 double median(std::vector<double> values)
 {
@@ -80,12 +89,17 @@ void fill(Model* model, int visitors)
         addVisitor(model, data);
     }
     setOperators(model, 10, QStringLiteral("Sales<br>Support"));
-    Room* room = addRoom(model, kRoomId);
-    QList<TalkerData> talkers{{900, QStringLiteral("Anna"), {{QStringLiteral("Order"), QStringLiteral("A-1")}}}};
-    for (int i = 0; i < 10; ++i)
-        talkers.append({100 + i, QStringLiteral("op%1").arg(i + 1), {}});
-    setTalkers(room, talkers);
-    relate(model, kShownVisitorId, kRoomId);
+    for (const auto& [roomId, visitorId, name] :
+         {std::tuple{kRoomId, kShownVisitorId, QStringLiteral("Anna")},
+          std::tuple{kOtherRoomId, kOtherVisitorId, QStringLiteral("Bert")}}) {
+        Room* room = addRoom(model, roomId, name);
+        QList<TalkerData> talkers{
+            {900 + roomId, name, {{QStringLiteral("Order"), QStringLiteral("A-%1").arg(roomId)}}}};
+        for (int i = 0; i < 10; ++i)
+            talkers.append({100 + i, QStringLiteral("op%1").arg(i + 1), {}});
+        setTalkers(room, talkers);
+        relate(model, visitorId, roomId);
+    }
 }
 
 // Microseconds per event of a pool update about another visitor, sent
@@ -164,28 +178,32 @@ Figures measure(int visitors, int repetitions)
     visitor_list_view_impl::VisitorListToolTip toolTip(context, &list);
     QApplication::processEvents();
 
+    for (int r = 0; r < repetitions; ++r)
+        withViews.push_back(otherVisitorEventMicros(model, 2000));
+
     MPalette* palette = MPalette::defaultPalette();
     const Visitor* shown = model->visitorPool()->visitorByVisitorId(kShownVisitorId);
     const Room* shownRoom = model->roomPool()->roomByRoomId(kRoomId);
-    QTextBrowser browser;
-    browser.resize(760, 560);
+    // The pane and the room details view as a details window shows them.
+    visitor_details_view_impl::VisitorGeneralInfoPane pane(model, nullptr);
+    pane.resize(760, 560);
+    pane.show();
+    QWidget shownRoomHost;
+    auto* shownRoomView = RoomDetailsView::create(context, 0, &shownRoomHost);
+    shownRoomHost.resize(760, 560);
+    shownRoomView->resize(760, 560);
+    shownRoomHost.show();
+    QApplication::processEvents();
     QElapsedTimer timer;
     for (int r = 0; r < repetitions; ++r) {
-        withViews.push_back(otherVisitorEventMicros(model, 2000));
-
         timer.start();
         for (int i = 0; i < 20; ++i)
-            browser.setHtml(VisitorDetailsView::generalInfoHtml(shown, palette) + QString(i % 2, QLatin1Char(' ')));
+            pane.setVisitor(i % 2 ? kShownVisitorId : kOtherVisitorId);
         generalInfo.push_back(timer.nsecsElapsed() / 1e6 / 20);
 
         timer.start();
-        for (int i = 0; i < 20; ++i) {
-            room_details_dialog::RoomDetailsHtmlGenerator generator(model, palette);
-            browser.setHtml(room_details_dialog::RoomDetailsHtmlGenerator::documentStart()
-                            + generator.generateTalkersHtml(shownRoom, false)
-                            + generator.generateTalkersHtml(shownRoom, true)
-                            + room_details_dialog::RoomDetailsHtmlGenerator::documentEnd());
-        }
+        for (int i = 0; i < 20; ++i)
+            shownRoomView->setRoom(i % 2 ? kRoomId : kOtherRoomId);
         room.push_back(timer.nsecsElapsed() / 1e6 / 20);
 
         // The texts alone, without the text document.
@@ -221,7 +239,12 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("repetitions"), QStringLiteral("Runs of each figure."), QStringLiteral("N"),
                       QStringLiteral("9")});
+    parser.addOption({QStringLiteral("visitors"), QStringLiteral("Only this pool size (for profiling)."),
+                      QStringLiteral("N")});
     parser.process(app);
+    QList<int> sizes{1000, 100000};
+    if (parser.isSet(QStringLiteral("visitors")))
+        sizes = {std::max(3, parser.value(QStringLiteral("visitors")).toInt())};
     const int repetitions = std::max(1, parser.value(QStringLiteral("repetitions")).toInt());
 
     QTemporaryDir home;
@@ -232,21 +255,23 @@ int main(int argc, char** argv)
 
     benchmark_output::print(QStringLiteral("load average: %1").arg(benchmark_output::loadAverage()));
     QList<Figures> all;
-    for (int visitors : {1000, 100000}) {
+    for (int visitors : sizes) {
         const Figures figures = measure(visitors, repetitions);
         all.append(figures);
         benchmark_output::print(QStringLiteral("%1 visitors:").arg(visitors));
         benchmark_output::print(QStringLiteral("  event about another visitor: %1 us (goal < 5)")
                                     .arg(figures.otherEventMicros, 0, 'f', 2));
-        benchmark_output::print(QStringLiteral("  general info page made: %1 ms, made and set: %2 ms (goal < 1)")
+        benchmark_output::print(QStringLiteral("  general info page made: %1 ms, rebuilt in the pane: %2 ms (goal < 1)")
                                     .arg(figures.generalInfoMadeMillis, 0, 'f', 3)
                                     .arg(figures.generalInfoMillis, 0, 'f', 3));
-        benchmark_output::print(QStringLiteral("  room with ten operators made: %1 ms, made and set: %2 ms (goal < 2)")
+        benchmark_output::print(QStringLiteral("  room with ten operators made: %1 ms, rebuilt in the view: %2 ms (goal < 2)")
                                     .arg(figures.roomMadeMillis, 0, 'f', 3)
                                     .arg(figures.roomMillis, 0, 'f', 3));
         benchmark_output::print(QStringLiteral("  500-page visitor's update merged: %1 ms (goal < 1)")
                                     .arg(figures.mergeMillis, 0, 'f', 3));
     }
+    if (all.size() < 2)
+        return 0;
     benchmark_output::print(QStringLiteral("event cost at 100 000 against 1 000: %1 (goal within 1.2)")
                                 .arg(all.at(1).otherEventMicros / std::max(0.001, all.at(0).otherEventMicros), 0,
                                      'f', 2));

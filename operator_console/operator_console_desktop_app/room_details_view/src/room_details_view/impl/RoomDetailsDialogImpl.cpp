@@ -16,6 +16,7 @@
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
 #include "model_events/VisitorModelEvents.h"
+#include "widget_util/TextEditHtml.h"
 #include "view_context/ViewContext.h"
 
 #include <QAction>
@@ -136,7 +137,7 @@ void RoomDetailsDialogImpl::updateHtmlView()
         return;
     m_html = html;
     const int scrollValue = m_textBrowser->verticalScrollBar()->value();
-    m_textBrowser->setHtml(m_html);
+    TextEditHtml::replace(m_textBrowser, m_html);
     m_textBrowser->verticalScrollBar()->setValue(scrollValue);
 }
 

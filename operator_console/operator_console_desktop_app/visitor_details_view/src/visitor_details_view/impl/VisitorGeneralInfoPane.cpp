@@ -8,6 +8,7 @@
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
 #include "model_events/VisitorModelEvents.h"
+#include "widget_util/TextEditHtml.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void VisitorGeneralInfoPane::refresh()
     if (isVisible()) {
         const QString html = generateHtml();
         if (html != m_lastHtml) {
-            setHtml(html);
+            TextEditHtml::replace(this, html);
             m_lastHtml = html;
         }
         return;
@@ -69,7 +70,7 @@ void VisitorGeneralInfoPane::showEvent(QShowEvent* event)
         return;
     m_isDirty = false;
     m_lastHtml = generateHtml();
-    setHtml(m_lastHtml);
+    TextEditHtml::replace(this, m_lastHtml);
 }
 
 QString VisitorGeneralInfoPane::generateHtml()

@@ -1,0 +1,15 @@
+#pragma once
+
+class QString;
+class QTextEdit;
+
+namespace TextEditHtml {
+
+// Replaces a text edit's document with new HTML, laid out once. A plain
+// setHtml first empties the document, which hides a shown vertical scroll
+// bar, and then lays the new text out at the wider width only to show the
+// bar again and lay everything out a second time. Here a shown bar stays
+// for the swap; it still goes afterwards if the new text fits.
+void replace(QTextEdit* textEdit, const QString& html);
+
+} // namespace TextEditHtml
