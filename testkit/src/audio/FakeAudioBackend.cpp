@@ -61,19 +61,25 @@ public:
     void fail() { m_failRequested = true; }
 
 private:
-    // The audio thread: one 10 ms buffer every 10 ms while started.
+    // The audio thread: one 10 ms buffer every 10 ms while started, on a
+    // fixed schedule as a sound card keeps it: a late wake-up on a busy
+    // machine is made up at once, not lost from the sound's time.
     void serve()
     {
         const int frames = m_format.isValid() ? m_format.sampleRate() / 100 : 0;
         QByteArray buffer(qsizetype(frames) * m_format.bytesPerFrame(), '\0');
+        auto next = std::chrono::steady_clock::now();
         while (!m_stop) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            next += std::chrono::milliseconds(10);
+            std::this_thread::sleep_until(next);
             if (m_failRequested.exchange(false) && !m_failed) {
                 m_failed = true;
                 m_request.onError(m_request.context);
             }
-            if (!m_running || m_failed || frames == 0)
+            if (!m_running || m_failed || frames == 0) {
+                next = std::chrono::steady_clock::now();
                 continue;
+            }
             if (m_request.isInput)
                 fillCapturePattern(&buffer);
             m_request.onData(m_request.context, unsigned(frames), buffer.data());
