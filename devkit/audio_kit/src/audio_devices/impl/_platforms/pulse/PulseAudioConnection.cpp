@@ -207,16 +207,16 @@ QList<PulseAudioDeviceFacts> PulseAudioConnection::devices(bool isSource)
     return query.found;
 }
 
-AudioFrameFormat PulseAudioConnection::toAudioFrameFormat(const pa_sample_spec& spec)
+AudioFrameFormat PulseAudioConnection::toAudioFrameFormat(const pa_sample_spec& sampleSpec)
 {
     AudioFrameFormat::SampleFormat sampleFormat = AudioFrameFormat::NoFormat;
-    switch (spec.format) {
+    switch (sampleSpec.format) {
     case PA_SAMPLE_FLOAT32LE: sampleFormat = AudioFrameFormat::Float; break;
     case PA_SAMPLE_S16LE: sampleFormat = AudioFrameFormat::Int16; break;
     case PA_SAMPLE_S32LE: sampleFormat = AudioFrameFormat::Int32; break;
     default: break;
     }
-    return AudioFrameFormat(sampleFormat, int(spec.rate), spec.channels);
+    return AudioFrameFormat(sampleFormat, int(sampleSpec.rate), sampleSpec.channels);
 }
 
 } // namespace audio_kit_impl

@@ -65,7 +65,7 @@ public:
     // Wakes a thread that waits in waitFor or connectAndWait.
     void signal();
 
-    static av_media_kit::AudioFrameFormat toAudioFrameFormat(const pa_sample_spec& spec);
+    static av_media_kit::AudioFrameFormat toAudioFrameFormat(const pa_sample_spec& sampleSpec);
 
 private:
     pa_threaded_mainloop* m_mainloop = nullptr;

@@ -101,13 +101,13 @@ bool PulseAudioContext::openStream()
     }
     const QString streamDevice = loopback ? facts->monitorSourceName : facts->name;
 
-    pa_sample_spec spec;
-    spec.format = toPulseSampleFormat(format.sampleFormat());
-    spec.rate = uint32_t(format.sampleRate());
-    spec.channels = uint8_t(format.channelCount());
+    pa_sample_spec sampleSpec;
+    sampleSpec.format = toPulseSampleFormat(format.sampleFormat());
+    sampleSpec.rate = uint32_t(format.sampleRate());
+    sampleSpec.channels = uint8_t(format.channelCount());
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, mediaRole(m_request.mode));
-    m_stream = pa_stream_new_with_proplist(m_connection.context(), "Operator Console", &spec, nullptr, properties);
+    m_stream = pa_stream_new_with_proplist(m_connection.context(), "Operator Console", &sampleSpec, nullptr, properties);
     pa_proplist_free(properties);
     if (m_stream == nullptr) {
         qCritical() << "Failed to call pa_stream_new, error:" << m_connection.errorText();
