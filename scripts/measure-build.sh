@@ -57,9 +57,17 @@ echo "Running the tests ..."
 test_status=0
 timed "$work/test.time" bash "$clone/scripts/test.sh" > "$work/test.log" 2>&1 || test_status=$?
 grep -E "tests passed|tests failed" "$work/test.log" || true
+# The clone goes when the script ends: name what failed, with its output.
+if [ "$test_status" -ne 0 ]; then
+  sed -n '/The following tests FAILED/,$p' "$work/test.log"
+  cp "$work/test.log" /tmp/oc-measure-failed-tests.log
+  echo "whole test output: /tmp/oc-measure-failed-tests.log"
+fi
 
-read -r bw bu bs < "$work/build.time"
-read -r tw tu ts < "$work/test.time"
+# GNU time puts "Command exited with non-zero status N" before its figures
+# when the command fails: the figures are the last line.
+read -r bw bu bs < <(tail -n 1 "$work/build.time")
+read -r tw tu ts < <(tail -n 1 "$work/test.time")
 awk -v bw="$bw" -v bu="$bu" -v bs="$bs" -v tw="$tw" -v tu="$tu" -v ts="$ts" -v mode="$mode" 'BEGIN {
   printf "mode: %s\n", mode
   printf "build: %6.1f min wall, %6.1f min CPU (%.1f user + %.1f system)\n", bw/60, (bu+bs)/60, bu/60, bs/60
