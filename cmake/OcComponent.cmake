@@ -147,6 +147,10 @@ function(oc_add_tests component)
   target_link_libraries(${exe} PRIVATE ${component} ${A_LIBS} Qt6::Test testkit)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   oc_setup_target(${exe})
+  # The tests' own code is compiled for debugging, not speed: the code under
+  # test is the component's library, built as the program has it. A third
+  # less to compile for each test program.
+  target_compile_options(${exe} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
   foreach(test_src IN LISTS tests)
     get_filename_component(test_name ${test_src} NAME_WE)
     set(test ${component}_${test_name})
