@@ -166,7 +166,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"test_sink"}, kWaitMs);
         m_server.kill();
         QTRY_VERIFY_WITH_TIMEOUT(!endpoint.hasStream(), kWaitMs);
-        QVERIFY(m_server.start());
+        QVERIFY2(m_server.start(), qPrintable(m_server.why()));
         QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks(), QStringList{"test_sink"}, kWaitMs);
     }
 };

@@ -23,7 +23,34 @@ PulseAudioTestServer::~PulseAudioTestServer()
         qputenv("PULSE_SERVER", m_previousServer);
 }
 
+namespace {
+
+QByteArray daemonLogOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 bool PulseAudioTestServer::start()
+{
+    // A daemon started right after another was killed can fail to come up
+    // on a busy machine: tried again, each failure's reason kept.
+    QStringList reasons;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (startOnce())
+            return true;
+        const QString log = QString::fromLocal8Bit(daemonLogOf(m_dir.filePath(QStringLiteral("daemon.log")))).trimmed();
+        reasons.append(log.isEmpty() ? m_why : m_why + QStringLiteral(" (") + log + QStringLiteral(")"));
+        if (m_why == QStringLiteral("pulseaudio or pactl is not installed"))
+            break;
+    }
+    m_why = reasons.join(QStringLiteral("; "));
+    return false;
+}
+
+bool PulseAudioTestServer::startOnce()
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     if (program.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty()) {

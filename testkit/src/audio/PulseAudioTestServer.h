@@ -35,5 +35,7 @@ private:
     QString m_socket;
     QByteArray m_previousServer;
     std::unique_ptr<QProcess> m_daemon;
+    bool startOnce();
+
     QString m_why;
 };
