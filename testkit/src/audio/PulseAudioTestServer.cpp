@@ -37,26 +37,24 @@ bool PulseAudioTestServer::start()
 {
     // A daemon started right after another was killed can fail to come up
     // on a busy machine: tried again, each failure's reason kept.
-    QStringList reasons;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (startOnce())
-            return true;
-        const QString log = QString::fromLocal8Bit(daemonLogOf(m_dir.filePath(QStringLiteral("daemon.log")))).trimmed();
-        reasons.append(log.isEmpty() ? m_why : m_why + QStringLiteral(" (") + log + QStringLiteral(")"));
-        if (m_why == QStringLiteral("pulseaudio or pactl is not installed"))
-            break;
-    }
-    m_why = reasons.join(QStringLiteral("; "));
-    return false;
-}
-
-bool PulseAudioTestServer::startOnce()
-{
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     if (program.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty()) {
         m_why = QStringLiteral("pulseaudio or pactl is not installed");
         return false;
     }
+    QStringList reasons;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (startOnce(program))
+            return true;
+        const QString log = QString::fromLocal8Bit(daemonLogOf(m_dir.filePath(QStringLiteral("daemon.log")))).trimmed();
+        reasons.append(log.isEmpty() ? m_why : m_why + QStringLiteral(" (") + log + QStringLiteral(")"));
+    }
+    m_why = reasons.join(QStringLiteral("; "));
+    return false;
+}
+
+bool PulseAudioTestServer::startOnce(const QString& program)
+{
     QFile::remove(m_socket);
     // A clean environment: nothing of the test's own settings reaches the server.
     QProcessEnvironment environment;

@@ -35,7 +35,7 @@ private:
     QString m_socket;
     QByteArray m_previousServer;
     std::unique_ptr<QProcess> m_daemon;
-    bool startOnce();
+    bool startOnce(const QString& program);
 
     QString m_why;
 };
