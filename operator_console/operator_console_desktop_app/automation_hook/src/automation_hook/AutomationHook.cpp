@@ -1,13 +1,19 @@
 #include "automation_hook/AutomationHook.h"
+#include "automation_hook/WidgetGestures.h"
 
 #include "common/MLabel.h"
 #include "mcheck_box/MCheckBox.h"
 #include "mtext_field/MTextField.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QImage>
@@ -18,6 +24,7 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -63,6 +70,8 @@ QString textOf(QWidget *widget)
         return button->text();
     if (auto *textEdit = qobject_cast<QTextEdit *>(widget))
         return textEdit->toPlainText().left(4000);
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->currentText();
     if (auto *statusBar = qobject_cast<QStatusBar *>(widget))
         return statusBar->currentMessage();
     // A widget that draws a text document of its own (a chat message's body).
@@ -123,11 +132,12 @@ QWidget *keyTarget(QObject *object)
     return qobject_cast<QWidget *>(object);
 }
 
-void sendKey(QWidget *target, int key, const QString &text = QString())
+void sendKey(QWidget *target, int key, const QString &text = QString(),
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QCoreApplication::sendEvent(target, &release);
 }
 
@@ -281,8 +291,15 @@ QJsonObject AutomationHook::describe(QWidget *widget, bool withChildren)
     }
     if (auto *checkBox = qobject_cast<MCheckBox *>(widget))
         node.insert(QStringLiteral("checked"), checkBox->isChecked());
+    else if (auto *menu = qobject_cast<QMenu *>(widget))
+        node.insert(QStringLiteral("items"),
+                    automation_hook_impl::menuItems(menu, [this](QObject *action) { return idOf(action); }));
     else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->isCheckable())
         node.insert(QStringLiteral("checked"), button->isChecked());
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+        node.insert(QStringLiteral("value"), spin->text());
+    else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+        node.insert(QStringLiteral("value"), slider->value());
     if (withChildren) {
         QJsonArray children;
         for (QObject *child : widget->children()) {
@@ -383,14 +400,102 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
         });
     }
     if (command == QLatin1String("key")) {
+        static const QHash<QString, int> keys{{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
+                                              {"Tab", Qt::Key_Tab},       {"Up", Qt::Key_Up},
+                                              {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left},
+                                              {"Right", Qt::Key_Right},   {"Home", Qt::Key_Home},
+                                              {"End", Qt::Key_End},       {"Delete", Qt::Key_Delete},
+                                              {"Backspace", Qt::Key_Backspace}, {"Space", Qt::Key_Space}};
         const QString name = request.value(QLatin1String("key")).toString();
-        const int key = name == QLatin1String("Return") ? Qt::Key_Return
-                        : name == QLatin1String("Escape") ? Qt::Key_Escape
-                        : name == QLatin1String("Tab") ? Qt::Key_Tab
-                                                        : Qt::Key_unknown;
-        return later(object, [key](QObject *target) {
+        int key = keys.value(name, Qt::Key_unknown);
+        if (key == Qt::Key_unknown && name.size() == 1 && name.at(0).isLetterOrNumber())
+            key = name.at(0).toUpper().unicode();
+        if (key == Qt::Key_unknown)
+            return {{"ok", false}, {"error", "unknown key " + name}};
+        Qt::KeyboardModifiers modifiers;
+        for (const QJsonValue &modifier : request.value(QLatin1String("modifiers")).toArray()) {
+            modifiers |= modifier == QLatin1String("ctrl")    ? Qt::ControlModifier
+                         : modifier == QLatin1String("shift") ? Qt::ShiftModifier
+                         : modifier == QLatin1String("alt")   ? Qt::AltModifier
+                                                              : Qt::NoModifier;
+        }
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                             : modifiers == Qt::NoModifier && name.size() == 1 ? name : QString();
+        return later(object, [key, text, modifiers](QObject *target) {
             if (QWidget *editor = keyTarget(target))
-                sendKey(editor, key);
+                sendKey(editor, key, text, modifiers);
+        });
+    }
+    if (command == QLatin1String("grab")) {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (!widget)
+            return {{"ok", false}, {"error", "no such widget"}};
+        QWidget *window = widget->window();
+        const QImage image = window->grab().toImage();
+        const QString path = request.value(QLatin1String("path")).toString();
+        if (!image.save(path, "PNG"))
+            return {{"ok", false}, {"error", "cannot save " + path}};
+        return {{"width", image.width()}, {"height", image.height()},
+                {"windowWidth", window->width()}, {"windowHeight", window->height()},
+                {"devicePixelRatio", image.devicePixelRatio()}};
+    }
+    if (command == QLatin1String("rows")) {
+        auto *view = qobject_cast<QAbstractItemView *>(object);
+        if (!view)
+            return {{"ok", false}, {"error", "no such item view"}};
+        return automation_hook_impl::rowsOf(view);
+    }
+    if (command == QLatin1String("clickRow")) {
+        auto *view = qobject_cast<QAbstractItemView *>(object);
+        if (!view || !automation_hook_impl::indexNamed(view, request).isValid())
+            return {{"ok", false}, {"error", "no such row"}};
+        const bool twice = request.value(QLatin1String("double")).toBool();
+        const bool right = request.value(QLatin1String("button")) == QLatin1String("right");
+        return later(object, [request, twice, right](QObject *target) {
+            auto *itemView = static_cast<QAbstractItemView *>(target);
+            automation_hook_impl::clickIndex(itemView, automation_hook_impl::indexNamed(itemView, request), twice,
+                                             right);
+        });
+    }
+    if (command == QLatin1String("choose")) {
+        const QString text = request.value(QLatin1String("text")).toString();
+        auto *widget = qobject_cast<QWidget *>(object);
+        auto *combo = qobject_cast<QComboBox *>(object);
+        if (!widget || (combo && combo->findText(text) < 0))
+            return {{"ok", false}, {"error", "no such entry"}};
+        return later(object, [text](QObject *target) {
+            automation_hook_impl::chooseEntry(static_cast<QWidget *>(target), text);
+        });
+    }
+    if (command == QLatin1String("chooseMenuItem")) {
+        auto *menu = qobject_cast<QMenu *>(object);
+        if (!menu)
+            return {{"ok", false}, {"error", "no such menu"}};
+        const QString text = request.value(QLatin1String("text")).toString();
+        return later(object, [text](QObject *target) {
+            automation_hook_impl::chooseMenuItem(static_cast<QMenu *>(target), text);
+        });
+    }
+    if (command == QLatin1String("contextMenu")) {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (!widget)
+            return {{"ok", false}, {"error", "no such widget"}};
+        const QPoint pos = automation_hook_impl::contextMenuPoint(widget, request);
+        return later(object, [pos](QObject *target) {
+            // A scroll area takes a mouse's context menu request through its viewport.
+            auto *widget = static_cast<QWidget *>(target);
+            QWidget *receiver = widget;
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+                receiver = area->viewport();
+            automation_hook_impl::requestContextMenu(receiver, receiver == widget ? pos : receiver->mapFrom(widget, pos));
+        });
+    }
+    if (command == QLatin1String("setValue")) {
+        const double value = request.value(QLatin1String("value")).toDouble();
+        if (!qobject_cast<QAbstractSpinBox *>(object) && !qobject_cast<QAbstractSlider *>(object))
+            return {{"ok", false}, {"error", "no spin box or slider"}};
+        return later(object, [value](QObject *target) {
+            automation_hook_impl::setValue(static_cast<QWidget *>(target), value);
         });
     }
     if (command == QLatin1String("click")) {

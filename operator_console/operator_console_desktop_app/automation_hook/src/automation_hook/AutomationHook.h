@@ -26,10 +26,22 @@ class QWidget;
 //   {"cmd":"log"}                windows shown and titles set since the start, and
 //                                views of namespaced classes shown (the last 5000)
 //   {"cmd":"type","id":..,"text":..}    replaces a field's text key by key
-//   {"cmd":"key","id":..,"key":"Return"|"Escape"|"Tab"}
+//   {"cmd":"key","id":..,"key":"Return"|"Escape"|"Tab"|"Up"|"Down"|..|"A","modifiers":["ctrl"]}
 //   {"cmd":"click","id":..}  {"cmd":"trigger","id":..}  {"cmd":"close","id":..}
 //   {"cmd":"setChecked","id":..,"checked":true}
 //   {"cmd":"screenshot","path":..}     the whole screen as PNG
+//   {"cmd":"grab","id":..,"path":..}  the widget's window as drawn, as PNG; answers the
+//                                image's and the window's size
+//   {"cmd":"rows","id":..}       an item view's rows: {"rows":[{"path":[..],"texts":[..]}],
+//                                "current":[..]} (display texts of the shown columns)
+//   {"cmd":"clickRow","id":..,"row":..|"path":[..],"column":..,"double":true,"button":"right"}
+//                                clicks a row of an item view (right: and asks for its menu)
+//   {"cmd":"choose","id":..,"text":..} picks an entry of a combo box, tab bar or tab widget
+//   {"cmd":"contextMenu","id":..,"textPosition":..|"x":..,"y":..}  asks a widget for its
+//                                context menu (text edits: at a text position)
+//   {"cmd":"chooseMenuItem","id":..,"text":..}  clicks an item of an open menu; menus in
+//                                the tree list their "items"
+//   {"cmd":"setValue","id":..,"value":..}  a spin box's or slider's value
 //   {"cmd":"colors","id":..}     the colour covering most of a widget as drawn now
 //                                ("commonest": "#rrggbb"), e.g. to follow a blinking button
 // Ids are those of earlier answers. Actions that change the program run on
