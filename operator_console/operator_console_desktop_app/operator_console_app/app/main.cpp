@@ -33,9 +33,11 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (CommandLine::endsBeforeStart(arguments)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    } else if (GraphicalSession::isMissing(arguments, QProcessEnvironment::systemEnvironment())) {
+    } else if (const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+               GraphicalSession::isMissing(arguments, environment)) {
         // The framework would abort the process with a core dump.
-        std::fprintf(stderr, "%s\n", qUtf8Printable(GraphicalSession::missingMessage(arguments.value(0))));
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(GraphicalSession::missingMessage(arguments.value(0), environment)));
         return 1;
     }
 

@@ -19,12 +19,22 @@ public:
     static QStringList platformNames(const QStringList& arguments, const QProcessEnvironment& environment);
 
     // True when every platform that would be tried needs a display server
-    // and none is named. A platform the check does not know (offscreen,
-    // linuxfb, ...) is taken to start.
+    // and none is named, or names only a Wayland compositor while no Wayland
+    // platform plugin is installed (the framework then falls back to X11). A
+    // platform the check does not know (offscreen, linuxfb, ...) is taken to
+    // start.
     static bool isMissing(const QStringList& arguments, const QProcessEnvironment& environment);
+    static bool isMissing(const QStringList& arguments, const QProcessEnvironment& environment,
+                          const QStringList& installedPlatforms);
 
-    // The one line that tells the user, with how to try the program headless.
-    static QString missingMessage(const QString& program);
+    // The platform plugins the framework can load ("xcb", "wayland-egl", ...):
+    // its own plugin folder and those of $QT_PLUGIN_PATH and
+    // $QT_QPA_PLATFORM_PLUGIN_PATH.
+    static QStringList installedPlatforms(const QProcessEnvironment& environment);
+
+    // The one line that tells the user what is missing, with how to try the
+    // program headless.
+    static QString missingMessage(const QString& program, const QProcessEnvironment& environment);
 };
 
 } // namespace operator_console_app_impl
