@@ -352,6 +352,8 @@ void tst_AutomationHook::grabsAreTheWindowAsDrawn()
     QCOMPARE(QColor(image.pixel(swatchCorner)), m_swatch->fill);
     QCOMPARE(request({{"cmd", "grab"}, {"id", "12345"}, {"path", path}}).value("error").toString(),
              QString("no such widget"));
+}
+
 void tst_AutomationHook::colorsFindWhereAColourLies()
 {
     const QString id = nodeOfClass("tst_automation_hook::PlainSwatch").value("id").toString();
