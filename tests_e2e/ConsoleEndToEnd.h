@@ -117,7 +117,9 @@ private slots:
     void operatorAnswersWithEnterAndTheVisitorReplies();
     // An emoticon and a spelling correction.
     // A file sent to the room.
+    void fileGoesThroughTheProgramsOwnDialogToTheRoom();
     // A second operator invited.
+    void secondOperatorIsInvitedToTheRoom();
     // A canned response.
     // The visitor's address blocked.
     void presenceFollowsTheOperatorsChoice();
@@ -148,6 +150,9 @@ private:
     QStringList transcript();
     void shoot(const QString &name);
     void dumpState(const QString &why);
+    // Opens the context menu of the visitor's room tab and waits until it
+    // offers item enabled; returns the menu's node.
+    QJsonObject openRoomMenuOffering(const QString &item);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ChatServerStandIn *m_server = nullptr;

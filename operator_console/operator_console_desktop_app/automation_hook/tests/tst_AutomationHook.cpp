@@ -3,9 +3,12 @@
 #include "OcTest.h"
 
 #include <QJsonArray>
+#include <QImage>
 #include <QJsonDocument>
+#include <QListView>
 #include <QLocalSocket>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -69,6 +72,7 @@ private slots:
     void nodesNameTheirOwnClass();
     void documentViewsReportTheirText();
     void colorsFollowWhatIsDrawnNow();
+    void rowsCarryTheModelsNamedRoleTexts();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<QWidget> m_window;
     PlainSwatch *m_swatch = nullptr;
     DocumentView *m_documentView = nullptr;
+    QListView *m_listView = nullptr;
     QLocalSocket m_socket;
 };
 
@@ -93,6 +98,8 @@ void tst_AutomationHook::initTestCase()
     m_documentView = new DocumentView(m_window.get());
     layout->addWidget(m_swatch);
     layout->addWidget(m_documentView);
+    m_listView = new QListView(m_window.get());
+    layout->addWidget(m_listView);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_socket.connectToServer(path);
@@ -159,6 +166,37 @@ void tst_AutomationHook::colorsFollowWhatIsDrawnNow()
     answer = request({{"cmd", "colors"}, {"id", "12345"}});
     QCOMPARE(answer.value("ok").toBool(), false);
     QCOMPARE(answer.value("error").toString(), QString("no such widget"));
+}
+
+void tst_AutomationHook::rowsCarryTheModelsNamedRoleTexts()
+{
+    // A list whose delegate would draw a status and a progress beside the
+    // name: texts the display role does not hold.
+    enum { StatusRole = Qt::UserRole, ProgressRole, ImageRole, UnnamedRole };
+    QStandardItemModel model;
+    QHash<int, QByteArray> names = model.roleNames();
+    names.insert(StatusRole, "statusText");
+    names.insert(ProgressRole, "progress");
+    names.insert(ImageRole, "image");
+    model.setItemRoleNames(names);
+    auto *done = new QStandardItem("price-list.txt");
+    done->setData("Completed", StatusRole);
+    done->setData(100, ProgressRole);
+    done->setData(QImage(4, 4, QImage::Format_RGB32), ImageRole);
+    done->setData("not named", UnnamedRole);
+    model.appendRow(done);
+    model.appendRow(new QStandardItem("queued.txt"));
+    m_listView->setModel(&model);
+
+    const QJsonArray rows =
+        request({{"cmd", "rows"}, {"id", nodeOfClass("QListView").value("id")}}).value("rows").toArray();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0)["texts"].toArray(), QJsonArray{"price-list.txt"});
+    // Only named roles that read as text: no image, no unnamed role, none of Qt's own.
+    QCOMPARE(rows.at(0)["roles"].toObject(), (QJsonObject{{"statusText", "Completed"}, {"progress", "100"}}));
+    // A row without such values has no roles at all.
+    QVERIFY(!rows.at(1).toObject().contains("roles"));
+    m_listView->setModel(nullptr);
 }
 
 OC_TEST_MAIN(tst_AutomationHook)
