@@ -151,8 +151,10 @@ private:
     void shoot(const QString &name);
     void dumpState(const QString &why);
     // Opens the context menu of the visitor's room tab and waits until it
-    // offers item enabled; returns the menu's node.
-    QJsonObject openRoomMenuOffering(const QString &item);
+    // lists item, enabled or not as asked; returns the menu's node.
+    QJsonObject openRoomMenuOffering(const QString &item, bool enabled = true);
+    // Waits until the open menu lists item, enabled or not as asked.
+    QJsonObject waitForMenuItem(const QString &menuId, const QString &item, bool enabled);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ChatServerStandIn *m_server = nullptr;

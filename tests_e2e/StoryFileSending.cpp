@@ -31,22 +31,27 @@ QJsonObject firstTransferRow(AutomationClient &hook, const QJsonObject &window)
 
 using namespace story_file_sending;
 
-QJsonObject tst_ConsoleEndToEnd::openRoomMenuOffering(const QString &item)
+QJsonObject tst_ConsoleEndToEnd::openRoomMenuOffering(const QString &item, bool enabled)
 {
     const QJsonObject tab = waitForRoomTab(m_visitor.nickName);
     if (tab.isEmpty() || !m_hook.act("contextMenu", tab))
         return {};
+    return waitForMenuItem(QString(), item, enabled);
+}
+
+QJsonObject tst_ConsoleEndToEnd::waitForMenuItem(const QString &menuId, const QString &item, bool enabled)
+{
     return waitForNode(
         [&](const QJsonObject &node) {
-            if (!isClass(node, "QMenu"))
+            if (!isClass(node, "QMenu") || (!menuId.isEmpty() && node.value("id") != menuId))
                 return false;
             for (const QJsonValue &entry : node.value("items").toArray()) {
                 if (entry.toObject().value("text") == item)
-                    return entry.toObject().value("enabled").toBool();
+                    return entry.toObject().value("enabled").toBool() == enabled;
             }
             return false;
         },
-        "the room's menu offering \"" + item + "\"");
+        QString("a menu offering \"%1\" %2").arg(item, enabled ? "enabled" : "disabled"));
 }
 
 void tst_ConsoleEndToEnd::fileGoesThroughTheProgramsOwnDialogToTheRoom()
