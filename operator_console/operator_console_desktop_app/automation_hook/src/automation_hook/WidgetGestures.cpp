@@ -67,12 +67,12 @@ void appendRows(QAbstractItemView *view, const QModelIndex &parent, QJsonArray p
         }
         QJsonArray rowPath = path;
         rowPath.append(row);
+        const QModelIndex index = model->index(row, 0, parent);
         QJsonObject entry{{"path", rowPath}, {"texts", texts}};
-        const QJsonObject roles = namedRoleTexts(model->index(row, 0, parent), roleNames);
+        const QJsonObject roles = namedRoleTexts(index, roleNames);
         if (!roles.isEmpty())
             entry.insert(QStringLiteral("roles"), roles);
         rows.append(entry);
-        const QModelIndex index = model->index(row, 0, parent);
         if (tree && model->hasChildren(index))
             appendRows(view, index, rowPath, rows);
     }
