@@ -51,12 +51,23 @@ void tst_ConsoleEndToEnd::operatorPicksAnEmoticonFromTheEmoticonList()
     const int cellY = grabbed.value("windowHeight").toInt() / 12;
     QVERIFY(cellX > 0 && cellY > 0);
 
-    // Pointing at the cell names its emoticon.
-    QVERIFY(m_hook.act("hover", list, {{"x", cellX}, {"y", cellY}}));
-    const QJsonObject toolTip = waitForNode(
-        [](const QJsonObject &node) { return isToolTip(node) && node.value("text") == kSmileId; },
-        "the tool tip of the smile");
-    QVERIFY(!toolTip.isEmpty());
+    // Pointing at the cell names its emoticon. A tool tip goes by itself
+    // after a while: on a slow machine the pointer moves there again.
+    QStringList toolTips;
+    const bool named = QTest::qWaitFor(
+        [&] {
+            if (!m_hook.act("hover", list, {{"x", cellX}, {"y", cellY}}))
+                return false;
+            toolTips.clear();
+            for (const QJsonObject &tip : AutomationClient::findAll(m_hook.tree(), isToolTip))
+                toolTips.append(tip.value("text").toString());
+            if (toolTips.contains(kSmileId))
+                return true;
+            QTest::qWait(100);
+            return false;
+        },
+        kStateTimeout);
+    QVERIFY2(named, qPrintable("tool tips: " + toolTips.join(" | ") + " " + m_hook.lastError()));
     shoot("07a-emoticon-list");
 
     // A click takes it into the editor at the cursor and closes the list.
