@@ -122,7 +122,9 @@ private slots:
     void operatorPicksAnEmoticonFromTheEmoticonList();
     void misspeltWordIsCorrectedThroughTheSuggestionAndSent();
     // A file sent to the room.
+    void fileGoesThroughTheProgramsOwnDialogToTheRoom();
     // A second operator invited.
+    void secondOperatorIsInvitedToTheRoom();
     // A canned response.
     void cannedResponseIsInsertedIntoTheEditorAndSent();
     // The visitor's address blocked.
@@ -160,6 +162,11 @@ private:
     // The operator's messages the stand-in received, "MESSAGE(room,…,text)", in order.
     QStringList sentMessages() const;
     void dumpState(const QString &why);
+    // Opens the context menu of the visitor's room tab and waits until it
+    // lists item, enabled or not as asked; returns the menu's node.
+    QJsonObject openRoomMenuOffering(const QString &item, bool enabled = true);
+    // Waits until the open menu lists item, enabled or not as asked.
+    QJsonObject waitForMenuItem(const QString &menuId, const QString &item, bool enabled);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ChatServerStandIn *m_server = nullptr;
