@@ -124,11 +124,16 @@ private slots:
     void errorReportReachesTheService();
     // Options.
     // Profiles.
+    void newProfileOpensAMainWindowOfItsOwn();
+    void renamedProfileReopensItsWindow();
+    void profileSwitchClosesItsWindow();
+    void deletedProfileLeavesTheList();
     // Every window in light and dark.
     void logoutReturnsToOffline();
     void secondStartWakesTheFirst();
     // Live update: the last chapter, it ends the program.
-    void closingTheWindowEndsTheProgram();
+    void closingTheWindowKeepsTheProgramRunning();
+    void liveUpdateStartsTheInstallerAndTheProgramEnds();
 
 private:
     // Polls the hook's tree until some node matches; returns the first match,
@@ -148,6 +153,11 @@ private:
     QStringList transcript();
     void shoot(const QString &name);
     void dumpState(const QString &why);
+
+    // Profiles: the main window of the profile named name; cancelling the
+    // login dialog a new profile's window opens.
+    QJsonObject waitForProfileWindow(const QString &name);
+    void dismissNewProfilesLogin();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ChatServerStandIn *m_server = nullptr;
