@@ -1,6 +1,7 @@
 #include "automation_hook/AutomationHook.h"
 
 #include "OcTest.h"
+#include "common/MouseClickWatcher.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -81,6 +82,7 @@ private slots:
     void itemViewsTellTheirRowsAndTakeClicks();
     void entriesMenusKeysAndValuesAreChosenAsByHand();
     void grabsAreTheWindowAsDrawn();
+    void clicksReachWidgetsThatWatchThePointer();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -350,6 +352,28 @@ void tst_AutomationHook::grabsAreTheWindowAsDrawn()
     QCOMPARE(QColor(image.pixel(swatchCorner)), m_swatch->fill);
     QCOMPARE(request({{"cmd", "grab"}, {"id", "12345"}, {"path", path}}).value("error").toString(),
              QString("no such widget"));
+}
+
+void tst_AutomationHook::clicksReachWidgetsThatWatchThePointer()
+{
+    // A row that takes a click only while the pointer is over it, as the
+    // rows of the kit's menus do.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *row = new QWidget(&window);
+    row->setObjectName("row");
+    row->setFixedSize(120, 24);
+    layout->addWidget(row);
+    auto *watcher = new MouseClickWatcher(row);
+    int clicks = 0;
+    connect(watcher, &MouseClickWatcher::mouseLeftButtonClicked, this, [&clicks] { ++clicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("row")}}).value("ok").toBool());
+    QTRY_COMPARE(clicks, 1);
+    QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("row")}}).value("ok").toBool());
+    QTRY_COMPARE(clicks, 2);
 }
 
 OC_TEST_MAIN(tst_AutomationHook)
