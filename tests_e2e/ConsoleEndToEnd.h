@@ -155,9 +155,13 @@ private:
     void dumpState(const QString &why);
 
     // Profiles: the main window of the profile named name; cancelling the
-    // login dialog a new profile's window opens.
+    // login dialog a new profile's window opens; typing a name into the
+    // create or rename form and pressing its button; an item of a profile
+    // row's menu.
     QJsonObject waitForProfileWindow(const QString &name);
     void dismissNewProfilesLogin();
+    void submitProfileNameForm(const QString &formClass, const QString &name, const QString &buttonText);
+    void chooseFromProfileMenu(const QString &name, const QString &item);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ChatServerStandIn *m_server = nullptr;

@@ -12,14 +12,20 @@ namespace story_profiles {
 inline const QString kCreatedName = QStringLiteral("Night Desk");
 inline const QString kRenamedName = QStringLiteral("Weekend Desk");
 
+AutomationClient::NodePredicate ofClass(const QString &className)
+{
+    return [className](const QJsonObject &node) { return isClass(node, className); };
+}
+
+// The one node of the list, or an empty one.
+QJsonObject only(const QList<QJsonObject> &nodes)
+{
+    return nodes.size() == 1 ? nodes.first() : QJsonObject();
+}
+
 bool isProfilesWindow(const QJsonObject &node)
 {
     return node.contains("title") && isClass(node, "profile_manager_impl::ProfilesDialog");
-}
-
-bool isProfileRow(const QJsonObject &node)
-{
-    return isClass(node, "profile_manager_impl::ProfileItemWidget");
 }
 
 // The main window of the profile named name.
@@ -33,6 +39,17 @@ bool isMainWindowOf(const QJsonObject &node, const QString &name)
             }).isEmpty();
 }
 
+int mainWindowCount(const QJsonArray &tree)
+{
+    return int(AutomationClient::findAll(tree, isMainWindow).size());
+}
+
+bool hasMainWindowOf(const QJsonArray &tree, const QString &name)
+{
+    return !AutomationClient::findAll(tree, [&](const QJsonObject &node) { return isMainWindowOf(node, name); })
+                .isEmpty();
+}
+
 // The name line of a row of the profile list ("<name>" or "<name> - Closed").
 QString rowTitle(const QJsonObject &row)
 {
@@ -41,20 +58,20 @@ QString rowTitle(const QJsonObject &row)
     return labels.isEmpty() ? QString() : labels.first().value("text").toString();
 }
 
+// The rows of the profiles window, top to bottom.
 QStringList rowTitles(const QJsonArray &tree)
 {
     QStringList titles;
-    const QList<QJsonObject> windows = AutomationClient::findAll(tree, isProfilesWindow);
-    if (windows.size() != 1)
-        return titles;
-    for (const QJsonObject &row : AutomationClient::findAll({windows.first()}, isProfileRow))
+    const QJsonObject window = only(AutomationClient::findAll(tree, isProfilesWindow));
+    const auto isRow = ofClass("profile_manager_impl::ProfileItemWidget");
+    for (const QJsonObject &row : AutomationClient::findAll({window}, isRow))
         titles.append(rowTitle(row));
     return titles;
 }
 
 QJsonObject rowOf(const QJsonArray &tree, const QString &name)
 {
-    for (const QJsonObject &row : AutomationClient::findAll(tree, isProfileRow)) {
+    for (const QJsonObject &row : AutomationClient::findAll(tree, ofClass("profile_manager_impl::ProfileItemWidget"))) {
         const QString title = rowTitle(row);
         if (title == name || title.startsWith(name + " - "))
             return row;
@@ -62,13 +79,18 @@ QJsonObject rowOf(const QJsonArray &tree, const QString &name)
     return QJsonObject();
 }
 
-// A row of an open menu of the profiles window (its action rows and button bars).
-QJsonObject menuRow(const QJsonArray &tree, const QString &text)
+// The switch that opens and closes the profile's window.
+QJsonObject switchOf(const QJsonArray &tree, const QString &name)
 {
-    const QList<QJsonObject> rows = AutomationClient::findAll(tree, [&](const QJsonObject &node) {
+    return only(AutomationClient::findAll({rowOf(tree, name)}, ofClass("MCheckBox")));
+}
+
+// An action row of the kit's menus and boxes among nodes.
+QJsonObject actionRow(const QJsonArray &nodes, const QString &text)
+{
+    return only(AutomationClient::findAll(nodes, [&](const QJsonObject &node) {
         return isClass(node, "ActionWidget") && AutomationClient::allText(node) == text;
-    });
-    return rows.size() == 1 ? rows.first() : QJsonObject();
+    }));
 }
 
 // The profiles as the program stored them: name -> "isActive", read from
@@ -104,10 +126,47 @@ void tst_ConsoleEndToEnd::dismissNewProfilesLogin()
     // The operator logs in at this desk later.
     const QJsonObject dialog = waitForNode(isLoginDialog, "the login dialog of the new profile's window");
     QVERIFY(!dialog.isEmpty());
-    const QList<QJsonObject> cancel = buttonsIn(dialog, "Cancel");
-    QCOMPARE(cancel.size(), 1);
-    QVERIFY(m_hook.act("click", cancel.first()));
+    const QJsonObject cancel = only(buttonsIn(dialog, "Cancel"));
+    QVERIFY(!cancel.isEmpty());
+    QVERIFY(m_hook.act("click", cancel));
     QTRY_VERIFY_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), isLoginDialog).isEmpty(), kStateTimeout);
+}
+
+void tst_ConsoleEndToEnd::submitProfileNameForm(const QString &formClass, const QString &name,
+                                                const QString &buttonText)
+{
+    const QJsonObject form = waitForNode(ofClass(formClass), "the form " + formClass);
+    const auto isField = ofClass("profile_manager_impl::ProfileNameField");
+    const QJsonObject field = only(AutomationClient::findAll({form}, isField));
+    QVERIFY(!field.isEmpty());
+    QVERIFY(m_hook.act("type", field, {{"text", name}}));
+    // A valid name enables the form's button.
+    const QJsonObject filled = waitForNode(
+        [&](const QJsonObject &node) {
+            if (!isClass(node, formClass))
+                return false;
+            const QJsonObject button = only(buttonsIn(node, buttonText));
+            return button.value("enabled").toBool()
+                   && only(AutomationClient::findAll({node}, isField)).value("text") == name;
+        },
+        "an enabled " + buttonText + " button");
+    QVERIFY(!filled.isEmpty());
+    QVERIFY(m_hook.act("click", only(buttonsIn(filled, buttonText))));
+}
+
+void tst_ConsoleEndToEnd::chooseFromProfileMenu(const QString &name, const QString &item)
+{
+    QVERIFY(m_hook.act("contextMenu", rowOf(m_hook.tree(), name)));
+    // The row's menu names the profile it is for.
+    const QJsonObject menu = waitForNode(
+        [&](const QJsonObject &node) {
+            return isClass(node, "profile_manager_impl::ProfileItemContextMenu")
+                   && AutomationClient::allText(node).contains(name + " - Profile");
+        },
+        "the menu of the profile " + name);
+    const QJsonObject row = actionRow({menu}, item);
+    QVERIFY2(!row.isEmpty(), qPrintable(AutomationClient::allText(menu)));
+    QVERIFY(m_hook.act("click", row));
 }
 
 void tst_ConsoleEndToEnd::newProfileOpensAMainWindowOfItsOwn()
@@ -120,50 +179,33 @@ void tst_ConsoleEndToEnd::newProfileOpensAMainWindowOfItsOwn()
     QCOMPARE(profiles.value("title").toString(), QString("Profiles - Quorvane Live Chat Operator Console"));
     QCOMPARE(rowTitles(m_hook.tree()), QStringList{"default"});
     // The only open profile cannot be closed.
-    const QList<QJsonObject> switches = AutomationClient::findAll(
-        {rowOf(m_hook.tree(), "default")}, [](const QJsonObject &node) { return isClass(node, "MCheckBox"); });
-    QCOMPARE(switches.size(), 1);
-    QVERIFY(switches.first().value("checked").toBool());
-    QVERIFY(!switches.first().value("enabled").toBool());
+    const QJsonObject defaultSwitch = switchOf(m_hook.tree(), "default");
+    QVERIFY(defaultSwitch.value("checked").toBool());
+    QVERIFY(!defaultSwitch.value("enabled").toBool());
     shoot("13a-profiles");
 
-    const QList<QJsonObject> create = buttonsIn(profiles, "Create a New Profile");
-    QCOMPARE(create.size(), 1);
-    QVERIFY(m_hook.act("click", create.first()));
-    const QJsonObject form = waitForNode([](const QJsonObject &node) { return isClass(node, "profile_manager_impl::CreateProfileDialog"); },
-                                         "the create-profile form");
-    QVERIFY(!form.isEmpty());
-    const QList<QJsonObject> field = AutomationClient::findAll(
-        {form}, [](const QJsonObject &node) { return isClass(node, "profile_manager_impl::ProfileNameField"); });
-    QCOMPARE(field.size(), 1);
-    QVERIFY(m_hook.act("type", field.first(), {{"text", kCreatedName}}));
-    const QJsonObject filled = waitForNode(
-        [](const QJsonObject &node) {
-            if (!isClass(node, "profile_manager_impl::CreateProfileDialog"))
-                return false;
-            const QList<QJsonObject> buttons = buttonsIn(node, "Create");
-            return buttons.size() == 1 && buttons.first().value("enabled").toBool();
-        },
-        "an enabled Create button");
-    QVERIFY(!filled.isEmpty());
-    QVERIFY(m_hook.act("click", buttonsIn(filled, "Create").first()));
+    const QJsonObject create = only(buttonsIn(profiles, "Create a New Profile"));
+    QVERIFY(!create.isEmpty());
+    QVERIFY(m_hook.act("click", create));
+    submitProfileNameForm("profile_manager_impl::CreateProfileDialog", kCreatedName, "Create");
+    if (QTest::currentTestFailed())
+        return;
 
     // The new profile opens at once in a main window of its own, beside the first one.
     QVERIFY(!waitForProfileWindow(kCreatedName).isEmpty());
     dismissNewProfilesLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), isMainWindow).size(), 2, kStateTimeout);
-    QVERIFY(!waitForProfileWindow("default").isEmpty());
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(mainWindowCount(m_hook.tree()), 2, kStateTimeout);
+    QVERIFY(hasMainWindowOf(m_hook.tree(), "default"));
     QTRY_COMPARE_WITH_TIMEOUT(rowTitles(m_hook.tree()), (QStringList{"default", kCreatedName}), kStateTimeout);
     // With two profiles open, either may be closed.
     for (const QString &name : {QString("default"), kCreatedName}) {
-        const QList<QJsonObject> rowSwitch = AutomationClient::findAll(
-            {rowOf(m_hook.tree(), name)}, [](const QJsonObject &node) { return isClass(node, "MCheckBox"); });
-        QCOMPARE(rowSwitch.size(), 1);
-        QVERIFY2(rowSwitch.first().value("checked").toBool() && rowSwitch.first().value("enabled").toBool(),
-                 qPrintable(name));
+        const QJsonObject rowSwitch = switchOf(m_hook.tree(), name);
+        QVERIFY2(rowSwitch.value("checked").toBool() && rowSwitch.value("enabled").toBool(), qPrintable(name));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(storedProfiles(home), (QMap<QString, QString>{{"default", "true"}, {kCreatedName, "true"}}),
-                              kStateTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(storedProfiles(home),
+                              (QMap<QString, QString>{{"default", "true"}, {kCreatedName, "true"}}), kStateTimeout);
     // The first window's session went on undisturbed.
     QVERIFY(m_session->isLoggedIn());
     shoot("13b-new-profile-window");
@@ -173,116 +215,79 @@ void tst_ConsoleEndToEnd::renamedProfileReopensItsWindow()
 {
     const QJsonObject before = waitForProfileWindow(kCreatedName);
     QVERIFY(!before.isEmpty());
-    const QJsonObject row = rowOf(m_hook.tree(), kCreatedName);
-    QVERIFY(!row.isEmpty());
-    QVERIFY(m_hook.act("contextMenu", row));
-    // The menu names the profile it is for.
-    QVERIFY(!waitForNode(
-                 [](const QJsonObject &node) {
-                     return isClass(node, "profile_manager_impl::ProfileItemContextMenu")
-                            && AutomationClient::allText(node).contains(kCreatedName + " - Profile");
-                 },
-                 "the row's menu")
-                 .isEmpty());
-    const QJsonObject rename = menuRow(m_hook.tree(), "Rename Profile");
-    QVERIFY(!rename.isEmpty());
-    QVERIFY(m_hook.act("click", rename));
-
-    const QJsonObject form = waitForNode(
-        [](const QJsonObject &node) { return isClass(node, "profile_manager_impl::RenameProfileDialog"); },
-        "the rename form");
-    QVERIFY(!form.isEmpty());
-    const QList<QJsonObject> field = AutomationClient::findAll(
-        {form}, [](const QJsonObject &node) { return isClass(node, "profile_manager_impl::ProfileNameField"); });
-    QCOMPARE(field.size(), 1);
-    QCOMPARE(field.first().value("text").toString(), kCreatedName);
-    QVERIFY(m_hook.act("type", field.first(), {{"text", kRenamedName}}));
-    const QJsonObject filled = waitForNode(
-        [](const QJsonObject &node) {
-            if (!isClass(node, "profile_manager_impl::RenameProfileDialog"))
-                return false;
-            const QList<QJsonObject> buttons = buttonsIn(node, "Rename");
-            return buttons.size() == 1 && buttons.first().value("enabled").toBool();
-        },
-        "an enabled Rename button");
-    QVERIFY(!filled.isEmpty());
+    chooseFromProfileMenu(kCreatedName, "Rename Profile");
+    if (QTest::currentTestFailed())
+        return;
+    // The form starts from the present name.
+    const QJsonObject form = waitForNode(ofClass("profile_manager_impl::RenameProfileDialog"), "the rename form");
+    QCOMPARE(only(AutomationClient::findAll({form}, ofClass("profile_manager_impl::ProfileNameField")))
+                 .value("text")
+                 .toString(),
+             kCreatedName);
     const qsizetype logBefore = m_hook.log().size();
-    QVERIFY(m_hook.act("click", buttonsIn(filled, "Rename").first()));
+    submitProfileNameForm("profile_manager_impl::RenameProfileDialog", kRenamedName, "Rename");
+    if (QTest::currentTestFailed())
+        return;
 
-    // The window under the old name goes and one under the new name opens.
+    // The window under the old name goes and a new one under the new name opens.
     const QJsonObject after = waitForProfileWindow(kRenamedName);
     QVERIFY(!after.isEmpty());
     QVERIFY(after.value("id") != before.value("id"));
     dismissNewProfilesLogin();
-    QTRY_VERIFY_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), [](const QJsonObject &node) {
-                                 return isMainWindowOf(node, kCreatedName);
-                             }).isEmpty(),
-                             kStateTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), isMainWindow).size(), 2, kStateTimeout);
-    const QStringList shownSince = m_hook.log().mid(logBefore).filter(QRegularExpression("^shown main_window_impl::MainWindowImpl "));
-    QVERIFY2(!shownSince.isEmpty(), qPrintable(m_hook.log().mid(logBefore).join(" | ")));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!hasMainWindowOf(m_hook.tree(), kCreatedName), kStateTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(mainWindowCount(m_hook.tree()), 2, kStateTimeout);
+    const QStringList log = m_hook.log().mid(logBefore);
+    QVERIFY2(!log.filter(QRegularExpression("^shown main_window_impl::MainWindowImpl ")).isEmpty(),
+             qPrintable(log.join(" | ")));
     QTRY_COMPARE_WITH_TIMEOUT(rowTitles(m_hook.tree()), (QStringList{"default", kRenamedName}), kStateTimeout);
-    const QString home = m_dir->path() + "/home";
-    QTRY_COMPARE_WITH_TIMEOUT(storedProfiles(home), (QMap<QString, QString>{{"default", "true"}, {kRenamedName, "true"}}),
-                              kStateTimeout);
+    // Nothing is left in the store under the old name: the old window's
+    // state would bring it back as a profile of its own at the next start.
+    QTRY_COMPARE_WITH_TIMEOUT(storedProfiles(m_dir->path() + "/home"),
+                              (QMap<QString, QString>{{"default", "true"}, {kRenamedName, "true"}}), kStateTimeout);
     QVERIFY(m_session->isLoggedIn());
     shoot("13c-renamed");
 }
 
 void tst_ConsoleEndToEnd::profileSwitchClosesItsWindow()
 {
-    const QList<QJsonObject> rowSwitch = AutomationClient::findAll(
-        {rowOf(m_hook.tree(), kRenamedName)}, [](const QJsonObject &node) { return isClass(node, "MCheckBox"); });
-    QCOMPARE(rowSwitch.size(), 1);
-    QVERIFY(m_hook.act("click", rowSwitch.first()));
+    const QJsonObject rowSwitch = switchOf(m_hook.tree(), kRenamedName);
+    QVERIFY(rowSwitch.value("checked").toBool());
+    QVERIFY(m_hook.act("click", rowSwitch));
 
-    QTRY_VERIFY_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), [](const QJsonObject &node) {
-                                 return isMainWindowOf(node, kRenamedName);
-                             }).isEmpty(),
-                             kStateTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!hasMainWindowOf(m_hook.tree(), kRenamedName), kStateTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(rowTitles(m_hook.tree()), (QStringList{"default", kRenamedName + " - Closed"}),
                               kStateTimeout);
+    QVERIFY(!switchOf(m_hook.tree(), kRenamedName).value("checked").toBool());
     QVERIFY2(!mainWindow().isEmpty(), "not exactly one main window");
     QVERIFY(isMainWindowOf(mainWindow(), "default"));
     // The remaining open profile cannot be closed now.
-    const QList<QJsonObject> defaultSwitch = AutomationClient::findAll(
-        {rowOf(m_hook.tree(), "default")}, [](const QJsonObject &node) { return isClass(node, "MCheckBox"); });
-    QCOMPARE(defaultSwitch.size(), 1);
-    QVERIFY(!defaultSwitch.first().value("enabled").toBool());
-    const QString home = m_dir->path() + "/home";
-    QTRY_COMPARE_WITH_TIMEOUT(storedProfiles(home),
+    QVERIFY(!switchOf(m_hook.tree(), "default").value("enabled").toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(storedProfiles(m_dir->path() + "/home"),
                               (QMap<QString, QString>{{"default", "true"}, {kRenamedName, "false"}}), kStateTimeout);
 }
 
 void tst_ConsoleEndToEnd::deletedProfileLeavesTheList()
 {
-    QVERIFY(m_hook.act("contextMenu", rowOf(m_hook.tree(), kRenamedName)));
-    QVERIFY(!waitForNode([](const QJsonObject &node) { return isClass(node, "profile_manager_impl::ProfileItemContextMenu"); },
-                         "the row's menu")
-                 .isEmpty());
-    const QJsonObject remove = menuRow(m_hook.tree(), "Delete Profile");
-    QVERIFY(!remove.isEmpty());
-    QVERIFY(m_hook.act("click", remove));
-    const QJsonObject box = waitForNode(
-        [](const QJsonObject &node) { return isClass(node, "profile_manager_impl::DeleteProfileConfirmationBox"); },
-        "the delete confirmation");
-    QVERIFY(!box.isEmpty());
+    chooseFromProfileMenu(kRenamedName, "Delete Profile");
+    if (QTest::currentTestFailed())
+        return;
+    const QJsonObject box =
+        waitForNode(ofClass("profile_manager_impl::DeleteProfileConfirmationBox"), "the delete confirmation");
     QVERIFY2(AutomationClient::allText(box).contains("will be deleted along with all its settings"),
              qPrintable(AutomationClient::allText(box)));
-    const QList<QJsonObject> confirm = AutomationClient::findAll(
-        {box}, [](const QJsonObject &node) { return isClass(node, "ActionWidget") && AutomationClient::allText(node) == "Delete"; });
-    QCOMPARE(confirm.size(), 1);
-    QVERIFY(confirm.first().value("enabled").toBool());
-    QVERIFY(m_hook.act("click", confirm.first()));
+    const QJsonObject confirm = actionRow({box}, "Delete");
+    QVERIFY(confirm.value("enabled").toBool());
+    QVERIFY(m_hook.act("click", confirm));
 
     QTRY_COMPARE_WITH_TIMEOUT(rowTitles(m_hook.tree()), QStringList{"default"}, kStateTimeout);
-    const QString home = m_dir->path() + "/home";
-    QTRY_COMPARE_WITH_TIMEOUT(storedProfiles(home), (QMap<QString, QString>{{"default", "true"}}), kStateTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(storedProfiles(m_dir->path() + "/home"), (QMap<QString, QString>{{"default", "true"}}),
+                              kStateTimeout);
     QVERIFY2(!mainWindow().isEmpty(), "not exactly one main window");
     QVERIFY(m_session->isLoggedIn());
     shoot("13d-deleted");
 
-    const QJsonObject profiles = waitForNode(isProfilesWindow, "the profiles window");
-    QVERIFY(m_hook.act("close", profiles));
+    QVERIFY(m_hook.act("close", only(AutomationClient::findAll(m_hook.tree(), isProfilesWindow))));
     QTRY_VERIFY_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), isProfilesWindow).isEmpty(), kStateTimeout);
 }
