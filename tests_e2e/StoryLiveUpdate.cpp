@@ -35,6 +35,15 @@ QJsonObject paddedButton(const QJsonObject &dialog, const QString &text)
     return buttons.size() == 1 ? buttons.first() : QJsonObject();
 }
 
+// Empty when the dialog has the title and shows the sentence, else what it shows.
+QString mismatch(const QJsonObject &dialog, const QString &title, const QString &sentence)
+{
+    const QString text = AutomationClient::allText(dialog);
+    if (dialog.value("title").toString() == title && text.contains(sentence))
+        return QString();
+    return dialog.value("title").toString() + ":\n" + text;
+}
+
 QString queryValue(const RecordedRequest &request, const QString &name)
 {
     for (const auto &item : request.queryItems()) {
@@ -111,13 +120,12 @@ void tst_ConsoleEndToEnd::liveUpdateStartsTheInstallerAndTheProgramEnds()
     QVERIFY(check.value("enabled").toBool());
     QVERIFY(m_hook.act("trigger", check));
     const QJsonObject offer = waitForNode(isOfferDialog, "the update offer");
-    QVERIFY(!offer.isEmpty());
-    QCOMPARE(offer.value("title").toString(), QString("Operator Console Update"));
-    const QString offerText = AutomationClient::allText(offer);
-    QVERIFY2(offerText.contains("New version " + kNewVersion
-                                + " of the Operator Console is available for download with our Auto Update system"),
-             qPrintable(offerText));
-    QVERIFY2(offerText.contains(kSetupFileName), qPrintable(offerText));
+    const QString offerShown =
+        mismatch(offer, "Operator Console Update",
+                 "New version " + kNewVersion
+                     + " of the Operator Console is available for download with our Auto Update system");
+    QVERIFY2(offerShown.isEmpty(), qPrintable(offerShown));
+    QVERIFY(AutomationClient::allText(offer).contains(kSetupFileName));
     // The operator's check (a periodic one may have come by as well).
     QList<RecordedRequest> manualChecks;
     for (const RecordedRequest &request : updates->infoRequests()) {
@@ -134,12 +142,10 @@ void tst_ConsoleEndToEnd::liveUpdateStartsTheInstallerAndTheProgramEnds()
     QVERIFY(!download.isEmpty());
     QVERIFY(m_hook.act("click", download));
     const QJsonObject ready = waitForNode(isReadyDialog, "the ready-to-install question");
-    QVERIFY(!ready.isEmpty());
-    QCOMPARE(ready.value("title").toString(), QString("New Operator Console is Ready to Install"));
-    const QString readyText = AutomationClient::allText(ready);
-    QVERIFY2(readyText.contains("The Operator Console version " + kNewVersion
-                                + " downloaded successfully and ready to install."),
-             qPrintable(readyText));
+    const QString readyShown =
+        mismatch(ready, "New Operator Console is Ready to Install",
+                 "The Operator Console version " + kNewVersion + " downloaded successfully and ready to install.");
+    QVERIFY2(readyShown.isEmpty(), qPrintable(readyShown));
     // The offer hid itself once the file was complete and verified.
     QVERIFY(AutomationClient::findAll(m_hook.tree(), isOfferDialog).isEmpty());
     // The checksum of the part at hand was asked for, and only the rest was fetched.
