@@ -266,6 +266,7 @@ void tst_ConsoleEndToEnd::profileSwitchClosesItsWindow()
     QVERIFY(!switchOf(m_hook.tree(), "default").value("enabled").toBool());
     QTRY_COMPARE_WITH_TIMEOUT(storedProfiles(m_dir->path() + "/home"),
                               (QMap<QString, QString>{{"default", "true"}, {kRenamedName, "false"}}), kStateTimeout);
+    shoot("13c-switched-off");
 }
 
 void tst_ConsoleEndToEnd::deletedProfileLeavesTheList()
