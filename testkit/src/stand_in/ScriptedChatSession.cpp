@@ -191,7 +191,8 @@ void ScriptedChatSession::sendCompanyState()
                         QStringList{"2", "9"}
                             + scripted_chat_session_cpp::operatorArgs("11", kMySessionId, m_operatorLogin, "Oper",
                                                                       QString::number(m_presence))
-                            + scripted_chat_session_cpp::operatorArgs("12", "101", "bob", "Bob", "1"));
+                            + scripted_chat_session_cpp::operatorArgs("12", kSecondOperatorSessionId, "bob",
+                                                                      kSecondOperatorNickName, "1"));
 }
 
 void ScriptedChatSession::sendVisitorList()
@@ -244,4 +245,11 @@ qint64 ScriptedChatSession::visitorWrites(const Visitor &visitor, const QString 
                                scripted_chat_session_cpp::messageArgs(m_nextMessageId++, visitor.roomId, visitor.sessionId,
                                                                       visitor.nickName, scripted_chat_session_cpp::now(),
                                                                       text, "visitor", "77"));
+}
+
+void ScriptedChatSession::secondOperatorJoins(const Visitor &visitor)
+{
+    m_server->sendEvent("NumberOfTalkersChangedEvent",
+                        {QString::number(visitor.roomId), "3", visitor.sessionId, visitor.nickName, "0", kMySessionId,
+                         "Oper", "0", kSecondOperatorSessionId, kSecondOperatorNickName, "0"});
 }
