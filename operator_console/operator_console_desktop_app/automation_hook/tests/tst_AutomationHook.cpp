@@ -1,6 +1,7 @@
 #include "automation_hook/AutomationHook.h"
 
 #include "OcTest.h"
+#include "common/MouseClickWatcher.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -132,6 +133,7 @@ private slots:
     void rowsCarryTheModelsNamedRoleTexts();
     void pointerHoversAndClicksAtAPoint();
     void textEditsTellTheirUnderlinedWords();
+    void clicksReachWidgetsThatWatchThePointer();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -518,6 +520,28 @@ void tst_AutomationHook::textEditsTellTheirUnderlinedWords()
     answer = request({{"cmd", "underlines"}, {"id", nodeOfClass("QWidget").value("id").toString()}});
     QCOMPARE(answer.value("ok").toBool(), false);
     QCOMPARE(answer.value("error").toString(), QString("no text edit"));
+}
+
+void tst_AutomationHook::clicksReachWidgetsThatWatchThePointer()
+{
+    // A row that takes a click only while the pointer is over it, as the
+    // rows of the kit's menus do.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *row = new QWidget(&window);
+    row->setObjectName("row");
+    row->setFixedSize(120, 24);
+    layout->addWidget(row);
+    auto *watcher = new MouseClickWatcher(row);
+    int clicks = 0;
+    connect(watcher, &MouseClickWatcher::mouseLeftButtonClicked, this, [&clicks] { ++clicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("row")}}).value("ok").toBool());
+    QTRY_COMPARE(clicks, 1);
+    QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("row")}}).value("ok").toBool());
+    QTRY_COMPARE(clicks, 2);
 }
 
 OC_TEST_MAIN(tst_AutomationHook)
