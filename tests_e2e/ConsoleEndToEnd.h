@@ -120,9 +120,13 @@ private slots:
     // A second operator invited.
     // A canned response.
     // The visitor's address blocked.
+    void operatorBlocksTheVisitorsAddressFromHerRoom();
+    void blockedIpListShowsTheAddress();
     void presenceFollowsTheOperatorsChoice();
     void errorReportReachesTheService();
     // Options.
+    void optionsOpenThroughTheirAction();
+    void eachOptionChangeIsSeenAppliedAndUndone();
     // Profiles.
     // Every window in light and dark.
     void logoutReturnsToOffline();

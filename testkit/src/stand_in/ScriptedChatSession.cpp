@@ -68,10 +68,16 @@ QStringList messageArgs(qint64 messageId, qint64 roomId, const QString &sessionI
 QStringList visitorArgs(const ScriptedChatSession::Visitor &visitor)
 {
     return QStringList{QString::number(visitor.visitorId), "1", visitor.sessionId,
-                       "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0", "10.0.0.7",
+                       "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0", visitor.ipAddress,
                        "host.example", "https://www.example.org/search?q=chat", "0", "1", "0",
                        "https://shop.example/prices", "10", "20", "DE", "BE", "Berlin", "52.5", "13.4", "10115", "60",
                        "0", "Isp", "isp.example", "5"};
+}
+
+// The visitor as one talker of a room: session, nickname and details.
+QStringList visitorTalkerArgs(const ScriptedChatSession::Visitor &visitor)
+{
+    return {visitor.sessionId, visitor.nickName, "1", "IP Address:", visitor.ipAddress};
 }
 
 } // namespace scripted_chat_session_cpp
@@ -137,8 +143,9 @@ void ScriptedChatSession::answer(const QString &networkString)
         }
         m_server->sendEvent("VisitorCallAcceptedEvent");
         m_server->sendEvent("RoomStatusChangedEvent", {roomId, "regular"});
-        m_server->sendEvent("NumberOfTalkersChangedEvent", {roomId, "2", visitor.sessionId, visitor.nickName, "0",
-                                                            kMySessionId, "Oper", "0"});
+        m_server->sendEvent("NumberOfTalkersChangedEvent",
+                            QStringList{roomId, "2"} + scripted_chat_session_cpp::visitorTalkerArgs(visitor)
+                                + QStringList{kMySessionId, "Oper", "0"});
         emit callAccepted(roomId.toLongLong());
     } else if (name == QLatin1String("MESSAGE")) {
         const qint64 roomId = args.value(0).toLongLong();
@@ -159,11 +166,12 @@ void ScriptedChatSession::answerLogin(const QStringList &args)
     scripted_chat_session_cpp::readPresence(args.value(3), &m_presence);
     m_server->sendEvent("StartOperatorConsoleStateLoadingEvent", {kMySessionId, "Owner", "0", "seg", kMyAuthorId});
     sendCompanyState();
-    m_server->sendEvent("OperatorPermissionsEvent", {"2", "edit-messages", "1", "delete-messages", "1"});
+    m_server->sendEvent("OperatorPermissionsEvent",
+                        {"3", "edit-messages", "1", "delete-messages", "1", "block-visitors", "1"});
     m_server->sendEvent("LoadCannedResponseTitlesAndTextsEvent",
                         {"2", "c1", "1", "[Greetings]Hello", "Hello, how can I help you?", "c2", "3", "Bye",
                          "Thank you for your visit. Goodbye!"});
-    m_server->sendEvent("LoadAccessRestrictionsIpAddressesEvent", {"1", "10.0.0.66", "spam"});
+    sendBlockedIpAddresses();
     m_server->sendEvent("EndOperatorConsoleStateLoadingEvent");
     m_loggedIn = true;
     emit operatorLoggedIn();
@@ -225,7 +233,8 @@ void ScriptedChatSession::visitorCalls(const Visitor &visitor)
     m_server->sendEvent("StartRoomStateLoadingEvent",
                         {roomId, visitor.nickName, "info", "visitor-calling", "seg" + roomId});
     m_server->sendEvent("EndRoomStateLoadingEvent");
-    m_server->sendEvent("NumberOfTalkersChangedEvent", {roomId, "1", visitor.sessionId, visitor.nickName, "0"});
+    m_server->sendEvent("NumberOfTalkersChangedEvent",
+                        QStringList{roomId, "1"} + scripted_chat_session_cpp::visitorTalkerArgs(visitor));
 }
 
 void ScriptedChatSession::visitorTypes(const Visitor &visitor)
@@ -239,4 +248,19 @@ qint64 ScriptedChatSession::visitorWrites(const Visitor &visitor, const QString 
                                scripted_chat_session_cpp::messageArgs(m_nextMessageId++, visitor.roomId, visitor.sessionId,
                                                                       visitor.nickName, scripted_chat_session_cpp::now(),
                                                                       text, "visitor", "77"));
+}
+
+void ScriptedChatSession::setBlockedIpAddresses(const BlockedIpAddresses &addresses)
+{
+    m_blockedIpAddresses = addresses;
+    if (m_loggedIn)
+        sendBlockedIpAddresses();
+}
+
+void ScriptedChatSession::sendBlockedIpAddresses()
+{
+    QStringList args{QString::number(m_blockedIpAddresses.size())};
+    for (const auto &[address, description] : std::as_const(m_blockedIpAddresses))
+        args << address << description;
+    m_server->sendEvent("LoadAccessRestrictionsIpAddressesEvent", args);
 }

@@ -69,6 +69,7 @@ private slots:
     void nodesNameTheirOwnClass();
     void documentViewsReportTheirText();
     void colorsFollowWhatIsDrawnNow();
+    void nodesTellTheirSizeAsLaidOutNow();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -159,6 +160,18 @@ void tst_AutomationHook::colorsFollowWhatIsDrawnNow()
     answer = request({{"cmd", "colors"}, {"id", "12345"}});
     QCOMPARE(answer.value("ok").toBool(), false);
     QCOMPARE(answer.value("error").toString(), QString("no such widget"));
+}
+
+void tst_AutomationHook::nodesTellTheirSizeAsLaidOutNow()
+{
+    QJsonObject swatch = nodeOfClass("tst_automation_hook::PlainSwatch");
+    QCOMPARE(swatch.value("width").toInt(), 40);
+    QCOMPARE(swatch.value("height").toInt(), 20);
+    m_swatch->setFixedSize(60, 30);
+    swatch = nodeOfClass("tst_automation_hook::PlainSwatch");
+    m_swatch->setFixedSize(40, 20);
+    QCOMPARE(swatch.value("width").toInt(), 60);
+    QCOMPARE(swatch.value("height").toInt(), 30);
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

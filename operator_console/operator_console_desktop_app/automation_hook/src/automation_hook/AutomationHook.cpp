@@ -283,7 +283,9 @@ QJsonObject AutomationHook::describe(QWidget *widget, bool withChildren)
                      {"objectName", widget->objectName()},
                      {"visible", widget->isVisible()},
                      {"enabled", widget->isEnabled()},
-                     {"text", automation_hook_cpp::textOf(widget)}};
+                     {"text", automation_hook_cpp::textOf(widget)},
+                     {"width", widget->width()},
+                     {"height", widget->height()}};
     if (widget->isWindow()) {
         node.insert(QStringLiteral("title"), widget->windowTitle());
         node.insert(QStringLiteral("active"), widget->isActiveWindow());
