@@ -126,7 +126,8 @@ private slots:
     void errorReportReachesTheService();
     // Options.
     void optionsOpenThroughTheirAction();
-    void eachOptionChangeIsSeenAppliedAndUndone();
+    void eachOptionChangeIsSeenApplied();
+    void optionsGoBackToTheirDefaults();
     // Profiles.
     // Every window in light and dark.
     void logoutReturnsToOffline();

@@ -18,7 +18,7 @@ bool isBlockProgress(const QJsonObject &node)
 
 bool isBlockedIpList(const QJsonObject &node)
 {
-    return node.value("title") == "Blocked IPs" && isClass(node, "AccessRestrictionsDialog");
+    return node.value("title") == "Blocked IPs" && node.value("cppClass") == "AccessRestrictionsDialog";
 }
 
 // The rows of the blocked-IP list, one text per row.
@@ -41,11 +41,15 @@ void tst_ConsoleEndToEnd::operatorBlocksTheVisitorsAddressFromHerRoom()
     auto *webApi = new AccessRestrictionsStandIn(m_session, kAccount, kOperator);
     const qsizetype roomsLeftBefore = m_session->commands().filter(QRegularExpression("^LEAVEROOM\\(")).size();
 
-    // The room's action, as its tool bar button offers it; the server gave
-    // the operator the right to block visitors.
-    const QJsonObject block = actionWithText("Block this visitor by IP");
-    QVERIFY2(block.value("enabled").toBool(), "the room's block action is not enabled");
-    QVERIFY(m_hook.act("trigger", block));
+    // The button of the room's tool bar; the server gave the operator the
+    // right to block visitors.
+    const QJsonObject block = waitForNode(
+        [](const QJsonObject &node) {
+            return node.value("action") == "Block this visitor by IP" && node.value("enabled").toBool();
+        },
+        "the room's enabled block button");
+    QVERIFY(!block.isEmpty());
+    QVERIFY(m_hook.act("click", block));
 
     // The confirmation names the visitor's address and takes a comment.
     const QJsonObject box = waitForNode(isBlockConfirmation, "the block confirmation");
@@ -64,6 +68,7 @@ void tst_ConsoleEndToEnd::operatorBlocksTheVisitorsAddressFromHerRoom()
         },
         "the comment in the block confirmation");
     QVERIFY(!filled.isEmpty());
+    shoot("11-block-confirmation");
     QCOMPARE(buttonsIn(box, "Block").size(), 1);
     QVERIFY(m_hook.act("click", buttonsIn(box, "Block").first()));
 

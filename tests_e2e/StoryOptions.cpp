@@ -43,29 +43,107 @@ QList<int> messageHeights(const QJsonObject &window)
     return heights;
 }
 
-// Every visible window of the program, and the options widget (which may
-// be docked in the main window), by id.
-QList<QJsonObject> recolouredParts(const QJsonArray &tree)
+// Waits until done() holds, asking again every 100 ms; false after kStateTimeout.
+bool waitUntil(const std::function<bool()> &done)
 {
+    return QTest::qWaitFor(
+        [&] {
+            if (done())
+                return true;
+            QTest::qWait(100);
+            return false;
+        },
+        kStateTimeout);
+}
+
+// The first node that matches, once shown; empty after kStateTimeout.
+QJsonObject shownNode(AutomationClient &hook, const AutomationClient::NodePredicate &predicate)
+{
+    QJsonObject found;
+    waitUntil([&] {
+        found = AutomationClient::findAll(hook.tree(), predicate).value(0);
+        return !found.isEmpty();
+    });
+    return found;
+}
+
+// Tools > Options…, and the options shown.
+bool openOptions(AutomationClient &hook)
+{
+    for (const QJsonValue &action : hook.actions()) {
+        if (action.toObject().value("text") == QString("Options") + QChar(0x2026))
+            return hook.act("trigger", action.toObject()) && !shownNode(hook, isOptionsWidget).isEmpty();
+    }
+    return false;
+}
+
+// Clicks the tab of the page with that title; returns the first control of
+// the page that matches, once the page shows it loaded.
+QJsonObject openOptionsPage(AutomationClient &hook, const QString &title, const AutomationClient::NodePredicate &control)
+{
+    const QJsonObject tab = shownNode(hook, [&](const QJsonObject &node) { return isOptionsTab(node, title); });
+    if (tab.isEmpty() || !hook.act("click", tab))
+        return QJsonObject();
+    return shownNode(hook, control);
+}
+
+// Clicks a button of the options ("Apply", "Ok").
+bool pressOptionsButton(AutomationClient &hook, const QString &text)
+{
+    const QList<QJsonObject> buttons =
+        findWithin(hook.tree(), isOptionsWidget, [&](const QJsonObject &node) { return isButton(node, text); });
+    return buttons.size() == 1 && hook.act("click", buttons.first());
+}
+
+// The check box or radio button with that text, in that state.
+AutomationClient::NodePredicate checkBoxShown(const QString &text, bool checked)
+{
+    return [=](const QJsonObject &node) { return isCheckBox(node, text) && node.value("checked").toBool() == checked; };
+}
+
+// The zoom and font of a page, showing that zoom ("150%") in its sample.
+AutomationClient::NodePredicate zoomShown(const QString &zoom)
+{
+    return [=](const QJsonObject &node) {
+        return isClass(node, "ZoomAndFontWidget") && AutomationClient::allText(node).contains(zoom + " ");
+    };
+}
+
+bool statusBarShown(const QJsonObject &mainWindow)
+{
+    return !AutomationClient::findAll({mainWindow}, [](const QJsonObject &node) {
+                return isClass(node, "StatusBar");
+            }).isEmpty();
+}
+
+// The commonest colour of every visible window of the program, and of the
+// options widget (which may be docked in the main window), by node id.
+// Windows that close meanwhile (corner notifications) are left out.
+QHash<QString, QColor> colorsNow(AutomationClient &hook)
+{
+    const QJsonArray tree = hook.tree();
     QList<QJsonObject> parts;
     for (const QJsonValue &window : tree)
         parts.append(window.toObject());
     parts += AutomationClient::findAll(tree, isOptionsWidget);
-    return parts;
-}
-
-QColor commonestColor(AutomationClient &hook, const QJsonObject &node)
-{
-    return QColor(hook.request({{"cmd", "colors"}, {"id", node.value("id")}}).value("commonest").toString());
-}
-
-// The commonest colour of each part, by id.
-QHash<QString, QColor> colorsOf(AutomationClient &hook, const QList<QJsonObject> &parts)
-{
     QHash<QString, QColor> colors;
-    for (const QJsonObject &part : parts)
-        colors.insert(part.value("id").toString(), commonestColor(hook, part));
+    for (const QJsonObject &part : std::as_const(parts)) {
+        const QColor color(hook.request({{"cmd", "colors"}, {"id", part.value("id")}}).value("commonest").toString());
+        if (color.isValid())
+            colors.insert(part.value("id").toString(), color);
+    }
     return colors;
+}
+
+// Every part is drawn in the palette (light or dark), and every part seen
+// before in the other palette has changed colour.
+bool allRecoloured(const QHash<QString, QColor> &now, const QHash<QString, QColor> &before, bool light)
+{
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if ((it.value().lightness() > 128) != light || it.value() == before.value(it.key()))
+            return false;
+    }
+    return !now.isEmpty();
 }
 
 QString describe(const QHash<QString, QColor> &colors)
@@ -73,6 +151,14 @@ QString describe(const QHash<QString, QColor> &colors)
     QStringList texts;
     for (auto it = colors.cbegin(); it != colors.cend(); ++it)
         texts.append(it.key() + ":" + it.value().name());
+    return texts.join(' ');
+}
+
+QString describe(const QList<int> &numbers)
+{
+    QStringList texts;
+    for (int number : numbers)
+        texts.append(QString::number(number));
     return texts.join(' ');
 }
 
@@ -96,134 +182,108 @@ void tst_ConsoleEndToEnd::optionsOpenThroughTheirAction()
     QVERIFY(m_hook.act("click", accept.first()));
     const QRegularExpression accepted("^ACCEPTVISCALL\\(" + QString::number(next.roomId) + "[,)]");
     QTRY_VERIFY_WITH_TIMEOUT(!m_session->commands().filter(accepted).isEmpty(), kStateTimeout);
+    // The call's notification goes with the call.
+    QVERIFY(waitUntil([&] { return AutomationClient::findAll(m_hook.tree(), isCallNotification).isEmpty(); }));
     const QStringList lines{"Hi, I have a question about my order.", "It is number 4711 and has not arrived yet."};
     for (const QString &line : lines)
         m_session->visitorWrites(next, line);
-    QTRY_VERIFY_WITH_TIMEOUT(transcript() == lines, kStateTimeout);
+    QVERIFY(waitUntil([&] { return transcript() == lines; }));
 
-    // Tools > Options…
-    const QJsonObject options = actionWithText(QString("Options") + QChar(0x2026));
-    QVERIFY(options.value("enabled").toBool());
-    QVERIFY(m_hook.act("trigger", options));
-    QVERIFY(!waitForNode(isOptionsWidget, "the options").isEmpty());
+    QVERIFY(openOptions(m_hook));
     shoot("12a-options");
 }
 
-void tst_ConsoleEndToEnd::eachOptionChangeIsSeenAppliedAndUndone()
+void tst_ConsoleEndToEnd::eachOptionChangeIsSeenApplied()
 {
-    // The option's page, its controls shown.
-    auto openPage = [&](const QString &title, const AutomationClient::NodePredicate &control) {
-        const QJsonObject tab =
-            waitForNode([&](const QJsonObject &node) { return isOptionsTab(node, title); }, "the tab " + title);
-        if (tab.isEmpty() || !m_hook.act("click", tab))
-            return QJsonObject();
-        return waitForNode(control, "a control of the page " + title);
-    };
-    auto apply = [&] {
-        const QList<QJsonObject> widgets = AutomationClient::findAll(m_hook.tree(), isOptionsWidget);
-        const QList<QJsonObject> buttons = widgets.isEmpty() ? QList<QJsonObject>() : buttonsIn(widgets.first(), "Apply");
-        return buttons.size() == 1 && m_hook.act("click", buttons.first());
-    };
-    auto statusBarShown = [&] {
-        return !AutomationClient::findAll({mainWindow()}, [](const QJsonObject &node) {
-                    return isClass(node, "StatusBar");
-                }).isEmpty();
-    };
-    auto statusBarBox = [](const QJsonObject &node) { return isCheckBox(node, "Show status bar"); };
-    auto checkBoxIn = [&](const QString &text) {
-        const QList<QJsonObject> boxes = findWithin(m_hook.tree(), isOptionsWidget, [&](const QJsonObject &node) {
-            return isCheckBox(node, text);
-        });
-        return boxes.size() == 1 ? boxes.first() : QJsonObject();
-    };
-
     // View: hide the status bar, and it goes from the main window.
-    QVERIFY(statusBarShown());
-    QJsonObject box = openPage("View", statusBarBox);
-    QVERIFY(box.value("checked").toBool());
+    QVERIFY(statusBarShown(mainWindow()));
+    QJsonObject box = openOptionsPage(m_hook, "View", checkBoxShown("Show status bar", true));
     QVERIFY(m_hook.act("setChecked", box, {{"checked", false}}));
-    QVERIFY(apply());
-    QTRY_VERIFY_WITH_TIMEOUT(!statusBarShown(), kStateTimeout);
+    QVERIFY(pressOptionsButton(m_hook, "Apply"));
+    QVERIFY(waitUntil([&] { return !statusBarShown(mainWindow()); }));
     shoot("12b-status-bar-hidden");
 
-    // Palette: light to dark, and every open window is recoloured.
-    box = openPage("Palette", [](const QJsonObject &node) { return isCheckBox(node, "Dark"); });
-    QVERIFY(!box.isEmpty());
-    QVERIFY(checkBoxIn("Light").value("checked").toBool());
-    const QList<QJsonObject> parts = recolouredParts(m_hook.tree());
-    QVERIFY(parts.size() >= 2);
-    const QHash<QString, QColor> light = colorsOf(m_hook, parts);
-    for (const QColor &color : light)
-        QVERIFY2(color.isValid() && color.lightness() > 128, qPrintable(describe(light)));
+    // Palette: the console starts dark; light recolours every open window.
+    QVERIFY(!openOptionsPage(m_hook, "Palette", checkBoxShown("Dark", true)).isEmpty());
+    box = shownNode(m_hook, checkBoxShown("Light", false));
+    const QHash<QString, QColor> dark = colorsNow(m_hook);
+    QVERIFY2(dark.size() >= 2, qPrintable(describe(dark)));
     QVERIFY(m_hook.act("setChecked", box, {{"checked", true}}));
-    QVERIFY(apply());
-    QHash<QString, QColor> dark;
-    const bool recoloured = QTest::qWaitFor(
-        [&] {
-            dark = colorsOf(m_hook, parts);
-            for (auto it = dark.cbegin(); it != dark.cend(); ++it) {
-                if (!it.value().isValid() || it.value().lightness() >= 128 || it.value() == light.value(it.key())) {
-                    QTest::qWait(100);
-                    return false;
-                }
-            }
-            return true;
-        },
-        kStateTimeout);
-    QVERIFY2(recoloured, qPrintable("light: " + describe(light) + " dark: " + describe(dark)));
-    shoot("12c-dark-palette");
+    QVERIFY(pressOptionsButton(m_hook, "Apply"));
+    QHash<QString, QColor> light;
+    QVERIFY2(waitUntil([&] {
+                 light = colorsNow(m_hook);
+                 return allRecoloured(light, dark, true);
+             }),
+             qPrintable("dark: " + describe(dark) + "; light: " + describe(light)));
+    shoot("12c-light-palette");
 
-    // Message pane: zoom in, and the transcript's messages grow.
+    // Message pane: zoom in, and the transcript's messages grow. Ok keeps
+    // the changes and closes the options, which cover the transcript.
     const QList<int> heights = messageHeights(mainWindow());
     QCOMPARE(heights.size(), 2);
     const QJsonObject slider =
-        openPage("Message Pane", [](const QJsonObject &node) { return isClass(node, "QSlider"); });
+        openOptionsPage(m_hook, "Message Pane", [](const QJsonObject &node) { return isClass(node, "QSlider"); });
     QVERIFY(!slider.isEmpty());
-    const int zoomStep = slider.value("value").toInt();
     // Three steps up from 100 %: 150 %.
-    QVERIFY(m_hook.act("setValue", slider, {{"value", zoomStep + 3}}));
-    QVERIFY(apply());
+    QVERIFY(m_hook.act("setValue", slider, {{"value", slider.value("value").toInt() + 3}}));
+    QVERIFY(!shownNode(m_hook, zoomShown("150%")).isEmpty());
+    QVERIFY(pressOptionsButton(m_hook, "Ok"));
+    QVERIFY(waitUntil([&] { return AutomationClient::findAll(m_hook.tree(), isOptionsWidget).isEmpty(); }));
     QList<int> zoomed;
-    const bool grown = QTest::qWaitFor(
-        [&] {
-            zoomed = messageHeights(mainWindow());
-            for (qsizetype i = 0; i < zoomed.size(); ++i) {
-                if (zoomed.at(i) < heights.value(i) * 1.25) {
-                    QTest::qWait(100);
-                    return false;
-                }
-            }
-            return zoomed.size() == heights.size();
-        },
-        kStateTimeout);
-    QVERIFY2(grown, qPrintable(QString("heights %1 %2, zoomed %3 %4")
-                                   .arg(heights.value(0))
-                                   .arg(heights.value(1))
-                                   .arg(zoomed.value(0))
-                                   .arg(zoomed.value(1))));
+    QVERIFY2(waitUntil([&] {
+                 zoomed = messageHeights(mainWindow());
+                 for (qsizetype i = 0; i < heights.size(); ++i) {
+                     if (zoomed.value(i) < heights.at(i) * 1.25)
+                         return false;
+                 }
+                 return zoomed.size() == heights.size();
+             }),
+             qPrintable("heights " + describe(heights) + ", zoomed " + describe(zoomed)));
+    QVERIFY(!statusBarShown(mainWindow()));
     shoot("12d-zoomed-transcript");
+}
 
-    // Back to the defaults, page by page, for the rest of the story.
-    const QList<QJsonObject> defaults = findWithin(
-        m_hook.tree(), [](const QJsonObject &node) { return isClass(node, "ZoomAndFontWidget"); },
-        [](const QJsonObject &node) { return isButton(node, "Default"); });
-    QCOMPARE(defaults.size(), 1);
-    QVERIFY(m_hook.act("click", defaults.first()));
-    QVERIFY(apply());
-    QTRY_COMPARE_WITH_TIMEOUT(messageHeights(mainWindow()), heights, kStateTimeout);
+void tst_ConsoleEndToEnd::optionsGoBackToTheirDefaults()
+{
+    const QList<int> zoomed = messageHeights(mainWindow());
+    QCOMPARE(zoomed.size(), 2);
+    const QHash<QString, QColor> light = colorsNow(m_hook);
+    QVERIFY(openOptions(m_hook));
 
-    box = openPage("Palette", [](const QJsonObject &node) { return isCheckBox(node, "Light"); });
+    // The options kept what was changed: each page loads it.
+    QVERIFY(!openOptionsPage(m_hook, "Message Pane", zoomShown("150%")).isEmpty());
+    const QList<QJsonObject> buttons = findWithin(m_hook.tree(), zoomShown("150%"), [](const QJsonObject &node) {
+        return isButton(node, "Default");
+    });
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(m_hook.act("click", buttons.first()));
+    QVERIFY(!shownNode(m_hook, zoomShown("100%")).isEmpty());
+    QVERIFY(pressOptionsButton(m_hook, "Apply"));
+    QList<int> heights;
+    QVERIFY2(waitUntil([&] {
+                 heights = messageHeights(mainWindow());
+                 for (qsizetype i = 0; i < zoomed.size(); ++i) {
+                     if (heights.value(i) * 1.25 > zoomed.at(i))
+                         return false;
+                 }
+                 return heights.size() == zoomed.size();
+             }),
+             qPrintable("zoomed " + describe(zoomed) + ", back " + describe(heights)));
+
+    QJsonObject box = openOptionsPage(m_hook, "Palette", checkBoxShown("Dark", false));
     QVERIFY(m_hook.act("setChecked", box, {{"checked", true}}));
-    QVERIFY(apply());
-    QTRY_COMPARE_WITH_TIMEOUT(colorsOf(m_hook, parts), light, kStateTimeout);
+    QVERIFY(pressOptionsButton(m_hook, "Apply"));
+    QHash<QString, QColor> dark;
+    QVERIFY2(waitUntil([&] {
+                 dark = colorsNow(m_hook);
+                 return allRecoloured(dark, light, false);
+             }),
+             qPrintable("light: " + describe(light) + "; dark: " + describe(dark)));
 
-    box = openPage("View", statusBarBox);
+    box = openOptionsPage(m_hook, "View", checkBoxShown("Show status bar", false));
     QVERIFY(m_hook.act("setChecked", box, {{"checked", true}}));
-    QVERIFY(apply());
+    QVERIFY(pressOptionsButton(m_hook, "Ok"));
+    QVERIFY(waitUntil([&] { return AutomationClient::findAll(m_hook.tree(), isOptionsWidget).isEmpty(); }));
     QVERIFY(statusBarShows({"Status: Online", "My Chats: 1"}));
-
-    const QList<QJsonObject> ok = buttonsIn(waitForNode(isOptionsWidget, "the options"), "Ok");
-    QCOMPARE(ok.size(), 1);
-    QVERIFY(m_hook.act("click", ok.first()));
-    QTRY_VERIFY_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), isOptionsWidget).isEmpty(), kStateTimeout);
 }

@@ -1,6 +1,10 @@
 #include "automation_hook/AutomationHook.h"
 
 #include "OcTest.h"
+#include "common/MouseClickWatcher.h"
+#include "mbutton/MButton.h"
+
+#include <QAction>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,6 +74,8 @@ private slots:
     void documentViewsReportTheirText();
     void colorsFollowWhatIsDrawnNow();
     void nodesTellTheirSizeAsLaidOutNow();
+    void buttonsNameTheActionTheyFollow();
+    void clicksReachWidgetsThatWaitForThePointer();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -172,6 +178,54 @@ void tst_AutomationHook::nodesTellTheirSizeAsLaidOutNow()
     m_swatch->setFixedSize(40, 20);
     QCOMPARE(swatch.value("width").toInt(), 60);
     QCOMPARE(swatch.value("height").toInt(), 30);
+}
+
+void tst_AutomationHook::buttonsNameTheActionTheyFollow()
+{
+    QAction action(QStringLiteral("Block this visitor"));
+    auto *follower = new MButton(m_window.get());
+    follower->setObjectName(QStringLiteral("follower"));
+    follower->setAction(&action, false);
+    auto *plain = new MButton(QStringLiteral("Plain"), m_window.get());
+    plain->setObjectName(QStringLiteral("plain"));
+    m_window->layout()->addWidget(follower);
+    m_window->layout()->addWidget(plain);
+    QTRY_VERIFY(follower->isVisible() && plain->isVisible());
+
+    std::function<QJsonObject(const QJsonArray &, const QString &)> named = [&](const QJsonArray &nodes,
+                                                                             const QString &name) {
+        for (const QJsonValue &value : nodes) {
+            const QJsonObject node = value.toObject();
+            if (node.value("objectName").toString() == name)
+                return node;
+            const QJsonObject inChildren = named(node.value("children").toArray(), name);
+            if (!inChildren.isEmpty())
+                return inChildren;
+        }
+        return QJsonObject();
+    };
+    const QJsonArray tree = request({{"cmd", "tree"}}).value("windows").toArray();
+    delete follower;
+    delete plain;
+    // The follower shows no text of its own; the action it follows tells what it does.
+    QCOMPARE(named(tree, "follower").value("text").toString(), QString());
+    QCOMPARE(named(tree, "follower").value("action").toString(), QString("Block this visitor"));
+    QCOMPARE(named(tree, "plain").value("text").toString(), QString("Plain"));
+    QVERIFY(!named(tree, "plain").contains("action"));
+}
+
+// A widget that takes a click only while the pointer is over it, as the
+// options' page tabs do.
+void tst_AutomationHook::clicksReachWidgetsThatWaitForThePointer()
+{
+    const QString id = nodeOfClass("tst_automation_hook::PlainSwatch").value("id").toString();
+    auto *watcher = new MouseClickWatcher(m_swatch);
+    int clicks = 0;
+    connect(watcher, &MouseClickWatcher::mouseLeftButtonClicked, this, [&clicks] { ++clicks; });
+    const QJsonObject answer = request({{"cmd", "click"}, {"id", id}});
+    QVERIFY(answer.value("ok").toBool());
+    QTRY_COMPARE(clicks, 1);
+    delete watcher;
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

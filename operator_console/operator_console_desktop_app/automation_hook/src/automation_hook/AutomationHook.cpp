@@ -2,6 +2,7 @@
 #include "automation_hook/WidgetGestures.h"
 
 #include "common/MLabel.h"
+#include "mbutton/MButton.h"
 #include "mcheck_box/MCheckBox.h"
 #include "mtext_field/MTextField.h"
 
@@ -153,6 +154,10 @@ void clickWidget(QWidget *widget)
     }
     const QPointF local = QRectF(widget->rect()).center();
     const QPointF global = widget->mapToGlobal(local);
+    // The pointer comes over the widget first: widgets that take clicks only
+    // while hovered see it there.
+    QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -291,6 +296,8 @@ QJsonObject AutomationHook::describe(QWidget *widget, bool withChildren)
         node.insert(QStringLiteral("active"), widget->isActiveWindow());
         node.insert(QStringLiteral("minimized"), widget->isMinimized());
     }
+    if (auto *button = qobject_cast<MButton *>(widget); button && button->action())
+        node.insert(QStringLiteral("action"), button->action()->text());
     if (auto *checkBox = qobject_cast<MCheckBox *>(widget))
         node.insert(QStringLiteral("checked"), checkBox->isChecked());
     else if (auto *menu = qobject_cast<QMenu *>(widget))
