@@ -154,6 +154,22 @@ QString describe(const QHash<QString, QColor> &colors)
     return texts.join(' ');
 }
 
+// Chooses the palette's radio button and applies it, then waits until every
+// part is drawn in the new palette. Empty when that happened; otherwise
+// what was seen.
+QString applyPalette(AutomationClient &hook, const QJsonObject &radio, bool light, const QHash<QString, QColor> &before)
+{
+    if (!hook.act("setChecked", radio, {{"checked", true}}) || !pressOptionsButton(hook, "Apply"))
+        return QStringLiteral("the palette was not applied: ") + hook.lastError();
+    QHash<QString, QColor> now;
+    if (waitUntil([&] {
+            now = colorsNow(hook);
+            return allRecoloured(now, before, light);
+        }))
+        return QString();
+    return "before: " + describe(before) + "; after: " + describe(now);
+}
+
 QString describe(const QList<int> &numbers)
 {
     QStringList texts;
@@ -208,14 +224,8 @@ void tst_ConsoleEndToEnd::eachOptionChangeIsSeenApplied()
     box = shownNode(m_hook, checkBoxShown("Light", false));
     const QHash<QString, QColor> dark = colorsNow(m_hook);
     QVERIFY2(dark.size() >= 2, qPrintable(describe(dark)));
-    QVERIFY(m_hook.act("setChecked", box, {{"checked", true}}));
-    QVERIFY(pressOptionsButton(m_hook, "Apply"));
-    QHash<QString, QColor> light;
-    QVERIFY2(waitUntil([&] {
-                 light = colorsNow(m_hook);
-                 return allRecoloured(light, dark, true);
-             }),
-             qPrintable("dark: " + describe(dark) + "; light: " + describe(light)));
+    const QString notLight = applyPalette(m_hook, box, true, dark);
+    QVERIFY2(notLight.isEmpty(), qPrintable(notLight));
     shoot("12c-light-palette");
 
     // Message pane: zoom in, and the transcript's messages grow. Ok keeps
@@ -272,14 +282,8 @@ void tst_ConsoleEndToEnd::optionsGoBackToTheirDefaults()
              qPrintable("zoomed " + describe(zoomed) + ", back " + describe(heights)));
 
     QJsonObject box = openOptionsPage(m_hook, "Palette", checkBoxShown("Dark", false));
-    QVERIFY(m_hook.act("setChecked", box, {{"checked", true}}));
-    QVERIFY(pressOptionsButton(m_hook, "Apply"));
-    QHash<QString, QColor> dark;
-    QVERIFY2(waitUntil([&] {
-                 dark = colorsNow(m_hook);
-                 return allRecoloured(dark, light, false);
-             }),
-             qPrintable("light: " + describe(light) + "; dark: " + describe(dark)));
+    const QString notDark = applyPalette(m_hook, box, false, light);
+    QVERIFY2(notDark.isEmpty(), qPrintable(notDark));
 
     box = openOptionsPage(m_hook, "View", checkBoxShown("Show status bar", false));
     QVERIFY(m_hook.act("setChecked", box, {{"checked", true}}));

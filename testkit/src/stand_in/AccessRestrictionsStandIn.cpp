@@ -38,15 +38,16 @@ AccessRestrictionsStandIn::AccessRestrictionsStandIn(ScriptedChatSession *sessio
 
 void AccessRestrictionsStandIn::answer(StandInExchange *exchange)
 {
-    using namespace access_restrictions_stand_in_cpp;
+    namespace local = access_restrictions_stand_in_cpp;
     const RecordedRequest &request = exchange->request();
     m_requests.append(request);
     if (request.method != "POST" || request.path() != m_path) {
-        exchange->respond(404, errorBody(QStringLiteral("Not found.")));
+        exchange->respond(404, local::errorBody(QStringLiteral("Not found.")), {{"Content-Type", "application/json"}});
         return;
     }
-    const QJsonObject params = QJsonDocument::fromJson(formItem(request, QStringLiteral("params")).toUtf8()).object();
-    const Change change{formItem(request, QStringLiteral("method")), params.value("ipAddress").toString(),
+    const QString paramsText = local::formItem(request, QStringLiteral("params"));
+    const QJsonObject params = QJsonDocument::fromJson(paramsText.toUtf8()).object();
+    const Change change{local::formItem(request, QStringLiteral("method")), params.value("ipAddress").toString(),
                         params.value("description").toString()};
     ScriptedChatSession::BlockedIpAddresses addresses = m_session->blockedIpAddresses();
     qsizetype known = -1;
@@ -68,7 +69,7 @@ void AccessRestrictionsStandIn::answer(StandInExchange *exchange)
     else
         error = QStringLiteral("Unknown method.");
     if (!error.isEmpty()) {
-        exchange->respond(400, errorBody(error), {{"Content-Type", "application/json"}});
+        exchange->respond(400, local::errorBody(error), {{"Content-Type", "application/json"}});
         return;
     }
     exchange->respond(200, "{}", {{"Content-Type", "application/json"}});
