@@ -110,6 +110,9 @@ private slots:
     void loginDialogIsFilledIn();
     void consoleConnectsAndTheIntroPageFollowsToOnline();
     // A visitor browses the site.
+    void visitorListShowsCountryBrowserAndReferrer();
+    void visitorDetailsShowThePageHistory();
+    void mapShowsTheVisitorWhereSheIs();
     void visitorCallAndMessageReachTheConsole();
     // Answering the call, one chapter per step.
     void callBlinksInItsTabAndACornerNotificationAppears();

@@ -18,12 +18,30 @@ class ScriptedChatSession : public QObject
 {
     Q_OBJECT
 public:
+    // A page a visitor opened, with the times of coming and leaving (UTC milliseconds).
+    struct Page
+    {
+        QString url;
+        qint64 enterMillis = 0;
+        qint64 exitMillis = 0;
+    };
+
     struct Visitor
     {
         qint64 roomId = 6;
         qint64 visitorId = 7;
         QString nickName = QStringLiteral("Anna");
         QString sessionId = QStringLiteral("200");
+        // What the visitor's browser and the service's geo-location tell of
+        // the visit, and the pages opened so far, oldest first.
+        QString userAgent = QStringLiteral("Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0");
+        QString referrer = QStringLiteral("https://www.example.org/search?q=chat");
+        QString countryCode = QStringLiteral("DE");
+        QString region = QStringLiteral("BE");
+        QString city = QStringLiteral("Berlin");
+        double latitude = 52.5;
+        double longitude = 13.4;
+        QList<Page> pages{{QStringLiteral("https://shop.example/prices"), 10, 20}};
         // The address the visitor's browser came from: in the visitor list
         // and among the details of the visitor in a room ("IP Address:").
         QString ipAddress = QStringLiteral("10.0.0.7");

@@ -87,6 +87,8 @@ private slots:
     void itemViewsTellTheirRowsAndTakeClicks();
     void entriesMenusKeysAndValuesAreChosenAsByHand();
     void grabsAreTheWindowAsDrawn();
+    void colorsFindWhereAColourLies();
+    void nodesCarryTheirToolTips();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -416,6 +418,40 @@ void tst_AutomationHook::grabsAreTheWindowAsDrawn()
     QCOMPARE(QColor(image.pixel(swatchCorner)), m_swatch->fill);
     QCOMPARE(request({{"cmd", "grab"}, {"id", "12345"}, {"path", path}}).value("error").toString(),
              QString("no such widget"));
+}
+
+void tst_AutomationHook::colorsFindWhereAColourLies()
+{
+    const QString id = nodeOfClass("tst_automation_hook::PlainSwatch").value("id").toString();
+    // The swatch's black mark: 10 x 10 pixels at (15, 5) of 40 x 20.
+    QJsonObject answer = request({{"cmd", "colors"}, {"id", id}, {"find", "#000000"}});
+    QVERIFY(answer.value("ok").toBool());
+    const QJsonObject mark = answer.value("found").toObject();
+    QCOMPARE(mark.value("count").toInt(), 100);
+    QCOMPARE(QRect(mark.value("x").toInt(), mark.value("y").toInt(), mark.value("width").toInt(),
+                   mark.value("height").toInt()),
+             QRect(15, 5, 10, 10));
+    QCOMPARE(QSize(mark.value("imageWidth").toInt(), mark.value("imageHeight").toInt()), QSize(40, 20));
+
+    // A colour the swatch does not draw is nowhere.
+    const QJsonObject none =
+        request({{"cmd", "colors"}, {"id", id}, {"find", "#123456"}}).value("found").toObject();
+    QCOMPARE(none.value("count").toInt(-1), 0);
+    QCOMPARE(none.value("width").toInt(-1), 0);
+
+    answer = request({{"cmd", "colors"}, {"id", id}, {"find", "reddish"}});
+    QCOMPARE(answer.value("ok").toBool(), false);
+    QCOMPARE(answer.value("error").toString(), QString("no such colour"));
+}
+
+void tst_AutomationHook::nodesCarryTheirToolTips()
+{
+    // An icon button is known by its tool tip alone.
+    m_swatch->setToolTip("Swatch");
+    QCOMPARE(nodeOfClass("tst_automation_hook::PlainSwatch").value("toolTip").toString(), QString("Swatch"));
+    QVERIFY(!nodeOfClass("tst_automation_hook::DocumentView").contains("toolTip"));
+    m_swatch->setToolTip(QString());
+    QVERIFY(!nodeOfClass("tst_automation_hook::PlainSwatch").contains("toolTip"));
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

@@ -20,8 +20,9 @@ class QWidget;
 //   {"cmd":"tree"}               visible top-level widgets with their visible descendants;
 //                                each node names its meta-object class, the classes it
 //                                inherits and its own C++ class ("cppClass", also for classes
-//                                without a meta-object of their own), and its "width" and "height";
-//                                a button that follows an action names its text ("action")
+//                                without a meta-object of their own), its "width" and "height",
+//                                its "toolTip" if any; a button that follows an action names
+//                                its text ("action")
 //   {"cmd":"actions"}            every QAction in the program's object trees
 //   {"cmd":"trayIcons"}          every tray icon: visible, tool tip, icon key
 //   {"cmd":"log"}                windows shown and titles set since the start, and
@@ -44,7 +45,9 @@ class QWidget;
 //                                the tree list their "items"
 //   {"cmd":"setValue","id":..,"value":..}  a spin box's or slider's value
 //   {"cmd":"colors","id":..}     the colour covering most of a widget as drawn now
-//                                ("commonest": "#rrggbb"), e.g. to follow a blinking button
+//                                ("commonest": "#rrggbb"), e.g. to follow a blinking button;
+//                                with "find":"#rrggbb" also where that colour lies ("found":
+//                                count, x, y, width, height, imageWidth, imageHeight)
 // Ids are those of earlier answers. Actions that change the program run on
 // the next turn of the event loop, after the answer, so that a modal dialog
 // they open never holds up the reply. Fields that hide their text (password
