@@ -199,7 +199,8 @@ void ScriptedChatSession::sendCompanyState()
                         QStringList{"2", "9"}
                             + scripted_chat_session_cpp::operatorArgs("11", kMySessionId, m_operatorLogin, "Oper",
                                                                       QString::number(m_presence))
-                            + scripted_chat_session_cpp::operatorArgs("12", "101", "bob", "Bob", "1"));
+                            + scripted_chat_session_cpp::operatorArgs("12", kSecondOperatorSessionId, "bob",
+                                                                      kSecondOperatorNickName, "1"));
 }
 
 void ScriptedChatSession::sendVisitorList()
@@ -268,4 +269,13 @@ void ScriptedChatSession::sendBlockedIpAddresses()
     for (const auto &[address, description] : std::as_const(m_blockedIpAddresses))
         args << address << description;
     m_server->sendEvent("LoadAccessRestrictionsIpAddressesEvent", args);
+}
+
+void ScriptedChatSession::secondOperatorJoins(const Visitor &visitor)
+{
+    m_server->sendEvent("NumberOfTalkersChangedEvent",
+                        QStringList{QString::number(visitor.roomId), "3"}
+                            + scripted_chat_session_cpp::visitorTalkerArgs(visitor)
+                            + QStringList{kMySessionId, "Oper", "0", kSecondOperatorSessionId, kSecondOperatorNickName,
+                                          "0"});
 }

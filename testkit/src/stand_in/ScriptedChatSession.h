@@ -50,6 +50,9 @@ public:
     // The operator the console logs in as, as the server knows it.
     static constexpr const char *kMySessionId = "100";
     static constexpr const char *kMyAuthorId = "41";
+    // The company's second operator, online from the login on.
+    static constexpr const char *kSecondOperatorSessionId = "101";
+    static constexpr const char *kSecondOperatorNickName = "Bob";
 
     explicit ScriptedChatSession(ChatServerStandIn *server, QObject *parent = nullptr);
 
@@ -69,6 +72,10 @@ public:
     void visitorTypes(const Visitor &visitor);
     // Returns the id of the frame that carries the message (the console acknowledges it).
     qint64 visitorWrites(const Visitor &visitor, const QString &text);
+
+    // The second operator, invited to the visitor's room, accepted: the
+    // room's talkers are the visitor, the console's operator and them.
+    void secondOperatorJoins(const Visitor &visitor);
 
     // "NAME(arg,arg,...)" of every command the console sent, in its order.
     QStringList commands() const { return m_commands; }

@@ -9,11 +9,13 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QListView>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -89,6 +91,7 @@ private slots:
     void grabsAreTheWindowAsDrawn();
     void colorsFindWhereAColourLies();
     void nodesCarryTheirToolTips();
+    void rowsCarryTheModelsNamedRoleTexts();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -452,6 +455,39 @@ void tst_AutomationHook::nodesCarryTheirToolTips()
     QVERIFY(!nodeOfClass("tst_automation_hook::DocumentView").contains("toolTip"));
     m_swatch->setToolTip(QString());
     QVERIFY(!nodeOfClass("tst_automation_hook::PlainSwatch").contains("toolTip"));
+}
+
+void tst_AutomationHook::rowsCarryTheModelsNamedRoleTexts()
+{
+    // A list whose delegate would draw a status and a progress beside the
+    // name: texts the display role does not hold.
+    enum { StatusRole = Qt::UserRole, ProgressRole, ImageRole, UnnamedRole };
+    QStandardItemModel model;
+    QHash<int, QByteArray> names = model.roleNames();
+    names.insert(StatusRole, "statusText");
+    names.insert(ProgressRole, "progress");
+    names.insert(ImageRole, "image");
+    model.setItemRoleNames(names);
+    auto *done = new QStandardItem("price-list.txt");
+    done->setData("Completed", StatusRole);
+    done->setData(100, ProgressRole);
+    done->setData(QImage(4, 4, QImage::Format_RGB32), ImageRole);
+    done->setData("not named", UnnamedRole);
+    model.appendRow(done);
+    model.appendRow(new QStandardItem("queued.txt"));
+    QListView list;
+    list.setObjectName("transfers");
+    list.setModel(&model);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    const QJsonArray rows = request({{"cmd", "rows"}, {"id", idOfNamed("transfers")}}).value("rows").toArray();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0)["texts"].toArray(), QJsonArray{"price-list.txt"});
+    // Only named roles that read as text: no image, no unnamed role, none of Qt's own.
+    QCOMPARE(rows.at(0)["roles"].toObject(), (QJsonObject{{"statusText", "Completed"}, {"progress", "100"}}));
+    // A row without such values has no roles at all.
+    QVERIFY(!rows.at(1).toObject().contains("roles"));
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

@@ -35,7 +35,9 @@ class QWidget;
 //   {"cmd":"grab","id":..,"path":..}  the widget's window as drawn, as PNG; answers the
 //                                image's and the window's size
 //   {"cmd":"rows","id":..}       an item view's rows: {"rows":[{"path":[..],"texts":[..]}],
-//                                "current":[..]} (display texts of the shown columns)
+//                                "current":[..]} (display texts of the shown columns); a row
+//                                also has "roles" {name: text} with its first column's values
+//                                of the model's own named roles that read as text
 //   {"cmd":"clickRow","id":..,"row":..|"path":[..],"column":..,"double":true,"button":"right"}
 //                                clicks a row of an item view (right: and asks for its menu)
 //   {"cmd":"choose","id":..,"text":..} picks an entry of a combo box, tab bar or tab widget
