@@ -1,4 +1,5 @@
 #include "automation_hook/AutomationHook.h"
+#include "automation_hook/EventLoopGapWatcher.h"
 #include "automation_hook/WidgetGestures.h"
 
 #include "common/MLabel.h"
@@ -368,6 +369,11 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
     }
     if (command == QLatin1String("log"))
         return {{"log", QJsonArray::fromStringList(m_log)}};
+    if (command == QLatin1String("eventLoopGaps")) {
+        if (!m_gapWatcher)
+            m_gapWatcher = new EventLoopGapWatcher(this);
+        return m_gapWatcher->figures(request.value(QLatin1String("reset")).toBool());
+    }
     if (command == QLatin1String("screenshot")) {
         const QString path = request.value(QLatin1String("path")).toString();
         if (!screenImage().save(path, "PNG"))
