@@ -358,10 +358,17 @@ bool BusySession::measureStateLoad()
     if (buttons.size() < 3)
         return fail("no Visitors button in the left tool bar");
     QElapsedTimer sinceClick;
+    qint64 askedAt = -1;
+    const QMetaObject::Connection asked = QObject::connect(
+        m_session.get(), &ScriptedChatSession::commandReceived, [&](const QString &name, const QStringList &args) {
+            if (name == QLatin1String("VISMON") && args.value(0) == QLatin1String("1") && askedAt < 0)
+                askedAt = sinceClick.elapsed();
+        });
     sinceClick.start();
     m_hook.act("click", buttons.at(2));
     const QString visitors = QStringLiteral("Visitors: %1").arg(m_settings.visitors);
     const qint64 visitorsShownAt = waitForStatusBar({visitors}, sinceClick, &longestPoll).value(0);
+    QObject::disconnect(asked);
     if (visitorsShownAt < 0)
         return fail("the visitors never showed");
     const QJsonObject table = firstNode(tree(), [](const QJsonObject &node) {
@@ -381,9 +388,11 @@ bool BusySession::measureStateLoad()
               .arg(myChats)
               .arg(chatsShownAt)
               .arg(transcript));
-    print(QStringLiteral("   Visitors page clicked: \"%1\" shown %2 ms later; the visitor list has %3 rows")
+    print(QStringLiteral("   Visitors page clicked: \"%1\" shown %2 ms later (the stand-in had the console's request "
+                         "for the visitor list %3 ms after the click); the visitor list has %4 rows")
               .arg(visitors)
               .arg(visitorsShownAt)
+              .arg(askedAt)
               .arg(rows));
     print(QStringLiteral("   together: %1 ms (the status bar polled every ~20 ms; one poll took up to %2 ms)")
               .arg(chatsShownAt + visitorsShownAt)
