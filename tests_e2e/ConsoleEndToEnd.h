@@ -119,21 +119,34 @@ private slots:
     void operatorAcceptsTheCallWithTheTabsButton();
     void operatorAnswersWithEnterAndTheVisitorReplies();
     // An emoticon and a spelling correction.
+    void operatorPicksAnEmoticonFromTheEmoticonList();
+    void misspeltWordIsCorrectedThroughTheSuggestionAndSent();
     // A file sent to the room.
     void fileGoesThroughTheProgramsOwnDialogToTheRoom();
     // A second operator invited.
     void secondOperatorIsInvitedToTheRoom();
     // A canned response.
+    void cannedResponseIsInsertedIntoTheEditorAndSent();
     // The visitor's address blocked.
+    void operatorBlocksTheVisitorsAddressFromHerRoom();
+    void blockedIpListShowsTheAddress();
     void presenceFollowsTheOperatorsChoice();
     void errorReportReachesTheService();
     // Options.
+    void optionsOpenThroughTheirAction();
+    void eachOptionChangeIsSeenApplied();
+    void optionsGoBackToTheirDefaults();
     // Profiles.
+    void newProfileOpensAMainWindowOfItsOwn();
+    void renamedProfileReopensItsWindow();
+    void profileSwitchClosesItsWindow();
+    void deletedProfileLeavesTheList();
     // Every window in light and dark.
     void logoutReturnsToOffline();
     void secondStartWakesTheFirst();
     // Live update: the last chapter, it ends the program.
-    void closingTheWindowEndsTheProgram();
+    void closingTheWindowKeepsTheProgramRunning();
+    void liveUpdateStartsTheInstallerAndTheProgramEnds();
 
 private:
     // Polls the hook's tree until some node matches; returns the first match,
@@ -152,12 +165,27 @@ private:
     // The texts of the messages the transcript shows, top to bottom.
     QStringList transcript();
     void shoot(const QString &name);
+    // The open room's message editor: its text field, once the input pane shows it.
+    QJsonObject messageEditorField();
+    // Waits until the editor's field shows exactly text.
+    bool messageEditorShows(const QJsonObject &field, const QString &text);
+    // The operator's messages the stand-in received, "MESSAGE(room,…,text)", in order.
+    QStringList sentMessages() const;
     void dumpState(const QString &why);
     // Opens the context menu of the visitor's room tab and waits until it
     // lists item, enabled or not as asked; returns the menu's node.
     QJsonObject openRoomMenuOffering(const QString &item, bool enabled = true);
     // Waits until the open menu lists item, enabled or not as asked.
     QJsonObject waitForMenuItem(const QString &menuId, const QString &item, bool enabled);
+
+    // Profiles: the main window of the profile named name; cancelling the
+    // login dialog a new profile's window opens; typing a name into the
+    // create or rename form and pressing its button; an item of a profile
+    // row's menu.
+    QJsonObject waitForProfileWindow(const QString &name);
+    void dismissNewProfilesLogin();
+    void submitProfileNameForm(const QString &formClass, const QString &name, const QString &buttonText);
+    void chooseFromProfileMenu(const QString &name, const QString &item);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ChatServerStandIn *m_server = nullptr;

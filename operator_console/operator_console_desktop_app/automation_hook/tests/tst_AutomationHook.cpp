@@ -1,7 +1,10 @@
 #include "automation_hook/AutomationHook.h"
 
 #include "OcTest.h"
+#include "common/MouseClickWatcher.h"
+#include "mbutton/MButton.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QImage>
 #include <QJsonArray>
@@ -9,10 +12,12 @@
 #include <QListView>
 #include <QLocalSocket>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QSyntaxHighlighter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -65,6 +70,48 @@ public:
     QTextDocument *document;
 };
 
+// A grid that draws its own cells, as the emoticon picker does: it follows
+// the pointer and takes a click on the cell last pointed at.
+class PointerGrid : public QWidget
+{
+public:
+    explicit PointerGrid(QWidget *parent)
+        : QWidget(parent)
+    {
+        setMouseTracking(true);
+        setFixedSize(100, 40);
+    }
+
+    bool entered = false;
+    QPoint pointedAt{-1, -1};
+    QPoint clickedAt{-1, -1};
+
+protected:
+    void enterEvent(QEnterEvent *) override { entered = true; }
+    void mouseMoveEvent(QMouseEvent *event) override { pointedAt = event->position().toPoint(); }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->position().toPoint() == pointedAt)
+            clickedAt = pointedAt;
+    }
+};
+
+// Marks every "wrng" with a wavy underline, as a spell checker does.
+class WrongWordMarks : public QSyntaxHighlighter
+{
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        QTextCharFormat mark;
+        mark.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        for (qsizetype at = text.indexOf("wrng"); at >= 0; at = text.indexOf("wrng", at + 1))
+            setFormat(int(at), 4, mark);
+    }
+};
+
 } // namespace tst_automation_hook
 
 using namespace tst_automation_hook;
@@ -81,6 +128,8 @@ private slots:
     void nodesNameTheirOwnClass();
     void documentViewsReportTheirText();
     void colorsFollowWhatIsDrawnNow();
+    void nodesTellTheirSizeAsLaidOutNow();
+    void buttonsNameTheActionTheyFollow();
     void itemViewsTellTheirRowsAndTakeClicks();
     void entriesMenusKeysAndValuesAreChosenAsByHand();
     void grabsAreTheWindowAsDrawn();
@@ -88,6 +137,9 @@ private slots:
     void colorsFindWhereAColourLies();
     void nodesCarryTheirToolTips();
     void rowsCarryTheModelsNamedRoleTexts();
+    void pointerHoversAndClicksAtAPoint();
+    void textEditsTellTheirUnderlinedWords();
+    void clicksReachWidgetsThatWatchThePointer();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -182,6 +234,54 @@ void tst_AutomationHook::colorsFollowWhatIsDrawnNow()
     QCOMPARE(answer.value("error").toString(), QString("no such widget"));
 }
 
+void tst_AutomationHook::nodesTellTheirSizeAsLaidOutNow()
+{
+    QJsonObject swatch = nodeOfClass("tst_automation_hook::PlainSwatch");
+    QCOMPARE(swatch.value("width").toInt(), 40);
+    QCOMPARE(swatch.value("height").toInt(), 20);
+    m_swatch->setFixedSize(60, 30);
+    swatch = nodeOfClass("tst_automation_hook::PlainSwatch");
+    m_swatch->setFixedSize(40, 20);
+    QCOMPARE(swatch.value("width").toInt(), 60);
+    QCOMPARE(swatch.value("height").toInt(), 30);
+}
+
+void tst_AutomationHook::buttonsNameTheActionTheyFollow()
+{
+    QAction action(QStringLiteral("Block this visitor"));
+    auto *follower = new MButton(m_window.get());
+    follower->setObjectName(QStringLiteral("follower"));
+    follower->setAction(&action, false);
+    auto *plain = new MButton(QStringLiteral("Plain"), m_window.get());
+    plain->setObjectName(QStringLiteral("plain"));
+    m_window->layout()->addWidget(follower);
+    m_window->layout()->addWidget(plain);
+    QTRY_VERIFY(follower->isVisible() && plain->isVisible());
+
+    std::function<QJsonObject(const QJsonArray &, const QString &)> named = [&](const QJsonArray &nodes,
+                                                                             const QString &name) {
+        for (const QJsonValue &value : nodes) {
+            const QJsonObject node = value.toObject();
+            if (node.value("objectName").toString() == name)
+                return node;
+            const QJsonObject inChildren = named(node.value("children").toArray(), name);
+            if (!inChildren.isEmpty())
+                return inChildren;
+        }
+        return QJsonObject();
+    };
+    const QJsonArray tree = request({{"cmd", "tree"}}).value("windows").toArray();
+    delete follower;
+    delete plain;
+    // The follower shows no text of its own; the action it follows tells what it does.
+    QCOMPARE(named(tree, "follower").value("text").toString(), QString());
+    QCOMPARE(named(tree, "follower").value("action").toString(), QString("Block this visitor"));
+    QCOMPARE(named(tree, "plain").value("text").toString(), QString("Plain"));
+    QVERIFY(!named(tree, "plain").contains("action"));
+}
+
+// A widget that takes a click only while the pointer is over it, as the
+// options' page tabs do.
 QString tst_AutomationHook::idOfNamed(const QString &objectName)
 {
     std::function<QString(const QJsonArray &)> find = [&](const QJsonArray &nodes) {
@@ -448,6 +548,78 @@ void tst_AutomationHook::rowsCarryTheModelsNamedRoleTexts()
     QCOMPARE(rows.at(0)["roles"].toObject(), (QJsonObject{{"statusText", "Completed"}, {"progress", "100"}}));
     // A row without such values has no roles at all.
     QVERIFY(!rows.at(1).toObject().contains("roles"));
+}
+
+void tst_AutomationHook::pointerHoversAndClicksAtAPoint()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *grid = new PointerGrid(&window);
+    layout->addWidget(grid);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString id = nodeOfClass("tst_automation_hook::PointerGrid").value("id").toString();
+
+    QVERIFY(request({{"cmd", "hover"}, {"id", id}, {"x", 30}, {"y", 10}}).value("ok").toBool());
+    QTRY_COMPARE(grid->pointedAt, QPoint(30, 10));
+    QVERIFY(grid->entered);
+    QCOMPARE(grid->clickedAt, QPoint(-1, -1));
+    // A click lands where the pointer moved first, as a person's would.
+    QVERIFY(request({{"cmd", "clickAt"}, {"id", id}, {"x", 85}, {"y", 35}}).value("ok").toBool());
+    QTRY_COMPARE(grid->clickedAt, QPoint(85, 35));
+}
+
+void tst_AutomationHook::textEditsTellTheirUnderlinedWords()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *edit = new QTextEdit(&window);
+    layout->addWidget(edit);
+    new WrongWordMarks(edit->document());
+    edit->setHtml("One wrng word<br>and <u>underlined</u> wrng");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString id = nodeOfClass("QTextEdit").value("id").toString();
+
+    QJsonObject answer = request({{"cmd", "underlines"}, {"id", id}});
+    QVERIFY(answer.value("ok").toBool());
+    QJsonArray seen;
+    for (const QJsonValue &underline : answer.value("underlines").toArray()) {
+        const QJsonObject mark = underline.toObject();
+        seen.append(QString("%1 %2 %3")
+                        .arg(mark.value("position").toInt())
+                        .arg(mark.value("text").toString(), mark.value("wavy").toBool() ? "wavy" : "plain"));
+    }
+    // The text's own underline and the highlighter's marks, with document positions.
+    QCOMPARE(seen, QJsonArray({"4 wrng wavy", "18 underlined plain", "29 wrng wavy"}));
+
+    edit->setPlainText("all right");
+    QCOMPARE(request({{"cmd", "underlines"}, {"id", id}}).value("underlines").toArray(), QJsonArray());
+    answer = request({{"cmd", "underlines"}, {"id", nodeOfClass("QWidget").value("id").toString()}});
+    QCOMPARE(answer.value("ok").toBool(), false);
+    QCOMPARE(answer.value("error").toString(), QString("no text edit"));
+}
+
+void tst_AutomationHook::clicksReachWidgetsThatWatchThePointer()
+{
+    // A row that takes a click only while the pointer is over it, as the
+    // rows of the kit's menus do.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *row = new QWidget(&window);
+    row->setObjectName("row");
+    row->setFixedSize(120, 24);
+    layout->addWidget(row);
+    auto *watcher = new MouseClickWatcher(row);
+    int clicks = 0;
+    connect(watcher, &MouseClickWatcher::mouseLeftButtonClicked, this, [&clicks] { ++clicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("row")}}).value("ok").toBool());
+    QTRY_COMPARE(clicks, 1);
+    QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("row")}}).value("ok").toBool());
+    QTRY_COMPARE(clicks, 2);
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

@@ -1,9 +1,11 @@
 #include "automation_hook/AutomationHook.h"
 #include "automation_hook/ColorSpot.h"
 #include "automation_hook/EventLoopGapWatcher.h"
+#include "automation_hook/PointerGestures.h"
 #include "automation_hook/WidgetGestures.h"
 
 #include "common/MLabel.h"
+#include "mbutton/MButton.h"
 #include "mcheck_box/MCheckBox.h"
 #include "mtext_field/MTextField.h"
 
@@ -155,6 +157,10 @@ void clickWidget(QWidget *widget)
     }
     const QPointF local = QRectF(widget->rect()).center();
     const QPointF global = widget->mapToGlobal(local);
+    // The pointer comes over the widget first: widgets that take clicks only
+    // while the mouse is over them (MouseClickWatcher) learn it from the move.
+    QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -285,7 +291,9 @@ QJsonObject AutomationHook::describe(QWidget *widget, bool withChildren)
                      {"objectName", widget->objectName()},
                      {"visible", widget->isVisible()},
                      {"enabled", widget->isEnabled()},
-                     {"text", automation_hook_cpp::textOf(widget)}};
+                     {"text", automation_hook_cpp::textOf(widget)},
+                     {"width", widget->width()},
+                     {"height", widget->height()}};
     if (!widget->toolTip().isEmpty())
         node.insert(QStringLiteral("toolTip"), widget->toolTip());
     if (widget->isWindow()) {
@@ -293,6 +301,8 @@ QJsonObject AutomationHook::describe(QWidget *widget, bool withChildren)
         node.insert(QStringLiteral("active"), widget->isActiveWindow());
         node.insert(QStringLiteral("minimized"), widget->isMinimized());
     }
+    if (auto *button = qobject_cast<MButton *>(widget); button && button->action())
+        node.insert(QStringLiteral("action"), button->action()->text());
     if (auto *checkBox = qobject_cast<MCheckBox *>(widget))
         node.insert(QStringLiteral("checked"), checkBox->isChecked());
     else if (auto *menu = qobject_cast<QMenu *>(widget))
@@ -514,6 +524,10 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
             automation_hook_impl::setValue(static_cast<QWidget *>(target), value);
         });
     }
+    if (automation_hook_impl::isPointerCommand(command))
+        return later(object, automation_hook_impl::pointerGesture(request));
+    if (command == QLatin1String("underlines"))
+        return automation_hook_impl::underlinesOf(object);
     if (command == QLatin1String("click")) {
         return later(object, [](QObject *target) {
             if (auto *widget = qobject_cast<QWidget *>(target))

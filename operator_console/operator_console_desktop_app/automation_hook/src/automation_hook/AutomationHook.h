@@ -21,7 +21,9 @@ class EventLoopGapWatcher;
 //   {"cmd":"tree"}               visible top-level widgets with their visible descendants;
 //                                each node names its meta-object class, the classes it
 //                                inherits and its own C++ class ("cppClass", also for classes
-//                                without a meta-object of their own), and its "toolTip" if any
+//                                without a meta-object of their own), its "width" and "height",
+//                                its "toolTip" if any; a button that follows an action names
+//                                its text ("action")
 //   {"cmd":"actions"}            every QAction in the program's object trees
 //   {"cmd":"trayIcons"}          every tray icon: visible, tool tip, icon key
 //   {"cmd":"log"}                windows shown and titles set since the start, and
@@ -45,6 +47,11 @@ class EventLoopGapWatcher;
 //   {"cmd":"chooseMenuItem","id":..,"text":..}  clicks an item of an open menu; menus in
 //                                the tree list their "items"
 //   {"cmd":"setValue","id":..,"value":..}  a spin box's or slider's value
+//   {"cmd":"hover","id":..,"x":..,"y":..}    the mouse pointer moves over the widget to x, y
+//   {"cmd":"clickAt","id":..,"x":..,"y":..}  moves there and clicks, e.g. a cell of a drawn grid
+//   {"cmd":"underlines","id":..} a text edit's underlined stretches as laid out, a spell
+//                                checker's marks included: {"underlines":[{"position":..,
+//                                "text":..,"wavy":..}]}
 //   {"cmd":"colors","id":..}     the colour covering most of a widget as drawn now
 //                                ("commonest": "#rrggbb"), e.g. to follow a blinking button;
 //                                with "find":"#rrggbb" also where that colour lies ("found":
