@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -132,6 +133,7 @@ private slots:
     void itemViewsTellTheirRowsAndTakeClicks();
     void entriesMenusKeysAndValuesAreChosenAsByHand();
     void grabsAreTheWindowAsDrawn();
+    void eventLoopGapsTellTheLongestStall();
     void colorsFindWhereAColourLies();
     void nodesCarryTheirToolTips();
     void rowsCarryTheModelsNamedRoleTexts();
@@ -455,6 +457,30 @@ void tst_AutomationHook::grabsAreTheWindowAsDrawn()
     QCOMPARE(QColor(image.pixel(swatchCorner)), m_swatch->fill);
     QCOMPARE(request({{"cmd", "grab"}, {"id", "12345"}, {"path", path}}).value("error").toString(),
              QString("no such widget"));
+}
+
+void tst_AutomationHook::eventLoopGapsTellTheLongestStall()
+{
+    const auto gaps = [this](bool reset) {
+        return request({{"cmd", "eventLoopGaps"}, {"reset", reset}});
+    };
+    QVERIFY(gaps(true).value("ok").toBool());
+    // The watcher ticks while the loop runs.
+    QTRY_VERIFY(gaps(false).value("ticks").toInt() >= 3);
+
+    // The test holds the loop, as a slow handler in the program would.
+    QThread::msleep(400);
+    QJsonObject answer = gaps(true);
+    QVERIFY2(answer.value("longestGapMs").toInt() >= 400, qPrintable(QJsonDocument(answer).toJson()));
+    QVERIFY(answer.value("gapsOver100Ms").toInt() >= 1);
+    QVERIFY(answer.value("measuredMs").toInt() >= answer.value("longestGapMs").toInt());
+    QCOMPARE(answer.value("tickMs").toInt(), 5);
+
+    // After the reset only the shorter stall counts.
+    QThread::msleep(150);
+    answer = gaps(false);
+    QVERIFY2(answer.value("longestGapMs").toInt() >= 150 && answer.value("longestGapMs").toInt() < 400,
+             qPrintable(QJsonDocument(answer).toJson()));
 }
 
 void tst_AutomationHook::colorsFindWhereAColourLies()
