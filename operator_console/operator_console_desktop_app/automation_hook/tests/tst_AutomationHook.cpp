@@ -2,13 +2,22 @@
 
 #include "OcTest.h"
 
+#include <QComboBox>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QPainter>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -69,11 +78,16 @@ private slots:
     void nodesNameTheirOwnClass();
     void documentViewsReportTheirText();
     void colorsFollowWhatIsDrawnNow();
+    void itemViewsTellTheirRowsAndTakeClicks();
+    void entriesMenusKeysAndValuesAreChosenAsByHand();
+    void grabsAreTheWindowAsDrawn();
 
 private:
     QJsonObject request(const QJsonObject &request);
     // The first node of the tree with that C++ class.
     QJsonObject nodeOfClass(const QString &cppClass);
+    // The id of a widget in the tree, found by its object name.
+    QString idOfNamed(const QString &objectName);
 
     QTemporaryDir m_dir{QStringLiteral("/tmp/oc-hook-XXXXXX")};
     std::unique_ptr<QWidget> m_window;
@@ -159,6 +173,183 @@ void tst_AutomationHook::colorsFollowWhatIsDrawnNow()
     answer = request({{"cmd", "colors"}, {"id", "12345"}});
     QCOMPARE(answer.value("ok").toBool(), false);
     QCOMPARE(answer.value("error").toString(), QString("no such widget"));
+}
+
+QString tst_AutomationHook::idOfNamed(const QString &objectName)
+{
+    std::function<QString(const QJsonArray &)> find = [&](const QJsonArray &nodes) {
+        for (const QJsonValue &value : nodes) {
+            const QJsonObject node = value.toObject();
+            if (node.value("objectName").toString() == objectName)
+                return node.value("id").toString();
+            const QString inChildren = find(node.value("children").toArray());
+            if (!inChildren.isEmpty())
+                return inChildren;
+        }
+        return QString();
+    };
+    return find(request({{"cmd", "tree"}}).value("windows").toArray());
+}
+
+void tst_AutomationHook::itemViewsTellTheirRowsAndTakeClicks()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *table = new QTableWidget(3, 3, &window);
+    table->setObjectName("table");
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            table->setItem(row, column, new QTableWidgetItem(QString("r%1c%2").arg(row).arg(column)));
+    }
+    table->setColumnHidden(1, true);
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *tree = new QTreeWidget(&window);
+    tree->setObjectName("tree");
+    auto *parentItem = new QTreeWidgetItem(tree, {"parent"});
+    new QTreeWidgetItem(parentItem, {"child"});
+    new QTreeWidgetItem(tree, {"sibling"});
+    tree->expandAll();
+    layout->addWidget(table);
+    layout->addWidget(tree);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Shown columns only; a tree's children follow their parent with their path.
+    QJsonObject answer = request({{"cmd", "rows"}, {"id", idOfNamed("table")}});
+    QCOMPARE(answer.value("rows").toArray().at(2).toObject().value("texts").toArray(),
+             QJsonArray({"r2c0", "r2c2"}));
+    answer = request({{"cmd", "rows"}, {"id", idOfNamed("tree")}});
+    const QJsonArray treeRows = answer.value("rows").toArray();
+    QCOMPARE(treeRows.size(), 3);
+    QCOMPARE(treeRows.at(1).toObject().value("path").toArray(), QJsonArray({0, 0}));
+    QCOMPARE(treeRows.at(1).toObject().value("texts").toArray(), QJsonArray({"child"}));
+
+    struct Click
+    {
+        QJsonObject request;
+        int row;
+        bool doubled;
+        bool menu;
+    };
+    const QList<Click> clicks{{{{"row", 1}}, 1, false, false},
+                              {{{"row", 2}, {"double", true}}, 2, true, false},
+                              {{{"row", 0}, {"column", 2}, {"button", "right"}}, 0, false, true}};
+    for (const Click &click : clicks) {
+        QSignalSpy doubled(table, &QAbstractItemView::doubleClicked);
+        QSignalSpy menu(table, &QWidget::customContextMenuRequested);
+        QJsonObject clickRequest = click.request;
+        clickRequest.insert("cmd", "clickRow");
+        clickRequest.insert("id", idOfNamed("table"));
+        QVERIFY(request(clickRequest).value("ok").toBool());
+        QTRY_COMPARE(table->currentRow(), click.row);
+        QTRY_COMPARE(doubled.size(), click.doubled ? 1 : 0);
+        QTRY_COMPARE(menu.size(), click.menu ? 1 : 0);
+        if (click.menu)
+            QVERIFY(table->visualRect(table->model()->index(0, 2)).contains(menu.first().first().toPoint()));
+    }
+    // A tree row by its path.
+    QVERIFY(request({{"cmd", "clickRow"}, {"id", idOfNamed("tree")}, {"path", QJsonArray{0, 0}}}).value("ok").toBool());
+    QTRY_COMPARE(tree->currentItem()->text(0), QString("child"));
+    QCOMPARE(request({{"cmd", "rows"}, {"id", idOfNamed("tree")}}).value("current").toArray(), QJsonArray({0, 0}));
+
+    answer = request({{"cmd", "clickRow"}, {"id", idOfNamed("table")}, {"row", 7}});
+    QCOMPARE(answer.value("ok").toBool(), false);
+    QCOMPARE(answer.value("error").toString(), QString("no such row"));
+}
+
+void tst_AutomationHook::entriesMenusKeysAndValuesAreChosenAsByHand()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *combo = new QComboBox(&window);
+    combo->setObjectName("combo");
+    combo->addItems({"Light", "Dark"});
+    auto *tabs = new QTabWidget(&window);
+    tabs->setObjectName("tabs");
+    tabs->addTab(new QWidget, "&General");
+    tabs->addTab(new QWidget, "Sounds");
+    auto *spin = new QSpinBox(&window);
+    spin->setObjectName("spin");
+    auto *edit = new QTextEdit(&window);
+    edit->setObjectName("edit");
+    edit->setPlainText("Thank you for wating");
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (QWidget *widget : {static_cast<QWidget *>(combo), static_cast<QWidget *>(tabs), static_cast<QWidget *>(spin),
+                            static_cast<QWidget *>(edit)})
+        layout->addWidget(widget);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QSignalSpy activated(combo, &QComboBox::activated);
+    QVERIFY(request({{"cmd", "choose"}, {"id", idOfNamed("combo")}, {"text", "Dark"}}).value("ok").toBool());
+    QTRY_COMPARE(activated.size(), 1);
+    QCOMPARE(activated.first().first().toInt(), 1);
+    QCOMPARE(combo->currentText(), QString("Dark"));
+    QCOMPARE(request({{"cmd", "choose"}, {"id", idOfNamed("combo")}, {"text", "Blue"}}).value("error").toString(),
+             QString("no such entry"));
+    tabs->setCurrentIndex(1);
+    QVERIFY(request({{"cmd", "choose"}, {"id", idOfNamed("tabs")}, {"text", "General"}}).value("ok").toBool());
+    QTRY_COMPARE(tabs->currentIndex(), 0);
+
+    QVERIFY(request({{"cmd", "setValue"}, {"id", idOfNamed("spin")}, {"value", 42}}).value("ok").toBool());
+    QTRY_COMPARE(spin->value(), 42);
+    QCOMPARE(request({{"cmd", "setValue"}, {"id", idOfNamed("combo")}, {"value", 1}}).value("ok").toBool(), false);
+
+    // A text edit's menu at a position in its text, in viewport coordinates as Qt gives them.
+    QSignalSpy menuAsked(edit, &QWidget::customContextMenuRequested);
+    QVERIFY(request({{"cmd", "contextMenu"}, {"id", idOfNamed("edit")}, {"textPosition", 16}}).value("ok").toBool());
+    QTRY_COMPARE(menuAsked.size(), 1);
+    QCOMPARE(edit->cursorForPosition(menuAsked.first().first().toPoint()).position(), 16);
+
+    // An open menu lists its items; choosing one triggers it and closes the menu.
+    QMenu menu;
+    menu.setObjectName("menu");
+    menu.addAction("&Copy");
+    QAction *second = menu.addAction("Paste");
+    second->setEnabled(false);
+    QAction *third = menu.addAction("waiting");
+    menu.popup(window.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QJsonObject menuNode;
+    for (const QJsonValue &value : request({{"cmd", "tree"}}).value("windows").toArray()) {
+        if (value.toObject().value("objectName") == "menu")
+            menuNode = value.toObject();
+    }
+    const QJsonArray items = menuNode.value("items").toArray();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.at(0).toObject().value("text").toString(), QString("&Copy"));
+    QCOMPARE(items.at(1).toObject().value("enabled").toBool(), false);
+    QSignalSpy chosen(&menu, &QMenu::triggered);
+    QVERIFY(request({{"cmd", "chooseMenuItem"}, {"id", menuNode.value("id")}, {"text", "waiting"}}).value("ok").toBool());
+    QTRY_COMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().value<QAction *>(), third);
+    QTRY_VERIFY(!menu.isVisible());
+
+    // Keys with modifiers reach the widget as typed.
+    edit->setContextMenuPolicy(Qt::DefaultContextMenu);
+    QVERIFY(request({{"cmd", "key"}, {"id", idOfNamed("edit")}, {"key", "A"}, {"modifiers", QJsonArray{"ctrl"}}})
+                .value("ok")
+                .toBool());
+    QTRY_COMPARE(edit->textCursor().selectedText(), edit->toPlainText());
+    QCOMPARE(request({{"cmd", "key"}, {"id", idOfNamed("edit")}, {"key", "F13"}}).value("error").toString(),
+             QString("unknown key F13"));
+}
+
+void tst_AutomationHook::grabsAreTheWindowAsDrawn()
+{
+    const QString path = m_dir.filePath("grab.png");
+    const QJsonObject answer = request({{"cmd", "grab"}, {"id", nodeOfClass("tst_automation_hook::PlainSwatch").value("id")}, {"path", path}});
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QImage image(path);
+    const qreal ratio = answer.value("devicePixelRatio").toDouble();
+    QCOMPARE(image.size(), (QSizeF(m_window->size()) * ratio).toSize());
+    QCOMPARE(answer.value("windowWidth").toInt(), m_window->width());
+    QCOMPARE(answer.value("width").toInt(), image.width());
+    // The swatch's colour is in it, where the swatch is.
+    const QPoint swatchCorner = m_swatch->mapTo(m_window.get(), QPoint(1, 1)) * ratio;
+    QCOMPARE(QColor(image.pixel(swatchCorner)), m_swatch->fill);
+    QCOMPARE(request({{"cmd", "grab"}, {"id", "12345"}, {"path", path}}).value("error").toString(),
+             QString("no such widget"));
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

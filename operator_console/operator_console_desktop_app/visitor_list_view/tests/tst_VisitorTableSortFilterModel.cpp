@@ -104,6 +104,22 @@ private slots:
         QCOMPARE(order(VisitorTableColumn::HostColumn, Qt::DescendingOrder), QList<qint64>({3, 1, 2}));
     }
 
+    // Texts alike in their first characters: the whole text decides, by
+    // UTF-16 code units, a text before the longer ones it begins; equal texts
+    // keep the model's order both ways.
+    void textsSortByTheirWholeText()
+    {
+        const QStringList hosts = {"abcde", "abcd", QString::fromUtf8("\xF0\x9F\x98\x80x"), "abc", "abcdA",
+                                   "abcD", "", "abcd", QString(QChar(0xffef)) + "a", "abcd-long-host-name"};
+        for (int i = 0; i < hosts.size(); ++i)
+            addVisitorWithHost(i + 1, hosts.at(i));
+        build();
+        const QList<qint64> ascending = {7, 4, 6, 2, 8, 10, 5, 1, 3, 9};
+        QCOMPARE(order(VisitorTableColumn::HostColumn), ascending);
+        QCOMPARE(order(VisitorTableColumn::HostColumn, Qt::DescendingOrder),
+                 QList<qint64>({9, 3, 1, 5, 10, 2, 8, 6, 4, 7}));
+    }
+
     void chatStatusByRankAndTheFilter()
     {
         for (int i = 1; i <= 3; ++i)
