@@ -1,5 +1,7 @@
 #include "automation_hook/AutomationHook.h"
 
+#include "common/MouseClickWatcher.h"
+
 #include "OcTest.h"
 
 #include <QComboBox>
@@ -81,6 +83,7 @@ private slots:
     void itemViewsTellTheirRowsAndTakeClicks();
     void entriesMenusKeysAndValuesAreChosenAsByHand();
     void grabsAreTheWindowAsDrawn();
+    void clicksComeWithThePointerOverTheWidget();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -350,6 +353,27 @@ void tst_AutomationHook::grabsAreTheWindowAsDrawn()
     QCOMPARE(QColor(image.pixel(swatchCorner)), m_swatch->fill);
     QCOMPARE(request({{"cmd", "grab"}, {"id", "12345"}, {"path", path}}).value("error").toString(),
              QString("no such widget"));
+}
+
+void tst_AutomationHook::clicksComeWithThePointerOverTheWidget()
+{
+    // Widgets of the program's own set count a press as a click only once
+    // the pointer has come over them, as it does before a hand's click.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(30, 30, 30, 30);
+    auto *tab = new QWidget(&window);
+    tab->setObjectName("tab");
+    tab->setMinimumSize(60, 20);
+    layout->addWidget(tab);
+    auto *watcher = new MouseClickWatcher(tab);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!watcher->isMouseOverTarget());
+
+    QSignalSpy clicked(watcher, &MouseClickWatcher::mouseLeftButtonClicked);
+    QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("tab")}}).value("ok").toBool());
+    QTRY_COMPARE(clicked.size(), 1);
 }
 
 OC_TEST_MAIN(tst_AutomationHook)
