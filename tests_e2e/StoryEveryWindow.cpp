@@ -166,11 +166,11 @@ void tst_ConsoleEndToEnd::chooseInOptions(bool dark, bool diagnosticTools)
     QVERIFY(showPage("Palette", "PaletteOptionsPage"));
     QVERIFY(setAndSee("PaletteOptionsPage", dark ? "Dark" : "Light"));
     QVERIFY(!checkBoxOf("PaletteOptionsPage", dark ? "Light" : "Dark").value("checked").toBool());
-    QVERIFY(showPage("Diagnostics", "DiagnosticsOptionsPage"));
-    const QJsonObject tools = checkBoxOf("DiagnosticsOptionsPage", "Enable diagnostic tools");
+    QVERIFY(showPage("Diagnostics", "options_dialog_impl::DiagnosticsOptionsPage"));
+    const QJsonObject tools = checkBoxOf("options_dialog_impl::DiagnosticsOptionsPage", "Enable diagnostic tools");
     QVERIFY(!tools.isEmpty());
     QVERIFY(m_hook.act("setChecked", tools, {{"checked", diagnosticTools}}));
-    QTRY_COMPARE_WITH_TIMEOUT(checkBoxOf("DiagnosticsOptionsPage", "Enable diagnostic tools").value("checked").toBool(),
+    QTRY_COMPARE_WITH_TIMEOUT(checkBoxOf("options_dialog_impl::DiagnosticsOptionsPage", "Enable diagnostic tools").value("checked").toBool(),
                               diagnosticTools, kStateTimeout);
     const QList<QJsonObject> ok = buttonsIn(options, "Ok");
     QCOMPARE(ok.size(), 1);

@@ -11,6 +11,7 @@
 #include <QLocalSocket>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -359,21 +360,38 @@ void tst_AutomationHook::clicksComeWithThePointerOverTheWidget()
 {
     // Widgets of the program's own set count a press as a click only once
     // the pointer has come over them, as it does before a hand's click.
+    // The second one lies below the part of its list that is scrolled into
+    // view: it is scrolled to first.
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(30, 30, 30, 30);
-    auto *tab = new QWidget(&window);
-    tab->setObjectName("tab");
-    tab->setMinimumSize(60, 20);
-    layout->addWidget(tab);
-    auto *watcher = new MouseClickWatcher(tab);
+    auto *area = new QScrollArea(&window);
+    area->setFixedSize(120, 100);
+    area->setWidgetResizable(true);
+    auto *list = new QWidget;
+    auto *listLayout = new QVBoxLayout(list);
+    QList<MouseClickWatcher *> watchers;
+    for (const QString name : {"first", "spacer", "second"}) {
+        auto *tab = new QWidget(list);
+        tab->setObjectName(name);
+        tab->setFixedHeight(name == "spacer" ? 400 : 20);
+        listLayout->addWidget(tab);
+        if (name != "spacer")
+            watchers.append(new MouseClickWatcher(tab));
+    }
+    area->setWidget(list);
+    layout->addWidget(area);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!watcher->isMouseOverTarget());
 
-    QSignalSpy clicked(watcher, &MouseClickWatcher::mouseLeftButtonClicked);
-    QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("tab")}}).value("ok").toBool());
-    QTRY_COMPARE(clicked.size(), 1);
+    for (int index : {0, 1}) {
+        MouseClickWatcher *watcher = watchers.at(index);
+        QVERIFY(!watcher->isMouseOverTarget());
+        QSignalSpy clicked(watcher, &MouseClickWatcher::mouseLeftButtonClicked);
+        QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed(watcher->target()->objectName())}}).value("ok").toBool());
+        QTRY_COMPARE(clicked.size(), 1);
+        QVERIFY(!watcher->target()->visibleRegion().isEmpty());
+    }
 }
 
 OC_TEST_MAIN(tst_AutomationHook)
