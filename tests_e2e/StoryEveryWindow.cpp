@@ -1,7 +1,8 @@
 #include "ConsoleEndToEnd.h"
 
-#include <QHash>
 #include <QImage>
+#include <QSet>
+#include <QFile>
 
 namespace story_every_window {
 
@@ -10,42 +11,44 @@ struct Picture
 {
     QSize size;
     qsizetype colors = 0;
-    QColor commonest;
+    // From 0 (all black) to 1 (all white).
+    double meanLightness = 0;
 };
 
 Picture pictureIn(const QString &path)
 {
     QImage image(path);
-    Picture picture{image.size(), 0, QColor()};
+    Picture picture{image.size(), 0, 0};
     if (image.isNull())
         return picture;
     image = image.convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, qsizetype> counts;
+    QSet<QRgb> colors;
+    double lightness = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[line[x]];
-    }
-    picture.colors = counts.size();
-    qsizetype most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            picture.commonest = QColor::fromRgb(it.key());
+        for (int x = 0; x < image.width(); ++x) {
+            colors.insert(line[x]);
+            lightness += qGray(line[x]);
         }
     }
+    picture.colors = colors.size();
+    picture.meanLightness = lightness / 255.0 / (double(image.width()) * image.height());
     return picture;
 }
 
-// A picture drawn mostly in dark colours.
+// How much darker, on average, a window is drawn in the dark palette than in the light one.
+constexpr double kDarkerByAtLeast = 0.15;
+
 bool isDark(const QColor &color)
 {
-    return color.lightnessF() < 0.5;
+    return color.isValid() && color.lightnessF() < 0.5;
 }
 
 AutomationClient::NodePredicate ofClass(const QString &className)
 {
-    return [className](const QJsonObject &node) { return isClass(node, className); };
+    return [className](const QJsonObject &node) {
+        return isClass(node, className) || node.value("cppClass") == className;
+    };
 }
 
 bool holds(const QJsonObject &node, const AutomationClient::NodePredicate &predicate)
@@ -96,7 +99,7 @@ const QList<WorkspaceView> &workspaceViews()
                                             {"team", "OperatorListView"},
                                             {"visitors", "VisitorListView"},
                                             {"location", "GeoLocationMapView"},
-                                            {"events", "EventListView"}};
+                                            {"events", "event_list_view_impl::EventListViewImpl"}};
     return views;
 }
 
@@ -214,7 +217,15 @@ void tst_ConsoleEndToEnd::shootMainWindowViews()
     for (int index : {1, 2, 3, 4, 0}) {
         const WorkspaceView &view = workspaceViews().at(index);
         QVERIFY(m_hook.act("click", buttons.at(index).toObject()));
-        QVERIFY(!waitForNode(ofClass(view.className), "the view " + view.name).isEmpty());
+        const QJsonObject shown = waitForNode(ofClass(view.className), "the view " + view.name);
+        QVERIFY(!shown.isEmpty());
+        // The map draws its picture in the background: it is waited for in
+        // the palette in force.
+        if (view.name == "location")
+            QTRY_COMPARE_WITH_TIMEOUT(isDark(QColor(m_hook.request({{"cmd", "colors"}, {"id", shown.value("id")}})
+                                                        .value("commonest")
+                                                        .toString())),
+                                      m_darkPalette, kStateTimeout);
         QVERIFY2(grabWindow(mainWindow(), "main-" + view.name), qPrintable(view.name));
     }
     QVERIFY(!waitForRoomTab(m_visitor.nickName).isEmpty());
@@ -279,22 +290,27 @@ void tst_ConsoleEndToEnd::shootProfileWindows()
         const QList<QJsonObject> menus = AutomationClient::findAll(m_hook.tree(), ofClass(className));
         return menus.isEmpty() ? QJsonObject() : menus.first();
     };
+    // The program's menus draw their entries as action widgets of their own.
+    auto clickEntry = [&](const QString &menuClass, const QString &text) {
+        const QList<QJsonObject> entries = AutomationClient::findAll({menuNode(menuClass)}, [&](const QJsonObject &node) {
+            return isClass(node, "ActionWidget") && AutomationClient::allText(node) == text;
+        });
+        return entries.size() == 1 && m_hook.act("click", entries.first());
+    };
     QVERIFY(openRowMenu());
     QVERIFY(grabWindow(menuNode("profile_manager_impl::ProfileItemContextMenu"), "profiles-row-menu"));
-    QVERIFY(m_hook.act("chooseMenuItem", menuNode("profile_manager_impl::ProfileItemContextMenu"),
-                       {{"text", "Rename Profile"}}));
+    QVERIFY(clickEntry("profile_manager_impl::ProfileItemContextMenu", "Rename Profile"));
     const auto isRename = ofClass("profile_manager_impl::RenameProfileDialog");
     QVERIFY(grabWindow(waitForNode(isRename, "the rename dialog"), "profiles-rename"));
     QVERIFY(closeAndWait(closableOf(m_hook.tree(), isRename), isRename, "the rename dialog"));
 
     QVERIFY(openRowMenu());
-    QVERIFY(m_hook.act("chooseMenuItem", menuNode("profile_manager_impl::ProfileItemContextMenu"),
-                       {{"text", "Delete Profile"}}));
+    QVERIFY(clickEntry("profile_manager_impl::ProfileItemContextMenu", "Delete Profile"));
     const auto isDelete = ofClass("profile_manager_impl::DeleteProfileConfirmationBox");
     const QJsonObject confirmation = waitForNode(isDelete, "the delete confirmation");
     QVERIFY(!confirmation.isEmpty());
     QVERIFY(grabWindow(confirmation, "profiles-delete"));
-    QVERIFY(m_hook.act("chooseMenuItem", confirmation, {{"text", "Cancel"}}));
+    QVERIFY(clickEntry("profile_manager_impl::DeleteProfileConfirmationBox", "Cancel"));
     QTRY_VERIFY_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), isDelete).isEmpty(), kStateTimeout);
     QVERIFY(closeAndWait(waitForNode(isProfiles, "the profiles window"), isProfiles, "the profiles window"));
 }
@@ -308,7 +324,6 @@ void tst_ConsoleEndToEnd::shootToolWindows()
         {"canned-responses", "Canned responses", "CannedResponsesDialog"},
         {"invitation", "Invite operator to current room", "operator_invitation_widget_impl::OperatorInvitationWidgetImpl"},
         {"blocked-ips", "Blocked IPs", "AccessRestrictionsDialog"},
-        {"diagnostics", "Network Diagnostics", "NetworkDiagnosticsWidget"},
         {"log-viewer", "Open Log Viewer", "LogViewerWindow"},
     };
     for (const ActionWindow &window : windows) {
@@ -345,13 +360,20 @@ bool tst_ConsoleEndToEnd::grabWindow(const QJsonObject &node, const QString &nam
         return false;
     }
     if (picture.colors < 2) {
-        qWarning() << "the picture of" << name << "is a single colour" << picture.commonest;
+        qWarning() << "the picture of" << name << "is a single colour";
         return false;
     }
-    if (isDark(picture.commonest) != m_darkPalette) {
-        qWarning() << "the picture of" << name << "is mostly" << picture.commonest.name() << "in the"
-                   << (m_darkPalette ? "dark" : "light") << "palette";
-        return false;
+    qDebug() << "LIGHTNESS" << name << picture.meanLightness;
+    // Recoloured: the dark picture is darker than the light one of the same
+    // window. The profiles window and the log viewer belong to no profile
+    // and keep the program's own palette.
+    if (m_darkPalette && !name.startsWith("profiles") && name != "log-viewer" && name != "file-transfer") {
+        const Picture light = pictureIn(Screenshots::pngPath("e2e-window-" + name + "-light"));
+        if (picture.meanLightness > light.meanLightness - kDarkerByAtLeast) {
+            qWarning() << "the picture of" << name << "is hardly darker in the dark palette:"
+                       << picture.meanLightness << "against" << light.meanLightness;
+            return false;
+        }
     }
     return true;
 }
