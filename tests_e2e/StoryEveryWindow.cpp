@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QSet>
-#include <QFile>
 
 namespace story_every_window {
 
@@ -363,11 +362,10 @@ bool tst_ConsoleEndToEnd::grabWindow(const QJsonObject &node, const QString &nam
         qWarning() << "the picture of" << name << "is a single colour";
         return false;
     }
-    qDebug() << "LIGHTNESS" << name << picture.meanLightness;
     // Recoloured: the dark picture is darker than the light one of the same
     // window. The profiles window and the log viewer belong to no profile
     // and keep the program's own palette.
-    if (m_darkPalette && !name.startsWith("profiles") && name != "log-viewer" && name != "file-transfer") {
+    if (m_darkPalette && !name.startsWith("profiles") && name != "log-viewer") {
         const Picture light = pictureIn(Screenshots::pngPath("e2e-window-" + name + "-light"));
         if (picture.meanLightness > light.meanLightness - kDarkerByAtLeast) {
             qWarning() << "the picture of" << name << "is hardly darker in the dark palette:"
