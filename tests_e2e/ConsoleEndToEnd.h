@@ -110,6 +110,9 @@ private slots:
     void loginDialogIsFilledIn();
     void consoleConnectsAndTheIntroPageFollowsToOnline();
     // A visitor browses the site.
+    void visitorListShowsCountryBrowserAndReferrer();
+    void visitorDetailsShowThePageHistory();
+    void mapShowsTheVisitorWhereSheIs();
     void visitorCallAndMessageReachTheConsole();
     // Answering the call, one chapter per step.
     void callBlinksInItsTabAndACornerNotificationAppears();
@@ -117,7 +120,9 @@ private slots:
     void operatorAnswersWithEnterAndTheVisitorReplies();
     // An emoticon and a spelling correction.
     // A file sent to the room.
+    void fileGoesThroughTheProgramsOwnDialogToTheRoom();
     // A second operator invited.
+    void secondOperatorIsInvitedToTheRoom();
     // A canned response.
     // The visitor's address blocked.
     void presenceFollowsTheOperatorsChoice();
@@ -173,6 +178,11 @@ private:
     QStringList transcript();
     void shoot(const QString &name);
     void dumpState(const QString &why);
+    // Opens the context menu of the visitor's room tab and waits until it
+    // lists item, enabled or not as asked; returns the menu's node.
+    QJsonObject openRoomMenuOffering(const QString &item, bool enabled = true);
+    // Waits until the open menu lists item, enabled or not as asked.
+    QJsonObject waitForMenuItem(const QString &menuId, const QString &item, bool enabled);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ChatServerStandIn *m_server = nullptr;

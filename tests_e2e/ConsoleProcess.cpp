@@ -29,6 +29,11 @@ ConsoleProcess::ConsoleProcess(const QString &homeDir, const QString &serviceUrl
     m_environment.insert("LANGUAGE", "en");
     m_environment.remove("DBUS_SESSION_BUS_ADDRESS");
     m_environment.remove("SESSION_MANAGER");
+    // No desktop's platform theme either: the file dialogs are Qt's own
+    // widgets, which the hook drives, never a desktop's native dialog.
+    for (const char *name : {"QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
+                             "GNOME_DESKTOP_SESSION_ID", "KDE_FULL_SESSION"})
+        m_environment.remove(name);
     for (const char *name : {"OC_DISPATCH_HOST_1", "OC_DISPATCH_HOST_2", "OC_DISPATCH_HOST_3", "OC_DISPATCH_HOST_4",
                              "OC_DISPATCH_FALLBACK_ADDRESS"})
         m_environment.insert(name, authority);

@@ -309,7 +309,7 @@ void tst_ConsoleEndToEnd::visitorCallAndMessageReachTheConsole()
         },
         kStateTimeout));
 
-    m_session->visitorArrives(m_visitor);
+    // The visitor, on the site since the chapter before, asks for a chat.
     m_session->visitorCalls(m_visitor);
     const qint64 messageFrame = m_session->visitorWrites(m_visitor, "Hello! Is anyone there?");
     // A room exists: the workspace gives the intro page up for the room views.

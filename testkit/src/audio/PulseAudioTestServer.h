@@ -31,7 +31,11 @@ public:
     QStringList sinkInputSinks() const;
 
 private:
-    QTemporaryDir m_dir;
+    // Directly under /tmp: the server's socket lives in here, and a socket
+    // path has at most 107 bytes, which a temporary folder deep inside a
+    // build tree can exceed (the server then binds a cut-off path and cannot
+    // start again after a restart).
+    QTemporaryDir m_dir{QStringLiteral("/tmp/oc-pa-XXXXXX")};
     QString m_socket;
     QByteArray m_previousServer;
     std::unique_ptr<QProcess> m_daemon;

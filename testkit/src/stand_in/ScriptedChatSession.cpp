@@ -67,11 +67,16 @@ QStringList messageArgs(qint64 messageId, qint64 roomId, const QString &sessionI
 
 QStringList visitorArgs(const ScriptedChatSession::Visitor &visitor)
 {
-    return QStringList{QString::number(visitor.visitorId), "1", visitor.sessionId,
-                       "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0", "10.0.0.7",
-                       "host.example", "https://www.example.org/search?q=chat", "0", "1", "0",
-                       "https://shop.example/prices", "10", "20", "DE", "BE", "Berlin", "52.5", "13.4", "10115", "60",
-                       "0", "Isp", "isp.example", "5"};
+    QStringList args{QString::number(visitor.visitorId), "1", visitor.sessionId, visitor.userAgent, "10.0.0.7",
+                     "host.example", visitor.referrer, "0", QString::number(visitor.pages.size())};
+    for (qsizetype index = 0; index < visitor.pages.size(); ++index) {
+        const ScriptedChatSession::Page &page = visitor.pages.at(index);
+        args << QString::number(index) << page.url << QString::number(page.enterMillis)
+             << QString::number(page.exitMillis);
+    }
+    return args + QStringList{visitor.countryCode, visitor.region, visitor.city, QString::number(visitor.latitude),
+                              QString::number(visitor.longitude), "10115", "60", "0", "Isp", "isp.example",
+                              QString::number(visitor.pages.isEmpty() ? 0 : visitor.pages.first().enterMillis)};
 }
 
 } // namespace scripted_chat_session_cpp
@@ -186,7 +191,8 @@ void ScriptedChatSession::sendCompanyState()
                         QStringList{"2", "9"}
                             + scripted_chat_session_cpp::operatorArgs("11", kMySessionId, m_operatorLogin, "Oper",
                                                                       QString::number(m_presence))
-                            + scripted_chat_session_cpp::operatorArgs("12", "101", "bob", "Bob", "1"));
+                            + scripted_chat_session_cpp::operatorArgs("12", kSecondOperatorSessionId, "bob",
+                                                                      kSecondOperatorNickName, "1"));
 }
 
 void ScriptedChatSession::sendVisitorList()
@@ -239,4 +245,11 @@ qint64 ScriptedChatSession::visitorWrites(const Visitor &visitor, const QString 
                                scripted_chat_session_cpp::messageArgs(m_nextMessageId++, visitor.roomId, visitor.sessionId,
                                                                       visitor.nickName, scripted_chat_session_cpp::now(),
                                                                       text, "visitor", "77"));
+}
+
+void ScriptedChatSession::secondOperatorJoins(const Visitor &visitor)
+{
+    m_server->sendEvent("NumberOfTalkersChangedEvent",
+                        {QString::number(visitor.roomId), "3", visitor.sessionId, visitor.nickName, "0", kMySessionId,
+                         "Oper", "0", kSecondOperatorSessionId, kSecondOperatorNickName, "0"});
 }

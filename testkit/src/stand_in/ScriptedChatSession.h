@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -16,17 +17,38 @@ class ScriptedChatSession : public QObject
 {
     Q_OBJECT
 public:
+    // A page a visitor opened, with the times of coming and leaving (UTC milliseconds).
+    struct Page
+    {
+        QString url;
+        qint64 enterMillis = 0;
+        qint64 exitMillis = 0;
+    };
+
     struct Visitor
     {
         qint64 roomId = 6;
         qint64 visitorId = 7;
         QString nickName = QStringLiteral("Anna");
         QString sessionId = QStringLiteral("200");
+        // What the visitor's browser and the service's geo-location tell of
+        // the visit, and the pages opened so far, oldest first.
+        QString userAgent = QStringLiteral("Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0");
+        QString referrer = QStringLiteral("https://www.example.org/search?q=chat");
+        QString countryCode = QStringLiteral("DE");
+        QString region = QStringLiteral("BE");
+        QString city = QStringLiteral("Berlin");
+        double latitude = 52.5;
+        double longitude = 13.4;
+        QList<Page> pages{{QStringLiteral("https://shop.example/prices"), 10, 20}};
     };
 
     // The operator the console logs in as, as the server knows it.
     static constexpr const char *kMySessionId = "100";
     static constexpr const char *kMyAuthorId = "41";
+    // The company's second operator, online from the login on.
+    static constexpr const char *kSecondOperatorSessionId = "101";
+    static constexpr const char *kSecondOperatorNickName = "Bob";
 
     explicit ScriptedChatSession(ChatServerStandIn *server, QObject *parent = nullptr);
 
@@ -46,6 +68,10 @@ public:
     void visitorTypes(const Visitor &visitor);
     // Returns the id of the frame that carries the message (the console acknowledges it).
     qint64 visitorWrites(const Visitor &visitor, const QString &text);
+
+    // The second operator, invited to the visitor's room, accepted: the
+    // room's talkers are the visitor, the console's operator and them.
+    void secondOperatorJoins(const Visitor &visitor);
 
     // "NAME(arg,arg,...)" of every command the console sent, in its order.
     QStringList commands() const { return m_commands; }

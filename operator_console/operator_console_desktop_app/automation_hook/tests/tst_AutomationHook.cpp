@@ -8,12 +8,14 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QListView>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -85,6 +87,9 @@ private slots:
     void entriesMenusKeysAndValuesAreChosenAsByHand();
     void grabsAreTheWindowAsDrawn();
     void clicksComeWithThePointerOverTheWidget();
+    void colorsFindWhereAColourLies();
+    void nodesCarryTheirToolTips();
+    void rowsCarryTheModelsNamedRoleTexts();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -392,6 +397,73 @@ void tst_AutomationHook::clicksComeWithThePointerOverTheWidget()
         QTRY_COMPARE(clicked.size(), 1);
         QVERIFY(!watcher->target()->visibleRegion().isEmpty());
     }
+}
+
+void tst_AutomationHook::colorsFindWhereAColourLies()
+{
+    const QString id = nodeOfClass("tst_automation_hook::PlainSwatch").value("id").toString();
+    // The swatch's black mark: 10 x 10 pixels at (15, 5) of 40 x 20.
+    QJsonObject answer = request({{"cmd", "colors"}, {"id", id}, {"find", "#000000"}});
+    QVERIFY(answer.value("ok").toBool());
+    const QJsonObject mark = answer.value("found").toObject();
+    QCOMPARE(mark.value("count").toInt(), 100);
+    QCOMPARE(QRect(mark.value("x").toInt(), mark.value("y").toInt(), mark.value("width").toInt(),
+                   mark.value("height").toInt()),
+             QRect(15, 5, 10, 10));
+    QCOMPARE(QSize(mark.value("imageWidth").toInt(), mark.value("imageHeight").toInt()), QSize(40, 20));
+
+    // A colour the swatch does not draw is nowhere.
+    const QJsonObject none =
+        request({{"cmd", "colors"}, {"id", id}, {"find", "#123456"}}).value("found").toObject();
+    QCOMPARE(none.value("count").toInt(-1), 0);
+    QCOMPARE(none.value("width").toInt(-1), 0);
+
+    answer = request({{"cmd", "colors"}, {"id", id}, {"find", "reddish"}});
+    QCOMPARE(answer.value("ok").toBool(), false);
+    QCOMPARE(answer.value("error").toString(), QString("no such colour"));
+}
+
+void tst_AutomationHook::nodesCarryTheirToolTips()
+{
+    // An icon button is known by its tool tip alone.
+    m_swatch->setToolTip("Swatch");
+    QCOMPARE(nodeOfClass("tst_automation_hook::PlainSwatch").value("toolTip").toString(), QString("Swatch"));
+    QVERIFY(!nodeOfClass("tst_automation_hook::DocumentView").contains("toolTip"));
+    m_swatch->setToolTip(QString());
+    QVERIFY(!nodeOfClass("tst_automation_hook::PlainSwatch").contains("toolTip"));
+}
+
+void tst_AutomationHook::rowsCarryTheModelsNamedRoleTexts()
+{
+    // A list whose delegate would draw a status and a progress beside the
+    // name: texts the display role does not hold.
+    enum { StatusRole = Qt::UserRole, ProgressRole, ImageRole, UnnamedRole };
+    QStandardItemModel model;
+    QHash<int, QByteArray> names = model.roleNames();
+    names.insert(StatusRole, "statusText");
+    names.insert(ProgressRole, "progress");
+    names.insert(ImageRole, "image");
+    model.setItemRoleNames(names);
+    auto *done = new QStandardItem("price-list.txt");
+    done->setData("Completed", StatusRole);
+    done->setData(100, ProgressRole);
+    done->setData(QImage(4, 4, QImage::Format_RGB32), ImageRole);
+    done->setData("not named", UnnamedRole);
+    model.appendRow(done);
+    model.appendRow(new QStandardItem("queued.txt"));
+    QListView list;
+    list.setObjectName("transfers");
+    list.setModel(&model);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    const QJsonArray rows = request({{"cmd", "rows"}, {"id", idOfNamed("transfers")}}).value("rows").toArray();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0)["texts"].toArray(), QJsonArray{"price-list.txt"});
+    // Only named roles that read as text: no image, no unnamed role, none of Qt's own.
+    QCOMPARE(rows.at(0)["roles"].toObject(), (QJsonObject{{"statusText", "Completed"}, {"progress", "100"}}));
+    // A row without such values has no roles at all.
+    QVERIFY(!rows.at(1).toObject().contains("roles"));
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

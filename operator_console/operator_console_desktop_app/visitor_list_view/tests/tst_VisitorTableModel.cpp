@@ -264,6 +264,7 @@ private slots:
         VisitorData b = visitor(2, "ABC");
         addVisitor(m_context.get(), a);
         addVisitor(m_context.get(), b);
+        addVisitor(m_context.get(), visitor(4, "zzz"));
         build();
         const int ip = VisitorTableColumn::IpAddressColumn;
         QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
@@ -285,19 +286,27 @@ private slots:
         // A row built during the search is marked at once; the match outranks
         // the grey of a departed row.
         addVisitor(m_context.get(), visitor(3, "xABCx"));
+        QVERIFY(m_model->rowData(3)->m_searchMatches[ip]);
+        // So is a row that comes to match through an update.
+        addVisitor(m_context.get(), visitor(4, "zzABCzz"));
         QVERIFY(m_model->rowData(2)->m_searchMatches[ip]);
         m_model->setFrozen(true);
         VisitorData leaving = visitor(3, "xABCx");
         leaving.onSite = false;
         addVisitor(m_context.get(), leaving);
-        QCOMPARE(m_model->index(2, ip).data(Qt::BackgroundRole).value<QColor>(), QColor(186, 239, 186));
-        QCOMPARE(m_model->index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(211, 211, 211));
+        QCOMPARE(m_model->index(3, ip).data(Qt::BackgroundRole).value<QColor>(), QColor(186, 239, 186));
+        QCOMPARE(m_model->index(3, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(211, 211, 211));
 
+        // Ending the search unmarks every marked cell, each once, and no other.
         changed.clear();
         m_model->setSearchText(QString());
-        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.size(), 3);
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            for (const bool match : m_model->rowData(row)->m_searchMatches)
+                QVERIFY(!match);
+        }
         m_model->setSearchCaseSensitivity(Qt::CaseInsensitive);
-        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.size(), 3);
     }
 
     void hoveredLinkCellsAreUnderlined()

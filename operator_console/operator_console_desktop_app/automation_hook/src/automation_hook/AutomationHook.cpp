@@ -1,4 +1,5 @@
 #include "automation_hook/AutomationHook.h"
+#include "automation_hook/ColorSpot.h"
 #include "automation_hook/WidgetGestures.h"
 
 #include "common/MLabel.h"
@@ -294,6 +295,8 @@ QJsonObject AutomationHook::describe(QWidget *widget, bool withChildren)
                      {"visible", widget->isVisible()},
                      {"enabled", widget->isEnabled()},
                      {"text", automation_hook_cpp::textOf(widget)}};
+    if (!widget->toolTip().isEmpty())
+        node.insert(QStringLiteral("toolTip"), widget->toolTip());
     if (widget->isWindow()) {
         node.insert(QStringLiteral("title"), widget->windowTitle());
         node.insert(QStringLiteral("active"), widget->isActiveWindow());
@@ -389,7 +392,14 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
         auto *widget = qobject_cast<QWidget *>(object);
         if (!widget)
             return {{"ok", false}, {"error", "no such widget"}};
-        return {{"commonest", commonestColor(widget)}};
+        QJsonObject answer{{"commonest", commonestColor(widget)}};
+        if (request.contains(QLatin1String("find"))) {
+            const QColor wanted(request.value(QLatin1String("find")).toString());
+            if (!wanted.isValid())
+                return {{"ok", false}, {"error", "no such colour"}};
+            answer.insert(QStringLiteral("found"), automation_hook_impl::colorSpot(widget->grab().toImage(), wanted));
+        }
+        return answer;
     }
     if (command == QLatin1String("type")) {
         const QString text = request.value(QLatin1String("text")).toString();

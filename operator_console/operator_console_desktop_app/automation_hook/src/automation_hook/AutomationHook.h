@@ -20,7 +20,7 @@ class QWidget;
 //   {"cmd":"tree"}               visible top-level widgets with their visible descendants;
 //                                each node names its meta-object class, the classes it
 //                                inherits and its own C++ class ("cppClass", also for classes
-//                                without a meta-object of their own)
+//                                without a meta-object of their own), and its "toolTip" if any
 //   {"cmd":"actions"}            every QAction in the program's object trees
 //   {"cmd":"trayIcons"}          every tray icon: visible, tool tip, icon key
 //   {"cmd":"log"}                windows shown and titles set since the start, and
@@ -34,7 +34,9 @@ class QWidget;
 //   {"cmd":"grab","id":..,"path":..}  the widget's window as drawn, as PNG; answers the
 //                                image's and the window's size
 //   {"cmd":"rows","id":..}       an item view's rows: {"rows":[{"path":[..],"texts":[..]}],
-//                                "current":[..]} (display texts of the shown columns)
+//                                "current":[..]} (display texts of the shown columns); a row
+//                                also has "roles" {name: text} with its first column's values
+//                                of the model's own named roles that read as text
 //   {"cmd":"clickRow","id":..,"row":..|"path":[..],"column":..,"double":true,"button":"right"}
 //                                clicks a row of an item view (right: and asks for its menu)
 //   {"cmd":"choose","id":..,"text":..} picks an entry of a combo box, tab bar or tab widget
@@ -44,7 +46,9 @@ class QWidget;
 //                                the tree list their "items"
 //   {"cmd":"setValue","id":..,"value":..}  a spin box's or slider's value
 //   {"cmd":"colors","id":..}     the colour covering most of a widget as drawn now
-//                                ("commonest": "#rrggbb"), e.g. to follow a blinking button
+//                                ("commonest": "#rrggbb"), e.g. to follow a blinking button;
+//                                with "find":"#rrggbb" also where that colour lies ("found":
+//                                count, x, y, width, height, imageWidth, imageHeight)
 // Ids are those of earlier answers. Actions that change the program run on
 // the next turn of the event loop, after the answer, so that a modal dialog
 // they open never holds up the reply. Fields that hide their text (password

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QHash>
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QVariant>
 
 #include <functional>
 
@@ -37,10 +39,26 @@ bool isColumnShown(const QAbstractItemView *view, int column)
     return column == 0;
 }
 
+// The values of the model's own named roles (from Qt::UserRole on) at index
+// that read as text, by role name: what a delegate draws beside the display text.
+QJsonObject namedRoleTexts(const QModelIndex &index, const QHash<int, QByteArray> &roleNames)
+{
+    QJsonObject texts;
+    for (auto it = roleNames.cbegin(); it != roleNames.cend(); ++it) {
+        if (it.key() < Qt::UserRole)
+            continue;
+        const QVariant value = index.data(it.key());
+        if (value.isValid() && value.canConvert<QString>())
+            texts.insert(QString::fromUtf8(it.value()), value.toString());
+    }
+    return texts;
+}
+
 void appendRows(QAbstractItemView *view, const QModelIndex &parent, QJsonArray path, QJsonArray &rows)
 {
     const QAbstractItemModel *model = view->model();
     const auto *tree = qobject_cast<const QTreeView *>(view);
+    const QHash<int, QByteArray> roleNames = model->roleNames();
     for (int row = 0; row < model->rowCount(parent) && rows.size() < kMostRows; ++row) {
         QJsonArray texts;
         for (int column = 0; column < model->columnCount(parent); ++column) {
@@ -49,8 +67,12 @@ void appendRows(QAbstractItemView *view, const QModelIndex &parent, QJsonArray p
         }
         QJsonArray rowPath = path;
         rowPath.append(row);
-        rows.append(QJsonObject{{"path", rowPath}, {"texts", texts}});
         const QModelIndex index = model->index(row, 0, parent);
+        QJsonObject entry{{"path", rowPath}, {"texts", texts}};
+        const QJsonObject roles = namedRoleTexts(index, roleNames);
+        if (!roles.isEmpty())
+            entry.insert(QStringLiteral("roles"), roles);
+        rows.append(entry);
         if (tree && model->hasChildren(index))
             appendRows(view, index, rowPath, rows);
     }

@@ -63,6 +63,15 @@ QVariant FilesTransferListViewModel::data(const QModelIndex& index, int role) co
     return roleData(info, index, role);
 }
 
+QHash<int, QByteArray> FilesTransferListViewModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QAbstractItemModel::roleNames();
+    names.insert(StatusTextRole, QByteArrayLiteral("statusText"));
+    names.insert(ProgressRole, QByteArrayLiteral("progress"));
+    names.insert(RoomTextRole, QByteArrayLiteral("roomText"));
+    return names;
+}
+
 QVariant FilesTransferListViewModel::roleData(const FileTransferInfo* info, const QModelIndex& index, int role) const
 {
     const auto status = info->fileTransferStatus();

@@ -37,6 +37,8 @@ public:
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // Qt's role names and the row's own texts: "statusText", "progress" and "roomText".
+    QHash<int, QByteArray> roleNames() const override;
 
     FileTransferInfo* fileTransferInfo(const QModelIndex& index) const;
     void emitDataChanged(const QModelIndex& index);

@@ -335,6 +335,11 @@ void VisitorTableModel::setSearchText(const QString& text)
     m_searchText = text;
     if (unchanged)
         return;
+    if (text.isEmpty()) {
+        clearSearchMatches();
+        return;
+    }
+    m_visitorsWithSearchMatches.clear();
     for (int row = 0; row < rowCount(); ++row) {
         VisitorTableModelRowData* rowData = m_data.at(row);
         for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
@@ -342,6 +347,40 @@ void VisitorTableModel::setSearchText(const QString& text)
             if (match == rowData->m_searchMatches[column])
                 continue;
             rowData->m_searchMatches[column] = match;
+            const QModelIndex cell = index(row, column);
+            emit dataChanged(cell, cell, {Qt::BackgroundRole});
+        }
+        noteSearchMatches(rowData);
+    }
+}
+
+void VisitorTableModel::noteSearchMatches(const VisitorTableModelRowData* rowData)
+{
+    for (const bool match : rowData->m_searchMatches) {
+        if (match) {
+            m_visitorsWithSearchMatches.insert(rowData->m_visitorId);
+            return;
+        }
+    }
+}
+
+void VisitorTableModel::clearSearchMatches()
+{
+    QList<int> rows;
+    rows.reserve(m_visitorsWithSearchMatches.size());
+    for (const qint64 visitorId : std::as_const(m_visitorsWithSearchMatches)) {
+        const VisitorTableModelRowData* rowData = m_rowDataByVisitorId.value(visitorId);
+        if (const int row = rowData != nullptr ? rowOf(rowData) : -1; row >= 0)
+            rows.append(row);
+    }
+    m_visitorsWithSearchMatches.clear();
+    std::sort(rows.begin(), rows.end());
+    for (const int row : std::as_const(rows)) {
+        VisitorTableModelRowData* rowData = m_data.at(row);
+        for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
+            if (!rowData->m_searchMatches[column])
+                continue;
+            rowData->m_searchMatches[column] = false;
             const QModelIndex cell = index(row, column);
             emit dataChanged(cell, cell, {Qt::BackgroundRole});
         }
@@ -370,6 +409,7 @@ void VisitorTableModel::setSearchCaseSensitivity(Qt::CaseSensitivity cs)
             const QModelIndex cell = index(row, column);
             emit dataChanged(cell, cell, {Qt::BackgroundRole});
         }
+        noteSearchMatches(rowData);
     }
 }
 
@@ -402,6 +442,7 @@ void VisitorTableModel::reload()
     m_data.clear();
     m_rowDataByVisitorId.clear();
     m_departedVisitors.clear();
+    m_visitorsWithSearchMatches.clear();
     const QList<Visitor*> visitors = model()->visitorPool()->onSiteVisitors();
     m_data.reserve(visitors.size());
     for (const Visitor* visitor : visitors)
@@ -579,6 +620,7 @@ void VisitorTableModel::appendRow(VisitorTableModelRowData* rowData)
     rowData->m_sequence = m_nextSequence++;
     m_rowDataByVisitorId.insert(rowData->m_visitorId, rowData);
     m_data.append(rowData);
+    noteSearchMatches(rowData);
 }
 
 void VisitorTableModel::updateVisitors(const QList<Visitor>& visitors)
@@ -596,6 +638,7 @@ void VisitorTableModel::updateVisitors(const QList<Visitor>& visitors)
         const std::unique_ptr<VisitorTableModelRowData> fresh(createRowData(visitor));
         fresh->m_sequence = rowData->m_sequence;
         *rowData = std::move(*fresh);
+        noteSearchMatches(rowData);
         first = qMin(first, row);
         last = qMax(last, row);
     }

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QSet>
 
 class Model;
 class ModelEvent;
@@ -87,6 +88,10 @@ private:
     void removeVisitors(const QList<Visitor>& visitors);
     void removeRowNumbers(QList<int> rows);
     void appendRow(VisitorTableModelRowData* rowData);
+    // Keeps m_visitorsWithSearchMatches up to date for a row just filled or marked.
+    void noteSearchMatches(const VisitorTableModelRowData* rowData);
+    // Unmarks the marked cells, visiting only the rows that have some.
+    void clearSearchMatches();
     void updateVisitors(const QList<Visitor>& visitors);
     void addVisitors(const QList<Visitor>& visitors);
     void updateVisitorsChatStatus(const QList<qint64>& visitorIds);
@@ -112,6 +117,9 @@ private:
     quint64 m_nextSequence = 0;
     QMap<qint64, Visitor> m_departedVisitors;
     QString m_searchText;
+    // Every visitor whose row has a marked cell (and perhaps some whose row
+    // has none any more, or is gone): ending a search visits only these.
+    QSet<qint64> m_visitorsWithSearchMatches;
     Qt::CaseSensitivity m_searchCaseSensitivity = Qt::CaseSensitive;
     QPoint m_hoveredCell{-1, -1};
     bool m_isFrozen = false;

@@ -1,7 +1,6 @@
 #include "visitor_list_view/impl/VisitorTableSortFilterModel.h"
 
 #include "visitor_list_view/impl/VisitorTableModel.h"
-#include "visitor_list_view/impl/VisitorTableSortHead.h"
 
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
@@ -22,6 +21,13 @@ const VisitorTableModelRowData& rowDataOf(const QModelIndex& index)
     static const VisitorTableModelRowData emptyRowData;
     const auto* rowData = static_cast<const VisitorTableModelRowData*>(index.internalPointer());
     return rowData != nullptr ? *rowData : emptyRowData;
+}
+
+int chatStatusRank(VisitorChatStatus status)
+{
+    static const int ranks[] = {0, 3, 2, 1};
+    const int value = status.value();
+    return value >= 0 && value < 4 ? ranks[value] : 0;
 }
 
 bool textLess(const QString& left, const QString& right)
@@ -232,28 +238,11 @@ void VisitorTableSortFilterModel::rebuild()
             rows.push_back(row);
     }
     // The model's rows come in arrival order, which a stable sort keeps
-    // among equal rows. Each row's sort head sits beside it, so most
-    // comparisons never reach into the rows themselves.
-    struct Entry
-    {
-        quint64 head;
-        Row row;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(rows.size());
-    for (Row row : rows)
-        entries.push_back({VisitorTableSortHead::of(*row, m_sortColumn), row});
-    const bool headIsWholeKey = VisitorTableSortHead::isWholeKey(m_sortColumn);
-    const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        if (a.head != b.head)
-            return ascending ? a.head < b.head : b.head < a.head;
-        if (headIsWholeKey)
-            return false;
-        return ascending ? lessThan(*a.row, *b.row) : lessThan(*b.row, *a.row);
-    });
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        rows[i] = entries[i].row;
+    // among equal rows.
+    if (m_sortOrder == Qt::AscendingOrder)
+        std::stable_sort(rows.begin(), rows.end(), [this](Row a, Row b) { return lessThan(*a, *b); });
+    else
+        std::stable_sort(rows.begin(), rows.end(), [this](Row a, Row b) { return lessThan(*b, *a); });
     m_order.assign(rows);
 }
 
