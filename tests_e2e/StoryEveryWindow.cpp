@@ -108,6 +108,9 @@ struct ActionWindow
     QString name;
     QString actionText;
     QString className;
+    // Why the action may not be offered at this point of the story; empty
+    // for actions always offered here.
+    QString whenNotOffered;
 };
 
 } // namespace story_every_window
@@ -317,19 +320,20 @@ void tst_ConsoleEndToEnd::shootProfileWindows()
 void tst_ConsoleEndToEnd::shootToolWindows()
 {
     static const QList<ActionWindow> windows{
-        {"about", "About Quorvane Operator Console", "main_window_impl::AboutDialog"},
-        {"error-report", "Send Error Report to Quorvane", "ErrorReportDialog"},
-        {"file-transfer", "Files transfer manager", "files_transfer_dialog_impl::FilesTransferDialogImpl"},
-        {"canned-responses", "Canned responses", "CannedResponsesDialog"},
-        {"invitation", "Invite operator to current room", "operator_invitation_widget_impl::OperatorInvitationWidgetImpl"},
-        {"blocked-ips", "Blocked IPs", "AccessRestrictionsDialog"},
-        {"log-viewer", "Open Log Viewer", "LogViewerWindow"},
+        {"about", "About Quorvane Operator Console", "main_window_impl::AboutDialog", {}},
+        {"error-report", "Send Error Report to Quorvane", "ErrorReportDialog", {}},
+        {"file-transfer", "Files transfer manager", "files_transfer_dialog_impl::FilesTransferDialogImpl", {}},
+        {"canned-responses", "Canned responses", "CannedResponsesDialog", {}},
+        {"invitation", "Invite operator to current room", "operator_invitation_widget_impl::OperatorInvitationWidgetImpl",
+         "every online operator is in the room already"},
+        {"blocked-ips", "Blocked IPs", "AccessRestrictionsDialog", "the operator may not block visitors"},
+        {"log-viewer", "Open Log Viewer", "LogViewerWindow", {}},
     };
     for (const ActionWindow &window : windows) {
         const QJsonObject action = enabledAction(window.actionText);
-        if (action.isEmpty() && window.name == "blocked-ips") {
-            // Only an operator allowed to block visitors has the list.
-            qInfo("The blocked IPs are not offered to this operator; their pictures come from the view's own test.");
+        if (action.isEmpty() && !window.whenNotOffered.isEmpty()) {
+            // The window's pictures come from its component's own rendering test.
+            qInfo().noquote() << "No" << window.name << "window here:" << window.whenNotOffered;
             continue;
         }
         QVERIFY2(!action.isEmpty(), qPrintable(window.actionText));
