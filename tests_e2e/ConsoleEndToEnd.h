@@ -119,11 +119,14 @@ private slots:
     void operatorAcceptsTheCallWithTheTabsButton();
     void operatorAnswersWithEnterAndTheVisitorReplies();
     // An emoticon and a spelling correction.
+    void operatorPicksAnEmoticonFromTheEmoticonList();
+    void misspeltWordIsCorrectedThroughTheSuggestionAndSent();
     // A file sent to the room.
     void fileGoesThroughTheProgramsOwnDialogToTheRoom();
     // A second operator invited.
     void secondOperatorIsInvitedToTheRoom();
     // A canned response.
+    void cannedResponseIsInsertedIntoTheEditorAndSent();
     // The visitor's address blocked.
     void presenceFollowsTheOperatorsChoice();
     void errorReportReachesTheService();
@@ -177,6 +180,12 @@ private:
     // The texts of the messages the transcript shows, top to bottom.
     QStringList transcript();
     void shoot(const QString &name);
+    // The open room's message editor: its text field, once the input pane shows it.
+    QJsonObject messageEditorField();
+    // Waits until the editor's field shows exactly text.
+    bool messageEditorShows(const QJsonObject &field, const QString &text);
+    // The operator's messages the stand-in received, "MESSAGE(room,…,text)", in order.
+    QStringList sentMessages() const;
     void dumpState(const QString &why);
     // Opens the context menu of the visitor's room tab and waits until it
     // lists item, enabled or not as asked; returns the menu's node.

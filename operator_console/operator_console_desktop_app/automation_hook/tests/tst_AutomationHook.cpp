@@ -11,11 +11,13 @@
 #include <QListView>
 #include <QLocalSocket>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QSyntaxHighlighter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -67,6 +69,48 @@ public:
     QTextDocument *document;
 };
 
+// A grid that draws its own cells, as the emoticon picker does: it follows
+// the pointer and takes a click on the cell last pointed at.
+class PointerGrid : public QWidget
+{
+public:
+    explicit PointerGrid(QWidget *parent)
+        : QWidget(parent)
+    {
+        setMouseTracking(true);
+        setFixedSize(100, 40);
+    }
+
+    bool entered = false;
+    QPoint pointedAt{-1, -1};
+    QPoint clickedAt{-1, -1};
+
+protected:
+    void enterEvent(QEnterEvent *) override { entered = true; }
+    void mouseMoveEvent(QMouseEvent *event) override { pointedAt = event->position().toPoint(); }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->position().toPoint() == pointedAt)
+            clickedAt = pointedAt;
+    }
+};
+
+// Marks every "wrng" with a wavy underline, as a spell checker does.
+class WrongWordMarks : public QSyntaxHighlighter
+{
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        QTextCharFormat mark;
+        mark.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        for (qsizetype at = text.indexOf("wrng"); at >= 0; at = text.indexOf("wrng", at + 1))
+            setFormat(int(at), 4, mark);
+    }
+};
+
 } // namespace tst_automation_hook
 
 using namespace tst_automation_hook;
@@ -90,6 +134,8 @@ private slots:
     void colorsFindWhereAColourLies();
     void nodesCarryTheirToolTips();
     void rowsCarryTheModelsNamedRoleTexts();
+    void pointerHoversAndClicksAtAPoint();
+    void textEditsTellTheirUnderlinedWords();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -464,6 +510,56 @@ void tst_AutomationHook::rowsCarryTheModelsNamedRoleTexts()
     QCOMPARE(rows.at(0)["roles"].toObject(), (QJsonObject{{"statusText", "Completed"}, {"progress", "100"}}));
     // A row without such values has no roles at all.
     QVERIFY(!rows.at(1).toObject().contains("roles"));
+}
+
+void tst_AutomationHook::pointerHoversAndClicksAtAPoint()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *grid = new PointerGrid(&window);
+    layout->addWidget(grid);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString id = nodeOfClass("tst_automation_hook::PointerGrid").value("id").toString();
+
+    QVERIFY(request({{"cmd", "hover"}, {"id", id}, {"x", 30}, {"y", 10}}).value("ok").toBool());
+    QTRY_COMPARE(grid->pointedAt, QPoint(30, 10));
+    QVERIFY(grid->entered);
+    QCOMPARE(grid->clickedAt, QPoint(-1, -1));
+    // A click lands where the pointer moved first, as a person's would.
+    QVERIFY(request({{"cmd", "clickAt"}, {"id", id}, {"x", 85}, {"y", 35}}).value("ok").toBool());
+    QTRY_COMPARE(grid->clickedAt, QPoint(85, 35));
+}
+
+void tst_AutomationHook::textEditsTellTheirUnderlinedWords()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *edit = new QTextEdit(&window);
+    layout->addWidget(edit);
+    new WrongWordMarks(edit->document());
+    edit->setHtml("One wrng word<br>and <u>underlined</u> wrng");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString id = nodeOfClass("QTextEdit").value("id").toString();
+
+    QJsonObject answer = request({{"cmd", "underlines"}, {"id", id}});
+    QVERIFY(answer.value("ok").toBool());
+    QJsonArray seen;
+    for (const QJsonValue &underline : answer.value("underlines").toArray()) {
+        const QJsonObject mark = underline.toObject();
+        seen.append(QString("%1 %2 %3")
+                        .arg(mark.value("position").toInt())
+                        .arg(mark.value("text").toString(), mark.value("wavy").toBool() ? "wavy" : "plain"));
+    }
+    // The text's own underline and the highlighter's marks, with document positions.
+    QCOMPARE(seen, QJsonArray({"4 wrng wavy", "18 underlined plain", "29 wrng wavy"}));
+
+    edit->setPlainText("all right");
+    QCOMPARE(request({{"cmd", "underlines"}, {"id", id}}).value("underlines").toArray(), QJsonArray());
+    answer = request({{"cmd", "underlines"}, {"id", nodeOfClass("QWidget").value("id").toString()}});
+    QCOMPARE(answer.value("ok").toBool(), false);
+    QCOMPARE(answer.value("error").toString(), QString("no text edit"));
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

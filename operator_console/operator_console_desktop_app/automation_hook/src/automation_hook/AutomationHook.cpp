@@ -1,5 +1,6 @@
 #include "automation_hook/AutomationHook.h"
 #include "automation_hook/ColorSpot.h"
+#include "automation_hook/PointerGestures.h"
 #include "automation_hook/WidgetGestures.h"
 
 #include "common/MLabel.h"
@@ -518,6 +519,10 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
             automation_hook_impl::setValue(static_cast<QWidget *>(target), value);
         });
     }
+    if (automation_hook_impl::isPointerCommand(command))
+        return later(object, automation_hook_impl::pointerGesture(request));
+    if (command == QLatin1String("underlines"))
+        return automation_hook_impl::underlinesOf(object);
     if (command == QLatin1String("click")) {
         return later(object, [](QObject *target) {
             if (auto *widget = qobject_cast<QWidget *>(target))

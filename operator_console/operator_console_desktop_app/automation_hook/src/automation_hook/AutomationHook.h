@@ -45,6 +45,11 @@ class QWidget;
 //   {"cmd":"chooseMenuItem","id":..,"text":..}  clicks an item of an open menu; menus in
 //                                the tree list their "items"
 //   {"cmd":"setValue","id":..,"value":..}  a spin box's or slider's value
+//   {"cmd":"hover","id":..,"x":..,"y":..}    the mouse pointer moves over the widget to x, y
+//   {"cmd":"clickAt","id":..,"x":..,"y":..}  moves there and clicks, e.g. a cell of a drawn grid
+//   {"cmd":"underlines","id":..} a text edit's underlined stretches as laid out, a spell
+//                                checker's marks included: {"underlines":[{"position":..,
+//                                "text":..,"wavy":..}]}
 //   {"cmd":"colors","id":..}     the colour covering most of a widget as drawn now
 //                                ("commonest": "#rrggbb"), e.g. to follow a blinking button;
 //                                with "find":"#rrggbb" also where that colour lies ("found":
