@@ -132,6 +132,10 @@ private slots:
     void errorReportReachesTheService();
     // Options.
     // Profiles.
+    void newProfileOpensAMainWindowOfItsOwn();
+    void renamedProfileReopensItsWindow();
+    void profileSwitchClosesItsWindow();
+    void deletedProfileLeavesTheList();
     // Every window in light and dark.
     void everyWindowInTheLightPalette();
     void everyWindowInTheDarkPalette();
@@ -161,7 +165,8 @@ private slots:
     void logoutReturnsToOffline();
     void secondStartWakesTheFirst();
     // Live update: the last chapter, it ends the program.
-    void closingTheWindowEndsTheProgram();
+    void closingTheWindowKeepsTheProgramRunning();
+    void liveUpdateStartsTheInstallerAndTheProgramEnds();
 
 private:
     // Polls the hook's tree until some node matches; returns the first match,
@@ -192,6 +197,15 @@ private:
     QJsonObject openRoomMenuOffering(const QString &item, bool enabled = true);
     // Waits until the open menu lists item, enabled or not as asked.
     QJsonObject waitForMenuItem(const QString &menuId, const QString &item, bool enabled);
+
+    // Profiles: the main window of the profile named name; cancelling the
+    // login dialog a new profile's window opens; typing a name into the
+    // create or rename form and pressing its button; an item of a profile
+    // row's menu.
+    QJsonObject waitForProfileWindow(const QString &name);
+    void dismissNewProfilesLogin();
+    void submitProfileNameForm(const QString &formClass, const QString &name, const QString &buttonText);
+    void chooseFromProfileMenu(const QString &name, const QString &item);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ChatServerStandIn *m_server = nullptr;

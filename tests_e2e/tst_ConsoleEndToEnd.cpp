@@ -535,36 +535,4 @@ void tst_ConsoleEndToEnd::secondStartWakesTheFirst()
                              kStateTimeout);
 }
 
-void tst_ConsoleEndToEnd::closingTheWindowEndsTheProgram()
-{
-    const QJsonObject window = mainWindow();
-    QVERIFY(!window.isEmpty());
-    QVERIFY(m_hook.act("close", window));
-    // A profile hides its window on closing by default ("hide when closed")
-    // and the program goes on in the tray; a bare X server has no tray, so
-    // the window is only minimised there, never lost. "Exit" ends it.
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            if (!m_console->isRunning())
-                return true;
-            const QJsonObject shown = mainWindow();
-            if (shown.isEmpty() || shown.value("minimized").toBool())
-                return true;
-            QTest::qWait(100);
-            return false;
-        },
-        kStateTimeout));
-    if (m_console->isRunning()) {
-        qInfo("The closed window was hidden or minimised; the program is left through \"Exit\".");
-        const QJsonObject exit = actionWithText("Exit");
-        QVERIFY(exit.value("enabled").toBool());
-        QVERIFY(m_hook.act("trigger", exit));
-    }
-    if (!m_console->waitForEnd(kStateTimeout))
-        dumpState("the program did not end");
-    QVERIFY(!m_console->isRunning());
-    QCOMPARE(m_console->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_console->exitCode(), 0);
-}
-
 OC_TEST_GUI_MAIN(tst_ConsoleEndToEnd)

@@ -1,8 +1,7 @@
 #include "automation_hook/AutomationHook.h"
 
-#include "common/MouseClickWatcher.h"
-
 #include "OcTest.h"
+#include "common/MouseClickWatcher.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -130,12 +129,13 @@ private slots:
     void itemViewsTellTheirRowsAndTakeClicks();
     void entriesMenusKeysAndValuesAreChosenAsByHand();
     void grabsAreTheWindowAsDrawn();
-    void clicksComeWithThePointerOverTheWidget();
+    void clicksScrollTheWidgetIntoViewFirst();
     void colorsFindWhereAColourLies();
     void nodesCarryTheirToolTips();
     void rowsCarryTheModelsNamedRoleTexts();
     void pointerHoversAndClicksAtAPoint();
     void textEditsTellTheirUnderlinedWords();
+    void clicksReachWidgetsThatWatchThePointer();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -407,42 +407,35 @@ void tst_AutomationHook::grabsAreTheWindowAsDrawn()
              QString("no such widget"));
 }
 
-void tst_AutomationHook::clicksComeWithThePointerOverTheWidget()
+void tst_AutomationHook::clicksScrollTheWidgetIntoViewFirst()
 {
-    // Widgets of the program's own set count a press as a click only once
-    // the pointer has come over them, as it does before a hand's click.
-    // The second one lies below the part of its list that is scrolled into
-    // view: it is scrolled to first.
+    // The row lies below the part of its list that is scrolled into view,
+    // where the pointer cannot come over it: it is scrolled to first.
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(30, 30, 30, 30);
     auto *area = new QScrollArea(&window);
     area->setFixedSize(120, 100);
     area->setWidgetResizable(true);
     auto *list = new QWidget;
     auto *listLayout = new QVBoxLayout(list);
-    QList<MouseClickWatcher *> watchers;
-    for (const QString name : {"first", "spacer", "second"}) {
-        auto *tab = new QWidget(list);
-        tab->setObjectName(name);
-        tab->setFixedHeight(name == "spacer" ? 400 : 20);
-        listLayout->addWidget(tab);
-        if (name != "spacer")
-            watchers.append(new MouseClickWatcher(tab));
-    }
+    auto *spacer = new QWidget(list);
+    spacer->setFixedHeight(400);
+    listLayout->addWidget(spacer);
+    auto *row = new QWidget(list);
+    row->setObjectName("hiddenRow");
+    row->setFixedHeight(20);
+    listLayout->addWidget(row);
+    auto *watcher = new MouseClickWatcher(row);
     area->setWidget(list);
     layout->addWidget(area);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(row->visibleRegion().isEmpty());
 
-    for (int index : {0, 1}) {
-        MouseClickWatcher *watcher = watchers.at(index);
-        QVERIFY(!watcher->isMouseOverTarget());
-        QSignalSpy clicked(watcher, &MouseClickWatcher::mouseLeftButtonClicked);
-        QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed(watcher->target()->objectName())}}).value("ok").toBool());
-        QTRY_COMPARE(clicked.size(), 1);
-        QVERIFY(!watcher->target()->visibleRegion().isEmpty());
-    }
+    QSignalSpy clicked(watcher, &MouseClickWatcher::mouseLeftButtonClicked);
+    QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("hiddenRow")}}).value("ok").toBool());
+    QTRY_COMPARE(clicked.size(), 1);
+    QVERIFY(!row->visibleRegion().isEmpty());
 }
 
 void tst_AutomationHook::colorsFindWhereAColourLies()
@@ -560,6 +553,28 @@ void tst_AutomationHook::textEditsTellTheirUnderlinedWords()
     answer = request({{"cmd", "underlines"}, {"id", nodeOfClass("QWidget").value("id").toString()}});
     QCOMPARE(answer.value("ok").toBool(), false);
     QCOMPARE(answer.value("error").toString(), QString("no text edit"));
+}
+
+void tst_AutomationHook::clicksReachWidgetsThatWatchThePointer()
+{
+    // A row that takes a click only while the pointer is over it, as the
+    // rows of the kit's menus do.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *row = new QWidget(&window);
+    row->setObjectName("row");
+    row->setFixedSize(120, 24);
+    layout->addWidget(row);
+    auto *watcher = new MouseClickWatcher(row);
+    int clicks = 0;
+    connect(watcher, &MouseClickWatcher::mouseLeftButtonClicked, this, [&clicks] { ++clicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("row")}}).value("ok").toBool());
+    QTRY_COMPARE(clicks, 1);
+    QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("row")}}).value("ok").toBool());
+    QTRY_COMPARE(clicks, 2);
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

@@ -6,6 +6,7 @@
 #include "OcTest.h"
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QApplication>
 #include <QResizeEvent>
@@ -38,6 +39,7 @@ private slots:
     void maximisedKeepsNormalGeometry();
     void profilesAreSeparate();
     void setSubKey();
+    void profileThatLeftTheStoreIsNotWrittenBack();
 };
 
 void TestWidgetUiPrefsKeeper::initTestCase()
@@ -167,6 +169,29 @@ void TestWidgetUiPrefsKeeper::setSubKey()
     QCOMPARE(store.value(QStringLiteral("common/UiPrefs/First/geometry")).toRect(), QRect(10, 20, 260, 190));
     QCOMPARE(window.geometry(), QRect(200, 150, 300, 220));
     QCOMPARE(keeper->subKey(), QStringLiteral("Second"));
+}
+
+void TestWidgetUiPrefsKeeper::profileThatLeftTheStoreIsNotWrittenBack()
+{
+    TemporarySettingsStore store;
+    store.setValue(QStringLiteral("profile/Work/isActive"), QStringLiteral("true"));
+    store.setValue(QStringLiteral("profile/Home/isActive"), QStringLiteral("true"));
+    QWidget work;
+    QWidget home;
+    new WidgetUiPrefsKeeper(QStringLiteral("Work"), QStringLiteral("Main"), QSize(300, 200), QSize(), &work);
+    new WidgetUiPrefsKeeper(QStringLiteral("Home"), QStringLiteral("Main"), QSize(300, 200), QSize(), &home);
+    work.show();
+    home.show();
+    // "Work" is renamed to "Office" while its window is still open; then
+    // both windows close.
+    QSettings().remove(QStringLiteral("profile/Work"));
+    store.setValue(QStringLiteral("profile/Office/isActive"), QStringLiteral("true"));
+    work.setGeometry(30, 40, 350, 260);
+    work.close();
+    home.close();
+    QVERIFY(!store.keys(QStringLiteral("profile")).join(' ').contains(QStringLiteral("Work/")));
+    // The profile still in the store keeps its window's place.
+    QVERIFY(store.contains(QStringLiteral("profile/Home/UiPrefs/Main/geometry")));
 }
 
 OC_TEST_MAIN(TestWidgetUiPrefsKeeper)

@@ -161,8 +161,8 @@ void clickWidget(QWidget *widget)
     }
     const QPointF local = QRectF(widget->rect()).center();
     const QPointF global = widget->mapToGlobal(local);
-    // The pointer comes over the widget first: some widgets take a press as
-    // a click only then.
+    // The pointer comes over the widget first: widgets that take clicks only
+    // while the mouse is over them (MouseClickWatcher) learn it from the move.
     QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -65,6 +65,15 @@ QString UiPrefs::key(const QString& name) const
     return parts.join(QLatin1Char('/'));
 }
 
+bool UiPrefs::isProfileStored() const
+{
+    if (m_profileName.isEmpty())
+        return true;
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("profile"));
+    return settings.childGroups().contains(m_profileName);
+}
+
 void UiPrefs::saveValue(const QString& name, const QVariant& value) const
 {
     QSettings settings;

@@ -49,6 +49,9 @@ public:
 
     // The store's key of a value, for example "profile/Work/UiPrefs/Main/geometry".
     QString key(const QString& name) const;
+    // Whether the store holds the profile these values belong to (anything
+    // under "profile/<name>"); always true for the values of all profiles.
+    bool isProfileStored() const;
 
 private:
     void beginGroup(QSettings* settings) const;

@@ -66,6 +66,7 @@ void WidgetUiPrefsKeeper::loadStateAndGeometry()
     m_widget->setWindowState(Qt::WindowStates(uiPrefs.loadInt(widget_ui_prefs_keeper_cpp::windowStateName(), 0)));
     emit uiPrefsEvent(UiPrefsEvent(UiPrefsEvent::Load, &uiPrefs));
     m_isLoaded = true;
+    m_wasProfileStored = uiPrefs.isProfileStored();
 }
 
 void WidgetUiPrefsKeeper::saveStateAndGeometry()
@@ -73,6 +74,11 @@ void WidgetUiPrefsKeeper::saveStateAndGeometry()
     if (!m_isLoaded)
         return;
     const UiPrefs uiPrefs(m_profileName, m_subKey);
+    // A window that outlives its profile's name (the profile was renamed or
+    // deleted) would bring the old name back into the store, and with it a
+    // profile of its own at the next start.
+    if (m_wasProfileStored && !uiPrefs.isProfileStored())
+        return;
     const Qt::WindowStates state = m_widget->windowState();
     uiPrefs.saveInt(widget_ui_prefs_keeper_cpp::windowStateName(), int(state));
     if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))

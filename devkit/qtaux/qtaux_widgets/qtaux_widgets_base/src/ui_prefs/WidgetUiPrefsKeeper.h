@@ -11,7 +11,8 @@ class QWidget;
 // Keeps one top-level widget's geometry and window state in UiPrefs:
 // restores them at the widget's first show, saves them 500 ms after the last
 // move or resize and at once on hide, close and window-state changes.
-// Lives as the widget's child.
+// Lives as the widget's child. Once the widget's profile has left the store
+// (renamed or deleted while the widget lives on), nothing more is saved.
 class WidgetUiPrefsKeeper : public QObject
 {
     Q_OBJECT
@@ -48,5 +49,7 @@ private:
     QWidget* m_widget;
     QTimer* m_saveTimer;
     bool m_isLoaded = false;
+    // The profile was in the store when the widget's state was loaded.
+    bool m_wasProfileStored = false;
     bool m_wasShown = false;
 };
