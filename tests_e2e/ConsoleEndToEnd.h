@@ -128,9 +128,14 @@ private slots:
     // A canned response.
     void cannedResponseIsInsertedIntoTheEditorAndSent();
     // The visitor's address blocked.
+    void operatorBlocksTheVisitorsAddressFromHerRoom();
+    void blockedIpListShowsTheAddress();
     void presenceFollowsTheOperatorsChoice();
     void errorReportReachesTheService();
     // Options.
+    void optionsOpenThroughTheirAction();
+    void eachOptionChangeIsSeenApplied();
+    void optionsGoBackToTheirDefaults();
     // Profiles.
     void newProfileOpensAMainWindowOfItsOwn();
     void renamedProfileReopensItsWindow();

@@ -1,13 +1,15 @@
 // The chat-server stand-in on its own, for trying the console by hand
 // without the service: it listens on 127.0.0.1 over TLS with a throw-away
-// certificate, serves as dispatch server, chat server and error-report
-// endpoint at once, prints the environment that points the console at it,
-// and plays a short session after each login: a visitor arrives, calls,
-// writes, and answers whatever the operator writes; presence changes (Away,
-// Online) are confirmed. It runs until it is interrupted.
+// certificate, serves as dispatch server, chat server, error-report
+// endpoint and the web API's blocked-IP list at once, prints the
+// environment that points the console at it, and plays a short session
+// after each login: a visitor arrives, calls, writes, and answers whatever
+// the operator writes; presence changes (Away, Online) are confirmed. It
+// runs until it is interrupted.
 //
 //   chat_server_stand_in [--port N] [--account NAME] [--password TEXT] [--quiet-visitor]
 
+#include "stand_in/AccessRestrictionsStandIn.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/LiveUpdateStandIn.h"
 #include "stand_in/ScriptedChatSession.h"
@@ -16,6 +18,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSet>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
@@ -222,6 +225,24 @@ int main(int argc, char **argv)
                      [](const QString &name, const QStringList &) {
                          if (name != QLatin1String("TYPING"))
                              say(QStringLiteral("The console sent %1.").arg(name));
+                     });
+
+    // The web API's blocked-IP route of each account and operator that logs in.
+    QSet<QString> blockedIpRoutes;
+    QObject::connect(&session, &ScriptedChatSession::commandReceived, &app,
+                     [&session, &blockedIpRoutes](const QString &name, const QStringList &args) {
+                         const QString key = args.value(0) + QLatin1Char('/') + args.value(1).toLower();
+                         if (name != QLatin1String("OPLOGIN") || blockedIpRoutes.contains(key))
+                             return;
+                         blockedIpRoutes.insert(key);
+                         auto *webApi = new AccessRestrictionsStandIn(&session, args.value(0), args.value(1));
+                         QObject::connect(webApi, &AccessRestrictionsStandIn::changed, webApi, [webApi] {
+                             const AccessRestrictionsStandIn::Change change = webApi->changes().last();
+                             say(QStringLiteral("The IP address %1 was %2.")
+                                     .arg(change.ipAddress, change.method == QLatin1String("post")
+                                                                ? QStringLiteral("blocked")
+                                                                : QStringLiteral("unblocked")));
+                         });
                      });
 
     say(QStringLiteral("Chat-server stand-in listening at ") + server.baseUrl());

@@ -187,11 +187,18 @@ void ChatServerStandIn::setAutoPingIntervalMillis(int millis)
 void ChatServerStandIn::route(StandInExchange *exchange)
 {
     const RecordedRequest &request = exchange->request();
+    // The longest prefix that matches: a route may serve a part of another's.
+    const std::function<void(StandInExchange *)> *prefixHandler = nullptr;
+    qsizetype matchedLength = -1;
     for (const auto &route : m_prefixRoutes) {
-        if (request.path().startsWith(route.first)) {
-            route.second(exchange);
-            return;
+        if (request.path().startsWith(route.first) && route.first.size() > matchedLength) {
+            prefixHandler = &route.second;
+            matchedLength = route.first.size();
         }
+    }
+    if (prefixHandler) {
+        (*prefixHandler)(exchange);
+        return;
     }
     const QList<QByteArray> segments = request.path().split('/');
     const QByteArray kind = segments.value(1);

@@ -202,7 +202,8 @@ public:
     QList<RecordedRequest> plainHttpRequests() const { return m_records.plainRequests; }
 
     // Requests whose path starts with prefix go to handler, before any route
-    // above (further stand-ins served by this server).
+    // above (further stand-ins served by this server); of several matching
+    // prefixes the longest wins.
     void addPrefixRoute(const QByteArray &prefix, const std::function<void(StandInExchange *)> &handler)
     {
         m_prefixRoutes.append({prefix, handler});

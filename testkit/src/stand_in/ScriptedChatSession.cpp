@@ -67,7 +67,7 @@ QStringList messageArgs(qint64 messageId, qint64 roomId, const QString &sessionI
 
 QStringList visitorArgs(const ScriptedChatSession::Visitor &visitor)
 {
-    QStringList args{QString::number(visitor.visitorId), "1", visitor.sessionId, visitor.userAgent, "10.0.0.7",
+    QStringList args{QString::number(visitor.visitorId), "1", visitor.sessionId, visitor.userAgent, visitor.ipAddress,
                      "host.example", visitor.referrer, "0", QString::number(visitor.pages.size())};
     for (qsizetype index = 0; index < visitor.pages.size(); ++index) {
         const ScriptedChatSession::Page &page = visitor.pages.at(index);
@@ -77,6 +77,12 @@ QStringList visitorArgs(const ScriptedChatSession::Visitor &visitor)
     return args + QStringList{visitor.countryCode, visitor.region, visitor.city, QString::number(visitor.latitude),
                               QString::number(visitor.longitude), "10115", "60", "0", "Isp", "isp.example",
                               QString::number(visitor.pages.isEmpty() ? 0 : visitor.pages.first().enterMillis)};
+}
+
+// The visitor as one talker of a room: session, nickname and details.
+QStringList visitorTalkerArgs(const ScriptedChatSession::Visitor &visitor)
+{
+    return {visitor.sessionId, visitor.nickName, "1", "IP Address:", visitor.ipAddress};
 }
 
 } // namespace scripted_chat_session_cpp
@@ -142,8 +148,9 @@ void ScriptedChatSession::answer(const QString &networkString)
         }
         m_server->sendEvent("VisitorCallAcceptedEvent");
         m_server->sendEvent("RoomStatusChangedEvent", {roomId, "regular"});
-        m_server->sendEvent("NumberOfTalkersChangedEvent", {roomId, "2", visitor.sessionId, visitor.nickName, "0",
-                                                            kMySessionId, "Oper", "0"});
+        m_server->sendEvent("NumberOfTalkersChangedEvent",
+                            QStringList{roomId, "2"} + scripted_chat_session_cpp::visitorTalkerArgs(visitor)
+                                + QStringList{kMySessionId, "Oper", "0"});
         emit callAccepted(roomId.toLongLong());
     } else if (name == QLatin1String("MESSAGE")) {
         const qint64 roomId = args.value(0).toLongLong();
@@ -164,11 +171,12 @@ void ScriptedChatSession::answerLogin(const QStringList &args)
     scripted_chat_session_cpp::readPresence(args.value(3), &m_presence);
     m_server->sendEvent("StartOperatorConsoleStateLoadingEvent", {kMySessionId, "Owner", "0", "seg", kMyAuthorId});
     sendCompanyState();
-    m_server->sendEvent("OperatorPermissionsEvent", {"2", "edit-messages", "1", "delete-messages", "1"});
+    m_server->sendEvent("OperatorPermissionsEvent",
+                        {"3", "edit-messages", "1", "delete-messages", "1", "block-visitors", "1"});
     m_server->sendEvent("LoadCannedResponseTitlesAndTextsEvent",
                         {"2", "c1", "1", "[Greetings]Hello", "Hello, how can I help you?", "c2", "3", "Bye",
                          "Thank you for your visit. Goodbye!"});
-    m_server->sendEvent("LoadAccessRestrictionsIpAddressesEvent", {"1", "10.0.0.66", "spam"});
+    sendBlockedIpAddresses();
     m_server->sendEvent("EndOperatorConsoleStateLoadingEvent");
     m_loggedIn = true;
     emit operatorLoggedIn();
@@ -231,7 +239,8 @@ void ScriptedChatSession::visitorCalls(const Visitor &visitor)
     m_server->sendEvent("StartRoomStateLoadingEvent",
                         {roomId, visitor.nickName, "info", "visitor-calling", "seg" + roomId});
     m_server->sendEvent("EndRoomStateLoadingEvent");
-    m_server->sendEvent("NumberOfTalkersChangedEvent", {roomId, "1", visitor.sessionId, visitor.nickName, "0"});
+    m_server->sendEvent("NumberOfTalkersChangedEvent",
+                        QStringList{roomId, "1"} + scripted_chat_session_cpp::visitorTalkerArgs(visitor));
 }
 
 void ScriptedChatSession::visitorTypes(const Visitor &visitor)
@@ -247,9 +256,26 @@ qint64 ScriptedChatSession::visitorWrites(const Visitor &visitor, const QString 
                                                                       text, "visitor", "77"));
 }
 
+void ScriptedChatSession::setBlockedIpAddresses(const BlockedIpAddresses &addresses)
+{
+    m_blockedIpAddresses = addresses;
+    if (m_loggedIn)
+        sendBlockedIpAddresses();
+}
+
+void ScriptedChatSession::sendBlockedIpAddresses()
+{
+    QStringList args{QString::number(m_blockedIpAddresses.size())};
+    for (const auto &[address, description] : std::as_const(m_blockedIpAddresses))
+        args << address << description;
+    m_server->sendEvent("LoadAccessRestrictionsIpAddressesEvent", args);
+}
+
 void ScriptedChatSession::secondOperatorJoins(const Visitor &visitor)
 {
     m_server->sendEvent("NumberOfTalkersChangedEvent",
-                        {QString::number(visitor.roomId), "3", visitor.sessionId, visitor.nickName, "0", kMySessionId,
-                         "Oper", "0", kSecondOperatorSessionId, kSecondOperatorNickName, "0"});
+                        QStringList{QString::number(visitor.roomId), "3"}
+                            + scripted_chat_session_cpp::visitorTalkerArgs(visitor)
+                            + QStringList{kMySessionId, "Oper", "0", kSecondOperatorSessionId, kSecondOperatorNickName,
+                                          "0"});
 }

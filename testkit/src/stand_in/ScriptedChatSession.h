@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QStringList>
 
 class ChatServerStandIn;
@@ -41,6 +42,9 @@ public:
         double latitude = 52.5;
         double longitude = 13.4;
         QList<Page> pages{{QStringLiteral("https://shop.example/prices"), 10, 20}};
+        // The address the visitor's browser came from: in the visitor list
+        // and among the details of the visitor in a room ("IP Address:").
+        QString ipAddress = QStringLiteral("10.0.0.7");
     };
 
     // The operator the console logs in as, as the server knows it.
@@ -83,6 +87,13 @@ public:
     // The args of a command frame's "NAME txId args" text, split.
     static QStringList commandParts(const QString &networkString);
 
+    // The company's blocked IP addresses (address and description), in the
+    // server's order; the login sends them. A new list goes at once to the
+    // logged-in console.
+    using BlockedIpAddresses = QList<QPair<QString, QString>>;
+    BlockedIpAddresses blockedIpAddresses() const { return m_blockedIpAddresses; }
+    void setBlockedIpAddresses(const BlockedIpAddresses &addresses);
+
 signals:
     // After the console state of a login was sent.
     void operatorLoggedIn();
@@ -102,6 +113,7 @@ private:
     void answerPresence(const QStringList &args);
     void sendCompanyState();
     void sendVisitorList();
+    void sendBlockedIpAddresses();
 
     ChatServerStandIn *m_server = nullptr;
     QString m_expectedPassword;
@@ -113,4 +125,5 @@ private:
     int m_presence = 1;
     bool m_visitorMonitoring = false; // the console asked for visitor updates
     qint64 m_nextMessageId = 300;
+    BlockedIpAddresses m_blockedIpAddresses{{QStringLiteral("10.0.0.66"), QStringLiteral("spam")}};
 };

@@ -2,7 +2,9 @@
 
 #include "OcTest.h"
 #include "common/MouseClickWatcher.h"
+#include "mbutton/MButton.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QImage>
 #include <QJsonArray>
@@ -126,6 +128,8 @@ private slots:
     void nodesNameTheirOwnClass();
     void documentViewsReportTheirText();
     void colorsFollowWhatIsDrawnNow();
+    void nodesTellTheirSizeAsLaidOutNow();
+    void buttonsNameTheActionTheyFollow();
     void itemViewsTellTheirRowsAndTakeClicks();
     void entriesMenusKeysAndValuesAreChosenAsByHand();
     void grabsAreTheWindowAsDrawn();
@@ -230,6 +234,54 @@ void tst_AutomationHook::colorsFollowWhatIsDrawnNow()
     QCOMPARE(answer.value("error").toString(), QString("no such widget"));
 }
 
+void tst_AutomationHook::nodesTellTheirSizeAsLaidOutNow()
+{
+    QJsonObject swatch = nodeOfClass("tst_automation_hook::PlainSwatch");
+    QCOMPARE(swatch.value("width").toInt(), 40);
+    QCOMPARE(swatch.value("height").toInt(), 20);
+    m_swatch->setFixedSize(60, 30);
+    swatch = nodeOfClass("tst_automation_hook::PlainSwatch");
+    m_swatch->setFixedSize(40, 20);
+    QCOMPARE(swatch.value("width").toInt(), 60);
+    QCOMPARE(swatch.value("height").toInt(), 30);
+}
+
+void tst_AutomationHook::buttonsNameTheActionTheyFollow()
+{
+    QAction action(QStringLiteral("Block this visitor"));
+    auto *follower = new MButton(m_window.get());
+    follower->setObjectName(QStringLiteral("follower"));
+    follower->setAction(&action, false);
+    auto *plain = new MButton(QStringLiteral("Plain"), m_window.get());
+    plain->setObjectName(QStringLiteral("plain"));
+    m_window->layout()->addWidget(follower);
+    m_window->layout()->addWidget(plain);
+    QTRY_VERIFY(follower->isVisible() && plain->isVisible());
+
+    std::function<QJsonObject(const QJsonArray &, const QString &)> named = [&](const QJsonArray &nodes,
+                                                                             const QString &name) {
+        for (const QJsonValue &value : nodes) {
+            const QJsonObject node = value.toObject();
+            if (node.value("objectName").toString() == name)
+                return node;
+            const QJsonObject inChildren = named(node.value("children").toArray(), name);
+            if (!inChildren.isEmpty())
+                return inChildren;
+        }
+        return QJsonObject();
+    };
+    const QJsonArray tree = request({{"cmd", "tree"}}).value("windows").toArray();
+    delete follower;
+    delete plain;
+    // The follower shows no text of its own; the action it follows tells what it does.
+    QCOMPARE(named(tree, "follower").value("text").toString(), QString());
+    QCOMPARE(named(tree, "follower").value("action").toString(), QString("Block this visitor"));
+    QCOMPARE(named(tree, "plain").value("text").toString(), QString("Plain"));
+    QVERIFY(!named(tree, "plain").contains("action"));
+}
+
+// A widget that takes a click only while the pointer is over it, as the
+// options' page tabs do.
 QString tst_AutomationHook::idOfNamed(const QString &objectName)
 {
     std::function<QString(const QJsonArray &)> find = [&](const QJsonArray &nodes) {

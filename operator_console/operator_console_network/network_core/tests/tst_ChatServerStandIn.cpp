@@ -6,10 +6,15 @@
 #include "network_profile/DispatchResponse.h"
 #include "network_profile/DispatchResponseFactory.h"
 #include "MessageCapture.h"
+#include "stand_in/AccessRestrictionsStandIn.h"
 #include "stand_in/ChatServerStandIn.h"
+#include "stand_in/ScriptedChatSession.h"
+#include "stand_in/StandInExchange.h"
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -69,6 +74,16 @@ struct StreamReader
         });
     }
 };
+
+// The name and args of the newest event on the stream; empty when the
+// newest call is not an event.
+QStringList lastEventOn(const StreamReader &reader)
+{
+    UnitPtr frame = reader.calls.isEmpty() ? UnitPtr(nullptr, NetworkUnit::destroy) : readFrameCall(reader.calls.last());
+    return frame && frame->kind() == int(NetworkUnit::DataFrameKind)
+               ? ScriptedChatSession::commandParts(static_cast<const DataFrame *>(frame.get())->networkString())
+               : QStringList();
+}
 
 QPair<int, int> gifSize(const QByteArray &body)
 {
@@ -491,6 +506,70 @@ private slots:
         // The plain-http entries lead to a listener that only records.
         finish(m_manager.get(QNetworkRequest(QUrl("http://" + m_server->plainAuthority() + "/jsstream/a/operator"))));
         QCOMPARE(m_server->plainHttpRequests().size(), 1);
+    }
+
+    // The web API's blocked-IP route changes the scripted session's list,
+    // which goes at once to the logged-in console; a change that cannot be
+    // made is refused with the web API's error object. A shorter prefix
+    // route does not take the route's requests.
+    void accessRestrictionsRouteChangesTheBlockedList()
+    {
+        m_server->addPrefixRoute("/api/", [](StandInExchange *exchange) { exchange->respond(418, "other"); });
+        ScriptedChatSession session(m_server.get());
+        auto *webApi = new AccessRestrictionsStandIn(&session, "acme co", "John");
+        QCOMPARE(webApi->path(),
+                 QByteArray("/api/account/v1/companies/acme%20co/operators/john/access-restrictions/messenger/ip-addresses"));
+
+        StreamReader reader;
+        openStream(reader);
+        const DataFrame login(QStringLiteral("OPLOGIN 1 acme john pw"));
+        sendCommands({NetworkUnitStringEncoder::encode(login.toUnitString())}, true);
+        QTRY_VERIFY(session.isLoggedIn());
+
+        struct Step
+        {
+            QString method;
+            QString ipAddress;
+            int status;
+            ScriptedChatSession::BlockedIpAddresses blocked;
+        };
+        const QList<Step> steps{
+            {"post", "10.0.0.7", 200, {{"10.0.0.66", "spam"}, {"10.0.0.7", "10.0.0.7 note"}}},
+            {"post", "10.0.0.7", 400, {{"10.0.0.66", "spam"}, {"10.0.0.7", "10.0.0.7 note"}}},
+            {"delete", "10.0.0.66", 200, {{"10.0.0.7", "10.0.0.7 note"}}},
+            {"delete", "10.0.0.66", 400, {{"10.0.0.7", "10.0.0.7 note"}}},
+            {"put", "10.0.0.8", 400, {{"10.0.0.7", "10.0.0.7 note"}}},
+            {"post", "", 400, {{"10.0.0.7", "10.0.0.7 note"}}},
+        };
+        for (const Step &step : steps) {
+            QUrlQuery form;
+            const QJsonObject params{{"ipAddress", step.ipAddress}, {"description", step.ipAddress + " note"}};
+            form.addQueryItem("params", QString::fromUtf8(QJsonDocument(params).toJson()));
+            form.addQueryItem("method", step.method);
+            QNetworkRequest request(url(QString::fromLatin1(webApi->path())));
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            QNetworkReply *reply = m_manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+            const QByteArray body = finish(reply);
+            const QString what = step.method + " " + step.ipAddress;
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), step.status);
+            QCOMPARE(session.blockedIpAddresses(), step.blocked);
+            if (step.status != 200) {
+                QVERIFY2(!QJsonDocument::fromJson(body).object().value("errorDescription").toString().isEmpty(),
+                         qPrintable(what));
+                continue;
+            }
+            // The new list, whole, in one event.
+            QStringList expected{"LoadAccessRestrictionsIpAddressesEvent", QString::number(step.blocked.size())};
+            for (const auto &[address, description] : step.blocked)
+                expected << address << description;
+            QTRY_COMPARE(lastEventOn(reader), expected);
+        }
+        QCOMPARE(webApi->changes().size(), 2);
+        QCOMPARE(webApi->requests().size(), steps.size());
+
+        QNetworkReply *other = m_manager.post(QNetworkRequest(url("/api/other")), QByteArray());
+        finish(other);
+        QCOMPARE(other->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 418);
     }
 };
 

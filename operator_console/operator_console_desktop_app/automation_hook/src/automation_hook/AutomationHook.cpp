@@ -4,6 +4,7 @@
 #include "automation_hook/WidgetGestures.h"
 
 #include "common/MLabel.h"
+#include "mbutton/MButton.h"
 #include "mcheck_box/MCheckBox.h"
 #include "mtext_field/MTextField.h"
 
@@ -295,7 +296,9 @@ QJsonObject AutomationHook::describe(QWidget *widget, bool withChildren)
                      {"objectName", widget->objectName()},
                      {"visible", widget->isVisible()},
                      {"enabled", widget->isEnabled()},
-                     {"text", automation_hook_cpp::textOf(widget)}};
+                     {"text", automation_hook_cpp::textOf(widget)},
+                     {"width", widget->width()},
+                     {"height", widget->height()}};
     if (!widget->toolTip().isEmpty())
         node.insert(QStringLiteral("toolTip"), widget->toolTip());
     if (widget->isWindow()) {
@@ -303,6 +306,8 @@ QJsonObject AutomationHook::describe(QWidget *widget, bool withChildren)
         node.insert(QStringLiteral("active"), widget->isActiveWindow());
         node.insert(QStringLiteral("minimized"), widget->isMinimized());
     }
+    if (auto *button = qobject_cast<MButton *>(widget); button && button->action())
+        node.insert(QStringLiteral("action"), button->action()->text());
     if (auto *checkBox = qobject_cast<MCheckBox *>(widget))
         node.insert(QStringLiteral("checked"), checkBox->isChecked());
     else if (auto *menu = qobject_cast<QMenu *>(widget))

@@ -20,7 +20,9 @@ class QWidget;
 //   {"cmd":"tree"}               visible top-level widgets with their visible descendants;
 //                                each node names its meta-object class, the classes it
 //                                inherits and its own C++ class ("cppClass", also for classes
-//                                without a meta-object of their own), and its "toolTip" if any
+//                                without a meta-object of their own), its "width" and "height",
+//                                its "toolTip" if any; a button that follows an action names
+//                                its text ("action")
 //   {"cmd":"actions"}            every QAction in the program's object trees
 //   {"cmd":"trayIcons"}          every tray icon: visible, tool tip, icon key
 //   {"cmd":"log"}                windows shown and titles set since the start, and
