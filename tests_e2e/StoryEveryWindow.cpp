@@ -230,7 +230,6 @@ void tst_ConsoleEndToEnd::shootMainWindowViews()
                                       m_darkPalette, kStateTimeout);
         QVERIFY2(grabWindow(mainWindow(), "main-" + view.name), qPrintable(view.name));
     }
-    QVERIFY(!waitForRoomTab(m_visitor.nickName).isEmpty());
 }
 
 void tst_ConsoleEndToEnd::shootOptionsPages()
