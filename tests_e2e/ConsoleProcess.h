@@ -24,6 +24,7 @@ public:
     bool waitForEnd(int timeoutMillis);
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     int exitCode() const { return m_process.exitCode(); }
+    qint64 processId() const { return m_process.processId(); }
     QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
     // Everything the program wrote so far (standard output and error).
     QString output();

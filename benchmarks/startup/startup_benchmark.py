@@ -7,7 +7,9 @@ temporary home, and measures
     window (the program logs that moment; the log goes to the console for
     the benchmark), seen from outside and as the program counts it from main,
   - the resident memory (VmRSS) of the idle program with that one window,
-    a few seconds after it was painted.
+    a few seconds after it was painted,
+  - the program's processor time (all threads) at the first paint and when
+    idle, which a loaded machine changes far less than the wall times.
 Goals: under 400 ms and under 80 MB on a developer machine.
 
 Usage (from the repository root, after a build):
@@ -48,6 +50,14 @@ def console_logger_config_hex():
     Info lines to the console only: format version 1, console on, file off,
     severity 3, 1 MiB files, 10 files, no filter, an empty filter text."""
     return struct.pack("<BBBBqiBi", 1, 1, 0, 3, 1048576, 10, 0, 0).hex()
+
+
+def read_cpu_ms(pid):
+    """Processor time (user and system, all threads) the process has used so
+    far: on a loaded machine the wall times also count other processes' turns."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) * 1000 / os.sysconf("SC_CLK_TCK")
 
 
 def read_rss_kib(pid):
@@ -112,6 +122,7 @@ def one_run(program, platform, idle_seconds, settings_text):
             if match:
                 outside_ms = (time.monotonic() - started) * 1000
                 inside_ms = int(match.group(1))
+                cpu_ms = read_cpu_ms(process.pid)
                 break
         if outside_ms is None:
             process.kill()
@@ -123,13 +134,14 @@ def one_run(program, platform, idle_seconds, settings_text):
             if ready:
                 os.read(process.stdout.fileno(), 65536)
         rss_kib = read_rss_kib(process.pid)
+        idle_cpu_ms = read_cpu_ms(process.pid)
         process.send_signal(signal.SIGTERM)
         try:
             process.wait(10)
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-        return outside_ms, inside_ms, rss_kib
+        return outside_ms, inside_ms, rss_kib, cpu_ms, idle_cpu_ms
     finally:
         if xvfb is not None:
             xvfb.terminate()
@@ -152,17 +164,23 @@ def main():
     print(f"program: {program}\nplatform: {args.platform}, runs: {args.runs}, idle: {args.idle_seconds} s")
     results = []
     for run in range(args.runs):
-        outside, inside, rss = one_run(program, args.platform, args.idle_seconds, settings_text)
-        results.append((outside, inside, rss))
-        print(f"run {run + 1:2}: first paint {outside:7.1f} ms after process start ({inside} ms after main), "
-              f"idle RSS {rss / 1024:6.1f} MiB")
+        outside, inside, rss, cpu, idle_cpu = one_run(program, args.platform, args.idle_seconds, settings_text)
+        results.append((outside, inside, rss, cpu, idle_cpu))
+        print(f"run {run + 1:2}: first paint {outside:7.1f} ms after process start ({inside} ms after main, "
+              f"{cpu:.0f} ms processor time), idle RSS {rss / 1024:6.1f} MiB, processor time when idle {idle_cpu:.0f} ms")
     outsides = [r[0] for r in results]
     insides = [r[1] for r in results]
     rsses = [r[2] / 1024 for r in results]
+    cpus = [r[3] for r in results]
+    idle_cpus = [r[4] for r in results]
     print(f"first paint after process start: median {statistics.median(outsides):.1f} ms, "
           f"min {min(outsides):.1f}, max {max(outsides):.1f}")
     print(f"first paint after main:          median {statistics.median(insides):.1f} ms, "
           f"min {min(insides)}, max {max(insides)}")
+    print(f"processor time to first paint:   median {statistics.median(cpus):.1f} ms, "
+          f"min {min(cpus):.0f}, max {max(cpus):.0f} (all threads)")
+    print(f"processor time until idle:       median {statistics.median(idle_cpus):.1f} ms, "
+          f"min {min(idle_cpus):.0f}, max {max(idle_cpus):.0f} (warm-ups on other threads included)")
     print(f"idle resident memory:            median {statistics.median(rsses):.1f} MiB, "
           f"min {min(rsses):.1f}, max {max(rsses):.1f}")
 

@@ -177,6 +177,8 @@ void ScriptedChatSession::answerLogin(const QStringList &args)
                         {"2", "c1", "1", "[Greetings]Hello", "Hello, how can I help you?", "c2", "3", "Bye",
                          "Thank you for your visit. Goodbye!"});
     sendBlockedIpAddresses();
+    for (const auto &[eventName, eventArgs] : std::as_const(m_consoleStateExtras))
+        m_server->sendEvent(eventName, eventArgs);
     m_server->sendEvent("EndOperatorConsoleStateLoadingEvent");
     m_loggedIn = true;
     emit operatorLoggedIn();
@@ -212,6 +214,25 @@ void ScriptedChatSession::sendVisitorList()
     for (const Visitor &visitor : std::as_const(m_visitorsOnSite))
         m_server->sendEvent("VisitorUpdateEvent", scripted_chat_session_cpp::visitorArgs(visitor));
     m_server->sendEvent("EndVisitorPoolLoadingEvent");
+}
+
+void ScriptedChatSession::addOpenRoomToConsoleState(const Visitor &visitor, const QStringList &transcript)
+{
+    using namespace scripted_chat_session_cpp;
+    const QString roomId = QString::number(visitor.roomId);
+    m_consoleStateExtras.append(
+        {"StartRoomStateLoadingEvent", {roomId, visitor.nickName, "info", "regular", "seg" + roomId}});
+    m_consoleStateExtras.append({"NumberOfTalkersChangedEvent", {roomId, "2", visitor.sessionId, visitor.nickName,
+                                                                 "0", kMySessionId, "Oper", "0"}});
+    for (qsizetype i = 0; i < transcript.size(); ++i) {
+        const bool fromVisitor = i % 2 == 0;
+        m_consoleStateExtras.append(
+            {"MessageCreatedEvent",
+             messageArgs(m_nextMessageId++, visitor.roomId, fromVisitor ? visitor.sessionId : kMySessionId,
+                         fromVisitor ? visitor.nickName : "Oper", now(), transcript.at(i),
+                         fromVisitor ? "visitor" : "operator", fromVisitor ? "77" : kMyAuthorId)});
+    }
+    m_consoleStateExtras.append({"EndRoomStateLoadingEvent", QStringList()});
 }
 
 void ScriptedChatSession::visitorBrowses(const QStringList &visitorUpdateArgs)

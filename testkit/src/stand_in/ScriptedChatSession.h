@@ -63,6 +63,11 @@ public:
     // any password when empty (the default).
     void setExpectedPassword(const QString &password) { m_expectedPassword = password; }
 
+    // A room where the operator already chats with the visitor, carried by
+    // every login's console state with its transcript: the texts, the
+    // visitor's and the operator's in turn, the visitor's first.
+    void addOpenRoomToConsoleState(const Visitor &visitor, const QStringList &transcript);
+
     // The visitor is on the web site: an update of the visitor list.
     void visitorArrives(const Visitor &visitor);
     // A visitor who only browses, as the arguments of its visitor update.
@@ -120,6 +125,7 @@ private:
     QStringList m_commands;
     QList<Visitor> m_visitorsOnSite;
     QList<QStringList> m_browsingVisitors;
+    QList<QPair<QString, QStringList>> m_consoleStateExtras;
     bool m_loggedIn = false;
     QString m_operatorLogin;
     int m_presence = 1;

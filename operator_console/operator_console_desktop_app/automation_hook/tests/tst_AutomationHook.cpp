@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -134,6 +135,7 @@ private slots:
     void entriesMenusKeysAndValuesAreChosenAsByHand();
     void grabsAreTheWindowAsDrawn();
     void clicksScrollTheWidgetIntoViewFirst();
+    void eventLoopGapsTellTheLongestStall();
     void colorsFindWhereAColourLies();
     void nodesCarryTheirToolTips();
     void rowsCarryTheModelsNamedRoleTexts();
@@ -488,6 +490,30 @@ void tst_AutomationHook::clicksScrollTheWidgetIntoViewFirst()
     QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("hiddenRow")}}).value("ok").toBool());
     QTRY_COMPARE(clicked.size(), 1);
     QVERIFY(!row->visibleRegion().isEmpty());
+}
+
+void tst_AutomationHook::eventLoopGapsTellTheLongestStall()
+{
+    const auto gaps = [this](bool reset) {
+        return request({{"cmd", "eventLoopGaps"}, {"reset", reset}});
+    };
+    QVERIFY(gaps(true).value("ok").toBool());
+    // The watcher ticks while the loop runs.
+    QTRY_VERIFY(gaps(false).value("ticks").toInt() >= 3);
+
+    // The test holds the loop, as a slow handler in the program would.
+    QThread::msleep(400);
+    QJsonObject answer = gaps(true);
+    QVERIFY2(answer.value("longestGapMs").toInt() >= 400, qPrintable(QJsonDocument(answer).toJson()));
+    QVERIFY(answer.value("gapsOver100Ms").toInt() >= 1);
+    QVERIFY(answer.value("measuredMs").toInt() >= answer.value("longestGapMs").toInt());
+    QCOMPARE(answer.value("tickMs").toInt(), 5);
+
+    // After the reset only the shorter stall counts.
+    QThread::msleep(150);
+    answer = gaps(false);
+    QVERIFY2(answer.value("longestGapMs").toInt() >= 150 && answer.value("longestGapMs").toInt() < 400,
+             qPrintable(QJsonDocument(answer).toJson()));
 }
 
 void tst_AutomationHook::colorsFindWhereAColourLies()

@@ -168,6 +168,23 @@ private slots:
         QVERIFY(icon->icon().cacheKey() != before);
     }
 
+    void aVisitorListOnItsWayIsDrawnOnceComplete()
+    {
+        SystemTrayIcon* icon = createIcon();
+        logInWithVisitors(1, 0);
+        const qint64 before = icon->icon().cacheKey();
+        VisitorPool* pool = m_viewContext->model()->visitorPool();
+        pool->onStartVisitorPoolLoading(3);
+        for (int id : {10, 11, 12})
+            model_fixture::addVisitor(m_viewContext->model(), id, true);
+        QCOMPARE(icon->icon().cacheKey(), before);
+        pool->onEndVisitorPoolLoading();
+        QVERIFY(icon->icon().cacheKey() != before);
+        QCOMPARE(IconDrawer(m_viewContext.get()).numberOfVisitors(), 4);
+        QCOMPARE(icon->icon().pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 drawn().convertToFormat(QImage::Format_ARGB32));
+    }
+
     void noVisitorsShowsZero()
     {
         logInWithVisitors(0, 0);

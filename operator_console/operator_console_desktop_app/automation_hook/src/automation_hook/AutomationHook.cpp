@@ -1,5 +1,6 @@
 #include "automation_hook/AutomationHook.h"
 #include "automation_hook/ColorSpot.h"
+#include "automation_hook/EventLoopGapWatcher.h"
 #include "automation_hook/PointerGestures.h"
 #include "automation_hook/WidgetGestures.h"
 
@@ -387,6 +388,11 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
     }
     if (command == QLatin1String("log"))
         return {{"log", QJsonArray::fromStringList(m_log)}};
+    if (command == QLatin1String("eventLoopGaps")) {
+        if (!m_gapWatcher)
+            m_gapWatcher = new EventLoopGapWatcher(this);
+        return m_gapWatcher->figures(request.value(QLatin1String("reset")).toBool());
+    }
     if (command == QLatin1String("screenshot")) {
         const QString path = request.value(QLatin1String("path")).toString();
         if (!screenImage().save(path, "PNG"))

@@ -12,6 +12,7 @@
 class QLocalServer;
 class QLocalSocket;
 class QWidget;
+class EventLoopGapWatcher;
 
 // Lets the end-to-end test look into the running program and drive it
 // through its own widgets. It listens on the owner-only local socket named by
@@ -56,6 +57,12 @@ class QWidget;
 //                                ("commonest": "#rrggbb"), e.g. to follow a blinking button;
 //                                with "find":"#rrggbb" also where that colour lies ("found":
 //                                count, x, y, width, height, imageWidth, imageHeight)
+//   {"cmd":"eventLoopGaps","reset":true}  the longest time the GUI thread's event loop went
+//                                without a turn since the first such request or the last
+//                                reset: {"longestGapMs":..,"gapsOver100Ms":..,"ticks":..,
+//                                "measuredMs":..,"tickMs":5}; the first request starts the
+//                                watcher (a 5 ms timer on the loop); "reset" starts anew after
+//                                answering (EventLoopGapWatcher)
 // Ids are those of earlier answers. Actions that change the program run on
 // the next turn of the event loop, after the answer, so that a modal dialog
 // they open never holds up the reply. Fields that hide their text (password
@@ -102,4 +109,5 @@ private:
     QLocalServer *m_server = nullptr;
     QHash<QString, QPointer<QObject>> m_objects;
     QStringList m_log;
+    EventLoopGapWatcher *m_gapWatcher = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "live_update/impl/LiveUpdateImpl.h"
 
-#include "live_update/impl/Icons.h"
 #include "live_update/impl/LiveUpdateDialog.h"
 #include "live_update/impl/LiveUpdateInfoGetter.h"
 #include "live_update/impl/LiveUpdatePhrases.h"
@@ -21,7 +20,7 @@ LiveUpdateImpl::LiveUpdateImpl()
       m_showUpdateAvailableTimeout(new Timeout(0, 0, this))
 {
     qRegisterMetaType<LiveUpdateInfo>();
-    Icons::instance();
+    // The dialogs' pictures load when a dialog first needs them, not at start.
 }
 
 LiveUpdateImpl::~LiveUpdateImpl()

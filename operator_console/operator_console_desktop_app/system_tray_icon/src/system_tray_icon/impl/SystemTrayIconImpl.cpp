@@ -104,19 +104,29 @@ void SystemTrayIconImpl::onModelEvent(const ModelEvent& event)
     case ModelEventType::VisitorMonitoringChangedModelEvent:
         adjust();
         break;
-    case ModelEventType::VisitorPoolUpdatedModelEvent: {
-        const int count = int(m_viewContext->model()->visitorPool()->onSiteVisitors().size());
-        if (count == m_onSiteVisitorCount)
-            return;
-        m_onSiteVisitorCount = count;
-        if (!GeneralConfig::getFrom(m_viewContext->profile()).showNumberOfVisitorsInSystemTrayIcon())
-            return;
-        adjust();
+    case ModelEventType::VisitorPoolUpdatedModelEvent:
+        // While the server sends its whole visitor list, the number is drawn
+        // once, when the list is complete, not for every visitor on the way.
+        if (!m_viewContext->model()->visitorPool()->isLoading())
+            onVisitorCountMayHaveChanged();
         break;
-    }
+    case ModelEventType::VisitorPoolLoadingFinishedModelEvent:
+        onVisitorCountMayHaveChanged();
+        break;
     default:
         break;
     }
+}
+
+void SystemTrayIconImpl::onVisitorCountMayHaveChanged()
+{
+    const int count = int(m_viewContext->model()->visitorPool()->onSiteVisitors().size());
+    if (count == m_onSiteVisitorCount)
+        return;
+    m_onSiteVisitorCount = count;
+    if (!GeneralConfig::getFrom(m_viewContext->profile()).showNumberOfVisitorsInSystemTrayIcon())
+        return;
+    adjust();
 }
 
 } // namespace system_tray_icon_impl

@@ -20,6 +20,8 @@ private:
     QString toolTip() const;
     void onNetworkEvent(const NetworkEvent& event);
     void onModelEvent(const ModelEvent& event);
+    // Redraws when the number of visitors on the site changed and is shown.
+    void onVisitorCountMayHaveChanged();
 
     ViewContext* m_viewContext;
     int m_onSiteVisitorCount = 0;

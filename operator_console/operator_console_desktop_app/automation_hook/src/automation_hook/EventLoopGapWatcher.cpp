@@ -1,0 +1,48 @@
+#include "automation_hook/EventLoopGapWatcher.h"
+
+EventLoopGapWatcher::EventLoopGapWatcher(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(kTickMillis);
+    connect(&m_timer, &QTimer::timeout, this, &EventLoopGapWatcher::onTick);
+    m_clock.start();
+    restart();
+    m_timer.start();
+}
+
+void EventLoopGapWatcher::restart()
+{
+    m_measuredSince = m_clock.elapsed();
+    m_lastTick = m_measuredSince;
+    m_longestGap = 0;
+    m_gapsOver100 = 0;
+    m_ticks = 0;
+}
+
+void EventLoopGapWatcher::onTick()
+{
+    const qint64 now = m_clock.elapsed();
+    const qint64 gap = now - m_lastTick;
+    m_lastTick = now;
+    ++m_ticks;
+    m_longestGap = qMax(m_longestGap, gap);
+    if (gap > 100)
+        ++m_gapsOver100;
+}
+
+QJsonObject EventLoopGapWatcher::figures(bool reset)
+{
+    // The time since the last tick counts too: a loop stalled right now
+    // answers only after the stall, and this request is the loop's next turn.
+    const qint64 now = m_clock.elapsed();
+    const qint64 sinceLastTick = now - m_lastTick;
+    const QJsonObject answer{{"longestGapMs", qMax(m_longestGap, sinceLastTick)},
+                             {"gapsOver100Ms", m_gapsOver100 + (sinceLastTick > 100 ? 1 : 0)},
+                             {"ticks", m_ticks},
+                             {"measuredMs", now - m_measuredSince},
+                             {"tickMs", kTickMillis}};
+    if (reset)
+        restart();
+    return answer;
+}
