@@ -142,6 +142,31 @@ private slots:
     void profileSwitchClosesItsWindow();
     void deletedProfileLeavesTheList();
     // Every window in light and dark.
+    void everyWindowInTheLightPalette();
+    void everyWindowInTheDarkPalette();
+
+private:
+    // Every window the program opens here, in the palette now in force:
+    // opened the way the program offers it, grabbed and closed again.
+    void shootEveryWindow();
+    void shootMainWindowViews();
+    void shootOptionsPages();
+    void shootProfileWindows();
+    void shootToolWindows();
+    // Opens the options, sets the palette and the diagnostic tools with
+    // their pages' controls and keeps the choice with "Ok".
+    void chooseInOptions(bool dark, bool diagnosticTools);
+    // The window that holds node as build/screenshots/e2e-window-<name>-<palette>.png,
+    // checked to be the window's size, not a single colour and in the palette
+    // in force.
+    bool grabWindow(const QJsonObject &node, const QString &name);
+    // Asks node (a window or pane) to close and waits until nothing matches shown.
+    bool closeAndWait(const QJsonObject &node, const AutomationClient::NodePredicate &shown, const QString &what);
+    // The enabled action with this text (actions of other rooms may share it).
+    QJsonObject enabledAction(const QString &text);
+    bool m_darkPalette = false;
+
+private slots:
     void logoutReturnsToOffline();
     void secondStartWakesTheFirst();
     // Live update: the last chapter, it ends the program.

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -133,6 +134,7 @@ private slots:
     void itemViewsTellTheirRowsAndTakeClicks();
     void entriesMenusKeysAndValuesAreChosenAsByHand();
     void grabsAreTheWindowAsDrawn();
+    void clicksScrollTheWidgetIntoViewFirst();
     void eventLoopGapsTellTheLongestStall();
     void colorsFindWhereAColourLies();
     void nodesCarryTheirToolTips();
@@ -457,6 +459,37 @@ void tst_AutomationHook::grabsAreTheWindowAsDrawn()
     QCOMPARE(QColor(image.pixel(swatchCorner)), m_swatch->fill);
     QCOMPARE(request({{"cmd", "grab"}, {"id", "12345"}, {"path", path}}).value("error").toString(),
              QString("no such widget"));
+}
+
+void tst_AutomationHook::clicksScrollTheWidgetIntoViewFirst()
+{
+    // The row lies below the part of its list that is scrolled into view,
+    // where the pointer cannot come over it: it is scrolled to first.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *area = new QScrollArea(&window);
+    area->setFixedSize(120, 100);
+    area->setWidgetResizable(true);
+    auto *list = new QWidget;
+    auto *listLayout = new QVBoxLayout(list);
+    auto *spacer = new QWidget(list);
+    spacer->setFixedHeight(400);
+    listLayout->addWidget(spacer);
+    auto *row = new QWidget(list);
+    row->setObjectName("hiddenRow");
+    row->setFixedHeight(20);
+    listLayout->addWidget(row);
+    auto *watcher = new MouseClickWatcher(row);
+    area->setWidget(list);
+    layout->addWidget(area);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(row->visibleRegion().isEmpty());
+
+    QSignalSpy clicked(watcher, &MouseClickWatcher::mouseLeftButtonClicked);
+    QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("hiddenRow")}}).value("ok").toBool());
+    QTRY_COMPARE(clicked.size(), 1);
+    QVERIFY(!row->visibleRegion().isEmpty());
 }
 
 void tst_AutomationHook::eventLoopGapsTellTheLongestStall()

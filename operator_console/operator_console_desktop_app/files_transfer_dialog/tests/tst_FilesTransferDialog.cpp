@@ -10,6 +10,7 @@
 #include "FilesTransferFixture.h"
 #include "OcTest.h"
 
+#include "MPalette.h"
 #include "application_config_core/Profile.h"
 
 #include <QAction>
@@ -94,6 +95,21 @@ private slots:
 
         m_dialog->manager()->removeTransfer(idOfRow(0));
         QVERIFY(!m_dialog->isVisible());
+    }
+
+    void followsThePaletteOfItsMainWindow()
+    {
+        // A top-level window of its own: the palette comes from the main
+        // window given, and follows it when the operator switches it.
+        QWidget mainWindow;
+        MPalette palette(nullptr);
+        palette.buildDark(QColor(0x80, 0x80, 0x80));
+        MPalette::attach(&palette, &mainWindow);
+        std::unique_ptr<FilesTransferDialog> dialog(FilesTransferDialog::create(m_window->context.get(), &mainWindow));
+        QCOMPARE(MPalette::fromObject(dialog.get()), &palette);
+        QVERIFY(dialog->palette().color(QPalette::Window).lightnessF() < 0.5);
+        palette.buildLight(QColor(0x80, 0x80, 0x80));
+        QTRY_VERIFY(dialog->palette().color(QPalette::Window).lightnessF() > 0.5);
     }
 
     void actionsFollowTheSelectedRecord()

@@ -30,6 +30,7 @@
 #include <QLocalSocket>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -154,6 +155,11 @@ void clickWidget(QWidget *widget)
     if (auto *checkBox = qobject_cast<MCheckBox *>(widget)) {
         checkBox->setChecked(!checkBox->isChecked());
         return;
+    }
+    // Scrolled into view, as a hand would, in every scroll area around it.
+    for (QWidget *ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(ancestor))
+            area->ensureWidgetVisible(widget, 0, 0);
     }
     const QPointF local = QRectF(widget->rect()).center();
     const QPointF global = widget->mapToGlobal(local);

@@ -31,6 +31,7 @@ class EventLoopGapWatcher;
 //   {"cmd":"type","id":..,"text":..}    replaces a field's text key by key
 //   {"cmd":"key","id":..,"key":"Return"|"Escape"|"Tab"|"Up"|"Down"|..|"A","modifiers":["ctrl"]}
 //   {"cmd":"click","id":..}  {"cmd":"trigger","id":..}  {"cmd":"close","id":..}
+//                                (a click: the widget scrolled into view, the pointer over its middle, press, release)
 //   {"cmd":"setChecked","id":..,"checked":true}
 //   {"cmd":"screenshot","path":..}     the whole screen as PNG
 //   {"cmd":"grab","id":..,"path":..}  the widget's window as drawn, as PNG; answers the

@@ -2,9 +2,9 @@
 
 #include "files_transfer/impl/FilesTransferDialogImpl.h"
 
-FilesTransferDialog* FilesTransferDialog::create(ViewContext* viewContext)
+FilesTransferDialog* FilesTransferDialog::create(ViewContext* viewContext, QWidget* paletteSource)
 {
-    return new files_transfer_dialog_impl::FilesTransferDialogImpl(viewContext);
+    return new files_transfer_dialog_impl::FilesTransferDialogImpl(viewContext, paletteSource);
 }
 
 FilesTransferDialog::FilesTransferDialog()

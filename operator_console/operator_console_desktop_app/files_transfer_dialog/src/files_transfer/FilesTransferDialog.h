@@ -13,7 +13,9 @@ class FilesTransferDialog : public QWidget
     Q_OBJECT
 
 public:
-    static FilesTransferDialog* create(ViewContext* viewContext);
+    // The window takes its palette from paletteSource (the main window), or
+    // from the view context without one.
+    static FilesTransferDialog* create(ViewContext* viewContext, QWidget* paletteSource = nullptr);
 
 public slots:
     // Queues the files for the room and starts uploading; shows, raises and

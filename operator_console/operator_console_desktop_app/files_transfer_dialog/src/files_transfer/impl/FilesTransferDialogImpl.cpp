@@ -22,12 +22,14 @@
 
 namespace files_transfer_dialog_impl {
 
-FilesTransferDialogImpl::FilesTransferDialogImpl(ViewContext* viewContext)
+FilesTransferDialogImpl::FilesTransferDialogImpl(ViewContext* viewContext, QWidget* paletteSource)
     : m_viewContext(viewContext)
 {
     FilesTransferIcons::instance();
     setWindowFlags(WidgetUtil::dialogWindowFlags());
-    new MPaletteWatcher(MPalette::fromObject(m_viewContext), this);
+    // A window of its own: the main window's palette does not reach it through its parents.
+    new MPaletteWatcher(paletteSource ? MPalette::fromObject(paletteSource) : MPalette::fromObject(m_viewContext),
+                        this);
     const QString profileName = m_viewContext->profile()->profileName();
     setWindowTitle(FilesTransferPhrases::filesTransferManager() + QStringLiteral(" - ") + profileName
                    + QStringLiteral(" - ") + FilesTransferPhrases::operatorConsole());

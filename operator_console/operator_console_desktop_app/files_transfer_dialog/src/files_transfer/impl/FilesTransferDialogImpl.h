@@ -20,7 +20,7 @@ class FilesTransferDialogImpl : public FilesTransferDialog
     Q_OBJECT
 
 public:
-    explicit FilesTransferDialogImpl(ViewContext* viewContext);
+    explicit FilesTransferDialogImpl(ViewContext* viewContext, QWidget* paletteSource = nullptr);
 
     void sendFilesToRoom(qint64 roomId, const QStringList& fileList, bool deleteFilesAfterUpload) override;
     QWidget* createFilesTransferButton(QWidget* parent) override;

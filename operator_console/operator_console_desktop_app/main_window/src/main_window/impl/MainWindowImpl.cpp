@@ -75,7 +75,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     new RoomsIncomingMessagesWatcher(m_viewContext, this);
     new MyOperatorPermissionsWatcher(m_viewContext, this);
 
-    m_filesTransferDialog = FilesTransferDialog::create(m_viewContext);
+    m_filesTransferDialog = FilesTransferDialog::create(m_viewContext, this);
     m_leftToolBar = LeftToolBar::create(m_viewContext, this);
     addToolBar(Qt::LeftToolBarArea, m_leftToolBar);
     m_centralWidget = CentralWidget::create(m_viewContext, this);
