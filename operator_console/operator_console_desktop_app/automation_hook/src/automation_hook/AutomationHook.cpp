@@ -29,7 +29,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QPainter>
 #include <QPixmap>
@@ -161,16 +160,9 @@ void clickWidget(QWidget *widget)
         if (auto *area = qobject_cast<QScrollArea *>(ancestor))
             area->ensureWidgetVisible(widget, 0, 0);
     }
-    const QPointF local = QRectF(widget->rect()).center();
-    const QPointF global = widget->mapToGlobal(local);
     // The pointer comes over the widget first: widgets that take clicks only
     // while the mouse is over them (MouseClickWatcher) learn it from the move.
-    QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &move);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &release);
+    automation_hook_impl::clickAt(widget, widget->rect().center());
 }
 
 // The part of the screen that the program's visible windows cover, as the

@@ -16,15 +16,6 @@ namespace automation_hook_impl {
 
 namespace pointer_gestures_cpp {
 
-void sendPointerEvent(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button)
-{
-    const QPointF local(pos);
-    const QPointF global = widget->mapToGlobal(local);
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
 QTextDocument *documentOf(QObject *object)
 {
     if (auto *edit = qobject_cast<QTextEdit *>(object))
@@ -40,6 +31,14 @@ bool isUnderlined(const QTextCharFormat &format)
 }
 
 } // namespace pointer_gestures_cpp
+
+void sendMouseEvent(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button)
+{
+    const QPointF local(pos);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, local, widget->mapToGlobal(local), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
 
 bool isPointerCommand(const QString &command)
 {
@@ -63,21 +62,19 @@ std::function<void(QObject *)> pointerGesture(const QJsonObject &request)
 
 void movePointer(QWidget *widget, const QPoint &pos)
 {
-    using namespace pointer_gestures_cpp;
     if (!widget->underMouse()) {
         const QPointF local(pos);
         QEnterEvent enter(local, widget->mapTo(widget->window(), local), widget->mapToGlobal(local));
         QCoreApplication::sendEvent(widget, &enter);
     }
-    sendPointerEvent(widget, QEvent::MouseMove, pos, Qt::NoButton);
+    sendMouseEvent(widget, QEvent::MouseMove, pos, Qt::NoButton);
 }
 
 void clickAt(QWidget *widget, const QPoint &pos)
 {
-    using namespace pointer_gestures_cpp;
     movePointer(widget, pos);
-    sendPointerEvent(widget, QEvent::MouseButtonPress, pos, Qt::LeftButton);
-    sendPointerEvent(widget, QEvent::MouseButtonRelease, pos, Qt::LeftButton);
+    sendMouseEvent(widget, QEvent::MouseButtonPress, pos, Qt::LeftButton);
+    sendMouseEvent(widget, QEvent::MouseButtonRelease, pos, Qt::LeftButton);
 }
 
 QJsonObject underlinesOf(QObject *object)

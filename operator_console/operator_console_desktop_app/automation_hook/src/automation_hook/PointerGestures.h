@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPoint>
@@ -21,6 +22,10 @@ namespace automation_hook_impl {
 bool isPointerCommand(const QString &command);
 // The command's gesture, to be done on the widget the request names.
 std::function<void(QObject *)> pointerGesture(const QJsonObject &request);
+
+// Sends widget one mouse event at pos (widget coordinates); the button is
+// held during it except on a release.
+void sendMouseEvent(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button);
 
 // Moves the pointer into widget to pos: the widget sees it enter and move.
 void movePointer(QWidget *widget, const QPoint &pos);

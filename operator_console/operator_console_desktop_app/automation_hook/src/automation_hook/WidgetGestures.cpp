@@ -1,5 +1,7 @@
 #include "automation_hook/WidgetGestures.h"
 
+#include "automation_hook/PointerGestures.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAction>
@@ -10,7 +12,6 @@
 #include <QHash>
 #include <QListView>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableView>
@@ -78,13 +79,6 @@ void appendRows(QAbstractItemView *view, const QModelIndex &parent, QJsonArray p
     }
 }
 
-void sendMouse(QWidget *target, QEvent::Type type, const QPoint &pos, Qt::MouseButton button)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 QString withoutMarks(QString text)
 {
     return text.remove(QLatin1Char('&'));
@@ -125,11 +119,11 @@ bool clickIndex(QAbstractItemView *view, const QModelIndex &index, bool twice, b
     const QPoint pos = view->visualRect(index).center();
     QWidget *target = view->viewport();
     const Qt::MouseButton button = rightButton ? Qt::RightButton : Qt::LeftButton;
-    sendMouse(target, QEvent::MouseButtonPress, pos, button);
-    sendMouse(target, QEvent::MouseButtonRelease, pos, button);
+    sendMouseEvent(target, QEvent::MouseButtonPress, pos, button);
+    sendMouseEvent(target, QEvent::MouseButtonRelease, pos, button);
     if (twice) {
-        sendMouse(target, QEvent::MouseButtonDblClick, pos, button);
-        sendMouse(target, QEvent::MouseButtonRelease, pos, button);
+        sendMouseEvent(target, QEvent::MouseButtonDblClick, pos, button);
+        sendMouseEvent(target, QEvent::MouseButtonRelease, pos, button);
     }
     if (rightButton)
         requestContextMenu(target, pos);
@@ -167,8 +161,8 @@ bool chooseMenuItem(QMenu *menu, const QString &text)
         if (action->isSeparator() || withoutMarks(action->text()) != withoutMarks(text))
             continue;
         const QPoint pos = menu->actionGeometry(action).center();
-        sendMouse(menu, QEvent::MouseButtonPress, pos, Qt::LeftButton);
-        sendMouse(menu, QEvent::MouseButtonRelease, pos, Qt::LeftButton);
+        sendMouseEvent(menu, QEvent::MouseButtonPress, pos, Qt::LeftButton);
+        sendMouseEvent(menu, QEvent::MouseButtonRelease, pos, Qt::LeftButton);
         return true;
     }
     return false;
