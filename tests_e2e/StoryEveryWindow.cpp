@@ -1,4 +1,5 @@
 #include "ConsoleEndToEnd.h"
+#include "OptionsDriver.h"
 
 #include <QImage>
 #include <QSet>
@@ -142,47 +143,26 @@ void tst_ConsoleEndToEnd::everyWindowInTheDarkPalette()
 
 void tst_ConsoleEndToEnd::chooseInOptions(bool dark, bool diagnosticTools)
 {
-    QVERIFY(m_hook.act("trigger", enabledAction("Options…")));
-    const QJsonObject options = waitForNode(ofClass("options_widget_impl::OptionsWidgetImpl"), "the options");
-    QVERIFY(!options.isEmpty());
-    auto showPage = [&](const QString &title, const QString &pageClass) {
-        const QList<QJsonObject> tabs = AutomationClient::findAll({options}, [&](const QJsonObject &node) {
-            return isClass(node, "options_widget_impl::OptionsPageTab") && AutomationClient::allText(node) == title;
-        });
-        return tabs.size() == 1 && m_hook.act("click", tabs.first())
-               && !waitForNode(ofClass(pageClass), "the options page " + title).isEmpty();
+    using namespace options_driver;
+    const QString palette = dark ? QStringLiteral("Dark") : QStringLiteral("Light");
+    QVERIFY(openOptions(m_hook));
+    const QJsonObject choice =
+        openOptionsPage(m_hook, "Palette", [&](const QJsonObject &node) { return isCheckBox(node, palette); });
+    QVERIFY(!choice.isEmpty());
+    QVERIFY(m_hook.act("setChecked", choice, {{"checked", true}}));
+    QVERIFY(!shownNode(m_hook, checkBoxShown(palette, true)).isEmpty());
+    QVERIFY(!shownNode(m_hook, checkBoxShown(dark ? "Light" : "Dark", false)).isEmpty());
+    auto isToolsBox = [](const QJsonObject &node) {
+        return isClass(node, "MCheckBox") && node.value("text").toString().startsWith("Enable diagnostic tools");
     };
-    auto checkBoxOf = [&](const QString &pageClass, const QString &text) {
-        const QList<QJsonObject> pages = AutomationClient::findAll(m_hook.tree(), ofClass(pageClass));
-        const QList<QJsonObject> boxes = pages.size() != 1 ? QList<QJsonObject>()
-                                         : AutomationClient::findAll({pages.first()}, [&](const QJsonObject &node) {
-                                               return isClass(node, "MCheckBox")
-                                                      && node.value("text").toString().startsWith(text);
-                                           });
-        return boxes.size() == 1 ? boxes.first() : QJsonObject();
-    };
-    auto setAndSee = [&](const QString &pageClass, const QString &text) {
-        const QJsonObject box = checkBoxOf(pageClass, text);
-        return !box.isEmpty() && m_hook.act("setChecked", box, {{"checked", true}})
-               && QTest::qWaitFor([&] { return checkBoxOf(pageClass, text).value("checked").toBool(); },
-                                  kStateTimeout);
-    };
-
-    QVERIFY(showPage("Palette", "PaletteOptionsPage"));
-    QVERIFY(setAndSee("PaletteOptionsPage", dark ? "Dark" : "Light"));
-    QVERIFY(!checkBoxOf("PaletteOptionsPage", dark ? "Light" : "Dark").value("checked").toBool());
-    QVERIFY(showPage("Diagnostics", "options_dialog_impl::DiagnosticsOptionsPage"));
-    const QJsonObject tools = checkBoxOf("options_dialog_impl::DiagnosticsOptionsPage", "Enable diagnostic tools");
+    const QJsonObject tools = openOptionsPage(m_hook, "Diagnostics", isToolsBox);
     QVERIFY(!tools.isEmpty());
     QVERIFY(m_hook.act("setChecked", tools, {{"checked", diagnosticTools}}));
-    QTRY_COMPARE_WITH_TIMEOUT(checkBoxOf("options_dialog_impl::DiagnosticsOptionsPage", "Enable diagnostic tools").value("checked").toBool(),
-                              diagnosticTools, kStateTimeout);
-    const QList<QJsonObject> ok = buttonsIn(options, "Ok");
-    QCOMPARE(ok.size(), 1);
-    QVERIFY(m_hook.act("click", ok.first()));
-    QTRY_VERIFY_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), ofClass("options_widget_impl::OptionsWidgetImpl"))
-                                 .isEmpty(),
-                             kStateTimeout);
+    QVERIFY(!shownNode(m_hook, [&](const QJsonObject &node) {
+                 return isToolsBox(node) && node.value("checked").toBool() == diagnosticTools;
+             }).isEmpty());
+    QVERIFY(pressOptionsButton(m_hook, "Ok"));
+    QVERIFY(waitUntil([&] { return AutomationClient::findAll(m_hook.tree(), isOptionsWidget).isEmpty(); }));
 
     // The main window is drawn in the chosen palette, and the diagnostic
     // tools' entries are there or gone.
@@ -234,9 +214,9 @@ void tst_ConsoleEndToEnd::shootMainWindowViews()
 
 void tst_ConsoleEndToEnd::shootOptionsPages()
 {
-    const auto isOptions = ofClass("options_widget_impl::OptionsWidgetImpl");
-    QVERIFY(m_hook.act("trigger", enabledAction("Options…")));
-    const QJsonObject options = waitForNode(isOptions, "the options");
+    using namespace options_driver;
+    QVERIFY(openOptions(m_hook));
+    const QJsonObject options = shownNode(m_hook, isOptionsWidget);
     QVERIFY(!options.isEmpty());
     QStringList titles;
     for (const QJsonObject &tab : AutomationClient::findAll({options}, ofClass("options_widget_impl::OptionsPageTab")))
@@ -258,10 +238,8 @@ void tst_ConsoleEndToEnd::shootOptionsPages()
         QVERIFY(!titled.isEmpty());
         QVERIFY2(grabWindow(titled, "options-" + fileNamePart(title)), qPrintable(title));
     }
-    const QList<QJsonObject> cancel = buttonsIn(waitForNode(isOptions, "the options"), "Cancel");
-    QCOMPARE(cancel.size(), 1);
-    QVERIFY(m_hook.act("click", cancel.first()));
-    QTRY_VERIFY_WITH_TIMEOUT(AutomationClient::findAll(m_hook.tree(), isOptions).isEmpty(), kStateTimeout);
+    QVERIFY(pressOptionsButton(m_hook, "Cancel"));
+    QVERIFY(waitUntil([&] { return AutomationClient::findAll(m_hook.tree(), isOptionsWidget).isEmpty(); }));
 }
 
 void tst_ConsoleEndToEnd::shootProfileWindows()

@@ -1,38 +1,11 @@
 #include "ConsoleEndToEnd.h"
+#include "OptionsDriver.h"
 
 #include <QColor>
 
 namespace story_options {
 
-bool isOptionsWidget(const QJsonObject &node)
-{
-    return isClass(node, "OptionsWidget");
-}
-
-// The tab of the options page with that title ("* " before it while the
-// page holds unsaved changes).
-bool isOptionsTab(const QJsonObject &node, const QString &title)
-{
-    if (node.value("cppClass") != "options_widget_impl::OptionsPageTab")
-        return false;
-    const QString shown = AutomationClient::allText(node);
-    return shown == title || shown == "* " + title;
-}
-
-// The nodes that match inner within the nodes that match outer.
-QList<QJsonObject> findWithin(const QJsonArray &tree, const AutomationClient::NodePredicate &outer,
-                              const AutomationClient::NodePredicate &inner)
-{
-    QList<QJsonObject> found;
-    for (const QJsonObject &node : AutomationClient::findAll(tree, outer))
-        found += AutomationClient::findAll({node}, inner);
-    return found;
-}
-
-bool isCheckBox(const QJsonObject &node, const QString &text)
-{
-    return isClass(node, "MCheckBox") && node.value("text") == text;
-}
+using namespace options_driver;
 
 // The heights of the transcript's messages, top to bottom.
 QList<int> messageHeights(const QJsonObject &window)
@@ -41,64 +14,6 @@ QList<int> messageHeights(const QJsonObject &window)
     for (const QJsonObject &message : AutomationClient::findAll({window}, isTranscriptMessage))
         heights.append(message.value("height").toInt());
     return heights;
-}
-
-// Waits until done() holds, asking again every 100 ms; false after kStateTimeout.
-bool waitUntil(const std::function<bool()> &done)
-{
-    return QTest::qWaitFor(
-        [&] {
-            if (done())
-                return true;
-            QTest::qWait(100);
-            return false;
-        },
-        kStateTimeout);
-}
-
-// The first node that matches, once shown; empty after kStateTimeout.
-QJsonObject shownNode(AutomationClient &hook, const AutomationClient::NodePredicate &predicate)
-{
-    QJsonObject found;
-    waitUntil([&] {
-        found = AutomationClient::findAll(hook.tree(), predicate).value(0);
-        return !found.isEmpty();
-    });
-    return found;
-}
-
-// Tools > Options…, and the options shown.
-bool openOptions(AutomationClient &hook)
-{
-    for (const QJsonValue &action : hook.actions()) {
-        if (action.toObject().value("text") == QString("Options") + QChar(0x2026))
-            return hook.act("trigger", action.toObject()) && !shownNode(hook, isOptionsWidget).isEmpty();
-    }
-    return false;
-}
-
-// Clicks the tab of the page with that title; returns the first control of
-// the page that matches, once the page shows it loaded.
-QJsonObject openOptionsPage(AutomationClient &hook, const QString &title, const AutomationClient::NodePredicate &control)
-{
-    const QJsonObject tab = shownNode(hook, [&](const QJsonObject &node) { return isOptionsTab(node, title); });
-    if (tab.isEmpty() || !hook.act("click", tab))
-        return QJsonObject();
-    return shownNode(hook, control);
-}
-
-// Clicks a button of the options ("Apply", "Ok").
-bool pressOptionsButton(AutomationClient &hook, const QString &text)
-{
-    const QList<QJsonObject> buttons =
-        findWithin(hook.tree(), isOptionsWidget, [&](const QJsonObject &node) { return isButton(node, text); });
-    return buttons.size() == 1 && hook.act("click", buttons.first());
-}
-
-// The check box or radio button with that text, in that state.
-AutomationClient::NodePredicate checkBoxShown(const QString &text, bool checked)
-{
-    return [=](const QJsonObject &node) { return isCheckBox(node, text) && node.value("checked").toBool() == checked; };
 }
 
 // The zoom and font of a page, showing that zoom ("150%") in its sample.
