@@ -1,6 +1,7 @@
 #include "visitor_list_view/impl/VisitorTableSortFilterModel.h"
 
 #include "visitor_list_view/impl/VisitorTableModel.h"
+#include "visitor_list_view/impl/VisitorTableSortKeys.h"
 
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
@@ -179,20 +180,10 @@ bool VisitorTableSortFilterModel::lessThan(const VisitorTableModelRowData& left,
     switch (column) {
     case VisitorTableColumn::LocationColumn:
     case VisitorTableColumn::BrowserColumn:
-    case VisitorTableColumn::OsColumn: {
+    case VisitorTableColumn::OsColumn:
         if (!leftText.isEmpty() || !rightText.isEmpty())
             return textLess(leftText, rightText);
-        const Visitor* leftVisitor = visitorOf(left);
-        const Visitor* rightVisitor = visitorOf(right);
-        if (column == VisitorTableColumn::LocationColumn)
-            return textLess(leftVisitor->geoLocationInfo().countryCode(),
-                            rightVisitor->geoLocationInfo().countryCode());
-        if (column == VisitorTableColumn::BrowserColumn)
-            return textLess(leftVisitor->userAgentSummary().browserDisplayText(),
-                            rightVisitor->userAgentSummary().browserDisplayText());
-        return textLess(leftVisitor->userAgentSummary().osDisplayText(),
-                        rightVisitor->userAgentSummary().osDisplayText());
-    }
+        return textLess(emptyCellSortText(column, left), emptyCellSortText(column, right));
     case VisitorTableColumn::IpAddressColumn:
         return left.m_ipAddressSortKey < right.m_ipAddressSortKey;
     case VisitorTableColumn::ChatStatusColumn:
@@ -204,6 +195,63 @@ bool VisitorTableSortFilterModel::lessThan(const VisitorTableModelRowData& left,
     default:
         return textLess(leftText, rightText);
     }
+}
+
+QString VisitorTableSortFilterModel::emptyCellSortText(int column, const VisitorTableModelRowData& row) const
+{
+    const Visitor* visitor = visitorOf(row);
+    if (column == VisitorTableColumn::LocationColumn)
+        return visitor->geoLocationInfo().countryCode();
+    if (column == VisitorTableColumn::BrowserColumn)
+        return visitor->userAgentSummary().browserDisplayText();
+    return visitor->userAgentSummary().osDisplayText();
+}
+
+bool VisitorTableSortFilterModel::sortByKeys(std::vector<Row>* rows) const
+{
+    const int column = m_sortColumn;
+    const int count = static_cast<int>(rows->size());
+    VisitorTableSortKeys keys(count);
+    // The texts of empty cells' keys, kept while the keys point to them.
+    std::vector<QString> emptyCellTexts;
+    for (int i = 0; i < count; ++i) {
+        const VisitorTableModelRowData& row = *rows->at(static_cast<std::size_t>(i));
+        const QString& text = row.m_texts[column];
+        switch (column) {
+        case VisitorTableColumn::LocationColumn:
+        case VisitorTableColumn::BrowserColumn:
+        case VisitorTableColumn::OsColumn:
+            // Empty cells first, by the text their visitor gives instead.
+            if (!text.isEmpty()) {
+                keys.setKey(i, 1, text);
+            } else {
+                emptyCellTexts.push_back(emptyCellSortText(column, row));
+                keys.setKey(i, 0, emptyCellTexts.back());
+            }
+            break;
+        case VisitorTableColumn::IpAddressColumn:
+            // Other addresses rank with every IPv6 address, which no key can
+            // tell; the rows are compared themselves then.
+            if (row.m_ipAddressSortKey.m_kind == IpAddressSortKey::OtherAddress)
+                return false;
+            keys.setKey(i, row.m_ipAddressSortKey.m_kind, row.m_ipAddressSortKey.m_bytes);
+            break;
+        case VisitorTableColumn::ChatStatusColumn:
+            keys.setKey(i, static_cast<quint64>(chatStatusRank(row.m_chatStatus)), QStringView());
+            break;
+        case VisitorTableColumn::HitsColumn:
+            keys.setKey(i, static_cast<quint64>(text.size()), text);
+            break;
+        default:
+            keys.setKey(i, 0, text);
+            break;
+        }
+    }
+    const std::vector<Row> unsorted = *rows;
+    const std::vector<int> order = keys.order(m_sortOrder);
+    for (int i = 0; i < count; ++i)
+        (*rows)[static_cast<std::size_t>(i)] = unsorted[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
+    return true;
 }
 
 const Visitor* VisitorTableSortFilterModel::visitorOf(const VisitorTableModelRowData& row) const
@@ -238,11 +286,14 @@ void VisitorTableSortFilterModel::rebuild()
             rows.push_back(row);
     }
     // The model's rows come in arrival order, which a stable sort keeps
-    // among equal rows.
-    if (m_sortOrder == Qt::AscendingOrder)
-        std::stable_sort(rows.begin(), rows.end(), [this](Row a, Row b) { return lessThan(*a, *b); });
-    else
-        std::stable_sort(rows.begin(), rows.end(), [this](Row a, Row b) { return lessThan(*b, *a); });
+    // among equal rows. Without a sort column, all rows are equal.
+    const bool hasSortColumn = m_sortColumn >= 0 && m_sortColumn < VisitorTableColumn::ColumnsCount;
+    if (hasSortColumn && !sortByKeys(&rows)) {
+        if (m_sortOrder == Qt::AscendingOrder)
+            std::stable_sort(rows.begin(), rows.end(), [this](Row a, Row b) { return lessThan(*a, *b); });
+        else
+            std::stable_sort(rows.begin(), rows.end(), [this](Row a, Row b) { return lessThan(*b, *a); });
+    }
     m_order.assign(rows);
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractProxyModel>
 
 #include <functional>
+#include <vector>
 
 class Visitor;
 
@@ -53,6 +54,12 @@ private:
     bool accepts(const VisitorTableModelRowData& row) const;
     bool lessThan(const VisitorTableModelRowData& left, const VisitorTableModelRowData& right) const;
     const Visitor* visitorOf(const VisitorTableModelRowData& row) const;
+    // What an empty location, browser or OS cell sorts by.
+    QString emptyCellSortText(int column, const VisitorTableModelRowData& row) const;
+    // Sorts rows, in arrival order, as lessThan orders them, by keys read
+    // once from each row; false, leaving rows alone, when keys cannot tell
+    // that order.
+    bool sortByKeys(std::vector<Row>* rows) const;
     // The shown order: by the sort column in the sort order, then by arrival.
     bool isBefore(Row left, Row right) const;
     // Whether a shown row is in order with its neighbours.

@@ -1,0 +1,151 @@
+#include "visitor_list_view/impl/VisitorTableSortKeys.h"
+
+#include "prime/Assertion.h"
+
+#include <algorithm>
+
+namespace visitor_list_view_impl {
+
+namespace visitor_table_sort_keys_cpp {
+
+// The text units held in an entry's high and low numbers.
+constexpr qsizetype kPackedUnits = 8;
+
+template <typename Entry, bool Falling>
+struct EntryBefore
+{
+    bool operator()(const Entry& a, const Entry& b) const
+    {
+        if (a.rank != b.rank)
+            return Falling ? a.rank > b.rank : a.rank < b.rank;
+        if (a.high != b.high)
+            return Falling ? a.high > b.high : a.high < b.high;
+        if (a.low != b.low)
+            return Falling ? a.low > b.low : a.low < b.low;
+        if (a.rest != b.rest)
+            return Falling ? a.rest > b.rest : a.rest < b.rest;
+        return a.item < b.item;
+    }
+};
+
+template <typename Entry>
+bool sameKey(const Entry& a, const Entry& b)
+{
+    return a.rank == b.rank && a.high == b.high && a.low == b.low && a.rest == b.rest;
+}
+
+quint64 bigEndian(const quint8* bytes)
+{
+    quint64 value = 0;
+    for (int i = 0; i < 8; ++i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+} // namespace visitor_table_sort_keys_cpp
+
+using namespace visitor_table_sort_keys_cpp;
+
+VisitorTableSortKeys::VisitorTableSortKeys(int count)
+    : m_entries(static_cast<std::size_t>(count))
+    , m_texts(static_cast<std::size_t>(count))
+{
+    for (std::size_t item = 0; item < m_entries.size(); ++item)
+        m_entries[item].item = static_cast<quint32>(item);
+}
+
+VisitorTableSortKeys::~VisitorTableSortKeys() = default;
+
+void VisitorTableSortKeys::setKey(int item, quint64 rank, QStringView text)
+{
+    OC_ASSERT(m_byText);
+    m_entries.at(static_cast<std::size_t>(item)).rank = rank;
+    m_texts.at(static_cast<std::size_t>(item)) = text;
+}
+
+void VisitorTableSortKeys::setKey(int item, quint64 rank, const std::array<quint8, 16>& bytes)
+{
+    m_byText = false;
+    Entry& entry = m_entries.at(static_cast<std::size_t>(item));
+    entry.rank = rank;
+    entry.high = bigEndian(bytes.data());
+    entry.low = bigEndian(bytes.data() + 8);
+}
+
+std::vector<int> VisitorTableSortKeys::order(Qt::SortOrder sortOrder)
+{
+    if (m_byText) {
+        std::vector<Run> work;
+        if (m_entries.size() > 1)
+            work.push_back({0, m_entries.size(), 0});
+        while (!work.empty()) {
+            const Run run = work.back();
+            work.pop_back();
+            sortTexts(run, sortOrder, &work);
+        }
+    } else {
+        sortEntries(0, m_entries.size(), sortOrder);
+    }
+    std::vector<int> items;
+    items.reserve(m_entries.size());
+    for (const Entry& entry : m_entries)
+        items.push_back(static_cast<int>(entry.item));
+    return items;
+}
+
+void VisitorTableSortKeys::sortEntries(std::size_t first, std::size_t last, Qt::SortOrder sortOrder)
+{
+    const auto begin = m_entries.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto end = m_entries.begin() + static_cast<std::ptrdiff_t>(last);
+    if (sortOrder == Qt::AscendingOrder)
+        std::sort(begin, end, EntryBefore<Entry, false>());
+    else
+        std::sort(begin, end, EntryBefore<Entry, true>());
+}
+
+void VisitorTableSortKeys::sortTexts(const Run& run, Qt::SortOrder sortOrder, std::vector<Run>* work)
+{
+    const qsizetype offset = run.offset + sharedUnits(run);
+    for (std::size_t i = run.first; i < run.last; ++i)
+        pack(&m_entries[i], offset);
+    sortEntries(run.first, run.last, sortOrder);
+    for (std::size_t first = run.first; first < run.last;) {
+        std::size_t last = first + 1;
+        while (last < run.last && sameKey(m_entries[first], m_entries[last]))
+            ++last;
+        if (last - first > 1 && m_entries[first].rest > kPackedUnits)
+            work->push_back({first, last, offset + kPackedUnits});
+        first = last;
+    }
+}
+
+qsizetype VisitorTableSortKeys::sharedUnits(const Run& run) const
+{
+    const QStringView model = m_texts[m_entries[run.first].item].sliced(run.offset);
+    qsizetype shared = model.size();
+    for (std::size_t i = run.first + 1; i < run.last && shared > 0; ++i) {
+        const QStringView text = m_texts[m_entries[i].item].sliced(run.offset);
+        const qsizetype limit = std::min(shared, text.size());
+        qsizetype same = 0;
+        while (same < limit && text[same] == model[same])
+            ++same;
+        shared = same;
+    }
+    return shared;
+}
+
+void VisitorTableSortKeys::pack(Entry* entry, qsizetype offset) const
+{
+    const QStringView text = m_texts[entry->item];
+    const qsizetype left = text.size() - offset;
+    quint64 units[2] = {0, 0};
+    for (qsizetype i = 0; i < kPackedUnits; ++i) {
+        const quint64 unit = i < left ? text[offset + i].unicode() : 0;
+        units[i / 4] = units[i / 4] << 16 | unit;
+    }
+    entry->high = units[0];
+    entry->low = units[1];
+    entry->rest = static_cast<quint32>(std::min(left, kPackedUnits + 1));
+}
+
+} // namespace visitor_list_view_impl
