@@ -197,7 +197,7 @@ bool VisitorTableSortFilterModel::lessThan(const VisitorTableModelRowData& left,
     }
 }
 
-QString VisitorTableSortFilterModel::emptyCellSortText(int column, const VisitorTableModelRowData& row) const
+const QString& VisitorTableSortFilterModel::emptyCellSortText(int column, const VisitorTableModelRowData& row) const
 {
     const Visitor* visitor = visitorOf(row);
     if (column == VisitorTableColumn::LocationColumn)
@@ -212,9 +212,14 @@ bool VisitorTableSortFilterModel::sortByKeys(std::vector<Row>* rows) const
     const int column = m_sortColumn;
     const int count = static_cast<int>(rows->size());
     VisitorTableSortKeys keys(count);
-    // The texts of empty cells' keys, kept while the keys point to them.
-    std::vector<QString> emptyCellTexts;
     for (int i = 0; i < count; ++i) {
+        // The rows lie all over memory: their cells are fetched a few rows
+        // ahead, so that several rows are on their way at once.
+        constexpr int kAhead = 8;
+        if (i + 2 * kAhead < count)
+            __builtin_prefetch(&rows->at(static_cast<std::size_t>(i + 2 * kAhead))->m_texts[column]);
+        if (i + kAhead < count)
+            __builtin_prefetch(rows->at(static_cast<std::size_t>(i + kAhead))->m_texts[column].constData());
         const VisitorTableModelRowData& row = *rows->at(static_cast<std::size_t>(i));
         const QString& text = row.m_texts[column];
         switch (column) {
@@ -222,12 +227,10 @@ bool VisitorTableSortFilterModel::sortByKeys(std::vector<Row>* rows) const
         case VisitorTableColumn::BrowserColumn:
         case VisitorTableColumn::OsColumn:
             // Empty cells first, by the text their visitor gives instead.
-            if (!text.isEmpty()) {
+            if (!text.isEmpty())
                 keys.setKey(i, 1, text);
-            } else {
-                emptyCellTexts.push_back(emptyCellSortText(column, row));
-                keys.setKey(i, 0, emptyCellTexts.back());
-            }
+            else
+                keys.setKey(i, 0, emptyCellSortText(column, row));
             break;
         case VisitorTableColumn::IpAddressColumn:
             // Other addresses rank with every IPv6 address, which no key can

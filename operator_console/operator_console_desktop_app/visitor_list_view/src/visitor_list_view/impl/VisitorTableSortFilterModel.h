@@ -55,7 +55,7 @@ private:
     bool lessThan(const VisitorTableModelRowData& left, const VisitorTableModelRowData& right) const;
     const Visitor* visitorOf(const VisitorTableModelRowData& row) const;
     // What an empty location, browser or OS cell sorts by.
-    QString emptyCellSortText(int column, const VisitorTableModelRowData& row) const;
+    const QString& emptyCellSortText(int column, const VisitorTableModelRowData& row) const;
     // Sorts rows, in arrival order, as lessThan orders them, by keys read
     // once from each row; false, leaving rows alone, when keys cannot tell
     // that order.

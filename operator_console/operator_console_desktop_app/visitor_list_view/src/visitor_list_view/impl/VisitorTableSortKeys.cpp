@@ -34,6 +34,15 @@ bool sameKey(const Entry& a, const Entry& b)
     return a.rank == b.rank && a.high == b.high && a.low == b.low && a.rest == b.rest;
 }
 
+qsizetype sharedStart(QStringView a, QStringView b, qsizetype limit)
+{
+    limit = std::min({limit, a.size(), b.size()});
+    qsizetype same = 0;
+    while (same < limit && a[same] == b[same])
+        ++same;
+    return same;
+}
+
 quint64 bigEndian(const quint8* bytes)
 {
     quint64 value = 0;
@@ -61,6 +70,12 @@ void VisitorTableSortKeys::setKey(int item, quint64 rank, QStringView text)
     OC_ASSERT(m_byText);
     m_entries.at(static_cast<std::size_t>(item)).rank = rank;
     m_texts.at(static_cast<std::size_t>(item)) = text;
+    if (m_textsSet++ == 0) {
+        m_firstText = text;
+        m_sharedUnits = text.size();
+    } else {
+        m_sharedUnits = sharedStart(m_firstText, text, m_sharedUnits);
+    }
 }
 
 void VisitorTableSortKeys::setKey(int item, quint64 rank, const std::array<quint8, 16>& bytes)
@@ -77,11 +92,13 @@ std::vector<int> VisitorTableSortKeys::order(Qt::SortOrder sortOrder)
     if (m_byText) {
         std::vector<Run> work;
         if (m_entries.size() > 1)
-            work.push_back({0, m_entries.size(), 0});
+            // Texts left unset are empty, and share nothing.
+            sortTexts({0, m_entries.size(), 0}, m_textsSet >= m_entries.size() ? m_sharedUnits : 0, sortOrder,
+                      &work);
         while (!work.empty()) {
             const Run run = work.back();
             work.pop_back();
-            sortTexts(run, sortOrder, &work);
+            sortTexts(run, sharedUnits(run), sortOrder, &work);
         }
     } else {
         sortEntries(0, m_entries.size(), sortOrder);
@@ -103,11 +120,18 @@ void VisitorTableSortKeys::sortEntries(std::size_t first, std::size_t last, Qt::
         std::sort(begin, end, EntryBefore<Entry, true>());
 }
 
-void VisitorTableSortKeys::sortTexts(const Run& run, Qt::SortOrder sortOrder, std::vector<Run>* work)
+void VisitorTableSortKeys::sortTexts(const Run& run, qsizetype shared, Qt::SortOrder sortOrder,
+                                     std::vector<Run>* work)
 {
-    const qsizetype offset = run.offset + sharedUnits(run);
-    for (std::size_t i = run.first; i < run.last; ++i)
+    const qsizetype offset = run.offset + shared;
+    for (std::size_t i = run.first; i < run.last; ++i) {
+        // The texts lie all over memory: fetched a few entries ahead, several
+        // are on their way at once.
+        constexpr std::size_t kAhead = 8;
+        if (i + kAhead < run.last)
+            __builtin_prefetch(m_texts[m_entries[i + kAhead].item].data() + offset);
         pack(&m_entries[i], offset);
+    }
     sortEntries(run.first, run.last, sortOrder);
     for (std::size_t first = run.first; first < run.last;) {
         std::size_t last = first + 1;
@@ -123,14 +147,8 @@ qsizetype VisitorTableSortKeys::sharedUnits(const Run& run) const
 {
     const QStringView model = m_texts[m_entries[run.first].item].sliced(run.offset);
     qsizetype shared = model.size();
-    for (std::size_t i = run.first + 1; i < run.last && shared > 0; ++i) {
-        const QStringView text = m_texts[m_entries[i].item].sliced(run.offset);
-        const qsizetype limit = std::min(shared, text.size());
-        qsizetype same = 0;
-        while (same < limit && text[same] == model[same])
-            ++same;
-        shared = same;
-    }
+    for (std::size_t i = run.first + 1; i < run.last && shared > 0; ++i)
+        shared = sharedStart(model, m_texts[m_entries[i].item].sliced(run.offset), shared);
     return shared;
 }
 

@@ -22,6 +22,8 @@ public:
     ~VisitorTableSortKeys();
 
     // The item's key: its rank, then text, which must outlive the order call.
+    // Keys are read while they are set, so set them in the order in which
+    // they lie in memory.
     void setKey(int item, quint64 rank, QStringView text);
     // The item's key: its rank, then bytes. Keys of one order are all texts
     // or all bytes.
@@ -53,16 +55,20 @@ private:
     };
 
     void sortEntries(std::size_t first, std::size_t last, Qt::SortOrder sortOrder);
-    // Sorts a run's entries by their texts from its offset on; the runs of
-    // entries still equal, whose texts go on beyond the packed units, are
-    // added to work.
-    void sortTexts(const Run& run, Qt::SortOrder sortOrder, std::vector<Run>* work);
+    // Sorts a run's entries by their texts from its offset on, after the
+    // shared units they have from there on; the runs of entries still equal,
+    // whose texts go on beyond the packed units, are added to work.
+    void sortTexts(const Run& run, qsizetype shared, Qt::SortOrder sortOrder, std::vector<Run>* work);
     // The number of units the run's texts share from its offset on.
     qsizetype sharedUnits(const Run& run) const;
     void pack(Entry* entry, qsizetype offset) const;
 
     std::vector<Entry> m_entries;
     std::vector<QStringView> m_texts;
+    // The units all texts set so far share, and the first of them.
+    qsizetype m_sharedUnits = -1;
+    QStringView m_firstText;
+    std::size_t m_textsSet = 0;
     bool m_byText = true;
 };
 
