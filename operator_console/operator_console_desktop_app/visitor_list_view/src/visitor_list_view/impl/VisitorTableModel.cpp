@@ -87,7 +87,7 @@ VisitorTableModel::~VisitorTableModel()
 
 int VisitorTableModel::rowCount(const QModelIndex&) const
 {
-    return static_cast<int>(m_data.size());
+    return m_data.count();
 }
 
 int VisitorTableModel::columnCount(const QModelIndex&) const
@@ -291,7 +291,7 @@ const Visitor* VisitorTableModel::visitorByVisitorId(qint64 visitorId) const
 
 const Visitor* VisitorTableModel::visitorOfRow(int row) const
 {
-    OC_ASSERT(0 <= row && row < m_data.size());
+    OC_ASSERT(0 <= row && row < m_data.count());
     return visitorByVisitorId(m_data.at(row)->m_visitorId);
 }
 
@@ -303,11 +303,7 @@ int VisitorTableModel::rowByVisitorId(qint64 visitorId) const
 
 int VisitorTableModel::rowOf(const VisitorTableModelRowData* rowData) const
 {
-    const auto found = std::lower_bound(m_data.cbegin(), m_data.cend(), rowData->m_sequence,
-                                        [](const VisitorTableModelRowData* row, quint64 sequence) {
-                                            return row->m_sequence < sequence;
-                                        });
-    return found != m_data.cend() && *found == rowData ? static_cast<int>(found - m_data.cbegin()) : -1;
+    return m_data.positionOf(rowData);
 }
 
 Model* VisitorTableModel::model() const
@@ -340,17 +336,18 @@ void VisitorTableModel::setSearchText(const QString& text)
         return;
     }
     m_visitorsWithSearchMatches.clear();
-    for (int row = 0; row < rowCount(); ++row) {
-        VisitorTableModelRowData* rowData = m_data.at(row);
+    int row = 0;
+    for (VisitorTableModelRowData* rowData : m_data) {
         for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
             const bool match = matches(rowData->m_texts[column]);
             if (match == rowData->m_searchMatches[column])
                 continue;
             rowData->m_searchMatches[column] = match;
-            const QModelIndex cell = index(row, column);
+            const QModelIndex cell = createIndex(row, column, rowData);
             emit dataChanged(cell, cell, {Qt::BackgroundRole});
         }
         noteSearchMatches(rowData);
+        ++row;
     }
 }
 
@@ -397,8 +394,8 @@ void VisitorTableModel::setSearchCaseSensitivity(Qt::CaseSensitivity cs)
     // A case-sensitive match is always a case-insensitive one: only the
     // cells on one side can flip.
     const bool retestMatched = cs == Qt::CaseSensitive;
-    for (int row = 0; row < rowCount(); ++row) {
-        VisitorTableModelRowData* rowData = m_data.at(row);
+    int row = 0;
+    for (VisitorTableModelRowData* rowData : m_data) {
         for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
             if (rowData->m_searchMatches[column] != retestMatched)
                 continue;
@@ -406,10 +403,11 @@ void VisitorTableModel::setSearchCaseSensitivity(Qt::CaseSensitivity cs)
             if (match == rowData->m_searchMatches[column])
                 continue;
             rowData->m_searchMatches[column] = match;
-            const QModelIndex cell = index(row, column);
+            const QModelIndex cell = createIndex(row, column, rowData);
             emit dataChanged(cell, cell, {Qt::BackgroundRole});
         }
         noteSearchMatches(rowData);
+        ++row;
     }
 }
 
@@ -444,7 +442,6 @@ void VisitorTableModel::reload()
     m_departedVisitors.clear();
     m_visitorsWithSearchMatches.clear();
     const QList<Visitor*> visitors = model()->visitorPool()->onSiteVisitors();
-    m_data.reserve(visitors.size());
     for (const Visitor* visitor : visitors)
         appendRow(createRowData(*visitor));
     if (m_hoveredCell.y() >= rowCount())
@@ -602,7 +599,7 @@ bool VisitorTableModel::removeRows(int row, int count, const QModelIndex& parent
         m_rowDataByVisitorId.remove(m_data.at(i)->m_visitorId);
         delete m_data.at(i);
     }
-    m_data.erase(m_data.begin() + row, m_data.begin() + row + count);
+    m_data.remove(row, count);
     endRemoveRows();
     if (hasHoveredCell) {
         if (m_hoveredCell.y() < rowCount()) {
@@ -762,7 +759,7 @@ void VisitorTableModel::refreshLocalTimes()
     if (m_data.isEmpty())
         return;
     const QTime now = QDateTime::currentDateTimeUtc().time();
-    const VisitorTableModelRowData* first = m_data.first();
+    const VisitorTableModelRowData* first = m_data.at(0);
     if (VisitorTableModelRowDataDataProvider::localTimeText(now, first->m_localTimeOffsetSecs)
         == first->m_texts[VisitorTableColumn::LocalTimeColumn])
         return;

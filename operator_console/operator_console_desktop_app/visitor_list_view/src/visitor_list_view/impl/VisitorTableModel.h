@@ -2,6 +2,7 @@
 
 #include "visitor_list_view/impl/VisitorTableColumn.h"
 #include "visitor_list_view/impl/VisitorTableModelRowData.h"
+#include "visitor_list_view/impl/VisitorTableRowList.h"
 
 #include "config/VisitorTableConfig.h"
 #include "model_entities/Visitor.h"
@@ -60,6 +61,8 @@ public:
     // The row of a record of this model, -1 when it holds no such record.
     int rowOf(const VisitorTableModelRowData* rowData) const;
     const VisitorTableModelRowData* rowData(int row) const { return m_data.at(row); }
+    // The records of all rows, in their order.
+    const VisitorTableRowList& rows() const { return m_data; }
 
     Model* model() const;
     const VisitorTableConfig* config() const { return &m_config; }
@@ -112,7 +115,7 @@ private:
     QTimer* m_timer;
     // In arrival order, so by rising m_sequence. A record keeps its address
     // while its row exists: the sorting proxy knows rows by it.
-    QList<VisitorTableModelRowData*> m_data;
+    VisitorTableRowList m_data;
     QHash<qint64, VisitorTableModelRowData*> m_rowDataByVisitorId;
     quint64 m_nextSequence = 0;
     QMap<qint64, Visitor> m_departedVisitors;

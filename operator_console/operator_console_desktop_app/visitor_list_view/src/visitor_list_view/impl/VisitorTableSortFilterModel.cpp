@@ -283,8 +283,7 @@ void VisitorTableSortFilterModel::rebuild()
     const VisitorTableModel* model = tableModel();
     std::vector<Row> rows;
     rows.reserve(model->rowCount());
-    for (int sourceRow = 0; sourceRow < model->rowCount(); ++sourceRow) {
-        const Row row = model->rowData(sourceRow);
+    for (const Row row : model->rows()) {
         if (accepts(*row))
             rows.push_back(row);
     }
