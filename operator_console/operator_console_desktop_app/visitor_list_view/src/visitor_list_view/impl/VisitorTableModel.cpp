@@ -61,6 +61,21 @@ qint64 roomIdOfEvent(const ModelEvent& event)
     }
 }
 
+// Asks for a row's cells, which lie all over memory, ahead of their use:
+// first the record's texts, then, a few rows on, the characters.
+void prefetchRecordTexts(const VisitorTableModelRowData* rowData)
+{
+    const auto* texts = reinterpret_cast<const char*>(rowData->m_texts.data());
+    for (std::size_t offset = 0; offset < sizeof(rowData->m_texts); offset += 64)
+        __builtin_prefetch(texts + offset);
+}
+
+void prefetchCharacters(const VisitorTableModelRowData* rowData)
+{
+    for (const QString& text : rowData->m_texts)
+        __builtin_prefetch(text.constData());
+}
+
 } // namespace visitor_table_model_cpp
 
 using namespace visitor_table_model_cpp;
@@ -336,8 +351,20 @@ void VisitorTableModel::setSearchText(const QString& text)
         return;
     }
     m_visitorsWithSearchMatches.clear();
+    const auto end = m_data.end();
+    auto recordAhead = m_data.begin();
+    auto charactersAhead = m_data.begin();
+    for (int i = 0; i < 4 && recordAhead != end; ++i)
+        ++recordAhead;
+    for (int i = 0; i < 2 && charactersAhead != end; ++i)
+        ++charactersAhead;
     int row = 0;
-    for (VisitorTableModelRowData* rowData : m_data) {
+    for (auto it = m_data.begin(); it != end; ++it) {
+        if (recordAhead != end)
+            prefetchRecordTexts(*recordAhead), ++recordAhead;
+        if (charactersAhead != end)
+            prefetchCharacters(*charactersAhead), ++charactersAhead;
+        VisitorTableModelRowData* rowData = *it;
         for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
             const bool match = matches(rowData->m_texts[column]);
             if (match == rowData->m_searchMatches[column])
