@@ -254,6 +254,32 @@ private slots:
         QCOMPARE(idOf(kept), 4);
         QCOMPARE(order(VisitorTableColumn::LocationColumn), QList<qint64>({3, 2, 4, 1}));
     }
+
+    // With their names hidden, browser and system cells are all empty and
+    // sort by the visitor's names, which follow the visitor's changes.
+    void browserAndSystemFallBackToTheirNames()
+    {
+        const QStringList browsers = {"Opera", "", "Edge", "Chrome"};
+        const QStringList systems = {"Linux", "Windows", "", "BSD"};
+        const auto add = [this](qint64 id, const QString& browser, const QString& system) {
+            VisitorData data = visitor(id);
+            data.userAgentSummary = Visitor::UserAgentSummary(browser, QImage(), system, QImage());
+            addVisitor(m_context.get(), data);
+        };
+        for (int i = 0; i < browsers.size(); ++i)
+            add(i + 1, browsers.at(i), systems.at(i));
+        changeConfig([](VisitorTableConfig* config) {
+            config->setShowBrowserName(false);
+            config->setShowOsName(false);
+        });
+        build();
+        QCOMPARE(order(VisitorTableColumn::BrowserColumn), QList<qint64>({2, 4, 3, 1}));
+        QCOMPARE(order(VisitorTableColumn::OsColumn, Qt::DescendingOrder), QList<qint64>({2, 1, 4, 3}));
+        add(3, "Firefox", "");
+        QCOMPARE(order(VisitorTableColumn::BrowserColumn), QList<qint64>({2, 4, 3, 1}));
+        add(3, "Safari", "");
+        QCOMPARE(order(VisitorTableColumn::BrowserColumn), QList<qint64>({2, 4, 1, 3}));
+    }
 };
 
 OC_TEST_MAIN(TestVisitorTableSortFilterModel)

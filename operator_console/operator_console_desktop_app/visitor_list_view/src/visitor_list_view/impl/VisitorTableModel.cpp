@@ -489,6 +489,9 @@ VisitorTableModelRowData* VisitorTableModel::createRowData(const Visitor& visito
     }
     rowData->m_ipAddressSortKey = IpAddressSortKey::fromText(rowData->m_texts[VisitorTableColumn::IpAddressColumn]);
     rowData->m_lastVisitedPages = provider.lastVisitedPages();
+    rowData->m_countryCode = visitor.geoLocationInfo().countryCode();
+    rowData->m_browserName = visitor.userAgentSummary().browserDisplayText();
+    rowData->m_osName = visitor.userAgentSummary().osDisplayText();
     rowData->m_chatStatus = model()->visitorChatStatus(visitor.visitorId());
     const GeoLocationInfo& geo = visitor.geoLocationInfo();
     rowData->m_localTimeOffsetSecs = (geo.timeZoneOffsetMins() + geo.dayLightSavingMins()) * 60;

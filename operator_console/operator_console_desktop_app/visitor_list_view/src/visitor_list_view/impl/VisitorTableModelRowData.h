@@ -23,6 +23,11 @@ struct VisitorTableModelRowData
     std::array<QString, VisitorTableColumn::ColumnsCount> m_texts;
     std::array<QPixmap, VisitorTableColumn::ColumnsCount> m_icons;
     QString m_lastVisitedPages;
+    // What the location, browser and OS cells sort by when they are empty:
+    // the visitor's country code, browser and OS names.
+    QString m_countryCode;
+    QString m_browserName;
+    QString m_osName;
     VisitorChatStatus m_chatStatus = VisitorChatStatus::NotInChat;
     int m_localTimeOffsetSecs = 0;
     // The IP-address cell's sort position, kept in step with its text.

@@ -197,14 +197,13 @@ bool VisitorTableSortFilterModel::lessThan(const VisitorTableModelRowData& left,
     }
 }
 
-const QString& VisitorTableSortFilterModel::emptyCellSortText(int column, const VisitorTableModelRowData& row) const
+const QString& VisitorTableSortFilterModel::emptyCellSortText(int column, const VisitorTableModelRowData& row)
 {
-    const Visitor* visitor = visitorOf(row);
     if (column == VisitorTableColumn::LocationColumn)
-        return visitor->geoLocationInfo().countryCode();
+        return row.m_countryCode;
     if (column == VisitorTableColumn::BrowserColumn)
-        return visitor->userAgentSummary().browserDisplayText();
-    return visitor->userAgentSummary().osDisplayText();
+        return row.m_browserName;
+    return row.m_osName;
 }
 
 bool VisitorTableSortFilterModel::sortByKeys(std::vector<Row>* rows) const
@@ -255,11 +254,6 @@ bool VisitorTableSortFilterModel::sortByKeys(std::vector<Row>* rows) const
     for (int i = 0; i < count; ++i)
         (*rows)[static_cast<std::size_t>(i)] = unsorted[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
     return true;
-}
-
-const Visitor* VisitorTableSortFilterModel::visitorOf(const VisitorTableModelRowData& row) const
-{
-    return tableModel()->visitorByVisitorId(row.m_visitorId);
 }
 
 bool VisitorTableSortFilterModel::isBefore(Row left, Row right) const

@@ -53,9 +53,8 @@ private:
     const VisitorTableModel* tableModel() const;
     bool accepts(const VisitorTableModelRowData& row) const;
     bool lessThan(const VisitorTableModelRowData& left, const VisitorTableModelRowData& right) const;
-    const Visitor* visitorOf(const VisitorTableModelRowData& row) const;
     // What an empty location, browser or OS cell sorts by.
-    const QString& emptyCellSortText(int column, const VisitorTableModelRowData& row) const;
+    static const QString& emptyCellSortText(int column, const VisitorTableModelRowData& row);
     // Sorts rows, in arrival order, as lessThan orders them, by keys read
     // once from each row; false, leaving rows alone, when keys cannot tell
     // that order.

@@ -11,6 +11,10 @@ namespace visitor_table_sort_keys_cpp {
 // The text units held in an entry's high and low numbers.
 constexpr qsizetype kPackedUnits = 8;
 
+// The texts lie all over memory: each is asked for this many entries ahead
+// of its use, so that several are on their way at once.
+constexpr std::size_t kAhead = 8;
+
 template <typename Entry, bool Falling>
 struct EntryBefore
 {
@@ -125,9 +129,6 @@ void VisitorTableSortKeys::sortTexts(const Run& run, qsizetype shared, Qt::SortO
 {
     const qsizetype offset = run.offset + shared;
     for (std::size_t i = run.first; i < run.last; ++i) {
-        // The texts lie all over memory: fetched a few entries ahead, several
-        // are on their way at once.
-        constexpr std::size_t kAhead = 8;
         if (i + kAhead < run.last)
             __builtin_prefetch(m_texts[m_entries[i + kAhead].item].data() + offset);
         pack(&m_entries[i], offset);
@@ -147,8 +148,11 @@ qsizetype VisitorTableSortKeys::sharedUnits(const Run& run) const
 {
     const QStringView model = m_texts[m_entries[run.first].item].sliced(run.offset);
     qsizetype shared = model.size();
-    for (std::size_t i = run.first + 1; i < run.last && shared > 0; ++i)
+    for (std::size_t i = run.first + 1; i < run.last && shared > 0; ++i) {
+        if (i + kAhead < run.last)
+            __builtin_prefetch(m_texts[m_entries[i + kAhead].item].data() + run.offset);
         shared = sharedStart(model, m_texts[m_entries[i].item].sliced(run.offset), shared);
+    }
     return shared;
 }
 
