@@ -70,10 +70,13 @@ void prefetchRecordTexts(const VisitorTableModelRowData* rowData)
         __builtin_prefetch(texts + offset);
 }
 
-void prefetchCharacters(const VisitorTableModelRowData* rowData)
+// Only texts at least as long as the search text can contain it.
+void prefetchCharacters(const VisitorTableModelRowData* rowData, qsizetype searchLength)
 {
-    for (const QString& text : rowData->m_texts)
-        __builtin_prefetch(text.constData());
+    for (const QString& text : rowData->m_texts) {
+        if (text.size() >= searchLength)
+            __builtin_prefetch(text.constData());
+    }
 }
 
 } // namespace visitor_table_model_cpp
@@ -363,7 +366,7 @@ void VisitorTableModel::setSearchText(const QString& text)
         if (recordAhead != end)
             prefetchRecordTexts(*recordAhead), ++recordAhead;
         if (charactersAhead != end)
-            prefetchCharacters(*charactersAhead), ++charactersAhead;
+            prefetchCharacters(*charactersAhead, text.size()), ++charactersAhead;
         VisitorTableModelRowData* rowData = *it;
         for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
             const bool match = matches(rowData->m_texts[column]);
