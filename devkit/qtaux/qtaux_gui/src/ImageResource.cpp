@@ -36,11 +36,17 @@ bool ImageResource::loadVariants(const QString& fileName, Strictness strictness)
         return false;
     }
     for (const auto& variant : image_resource_cpp::variants) {
-        const QImage image = loadImage(fileName, QLatin1String(variant.suffix));
-        if (!image.isNull())
-            m_images.insert(variant.scalePercent, image);
+        const QString name = variantFileName(fileName, QLatin1String(variant.suffix));
+        if (name.isEmpty()) {
+            qCritical().noquote() << "Wrong image fileName (file extension expected): " + fileName;
+            OC_ASSERT(!"Wrong image fileName (file extension expected)");
+            return false;
+        }
+        const QResource resource(name);
+        if (resource.isValid() && resource.size() > 0)
+            m_variantNames.insert(variant.scalePercent, name);
     }
-    if (!m_images.isEmpty())
+    if (!m_variantNames.isEmpty())
         return true;
     const QString message = QStringLiteral("No images found by fileName: ") + fileName;
     if (strict) {
@@ -68,16 +74,29 @@ QImage ImageResource::loadImage(const QString& fileName, const QString& suffix)
         OC_ASSERT(!"Wrong image fileName (file extension expected)");
         return QImage();
     }
-    const QResource resource(name);
+    return decodeVariant(name);
+}
+
+QImage ImageResource::decodeVariant(const QString& variantName)
+{
+    const QResource resource(variantName);
     if (!resource.isValid() || resource.size() <= 0)
         return QImage();
     // Read from the resource itself, never from a file of the same path.
     const QImage image = ImageUtil::loadImageFromData(resource.uncompressedData());
     if (image.isNull()) {
-        qCritical().noquote() << "Cannot load QImage from actually existing resource: " + name;
+        qCritical().noquote() << "Cannot load QImage from actually existing resource: " + variantName;
         OC_ASSERT(!"Cannot load QImage from actually existing resource");
     }
     return image;
+}
+
+const QImage& ImageResource::decodedVariant(int scalePercent) const
+{
+    auto it = m_decodedVariants.find(scalePercent);
+    if (it == m_decodedVariants.end())
+        it = m_decodedVariants.insert(scalePercent, decodeVariant(m_variantNames.value(scalePercent)));
+    return it.value();
 }
 
 int ImageResource::requiredScalePercent(const DpiInfo& dpi)
@@ -91,18 +110,18 @@ bool ImageResource::choseBestFittingImage(const DpiInfo& dpi, QImage* image, int
                                           int* requiredScalePercentOut) const
 {
     const int required = requiredScalePercent(dpi);
-    const QImage* choice = nullptr;
+    bool chosen = false;
     int current = 100;
-    for (auto it = m_images.cbegin(); it != m_images.cend(); ++it) {
+    for (auto it = m_variantNames.cbegin(); it != m_variantNames.cend(); ++it) {
         const int scale = it.key();
-        if (choice && required < scale && required % current < scale % required)
+        if (chosen && required < scale && required % current < scale % required)
             break;
-        choice = &it.value();
+        chosen = true;
         current = scale;
         if (scale >= required)
             break;
     }
-    if (!choice) {
+    if (!chosen) {
         qCritical() << "Image not found";
         OC_ASSERT(!"Image not found");
         return false;
@@ -112,7 +131,9 @@ bool ImageResource::choseBestFittingImage(const DpiInfo& dpi, QImage* image, int
         OC_ASSERT(!"Wrong actualScalePercent");
         return false;
     }
-    *image = *choice;
+    *image = decodedVariant(current);
+    if (image->isNull())
+        return false;
     image->setDevicePixelRatio(dpi.devicePixelRatio());
     *actualScalePercent = current;
     *requiredScalePercentOut = required;

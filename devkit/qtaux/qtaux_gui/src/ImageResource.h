@@ -12,7 +12,8 @@
 // One bitmap of the compiled-in resources in up to six scale variants: the
 // plain file and "-@1.25x", "-@1.5x", "-@1.75x", "-@2x", "-@2.5x" before the
 // extension. For a DPI it picks the best-fitting variant, scales it to the
-// exact scale and keeps the result. Used by one thread.
+// exact scale and keeps the result. Loading only notes which variants exist;
+// a variant is decoded when it is first picked. Used by one thread.
 //
 // load() stops the program when no variant exists (a built-in image must
 // exist); for a name that comes from outside data (server, visitor,
@@ -24,7 +25,9 @@ public:
     // Loads like load(); a name without extension or without any variant is
     // logged as a warning and gives false.
     bool tryLoad(const QString& fileName);
-    bool isEmpty() const { return m_images.isEmpty(); }
+    bool isEmpty() const { return m_variantNames.isEmpty(); }
+    // How many variants were decoded so far.
+    int decodedVariantCount() const { return int(m_decodedVariants.size()); }
 
     // Copy the result at once: a later request may move the cache entries.
     const QImage& image(const DpiInfo& dpi);
@@ -48,8 +51,12 @@ private:
     static QImage scaledImage(const QImage& image, int actualScalePercent, int requiredScalePercent,
                               double devicePixelRatio);
     static QByteArray dpiKey(const DpiInfo& dpi);
+    static QImage decodeVariant(const QString& variantName);
+    const QImage& decodedVariant(int scalePercent) const;
 
-    QMap<int, QImage> m_images;
+    // Scale percent -> resource name of each variant that exists.
+    QMap<int, QString> m_variantNames;
+    mutable QHash<int, QImage> m_decodedVariants;
     QHash<QByteArray, QImage> m_imageCache;
     QHash<QByteArray, QList<QImage>> m_imageListCache;
 };
