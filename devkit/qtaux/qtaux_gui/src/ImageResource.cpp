@@ -31,22 +31,20 @@ bool ImageResource::tryLoad(const QString& fileName)
 bool ImageResource::loadVariants(const QString& fileName, Strictness strictness)
 {
     const bool strict = strictness == Strictness::MissingStops;
-    if (!strict && variantFileName(fileName, QString()).isEmpty()) {
-        qWarning().noquote() << QStringLiteral("Wrong image fileName (file extension expected): ") + fileName;
-        return false;
-    }
-    for (const auto& variant : image_resource_cpp::variants) {
-        const QString name = variantFileName(fileName, QLatin1String(variant.suffix));
-        if (name.isEmpty()) {
-            qCritical().noquote() << "Wrong image fileName (file extension expected): " + fileName;
-            OC_ASSERT(!"Wrong image fileName (file extension expected)");
+    if (variantFileName(fileName, QString()).isEmpty()) {
+        if (!strict) {
+            qWarning().noquote() << QStringLiteral("Wrong image fileName (file extension expected): ") + fileName;
             return false;
         }
-        const QResource resource(name);
-        if (resource.isValid() && resource.size() > 0)
-            m_variantNames.insert(variant.scalePercent, name);
+        qCritical().noquote() << "Wrong image fileName (file extension expected): " + fileName;
+        OC_ASSERT(!"Wrong image fileName (file extension expected)");
+        return false;
     }
-    if (!m_variantNames.isEmpty())
+    *this = ImageResource();
+    m_fileName = fileName;
+    for (int i = 0; i < kVariantCount && !m_hasVariant; ++i)
+        m_hasVariant = variantExists(i);
+    if (m_hasVariant)
         return true;
     const QString message = QStringLiteral("No images found by fileName: ") + fileName;
     if (strict) {
@@ -91,11 +89,26 @@ QImage ImageResource::decodeVariant(const QString& variantName)
     return image;
 }
 
-const QImage& ImageResource::decodedVariant(int scalePercent) const
+QString ImageResource::variantName(int variantIndex) const
 {
-    auto it = m_decodedVariants.find(scalePercent);
+    return variantFileName(m_fileName, QLatin1String(image_resource_cpp::variants[variantIndex].suffix));
+}
+
+bool ImageResource::variantExists(int variantIndex) const
+{
+    VariantState& state = m_variantStates[variantIndex];
+    if (state == VariantState::Unknown) {
+        const QResource resource(variantName(variantIndex));
+        state = resource.isValid() && resource.size() > 0 ? VariantState::Present : VariantState::Missing;
+    }
+    return state == VariantState::Present;
+}
+
+const QImage& ImageResource::decodedVariant(int variantIndex) const
+{
+    auto it = m_decodedVariants.find(variantIndex);
     if (it == m_decodedVariants.end())
-        it = m_decodedVariants.insert(scalePercent, decodeVariant(m_variantNames.value(scalePercent)));
+        it = m_decodedVariants.insert(variantIndex, decodeVariant(variantName(variantIndex)));
     return it.value();
 }
 
@@ -110,18 +123,20 @@ bool ImageResource::choseBestFittingImage(const DpiInfo& dpi, QImage* image, int
                                           int* requiredScalePercentOut) const
 {
     const int required = requiredScalePercent(dpi);
-    bool chosen = false;
+    int chosen = -1;
     int current = 100;
-    for (auto it = m_variantNames.cbegin(); it != m_variantNames.cend(); ++it) {
-        const int scale = it.key();
-        if (chosen && required < scale && required % current < scale % required)
+    for (int i = 0; m_hasVariant && i < kVariantCount; ++i) {
+        const int scale = image_resource_cpp::variants[i].scalePercent;
+        if (!variantExists(i))
+            continue;
+        if (chosen >= 0 && required < scale && required % current < scale % required)
             break;
-        chosen = true;
+        chosen = i;
         current = scale;
         if (scale >= required)
             break;
     }
-    if (!chosen) {
+    if (chosen < 0) {
         qCritical() << "Image not found";
         OC_ASSERT(!"Image not found");
         return false;
@@ -131,7 +146,7 @@ bool ImageResource::choseBestFittingImage(const DpiInfo& dpi, QImage* image, int
         OC_ASSERT(!"Wrong actualScalePercent");
         return false;
     }
-    *image = decodedVariant(current);
+    *image = decodedVariant(chosen);
     if (image->isNull())
         return false;
     image->setDevicePixelRatio(dpi.devicePixelRatio());
