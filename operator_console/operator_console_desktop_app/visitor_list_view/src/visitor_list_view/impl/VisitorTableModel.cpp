@@ -79,6 +79,33 @@ void prefetchCharacters(const VisitorTableModelRowData* rowData, qsizetype searc
     }
 }
 
+// Calls use for each row in order, while the rows further on are asked for
+// ahead of their use: far for the row twice kAheadRows on, then near for the
+// row kAheadRows on.
+template <typename Far, typename Near, typename Use>
+void forEachRowFetchingAhead(const VisitorTableRowList& rows, const Far& far, const Near& near, const Use& use)
+{
+    constexpr int kAheadRows = 2;
+    const auto end = rows.end();
+    auto farAhead = rows.begin();
+    auto nearAhead = rows.begin();
+    for (int i = 0; i < kAheadRows && nearAhead != end; ++i)
+        ++nearAhead;
+    for (int i = 0; i < 2 * kAheadRows && farAhead != end; ++i)
+        ++farAhead;
+    for (auto it = rows.begin(); it != end; ++it) {
+        if (farAhead != end) {
+            far(*farAhead);
+            ++farAhead;
+        }
+        if (nearAhead != end) {
+            near(*nearAhead);
+            ++nearAhead;
+        }
+        use(*it);
+    }
+}
+
 } // namespace visitor_table_model_cpp
 
 using namespace visitor_table_model_cpp;
@@ -354,31 +381,22 @@ void VisitorTableModel::setSearchText(const QString& text)
         return;
     }
     m_visitorsWithSearchMatches.clear();
-    const auto end = m_data.end();
-    auto recordAhead = m_data.begin();
-    auto charactersAhead = m_data.begin();
-    for (int i = 0; i < 4 && recordAhead != end; ++i)
-        ++recordAhead;
-    for (int i = 0; i < 2 && charactersAhead != end; ++i)
-        ++charactersAhead;
     int row = 0;
-    for (auto it = m_data.begin(); it != end; ++it) {
-        if (recordAhead != end)
-            prefetchRecordTexts(*recordAhead), ++recordAhead;
-        if (charactersAhead != end)
-            prefetchCharacters(*charactersAhead, text.size()), ++charactersAhead;
-        VisitorTableModelRowData* rowData = *it;
-        for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
-            const bool match = matches(rowData->m_texts[column]);
-            if (match == rowData->m_searchMatches[column])
-                continue;
-            rowData->m_searchMatches[column] = match;
-            const QModelIndex cell = createIndex(row, column, rowData);
-            emit dataChanged(cell, cell, {Qt::BackgroundRole});
-        }
-        noteSearchMatches(rowData);
-        ++row;
-    }
+    forEachRowFetchingAhead(
+        m_data, prefetchRecordTexts,
+        [&text](const VisitorTableModelRowData* ahead) { prefetchCharacters(ahead, text.size()); },
+        [&](VisitorTableModelRowData* rowData) {
+            for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
+                const bool match = matches(rowData->m_texts[column]);
+                if (match == rowData->m_searchMatches[column])
+                    continue;
+                rowData->m_searchMatches[column] = match;
+                const QModelIndex cell = createIndex(row, column, rowData);
+                emit dataChanged(cell, cell, {Qt::BackgroundRole});
+            }
+            noteSearchMatches(rowData);
+            ++row;
+        });
 }
 
 void VisitorTableModel::noteSearchMatches(const VisitorTableModelRowData* rowData)
@@ -796,9 +814,18 @@ void VisitorTableModel::refreshLocalTimes()
     if (VisitorTableModelRowDataDataProvider::localTimeText(now, first->m_localTimeOffsetSecs)
         == first->m_texts[VisitorTableColumn::LocalTimeColumn])
         return;
-    for (VisitorTableModelRowData* rowData : std::as_const(m_data))
-        rowData->m_texts[VisitorTableColumn::LocalTimeColumn] =
-            VisitorTableModelRowDataDataProvider::localTimeText(now, rowData->m_localTimeOffsetSecs);
+    constexpr int column = VisitorTableColumn::LocalTimeColumn;
+    forEachRowFetchingAhead(
+        m_data,
+        [](const VisitorTableModelRowData* ahead) {
+            __builtin_prefetch(&ahead->m_localTimeOffsetSecs);
+            __builtin_prefetch(&ahead->m_texts[column]);
+        },
+        [](const VisitorTableModelRowData* ahead) { __builtin_prefetch(ahead->m_texts[column].constData()); },
+        [&now](VisitorTableModelRowData* rowData) {
+            rowData->m_texts[column] =
+                VisitorTableModelRowDataDataProvider::localTimeText(now, rowData->m_localTimeOffsetSecs);
+        });
     emit dataChanged(index(0, VisitorTableColumn::LocalTimeColumn),
                      index(rowCount() - 1, VisitorTableColumn::LocalTimeColumn), {Qt::DisplayRole});
 }
