@@ -62,12 +62,15 @@ qint64 roomIdOfEvent(const ModelEvent& event)
 }
 
 // Asks for a row's cells, which lie all over memory, ahead of their use:
-// first the record's texts, then, a few rows on, the characters.
+// first the record's texts and search marks, then, a few rows on, the
+// characters.
 void prefetchRecordTexts(const VisitorTableModelRowData* rowData)
 {
-    const auto* texts = reinterpret_cast<const char*>(rowData->m_texts.data());
-    for (std::size_t offset = 0; offset < sizeof(rowData->m_texts); offset += 64)
-        __builtin_prefetch(texts + offset);
+    const auto* first = reinterpret_cast<const char*>(&rowData->m_texts);
+    const auto* end = reinterpret_cast<const char*>(&rowData->m_searchMatches) + sizeof(rowData->m_searchMatches);
+    for (const char* line = first; line < end; line += 64)
+        __builtin_prefetch(line);
+    __builtin_prefetch(end - 1);
 }
 
 // Only texts at least as long as the search text can contain it.
