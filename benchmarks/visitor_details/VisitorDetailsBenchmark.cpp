@@ -5,7 +5,8 @@
 // 2. one visitor's general information page rebuilt in a shown pane (goal:
 //    under 1 ms);
 // 3. a room with ten operators rebuilt in a shown room details view (goal:
-//    under 2 ms);
+//    under 2 ms), and in one hidden after it was shown (a details window on
+//    another tab);
 // 4. an update of a 500-page visitor merged into the navigation table
 //    (goal: under 1 ms).
 // Figures 1 and 4 are the time with the views minus the same work without
@@ -137,6 +138,7 @@ struct Figures
     double generalInfoMadeMillis = 0;
     double roomMillis = 0;
     double roomMadeMillis = 0;
+    double hiddenRoomMillis = 0;
     double mergeMillis = 0;
 };
 
@@ -146,7 +148,8 @@ Figures measure(int visitors, int repetitions)
     Model* model = context->model();
     fill(model, visitors);
     Figures figures;
-    std::vector<double> baseline, withViews, generalInfo, generalInfoMade, room, roomMade, mergeBase, merge;
+    std::vector<double> baseline, withViews, generalInfo, generalInfoMade, room, roomMade, hiddenRoom, mergeBase,
+        merge;
 
     for (int r = 0; r < repetitions; ++r) {
         baseline.push_back(otherVisitorEventMicros(model, 2000));
@@ -193,7 +196,14 @@ Figures measure(int visitors, int repetitions)
     shownRoomHost.resize(760, 560);
     shownRoomView->resize(760, 560);
     shownRoomHost.show();
+    QWidget hiddenRoomHost;
+    auto* hiddenRoomView = RoomDetailsView::create(context, 0, &hiddenRoomHost);
+    hiddenRoomHost.resize(760, 560);
+    hiddenRoomView->resize(760, 560);
+    hiddenRoomView->setRoom(kRoomId);
+    hiddenRoomHost.show();
     QApplication::processEvents();
+    hiddenRoomView->hide();
     QElapsedTimer timer;
     for (int r = 0; r < repetitions; ++r) {
         timer.start();
@@ -205,6 +215,11 @@ Figures measure(int visitors, int repetitions)
         for (int i = 0; i < 20; ++i)
             shownRoomView->setRoom(i % 2 ? kRoomId : kOtherRoomId);
         room.push_back(timer.nsecsElapsed() / 1e6 / 20);
+
+        timer.start();
+        for (int i = 0; i < 20; ++i)
+            hiddenRoomView->setRoom(i % 2 ? kOtherRoomId : kRoomId);
+        hiddenRoom.push_back(timer.nsecsElapsed() / 1e6 / 20);
 
         // The texts alone, without the text document.
         timer.start();
@@ -224,6 +239,7 @@ Figures measure(int visitors, int repetitions)
     figures.roomMillis = median(room);
     figures.generalInfoMadeMillis = median(generalInfoMade);
     figures.roomMadeMillis = median(roomMade);
+    figures.hiddenRoomMillis = median(hiddenRoom);
     figures.mergeMillis = median(merge) - median(mergeBase);
     qDeleteAll(windows);
     delete context;
@@ -267,6 +283,8 @@ int main(int argc, char** argv)
         benchmark_output::print(QStringLiteral("  room with ten operators made: %1 ms, rebuilt in the view: %2 ms (goal < 2)")
                                     .arg(figures.roomMadeMillis, 0, 'f', 3)
                                     .arg(figures.roomMillis, 0, 'f', 3));
+        benchmark_output::print(QStringLiteral("  the same room rebuilt in a hidden view (shown before): %1 ms")
+                                    .arg(figures.hiddenRoomMillis, 0, 'f', 3));
         benchmark_output::print(QStringLiteral("  500-page visitor's update merged: %1 ms (goal < 1)")
                                     .arg(figures.mergeMillis, 0, 'f', 3));
     }

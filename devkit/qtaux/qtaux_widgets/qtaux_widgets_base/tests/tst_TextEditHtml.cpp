@@ -2,7 +2,10 @@
 
 #include "OcTest.h"
 #include <QEvent>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -72,6 +75,53 @@ private slots:
         TextEditHtml::replace(&edit, rows(40, QStringLiteral("row")));
         QCOMPARE(edit.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(!edit.verticalScrollBar()->isVisible());
+    }
+
+    void aHiddenEditIsLaidOutWhenShown_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("fits") << 2 << 3;
+        QTest::newRow("bar comes") << 2 << 40;
+        QTest::newRow("bar goes") << 40 << 2;
+        QTest::newRow("bar stays") << 40 << 30;
+    }
+
+    // A text edit behind another page gets its new text at once but lays it
+    // out only when shown again, and then looks as if it had been shown all
+    // along.
+    void aHiddenEditIsLaidOutWhenShown()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QStackedWidget pages;
+        auto* other = new QWidget(&pages);
+        auto* edit = new QTextEdit(&pages);
+        pages.addWidget(other);
+        pages.addWidget(edit);
+        pages.resize(240, 160);
+        pages.setCurrentWidget(edit);
+        pages.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pages));
+        TextEditHtml::replace(edit, rows(before, QStringLiteral("before")));
+
+        pages.setCurrentWidget(other);
+        QSignalSpy layouts(edit->document()->documentLayout(), &QAbstractTextDocumentLayout::update);
+        TextEditHtml::replace(edit, rows(after, QStringLiteral("after")));
+        QVERIFY(edit->toPlainText().contains(QStringLiteral("after %1").arg(after - 1)));
+        QCOMPARE(layouts.count(), 0);
+
+        pages.setCurrentWidget(edit);
+        QVERIFY(layouts.count() > 0);
+        QTextEdit shownAllAlong;
+        shownAllAlong.resize(edit->size());
+        shownAllAlong.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shownAllAlong));
+        TextEditHtml::replace(&shownAllAlong, rows(after, QStringLiteral("after")));
+        QCOMPARE(edit->verticalScrollBar()->isVisible(), shownAllAlong.verticalScrollBar()->isVisible());
+        QCOMPARE(edit->verticalScrollBar()->maximum(), shownAllAlong.verticalScrollBar()->maximum());
+        QCOMPARE(edit->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 shownAllAlong.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 };
 
