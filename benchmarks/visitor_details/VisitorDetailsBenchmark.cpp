@@ -7,6 +7,9 @@
 // 3. a room with ten operators rebuilt in a shown room details view (goal:
 //    under 2 ms), and in one hidden after it was shown (a details window on
 //    another tab);
+// 2a, 3a. the shown page and room updated in place: the visitor's current
+//    page changed, or the operators' departments (cells change, the tables
+//    stay);
 // 4. an update of a 500-page visitor merged into the navigation table
 //    (goal: under 1 ms).
 // Figures 1 and 4 are the time with the views minus the same work without
@@ -32,6 +35,7 @@
 #include "visitor_details_view/impl/VisitorGeneralInfoPane.h"
 #include "visitor_list_view/impl/VisitorListToolTip.h"
 #include "visitor_navigations_view/VisitorNavigationsView.h"
+#include "widget_util/TextEditHtml.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -139,6 +143,8 @@ struct Figures
     double roomMillis = 0;
     double roomMadeMillis = 0;
     double hiddenRoomMillis = 0;
+    double generalInfoUpdateMillis = 0;
+    double roomUpdateMillis = 0;
     double mergeMillis = 0;
 };
 
@@ -149,7 +155,7 @@ Figures measure(int visitors, int repetitions)
     fill(model, visitors);
     Figures figures;
     std::vector<double> baseline, withViews, generalInfo, generalInfoMade, room, roomMade, hiddenRoom, mergeBase,
-        merge;
+        merge, generalInfoUpdate, roomUpdate;
 
     for (int r = 0; r < repetitions; ++r) {
         baseline.push_back(otherVisitorEventMicros(model, 2000));
@@ -186,6 +192,7 @@ Figures measure(int visitors, int repetitions)
 
     MPalette* palette = MPalette::defaultPalette();
     const Visitor* shown = model->visitorPool()->visitorByVisitorId(kShownVisitorId);
+    auto shownVisitor = [model] { return model->visitorPool()->visitorByVisitorId(kShownVisitorId); };
     const Room* shownRoom = model->roomPool()->roomByRoomId(kRoomId);
     // The pane and the room details view as a details window shows them.
     visitor_details_view_impl::VisitorGeneralInfoPane pane(model, nullptr);
@@ -204,6 +211,21 @@ Figures measure(int visitors, int repetitions)
     hiddenRoomHost.show();
     QApplication::processEvents();
     hiddenRoomView->hide();
+
+    // Two states of the shown visitor's page and of the shown room that
+    // differ in some cells only.
+    auto* shownRoomImpl = static_cast<room_details_dialog::RoomDetailsDialogImpl*>(shownRoomView);
+    shownRoomView->setRoom(kRoomId);
+    const QString roomBefore = shownRoomImpl->html();
+    setOperators(model, 10, QStringLiteral("Sales"));
+    const QString roomAfter = shownRoomImpl->html();
+    setOperators(model, 10, QStringLiteral("Sales<br>Support"));
+    const QString pageBefore = VisitorDetailsView::generalInfoHtml(shownVisitor(), palette);
+    model->visitorPool()->updateVisitorNavigations(
+        kShownVisitorId, {WebPage(500, QStringLiteral("https://shop.example/page/500"), 500 * 60000LL, 501 * 60000LL)});
+    const QString pageAfter = VisitorDetailsView::generalInfoHtml(shownVisitor(), palette);
+    shown = shownVisitor();
+    QApplication::processEvents();
     QElapsedTimer timer;
     for (int r = 0; r < repetitions; ++r) {
         timer.start();
@@ -220,6 +242,16 @@ Figures measure(int visitors, int repetitions)
         for (int i = 0; i < 20; ++i)
             hiddenRoomView->setRoom(i % 2 ? kOtherRoomId : kRoomId);
         hiddenRoom.push_back(timer.nsecsElapsed() / 1e6 / 20);
+
+        timer.start();
+        for (int i = 0; i < 20; ++i)
+            TextEditHtml::replace(&pane, i % 2 ? pageBefore : pageAfter);
+        generalInfoUpdate.push_back(timer.nsecsElapsed() / 1e6 / 20);
+
+        timer.start();
+        for (int i = 0; i < 20; ++i)
+            TextEditHtml::replace(shownRoomImpl->textBrowser(), i % 2 ? roomBefore : roomAfter);
+        roomUpdate.push_back(timer.nsecsElapsed() / 1e6 / 20);
 
         // The texts alone, without the text document.
         timer.start();
@@ -240,6 +272,8 @@ Figures measure(int visitors, int repetitions)
     figures.generalInfoMadeMillis = median(generalInfoMade);
     figures.roomMadeMillis = median(roomMade);
     figures.hiddenRoomMillis = median(hiddenRoom);
+    figures.generalInfoUpdateMillis = median(generalInfoUpdate);
+    figures.roomUpdateMillis = median(roomUpdate);
     figures.mergeMillis = median(merge) - median(mergeBase);
     qDeleteAll(windows);
     delete context;
@@ -285,6 +319,10 @@ int main(int argc, char** argv)
                                     .arg(figures.roomMillis, 0, 'f', 3));
         benchmark_output::print(QStringLiteral("  the same room rebuilt in a hidden view (shown before): %1 ms")
                                     .arg(figures.hiddenRoomMillis, 0, 'f', 3));
+        benchmark_output::print(QStringLiteral("  updated in place: the page (new current page) %1 ms, "
+                                               "the room (operators' departments) %2 ms")
+                                    .arg(figures.generalInfoUpdateMillis, 0, 'f', 3)
+                                    .arg(figures.roomUpdateMillis, 0, 'f', 3));
         benchmark_output::print(QStringLiteral("  500-page visitor's update merged: %1 ms (goal < 1)")
                                     .arg(figures.mergeMillis, 0, 'f', 3));
     }

@@ -1,7 +1,10 @@
 #include "widget_util/TextEditHtml.h"
 
+#include "widget_util/HtmlCellPatch.h"
+
 #include <QEvent>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -42,22 +45,73 @@ protected:
     }
 };
 
-void replaceHidden(QTextEdit* textEdit, const QString& html)
+const QString& documentMarkupName()
 {
-    if (!textEdit->findChild<QObject*>(layoutOnShowName(), Qt::FindDirectChildrenOnly))
-        new LayoutOnShow(textEdit);
-    textEdit->document()->setPageSize(QSizeF(0, 0));
-    textEdit->setHtml(html);
+    static const QString name = QStringLiteral("TextEditHtml.documentMarkup");
+    return name;
 }
 
-} // namespace text_edit_html_cpp
-
-void replace(QTextEdit* textEdit, const QString& html)
+// The markup a document was last made from here; forgotten as soon as
+// anything else changes the document.
+class DocumentMarkup : public QObject
 {
-    if (!textEdit->isVisible()) {
-        text_edit_html_cpp::replaceHidden(textEdit, html);
-        return;
+public:
+    static DocumentMarkup* of(QTextDocument* document)
+    {
+        if (QObject* known = document->findChild<QObject*>(documentMarkupName(), Qt::FindDirectChildrenOnly))
+            return static_cast<DocumentMarkup*>(known);
+        return new DocumentMarkup(document);
     }
+
+    void remember(const QString& html)
+    {
+        m_html = html;
+        m_isKnown = true;
+    }
+
+    // Changes only the cells that differ, when the markup allows it.
+    bool patch(QTextDocument* document, const QString& html)
+    {
+        if (!m_isKnown)
+            return false;
+        const bool undoRedo = document->isUndoRedoEnabled();
+        document->setUndoRedoEnabled(false);
+        m_isPatching = true;
+        const bool patched = HtmlCellPatch::apply(document, m_html, html);
+        m_isPatching = false;
+        document->setUndoRedoEnabled(undoRedo);
+        if (patched)
+            remember(html);
+        return patched;
+    }
+
+private:
+    explicit DocumentMarkup(QTextDocument* document)
+        : QObject(document)
+    {
+        setObjectName(documentMarkupName());
+        connect(document, &QTextDocument::contentsChange, this, [this] {
+            if (!m_isPatching)
+                m_isKnown = false;
+        });
+    }
+
+    QString m_html;
+    bool m_isKnown = false;
+    bool m_isPatching = false;
+};
+
+// Leaves the edit as a new document would: the cursor at the start, without
+// a selection, and the view at the top.
+void resetView(QTextEdit* textEdit)
+{
+    textEdit->setTextCursor(QTextCursor(textEdit->document()));
+    textEdit->verticalScrollBar()->setValue(0);
+    textEdit->horizontalScrollBar()->setValue(0);
+}
+
+void setHtml(QTextEdit* textEdit, const QString& html)
+{
     const Qt::ScrollBarPolicy policy = textEdit->verticalScrollBarPolicy();
     const bool pinBar = policy == Qt::ScrollBarAsNeeded && textEdit->verticalScrollBar()->isVisible();
     if (pinBar)
@@ -65,6 +119,27 @@ void replace(QTextEdit* textEdit, const QString& html)
     textEdit->setHtml(html);
     if (pinBar)
         textEdit->setVerticalScrollBarPolicy(policy);
+}
+
+} // namespace text_edit_html_cpp
+
+using namespace text_edit_html_cpp;
+
+void replace(QTextEdit* textEdit, const QString& html)
+{
+    QTextDocument* document = textEdit->document();
+    if (!textEdit->isVisible()) {
+        if (!textEdit->findChild<QObject*>(layoutOnShowName(), Qt::FindDirectChildrenOnly))
+            new LayoutOnShow(textEdit);
+        document->setPageSize(QSizeF(0, 0));
+    }
+    DocumentMarkup* markup = DocumentMarkup::of(document);
+    if (markup->patch(document, html)) {
+        resetView(textEdit);
+        return;
+    }
+    setHtml(textEdit, html);
+    markup->remember(html);
 }
 
 } // namespace TextEditHtml
