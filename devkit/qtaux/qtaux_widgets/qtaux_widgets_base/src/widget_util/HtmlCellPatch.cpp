@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -12,71 +11,79 @@ namespace HtmlCellPatch {
 
 namespace html_cell_patch_cpp {
 
-// A table cell of the markup that holds no table: where its contents are,
-// its own opening tag and the open tables, rows and cells around it.
+// An opening table, row or cell tag: where it is, what it is, and the open
+// tag it is in (-1: none).
+struct OpenTag
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    int parent = -1;
+    bool isCell = false;
+    // For a cell: whether a table opened inside it.
+    bool holdsTable = false;
+};
+
+// A table cell of the markup that holds no table: where its contents are and
+// its opening tag (with the tags around it).
 struct MarkupCell
 {
     qsizetype contentStart = 0;
     qsizetype contentEnd = 0;
-    QString openTag;
-    QStringList ancestors;
+    int tag = -1;
 };
 
 struct Markup
 {
     bool isValid = true;
-    // Everything up to and with the body tag.
-    QString head;
+    // Where the body tag ends: everything before goes with each import.
+    qsizetype headEnd = 0;
     // The markup with the contents of its cells left out.
     QString skeleton;
+    QList<OpenTag> tags;
     QList<MarkupCell> cells;
 };
 
-// The end of the tag that starts at open (after its '>'), skipping quoted
-// attribute values; -1 when it does not end.
+// The end of the tag that starts at open (after its '>'); -1 when it does
+// not end. Attribute values are escaped, so the first '>' ends the tag;
+// markup where it does not cannot pass the checks of apply() anyway.
 qsizetype tagEnd(const QString& html, qsizetype open)
 {
-    QChar quote;
-    for (qsizetype i = open + 1; i < html.size(); ++i) {
-        const QChar c = html.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'>') {
-            return i + 1;
-        }
-    }
-    return -1;
+    const qsizetype close = html.indexOf(u'>', open);
+    return close < 0 ? -1 : close + 1;
 }
 
-// Whether tag ("<td ...>", "</td>") is the named one ("td", "/td").
-bool isTag(QStringView tag, QLatin1String name)
-{
-    const QStringView rest = tag.mid(1);
-    if (!rest.startsWith(name, Qt::CaseInsensitive) || rest.size() <= name.size())
-        return false;
-    const QChar next = rest.at(name.size());
-    return next == u'>' || next == u'/' || next.isSpace();
-}
+enum class Tag { Other, Body, Table, Row, Cell, TableEnd, RowEnd, CellEnd };
 
-QString closingTagOf(const QString& openTag)
+// What the tag that starts at open is, by its name in any case.
+Tag tagAt(const QString& html, qsizetype open)
 {
-    for (const QLatin1String name : {QLatin1String("table"), QLatin1String("tr")}) {
-        if (isTag(openTag, name))
-            return QStringLiteral("</") + name + QLatin1Char('>');
+    qsizetype i = open + 1;
+    const bool isEnd = i < html.size() && html.at(i) == u'/';
+    if (isEnd)
+        ++i;
+    char name[6] = {};
+    int length = 0;
+    for (; i < html.size() && html.at(i).isLetter(); ++i) {
+        if (length == 5)
+            return Tag::Other;
+        name[length++] = char(html.at(i).toLower().unicode());
     }
-    return QStringLiteral("</td>");
+    const QLatin1String tagName(name, length);
+    if (tagName == QLatin1String("td"))
+        return isEnd ? Tag::CellEnd : Tag::Cell;
+    if (tagName == QLatin1String("tr"))
+        return isEnd ? Tag::RowEnd : Tag::Row;
+    if (tagName == QLatin1String("table"))
+        return isEnd ? Tag::TableEnd : Tag::Table;
+    if (tagName == QLatin1String("body") && !isEnd)
+        return Tag::Body;
+    return Tag::Other;
 }
 
 Markup scan(const QString& html)
 {
     Markup markup;
-    QStringList open;
-    // For each open cell: where its contents start and whether it holds a table.
-    QList<qsizetype> cellStarts;
-    QList<bool> cellHoldsTable;
+    int current = -1;
     qsizetype skeletonFrom = 0;
     qsizetype position = 0;
     while ((position = html.indexOf(u'<', position)) >= 0) {
@@ -85,41 +92,50 @@ Markup scan(const QString& html)
             markup.isValid = false;
             break;
         }
-        const QStringView tag = QStringView(html).mid(position, end - position);
-        if (isTag(tag, QLatin1String("body"))) {
-            markup.head = html.left(end);
-        } else if (isTag(tag, QLatin1String("table"))) {
-            cellHoldsTable.fill(true);
-            open.append(tag.toString());
-        } else if (isTag(tag, QLatin1String("tr"))) {
-            open.append(tag.toString());
-        } else if (isTag(tag, QLatin1String("td"))) {
-            open.append(tag.toString());
-            cellStarts.append(end);
-            cellHoldsTable.append(false);
-        } else if (isTag(tag, QLatin1String("/td"))) {
-            if (cellStarts.isEmpty() || open.isEmpty() || !isTag(open.constLast(), QLatin1String("td"))) {
+        const Tag tag = tagAt(html, position);
+        switch (tag) {
+        case Tag::Body:
+            markup.headEnd = end;
+            break;
+        case Tag::Table:
+            for (int open = current; open != -1; open = markup.tags.at(open).parent)
+                markup.tags[open].holdsTable = true;
+            Q_FALLTHROUGH();
+        case Tag::Row:
+        case Tag::Cell:
+            markup.tags.append({position, end, current, tag == Tag::Cell, false});
+            current = int(markup.tags.size() - 1);
+            break;
+        case Tag::CellEnd: {
+            if (current == -1 || !markup.tags.at(current).isCell) {
                 markup.isValid = false;
                 break;
             }
-            const qsizetype start = cellStarts.takeLast();
-            const QString openTag = open.takeLast();
-            if (!cellHoldsTable.takeLast()) {
-                markup.cells.append({start, position, openTag, open});
-                markup.skeleton += QStringView(html).mid(skeletonFrom, start - skeletonFrom);
+            const OpenTag& cell = markup.tags.at(current);
+            if (!cell.holdsTable) {
+                markup.cells.append({cell.end, position, current});
+                markup.skeleton += QStringView(html).mid(skeletonFrom, cell.end - skeletonFrom);
                 skeletonFrom = position;
             }
-        } else if (isTag(tag, QLatin1String("/tr")) || isTag(tag, QLatin1String("/table"))) {
-            if (open.isEmpty() || isTag(open.constLast(), QLatin1String("td"))) {
-                markup.isValid = false;
-                break;
-            }
-            open.removeLast();
+            current = cell.parent;
+            break;
         }
+        case Tag::RowEnd:
+        case Tag::TableEnd:
+            if (current == -1 || markup.tags.at(current).isCell)
+                markup.isValid = false;
+            else
+                current = markup.tags.at(current).parent;
+            break;
+        case Tag::Other:
+            break;
+        }
+        if (!markup.isValid)
+            break;
         position = end;
     }
     markup.skeleton += QStringView(html).mid(skeletonFrom);
-    markup.isValid = markup.isValid && open.isEmpty() && !markup.head.isEmpty();
+    markup.isValid = markup.isValid && current == -1 && markup.headEnd > 0;
     return markup;
 }
 
@@ -212,16 +228,28 @@ void insertContents(QTextCursor* cursor, QTextDocument* source, const QTextTable
 // chain of tables, rows and cells, one chain after the other.
 QString changedCellsMarkup(const QString& html, const Markup& markup, const QList<qsizetype>& changed)
 {
-    QString result = markup.head;
+    QString result = html.left(markup.headEnd);
     for (const qsizetype index : changed) {
         const MarkupCell& cell = markup.cells.at(index);
-        for (const QString& tag : cell.ancestors)
-            result += tag;
-        result += cell.openTag;
+        QList<const OpenTag*> chain;
+        for (int tag = cell.tag; tag != -1; tag = markup.tags.at(tag).parent)
+            chain.prepend(&markup.tags.at(tag));
+        for (const OpenTag* tag : chain)
+            result += QStringView(html).mid(tag->start, tag->end - tag->start);
         result += contentsOf(html, cell);
-        result += QStringLiteral("</td>");
-        for (auto tag = cell.ancestors.crbegin(); tag != cell.ancestors.crend(); ++tag)
-            result += closingTagOf(*tag);
+        for (auto tag = chain.crbegin(); tag != chain.crend(); ++tag) {
+            switch (tagAt(html, (*tag)->start)) {
+            case Tag::Table:
+                result += QStringLiteral("</table>");
+                break;
+            case Tag::Row:
+                result += QStringLiteral("</tr>");
+                break;
+            default:
+                result += QStringLiteral("</td>");
+                break;
+            }
+        }
     }
     return result + QStringLiteral("</body></html>");
 }
