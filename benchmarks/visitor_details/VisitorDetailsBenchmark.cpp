@@ -25,6 +25,7 @@
 #include "VisitorViewsFixture.h"
 
 #include "MPalette.h"
+#include "model_core/VisitorToRoomRelations.h"
 #include "model_events/VisitorModelEvents.h"
 #include "room_details_view/RoomDetailsView.h"
 #include "room_details_view/impl/RoomDetailsDialogImpl.h"
@@ -45,7 +46,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace visitor_details_benchmark_cpp {
@@ -94,17 +95,17 @@ void fill(Model* model, int visitors)
         addVisitor(model, data);
     }
     setOperators(model, 10, QStringLiteral("Sales<br>Support"));
-    for (const auto& [roomId, visitorId, name] :
-         {std::tuple{kRoomId, kShownVisitorId, QStringLiteral("Anna")},
-          std::tuple{kOtherRoomId, kOtherVisitorId, QStringLiteral("Bert")}}) {
+    for (const auto& [roomId, name] :
+         {std::pair{kRoomId, QStringLiteral("Anna")}, std::pair{kOtherRoomId, QStringLiteral("Bert")}}) {
         Room* room = addRoom(model, roomId, name);
         QList<TalkerData> talkers{
             {900 + roomId, name, {{QStringLiteral("Order"), QStringLiteral("A-%1").arg(roomId)}}}};
         for (int i = 0; i < 10; ++i)
             talkers.append({100 + i, QStringLiteral("op%1").arg(i + 1), {}});
         setTalkers(room, talkers);
-        relate(model, visitorId, roomId);
     }
+    // Both rooms with their visitor (relate() sets one relation only).
+    model->visitorToRoomRelations()->setRelations({{kShownVisitorId, kRoomId}, {kOtherVisitorId, kOtherRoomId}});
 }
 
 // Microseconds per event of a pool update about another visitor, sent
