@@ -5,7 +5,11 @@
 #include <QDebug>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
@@ -29,6 +33,25 @@ void FontUtil::stepFontSize(int steps, QFont* font, const QPaintDevice* device)
         return;
 
     const bool useXHeight = DpiInfo::physicalDpi(device) < 144;
+    // Each size tried loads a font of its own, which is slow; the widgets ask
+    // for the same few steps of the same few fonts, so the answers are kept.
+    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(font->key())
+                            .arg(steps)
+                            .arg(useXHeight)
+                            .arg(screen ? screen->logicalDotsPerInchY() : 0.0);
+    static QMutex cacheMutex;
+    static QHash<QString, double> steppedSizes;
+    {
+        QMutexLocker locker(&cacheMutex);
+        const auto known = steppedSizes.constFind(key);
+        if (known != steppedSizes.cend()) {
+            font->setPointSizeF(known.value());
+            return;
+        }
+    }
+
     auto measure = [font, useXHeight] {
         const QFontMetrics metrics(*font);
         return useXHeight ? metrics.xHeight() : metrics.height();
@@ -52,6 +75,8 @@ void FontUtil::stepFontSize(int steps, QFont* font, const QPaintDevice* device)
         }
         candidate += increment;
     }
+    QMutexLocker locker(&cacheMutex);
+    steppedSizes.insert(key, font->pointSizeF());
 }
 
 void FontUtil::stepFontSize(int steps, QWidget* widget)

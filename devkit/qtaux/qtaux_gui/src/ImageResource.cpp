@@ -31,16 +31,20 @@ bool ImageResource::tryLoad(const QString& fileName)
 bool ImageResource::loadVariants(const QString& fileName, Strictness strictness)
 {
     const bool strict = strictness == Strictness::MissingStops;
-    if (!strict && variantFileName(fileName, QString()).isEmpty()) {
-        qWarning().noquote() << QStringLiteral("Wrong image fileName (file extension expected): ") + fileName;
+    if (variantFileName(fileName, QString()).isEmpty()) {
+        if (!strict) {
+            qWarning().noquote() << QStringLiteral("Wrong image fileName (file extension expected): ") + fileName;
+            return false;
+        }
+        qCritical().noquote() << "Wrong image fileName (file extension expected): " + fileName;
+        OC_ASSERT(!"Wrong image fileName (file extension expected)");
         return false;
     }
-    for (const auto& variant : image_resource_cpp::variants) {
-        const QImage image = loadImage(fileName, QLatin1String(variant.suffix));
-        if (!image.isNull())
-            m_images.insert(variant.scalePercent, image);
-    }
-    if (!m_images.isEmpty())
+    *this = ImageResource();
+    m_fileName = fileName;
+    for (int i = 0; i < kVariantCount && !m_hasVariant; ++i)
+        m_hasVariant = variantExists(i);
+    if (m_hasVariant)
         return true;
     const QString message = QStringLiteral("No images found by fileName: ") + fileName;
     if (strict) {
@@ -68,16 +72,44 @@ QImage ImageResource::loadImage(const QString& fileName, const QString& suffix)
         OC_ASSERT(!"Wrong image fileName (file extension expected)");
         return QImage();
     }
-    const QResource resource(name);
+    return decodeVariant(name);
+}
+
+QImage ImageResource::decodeVariant(const QString& variantName)
+{
+    const QResource resource(variantName);
     if (!resource.isValid() || resource.size() <= 0)
         return QImage();
     // Read from the resource itself, never from a file of the same path.
     const QImage image = ImageUtil::loadImageFromData(resource.uncompressedData());
     if (image.isNull()) {
-        qCritical().noquote() << "Cannot load QImage from actually existing resource: " + name;
+        qCritical().noquote() << "Cannot load QImage from actually existing resource: " + variantName;
         OC_ASSERT(!"Cannot load QImage from actually existing resource");
     }
     return image;
+}
+
+QString ImageResource::variantName(int variantIndex) const
+{
+    return variantFileName(m_fileName, QLatin1String(image_resource_cpp::variants[variantIndex].suffix));
+}
+
+bool ImageResource::variantExists(int variantIndex) const
+{
+    VariantState& state = m_variantStates[variantIndex];
+    if (state == VariantState::Unknown) {
+        const QResource resource(variantName(variantIndex));
+        state = resource.isValid() && resource.size() > 0 ? VariantState::Present : VariantState::Missing;
+    }
+    return state == VariantState::Present;
+}
+
+const QImage& ImageResource::decodedVariant(int variantIndex) const
+{
+    auto it = m_decodedVariants.find(variantIndex);
+    if (it == m_decodedVariants.end())
+        it = m_decodedVariants.insert(variantIndex, decodeVariant(variantName(variantIndex)));
+    return it.value();
 }
 
 int ImageResource::requiredScalePercent(const DpiInfo& dpi)
@@ -91,18 +123,20 @@ bool ImageResource::choseBestFittingImage(const DpiInfo& dpi, QImage* image, int
                                           int* requiredScalePercentOut) const
 {
     const int required = requiredScalePercent(dpi);
-    const QImage* choice = nullptr;
+    int chosen = -1;
     int current = 100;
-    for (auto it = m_images.cbegin(); it != m_images.cend(); ++it) {
-        const int scale = it.key();
-        if (choice && required < scale && required % current < scale % required)
+    for (int i = 0; m_hasVariant && i < kVariantCount; ++i) {
+        const int scale = image_resource_cpp::variants[i].scalePercent;
+        if (!variantExists(i))
+            continue;
+        if (chosen >= 0 && required < scale && required % current < scale % required)
             break;
-        choice = &it.value();
+        chosen = i;
         current = scale;
         if (scale >= required)
             break;
     }
-    if (!choice) {
+    if (chosen < 0) {
         qCritical() << "Image not found";
         OC_ASSERT(!"Image not found");
         return false;
@@ -112,7 +146,9 @@ bool ImageResource::choseBestFittingImage(const DpiInfo& dpi, QImage* image, int
         OC_ASSERT(!"Wrong actualScalePercent");
         return false;
     }
-    *image = *choice;
+    *image = decodedVariant(chosen);
+    if (image->isNull())
+        return false;
     image->setDevicePixelRatio(dpi.devicePixelRatio());
     *actualScalePercent = current;
     *requiredScalePercentOut = required;

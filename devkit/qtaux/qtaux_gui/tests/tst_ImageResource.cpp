@@ -15,6 +15,7 @@ private slots:
     void imageForDpi_data();
     void imageForDpi();
     void onlyALargerVariant();
+    void onlyPickedVariantsAreDecoded();
     void cachePerDpi();
     void tiles();
     void checkedLoadOfAnOutsideName_data();
@@ -112,6 +113,19 @@ void TestImageResource::onlyALargerVariant()
     const QImage image = resource.image(DpiInfo());
     QCOMPARE(image.size(), QSize(10, 8));
     QCOMPARE(image.devicePixelRatio(), 1.0);
+}
+
+void TestImageResource::onlyPickedVariantsAreDecoded()
+{
+    ImageResource resource;
+    QVERIFY(resource.load(pairName));
+    QCOMPARE(resource.decodedVariantCount(), 0);
+    QCOMPARE(resource.image(DpiInfo()).size(), QSize(10, 8));
+    QCOMPARE(resource.decodedVariantCount(), 1);
+    QCOMPARE(resource.image(DpiInfo(96, 96, 2.0)).size(), QSize(20, 16));
+    QCOMPARE(resource.decodedVariantCount(), 2);
+    QCOMPARE(resource.image(DpiInfo(120, 120, 1.0)).size(), QSize(13, 10));
+    QCOMPARE(resource.decodedVariantCount(), 2);
 }
 
 void TestImageResource::cachePerDpi()

@@ -1,7 +1,11 @@
 #include "ca_certificates/CaCertificateLoader.h"
+#include "network/LoggedNetworkAccessManager.h"
+#include "stand_in/StandInHttpServer.h"
 #include "tls/TestCertificates.h"
 
+#include "MessageCapture.h"
 #include "OcTest.h"
+#include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTest>
 
@@ -14,6 +18,32 @@ private slots:
         QVERIFY2(m_certificates.isValid(), qPrintable(m_certificates.errorText()));
         // Read once, on first use of the endpoints.
         qputenv("OC_EXTRA_CA_BUNDLE", m_certificates.caBundlePath().toLocal8Bit());
+    }
+
+    // Runs before anything else loads: nothing is loaded at start, the first
+    // request loads the certificates (the extra bundle's CA among them) before
+    // its reply takes the default configuration, and only once.
+    void firstRequestLoadsTheCertificatesOnce()
+    {
+        QVERIFY(!QSslConfiguration::defaultConfiguration().caCertificates().contains(m_certificates.caCertificate()));
+        StandInHttpServer server;
+        server.setTlsConfiguration(m_certificates.serverConfiguration());
+        QVERIFY(server.listenOnLoopback());
+        server.enqueueResponse(StandInResponse::reply(200, "ok"));
+
+        LoggedNetworkAccessManager manager;
+        QNetworkRequest request{QUrl(server.baseUrl() + "/")};
+        LoggedNetworkAccessManager::setNetworkRequestId(request);
+        QNetworkReply *reply = manager.get(request);
+        if (!reply->isFinished())
+            QVERIFY(QSignalSpy(reply, &QNetworkReply::finished).wait());
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(reply->readAll(), QByteArray("ok"));
+        QVERIFY(QSslConfiguration::defaultConfiguration().caCertificates().contains(m_certificates.caCertificate()));
+
+        MessageCapture capture;
+        CaCertificateLoader::ensureLoaded();
+        QVERIFY2(capture.messages().isEmpty(), qPrintable(capture.lines().join(QLatin1Char('\n'))));
     }
 
     void resourcesHoldTheRootStore()

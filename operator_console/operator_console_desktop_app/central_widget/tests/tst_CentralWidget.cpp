@@ -13,6 +13,8 @@
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 #include "info_pane/InfoPane.h"
+#include "info_pane/impl/InfoPaneImpl.h"
+#include "info_pane/impl/InfoPaneTabBar.h"
 
 #include <QTest>
 
@@ -89,6 +91,11 @@ private slots:
         QVERIFY(m_widget->infoPane()->isVisible());
         QVERIFY(!m_widget->topSplitter()->isVisible());
         QCOMPARE(m_widget->infoPane()->currentIndex(), page);
+        // Only the shown page was built; the Events page always is.
+        auto* pane = static_cast<info_pane_impl::InfoPaneImpl*>(m_widget->infoPane());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(pane->page(i) != nullptr, i == page);
+        QVERIFY(pane->page(page)->isVisible());
 
         context()->setCurrentView(CurrentViewIndex::Chats);
         QVERIFY(showsChats());

@@ -44,6 +44,8 @@ private:
     {
         auto* pane = static_cast<InfoPaneImpl*>(InfoPane::create(m_context.get(), m_window.get()));
         pane->resize(800, 500);
+        // Shown to its (hidden) window: the shown page gets built.
+        pane->show();
         return pane;
     }
 
@@ -53,7 +55,7 @@ private:
     {
         QList<bool> visible;
         for (int i = 0; i < InfoPaneImpl::kPageCount; ++i)
-            visible.append(pane->page(i)->isVisibleTo(pane));
+            visible.append(pane->page(i) != nullptr && pane->page(i)->isVisibleTo(pane));
         return visible;
     }
 
@@ -114,6 +116,32 @@ private slots:
         QCOMPARE(second->currentIndex(), 1);
     }
 
+    void pagesAreBuiltWhenFirstShown()
+    {
+        // As the main window does: the pane is hidden right after it is made.
+        UiPrefs(defaultProfile()->profileName(), "InfoPane").saveInt("CurrentIndex", 1);
+        auto* pane = static_cast<InfoPaneImpl*>(InfoPane::create(m_context.get(), m_window.get()));
+        pane->resize(800, 500);
+        pane->hide();
+        QVERIFY(pane->page(3) != nullptr); // the Events page records from the start
+        pane->setCurrentIndex(2);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(pane->page(i) == nullptr, qPrintable(QString::number(i)));
+        QVERIFY(adjuster()->watchedWidgets().isEmpty());
+
+        pane->show();
+        QVERIFY(pane->page(0) == nullptr && pane->page(1) == nullptr);
+        QVERIFY(pane->page(2) != nullptr);
+        QCOMPARE(visiblePages(pane), QList<bool>({false, false, true, false}));
+        QCOMPARE(pane->page(2)->geometry(), QRect(0, 0, 800, 500));
+        QCOMPARE(adjuster()->watchedWidgets().size(), 1);
+
+        // Asking for the visitor list (to open a visitor's details) builds it hidden.
+        QVERIFY(pane->visitorListView() != nullptr);
+        QCOMPARE(visiblePages(pane), QList<bool>({false, false, true, false}));
+        QCOMPARE(adjuster()->watchedWidgets().size(), 2);
+    }
+
     void aBadStoredIndexShowsTheFirstPage()
     {
         UiPrefs(defaultProfile()->profileName(), "InfoPane").saveInt("CurrentIndex", 9);
@@ -160,11 +188,13 @@ private slots:
     void visitorMonitoringFollowsTheWatchedPages()
     {
         VisitorPool* pool = m_context->model()->visitorPool();
+        UiPrefs(defaultProfile()->profileName(), "InfoPane").saveInt("CurrentIndex", 0);
         InfoPaneImpl* pane = createPane();
         InfoPaneImpl* second = createPane();
         pane->setCurrentIndex(0);
         second->setCurrentIndex(0);
-        QCOMPARE(adjuster()->watchedWidgets().size(), 4);
+        // The Visitors and Location pages are watched once they are built.
+        QCOMPARE(adjuster()->watchedWidgets().size(), 0);
         QCOMPARE(m_context->model()->findChildren<VisitorMonitoringAdjuster*>().size(), 1);
         QCOMPARE(adjuster()->timer()->interval(), 1000);
         QVERIFY(adjuster()->timer()->isActive());
@@ -191,7 +221,8 @@ private slots:
         MessageCapture capture;
         adjuster()->watch(second->visitorListView());
         QVERIFY(capture.contains(QtCriticalMsg, "This QWidget already added"));
-        QCOMPARE(adjuster()->watchedWidgets().size(), 4);
+        // The first pane's Visitors page, the second's Location and Visitors pages.
+        QCOMPARE(adjuster()->watchedWidgets().size(), 3);
         delete second;
         delete pane;
         QCOMPARE(adjuster()->watchedWidgets().size(), 0);

@@ -11,6 +11,7 @@
 #include "ErrorReportTextBuilder.h"
 #include "MPalette.h"
 #include "SystemInformationText.h"
+#include "ca_certificates/CaCertificateLoader.h"
 #include "common/MPaletteWatcher.h"
 #include "mbutton/MButton.h"
 #include "mcheck_box/MCheckBox.h"
@@ -145,6 +146,7 @@ void ErrorReportDialogImpl::onSubmitButtonClicked()
         }
     }
 
+    CaCertificateLoader::ensureLoaded();
     auto* manager = new QNetworkAccessManager;
     QNetworkRequest request(m_uploadUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));

@@ -9,7 +9,7 @@ ReferrerSource::ReferrerSource(const QString& id, const QString& name, const QSt
                                const QString& keyText, int category, const DpiInfo& iconDpi)
     : m_id(id)
     , m_name(name)
-    , m_hostRegExp(hostPattern, Qt::CaseSensitive, QRegExp::RegExp)
+    , m_hostPattern(hostPattern)
     , m_queryKeys(keyText.split(QLatin1Char('|')))
     , m_iconPath(iconPathOf(id, category))
     , m_category(category)
@@ -23,7 +23,9 @@ ReferrerSource::ReferrerSource(const QString& id, const QString& name, const QSt
 
 bool ReferrerSource::matches(const QString& matchText) const
 {
-    return m_hostRegExp.isValid() && m_hostRegExp.indexIn(matchText) >= 0;
+    if (!m_hostRegExp)
+        m_hostRegExp.emplace(m_hostPattern, Qt::CaseSensitive, QRegExp::RegExp);
+    return m_hostRegExp->isValid() && m_hostRegExp->indexIn(matchText) >= 0;
 }
 
 QString ReferrerSource::iconPathOf(const QString& id, int category)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace referrer_http_header_parser_impl {
 
 // One known referring site: its id (names the icon file; may be empty), its
@@ -23,14 +25,15 @@ public:
 
     const QString& id() const { return m_id; }
     const QString& name() const { return m_name; }
-    QString hostPattern() const { return m_hostRegExp.pattern(); }
+    const QString& hostPattern() const { return m_hostPattern; }
     const QStringList& queryKeys() const { return m_queryKeys; }
     const QString& iconPath() const { return m_iconPath; }
     const QImage& icon() const { return m_icon; }
     int category() const { return m_category; }
 
     // The host pattern found anywhere in the text; an invalid pattern never
-    // matches. The pattern keeps its last match: one thread at a time.
+    // matches. The pattern is compiled on the first call and keeps its last
+    // match: one thread at a time.
     bool matches(const QString& matchText) const;
 
     // The resource path of the icon of an id in a category's folder; empty
@@ -40,7 +43,10 @@ public:
 private:
     QString m_id;
     QString m_name;
-    QRegExp m_hostRegExp;
+    QString m_hostPattern;
+    // Most rows are never tried (the list's index skips them), and a
+    // compiled pattern takes several kilobytes.
+    mutable std::optional<QRegExp> m_hostRegExp;
     QStringList m_queryKeys;
     QString m_iconPath;
     QImage m_icon;

@@ -10,6 +10,8 @@
 #include <openssl/crypto.h>
 #include <openssl/provider.h>
 
+#include <mutex>
+
 namespace ca_certificate_loader_cpp {
 
 // The TLS library's "default" provider, loaded once and kept for the life of
@@ -18,6 +20,12 @@ OSSL_PROVIDER *g_defaultProvider = nullptr;
 bool g_defaultProviderTried = false;
 
 } // namespace ca_certificate_loader_cpp
+
+void CaCertificateLoader::ensureLoaded()
+{
+    static std::once_flag loaded;
+    std::call_once(loaded, &CaCertificateLoader::loadExtraCaCertificates);
+}
 
 void CaCertificateLoader::loadExtraCaCertificates()
 {

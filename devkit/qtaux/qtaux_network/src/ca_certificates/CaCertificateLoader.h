@@ -9,7 +9,12 @@
 class CaCertificateLoader
 {
 public:
-    // Called once at start-up, before any request is made.
+    // Loads the certificates on its first call, from whichever thread makes
+    // it; other callers wait for that load, later calls return at once. Every
+    // access point calls it before its first request, so a session without
+    // any request never pays for the parsing.
+    static void ensureLoaded();
+    // The load itself, each time it is called.
     static void loadExtraCaCertificates();
 
     static QList<QSslCertificate> createCaCertificatesFromAppResources();

@@ -1,5 +1,7 @@
 #include "network/LoggedNetworkAccessManager.h"
 
+#include "ca_certificates/CaCertificateLoader.h"
+
 #include <QAuthenticator>
 #include <QDateTime>
 #include <QMetaEnum>
@@ -259,6 +261,8 @@ QNetworkReply *LoggedNetworkAccessManager::createRequest(Operation op, const QNe
 {
     if (!hasNetworkRequestId(request))
         qWarning() << "No networkRequestId in" << toString(request);
+    // Before the reply copies the default TLS configuration.
+    CaCertificateLoader::ensureLoaded();
     QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
     connect(reply, &QObject::destroyed, this, &LoggedNetworkAccessManager::networkReplyDestroyed);
     emit networkReplyCreated();

@@ -17,7 +17,6 @@
 #include "network_problem_alarm/NetworkProblemAlarmer.h"
 
 #include "MStyle.h"
-#include "ca_certificates/CaCertificateLoader.h"
 #include "config/Config.h"
 #include "misc/DistributionChannel.h"
 #include "palette_settings/PaletteConfig.h"
@@ -88,7 +87,8 @@ Application::~Application()
 void Application::startFirstInstance()
 {
     setStyle(MStyle::create(style()));
-    CaCertificateLoader::loadExtraCaCertificates();
+    // The CA certificates are loaded by the first request, not here: a start
+    // that shows only the login window makes none.
     if (!QNetworkInformation::loadDefaultBackend())
         qWarning() << "Failure in QNetworkInformation::loadDefaultBackend()...";
 

@@ -1,5 +1,6 @@
 #include "network_webapi/WebApiBase.h"
 
+#include "ca_certificates/CaCertificateLoader.h"
 #include "network/UrlPathSegment.h"
 #include "network_webapi/WebApiResponseJob.h"
 #include "service_endpoints/ServiceEndpoints.h"
@@ -64,6 +65,7 @@ WebApiResponseJob *WebApiBase::post(const QString &path, const FormItems &items)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     if (!m_networkAccessManager)
         m_networkAccessManager = new QNetworkAccessManager(this);
+    CaCertificateLoader::ensureLoaded();
     QNetworkReply *reply = m_networkAccessManager->post(request, form.query(QUrl::FullyEncoded).toUtf8());
     return new WebApiResponseJob(reply, m_timeoutMillis, this);
 }

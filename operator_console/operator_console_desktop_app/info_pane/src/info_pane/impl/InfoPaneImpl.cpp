@@ -15,6 +15,7 @@
 #include "visitor_list_view/VisitorListView.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QPainter>
 
 using namespace info_pane_impl;
@@ -49,17 +50,13 @@ InfoPaneImpl::InfoPaneImpl(ViewContext* viewContext, QWidget* parent)
     , m_viewContext(viewContext)
 {
     setAutoFillBackground(true);
-    m_operatorListView = OperatorListView::create(viewContext, this);
-    m_visitorListView = VisitorListView::create(viewContext, this);
-    auto* viewModel = new GeoLocationMapViewModelImpl(viewContext, this);
-    m_geoLocationMapView = GeoLocationMapView::create(viewContext->profile(), viewModel, this);
-    VisitorMonitoringAdjuster* adjuster = VisitorMonitoringAdjuster::getOrCreateInstance(viewContext->model());
-    adjuster->watch(m_visitorListView);
-    adjuster->watch(m_geoLocationMapView);
     m_eventListView = EventListView::create(viewContext->profile(), viewContext->model(), this);
     connect(viewContext, &ViewContext::showVisitorInVisitorListRequested, this,
             &InfoPaneImpl::showVisitorInVisitorList);
 
+    // The stored page is built when the pane is first shown, not here: the
+    // main window hides its pane right after making it.
+    m_buildsShownPage = false;
     const int index = infoPanePrefs(viewContext).loadInt(kCurrentIndexName, 0);
     setCurrentIndex(index);
     if (m_currentIndex == -1) {
@@ -67,6 +64,7 @@ InfoPaneImpl::InfoPaneImpl(ViewContext* viewContext, QWidget* parent)
         // is shown rather than all four on top of each other.
         setCurrentIndex(0);
     }
+    m_buildsShownPage = true;
 }
 
 InfoPaneImpl::~InfoPaneImpl()
@@ -89,6 +87,55 @@ QWidget* InfoPaneImpl::page(int index) const
     }
 }
 
+VisitorListView* InfoPaneImpl::visitorListView()
+{
+    ensurePage(1);
+    return m_visitorListView;
+}
+
+GeoLocationMapView* InfoPaneImpl::geoLocationMapView()
+{
+    ensurePage(2);
+    return m_geoLocationMapView;
+}
+
+QWidget* InfoPaneImpl::ensurePage(int index)
+{
+    if (QWidget* existing = page(index))
+        return existing;
+    QWidget* built = nullptr;
+    switch (index) {
+    case 0:
+        built = m_operatorListView = OperatorListView::create(m_viewContext, this);
+        break;
+    case 1:
+        built = m_visitorListView = VisitorListView::create(m_viewContext, this);
+        VisitorMonitoringAdjuster::getOrCreateInstance(m_viewContext->model())->watch(m_visitorListView);
+        break;
+    case 2: {
+        auto* viewModel = new GeoLocationMapViewModelImpl(m_viewContext, this);
+        built = m_geoLocationMapView = GeoLocationMapView::create(m_viewContext->profile(), viewModel, this);
+        VisitorMonitoringAdjuster::getOrCreateInstance(m_viewContext->model())->watch(m_geoLocationMapView);
+        break;
+    }
+    default: return nullptr;
+    }
+    built->setGeometry(pageGeometry());
+    built->setVisible(index == m_currentIndex);
+    return built;
+}
+
+void InfoPaneImpl::showCurrentPage()
+{
+    // Only a pane that is shown, or would be with its window, builds its page.
+    if (m_buildsShownPage && isVisibleTo(window()))
+        ensurePage(m_currentIndex);
+    for (int i = 0; i < kPageCount; ++i) {
+        if (QWidget* existing = page(i))
+            existing->setVisible(i == m_currentIndex);
+    }
+}
+
 void InfoPaneImpl::setCurrentIndex(int index)
 {
     if (index == m_currentIndex)
@@ -100,8 +147,7 @@ void InfoPaneImpl::setCurrentIndex(int index)
     m_currentIndex = index;
     if (m_tabBar)
         m_tabBar->setCurrentIndex(index);
-    for (int i = 0; i < kPageCount; ++i)
-        page(i)->setVisible(i == index);
+    showCurrentPage();
     infoPanePrefs(m_viewContext).saveInt(kCurrentIndexName, index);
     emit currentChanged();
 }
@@ -121,26 +167,39 @@ void InfoPaneImpl::setTabBarVisible(bool visible)
 
 void InfoPaneImpl::showVisitorDetails(qint64 visitorId)
 {
-    m_visitorListView->showVisitorDetails(visitorId);
+    visitorListView()->showVisitorDetails(visitorId);
 }
 
 void InfoPaneImpl::showVisitorInVisitorList(qint64 visitorId)
 {
     setCurrentIndex(1);
-    m_visitorListView->setCurrentVisitor(visitorId);
+    visitorListView()->setCurrentVisitor(visitorId);
     m_visitorListView->scrollToCurrentVisitor();
+}
+
+bool InfoPaneImpl::event(QEvent* event)
+{
+    // Shown on its own (its window may still be hidden) or with its window.
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::Show)
+        ensurePage(m_currentIndex);
+    return InfoPane::event(event);
+}
+
+QRect InfoPaneImpl::pageGeometry() const
+{
+    const int top = m_tabBar ? m_tabBar->sizeHint().height() : 0;
+    return QRect(0, top, width(), height() - top);
 }
 
 void InfoPaneImpl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    int top = 0;
-    if (m_tabBar) {
-        top = m_tabBar->sizeHint().height();
-        m_tabBar->setGeometry(0, 0, width(), top);
+    if (m_tabBar)
+        m_tabBar->setGeometry(0, 0, width(), m_tabBar->sizeHint().height());
+    for (int i = 0; i < kPageCount; ++i) {
+        if (QWidget* existing = page(i))
+            existing->setGeometry(pageGeometry());
     }
-    for (int i = 0; i < kPageCount; ++i)
-        page(i)->setGeometry(0, top, width(), height() - top);
 }
 
 void InfoPaneImpl::paintEvent(QPaintEvent* event)
