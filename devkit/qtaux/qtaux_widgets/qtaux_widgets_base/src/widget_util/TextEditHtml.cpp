@@ -131,7 +131,8 @@ void replace(QTextEdit* textEdit, const QString& html)
     if (!textEdit->isVisible()) {
         if (!textEdit->findChild<QObject*>(layoutOnShowName(), Qt::FindDirectChildrenOnly))
             new LayoutOnShow(textEdit);
-        document->setPageSize(QSizeF(0, 0));
+        if (!document->pageSize().isNull())
+            document->setPageSize(QSizeF(0, 0));
     }
     DocumentMarkup* markup = DocumentMarkup::of(document);
     if (markup->patch(document, html)) {
