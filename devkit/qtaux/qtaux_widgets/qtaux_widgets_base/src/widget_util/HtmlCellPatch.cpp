@@ -153,17 +153,20 @@ void collectCells(QTextFrame* frame, QList<QTextTableCell>* cells)
             collectCells(child, cells);
         return;
     }
-    const QList<QTextFrame*> children = table->childFrames();
+    // Images in the text are frames too.
+    QList<QTextFrame*> tables;
+    for (QTextFrame* child : table->childFrames()) {
+        if (qobject_cast<QTextTable*>(child))
+            tables.append(child);
+    }
     for (int row = 0; row < table->rows(); ++row) {
         for (int column = 0; column < table->columns(); ++column) {
             const QTextTableCell cell = table->cellAt(row, column);
             if (cell.row() != row || cell.column() != column)
                 continue;
             bool holdsTable = false;
-            for (QTextFrame* child : children) {
-                // Images in the text are frames too.
-                if (qobject_cast<QTextTable*>(child) && child->firstPosition() >= cell.firstPosition()
-                    && child->lastPosition() <= cell.lastPosition()) {
+            for (QTextFrame* child : tables) {
+                if (child->firstPosition() >= cell.firstPosition() && child->lastPosition() <= cell.lastPosition()) {
                     holdsTable = true;
                     collectCells(child, cells);
                 }
@@ -258,10 +261,27 @@ QString changedCellsMarkup(const QString& html, const Markup& markup, const QLis
 
 using namespace html_cell_patch_cpp;
 
+Page::Page() = default;
+
+Page::Page(const QString& html)
+    : m_html(html)
+    , m_markup(std::make_shared<const Markup>(scan(html)))
+{
+}
+
 bool apply(QTextDocument* document, const QString& oldHtml, const QString& newHtml)
 {
-    const Markup before = scan(oldHtml);
-    const Markup after = scan(newHtml);
+    return apply(document, Page(oldHtml), Page(newHtml));
+}
+
+bool apply(QTextDocument* document, const Page& beforePage, const Page& afterPage)
+{
+    if (!beforePage.m_markup || !afterPage.m_markup)
+        return false;
+    const Markup& before = *beforePage.m_markup;
+    const Markup& after = *afterPage.m_markup;
+    const QString& oldHtml = beforePage.html();
+    const QString& newHtml = afterPage.html();
     if (!before.isValid || !after.isValid || before.cells.size() != after.cells.size()
         || before.skeleton != after.skeleton)
         return false;

@@ -63,25 +63,25 @@ public:
         return new DocumentMarkup(document);
     }
 
-    void remember(const QString& html)
+    void remember(const HtmlCellPatch::Page& page)
     {
-        m_html = html;
+        m_page = page;
         m_isKnown = true;
     }
 
     // Changes only the cells that differ, when the markup allows it.
-    bool patch(QTextDocument* document, const QString& html)
+    bool patch(QTextDocument* document, const HtmlCellPatch::Page& page)
     {
         if (!m_isKnown)
             return false;
         const bool undoRedo = document->isUndoRedoEnabled();
         document->setUndoRedoEnabled(false);
         m_isPatching = true;
-        const bool patched = HtmlCellPatch::apply(document, m_html, html);
+        const bool patched = HtmlCellPatch::apply(document, m_page, page);
         m_isPatching = false;
         document->setUndoRedoEnabled(undoRedo);
         if (patched)
-            remember(html);
+            remember(page);
         return patched;
     }
 
@@ -96,7 +96,7 @@ private:
         });
     }
 
-    QString m_html;
+    HtmlCellPatch::Page m_page;
     bool m_isKnown = false;
     bool m_isPatching = false;
 };
@@ -135,12 +135,13 @@ void replace(QTextEdit* textEdit, const QString& html)
             document->setPageSize(QSizeF(0, 0));
     }
     DocumentMarkup* markup = DocumentMarkup::of(document);
-    if (markup->patch(document, html)) {
+    const HtmlCellPatch::Page page(html);
+    if (markup->patch(document, page)) {
         resetView(textEdit);
         return;
     }
     setHtml(textEdit, html);
-    markup->remember(html);
+    markup->remember(page);
 }
 
 } // namespace TextEditHtml
