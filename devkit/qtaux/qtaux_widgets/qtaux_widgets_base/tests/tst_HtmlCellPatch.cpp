@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QImage>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -65,6 +67,9 @@ QString room(const QString& name, const QString& presence)
     QString html = QStringLiteral("<html><body><table cellpadding=\"2\" >");
     html += QStringLiteral("<tr><td colspan=\"2\"><font size=\"+1\" color=\"#ff202020\"><b>Operator - ") + name
             + QStringLiteral("</b></font></td></tr>");
+    for (const QString& caption : {QStringLiteral("Full&nbsp;name"), QStringLiteral("Room")})
+        html += QStringLiteral("<tr><td valign=\"left\" align=\"left\"><font color=\"#ff606060\"><b>") + caption
+                + QStringLiteral(":</b></font></td><td valign=\"left\">Full op</td></tr>");
     html += QStringLiteral("<tr><td valign=\"left\" align=\"left\"><font color=\"#ff606060\"><b>Presence:</b>"
                            "</font></td><td valign=\"left\">")
             + presence + QStringLiteral("</td></tr>");
@@ -167,7 +172,7 @@ private slots:
             << page(base) << with([](Values& v) { v.order = QStringLiteral("A<br><font color=\"#00ff00\">B</font>"); });
         QTest::newRow("long text")
             << page(base) << with([](Values& v) { v.agent = QStringLiteral("word ").repeated(200); });
-        QTest::newRow("every cell")
+        QTest::newRow("every value")
             << page(base) << with([](Values& v) {
                    v.city = QStringLiteral("Paris");
                    v.ip = QStringLiteral("192.0.2.1");
@@ -251,6 +256,39 @@ private slots:
         QCOMPARE(dump(edit.document()), dump(fresh.document()));
         QCOMPARE(edit.verticalScrollBar()->maximum(), fresh.verticalScrollBar()->maximum());
         QCOMPARE(rendered(&edit), rendered(&fresh));
+    }
+
+    // A hidden edit is patched too and laid out when shown.
+    void aHiddenEditPatchedLooksAsIfImportedWhenShown()
+    {
+        Values values;
+        QStackedWidget pages;
+        auto* other = new QWidget(&pages);
+        auto* edit = new QTextEdit(&pages);
+        pages.addWidget(other);
+        pages.addWidget(edit);
+        pages.resize(320, 200);
+        pages.setCurrentWidget(edit);
+        pages.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pages));
+        TextEditHtml::replace(edit, page(values));
+
+        pages.setCurrentWidget(other);
+        QSignalSpy changes(edit->document(), &QTextDocument::contentsChange);
+        values.city = QStringLiteral("Paris");
+        values.page = QStringLiteral("<a href=\"https://shop.example/b\">https://shop.example/b</a>");
+        TextEditHtml::replace(edit, page(values));
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(changes.at(0).at(0).toInt() > 0);
+        pages.setCurrentWidget(edit);
+
+        QTextEdit fresh;
+        fresh.resize(edit->size());
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        fresh.setHtml(page(values));
+        QCOMPARE(dump(edit->document()), dump(fresh.document()));
+        QCOMPARE(rendered(edit), rendered(&fresh));
     }
 
     // Text set by other means than replace is never patched as if it still

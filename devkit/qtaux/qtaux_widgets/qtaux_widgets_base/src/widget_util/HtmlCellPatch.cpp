@@ -295,6 +295,9 @@ bool apply(QTextDocument* document, const Page& beforePage, const Page& afterPag
         return false;
     if (changed.isEmpty())
         return true;
+    // Most cells new (another palette, another page): one import is cheaper.
+    if (changed.size() * 2 > cells.size())
+        return false;
 
     QTextDocument imported;
     imported.setHtml(changedCellsMarkup(newHtml, after, changed));

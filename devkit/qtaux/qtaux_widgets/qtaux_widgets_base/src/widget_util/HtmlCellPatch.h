@@ -36,8 +36,8 @@ private:
 // shaping. The new contents are imported in the same chain of tables, rows
 // and cells (and the same style sheet) as in after, so they carry the same
 // formats. Returns false, with the document untouched, when anything else
-// differs or a changed cell holds no text or more than one paragraph; the
-// caller then imports after's HTML as a whole.
+// differs, a changed cell holds no text or more than one paragraph, or most
+// cells changed; the caller then imports after's HTML as a whole.
 bool apply(QTextDocument* document, const Page& before, const Page& after);
 bool apply(QTextDocument* document, const QString& oldHtml, const QString& newHtml);
 
