@@ -2,12 +2,12 @@
 #include "widget_util/TextEditHtml.h"
 
 #include "OcTest.h"
+#include "WidgetTestUtil.h"
 #include <QBuffer>
 #include <QDebug>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStackedWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -135,6 +135,7 @@ QImage rendered(QTextEdit* edit)
 } // namespace tst_html_cell_patch_cpp
 
 using namespace tst_html_cell_patch_cpp;
+using namespace widget_test_util;
 
 class TestHtmlCellPatch : public QObject
 {
@@ -262,25 +263,19 @@ private slots:
     void aHiddenEditPatchedLooksAsIfImportedWhenShown()
     {
         Values values;
-        QStackedWidget pages;
-        auto* other = new QWidget(&pages);
-        auto* edit = new QTextEdit(&pages);
-        pages.addWidget(other);
-        pages.addWidget(edit);
-        pages.resize(320, 200);
-        pages.setCurrentWidget(edit);
-        pages.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pages));
+        StackedTextEdit stack(QSize(320, 200));
+        QVERIFY(stack.waitForExposed());
+        QTextEdit* edit = stack.edit();
         TextEditHtml::replace(edit, page(values));
 
-        pages.setCurrentWidget(other);
+        stack.hideEdit();
         QSignalSpy changes(edit->document(), &QTextDocument::contentsChange);
         values.city = QStringLiteral("Paris");
         values.page = QStringLiteral("<a href=\"https://shop.example/b\">https://shop.example/b</a>");
         TextEditHtml::replace(edit, page(values));
         QCOMPARE(changes.count(), 1);
         QVERIFY(changes.at(0).at(0).toInt() > 0);
-        pages.setCurrentWidget(edit);
+        stack.showEdit();
 
         QTextEdit fresh;
         fresh.resize(edit->size());

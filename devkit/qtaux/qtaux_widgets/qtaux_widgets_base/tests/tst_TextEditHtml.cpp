@@ -1,11 +1,11 @@
 #include "widget_util/TextEditHtml.h"
 
 #include "OcTest.h"
+#include "WidgetTestUtil.h"
 #include <QEvent>
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -37,6 +37,7 @@ protected:
 } // namespace tst_text_edit_html_cpp
 
 using namespace tst_text_edit_html_cpp;
+using namespace widget_test_util;
 
 class TestTextEditHtml : public QObject
 {
@@ -94,24 +95,18 @@ private slots:
     {
         QFETCH(int, before);
         QFETCH(int, after);
-        QStackedWidget pages;
-        auto* other = new QWidget(&pages);
-        auto* edit = new QTextEdit(&pages);
-        pages.addWidget(other);
-        pages.addWidget(edit);
-        pages.resize(240, 160);
-        pages.setCurrentWidget(edit);
-        pages.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pages));
+        StackedTextEdit stack(QSize(240, 160));
+        QVERIFY(stack.waitForExposed());
+        QTextEdit* edit = stack.edit();
         TextEditHtml::replace(edit, rows(before, QStringLiteral("before")));
 
-        pages.setCurrentWidget(other);
+        stack.hideEdit();
         QSignalSpy layouts(edit->document()->documentLayout(), &QAbstractTextDocumentLayout::update);
         TextEditHtml::replace(edit, rows(after, QStringLiteral("after")));
         QVERIFY(edit->toPlainText().contains(QStringLiteral("after %1").arg(after - 1)));
         QCOMPARE(layouts.count(), 0);
 
-        pages.setCurrentWidget(edit);
+        stack.showEdit();
         QVERIFY(layouts.count() > 0);
         QTextEdit shownAllAlong;
         shownAllAlong.resize(edit->size());
