@@ -5,7 +5,11 @@
 // 2. one visitor's general information page rebuilt in a shown pane (goal:
 //    under 1 ms);
 // 3. a room with ten operators rebuilt in a shown room details view (goal:
-//    under 2 ms);
+//    under 2 ms), and in one hidden after it was shown (a details window on
+//    another tab);
+// 2a, 3a. the shown page and room updated in place: the visitor's current
+//    page changed, or the operators' departments (cells change, the tables
+//    stay);
 // 4. an update of a 500-page visitor merged into the navigation table
 //    (goal: under 1 ms).
 // Figures 1 and 4 are the time with the views minus the same work without
@@ -21,6 +25,7 @@
 #include "VisitorViewsFixture.h"
 
 #include "MPalette.h"
+#include "model_core/VisitorToRoomRelations.h"
 #include "model_events/VisitorModelEvents.h"
 #include "room_details_view/RoomDetailsView.h"
 #include "room_details_view/impl/RoomDetailsDialogImpl.h"
@@ -31,6 +36,7 @@
 #include "visitor_details_view/impl/VisitorGeneralInfoPane.h"
 #include "visitor_list_view/impl/VisitorListToolTip.h"
 #include "visitor_navigations_view/VisitorNavigationsView.h"
+#include "widget_util/TextEditHtml.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -40,7 +46,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace visitor_details_benchmark_cpp {
@@ -89,17 +95,17 @@ void fill(Model* model, int visitors)
         addVisitor(model, data);
     }
     setOperators(model, 10, QStringLiteral("Sales<br>Support"));
-    for (const auto& [roomId, visitorId, name] :
-         {std::tuple{kRoomId, kShownVisitorId, QStringLiteral("Anna")},
-          std::tuple{kOtherRoomId, kOtherVisitorId, QStringLiteral("Bert")}}) {
+    for (const auto& [roomId, name] :
+         {std::pair{kRoomId, QStringLiteral("Anna")}, std::pair{kOtherRoomId, QStringLiteral("Bert")}}) {
         Room* room = addRoom(model, roomId, name);
         QList<TalkerData> talkers{
             {900 + roomId, name, {{QStringLiteral("Order"), QStringLiteral("A-%1").arg(roomId)}}}};
         for (int i = 0; i < 10; ++i)
             talkers.append({100 + i, QStringLiteral("op%1").arg(i + 1), {}});
         setTalkers(room, talkers);
-        relate(model, visitorId, roomId);
     }
+    // Both rooms with their visitor (relate() sets one relation only).
+    model->visitorToRoomRelations()->setRelations({{kShownVisitorId, kRoomId}, {kOtherVisitorId, kOtherRoomId}});
 }
 
 // Microseconds per event of a pool update about another visitor, sent
@@ -137,6 +143,9 @@ struct Figures
     double generalInfoMadeMillis = 0;
     double roomMillis = 0;
     double roomMadeMillis = 0;
+    double hiddenRoomMillis = 0;
+    double generalInfoUpdateMillis = 0;
+    double roomUpdateMillis = 0;
     double mergeMillis = 0;
 };
 
@@ -146,7 +155,8 @@ Figures measure(int visitors, int repetitions)
     Model* model = context->model();
     fill(model, visitors);
     Figures figures;
-    std::vector<double> baseline, withViews, generalInfo, generalInfoMade, room, roomMade, mergeBase, merge;
+    std::vector<double> baseline, withViews, generalInfo, generalInfoMade, room, roomMade, hiddenRoom, mergeBase,
+        merge, generalInfoUpdate, roomUpdate;
 
     for (int r = 0; r < repetitions; ++r) {
         baseline.push_back(otherVisitorEventMicros(model, 2000));
@@ -183,6 +193,7 @@ Figures measure(int visitors, int repetitions)
 
     MPalette* palette = MPalette::defaultPalette();
     const Visitor* shown = model->visitorPool()->visitorByVisitorId(kShownVisitorId);
+    auto shownVisitor = [model] { return model->visitorPool()->visitorByVisitorId(kShownVisitorId); };
     const Room* shownRoom = model->roomPool()->roomByRoomId(kRoomId);
     // The pane and the room details view as a details window shows them.
     visitor_details_view_impl::VisitorGeneralInfoPane pane(model, nullptr);
@@ -193,6 +204,28 @@ Figures measure(int visitors, int repetitions)
     shownRoomHost.resize(760, 560);
     shownRoomView->resize(760, 560);
     shownRoomHost.show();
+    QWidget hiddenRoomHost;
+    auto* hiddenRoomView = RoomDetailsView::create(context, 0, &hiddenRoomHost);
+    hiddenRoomHost.resize(760, 560);
+    hiddenRoomView->resize(760, 560);
+    hiddenRoomView->setRoom(kRoomId);
+    hiddenRoomHost.show();
+    QApplication::processEvents();
+    hiddenRoomView->hide();
+
+    // Two states of the shown visitor's page and of the shown room that
+    // differ in some cells only.
+    auto* shownRoomImpl = static_cast<room_details_dialog::RoomDetailsDialogImpl*>(shownRoomView);
+    shownRoomView->setRoom(kRoomId);
+    const QString roomBefore = shownRoomImpl->html();
+    setOperators(model, 10, QStringLiteral("Sales"));
+    const QString roomAfter = shownRoomImpl->html();
+    setOperators(model, 10, QStringLiteral("Sales<br>Support"));
+    const QString pageBefore = VisitorDetailsView::generalInfoHtml(shownVisitor(), palette);
+    model->visitorPool()->updateVisitorNavigations(
+        kShownVisitorId, {WebPage(500, QStringLiteral("https://shop.example/page/500"), 500 * 60000LL, 501 * 60000LL)});
+    const QString pageAfter = VisitorDetailsView::generalInfoHtml(shownVisitor(), palette);
+    shown = shownVisitor();
     QApplication::processEvents();
     QElapsedTimer timer;
     for (int r = 0; r < repetitions; ++r) {
@@ -205,6 +238,21 @@ Figures measure(int visitors, int repetitions)
         for (int i = 0; i < 20; ++i)
             shownRoomView->setRoom(i % 2 ? kRoomId : kOtherRoomId);
         room.push_back(timer.nsecsElapsed() / 1e6 / 20);
+
+        timer.start();
+        for (int i = 0; i < 20; ++i)
+            hiddenRoomView->setRoom(i % 2 ? kOtherRoomId : kRoomId);
+        hiddenRoom.push_back(timer.nsecsElapsed() / 1e6 / 20);
+
+        timer.start();
+        for (int i = 0; i < 20; ++i)
+            TextEditHtml::replace(&pane, i % 2 ? pageBefore : pageAfter);
+        generalInfoUpdate.push_back(timer.nsecsElapsed() / 1e6 / 20);
+
+        timer.start();
+        for (int i = 0; i < 20; ++i)
+            TextEditHtml::replace(shownRoomImpl->textBrowser(), i % 2 ? roomBefore : roomAfter);
+        roomUpdate.push_back(timer.nsecsElapsed() / 1e6 / 20);
 
         // The texts alone, without the text document.
         timer.start();
@@ -224,6 +272,9 @@ Figures measure(int visitors, int repetitions)
     figures.roomMillis = median(room);
     figures.generalInfoMadeMillis = median(generalInfoMade);
     figures.roomMadeMillis = median(roomMade);
+    figures.hiddenRoomMillis = median(hiddenRoom);
+    figures.generalInfoUpdateMillis = median(generalInfoUpdate);
+    figures.roomUpdateMillis = median(roomUpdate);
     figures.mergeMillis = median(merge) - median(mergeBase);
     qDeleteAll(windows);
     delete context;
@@ -267,6 +318,12 @@ int main(int argc, char** argv)
         benchmark_output::print(QStringLiteral("  room with ten operators made: %1 ms, rebuilt in the view: %2 ms (goal < 2)")
                                     .arg(figures.roomMadeMillis, 0, 'f', 3)
                                     .arg(figures.roomMillis, 0, 'f', 3));
+        benchmark_output::print(QStringLiteral("  the same room rebuilt in a hidden view (shown before): %1 ms")
+                                    .arg(figures.hiddenRoomMillis, 0, 'f', 3));
+        benchmark_output::print(QStringLiteral("  updated in place: the page (new current page) %1 ms, "
+                                               "the room (operators' departments) %2 ms")
+                                    .arg(figures.generalInfoUpdateMillis, 0, 'f', 3)
+                                    .arg(figures.roomUpdateMillis, 0, 'f', 3));
         benchmark_output::print(QStringLiteral("  500-page visitor's update merged: %1 ms (goal < 1)")
                                     .arg(figures.mergeMillis, 0, 'f', 3));
     }

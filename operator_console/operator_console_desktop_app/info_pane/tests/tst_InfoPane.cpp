@@ -124,6 +124,8 @@ private slots:
         pane->resize(800, 500);
         pane->hide();
         QVERIFY(pane->page(3) != nullptr); // the Events page records from the start
+        // The monitoring's round runs from the start, before any watched page exists.
+        QCOMPARE(m_context->model()->findChildren<VisitorMonitoringAdjuster*>().size(), 1);
         pane->setCurrentIndex(2);
         for (int i = 0; i < 3; ++i)
             QVERIFY2(pane->page(i) == nullptr, qPrintable(QString::number(i)));

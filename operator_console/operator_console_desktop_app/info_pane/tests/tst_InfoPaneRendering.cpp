@@ -1,6 +1,12 @@
 #include "InfoPaneFixture.h"
 
 #include "info_pane/InfoPane.h"
+#include "info_pane/impl/InfoPaneImpl.h"
+#include "info_pane/impl/InfoPaneTabBar.h"
+
+#include "geo_location_map_view/impl/GeoLocationMapViewImpl.h"
+#include "geo_location_map_view/impl/Scene.h"
+#include "GeoMapRenderer.h"
 
 #include "OcTest.h"
 #include "Screenshots.h"
@@ -10,6 +16,8 @@
 #include "MStyle.h"
 
 #include <QApplication>
+#include <QSet>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -25,6 +33,15 @@ class TestInfoPaneRendering : public QObject
 
 private:
     TemporarySettingsStore m_store;
+
+    // Land, sea and shading give a drawn map many; its placeholder has one.
+    static int coloursOnMiddleRow(const QImage& image)
+    {
+        QSet<QRgb> colours;
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, image.height() / 2));
+        return int(colours.size());
+    }
 
 private slots:
     void initTestCase()
@@ -58,10 +75,19 @@ private slots:
         pane->resize(900, 300);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // Built ahead (hidden), so that its first render can be waited for.
+        auto* map = static_cast<geo_location_map_view_impl::GeoLocationMapViewImpl*>(
+            static_cast<info_pane_impl::InfoPaneImpl*>(pane)->geoLocationMapView());
+        QSignalSpy mapRendered(map->renderer(), &GeoMapRenderer::geoMapImageUpdated);
         const QStringList names = {"team", "visitors", "location", "events"};
         for (int index = 0; index < names.size(); ++index) {
             pane->setCurrentIndex(index);
             QCoreApplication::processEvents();
+            if (names.at(index) == "location") {
+                // The world map is drawn on a thread of its own; the picture waits for it.
+                QVERIFY(mapRendered.size() > 0 || mapRendered.wait(20000));
+                QTRY_VERIFY_WITH_TIMEOUT(coloursOnMiddleRow(map->scene()->viewportImage()) > 3, 20000);
+            }
             const QString name = "info_pane_" + names.at(index) + (dark ? "_dark" : "_light");
             QVERIFY(pane->grab().toImage().save(Screenshots::pngPath(name)));
         }

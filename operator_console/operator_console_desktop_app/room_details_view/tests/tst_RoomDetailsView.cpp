@@ -195,6 +195,37 @@ private slots:
         QCOMPARE(bar->value(), 10);
     }
 
+    // An update that changes some values only changes those cells, and the
+    // view then looks like a new one showing the room.
+    void anUpdateLooksLikeANewView()
+    {
+        Room* room = addRoom(model(), 1, QStringLiteral("Anna"));
+        setTalkers(room, {{901, QStringLiteral("Anna"), {{"Order", "&lt;b&gt;A-1&lt;/b&gt;"}, {"IP Address", "10.0.0.1"}}},
+                          {100, QStringLiteral("op1"), {}}, {101, QStringLiteral("op2"), {}}});
+        setOperators(model(), 2, QStringLiteral("Sales<br>Support"));
+        m_host->resize(420, 300);
+        m_view->resize(420, 300);
+        m_view->setRoom(1);
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        QSignalSpy changes(m_view->textBrowser()->document(), &QTextDocument::contentsChange);
+        setOperators(model(), 2, QStringLiteral("Sales"));
+        // One change, after the start: not a new document.
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(changes.at(0).at(0).toInt() > 0);
+
+        QWidget host;
+        auto* fresh = static_cast<RoomDetailsDialogImpl*>(RoomDetailsView::create(m_context.get(), 0, &host));
+        host.resize(420, 300);
+        fresh->resize(420, 300);
+        fresh->setRoom(1);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(m_view->textBrowser()->toHtml(), fresh->textBrowser()->toHtml());
+        QCOMPARE(m_view->textBrowser()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 fresh->textBrowser()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
     void theMenuOffersCopySelectionOnlyWithASelection()
     {
         addChat(1, 11, "Anna");

@@ -175,6 +175,44 @@ private slots:
         QVERIFY(pane->toPlainText().isEmpty());
     }
 
+    // An update of the shown visitor changes only the cells of the page
+    // that differ; the pane then looks like a new one.
+    void anUpdateLooksLikeANewPane()
+    {
+        QImage icon(16, 16, QImage::Format_ARGB32);
+        icon.fill(Qt::darkGreen);
+        VisitorData data;
+        data.visitorId = 7;
+        data.ipAddress = "203.0.113.7";
+        data.geo = GeoLocationInfo(48.1, 11.6, "DE", "Bavaria", "Munich", "80331", 60, 0, QString(), QString());
+        data.userAgentSummary = Visitor::UserAgentSummary("Firefox (115.0)", icon, "Linux", icon);
+        data.customFields = {{"Order", "&lt;b&gt;A-1&lt;/b&gt;"}};
+        data.pages = {WebPage(0, "https://shop.example/", 1000, 2000)};
+        addVisitor(model(), data);
+        VisitorGeneralInfoPane pane(model(), nullptr);
+        pane.resize(500, 400);
+        pane.setVisitor(7);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QSignalSpy changes(pane.document(), &QTextDocument::contentsChange);
+        data.ipAddress = "198.51.100.9";
+        data.customFields = {{"Order", "A-2 <a href=\"https://shop.example/a\">a</a>"}};
+        data.pages = {WebPage(0, "https://shop.example/", 1000, 2000), WebPage(1, "https://shop.example/b", 2000, 3000)};
+        addVisitor(model(), data);
+        // One change, after the start: not a new document.
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(changes.at(0).at(0).toInt() > 0);
+
+        VisitorGeneralInfoPane fresh(model(), nullptr);
+        fresh.resize(500, 400);
+        fresh.setVisitor(7);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QCOMPARE(pane.toHtml(), fresh.toHtml());
+        QCOMPARE(pane.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 fresh.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
     void theWindowKeepsItsGeometryAndGoesWhenClosed()
     {
         QPointer<VisitorDetailsWindow> window = new VisitorDetailsWindow(m_context.get(), nullptr);

@@ -4,6 +4,9 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 
 // Mouse and hover events sent through the application (so event filters see
@@ -64,5 +67,31 @@ inline void doubleClick(QWidget* widget, const QPoint& position = QPoint(1, 1))
     sendMouse(widget, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, position);
     release(widget, Qt::LeftButton, position);
 }
+
+
+// A text edit in a shown stack of pages, to hide behind the other page (as a
+// view behind another tab) and show again.
+class StackedTextEdit
+{
+public:
+    explicit StackedTextEdit(const QSize& size)
+    {
+        m_pages.addWidget(m_other);
+        m_pages.addWidget(m_edit);
+        m_pages.resize(size);
+        m_pages.setCurrentWidget(m_edit);
+        m_pages.show();
+    }
+
+    bool waitForExposed() { return QTest::qWaitForWindowExposed(&m_pages); }
+    QTextEdit* edit() const { return m_edit; }
+    void hideEdit() { m_pages.setCurrentWidget(m_other); }
+    void showEdit() { m_pages.setCurrentWidget(m_edit); }
+
+private:
+    QStackedWidget m_pages;
+    QWidget* m_other = new QWidget(&m_pages);
+    QTextEdit* m_edit = new QTextEdit(&m_pages);
+};
 
 } // namespace widget_test_util

@@ -1,8 +1,11 @@
 #include "widget_util/TextEditHtml.h"
 
 #include "OcTest.h"
+#include "WidgetTestUtil.h"
 #include <QEvent>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 
@@ -34,6 +37,7 @@ protected:
 } // namespace tst_text_edit_html_cpp
 
 using namespace tst_text_edit_html_cpp;
+using namespace widget_test_util;
 
 class TestTextEditHtml : public QObject
 {
@@ -72,6 +76,47 @@ private slots:
         TextEditHtml::replace(&edit, rows(40, QStringLiteral("row")));
         QCOMPARE(edit.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(!edit.verticalScrollBar()->isVisible());
+    }
+
+    void aHiddenEditIsLaidOutWhenShown_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("fits") << 2 << 3;
+        QTest::newRow("bar comes") << 2 << 40;
+        QTest::newRow("bar goes") << 40 << 2;
+        QTest::newRow("bar stays") << 40 << 30;
+    }
+
+    // A text edit behind another page gets its new text at once but lays it
+    // out only when shown again, and then looks as if it had been shown all
+    // along.
+    void aHiddenEditIsLaidOutWhenShown()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        StackedTextEdit stack(QSize(240, 160));
+        QVERIFY(stack.waitForExposed());
+        QTextEdit* edit = stack.edit();
+        TextEditHtml::replace(edit, rows(before, QStringLiteral("before")));
+
+        stack.hideEdit();
+        QSignalSpy layouts(edit->document()->documentLayout(), &QAbstractTextDocumentLayout::update);
+        TextEditHtml::replace(edit, rows(after, QStringLiteral("after")));
+        QVERIFY(edit->toPlainText().contains(QStringLiteral("after %1").arg(after - 1)));
+        QCOMPARE(layouts.count(), 0);
+
+        stack.showEdit();
+        QVERIFY(layouts.count() > 0);
+        QTextEdit shownAllAlong;
+        shownAllAlong.resize(edit->size());
+        shownAllAlong.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shownAllAlong));
+        TextEditHtml::replace(&shownAllAlong, rows(after, QStringLiteral("after")));
+        QCOMPARE(edit->verticalScrollBar()->isVisible(), shownAllAlong.verticalScrollBar()->isVisible());
+        QCOMPARE(edit->verticalScrollBar()->maximum(), shownAllAlong.verticalScrollBar()->maximum());
+        QCOMPARE(edit->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 shownAllAlong.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 };
 

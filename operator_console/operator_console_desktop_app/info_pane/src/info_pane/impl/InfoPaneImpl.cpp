@@ -50,6 +50,9 @@ InfoPaneImpl::InfoPaneImpl(ViewContext* viewContext, QWidget* parent)
     , m_viewContext(viewContext)
 {
     setAutoFillBackground(true);
+    // Made now, not with the first watched page: its one-second round starts
+    // with the window, so a page shown later is noticed within that second.
+    VisitorMonitoringAdjuster::getOrCreateInstance(viewContext->model());
     m_eventListView = EventListView::create(viewContext->profile(), viewContext->model(), this);
     connect(viewContext, &ViewContext::showVisitorInVisitorListRequested, this,
             &InfoPaneImpl::showVisitorInVisitorList);
