@@ -1,3 +1,4 @@
+#include "visitor_list_view/impl/TextSearchKey.h"
 #include "visitor_list_view/impl/VisitorTableModelRowData.h"
 #include "visitor_list_view/impl/VisitorTableRowList.h"
 
@@ -28,6 +29,19 @@ private:
         for (Row row : list)
             iterated.push_back(row);
         if (iterated != expected)
+            return false;
+        // Each row's cell keys stay beside it.
+        std::vector<Row> keyed;
+        bool keysInStep = true;
+        list.forEachBlock([&](std::span<const VisitorTableRowList::Entry> entries,
+                              std::span<const VisitorTableRowList::CellKeys> keys) {
+            keysInStep = keysInStep && entries.size() == keys.size();
+            for (std::size_t i = 0; keysInStep && i < entries.size(); ++i) {
+                keyed.push_back(entries[i].row);
+                keysInStep = keys[i][0] == TextSearchKey::of(entries[i].row->m_texts[0]);
+            }
+        });
+        if (!keysInStep || keyed != expected)
             return false;
         for (int i = 0; i < list.count(); ++i) {
             if (list.at(i) != expected.at(static_cast<std::size_t>(i)) || list.positionOf(expected.at(i)) != i)
@@ -67,6 +81,7 @@ private slots:
                 // Arrival numbers rise, with gaps where rows were never added.
                 sequence += 1 + random() % 3;
                 record.m_sequence = sequence;
+                record.m_texts[0] = QStringLiteral("row %1").arg(sequence);
                 list.append(&record);
                 expected.push_back(&record);
             } else {

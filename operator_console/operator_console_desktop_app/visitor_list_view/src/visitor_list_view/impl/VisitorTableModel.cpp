@@ -1,5 +1,6 @@
 #include "visitor_list_view/impl/VisitorTableModel.h"
 
+#include "visitor_list_view/impl/TextSearchKey.h"
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 #include "visitor_list_view/impl/VisitorTableModelRowDataDataProvider.h"
 
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace visitor_list_view_impl {
 
@@ -61,9 +63,39 @@ qint64 roomIdOfEvent(const ModelEvent& event)
     }
 }
 
+// A row whose cells' keys allow the search text, or which an earlier search
+// may have marked: its record is read.
+struct SearchCandidate
+{
+    int row = 0;
+    VisitorTableModelRowData* rowData = nullptr;
+    // Bit n: the key of column n's text allows the search text.
+    quint32 columns = 0;
+};
+
+// The rows to read for a search whose text has the given key, in row order;
+// marked holds, sorted, the records that may carry marks.
+std::vector<SearchCandidate> searchCandidates(VisitorTableRowList& rows, quint64 searchedKey,
+                                              const std::vector<const VisitorTableModelRowData*>& marked)
+{
+    std::vector<SearchCandidate> candidates;
+    int row = 0;
+    rows.forEachBlock([&](std::span<const VisitorTableRowList::Entry> entries,
+                          std::span<VisitorTableRowList::CellKeys> keys) {
+        for (std::size_t i = 0; i < entries.size(); ++i, ++row) {
+            quint32 columns = 0;
+            for (std::size_t column = 0; column < keys[i].size(); ++column)
+                columns |= quint32(TextSearchKey::mayContain(keys[i][column], searchedKey)) << column;
+            if (columns != 0 || (!marked.empty() && std::binary_search(marked.cbegin(), marked.cend(), entries[i].row)))
+                candidates.push_back({row, entries[i].row, columns});
+        }
+    });
+    return candidates;
+}
+
 // Asks for a row's cells, which lie all over memory, ahead of their use:
 // first the record's texts and search marks, then, a few rows on, the
-// characters.
+// characters of the texts that may match.
 void prefetchRecordTexts(const VisitorTableModelRowData* rowData)
 {
     const auto* first = reinterpret_cast<const char*>(&rowData->m_texts);
@@ -73,40 +105,31 @@ void prefetchRecordTexts(const VisitorTableModelRowData* rowData)
     __builtin_prefetch(end - 1);
 }
 
-// Only texts at least as long as the search text can contain it.
-void prefetchCharacters(const VisitorTableModelRowData* rowData, qsizetype searchLength)
+void prefetchCharacters(const SearchCandidate& candidate)
 {
-    for (const QString& text : rowData->m_texts) {
-        if (text.size() >= searchLength)
-            __builtin_prefetch(text.constData());
+    for (std::size_t column = 0; column < candidate.rowData->m_texts.size(); ++column) {
+        if ((candidate.columns >> column) & 1)
+            __builtin_prefetch(candidate.rowData->m_texts[column].constData());
     }
 }
 
-// Calls use for each row in order, while the rows further on are asked for
-// ahead of their use: far for the row twice kAheadRows on, then near for the
-// row kAheadRows on.
+// Calls use(row, keys) for each row in order, while the rows further on are
+// asked for ahead of their use: far for the row twice kAheadRows on, then
+// near for the row kAheadRows on.
 template <typename Far, typename Near, typename Use>
-void forEachRowFetchingAhead(const VisitorTableRowList& rows, const Far& far, const Near& near, const Use& use)
+void forEachRowFetchingAhead(VisitorTableRowList& rows, const Far& far, const Near& near, const Use& use)
 {
-    constexpr int kAheadRows = 2;
-    const auto end = rows.end();
-    auto farAhead = rows.begin();
-    auto nearAhead = rows.begin();
-    for (int i = 0; i < kAheadRows && nearAhead != end; ++i)
-        ++nearAhead;
-    for (int i = 0; i < 2 * kAheadRows && farAhead != end; ++i)
-        ++farAhead;
-    for (auto it = rows.begin(); it != end; ++it) {
-        if (farAhead != end) {
-            far(*farAhead);
-            ++farAhead;
+    constexpr std::size_t kAheadRows = 2;
+    rows.forEachBlock([&](std::span<const VisitorTableRowList::Entry> entries,
+                          std::span<VisitorTableRowList::CellKeys> keys) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + 2 * kAheadRows < entries.size())
+                far(entries[i + 2 * kAheadRows].row);
+            if (i + kAheadRows < entries.size())
+                near(entries[i + kAheadRows].row);
+            use(entries[i].row, keys[i]);
         }
-        if (nearAhead != end) {
-            near(*nearAhead);
-            ++nearAhead;
-        }
-        use(*it);
-    }
+    });
 }
 
 } // namespace visitor_table_model_cpp
@@ -383,23 +406,35 @@ void VisitorTableModel::setSearchText(const QString& text)
         clearSearchMatches();
         return;
     }
+    // Only the rows some cell of which may match, by the keys, or which may
+    // carry marks of the search before are read.
+    std::vector<const VisitorTableModelRowData*> marked;
+    marked.reserve(static_cast<std::size_t>(m_visitorsWithSearchMatches.size()));
+    for (const qint64 visitorId : std::as_const(m_visitorsWithSearchMatches)) {
+        if (const VisitorTableModelRowData* rowData = m_rowDataByVisitorId.value(visitorId))
+            marked.push_back(rowData);
+    }
+    std::sort(marked.begin(), marked.end());
     m_visitorsWithSearchMatches.clear();
-    int row = 0;
-    forEachRowFetchingAhead(
-        m_data, prefetchRecordTexts,
-        [&text](const VisitorTableModelRowData* ahead) { prefetchCharacters(ahead, text.size()); },
-        [&](VisitorTableModelRowData* rowData) {
-            for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
-                const bool match = matches(rowData->m_texts[column]);
-                if (match == rowData->m_searchMatches[column])
-                    continue;
-                rowData->m_searchMatches[column] = match;
-                const QModelIndex cell = createIndex(row, column, rowData);
-                emit dataChanged(cell, cell, {Qt::BackgroundRole});
-            }
-            noteSearchMatches(rowData);
-            ++row;
-        });
+    const std::vector<SearchCandidate> candidates = searchCandidates(m_data, TextSearchKey::of(text), marked);
+    constexpr std::size_t kAhead = 2;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i + 2 * kAhead < candidates.size())
+            prefetchRecordTexts(candidates[i + 2 * kAhead].rowData);
+        if (i + kAhead < candidates.size())
+            prefetchCharacters(candidates[i + kAhead]);
+        const SearchCandidate& candidate = candidates[i];
+        VisitorTableModelRowData* rowData = candidate.rowData;
+        for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
+            const bool match = ((candidate.columns >> column) & 1) && matches(rowData->m_texts[column]);
+            if (match == rowData->m_searchMatches[column])
+                continue;
+            rowData->m_searchMatches[column] = match;
+            const QModelIndex cell = createIndex(candidate.row, column, rowData);
+            emit dataChanged(cell, cell, {Qt::BackgroundRole});
+        }
+        noteSearchMatches(rowData);
+    }
 }
 
 void VisitorTableModel::noteSearchMatches(const VisitorTableModelRowData* rowData)
@@ -689,6 +724,7 @@ void VisitorTableModel::updateVisitors(const QList<Visitor>& visitors)
         const std::unique_ptr<VisitorTableModelRowData> fresh(createRowData(visitor));
         fresh->m_sequence = rowData->m_sequence;
         *rowData = std::move(*fresh);
+        m_data.updateKeys(row);
         noteSearchMatches(rowData);
         first = qMin(first, row);
         last = qMax(last, row);
@@ -723,6 +759,7 @@ void VisitorTableModel::markVisitorsDeparted(const QList<Visitor>& visitors)
         rowData->m_isOnSite = false;
         rowData->m_chatStatus = model()->visitorChatStatus(visitor.visitorId());
         rowData->m_texts[VisitorTableColumn::ChatStatusColumn] = provider.chatStatusColumnText();
+        m_data.updateKey(row, VisitorTableColumn::ChatStatusColumn);
         rowData->m_icons[VisitorTableColumn::ChatStatusColumn] = provider.chatStatusColumnIcon();
         emit dataChanged(index(row, 0), index(row, kLastColumn),
                          {Qt::DisplayRole, Qt::DecorationRole, Qt::BackgroundRole});
@@ -744,6 +781,7 @@ void VisitorTableModel::updateVisitorsChatStatus(const QList<qint64>& visitorIds
         const VisitorTableModelRowDataDataProvider provider(visitorByVisitorId(visitorId), model(), &m_config,
                                                             DpiInfo(m_parentWidget));
         rowData->m_texts[VisitorTableColumn::ChatStatusColumn] = provider.text(VisitorTableColumn::ChatStatusColumn);
+        m_data.updateKey(row, VisitorTableColumn::ChatStatusColumn);
         rowData->m_icons[VisitorTableColumn::ChatStatusColumn] = provider.icon(VisitorTableColumn::ChatStatusColumn);
         rowData->m_chatStatus = status;
         emit dataChanged(index(row, 0), index(row, kLastColumn),
@@ -798,14 +836,20 @@ void VisitorTableModel::updateColumn(VisitorTableColumn column, const QList<int>
     const bool icons = roles.contains(Qt::DecorationRole);
     if (!texts && !icons)
         return;
-    for (VisitorTableModelRowData* rowData : std::as_const(m_data)) {
-        const VisitorTableModelRowDataDataProvider provider(visitorByVisitorId(rowData->m_visitorId), model(),
-                                                            &m_config, DpiInfo(m_parentWidget));
-        if (texts)
-            rowData->m_texts[column] = provider.text(column);
-        if (icons)
-            rowData->m_icons[column] = provider.icon(column);
-    }
+    m_data.forEachBlock([&](std::span<const VisitorTableRowList::Entry> entries,
+                            std::span<VisitorTableRowList::CellKeys> keys) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            VisitorTableModelRowData* rowData = entries[i].row;
+            const VisitorTableModelRowDataDataProvider provider(visitorByVisitorId(rowData->m_visitorId), model(),
+                                                                &m_config, DpiInfo(m_parentWidget));
+            if (texts) {
+                rowData->m_texts[column] = provider.text(column);
+                keys[i][column] = TextSearchKey::of(rowData->m_texts[column]);
+            }
+            if (icons)
+                rowData->m_icons[column] = provider.icon(column);
+        }
+    });
 }
 
 void VisitorTableModel::refreshLocalTimes()
@@ -825,9 +869,10 @@ void VisitorTableModel::refreshLocalTimes()
             __builtin_prefetch(&ahead->m_texts[column]);
         },
         [](const VisitorTableModelRowData* ahead) { __builtin_prefetch(ahead->m_texts[column].constData()); },
-        [&now](VisitorTableModelRowData* rowData) {
+        [&now](VisitorTableModelRowData* rowData, VisitorTableRowList::CellKeys& keys) {
             rowData->m_texts[column] =
                 VisitorTableModelRowDataDataProvider::localTimeText(now, rowData->m_localTimeOffsetSecs);
+            keys[column] = TextSearchKey::of(rowData->m_texts[column]);
         });
     emit dataChanged(index(0, VisitorTableColumn::LocalTimeColumn),
                      index(rowCount() - 1, VisitorTableColumn::LocalTimeColumn), {Qt::DisplayRole});

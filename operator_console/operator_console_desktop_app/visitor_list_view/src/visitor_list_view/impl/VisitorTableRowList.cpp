@@ -2,6 +2,8 @@
 
 #include "visitor_list_view/impl/VisitorTableModelRowData.h"
 
+#include "visitor_list_view/impl/TextSearchKey.h"
+
 #include "prime/Assertion.h"
 
 #include <algorithm>
@@ -13,6 +15,14 @@ namespace visitor_table_row_list_cpp {
 // Rows go into a new block when the last one holds this many; neighbouring
 // blocks that fit into one together are joined.
 constexpr std::size_t kRowsPerBlock = 512;
+
+VisitorTableRowList::CellKeys keysOf(const VisitorTableModelRowData* row)
+{
+    VisitorTableRowList::CellKeys keys;
+    for (std::size_t column = 0; column < keys.size(); ++column)
+        keys[column] = TextSearchKey::of(row->m_texts[column]);
+    return keys;
+}
 
 } // namespace visitor_table_row_list_cpp
 
@@ -41,11 +51,31 @@ std::size_t VisitorTableRowList::blockIndexAt(int position) const
     return static_cast<std::size_t>(after - m_blocks.cbegin()) - 1;
 }
 
-VisitorTableModelRowData* VisitorTableRowList::at(int position) const
+std::pair<std::size_t, std::size_t> VisitorTableRowList::placeOf(int position) const
 {
     OC_ASSERT(0 <= position && position < m_count);
-    const Block& block = m_blocks[blockIndexAt(position)];
-    return block.entries[static_cast<std::size_t>(position - block.start)].second;
+    const std::size_t index = blockIndexAt(position);
+    return {index, static_cast<std::size_t>(position - m_blocks[index].start)};
+}
+
+VisitorTableModelRowData* VisitorTableRowList::at(int position) const
+{
+    const auto [block, entry] = placeOf(position);
+    return m_blocks[block].entries[entry].row;
+}
+
+void VisitorTableRowList::updateKey(int position, int column)
+{
+    const auto [block, entry] = placeOf(position);
+    Block& b = m_blocks[block];
+    b.keys[entry][static_cast<std::size_t>(column)] = TextSearchKey::of(b.entries[entry].row->m_texts[column]);
+}
+
+void VisitorTableRowList::updateKeys(int position)
+{
+    const auto [block, entry] = placeOf(position);
+    Block& b = m_blocks[block];
+    b.keys[entry] = keysOf(b.entries[entry].row);
 }
 
 int VisitorTableRowList::positionOf(const VisitorTableModelRowData* row) const
@@ -56,8 +86,8 @@ int VisitorTableRowList::positionOf(const VisitorTableModelRowData* row) const
     if (block == m_blocks.cend())
         return -1;
     const auto found = std::partition_point(block->entries.cbegin(), block->entries.cend(),
-                                            [sequence](const Entry& entry) { return entry.first < sequence; });
-    if (found == block->entries.cend() || found->second != row)
+                                            [sequence](const Entry& entry) { return entry.sequence < sequence; });
+    if (found == block->entries.cend() || found->row != row)
         return -1;
     updateStarts();
     return block->start + static_cast<int>(found - block->entries.cbegin());
@@ -70,10 +100,12 @@ void VisitorTableRowList::append(VisitorTableModelRowData* row)
         Block block;
         block.start = m_count;
         block.entries.reserve(kRowsPerBlock);
+        block.keys.reserve(kRowsPerBlock);
         m_blocks.push_back(std::move(block));
     }
     Block& block = m_blocks.back();
-    block.entries.emplace_back(row->m_sequence, row);
+    block.entries.push_back({row->m_sequence, row});
+    block.keys.push_back(keysOf(row));
     block.last = row->m_sequence;
     ++m_count;
 }
@@ -92,12 +124,13 @@ void VisitorTableRowList::remove(int first, int count)
         Block& block = m_blocks[index];
         const int taken = std::min(count, static_cast<int>(block.entries.size()) - offset);
         block.entries.erase(block.entries.begin() + offset, block.entries.begin() + offset + taken);
+        block.keys.erase(block.keys.begin() + offset, block.keys.begin() + offset + taken);
         count -= taken;
         offset = 0;
         if (block.entries.empty()) {
             m_blocks.erase(m_blocks.begin() + static_cast<std::ptrdiff_t>(index));
         } else {
-            block.last = block.entries.back().first;
+            block.last = block.entries.back().sequence;
             ++index;
         }
     }
@@ -112,9 +145,10 @@ void VisitorTableRowList::joinWithNext(std::size_t index)
     if (index + 1 >= m_blocks.size()
         || m_blocks[index].entries.size() + m_blocks[index + 1].entries.size() > kRowsPerBlock)
         return;
-    std::vector<Entry>& entries = m_blocks[index].entries;
-    const std::vector<Entry>& next = m_blocks[index + 1].entries;
-    entries.insert(entries.end(), next.begin(), next.end());
+    Block& block = m_blocks[index];
+    const Block& next = m_blocks[index + 1];
+    block.entries.insert(block.entries.end(), next.entries.begin(), next.entries.end());
+    block.keys.insert(block.keys.end(), next.keys.begin(), next.keys.end());
     m_blocks[index].last = m_blocks[index + 1].last;
     m_blocks.erase(m_blocks.begin() + static_cast<std::ptrdiff_t>(index + 1));
 }

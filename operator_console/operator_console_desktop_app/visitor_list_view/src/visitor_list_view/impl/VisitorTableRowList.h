@@ -1,9 +1,12 @@
 #pragma once
 
+#include "visitor_list_view/impl/VisitorTableColumn.h"
+
 #include <QtGlobal>
 
+#include <array>
 #include <cstddef>
-#include <utility>
+#include <span>
 #include <vector>
 
 namespace visitor_list_view_impl {
@@ -14,14 +17,25 @@ struct VisitorTableModelRowData;
 // blocks of a few hundred: a row is found by position or by record, and rows
 // leave from anywhere, in time that hardly grows with the rows, instead of
 // moving every row behind the ones that leave. The list does not own its
-// records.
+// records. Beside each row it keeps its cells' TextSearchKey values, one
+// block's after the other's, so that a search reads them in one stream and
+// only the records of rows that may match.
 class VisitorTableRowList
 {
-    using Entry = std::pair<quint64, VisitorTableModelRowData*>;
+public:
+    struct Entry
+    {
+        quint64 sequence = 0;
+        VisitorTableModelRowData* row = nullptr;
+    };
+    using CellKeys = std::array<quint64, VisitorTableColumn::ColumnsCount>;
 
+private:
     struct Block
     {
         std::vector<Entry> entries;
+        // In step with entries.
+        std::vector<CellKeys> keys;
         mutable int start = 0;
         // The sequence of the block's last row.
         quint64 last = 0;
@@ -38,7 +52,7 @@ public:
             , m_entry(entry)
         {
         }
-        VisitorTableModelRowData* operator*() const { return (*m_blocks)[m_block].entries[m_entry].second; }
+        VisitorTableModelRowData* operator*() const { return (*m_blocks)[m_block].entries[m_entry].row; }
         const_iterator& operator++()
         {
             if (++m_entry == (*m_blocks)[m_block].entries.size()) {
@@ -70,8 +84,25 @@ public:
     const_iterator begin() const { return const_iterator(&m_blocks, 0, 0); }
     const_iterator end() const { return const_iterator(&m_blocks, m_blocks.size(), 0); }
 
+    // Calls visit(entries, keys) for each block of rows in order.
+    template <typename Visit>
+    void forEachBlock(const Visit& visit)
+    {
+        for (Block& block : m_blocks)
+            visit(std::span<const Entry>(block.entries), std::span<CellKeys>(block.keys));
+    }
+    template <typename Visit>
+    void forEachBlock(const Visit& visit) const
+    {
+        for (const Block& block : m_blocks)
+            visit(std::span<const Entry>(block.entries), std::span<const CellKeys>(block.keys));
+    }
+
     // Adds a row whose m_sequence is above those of all rows in the list.
     void append(VisitorTableModelRowData* row);
+    // Takes up the text of a cell, or of all cells of a row, that changed.
+    void updateKey(int position, int column);
+    void updateKeys(int position);
     // Takes the rows at positions first .. first + count - 1 out of the list.
     void remove(int first, int count);
     void clear();
@@ -79,6 +110,8 @@ public:
 private:
     void updateStarts() const;
     std::size_t blockIndexAt(int position) const;
+    // The block that holds the row at position, and the row's index in it.
+    std::pair<std::size_t, std::size_t> placeOf(int position) const;
     // Joins the block at index with its next neighbour when both fit into one.
     void joinWithNext(std::size_t index);
 
