@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 using namespace visitor_list_test;
 using namespace visitor_list_view_impl;
@@ -307,6 +309,58 @@ private slots:
         }
         m_model->setSearchCaseSensitivity(Qt::CaseInsensitive);
         QCOMPARE(changed.size(), 3);
+    }
+
+    // A search marks the cells by their texts of now, after the texts changed
+    // in place, and unmarks the cells an earlier search marked; each flip is
+    // signalled once.
+    void searchFollowsCellTextsChangedInPlace()
+    {
+        changeConfig([](VisitorTableConfig* config) {
+            config->setCurrentPageUrlShowMode(VisitorTableConfig::UrlWithoutProtocolAndHost);
+        });
+        for (int id = 1; id <= 3; ++id)
+            addVisitor(m_context.get(), visitor(id, QStringLiteral("10.0.0.%1").arg(id)));
+        addRoom(m_context.get(), 11);
+        build();
+        const auto search = [this](const QString& searched) {
+            std::vector<std::array<bool, VisitorTableColumn::ColumnsCount>> before;
+            for (int row = 0; row < m_model->rowCount(); ++row)
+                before.push_back(m_model->rowData(row)->m_searchMatches);
+            QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
+            m_model->setSearchText(searched);
+            int flips = 0;
+            int marks = 0;
+            for (int row = 0; row < m_model->rowCount(); ++row) {
+                const VisitorTableModelRowData* rowData = m_model->rowData(row);
+                for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
+                    const bool mark = rowData->m_searchMatches[column];
+                    if (mark != rowData->m_texts[column].contains(searched, m_model->searchCaseSensitivity()))
+                        return -1;
+                    flips += mark != before[row][column] ? 1 : 0;
+                    marks += mark ? 1 : 0;
+                }
+            }
+            return changed.size() == flips ? marks : -1;
+        };
+
+        QCOMPARE(search("://shop"), 0);
+        changeConfig([](VisitorTableConfig* config) { config->setCurrentPageUrlShowMode(VisitorTableConfig::FullUrl); });
+        settle();
+        QCOMPARE(search("https://shop"), 3);
+
+        setRelations(m_context.get(), {{2, 11}, {3, 11}});
+        const QString chatText = m_model->rowData(1)->m_texts[VisitorTableColumn::ChatStatusColumn];
+        QVERIFY(chatText.size() >= 2);
+        QCOMPARE(search(chatText), 2);
+        m_model->setSearchCaseSensitivity(Qt::CaseInsensitive);
+        QCOMPARE(search("HTTPS://SHOP"), 3);
+
+        // Another text unmarks what the one before marked.
+        QCOMPARE(search("10.0.0.2"), 1);
+        QCOMPARE(search(QStringLiteral("zz")), 0);
+        addVisitor(m_context.get(), visitor(1, QStringLiteral("10.9.9.9")));
+        QCOMPARE(search("10.9.9"), 1);
     }
 
     void hoveredLinkCellsAreUnderlined()
