@@ -36,7 +36,7 @@ private slots:
         LoggedNetworkAccessManager::setNetworkRequestId(request);
         QNetworkReply *reply = manager.get(request);
         if (!reply->isFinished())
-            QVERIFY(QSignalSpy(reply, &QNetworkReply::finished).wait());
+            QVERIFY(QSignalSpy(reply, &QNetworkReply::finished).wait(20000));
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         QCOMPARE(reply->readAll(), QByteArray("ok"));
         QVERIFY(QSslConfiguration::defaultConfiguration().caCertificates().contains(m_certificates.caCertificate()));

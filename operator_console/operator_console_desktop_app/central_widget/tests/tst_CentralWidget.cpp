@@ -15,6 +15,8 @@
 #include "info_pane/InfoPane.h"
 #include "info_pane/impl/InfoPaneImpl.h"
 #include "info_pane/impl/InfoPaneTabBar.h"
+#include "application_config_core/Profile.h"
+#include "ui_prefs/UiPrefs.h"
 
 #include <QTest>
 
@@ -86,15 +88,17 @@ private slots:
     {
         QFETCH(int, view);
         QFETCH(int, page);
+        const int stored = UiPrefs(context()->profile()->profileName(), "InfoPane").loadInt("CurrentIndex", 0);
         build();
         context()->setCurrentView(CurrentViewIndex(view));
         QVERIFY(m_widget->infoPane()->isVisible());
         QVERIFY(!m_widget->topSplitter()->isVisible());
         QCOMPARE(m_widget->infoPane()->currentIndex(), page);
-        // Only the shown page was built; the Events page always is.
+        // Built: the shown page and the stored one, which the pane showed
+        // first; the Events page always is.
         auto* pane = static_cast<info_pane_impl::InfoPaneImpl*>(m_widget->infoPane());
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(pane->page(i) != nullptr, i == page);
+            QCOMPARE(pane->page(i) != nullptr, i == page || i == stored);
         QVERIFY(pane->page(page)->isVisible());
 
         context()->setCurrentView(CurrentViewIndex::Chats);

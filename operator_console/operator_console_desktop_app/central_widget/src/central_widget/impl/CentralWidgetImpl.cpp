@@ -29,11 +29,10 @@ void CentralWidgetImpl::showVisitorDetails(qint64 visitorId)
 void CentralWidgetImpl::showView(CurrentViewIndex index)
 {
     QWidget* target = index == CurrentViewIndex::Chats ? static_cast<QWidget*>(m_topSplitter) : m_infoPane;
-    // The page first, so that showing the pane builds only that page.
-    if (index != CurrentViewIndex::Chats)
-        m_infoPane->setCurrentIndex(index.value() - 1);
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->setVisible(child == target);
+    if (index != CurrentViewIndex::Chats)
+        m_infoPane->setCurrentIndex(index.value() - 1);
 }
 
 void CentralWidgetImpl::onModelEvent(const ModelEvent& modelEvent)
