@@ -99,6 +99,7 @@ struct Figures
     double arrival = 0, update = 0, departure = 0, frozenDeparture = 0, chatStatus = 0, movingUpdate = 0;
     double sortPerRowLog = 0, reloadPerVisitor = 0, searchPerCell = 0, clearPerCell = 0, filterPerRow = 0,
            tickPerRow = 0, searchMs = 0, bytesPerVisitor = 0;
+    QList<double> sortPerRowLogByColumn;
 };
 
 Figures run(int count)
@@ -172,8 +173,10 @@ Figures run(int count)
     const int rows = tableModel->rowCount();
     double sortTotal = 0;
     for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
-        sortTotal += measure(qPrintable(QStringLiteral("sort-%1").arg(column)), count, rows * std::log2(double(rows)),
-                             [&] { table->sortByColumn(column, Qt::AscendingOrder); });
+        f.sortPerRowLogByColumn.append(measure(qPrintable(QStringLiteral("sort-%1").arg(column)), count,
+                                               rows * std::log2(double(rows)),
+                                               [&] { table->sortByColumn(column, Qt::AscendingOrder); }));
+        sortTotal += f.sortPerRowLogByColumn.last();
     }
     f.sortPerRowLog = sortTotal / int(VisitorTableColumn::ColumnsCount);
     // Page updates that move their rows, the list sorted by the current page,
@@ -256,6 +259,19 @@ int main(int argc, char** argv)
                 .arg(f.tickPerRow, 0, 'f', 3)
                 .arg(f.bytesPerVisitor, 0, 'f', 0)
                 .arg(f.movingUpdate, 0, 'f', 1));
+    }
+    // Sorting by each column on its own: 100 000 (the last size) against
+    // 1 000 (the first), per row x log2 rows.
+    if (figures.size() > 1) {
+        QStringList ratios;
+        const QList<double>& first = figures.first().sortPerRowLogByColumn;
+        const QList<double>& last = figures.last().sortPerRowLogByColumn;
+        for (int column = 0; column < first.size(); ++column)
+            ratios.append(QStringLiteral("%1: %2").arg(column).arg(last.at(column) / first.at(column), 0, 'f', 2));
+        benchmark_output::print(QStringLiteral("sort by column, %1 visitors against %2 (per row x log2 rows): %3")
+                                    .arg(counts.last())
+                                    .arg(counts.first())
+                                    .arg(ratios.join(QStringLiteral(", "))));
     }
     return 0;
 }

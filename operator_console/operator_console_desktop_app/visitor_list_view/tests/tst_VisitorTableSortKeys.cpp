@@ -69,6 +69,12 @@ private slots:
         QTest::newRow("apart only after eight and sixteen units")
             << unranked({"abcdefghX", "abcdefghA", "abcdefgh", "abcdefghA", "abcdefgh" + zero, "abcdefgh",
                          "abcdefghijklmnopQ", "abcdefghijklmnopB", "abcdefghijklmnop", "abcdefghijklmno"});
+        QTest::newRow("apart only after eleven and twenty-two units")
+            << unranked({"abcdefghijkX", "abcdefghijkA", "abcdefghijk", "abcdefghijk" + zero, "abcdefghij",
+                         "abcdefghijklmnopqrstuvZ", "abcdefghijklmnopqrstuvB", "abcdefghijklmnopqrstuv",
+                         "abcdefghijklmnopqrstu"});
+        QTest::newRow("empty texts among texts with a long shared start")
+            << unranked({shared + "12", "", shared, shared + zero, shared + "1", "", shared + "2", shared});
         QTest::newRow("all alike")
             << unranked({shared + shared, shared + shared, shared + shared, "", "", shared + shared});
         QTest::newRow("alike but the last")
@@ -77,7 +83,7 @@ private slots:
             << unranked({QString::fromUtf8("\xF0\x9F\x98\x80"), QString(QChar(0xffef)), QString(QChar(0xd7ff)),
                          QString(QChar(0x8000)), QString(QChar(0x7fff)), "z"});
         QTest::newRow("ranks before texts")
-            << QList<RankedText>{{2, "a"}, {1, "z"}, {2, ""}, {0, "zz"}, {1, "z"}, {quint64(1) << 63, "a"}};
+            << QList<RankedText>{{2, "a"}, {1, "z"}, {2, ""}, {0, "zz"}, {1, "z"}, {65535, "a"}};
 
         // Many texts from a small alphabet, often alike for long stretches.
         std::mt19937 random(45);

@@ -8,20 +8,28 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_sort_keys_cpp {
 
-// The text units held in an entry's high and low numbers.
-constexpr qsizetype kPackedUnits = 8;
+// The text units held in an entry: three below the rank in head, four in
+// high and four in low.
+constexpr qsizetype kPackedUnits = 11;
+// Where a text key's rank lies in head; the bits below hold units.
+constexpr int kRankShift = 48;
+constexpr quint64 kRankBits = ~quint64(0) << kRankShift;
 
 // The texts lie all over memory: each is asked for this many entries ahead
 // of its use, so that several are on their way at once.
 constexpr std::size_t kAhead = 8;
+
+// Runs of equal keys up to this many entries go on at the next units at
+// once, without looking for units their texts share first.
+constexpr std::size_t kLargeRun = 64;
 
 template <typename Entry, bool Falling>
 struct EntryBefore
 {
     bool operator()(const Entry& a, const Entry& b) const
     {
-        if (a.rank != b.rank)
-            return Falling ? a.rank > b.rank : a.rank < b.rank;
+        if (a.head != b.head)
+            return Falling ? a.head > b.head : a.head < b.head;
         if (a.high != b.high)
             return Falling ? a.high > b.high : a.high < b.high;
         if (a.low != b.low)
@@ -35,7 +43,7 @@ struct EntryBefore
 template <typename Entry>
 bool sameKey(const Entry& a, const Entry& b)
 {
-    return a.rank == b.rank && a.high == b.high && a.low == b.low && a.rest == b.rest;
+    return a.head == b.head && a.high == b.high && a.low == b.low && a.rest == b.rest;
 }
 
 qsizetype sharedStart(QStringView a, QStringView b, qsizetype limit)
@@ -72,9 +80,15 @@ VisitorTableSortKeys::~VisitorTableSortKeys() = default;
 void VisitorTableSortKeys::setKey(int item, quint64 rank, QStringView text)
 {
     OC_ASSERT(m_byText);
-    m_entries.at(static_cast<std::size_t>(item)).rank = rank;
+    OC_ASSERT(rank < (quint64(1) << (64 - kRankShift)));
+    m_entries.at(static_cast<std::size_t>(item)).head = rank << kRankShift;
     m_texts.at(static_cast<std::size_t>(item)) = text;
-    if (m_textsSet++ == 0) {
+    // Empty texts share nothing, but they come first anyway: the units the
+    // other texts share are still skipped (a column with a few empty cells
+    // would otherwise have all its texts read again and again).
+    if (text.isEmpty())
+        return;
+    if (m_sharedUnits < 0) {
         m_firstText = text;
         m_sharedUnits = text.size();
     } else {
@@ -86,7 +100,7 @@ void VisitorTableSortKeys::setKey(int item, quint64 rank, const std::array<quint
 {
     m_byText = false;
     Entry& entry = m_entries.at(static_cast<std::size_t>(item));
-    entry.rank = rank;
+    entry.head = rank;
     entry.high = bigEndian(bytes.data());
     entry.low = bigEndian(bytes.data() + 8);
 }
@@ -96,13 +110,15 @@ std::vector<int> VisitorTableSortKeys::order(Qt::SortOrder sortOrder)
     if (m_byText) {
         std::vector<Run> work;
         if (m_entries.size() > 1)
-            // Texts left unset are empty, and share nothing.
-            sortTexts({0, m_entries.size(), 0}, m_textsSet >= m_entries.size() ? m_sharedUnits : 0, sortOrder,
-                      &work);
+            // Texts left unset are empty.
+            sortTexts({0, m_entries.size(), 0}, std::max<qsizetype>(m_sharedUnits, 0), sortOrder, &work);
         while (!work.empty()) {
             const Run run = work.back();
             work.pop_back();
-            sortTexts(run, sharedUnits(run), sortOrder, &work);
+            // Looking for the units a few texts share costs one more read
+            // of each of them, which only a large run repays.
+            const bool large = run.last - run.first > kLargeRun;
+            sortTexts(run, large ? sharedUnits(run) : 0, sortOrder, &work);
         }
     } else {
         sortEntries(0, m_entries.size(), sortOrder);
@@ -138,7 +154,7 @@ void VisitorTableSortKeys::sortTexts(const Run& run, qsizetype shared, Qt::SortO
         std::size_t last = first + 1;
         while (last < run.last && sameKey(m_entries[first], m_entries[last]))
             ++last;
-        if (last - first > 1 && m_entries[first].rest > kPackedUnits)
+        if (last - first > 1 && m_entries[first].rest > kPackedUnits + 1)
             work->push_back({first, last, offset + kPackedUnits});
         first = last;
     }
@@ -160,14 +176,25 @@ void VisitorTableSortKeys::pack(Entry* entry, qsizetype offset) const
 {
     const QStringView text = m_texts[entry->item];
     const qsizetype left = text.size() - offset;
-    quint64 units[2] = {0, 0};
+    if (left < 0) {
+        // Only an empty text ends before the shared units: it goes first.
+        entry->head &= kRankBits;
+        entry->high = 0;
+        entry->low = 0;
+        entry->rest = 0;
+        return;
+    }
+    quint64 words[3] = {0, 0, 0};
     for (qsizetype i = 0; i < kPackedUnits; ++i) {
         const quint64 unit = i < left ? text[offset + i].unicode() : 0;
-        units[i / 4] = units[i / 4] << 16 | unit;
+        // Units 0-2 go to the first word, 3-6 to the second, 7-10 to the third.
+        quint64& word = words[(i + 1) / 4];
+        word = word << 16 | unit;
     }
-    entry->high = units[0];
-    entry->low = units[1];
-    entry->rest = static_cast<quint32>(std::min(left, kPackedUnits + 1));
+    entry->head = (entry->head & kRankBits) | words[0];
+    entry->high = words[1];
+    entry->low = words[2];
+    entry->rest = static_cast<quint32>(std::min(left, kPackedUnits + 1) + 1);
 }
 
 } // namespace visitor_list_view_impl

@@ -13,7 +13,7 @@ namespace visitor_list_view_impl {
 // array, which is sorted instead. A key is a rank, compared first, then
 // either a text, compared by UTF-16 code units with a text before the longer
 // ones it begins, or 16 bytes, compared as unsigned numbers. Texts are
-// compared eight units at a time after the units all of them share; only
+// compared eleven units at a time after the units all of them share; only
 // items still equal then read their next units.
 class VisitorTableSortKeys
 {
@@ -21,7 +21,8 @@ public:
     explicit VisitorTableSortKeys(int count);
     ~VisitorTableSortKeys();
 
-    // The item's key: its rank, then text, which must outlive the order call.
+    // The item's key: its rank (below 65536), then text, which must outlive
+    // the order call.
     // Keys are read while they are set, so set them in the order in which
     // they lie in memory.
     void setKey(int item, quint64 rank, QStringView text);
@@ -36,13 +37,15 @@ public:
 private:
     struct Entry
     {
-        quint64 rank = 0;
+        // Byte keys: the rank. Text keys: the rank in the top 16 bits, then
+        // the first three packed units.
+        quint64 head = 0;
         quint64 high = 0;
         quint64 low = 0;
         quint32 item = 0;
-        // The text's units left from where high and low begin, at most
-        // kPackedUnits + 1: more than that means the text goes on beyond
-        // the packed units.
+        // 0 for a text that ends before the packed units begin (an empty one),
+        // else 1 + the text's units left from there, at most kPackedUnits + 1:
+        // more than that means the text goes on beyond the packed units.
         quint32 rest = 0;
     };
 
@@ -65,10 +68,10 @@ private:
 
     std::vector<Entry> m_entries;
     std::vector<QStringView> m_texts;
-    // The units all texts set so far share, and the first of them.
+    // The units all non-empty texts set so far share (-1 before the first),
+    // and the first of them.
     qsizetype m_sharedUnits = -1;
     QStringView m_firstText;
-    std::size_t m_textsSet = 0;
     bool m_byText = true;
 };
 
