@@ -19,10 +19,6 @@ constexpr quint64 kRankBits = ~quint64(0) << kRankShift;
 // of its use, so that several are on their way at once.
 constexpr std::size_t kAhead = 8;
 
-// Runs of equal keys up to this many entries go on at the next units at
-// once, without looking for units their texts share first.
-constexpr std::size_t kLargeRun = 64;
-
 template <typename Entry, bool Falling>
 struct EntryBefore
 {
@@ -115,10 +111,7 @@ std::vector<int> VisitorTableSortKeys::order(Qt::SortOrder sortOrder)
         while (!work.empty()) {
             const Run run = work.back();
             work.pop_back();
-            // Looking for the units a few texts share costs one more read
-            // of each of them, which only a large run repays.
-            const bool large = run.last - run.first > kLargeRun;
-            sortTexts(run, large ? sharedUnits(run) : 0, sortOrder, &work);
+            sortTexts(run, sharedUnits(run), sortOrder, &work);
         }
     } else {
         sortEntries(0, m_entries.size(), sortOrder);
