@@ -31,11 +31,6 @@ int chatStatusRank(VisitorChatStatus status)
     return value >= 0 && value < 4 ? ranks[value] : 0;
 }
 
-bool textLess(const QString& left, const QString& right)
-{
-    return QString::compare(left, right, Qt::CaseSensitive) < 0;
-}
-
 // Whether a change of these roles can move a row or show or hide it: the
 // sort keys and the filter follow the cell texts and icons.
 bool canReorder(const QList<int>& roles)
@@ -175,25 +170,34 @@ bool VisitorTableSortFilterModel::lessThan(const VisitorTableModelRowData& left,
     const int column = m_sortColumn;
     if (column < 0 || column >= VisitorTableColumn::ColumnsCount)
         return false;
-    const QString& leftText = left.m_texts[column];
-    const QString& rightText = right.m_texts[column];
+    if (column == VisitorTableColumn::IpAddressColumn)
+        return left.m_ipAddressSortKey < right.m_ipAddressSortKey;
+    const TextSortKey leftKey = textSortKey(column, left);
+    const TextSortKey rightKey = textSortKey(column, right);
+    if (leftKey.rank != rightKey.rank)
+        return leftKey.rank < rightKey.rank;
+    return leftKey.text.compare(rightKey.text, Qt::CaseSensitive) < 0;
+}
+
+VisitorTableSortFilterModel::TextSortKey VisitorTableSortFilterModel::textSortKey(int column,
+                                                                                  const VisitorTableModelRowData& row)
+{
+    const QString& text = row.m_texts[column];
     switch (column) {
     case VisitorTableColumn::LocationColumn:
     case VisitorTableColumn::BrowserColumn:
     case VisitorTableColumn::OsColumn:
-        if (!leftText.isEmpty() || !rightText.isEmpty())
-            return textLess(leftText, rightText);
-        return textLess(emptyCellSortText(column, left), emptyCellSortText(column, right));
-    case VisitorTableColumn::IpAddressColumn:
-        return left.m_ipAddressSortKey < right.m_ipAddressSortKey;
+        // Empty cells first, by the text their visitor gives instead.
+        if (!text.isEmpty())
+            return {1, text};
+        return {0, emptyCellSortText(column, row)};
     case VisitorTableColumn::ChatStatusColumn:
-        return chatStatusRank(left.m_chatStatus) < chatStatusRank(right.m_chatStatus);
+        return {static_cast<quint64>(chatStatusRank(row.m_chatStatus)), QStringView()};
     case VisitorTableColumn::HitsColumn:
-        if (leftText.size() != rightText.size())
-            return leftText.size() < rightText.size();
-        return textLess(leftText, rightText);
+        // Numbers: the shorter first.
+        return {static_cast<quint64>(text.size()), text};
     default:
-        return textLess(leftText, rightText);
+        return {0, text};
     }
 }
 
@@ -220,33 +224,15 @@ bool VisitorTableSortFilterModel::sortByKeys(std::vector<Row>* rows) const
         if (i + kAhead < count)
             __builtin_prefetch(rows->at(static_cast<std::size_t>(i + kAhead))->m_texts[column].constData());
         const VisitorTableModelRowData& row = *rows->at(static_cast<std::size_t>(i));
-        const QString& text = row.m_texts[column];
-        switch (column) {
-        case VisitorTableColumn::LocationColumn:
-        case VisitorTableColumn::BrowserColumn:
-        case VisitorTableColumn::OsColumn:
-            // Empty cells first, by the text their visitor gives instead.
-            if (!text.isEmpty())
-                keys.setKey(i, 1, text);
-            else
-                keys.setKey(i, 0, emptyCellSortText(column, row));
-            break;
-        case VisitorTableColumn::IpAddressColumn:
+        if (column == VisitorTableColumn::IpAddressColumn) {
             // Other addresses rank with every IPv6 address, which no key can
             // tell; the rows are compared themselves then.
             if (row.m_ipAddressSortKey.m_kind == IpAddressSortKey::OtherAddress)
                 return false;
             keys.setKey(i, row.m_ipAddressSortKey.m_kind, row.m_ipAddressSortKey.m_bytes);
-            break;
-        case VisitorTableColumn::ChatStatusColumn:
-            keys.setKey(i, static_cast<quint64>(chatStatusRank(row.m_chatStatus)), QStringView());
-            break;
-        case VisitorTableColumn::HitsColumn:
-            keys.setKey(i, static_cast<quint64>(text.size()), text);
-            break;
-        default:
-            keys.setKey(i, 0, text);
-            break;
+        } else {
+            const TextSortKey key = textSortKey(column, row);
+            keys.setKey(i, key.rank, key.text);
         }
     }
     const std::vector<Row> unsorted = *rows;

@@ -3,6 +3,7 @@
 #include "visitor_list_view/impl/VisitorTableRowOrder.h"
 
 #include <QAbstractProxyModel>
+#include <QStringView>
 
 #include <functional>
 #include <vector>
@@ -53,6 +54,15 @@ private:
     const VisitorTableModel* tableModel() const;
     bool accepts(const VisitorTableModelRowData& row) const;
     bool lessThan(const VisitorTableModelRowData& left, const VisitorTableModelRowData& right) const;
+    // What a row sorts by in every column but the IP address's: a rank,
+    // then a text by UTF-16 code units. Both the comparison and the sort
+    // keys come from it.
+    struct TextSortKey
+    {
+        quint64 rank = 0;
+        QStringView text;
+    };
+    static TextSortKey textSortKey(int column, const VisitorTableModelRowData& row);
     // What an empty location, browser or OS cell sorts by.
     static const QString& emptyCellSortText(int column, const VisitorTableModelRowData& row);
     // Sorts rows, in arrival order, as lessThan orders them, by keys read
