@@ -11,11 +11,15 @@
 //    page changed, or the operators' departments (cells change, the tables
 //    stay);
 // 4. an update of a 500-page visitor merged into the navigation table
-//    (goal: under 1 ms).
-// Figures 1 and 4 are the time with the views minus the same work without
-// them. Figures 2 and 3 switch the shown view between two visitors or two
-// rooms, so that every step makes, sets and lays out a new page. Each
-// figure is the median of the repetitions.
+//    (goal: under 1 ms);
+// 5. rebuilds as the model causes them: an update of the shown visitor's
+//    current page rebuilds the shown page (goal: under 1 ms) and the room
+//    it chats in (goal: under 2 ms); the operators' departments changed
+//    rebuild the room.
+// Figures 1, 4 and 5 are the time with the views minus the same work
+// without them. Figures 2 and 3 switch the shown view between two visitors
+// or two rooms, so that every step makes, sets and lays out a whole new
+// page. Each figure is the median of the repetitions.
 //
 // Run on one core, offscreen:
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_visitor_details [--repetitions N]
@@ -46,6 +50,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -136,6 +141,39 @@ double lastPageUpdateMillis(Model* model, int updates)
     return elapsed / 1e6 / updates;
 }
 
+// Milliseconds per step of update(step).
+double perStepMillis(const std::function<void(int)>& update, int steps)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int step = 0; step < steps; ++step)
+        update(step);
+    return timer.nsecsElapsed() / 1e6 / steps;
+}
+
+// The shown visitor's current page, one of two addresses by the step's parity.
+void moveCurrentPage(Model* model, int step)
+{
+    model->visitorPool()->updateVisitorNavigations(
+        kShownVisitorId, {WebPage(500, QStringLiteral("https://shop.example/page/%1").arg(500 + step % 2),
+                                  500 * 60000LL, 501 * 60000LL)});
+}
+
+void changeDepartments(Model* model, int step)
+{
+    setOperators(model, 10, step % 2 ? QStringLiteral("Sales") : QStringLiteral("Sales<br>Support"));
+}
+
+// A room details view filling a shown host of a details window's size.
+RoomDetailsView* createShownRoomView(ViewContext* context, QWidget* host)
+{
+    auto* view = RoomDetailsView::create(context, 0, host);
+    host->resize(760, 560);
+    view->resize(760, 560);
+    host->show();
+    return view;
+}
+
 struct Figures
 {
     double otherEventMicros = 0;
@@ -147,6 +185,9 @@ struct Figures
     double generalInfoUpdateMillis = 0;
     double roomUpdateMillis = 0;
     double mergeMillis = 0;
+    double pageEventMillis = 0;
+    double roomPageEventMillis = 0;
+    double roomOperatorsEventMillis = 0;
 };
 
 Figures measure(int visitors, int repetitions)
@@ -171,6 +212,37 @@ Figures measure(int visitors, int repetitions)
         for (int r = 0; r < repetitions; ++r)
             merge.push_back(lastPageUpdateMillis(model, 20));
     }
+
+    // Rebuilds through the model: each view as a details window shows it,
+    // against the same updates without it (before the other views exist).
+    std::vector<double> pageUpdates, operatorUpdates, pageEvent, roomPageEvent, roomOperatorsEvent;
+    const auto pageUpdate = [model](int step) { moveCurrentPage(model, step); };
+    const auto operatorsUpdate = [model](int step) { changeDepartments(model, step); };
+    for (int r = 0; r < repetitions; ++r) {
+        pageUpdates.push_back(perStepMillis(pageUpdate, 20));
+        operatorUpdates.push_back(perStepMillis(operatorsUpdate, 20));
+    }
+    {
+        visitor_details_view_impl::VisitorGeneralInfoPane eventPane(model, nullptr);
+        eventPane.resize(760, 560);
+        eventPane.setVisitor(kShownVisitorId);
+        eventPane.show();
+        QApplication::processEvents();
+        for (int r = 0; r < repetitions; ++r)
+            pageEvent.push_back(perStepMillis(pageUpdate, 20));
+    }
+    {
+        QWidget eventRoomHost;
+        createShownRoomView(context, &eventRoomHost)->setRoom(kRoomId);
+        QApplication::processEvents();
+        for (int r = 0; r < repetitions; ++r) {
+            roomPageEvent.push_back(perStepMillis(pageUpdate, 20));
+            roomOperatorsEvent.push_back(perStepMillis(operatorsUpdate, 20));
+        }
+    }
+    figures.pageEventMillis = median(pageEvent) - median(pageUpdates);
+    figures.roomPageEventMillis = median(roomPageEvent) - median(pageUpdates);
+    figures.roomOperatorsEventMillis = median(roomOperatorsEvent) - median(operatorUpdates);
 
     QList<VisitorDetailsWindow*> windows;
     for (int tab = 0; tab < 3; ++tab) {
@@ -200,16 +272,10 @@ Figures measure(int visitors, int repetitions)
     pane.resize(760, 560);
     pane.show();
     QWidget shownRoomHost;
-    auto* shownRoomView = RoomDetailsView::create(context, 0, &shownRoomHost);
-    shownRoomHost.resize(760, 560);
-    shownRoomView->resize(760, 560);
-    shownRoomHost.show();
+    RoomDetailsView* shownRoomView = createShownRoomView(context, &shownRoomHost);
     QWidget hiddenRoomHost;
-    auto* hiddenRoomView = RoomDetailsView::create(context, 0, &hiddenRoomHost);
-    hiddenRoomHost.resize(760, 560);
-    hiddenRoomView->resize(760, 560);
+    RoomDetailsView* hiddenRoomView = createShownRoomView(context, &hiddenRoomHost);
     hiddenRoomView->setRoom(kRoomId);
-    hiddenRoomHost.show();
     QApplication::processEvents();
     hiddenRoomView->hide();
 
@@ -326,6 +392,12 @@ int main(int argc, char** argv)
                                     .arg(figures.roomUpdateMillis, 0, 'f', 3));
         benchmark_output::print(QStringLiteral("  500-page visitor's update merged: %1 ms (goal < 1)")
                                     .arg(figures.mergeMillis, 0, 'f', 3));
+        benchmark_output::print(QStringLiteral("  rebuilt for the model's events: the page for a new current page %1 ms "
+                                               "(goal < 1); the room for it %2 ms, for the operators' "
+                                               "departments %3 ms (goal < 2)")
+                                    .arg(figures.pageEventMillis, 0, 'f', 3)
+                                    .arg(figures.roomPageEventMillis, 0, 'f', 3)
+                                    .arg(figures.roomOperatorsEventMillis, 0, 'f', 3));
     }
     if (all.size() < 2)
         return 0;
