@@ -17,7 +17,7 @@
 //    it chats in (goal: under 2 ms); the operators' departments changed
 //    rebuild the room.
 // Figures 1, 4 and 5 are the time with the views minus the same work
-// without them. Figures 2 and 3 switch the shown view between two visitors
+// without them; figure 1 is taken at both pool sizes in turns. Figures 2 and 3 switch the shown view between two visitors
 // or two rooms, so that every step makes, sets and lays out a whole new
 // page. Each figure is the median of the repetitions.
 //
@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -174,9 +175,63 @@ RoomDetailsView* createShownRoomView(ViewContext* context, QWidget* host)
     return view;
 }
 
+// A details window open on each tab, a room details view and a list tool
+// tip: the views every figure runs beside.
+struct OpenViews
+{
+    explicit OpenViews(ViewContext* context)
+    {
+        for (int tab = 0; tab < 3; ++tab) {
+            auto* window = new VisitorDetailsWindow(context, nullptr);
+            auto* view = static_cast<visitor_details_view_impl::VisitorDetailsViewImpl*>(window->view());
+            tab == 0 ? view->showGeneralInfo() : tab == 1 ? view->showNavigations() : view->showRoomDetails();
+            window->setVisitor(kShownVisitorId);
+            windows.append(window);
+        }
+        RoomDetailsView::create(context, 0, &roomHost)->setRoom(kRoomId);
+        toolTip = std::make_unique<visitor_list_view_impl::VisitorListToolTip>(context, &list);
+        QApplication::processEvents();
+    }
+    ~OpenViews() { qDeleteAll(windows); }
+
+    QList<VisitorDetailsWindow*> windows;
+    QWidget roomHost;
+    QTableView list;
+    std::unique_ptr<visitor_list_view_impl::VisitorListToolTip> toolTip;
+};
+
+// Microseconds per event about another visitor at each pool size, with the
+// views against without them. The pools are filled first and measured in
+// turns, so that the machine's changes of speed meet every size alike.
+QList<double> otherEventMicrosInTurns(const QList<int>& sizes, int repetitions)
+{
+    std::vector<std::unique_ptr<ViewContext>> contexts;
+    for (int visitors : sizes) {
+        contexts.emplace_back(createViewContext());
+        fill(contexts.back()->model(), visitors);
+    }
+    const auto measureInTurns = [&] {
+        std::vector<std::vector<double>> micros(contexts.size());
+        for (int r = 0; r < repetitions; ++r) {
+            for (std::size_t i = 0; i < contexts.size(); ++i)
+                micros[i].push_back(otherVisitorEventMicros(contexts[i]->model(), 2000));
+        }
+        return micros;
+    };
+    const std::vector<std::vector<double>> baseline = measureInTurns();
+    std::vector<std::unique_ptr<OpenViews>> views;
+    for (const auto& context : contexts)
+        views.push_back(std::make_unique<OpenViews>(context.get()));
+    const std::vector<std::vector<double>> withViews = measureInTurns();
+    QList<double> costs;
+    for (std::size_t i = 0; i < contexts.size(); ++i)
+        costs.append(median(withViews[i]) - median(baseline[i]));
+    views.clear();
+    return costs;
+}
+
 struct Figures
 {
-    double otherEventMicros = 0;
     double generalInfoMillis = 0;
     double generalInfoMadeMillis = 0;
     double roomMillis = 0;
@@ -196,13 +251,11 @@ Figures measure(int visitors, int repetitions)
     Model* model = context->model();
     fill(model, visitors);
     Figures figures;
-    std::vector<double> baseline, withViews, generalInfo, generalInfoMade, room, roomMade, hiddenRoom, mergeBase,
-        merge, generalInfoUpdate, roomUpdate;
+    std::vector<double> generalInfo, generalInfoMade, room, roomMade, hiddenRoom, mergeBase, merge,
+        generalInfoUpdate, roomUpdate;
 
-    for (int r = 0; r < repetitions; ++r) {
-        baseline.push_back(otherVisitorEventMicros(model, 2000));
+    for (int r = 0; r < repetitions; ++r)
         mergeBase.push_back(lastPageUpdateMillis(model, 20));
-    }
 
     // The navigation table alone, for the merge.
     {
@@ -244,24 +297,7 @@ Figures measure(int visitors, int repetitions)
     figures.roomPageEventMillis = median(roomPageEvent) - median(pageUpdates);
     figures.roomOperatorsEventMillis = median(roomOperatorsEvent) - median(operatorUpdates);
 
-    QList<VisitorDetailsWindow*> windows;
-    for (int tab = 0; tab < 3; ++tab) {
-        auto* window = new VisitorDetailsWindow(context, nullptr);
-        auto* view = static_cast<visitor_details_view_impl::VisitorDetailsViewImpl*>(window->view());
-        tab == 0 ? view->showGeneralInfo() : tab == 1 ? view->showNavigations() : view->showRoomDetails();
-        window->setVisitor(kShownVisitorId);
-        windows.append(window);
-    }
-    QWidget roomHost;
-    auto* roomView = static_cast<room_details_dialog::RoomDetailsDialogImpl*>(
-        RoomDetailsView::create(context, 0, &roomHost));
-    roomView->setRoom(kRoomId);
-    QTableView list;
-    visitor_list_view_impl::VisitorListToolTip toolTip(context, &list);
-    QApplication::processEvents();
-
-    for (int r = 0; r < repetitions; ++r)
-        withViews.push_back(otherVisitorEventMicros(model, 2000));
+    const OpenViews views(context);
 
     MPalette* palette = MPalette::defaultPalette();
     const Visitor* shown = model->visitorPool()->visitorByVisitorId(kShownVisitorId);
@@ -333,7 +369,6 @@ Figures measure(int visitors, int repetitions)
         }
         roomMade.push_back(timer.nsecsElapsed() / 1e6 / 20);
     }
-    figures.otherEventMicros = median(withViews) - median(baseline);
     figures.generalInfoMillis = median(generalInfo);
     figures.roomMillis = median(room);
     figures.generalInfoMadeMillis = median(generalInfoMade);
@@ -342,7 +377,6 @@ Figures measure(int visitors, int repetitions)
     figures.generalInfoUpdateMillis = median(generalInfoUpdate);
     figures.roomUpdateMillis = median(roomUpdate);
     figures.mergeMillis = median(merge) - median(mergeBase);
-    qDeleteAll(windows);
     delete context;
     return figures;
 }
@@ -371,13 +405,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("OcBenchmarkVisitorDetails"));
 
     benchmark_output::print(QStringLiteral("load average: %1").arg(benchmark_output::loadAverage()));
-    QList<Figures> all;
-    for (int visitors : sizes) {
-        const Figures figures = measure(visitors, repetitions);
-        all.append(figures);
-        benchmark_output::print(QStringLiteral("%1 visitors:").arg(visitors));
+    const QList<double> otherEventMicros = otherEventMicrosInTurns(sizes, repetitions);
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const Figures figures = measure(sizes.at(i), repetitions);
+        benchmark_output::print(QStringLiteral("%1 visitors:").arg(sizes.at(i)));
         benchmark_output::print(QStringLiteral("  event about another visitor: %1 us (goal < 5)")
-                                    .arg(figures.otherEventMicros, 0, 'f', 2));
+                                    .arg(otherEventMicros.at(i), 0, 'f', 2));
         benchmark_output::print(QStringLiteral("  general info page made: %1 ms, rebuilt in the pane: %2 ms (goal < 1)")
                                     .arg(figures.generalInfoMadeMillis, 0, 'f', 3)
                                     .arg(figures.generalInfoMillis, 0, 'f', 3));
@@ -399,10 +432,9 @@ int main(int argc, char** argv)
                                     .arg(figures.roomPageEventMillis, 0, 'f', 3)
                                     .arg(figures.roomOperatorsEventMillis, 0, 'f', 3));
     }
-    if (all.size() < 2)
+    if (sizes.size() < 2)
         return 0;
     benchmark_output::print(QStringLiteral("event cost at 100 000 against 1 000: %1 (goal within 1.2)")
-                                .arg(all.at(1).otherEventMicros / std::max(0.001, all.at(0).otherEventMicros), 0,
-                                     'f', 2));
+                                .arg(otherEventMicros.at(1) / std::max(0.001, otherEventMicros.at(0)), 0, 'f', 2));
     return 0;
 }
