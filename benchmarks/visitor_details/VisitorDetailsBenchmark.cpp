@@ -226,7 +226,7 @@ QList<double> otherEventMicrosInTurns(const QList<int>& sizes, int repetitions)
     QList<double> costs;
     for (std::size_t i = 0; i < contexts.size(); ++i)
         costs.append(median(withViews[i]) - median(baseline[i]));
-    views.clear();
+    views.clear();  // before their contexts
     return costs;
 }
 
@@ -247,7 +247,9 @@ struct Figures
 
 Figures measure(int visitors, int repetitions)
 {
-    ViewContext* context = createViewContext();
+    // Declared first, so that the views below go before it.
+    const std::unique_ptr<ViewContext> contextOwner(createViewContext());
+    ViewContext* context = contextOwner.get();
     Model* model = context->model();
     fill(model, visitors);
     Figures figures;
@@ -319,14 +321,17 @@ Figures measure(int visitors, int repetitions)
     // differ in some cells only.
     auto* shownRoomImpl = static_cast<room_details_dialog::RoomDetailsDialogImpl*>(shownRoomView);
     shownRoomView->setRoom(kRoomId);
+    changeDepartments(model, 0);
     const QString roomBefore = shownRoomImpl->html();
-    setOperators(model, 10, QStringLiteral("Sales"));
+    changeDepartments(model, 1);
     const QString roomAfter = shownRoomImpl->html();
-    setOperators(model, 10, QStringLiteral("Sales<br>Support"));
+    changeDepartments(model, 0);
     const QString pageBefore = VisitorDetailsView::generalInfoHtml(shownVisitor(), palette);
     model->visitorPool()->updateVisitorNavigations(
         kShownVisitorId, {WebPage(500, QStringLiteral("https://shop.example/page/500"), 500 * 60000LL, 501 * 60000LL)});
     const QString pageAfter = VisitorDetailsView::generalInfoHtml(shownVisitor(), palette);
+    if (roomBefore == roomAfter || pageBefore == pageAfter)
+        qFatal("The two states of the page or of the room are the same.");
     shown = shownVisitor();
     QApplication::processEvents();
     QElapsedTimer timer;
@@ -377,7 +382,6 @@ Figures measure(int visitors, int repetitions)
     figures.generalInfoUpdateMillis = median(generalInfoUpdate);
     figures.roomUpdateMillis = median(roomUpdate);
     figures.mergeMillis = median(merge) - median(mergeBase);
-    delete context;
     return figures;
 }
 
