@@ -17,9 +17,10 @@
 //    it chats in (goal: under 2 ms); the operators' departments changed
 //    rebuild the room.
 // Figures 1, 4 and 5 are the time with the views minus the same work
-// without them; figure 1 is taken at both pool sizes in turns. Figures 2 and 3 switch the shown view between two visitors
-// or two rooms, so that every step makes, sets and lays out a whole new
-// page. Each figure is the median of the repetitions.
+// without them; figure 1 is taken at both pool sizes in turns. Figures 2
+// and 3 switch the shown view between two visitors or two rooms, so that
+// every step makes, sets and lays out a whole new page. Each figure is the
+// median of the repetitions.
 //
 // Run on one core, offscreen:
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_visitor_details [--repetitions N]
