@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -142,6 +143,7 @@ private slots:
     void pointerHoversAndClicksAtAPoint();
     void textEditsTellTheirUnderlinedWords();
     void clicksReachWidgetsThatWatchThePointer();
+    void findNamesTheVisibleWidgetsOfAClass();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -502,12 +504,26 @@ void tst_AutomationHook::eventLoopGapsTellTheLongestStall()
     QTRY_VERIFY(gaps(false).value("ticks").toInt() >= 3);
 
     // The test holds the loop, as a slow handler in the program would.
+    const qint64 ticksBefore = gaps(false).value("ticks").toInteger();
     QThread::msleep(400);
+    // The watcher ticks again: the stall is one of its gaps.
+    QTRY_VERIFY(gaps(false).value("ticks").toInteger() > ticksBefore);
     QJsonObject answer = gaps(true);
     QVERIFY2(answer.value("longestGapMs").toInt() >= 400, qPrintable(QJsonDocument(answer).toJson()));
     QVERIFY(answer.value("gapsOver100Ms").toInt() >= 1);
     QVERIFY(answer.value("measuredMs").toInt() >= answer.value("longestGapMs").toInt());
     QCOMPARE(answer.value("tickMs").toInt(), 5);
+    // Every gap is in the histogram once, the stall among those over 250 ms.
+    const QJsonArray bounds = answer.value("gapHistogramBoundsMs").toArray();
+    const QJsonArray histogram = answer.value("gapHistogram").toArray();
+    QCOMPARE(histogram.size(), bounds.size() + 1);
+    qint64 counted = 0;
+    for (const QJsonValue &count : histogram)
+        counted += count.toInteger();
+    QCOMPARE(counted, answer.value("ticks").toInteger());
+    QCOMPARE(bounds.at(4).toInt(), 250);
+    QVERIFY2(histogram.at(5).toInteger() + histogram.at(6).toInteger() >= 1,
+             qPrintable(QJsonDocument(answer).toJson()));
 
     // After the reset only the shorter stall counts.
     QThread::msleep(150);
@@ -653,6 +669,38 @@ void tst_AutomationHook::clicksReachWidgetsThatWatchThePointer()
     QTRY_COMPARE(clicks, 1);
     QVERIFY(request({{"cmd", "click"}, {"id", idOfNamed("row")}}).value("ok").toBool());
     QTRY_COMPARE(clicks, 2);
+}
+
+void tst_AutomationHook::findNamesTheVisibleWidgetsOfAClass()
+{
+    auto *accept = new QPushButton(QStringLiteral("Accept Call"), m_window.get());
+    auto *other = new QPushButton(QStringLiteral("Deny"), m_window.get());
+    auto *hidden = new QPushButton(QStringLiteral("Accept Call"), m_window.get());
+    m_window->layout()->addWidget(accept);
+    m_window->layout()->addWidget(other);
+    m_window->layout()->addWidget(hidden);
+    hidden->hide();
+    const auto found = [this](const QJsonObject &query) {
+        QJsonObject message = query;
+        message.insert("cmd", "find");
+        QStringList texts;
+        for (const QJsonValue &widget : request(message).value("widgets").toArray())
+            texts.append(widget.toObject().value("text").toString());
+        return texts;
+    };
+    QCOMPARE(found({{"class", "QAbstractButton"}, {"text", "Accept Call"}}), QStringList{"Accept Call"});
+    QVERIFY(found({{"class", "QPushButton"}}).contains("Deny"));
+    QVERIFY(found({{"class", "QLineEdit"}, {"text", "Accept Call"}}).isEmpty());
+    // What find names can be clicked.
+    QSignalSpy clicked(accept, &QPushButton::clicked);
+    QJsonObject message{{"cmd", "find"}, {"class", "QAbstractButton"}, {"text", "Accept Call"}};
+    const QJsonArray widgets = request(message).value("widgets").toArray();
+    QCOMPARE(widgets.size(), 1);
+    QVERIFY(request({{"cmd", "click"}, {"id", widgets.first().toObject().value("id")}}).value("ok").toBool());
+    QTRY_COMPARE(clicked.size(), 1);
+    delete accept;
+    delete other;
+    delete hidden;
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

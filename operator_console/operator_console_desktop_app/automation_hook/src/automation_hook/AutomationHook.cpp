@@ -42,6 +42,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <typeinfo>
@@ -262,6 +263,12 @@ void AutomationHook::onReadyRead(QLocalSocket *socket)
 QString AutomationHook::idOf(QObject *object)
 {
     const QString id = QString::number(quintptr(object), 16);
+    // Ids of objects that are gone go too, so that the table does not grow
+    // over a long session of the program: whenever it doubled.
+    if (m_objects.size() >= 2 * m_objectsAfterPruning) {
+        m_objects.removeIf([](const auto &entry) { return entry.value().isNull(); });
+        m_objectsAfterPruning = std::max<qsizetype>(1024, m_objects.size());
+    }
     m_objects.insert(id, object);
     return id;
 }
@@ -367,6 +374,18 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
                                                                          : "")}});
         }
         return {{"actions", actions}};
+    }
+    if (command == QLatin1String("find")) {
+        // Cheaper than a whole tree when a test looks for a few widgets often.
+        const QByteArray className = request.value(QLatin1String("class")).toString().toLatin1();
+        const QJsonValue text = request.value(QLatin1String("text"));
+        QJsonArray widgets;
+        for (QWidget *widget : objectsOfType<QWidget>()) {
+            if (widget->isVisible() && widget->inherits(className.constData())
+                && (text.isUndefined() || textOf(widget) == text.toString()))
+                widgets.append(describe(widget, false));
+        }
+        return {{"widgets", widgets}};
     }
     if (command == QLatin1String("trayIcons")) {
         QJsonArray icons;

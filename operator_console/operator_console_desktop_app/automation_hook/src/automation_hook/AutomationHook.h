@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -25,6 +26,8 @@ class EventLoopGapWatcher;
 //                                its "toolTip" if any; a button that follows an action names
 //                                its text ("action")
 //   {"cmd":"actions"}            every QAction in the program's object trees
+//   {"cmd":"find","class":..,"text":..}  the visible widgets that inherit the class
+//                                (and show the text, when given), as tree nodes without children
 //   {"cmd":"trayIcons"}          every tray icon: visible, tool tip, icon key
 //   {"cmd":"log"}                windows shown and titles set since the start, and
 //                                views of namespaced classes shown (the last 5000)
@@ -60,7 +63,9 @@ class EventLoopGapWatcher;
 //   {"cmd":"eventLoopGaps","reset":true}  the longest time the GUI thread's event loop went
 //                                without a turn since the first such request or the last
 //                                reset: {"longestGapMs":..,"gapsOver100Ms":..,"ticks":..,
-//                                "measuredMs":..,"tickMs":5}; the first request starts the
+//                                "measuredMs":..,"tickMs":5,"gapHistogram":[..],
+//                                "gapHistogramBoundsMs":[16,33,50,100,250,500]} (how many gaps
+//                                were at most each bound, and over the last); the first request starts the
 //                                watcher (a 5 ms timer on the loop); "reset" starts anew after
 //                                answering (EventLoopGapWatcher)
 // Ids are those of earlier answers. Actions that change the program run on
@@ -95,10 +100,13 @@ private:
     static QList<T *> objectsOfType()
     {
         QList<T *> found;
+        QSet<T *> seen;
         for (QObject *root : roots()) {
             for (T *object : root->findChildren<T *>()) {
-                if (!found.contains(object))
+                if (!seen.contains(object)) {
+                    seen.insert(object);
                     found.append(object);
+                }
             }
         }
         return found;
@@ -108,6 +116,7 @@ private:
 
     QLocalServer *m_server = nullptr;
     QHash<QString, QPointer<QObject>> m_objects;
+    qsizetype m_objectsAfterPruning = 1024;
     QStringList m_log;
     EventLoopGapWatcher *m_gapWatcher = nullptr;
 };

@@ -1,5 +1,9 @@
 #include "automation_hook/EventLoopGapWatcher.h"
 
+#include <QJsonArray>
+
+#include <algorithm>
+
 EventLoopGapWatcher::EventLoopGapWatcher(QObject *parent)
     : QObject(parent)
 {
@@ -18,6 +22,7 @@ void EventLoopGapWatcher::restart()
     m_longestGap = 0;
     m_gapsOver100 = 0;
     m_ticks = 0;
+    m_histogram.fill(0);
 }
 
 void EventLoopGapWatcher::onTick()
@@ -29,6 +34,8 @@ void EventLoopGapWatcher::onTick()
     m_longestGap = qMax(m_longestGap, gap);
     if (gap > 100)
         ++m_gapsOver100;
+    const auto bound = std::lower_bound(kHistogramBounds.begin(), kHistogramBounds.end(), gap);
+    ++m_histogram[std::size_t(bound - kHistogramBounds.begin())];
 }
 
 QJsonObject EventLoopGapWatcher::figures(bool reset)
@@ -37,11 +44,19 @@ QJsonObject EventLoopGapWatcher::figures(bool reset)
     // answers only after the stall, and this request is the loop's next turn.
     const qint64 now = m_clock.elapsed();
     const qint64 sinceLastTick = now - m_lastTick;
+    QJsonArray histogram;
+    for (qint64 count : m_histogram)
+        histogram.append(count);
+    QJsonArray bounds;
+    for (qint64 bound : kHistogramBounds)
+        bounds.append(bound);
     const QJsonObject answer{{"longestGapMs", qMax(m_longestGap, sinceLastTick)},
                              {"gapsOver100Ms", m_gapsOver100 + (sinceLastTick > 100 ? 1 : 0)},
                              {"ticks", m_ticks},
                              {"measuredMs", now - m_measuredSince},
-                             {"tickMs", kTickMillis}};
+                             {"tickMs", kTickMillis},
+                             {"gapHistogram", histogram},
+                             {"gapHistogramBoundsMs", bounds}};
     if (reset)
         restart();
     return answer;

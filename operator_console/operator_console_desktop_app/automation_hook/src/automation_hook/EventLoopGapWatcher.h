@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <array>
+
 // Measures how long the thread's event loop goes without a turn: a short
 // timer ticks on the loop, and the longest time between two ticks is the
 // longest stall (a handler that runs for 300 ms shows as a gap of about
@@ -14,12 +16,15 @@ class EventLoopGapWatcher : public QObject
     Q_OBJECT
 public:
     static constexpr int kTickMillis = 5;
+    static constexpr std::array<qint64, 6> kHistogramBounds{16, 33, 50, 100, 250, 500};
 
     explicit EventLoopGapWatcher(QObject *parent);
 
-    // {"longestGapMs":..,"gapsOver100Ms":..,"ticks":..,"measuredMs":..,"tickMs":..}
-    // since the start or the last reset; reset starts a new measurement
-    // after reading these.
+    // {"longestGapMs":..,"gapsOver100Ms":..,"ticks":..,"measuredMs":..,"tickMs":..,
+    // "gapHistogram":[..],"gapHistogramBoundsMs":[..]} since the start or the
+    // last reset: the histogram counts the gaps of at most each bound in
+    // turn, the last count those over the highest bound. Reset starts a new
+    // measurement after reading these.
     QJsonObject figures(bool reset);
 
 private:
@@ -33,4 +38,5 @@ private:
     qint64 m_longestGap = 0;
     qint64 m_gapsOver100 = 0;
     qint64 m_ticks = 0;
+    std::array<qint64, kHistogramBounds.size() + 1> m_histogram{};
 };
