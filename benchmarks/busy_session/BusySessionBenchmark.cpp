@@ -12,17 +12,28 @@
 //    program's GUI event loop (the hook's "eventLoopGaps"); goal under
 //    100 ms. The same figure over a quiet stretch before the feed is printed
 //    beside it, and the program's processor time and resident memory.
+// With --long, step 2 is a busy site's whole shift instead (LongShift):
+// 2 000 visitors, 20 chats open at once, about 90 events a second for
+// --minutes (5), sampled every 10 s: memory, processor share, threads, open
+// files and event-loop gaps, with a verdict line against the goals (after a
+// warm-up, memory growth under 2 MiB an hour and no thread or file growth;
+// at most 10 % of one core; 99 % of the gaps up to 16 ms, none over 100 ms).
 //
 // Run under an X server of its own, from the build folder's parent:
 //   xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp" taskset -c 6,7
 //     build/benchmarks/oc_bench_busy_session [--visitors 1000] [--rooms 50]
 //     [--messages-per-room 20] [--feed-seconds 25] [--updates-per-second 100]
 //     [--messages-per-second 20] [--runs 1]
+//     [--long [--minutes 5] [--warm-up-minutes 10]] [--sound-server none|private]
 // The program is the one built beside the benchmark, or $OC_CONSOLE_PROGRAM.
 
 #include "AutomationClient.h"
 #include "BenchmarkOutput.h"
 #include "ConsoleProcess.h"
+#include "LongShift.h"
+#include "ProcessFigures.h"
+#include "audio/PulseAudioTestServer.h"
+#include "SiteVisitors.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/ScriptedChatSession.h"
 #include "stand_in/TlsStandIn.h"
@@ -39,8 +50,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -62,88 +71,14 @@ struct Settings
     int feedSeconds = 25;
     int updatesPerSecond = 100;
     int messagesPerSecond = 20;
+    // The long mode: minutes of a busy site's shift instead of the feed.
+    int minutes = 0;
+    LongShift::Load shift;
 };
 
 bool inherits(const QJsonObject &node, const QString &className)
 {
     return AutomationClient::inherits(node, className);
-}
-
-// A visitor on the site, as the arguments of a visitor update: a few user
-// agents, referrers and countries in turn, and a page history of up to three
-// pages that moves on with each update.
-class SiteVisitors
-{
-public:
-    explicit SiteVisitors(int count)
-        : m_pageCounts(count, 1)
-    {
-    }
-
-    int count() const { return int(m_pageCounts.size()); }
-
-    QStringList updateArgs(int index) const
-    {
-        static const QStringList userAgents{
-            "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 "
-            "Safari/537.36",
-            "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0",
-            "Mozilla/5.0 (iPhone; CPU iPhone OS 17_1 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
-            "Version/17.1 Mobile/15E148 Safari/604.1",
-            "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 "
-            "Safari/605.1.15"};
-        static const QStringList referrers{"https://www.search.example/search?q=winter+boots",
-                                           "https://news.example/article/42", "", "https://social.example/post/7"};
-        struct Place
-        {
-            const char *country, *region, *city, *lat, *lon, *zip;
-        };
-        static const Place places[] = {{"DE", "BE", "Berlin", "52.52", "13.40", "10115"},
-                                       {"FR", "IDF", "Paris", "48.85", "2.35", "75001"},
-                                       {"US", "CA", "San Francisco", "37.77", "-122.42", "94103"},
-                                       {"JP", "13", "Tokyo", "35.68", "139.69", "100-0001"},
-                                       {"BR", "SP", "Sao Paulo", "-23.55", "-46.63", "01000-000"}};
-        const Place &place = places[index % 5];
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        const int pages = m_pageCounts.at(index);
-        QStringList args{QString::number(visitorId(index)), "1", QString::number(100000 + index),
-                         userAgents.at(index % userAgents.size()),
-                         QStringLiteral("198.51.%1.%2").arg(index / 250).arg(index % 250 + 1),
-                         QStringLiteral("host-%1.example.net").arg(index), referrers.at(index % referrers.size()),
-                         "1", "Order:", QStringLiteral("A-%1").arg(index)};
-        const int shown = std::min(pages, 3);
-        args.append(QString::number(shown));
-        for (int page = pages - shown; page < pages; ++page) {
-            const qint64 from = now - (pages - page) * 60000LL;
-            args += {QString::number(page), QStringLiteral("https://shop.example/item/%1?visit=%2").arg(page).arg(index),
-                     QString::number(from), QString::number(page == pages - 1 ? now : from + 60000)};
-        }
-        args += {place.country, place.region, place.city, place.lat, place.lon, place.zip, "60", "0",
-                 "Example Telecom", "telecom.example", QString::number(now - pages * 60000LL)};
-        return args;
-    }
-
-    // The visitor opens another page.
-    QStringList nextPage(int index)
-    {
-        ++m_pageCounts[index];
-        return updateArgs(index);
-    }
-
-private:
-    static qint64 visitorId(int index) { return 10000 + index; }
-
-    QList<int> m_pageCounts;
-};
-
-ScriptedChatSession::Visitor roomVisitor(int room)
-{
-    ScriptedChatSession::Visitor visitor;
-    visitor.roomId = 2000 + room;
-    visitor.visitorId = 90000 + room;
-    visitor.nickName = QStringLiteral("Guest %1").arg(room + 1);
-    visitor.sessionId = QString::number(300000 + room);
-    return visitor;
 }
 
 QStringList transcriptOf(int room, int messages)
@@ -158,30 +93,6 @@ QStringList transcriptOf(int room, int messages)
                                       .arg(i / 2 + 1));
     }
     return texts;
-}
-
-// /proc figures of the program: processor time (user + system) and resident memory.
-qint64 cpuMillisOf(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    return (fields.value(11).toLongLong() + fields.value(12).toLongLong()) * 1000 / ticksPerSecond;
-}
-
-double residentMiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
 }
 
 class BusySession
@@ -408,10 +319,10 @@ bool BusySession::measureFeed()
     // The program settles (pictures, pending layouts, the map) before the quiet stretch.
     QTest::qWait(3000);
     gaps(true);
-    const qint64 quietCpuStart = cpuMillisOf(pid);
+    const qint64 quietCpuStart = process_figures::cpuMillis(pid);
     QTest::qWait(3000);
     const QJsonObject quiet = gaps(true);
-    const qint64 quietCpu = cpuMillisOf(pid) - quietCpuStart;
+    const qint64 quietCpu = process_figures::cpuMillis(pid) - quietCpuStart;
 
     QList<qint64> perSecondLongest;
     qint64 updatesSent = 0;
@@ -423,7 +334,7 @@ bool BusySession::measureFeed()
     QRandomGenerator random(58);
     QElapsedTimer feedClock;
     const qint64 feedMillis = qint64(m_settings.feedSeconds) * 1000;
-    const qint64 cpuStart = cpuMillisOf(pid);
+    const qint64 cpuStart = process_figures::cpuMillis(pid);
     // What is due by the clock goes out on each 10 ms tick, so the rates hold
     // whatever the timer's jitter.
     QTimer feeder;
@@ -460,7 +371,7 @@ bool BusySession::measureFeed()
         measured += figures.value("measuredMs").toInteger();
     }
     feeder.stop();
-    const qint64 feedCpu = cpuMillisOf(pid) - cpuStart;
+    const qint64 feedCpu = process_figures::cpuMillis(pid) - cpuStart;
     // The program kept up: it acknowledged the last frame of the feed.
     QElapsedTimer caughtUp;
     caughtUp.start();
@@ -492,7 +403,7 @@ bool BusySession::measureFeed()
               .arg(100.0 * quietCpu / std::max<qint64>(1, quiet.value("measuredMs").toInteger()), 0, 'f', 1));
     print(QStringLiteral("   program CPU during the feed: %1 % of one core; resident memory after it: %2 MiB")
               .arg(100.0 * feedCpu / std::max<qint64>(1, feedMillis), 0, 'f', 1)
-              .arg(residentMiB(pid), 0, 'f', 1));
+              .arg(process_figures::statusValue(pid, "VmRSS") / 1024.0, 0, 'f', 1));
     print(QStringLiteral("   last frame acknowledged %1 ms after the feed ended").arg(acked ? lag : -1));
     if (!acked)
         return fail("the program did not acknowledge the feed's last frame");
@@ -501,8 +412,19 @@ bool BusySession::measureFeed()
 
 bool BusySession::run()
 {
-    if (!startAndLogIn() || !measureStateLoad() || !measureFeed())
+    if (!startAndLogIn() || !measureStateLoad())
         return false;
+    if (m_settings.minutes > 0) {
+        LongShift::Load load = m_settings.shift;
+        load.minutes = m_settings.minutes;
+        load.openChats = m_settings.rooms;
+        LongShift shift(load, m_server.get(), m_session.get(), m_console.get(), m_dir.path() + "/home", &m_hook,
+                        &m_visitors);
+        if (!shift.run())
+            return fail("the long shift failed");
+    } else if (!measureFeed()) {
+        return false;
+    }
     // Exit ends the program as a person would.
     for (const QJsonValue &action : m_hook.actions()) {
         if (action.toObject().value("text") == "Exit") {
@@ -533,9 +455,39 @@ int main(int argc, char *argv[])
     for (const auto &[name, value] : numbers)
         parser.addOption({name, name, "n", QString::number(*value)});
     parser.addOption({"runs", "Runs, each with a fresh program and stand-in.", "n", "1"});
+    parser.addOption({"long", "The long mode: a busy site's shift instead of the feed (2 000 visitors, 20 chats)."});
+    parser.addOption({"minutes", "The long mode's length.", "n", "5"});
+    parser.addOption({"warm-up-minutes", "The long mode's warm-up before the verdict's figures (10, or half a "
+                                         "shorter run).",
+                      "n", "-1"});
+    parser.addOption({"sound-server", "The long mode's sound server: none (nothing listens where the program "
+                                      "looks) or private (a PulseAudio daemon of its own with a null sink).",
+                      "kind", "none"});
     parser.process(app);
-    for (const auto &[name, value] : numbers)
-        *value = std::max(1, parser.value(name).toInt());
+    // The program finds the sound server through PULSE_SERVER.
+    QTemporaryDir soundDir(QStringLiteral("/tmp/oc-busy-sound-XXXXXX"));
+    std::unique_ptr<PulseAudioTestServer> soundServer;
+    if (parser.value("sound-server") == "private") {
+        soundServer = std::make_unique<PulseAudioTestServer>();
+        if (!soundServer->start()) {
+            print("No private sound server: " + soundServer->why());
+            return 2;
+        }
+        print("sound server: a private PulseAudio daemon with a null sink");
+    } else {
+        qputenv("PULSE_SERVER", "unix:" + soundDir.filePath("nothing-listens-here").toLocal8Bit());
+        print("sound server: none");
+    }
+    if (parser.isSet("long")) {
+        settings.visitors = 2000;
+        settings.rooms = 20;
+        settings.minutes = std::max(1, parser.value("minutes").toInt());
+        settings.shift.warmUpMinutes = parser.value("warm-up-minutes").toInt();
+    }
+    for (const auto &[name, value] : numbers) {
+        if (parser.isSet(name))
+            *value = std::max(1, parser.value(name).toInt());
+    }
 
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         print("No X server: run the benchmark through xvfb-run (see the top of its source).");

@@ -202,7 +202,8 @@ void ScriptedChatSession::sendCompanyState()
                             + scripted_chat_session_cpp::operatorArgs("11", kMySessionId, m_operatorLogin, "Oper",
                                                                       QString::number(m_presence))
                             + scripted_chat_session_cpp::operatorArgs("12", kSecondOperatorSessionId, "bob",
-                                                                      kSecondOperatorNickName, "1"));
+                                                                      kSecondOperatorNickName,
+                                                                      QString::number(m_secondOperatorPresence)));
 }
 
 void ScriptedChatSession::sendVisitorList()
@@ -299,4 +300,11 @@ void ScriptedChatSession::secondOperatorJoins(const Visitor &visitor)
                             + scripted_chat_session_cpp::visitorTalkerArgs(visitor)
                             + QStringList{kMySessionId, "Oper", "0", kSecondOperatorSessionId, kSecondOperatorNickName,
                                           "0"});
+}
+
+void ScriptedChatSession::secondOperatorChangesPresence(int presence)
+{
+    m_secondOperatorPresence = presence;
+    if (m_loggedIn)
+        sendCompanyState();
 }

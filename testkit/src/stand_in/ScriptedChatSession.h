@@ -81,6 +81,9 @@ public:
     // The second operator, invited to the visitor's room, accepted: the
     // room's talkers are the visitor, the console's operator and them.
     void secondOperatorJoins(const Visitor &visitor);
+    // The second operator's presence changes (1 Online, 3 Away): the
+    // company's operator list goes to the console again.
+    void secondOperatorChangesPresence(int presence);
 
     // "NAME(arg,arg,...)" of every command the console sent, in its order.
     QStringList commands() const { return m_commands; }
@@ -129,6 +132,7 @@ private:
     bool m_loggedIn = false;
     QString m_operatorLogin;
     int m_presence = 1;
+    int m_secondOperatorPresence = 1;
     bool m_visitorMonitoring = false; // the console asked for visitor updates
     qint64 m_nextMessageId = 300;
     BlockedIpAddresses m_blockedIpAddresses{{QStringLiteral("10.0.0.66"), QStringLiteral("spam")}};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What /proc tells of another process.
+namespace process_figures {
+
+// Processor time (user + system) in milliseconds, or -1.
+qint64 cpuMillis(qint64 pid);
+// A "Name:  value kB" or "Name:  value" line of /proc/<pid>/status, or -1.
+qint64 statusValue(qint64 pid, const char *name);
+// What the process's open file descriptors point at, one entry each.
+QStringList openFiles(qint64 pid);
+
+} // namespace process_figures
