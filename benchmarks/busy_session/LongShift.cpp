@@ -291,6 +291,7 @@ LongShift::Sample LongShift::sample(qint64 sinceStart)
     const QJsonArray histogram = figures.value("gapHistogram").toArray();
     for (qsizetype i = 1; i < histogram.size(); ++i)
         row.gapsOver16 += histogram.at(i).toInteger();
+    row.windows = int(m_hook->request({{"cmd", "windows"}}).value("windows").toArray().size());
     row.events = m_lastFrame;
     row.rooms = int(m_chats.size());
     row.logLines = readNewLogLines();
@@ -299,7 +300,7 @@ LongShift::Sample LongShift::sample(qint64 sinceStart)
 
 void LongShift::printRow(const Sample &row) const
 {
-    print(QStringLiteral("%1:%2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12")
+    print(QStringLiteral("%1:%2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13")
               .arg(row.atMillis / 60000, 3)
               .arg(row.atMillis / 1000 % 60, 2, 10, QLatin1Char('0'))
               .arg(row.events, 8)
@@ -311,7 +312,8 @@ void LongShift::printRow(const Sample &row) const
               .arg(row.longestGapMs, 7)
               .arg(row.gapsOver16, 6)
               .arg(row.gapsOver100, 5)
-              .arg(QStringLiteral("%1 %2").arg(row.rooms, 5).arg(row.logLines, 6)));
+              .arg(QStringLiteral("%1 %2").arg(row.rooms, 5).arg(row.windows, 7))
+              .arg(row.logLines, 6));
 }
 
 void LongShift::printVerdict(const QList<Sample> &samples, const QStringList &filesAfterWarmUp)
@@ -404,7 +406,7 @@ bool LongShift::run()
               .arg(m_load.chatMinSeconds)
               .arg(m_load.chatMaxSeconds)
               .arg(m_load.presenceEverySeconds));
-    print("  time   events  rss MiB anon MiB  cpu % thr files gap ms >16ms >100 rooms  log");
+    print("  time   events  rss MiB anon MiB  cpu % thr files gap ms >16ms >100 rooms windows   log");
 
     QObject::connect(m_session, &ScriptedChatSession::callAccepted, [this](qint64 roomId) {
         auto chat = m_chats.find(roomId);

@@ -70,6 +70,7 @@ private:
         qint64 gapsOver100 = 0;
         qint64 events = 0;
         int rooms = 0;
+        int windows = 0; // the program's top-level widgets, hidden ones included
         int logLines = 0;
     };
 

@@ -43,6 +43,7 @@ private slots:
     void monitoringSwitchOffTimer();
     void clearKeepsVisitorsInRooms();
     void staleVisitorsDropped();
+    void onSiteCountFollowsThePool();
     void relationsDiff();
     void relationLookups();
 
@@ -259,6 +260,43 @@ void tst_VisitorPool::staleVisitorsDropped()
     m_clock->set(1000000 + 2 + 300000);
     m_pool->onService();
     QVERIFY(m_recorder->events().isEmpty());
+}
+
+void tst_VisitorPool::onSiteCountFollowsThePool()
+{
+    const auto snapshot = [](qint64 visitorId, int presence) {
+        return VisitorSnapshot(visitorId, presence, "s", "agent", "1.2.3.4", "", "", {WebPage(1, "http://a", 0, 0)},
+                               VisitorCustomFields(), GeoLocationInfo(), 1000);
+    };
+    const auto counted = [this] {
+        QCOMPARE(m_pool->onSiteVisitorCount(), int(m_pool->onSiteVisitors().size()));
+    };
+    m_pool->setVisitorMonitoringOn();
+    m_pool->addOrUpdateVisitor(snapshot(1, 1));
+    m_pool->addOrUpdateVisitor(snapshot(2, 1));
+    m_pool->addOrUpdateVisitor(snapshot(3, 2)); // arrives off the site
+    counted();
+    QCOMPARE(m_pool->onSiteVisitorCount(), 2);
+    // Leaving the site, coming back, and an update that changes nothing.
+    m_pool->addOrUpdateVisitor(snapshot(1, 2));
+    counted();
+    m_pool->addOrUpdateVisitor(snapshot(3, 1));
+    m_pool->addOrUpdateVisitor(snapshot(3, 1));
+    counted();
+    QCOMPARE(m_pool->onSiteVisitorCount(), 2);
+    // Stale visitors go, and so does their count.
+    m_clock->advance(1);
+    m_pool->addOrUpdateVisitor(snapshot(4, 1));
+    m_clock->set(1000000 + 300001);
+    m_pool->onService();
+    counted();
+    QCOMPARE(m_pool->onSiteVisitorCount(), 1);
+    // Clearing keeps only the visitor in a room.
+    putInRoom(5, 50);
+    m_pool->addOrUpdateVisitor(snapshot(5, 1));
+    m_pool->clear();
+    counted();
+    QCOMPARE(m_pool->onSiteVisitorCount(), 1);
 }
 
 void tst_VisitorPool::relationsDiff()

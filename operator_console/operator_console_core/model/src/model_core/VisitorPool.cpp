@@ -19,6 +19,11 @@ VisitorPool::VisitorPool(Model* model)
     serviceTimer->start(kServiceIntervalMillis);
 }
 
+int VisitorPool::isOnSite(const Visitor* visitor)
+{
+    return visitor->presenceStatus() == VisitorPresenceStatus::OnSite ? 1 : 0;
+}
+
 VisitorPool::~VisitorPool()
 {
     qDeleteAll(m_visitors);
@@ -42,7 +47,9 @@ void VisitorPool::addOrUpdateVisitor(const VisitorSnapshot& visitorSnapshot)
     }
     if (Visitor* visitor = m_visitors.value(visitorId)) {
         const VisitorPoolUpdatedModelEvent event({}, {*visitor}, {});
+        m_onSiteVisitorCount -= isOnSite(visitor);
         visitor->update(visitorSnapshot);
+        m_onSiteVisitorCount += isOnSite(visitor);
         m_model->emitModelEvent(event);
         return;
     }
@@ -54,6 +61,7 @@ void VisitorPool::addOrUpdateVisitor(const VisitorSnapshot& visitorSnapshot)
         return;
     }
     m_visitors.insert(visitorId, visitor);
+    m_onSiteVisitorCount += isOnSite(visitor);
     m_model->emitModelEvent(VisitorPoolUpdatedModelEvent({visitorId}, {}, {}));
 }
 
@@ -161,6 +169,7 @@ void VisitorPool::clear()
         if (!m_model->visitorToRoomRelations()->roomByVisitorId(visitor->visitorId())) {
             deletedVisitors.append(*visitor);
             m_visitors.remove(visitor->visitorId());
+            m_onSiteVisitorCount -= isOnSite(visitor);
             delete visitor;
         }
     }
@@ -176,6 +185,7 @@ void VisitorPool::onService()
         if (visitor->isObsolete()) {
             deletedVisitors.append(*visitor);
             it = m_visitors.erase(it);
+            m_onSiteVisitorCount -= isOnSite(visitor);
             delete visitor;
         } else {
             ++it;

@@ -34,6 +34,9 @@ public:
     // All visitors, in ascending id order.
     QList<Visitor*> visitors() const;
     QList<Visitor*> onSiteVisitors() const;
+    // How many onSiteVisitors() would give, kept as the pool changes: the
+    // views ask for it with every visitor update.
+    int onSiteVisitorCount() const { return m_onSiteVisitorCount; }
 
     bool isLoading() const { return m_isLoading; }
     int loadingPercent() const;
@@ -64,9 +67,11 @@ private:
     bool isAcceptedWhileMonitoringOff(qint64 visitorId) const;
     void cancelVisitorMonitoringOff();
     void emitVisitorsDeleted(const QList<Visitor>& deletedVisitors);
+    static int isOnSite(const Visitor* visitor);
 
     Model* m_model;
     QHash<qint64, Visitor*> m_visitors;
+    int m_onSiteVisitorCount = 0;
     bool m_isLoading = false;
     bool m_isVisitorMonitoringOn = false;
     int m_expectedVisitorCount = 0;

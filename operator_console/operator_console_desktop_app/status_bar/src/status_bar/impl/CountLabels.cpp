@@ -98,7 +98,7 @@ void VisitorsLabel::adjust()
     }
     const int percent = pool->loadingPercent();
     if (!pool->isLoading() || percent == 100)
-        showText(this, true, captioned(StatusBarPhrases::visitors(), pool->onSiteVisitors().size()));
+        showText(this, true, captioned(StatusBarPhrases::visitors(), pool->onSiteVisitorCount()));
     else
         showText(this, true, captioned(StatusBarPhrases::visitorsLoading(), percent) + QStringLiteral("%..."));
 }

@@ -101,7 +101,7 @@ int IconDrawer::numberOfVisitors() const
     if (!general.showNumberOfVisitorsInSystemTrayIcon() || !pool->isVisitorMonitoringOn()
         || m_viewContext->network()->networkState() != NetworkState(NetworkState::LoggedIn))
         return -1;
-    return int(pool->onSiteVisitors().size());
+    return pool->onSiteVisitorCount();
 }
 
 QImage IconDrawer::badgeImage(const QString& text, const QColor& textColor, const QColor& backgroundColor) const

@@ -120,7 +120,7 @@ void SystemTrayIconImpl::onModelEvent(const ModelEvent& event)
 
 void SystemTrayIconImpl::onVisitorCountMayHaveChanged()
 {
-    const int count = int(m_viewContext->model()->visitorPool()->onSiteVisitors().size());
+    const int count = m_viewContext->model()->visitorPool()->onSiteVisitorCount();
     if (count == m_onSiteVisitorCount)
         return;
     m_onSiteVisitorCount = count;
