@@ -70,6 +70,11 @@ QNetworkRequest RequestTemplates::requestTemplate(const NetworkProfileUrlConfig&
 
     QNetworkRequest request(QUrl(urlText, QUrl::TolerantMode));
     request.setRawHeader("Connection", "close");
+    // Each request has a connection of its own, which the server closes, so
+    // nothing of it is kept for the next one: a connection object that Qt
+    // keeps for reuse gathered some 13 KiB of TLS state with each request
+    // as long as requests kept coming.
+    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
     request.setRawHeader("Pragma", "no-cache");
     request.setRawHeader("Cache-Control", "no-cache");
     if (!urlConfig.hostHeader().isEmpty()) {
