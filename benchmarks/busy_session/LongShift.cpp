@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -334,7 +335,6 @@ void LongShift::printVerdict(const QList<Sample> &samples, const QStringList &fi
         print("VERDICT: no samples after the warm-up");
         return;
     }
-    const Sample &last = samples.last();
     const double residentSlope = slopePerHour(times, resident);
     const double anonymousSlope = slopePerHour(times, anonymous);
     // Processor share after the warm-up: each row's share over its 10 s.
@@ -355,25 +355,41 @@ void LongShift::printVerdict(const QList<Sample> &samples, const QStringList &fi
         longest = std::max(longest, row.longestGapMs);
     }
     const double under16 = allGaps ? 100.0 * m_histogram.value(0) / allGaps : 0;
+    // Threads and files come and go (a sound played, a request made): the
+    // fewest of the first and of the last minute after the warm-up tell
+    // what stays.
+    const qsizetype minute = 60000 / kSampleMillis;
+    const qsizetype firstIndex = first - samples.constData();
+    const auto fewest = [&](qsizetype from, int Sample::*field) {
+        int least = std::numeric_limits<int>::max();
+        for (qsizetype i = std::max<qsizetype>(0, from); i < std::min(samples.size(), from + minute); ++i)
+            least = std::min(least, samples.at(i).*field);
+        return least;
+    };
+    const int threadsAfterWarmUp = fewest(firstIndex, &Sample::threads);
+    const int threadsAtEnd = fewest(samples.size() - minute, &Sample::threads);
+    const int fileCountAfterWarmUp = fewest(firstIndex, &Sample::openFiles);
+    const int filesAtEnd = fewest(samples.size() - minute, &Sample::openFiles);
     QStringList missed;
     if (std::abs(residentSlope) >= 2 || std::abs(anonymousSlope) >= 2)
         missed.append("memory");
-    if (last.threads > first->threads || last.openFiles > first->openFiles)
+    if (threadsAtEnd > threadsAfterWarmUp || filesAtEnd > fileCountAfterWarmUp)
         missed.append("threads/files");
     if (cpu > 10)
         missed.append("processor");
     if (under16 < 99 || over100 > 0)
         missed.append("event loop");
     print(QStringLiteral("VERDICT: after the %1-minute warm-up: resident %2 MiB/h, anonymous %3 MiB/h (goal under 2); "
-                         "threads %4 -> %5, open files %6 -> %7 (goal no growth); processor %8 % of one core (goal "
+                         "threads %4 -> %5, open files %6 -> %7 (the fewest in the first and the last minute; goal "
+                         "no growth); processor %8 % of one core (goal "
                          "10); gaps %9 % up to 16 ms (goal 99), %10 over 100 ms (goal 0), longest %11 ms: %12")
               .arg(m_load.warmUpMinutes)
               .arg(residentSlope, 0, 'f', 1)
               .arg(anonymousSlope, 0, 'f', 1)
-              .arg(first->threads)
-              .arg(last.threads)
-              .arg(first->openFiles)
-              .arg(last.openFiles)
+              .arg(threadsAfterWarmUp)
+              .arg(threadsAtEnd)
+              .arg(fileCountAfterWarmUp)
+              .arg(filesAtEnd)
               .arg(cpu, 0, 'f', 1)
               .arg(under16, 0, 'f', 2)
               .arg(over100)
