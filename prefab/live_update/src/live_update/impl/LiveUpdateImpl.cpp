@@ -40,7 +40,13 @@ void LiveUpdateImpl::setConfig(const LiveUpdateConfig& config)
 {
     if (config == m_liveUpdateConfig)
         return;
+    // New request parameters (the accounts, which change with a saved login)
+    // go with the next check: they neither move the schedule nor start a
+    // check, so an offer the operator closed stays closed.
+    const bool isSameCheck = config.hasSameCheckSettings(m_liveUpdateConfig);
     m_liveUpdateConfig = config;
+    if (isSameCheck)
+        return;
     delete m_checkUpdateTimer;
     m_checkUpdateTimer = nullptr;
     if (config.isNull())
