@@ -1,19 +1,17 @@
 #include "MainWindowFixture.h"
 
-#include "IntroPage.h"
 #include "MStyle.h"
+#include "FullyShown.h"
 #include "OcTest.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
-#include "config/GeneralConfig.h"
 #include "mbutton/MButton.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
 #include "options_gui_kit/impl/OptionsPageTabBarScrollArea.h"
 #include "options_gui_kit/impl/OptionsPageView.h"
 #include "options_gui_kit/impl/OptionsWidgetImpl.h"
-#include "palette_settings/PaletteConfig.h"
 #include "tool_widget/ToolWidget.h"
 #include "tool_widget/ToolWindow.h"
 
@@ -41,51 +39,11 @@ class TestOptionsOnASmallScreen : public QObject
 private:
     TemporarySettingsStore m_store;
 
-    static bool introPageShowsAPage(QWidget* window)
-    {
-        for (QWidget* widget : window->findChildren<QWidget*>()) {
-            if (dynamic_cast<IntroPage*>(widget) == nullptr)
-                continue;
-            for (QWidget* page : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (page->isVisible())
-                    return true;
-            }
-        }
-        return false;
-    }
-
-    static void prepareProfile(bool dark)
-    {
-        PaletteConfig palette = PaletteConfig::getFrom(defaultProfile());
-        palette.setDarkMode(dark);
-        palette.saveTo(defaultProfile());
-        GeneralConfig general = GeneralConfig::getFrom(defaultProfile());
-        general.setAutologin(false);
-        general.setHideInSysTray(false);
-        general.saveTo(defaultProfile());
-        QTest::qWait(0); // the settings' update notices
-    }
-
     static void settleLayouts()
     {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
-
-    // The widget is shown whole: no widget between it and the window clips
-    // any part of it.
-    static bool fullyShown(const QWidget* widget, const QWidget* window)
-    {
-        if (!widget->isVisible())
-            return false;
-        for (const QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-            if (!ancestor->rect().contains(QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size())))
-                return false;
-            if (ancestor == window)
-                return true;
-        }
-        return false;
     }
 
     // The panel as a whole does not scroll; for every page, the page's own

@@ -10,6 +10,7 @@
 #include "side_bar/impl/TopWidget.h"
 #include "side_bar/impl/TopWidgetTabBar.h"
 
+#include "FullyShown.h"
 #include "OcTest.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
@@ -50,20 +51,6 @@ private:
                 return false;
         }
         return true;
-    }
-
-    // The widget is shown whole: no widget between it and the top clips it.
-    static bool fullyShown(const QWidget* widget, const QWidget* top)
-    {
-        if (!widget->isVisible())
-            return false;
-        for (const QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-            if (!ancestor->rect().contains(QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size())))
-                return false;
-            if (ancestor == top)
-                return true;
-        }
-        return false;
     }
 
     static void save(QWidget* widget, const QString& name, bool dark)
