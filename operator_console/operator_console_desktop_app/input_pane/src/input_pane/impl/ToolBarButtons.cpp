@@ -35,6 +35,9 @@ ShowCannedResponsesButton::ShowCannedResponsesButton(ViewContext* viewContext, Q
     , m_viewContext(viewContext)
 {
     setIcon(inputPaneIcons().cannedResponses);
+    // Named like the window's action it opens; its state stays the tool bar's.
+    if (MainWindowActions* actions = m_viewContext->mainWindowActions())
+        setToolTip(actions->showCannedResponsesAction()->text());
     connect(this, &QAbstractButton::clicked, this,
             [this] { m_viewContext->mainWindowActions()->showCannedResponsesAction()->trigger(); });
 }
