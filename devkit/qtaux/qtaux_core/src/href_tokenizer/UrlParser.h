@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 // Decides whether a text found by a link pattern starts with a URL and how
 // far that URL reaches: reads it with the generic URI grammar (scheme,
 // authority, path, query, fragment), stops at the first character that
@@ -64,12 +66,21 @@ private:
     };
     // Where the latest run of one character class ended. A later run that
     // starts inside it, on a character where the earlier run took a step,
-    // ends at the same place.
+    // ends at the same place; one that starts inside a step (on a combining
+    // mark, say) is walked until it meets such a character.
     struct RunMemo
     {
         const QChar* from = nullptr;
         const QChar* stop = nullptr;
         const QChar* end = nullptr;
+        // One flag per character from `from` up to `stop`: a step starts there.
+        std::vector<bool> stepStarts;
+
+        bool covers(const QChar* at, const QChar* textEnd) const
+        {
+            return end == textEnd && from && at >= from && at <= stop;
+        }
+        bool isStepStart(const QChar* at) const { return at == stop || stepStarts[at - from]; }
     };
     // The length of the step at i of a run (a character, a letter with its
     // marks or a percent-encoded triplet), or 0 where the run stops.
