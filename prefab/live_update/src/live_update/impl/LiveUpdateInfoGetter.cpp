@@ -55,11 +55,31 @@ void LiveUpdateInfoGetter::request()
         return;
     }
     connect(m_networkReply, &QNetworkReply::finished, this, &LiveUpdateInfoGetter::onNetworkReplyFinished);
+    connect(m_networkReply, &QNetworkReply::downloadProgress, this,
+            [this](qint64 received, qint64 total) { isTooLarge(qMax(received, total)); });
+}
+
+bool LiveUpdateInfoGetter::isTooLarge(qint64 bytes)
+{
+    if (m_tooLarge)
+        return true;
+    if (bytes <= maxReplyBytes || !m_networkReply)
+        return false;
+    m_tooLarge = true;
+    qCritical().noquote() << "Live update response too large," << bytes << "bytes, given up:"
+                          << LoggedNetworkAccessManager::toString(m_networkReply->url());
+    if (m_networkReply->isRunning())
+        m_networkReply->abort();
+    return true;
 }
 
 void LiveUpdateInfoGetter::onNetworkReplyFinished()
 {
     deleteLater();
+    if (isTooLarge(m_networkReply->bytesAvailable())) {
+        emit done(true, LiveUpdateInfo());
+        return;
+    }
     if (m_networkReply->error() != QNetworkReply::NoError) {
         qCritical().noquote() << LoggedNetworkAccessManager::networkErrorText(m_networkReply);
         emit done(true, LiveUpdateInfo());
@@ -85,8 +105,9 @@ void LiveUpdateInfoGetter::onNetworkReplyFinished()
 bool LiveUpdateInfoGetter::parse(const QString& responseData, LiveUpdateInfo* out)
 {
     static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n]"));
-    StringToStringOrderedMap params;
     const QStringList pieces = responseData.split(lineEnd, Qt::SkipEmptyParts);
+    QList<StringToStringOrderedMap::Pair> pairs;
+    pairs.reserve(pieces.size());
     for (const QString& piece : pieces) {
         const QString line = piece.trimmed();
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
@@ -94,8 +115,11 @@ bool LiveUpdateInfoGetter::parse(const QString& responseData, LiveUpdateInfo* ou
             qCritical().noquote() << "Invalid responseData:\r\n[pre]" + responseData + "[/pre]";
             return false;
         }
-        params.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+        pairs.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
     }
+    // Made in one go: a key given again replaces its value in place, as
+    // insert() would, without a search of the keys before it.
+    const StringToStringOrderedMap params(pairs);
     LiveUpdateInfo info;
     if (!info.parse(params)) {
         qCritical().noquote() << "Invalid responseData:" << responseData;
