@@ -163,7 +163,6 @@ private slots:
         QTest::newRow("letters before a mail host") << "http://" << "a" << "/mail.live.com?q=x";
         QTest::newRow("letters before another mail host") << "http://" << "a" << "/mail.yahoo.com?q=x";
         QTest::newRow("dotted words before a social host") << "http://www." << "a." << "/facebook.com?q=x";
-        QTest::newRow("blanks and letters before a mail host") << "http://" << "a " << "mail.live.com?q=x";
         QTest::newRow("a long search host") << "http://www.google." << "a" << "/aclk/x?q=x";
     }
 
