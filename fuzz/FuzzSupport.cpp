@@ -2,6 +2,12 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <time.h>
+
 namespace fuzz_support {
 
 void silenceMessages()
@@ -12,6 +18,76 @@ void silenceMessages()
 QString textOf(const uint8_t* data, size_t size)
 {
     return QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+void finding(const char* what)
+{
+    std::fprintf(stderr, "finding: %s\n", what);
+    std::abort();
+}
+
+namespace {
+
+struct Pieces
+{
+    QByteArray prefix;
+    QByteArray middle;
+    QByteArray suffix;
+
+    QByteArray atLength(qsizetype length) const
+    {
+        const qsizetype times = std::max<qsizetype>(1, (length - prefix.size() - suffix.size()) / middle.size());
+        return prefix + middle.repeated(times) + suffix;
+    }
+};
+
+qint64 threadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Processor time of this thread: other programs of a busy machine do not count.
+qint64 fastestNanoseconds(const std::function<void(const QByteArray&)>& work, const QByteArray& input, int runs)
+{
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < runs; ++run) {
+        const qint64 start = threadNanoseconds();
+        work(input);
+        fastest = std::min(fastest, threadNanoseconds() - start);
+    }
+    return fastest;
+}
+
+} // namespace
+
+void checkLinear(const uint8_t* data, size_t size, qsizetype length,
+                 const std::function<void(const QByteArray& input)>& work)
+{
+    if (size < 3)
+        return;
+    const QByteArray body(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
+    const qsizetype prefixSize = data[0] % (body.size() + 1);
+    const qsizetype middleSize = data[1] % (body.size() - prefixSize + 1);
+    if (middleSize == 0)
+        return;
+    const Pieces pieces{body.first(prefixSize), body.mid(prefixSize, middleSize), body.sliced(prefixSize + middleSize)};
+    const QByteArray shortInput = pieces.atLength(length);
+    const QByteArray longInput = pieces.atLength(8 * length);
+    if (longInput.size() < 4 * shortInput.size())
+        return; // the prefix and the suffix make up most of it
+
+    // Linear work grows about 8 times, quadratic work about 64 times; the
+    // allowance of two milliseconds covers what a busy machine's caches add.
+    constexpr double bound = 24;
+    constexpr qint64 allowance = 2'000'000;
+    const qint64 shortTime = fastestNanoseconds(work, shortInput, 2);
+    qint64 longTime = fastestNanoseconds(work, longInput, 1);
+    for (int retry = 0; retry < 3 && longTime > bound * double(shortTime) + double(allowance); ++retry)
+        longTime = std::min(longTime, fastestNanoseconds(work, longInput, 1));
+    if (longTime > bound * double(shortTime) + double(allowance))
+        finding("the work grows faster than linearly with the input");
 }
 
 } // namespace fuzz_support
