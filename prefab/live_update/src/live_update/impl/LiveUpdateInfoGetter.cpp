@@ -7,7 +7,6 @@
 
 #include <QDebug>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace live_update_impl {
@@ -104,18 +103,24 @@ void LiveUpdateInfoGetter::onNetworkReplyFinished()
 
 bool LiveUpdateInfoGetter::parse(const QString& responseData, LiveUpdateInfo* out)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n]"));
-    const QStringList pieces = responseData.split(lineEnd, Qt::SkipEmptyParts);
     QList<StringToStringOrderedMap::Pair> pairs;
-    pairs.reserve(pieces.size());
-    for (const QString& piece : pieces) {
-        const QString line = piece.trimmed();
+    const QStringView text(responseData);
+    qsizetype pieceStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+            continue;
+        // A piece between two line ends; an empty one is skipped.
+        const QStringView piece = text.sliced(pieceStart, i - pieceStart);
+        pieceStart = i + 1;
+        if (piece.isEmpty())
+            continue;
+        const QStringView line = piece.trimmed();
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0) {
             qCritical().noquote() << "Invalid responseData:\r\n[pre]" + responseData + "[/pre]";
             return false;
         }
-        pairs.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+        pairs.append({line.first(colon).trimmed().toString(), line.sliced(colon + 1).trimmed().toString()});
     }
     // Made in one go: a key given again replaces its value in place, as
     // insert() would, without a search of the keys before it.
