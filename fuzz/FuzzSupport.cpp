@@ -60,6 +60,21 @@ qint64 fastestNanoseconds(const std::function<void(const QByteArray&)>& work, co
     return fastest;
 }
 
+bool growsFasterThanLinearly(const std::function<void(const QByteArray&)>& work, const QByteArray& shortInput,
+                             const QByteArray& longInput, bool warmUp)
+{
+    constexpr double bound = 24;
+    if (longInput.size() < 4 * shortInput.size())
+        return false; // the prefix and the suffix make up most of it
+    if (warmUp)
+        work(longInput); // caches and the heap warm up
+    const qint64 shortTime = fastestNanoseconds(work, shortInput, 2);
+    qint64 longTime = fastestNanoseconds(work, longInput, 1);
+    for (int retry = 0; retry < 2 && longTime > bound * double(shortTime); ++retry)
+        longTime = std::min(longTime, fastestNanoseconds(work, longInput, 1));
+    return longTime > bound * double(shortTime);
+}
+
 } // namespace
 
 void checkLinear(const uint8_t* data, size_t size, qsizetype length,
@@ -73,21 +88,22 @@ void checkLinear(const uint8_t* data, size_t size, qsizetype length,
     if (middleSize == 0)
         return;
     const Pieces pieces{body.first(prefixSize), body.mid(prefixSize, middleSize), body.sliced(prefixSize + middleSize)};
-    const QByteArray shortInput = pieces.atLength(length);
-    const QByteArray longInput = pieces.atLength(8 * length);
-    if (longInput.size() < 4 * shortInput.size())
-        return; // the prefix and the suffix make up most of it
-
-    // Linear work grows about 8 times, quadratic work about 64 times; the
-    // allowance of two milliseconds covers what a busy machine's caches add.
-    constexpr double bound = 24;
-    constexpr qint64 allowance = 2'000'000;
-    const qint64 shortTime = fastestNanoseconds(work, shortInput, 2);
-    qint64 longTime = fastestNanoseconds(work, longInput, 1);
-    for (int retry = 0; retry < 3 && longTime > bound * double(shortTime) + double(allowance); ++retry)
-        longTime = std::min(longTime, fastestNanoseconds(work, longInput, 1));
-    if (longTime > bound * double(shortTime) + double(allowance))
-        finding("the work grows faster than linearly with the input");
+    // Linear work grows about 8 times over an eightfold input, quadratic
+    // work about 64 times. A ratio beyond the bound is checked again at a
+    // quarter of the lengths: there every block stays on the heap, whereas a
+    // long input's blocks may come fresh from the system, whose page faults
+    // (costly in a virtual machine) then outweigh the work; quadratic work
+    // keeps its ratio.
+    // A busy machine still shows through now and then (shared caches, the
+    // sanitizers' recycling of memory), so a finding takes three such
+    // confirmations in a row.
+    if (!growsFasterThanLinearly(work, pieces.atLength(length), pieces.atLength(8 * length), false))
+        return;
+    for (int confirmation = 0; confirmation < 3; ++confirmation) {
+        if (!growsFasterThanLinearly(work, pieces.atLength(length / 4), pieces.atLength(2 * length), true))
+            return;
+    }
+    finding("the work grows faster than linearly with the input");
 }
 
 } // namespace fuzz_support
