@@ -34,10 +34,13 @@ struct Pieces
     QByteArray middle;
     QByteArray suffix;
 
+    // The middle piece is repeated a multiple of eight times, so that the
+    // inputs of one check agree in what depends on how often it is there
+    // (whether its quotes are closed, say).
     QByteArray atLength(qsizetype length) const
     {
-        const qsizetype times = std::max<qsizetype>(1, (length - prefix.size() - suffix.size()) / middle.size());
-        return prefix + middle.repeated(times) + suffix;
+        const qsizetype times = std::max<qsizetype>(1, (length - prefix.size() - suffix.size()) / middle.size() / 8);
+        return prefix + middle.repeated(8 * times) + suffix;
     }
 };
 
