@@ -147,7 +147,7 @@ const QChar* UrlParser::runEnd(RunMemo& memo, const QChar* from, const QChar* en
     // that run's steps; it is not remembered, so that the run stays whole
     // for the candidates after it.
     const QStringView text(from, end);
-    std::vector<bool> stepStarts;
+    std::vector<qsizetype> insideSteps;
     qsizetype i = 0;
     while (i < text.size()) {
         if (inMemo && i > 0 && from + i < memo.stop && memo.isStepStart(from + i))
@@ -155,14 +155,12 @@ const QChar* UrlParser::runEnd(RunMemo& memo, const QChar* from, const QChar* en
         const qsizetype length = stepLength(text, i);
         if (length == 0)
             break;
-        if (!inMemo) {
-            stepStarts.resize(i + length, false);
-            stepStarts[i] = true;
-        }
+        for (qsizetype inside = i + 1; !inMemo && inside < i + length; ++inside)
+            insideSteps.push_back(inside);
         i += length;
     }
     if (!inMemo)
-        memo = RunMemo{from, from + i, end, std::move(stepStarts)};
+        memo = RunMemo{from, from + i, end, std::move(insideSteps)};
     return from + i;
 }
 

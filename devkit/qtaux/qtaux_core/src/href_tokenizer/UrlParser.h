@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <vector>
 
 // Decides whether a text found by a link pattern starts with a URL and how
@@ -73,14 +74,19 @@ private:
         const QChar* from = nullptr;
         const QChar* stop = nullptr;
         const QChar* end = nullptr;
-        // One flag per character from `from` up to `stop`: a step starts there.
-        std::vector<bool> stepStarts;
+        // The characters that continue a step (a mark, the rest of a
+        // triplet), as offsets from `from` in ascending order; few texts
+        // have any.
+        std::vector<qsizetype> insideSteps;
 
         bool covers(const QChar* at, const QChar* textEnd) const
         {
             return end == textEnd && from && at >= from && at <= stop;
         }
-        bool isStepStart(const QChar* at) const { return at == stop || stepStarts[at - from]; }
+        bool isStepStart(const QChar* at) const
+        {
+            return at == stop || !std::binary_search(insideSteps.cbegin(), insideSteps.cend(), at - from);
+        }
     };
     // The length of the step at i of a run (a character, a letter with its
     // marks or a percent-encoded triplet), or 0 where the run stops.
