@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <sys/resource.h>
 #include <time.h>
 
 namespace fuzz_support {
@@ -51,14 +52,27 @@ qint64 threadNanoseconds()
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-// Processor time of this thread: other programs of a busy machine do not count.
+long threadPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// Processor time of this thread: other programs of a busy machine do not
+// count. A run during which memory came fresh from the system (the
+// sanitizers keep freed blocks aside for a while) is not counted either:
+// its page faults, costly in a virtual machine, would outweigh the work.
 qint64 fastestNanoseconds(const std::function<void(const QByteArray&)>& work, const QByteArray& input, int runs)
 {
     qint64 fastest = std::numeric_limits<qint64>::max();
     for (int run = 0; run < runs; ++run) {
+        const long faults = threadPageFaults();
         const qint64 start = threadNanoseconds();
         work(input);
-        fastest = std::min(fastest, threadNanoseconds() - start);
+        const qint64 time = threadNanoseconds() - start;
+        if (threadPageFaults() == faults)
+            fastest = std::min(fastest, time);
     }
     return fastest;
 }
@@ -75,7 +89,9 @@ bool growsFasterThanLinearly(const std::function<void(const QByteArray&)>& work,
     qint64 longTime = fastestNanoseconds(work, longInput, 1);
     for (int retry = 0; retry < 2 && longTime > bound * double(shortTime); ++retry)
         longTime = std::min(longTime, fastestNanoseconds(work, longInput, 1));
-    if (longTime <= bound * double(shortTime))
+    // Without a run free of page faults on either side nothing is known.
+    constexpr qint64 unknown = std::numeric_limits<qint64>::max();
+    if (shortTime == unknown || longTime == unknown || longTime <= bound * double(shortTime))
         return false;
     std::fprintf(stderr, "%lld bytes: %lld ns, %lld bytes: %lld ns\n", static_cast<long long>(shortInput.size()),
                  static_cast<long long>(shortTime), static_cast<long long>(longInput.size()),
