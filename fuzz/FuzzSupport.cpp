@@ -85,13 +85,15 @@ bool growsFasterThanLinearly(const std::function<void(const QByteArray&)>& work,
         return false; // the prefix and the suffix make up most of it
     if (warmUp)
         work(longInput); // caches and the heap warm up
-    const qint64 shortTime = fastestNanoseconds(work, shortInput, warmUp ? 3 : 2);
-    qint64 longTime = fastestNanoseconds(work, longInput, 1);
-    for (int retry = 0; retry < 2 && longTime > bound * double(shortTime); ++retry)
-        longTime = std::min(longTime, fastestNanoseconds(work, longInput, 1));
     // Without a run free of page faults on either side nothing is known.
     constexpr qint64 unknown = std::numeric_limits<qint64>::max();
-    if (shortTime == unknown || longTime == unknown || longTime <= bound * double(shortTime))
+    const qint64 shortTime = fastestNanoseconds(work, shortInput, warmUp ? 3 : 2);
+    if (shortTime == unknown)
+        return false;
+    qint64 longTime = fastestNanoseconds(work, longInput, 1);
+    for (int retry = 0; retry < 2 && longTime != unknown && longTime > bound * double(shortTime); ++retry)
+        longTime = std::min(longTime, fastestNanoseconds(work, longInput, 1));
+    if (longTime == unknown || longTime <= bound * double(shortTime))
         return false;
     std::fprintf(stderr, "%lld bytes: %lld ns, %lld bytes: %lld ns\n", static_cast<long long>(shortInput.size()),
                  static_cast<long long>(shortTime), static_cast<long long>(longInput.size()),
