@@ -85,6 +85,14 @@ QStringList visitorTalkerArgs(const ScriptedChatSession::Visitor &visitor)
     return {visitor.sessionId, visitor.nickName, "1", "IP Address:", visitor.ipAddress};
 }
 
+// The talkers of a chat of the visitor and the operator: the count, then
+// each talker's session, nickname and details.
+QStringList chatTalkerArgs(const ScriptedChatSession::Visitor &visitor)
+{
+    return QStringList{"2"} + visitorTalkerArgs(visitor)
+           + QStringList{ScriptedChatSession::kMySessionId, "Oper", "0"};
+}
+
 } // namespace scripted_chat_session_cpp
 
 
@@ -161,8 +169,7 @@ void ScriptedChatSession::answerAcceptedCall(qint64 roomId)
             visitor = candidate;
     }
     const QString id = QString::number(roomId);
-    const QStringList talkers = QStringList{"2"} + scripted_chat_session_cpp::visitorTalkerArgs(visitor)
-                                + QStringList{kMySessionId, "Oper", "0"};
+    const QStringList talkers = scripted_chat_session_cpp::chatTalkerArgs(visitor);
     m_rooms.setStatus(roomId, "regular");
     m_rooms.setTalkers(roomId, talkers);
     m_server->sendEvent("VisitorCallAcceptedEvent");
@@ -250,8 +257,7 @@ void ScriptedChatSession::addOpenRoomToConsoleState(const Visitor &visitor, cons
 {
     using namespace scripted_chat_session_cpp;
     ScriptedRooms::Room room{visitor.roomId, visitor.visitorId, visitor.nickName, "regular",
-                             QStringList{"2"} + visitorTalkerArgs(visitor) + QStringList{kMySessionId, "Oper", "0"},
-                             {}};
+                             chatTalkerArgs(visitor), {}};
     for (qsizetype i = 0; i < transcript.size(); ++i) {
         const bool fromVisitor = i % 2 == 0;
         room.messages.append(messageArgs(m_nextMessageId++, visitor.roomId,
