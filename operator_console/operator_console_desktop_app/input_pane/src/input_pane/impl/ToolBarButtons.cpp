@@ -36,8 +36,7 @@ ShowCannedResponsesButton::ShowCannedResponsesButton(ViewContext* viewContext, Q
 {
     setIcon(inputPaneIcons().cannedResponses);
     // Named like the window's action it opens; its state stays the tool bar's.
-    if (MainWindowActions* actions = m_viewContext->mainWindowActions())
-        setToolTip(actions->showCannedResponsesAction()->text());
+    setToolTip(m_viewContext->mainWindowActions()->showCannedResponsesAction()->text());
     connect(this, &QAbstractButton::clicked, this,
             [this] { m_viewContext->mainWindowActions()->showCannedResponsesAction()->trigger(); });
 }
