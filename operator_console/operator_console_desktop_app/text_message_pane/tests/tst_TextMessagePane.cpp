@@ -7,6 +7,7 @@
 #include "config/RegionalConfig.h"
 #include "config/TextMessagePaneConfig.h"
 
+#include "MessageCapture.h"
 #include "OcTest.h"
 
 #include <QTest>
@@ -62,6 +63,7 @@ private slots:
     void typingTexts_data();
     void typingTexts();
     void typingFollowsTheCurrentRoom();
+    void aLeftRoomsPaneHidesItsTypingQuietly();
     void typingLeavesTheLastMessageReadable();
 };
 
@@ -364,6 +366,24 @@ void TestTextMessagePane::typingFollowsTheCurrentRoom()
     QVERIFY(typingOf(second)->isVisible());
     QCOMPARE(typingOf(second)->label()->text(), QStringLiteral("Bob is typing..."));
     QVERIFY(!typingOf(first)->isVisible());
+}
+
+// A left room's pane lives until its deferred deletion and still hears of
+// the current room and the palette; its strip hides without a word, since
+// over a long shift every left room would otherwise log a critical line.
+void TestTextMessagePane::aLeftRoomsPaneHidesItsTypingQuietly()
+{
+    PaneScene scene;
+    TextMessagePaneImpl* pane = scene.showPane(1);
+    scene.room(1)->setTypingNickNames("Ann");
+    QVERIFY(typingOf(pane)->isVisible());
+    MessageCapture capture;
+    scene.model()->roomPool()->deleteRoom(1);
+    scene.context->setCurrentRoomId(2);
+    scene.context->setCurrentRoomId(1);
+    emit MPalette::fromObject(pane)->changed();
+    QVERIFY(!typingOf(pane)->isVisible());
+    QCOMPARE(capture.count(QtCriticalMsg), 0);
 }
 
 // The strip floats over the bottom of a transcript that fills the pane: the
