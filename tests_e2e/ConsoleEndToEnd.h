@@ -200,6 +200,10 @@ private:
     // Opens the context menu of the visitor's room tab and waits until it
     // lists item, enabled or not as asked; returns the menu's node.
     QJsonObject openRoomMenuOffering(const QString &item, bool enabled = true);
+    // Opens the room tab's menu and chooses the enabled item. A menu that is
+    // gone before the choice reaches it (its tab made anew, or the popup
+    // closed by the window system on a loaded machine) is opened again.
+    bool chooseRoomMenuItem(const QString &item);
     // Waits until the open menu lists item, enabled or not as asked.
     QJsonObject waitForMenuItem(const QString &menuId, const QString &item, bool enabled);
 

@@ -39,6 +39,20 @@ QJsonObject tst_ConsoleEndToEnd::openRoomMenuOffering(const QString &item, bool 
     return waitForMenuItem(QString(), item, enabled);
 }
 
+bool tst_ConsoleEndToEnd::chooseRoomMenuItem(const QString &item)
+{
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        const QJsonObject menu = openRoomMenuOffering(item);
+        if (menu.isEmpty())
+            return false;
+        if (m_hook.act("chooseMenuItem", menu, {{"text", item}}))
+            return true;
+        qWarning("The room menu went before \"%s\" was chosen (%s); it is opened again.", qPrintable(item),
+                 qPrintable(m_hook.lastError()));
+    }
+    return false;
+}
+
 QJsonObject tst_ConsoleEndToEnd::waitForMenuItem(const QString &menuId, const QString &item, bool enabled)
 {
     return waitForNode(
@@ -64,9 +78,7 @@ void tst_ConsoleEndToEnd::fileGoesThroughTheProgramsOwnDialogToTheRoom()
     file.close();
 
     // The room tab's context menu offers to send a file to the room.
-    const QJsonObject menu = openRoomMenuOffering("Send file");
-    QVERIFY(!menu.isEmpty());
-    QVERIFY(m_hook.act("chooseMenuItem", menu, {{"text", "Send file"}}));
+    QVERIFY(chooseRoomMenuItem("Send file"));
 
     // The program's own file dialog (Qt's widgets, not a desktop's native
     // dialog): the path goes into its file name field.
