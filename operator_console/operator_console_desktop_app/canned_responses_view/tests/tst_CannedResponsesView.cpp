@@ -269,6 +269,26 @@ private slots:
         QVERIFY(tree->currentItem() != title->contentItem());
     }
 
+    // A search that rebuilds the tree while a text row is open: the rows go
+    // at once, their widgets later, and those widgets' last events (hidden
+    // with the old rows) no longer reach the rows that are gone.
+    void searchRebuildsTheTreeUnderAnOpenTextRow()
+    {
+        ViewWindow w;
+        w.setResponses(threeOwners());
+        auto* view = w.createView();
+        w.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        auto* company = view->tree()->titleItemByCannedResponseId("c1");
+        view->tree()->expandItem(company->parent());
+        view->tree()->expandItem(company);
+        QPointer<ContentTreeItemWidget> row = company->contentItem()->widget();
+        QVERIFY(row && row->isVisible());
+        view->searchField()->setText(QStringLiteral("Welc"));
+        QTRY_VERIFY(row.isNull());
+        QVERIFY(view->tree()->titleItemByCannedResponseId("c1") != nullptr);
+    }
+
     // Own responses have Update and Delete; Insert and Send follow the
     // current room; the arrows wrap among the enabled buttons.
     void textRowButtons()
