@@ -118,6 +118,11 @@ private slots:
     void callBlinksInItsTabAndACornerNotificationAppears();
     void operatorAcceptsTheCallWithTheTabsButton();
     void operatorAnswersWithEnterAndTheVisitorReplies();
+    // The chat goes on: typing ends, the event stream is renewed, and the
+    // visitor list knows where the visitor chats.
+    void typingEndsWithTheVisitorsMessage();
+    void openChatSurvivesTwoStreamRenewals();
+    void visitorListShowsHerChatting();
     // An emoticon and a spelling correction.
     void operatorPicksAnEmoticonFromTheEmoticonList();
     void misspeltWordIsCorrectedThroughTheSuggestionAndSent();

@@ -64,7 +64,7 @@ bool ConsoleProcess::start(const QString &hookSocketPath, const QStringList &arg
     else
         environment.insert("OC_AUTOMATION_SOCKET", hookSocketPath);
     m_process.setProcessEnvironment(environment);
-    m_process.start(programPath(), arguments);
+    m_process.start(m_program, arguments);
     return m_process.waitForStarted(30000);
 }
 

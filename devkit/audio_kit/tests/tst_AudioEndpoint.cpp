@@ -1,5 +1,7 @@
 #include "audio_devices/AudioFrameSource.h"
 #include "audio_devices/impl/AudioEndpoint.h"
+#include "audio_devices/impl/SoundServerReachability.h"
+#include "audio_devices_monitor/AudioDevicesMonitor.h"
 #include "audio_kit/AudioOutput.h"
 
 #include "MessageCapture.h"
@@ -13,8 +15,11 @@
 #include <QTimer>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 using audio_kit_impl::AudioEndpoint;
+using audio_kit_impl::SoundServerReachability;
 using av_media_kit::AudioFrame;
 using av_media_kit::AudioFrameFormat;
 
@@ -72,6 +77,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { SoundServerReachability::setRetryIntervals(20, 160); }
+
     void theRingHoldsFiftyToTwoHundredMilliseconds_data()
     {
         QTest::addColumn<int>("mode");
@@ -225,6 +232,62 @@ private slots:
         QTRY_COMPARE(backend.streamsOpened(), 1);
         QTRY_VERIFY(lastStream(backend).played.size() > 48000 * 8 / 2);
         QVERIFY(qAbs(test_waves::peakOfFloats(lastStream(backend).played) - 0.25f) < 0.01f);
+    }
+
+    void withoutAServerOneSharedAttemptStandsInForEveryStream()
+    {
+        FakeAudioBackend backend;
+        backend.setReachable(false);
+        MessageCapture capture;
+        AudioDevicesMonitor monitor;
+        QSignalSpy listChanges(&monitor, &AudioDevicesMonitor::availableAudioDevicesChanged);
+        std::vector<std::unique_ptr<AudioEndpoint>> endpoints;
+        for (int i = 0; i < 10; ++i) {
+            endpoints.push_back(std::make_unique<AudioEndpoint>(
+                audio_kit::SoundEffect, MediaDeviceInfo(), new ConstantSource(48000 * 5, 0.5f), nullptr));
+            endpoints.back()->start();
+        }
+        QTRY_VERIFY(backend.probes() >= 4);
+        // Only the first stream tried; the device list does not try either.
+        QVERIFY(AudioOutput::availableOutputDevices().isEmpty());
+        QCOMPARE(backend.refusedRequests(), 1);
+        for (const auto& endpoint : endpoints) {
+            QVERIFY(endpoint->isWaitingForSoundServer());
+            QVERIFY(!reconfigurationTimer(endpoint.get())->isActive());
+        }
+        QTRY_VERIFY(!listChanges.isEmpty());
+
+        // The shared attempt finds the server; every stream plays on.
+        backend.setReachable(true);
+        QTRY_COMPARE(backend.openStreamCount(), 10);
+        QTRY_VERIFY(lastStream(backend).callbacks > 0);
+        QCOMPARE(backend.refusedRequests(), 1);
+        QTRY_VERIFY(listChanges.count() >= 2);
+        // Logged once when the outage began and once when it ended.
+        QCOMPARE(capture.count(QtCriticalMsg), 1);
+        QVERIFY(capture.contains(QtCriticalMsg, "No sound server is reachable, error: \"Connection refused\""));
+        QCOMPARE(capture.count(QtWarningMsg), 1);
+        QVERIFY(capture.contains(QtWarningMsg, "The sound server is reachable again"));
+    }
+
+    void theSharedAttemptWaitsLongerEachTime_data()
+    {
+        QTest::addColumn<int>("attempt");
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("first") << 0 << 1000;
+        QTest::newRow("second") << 1 << 2000;
+        QTest::newRow("fifth") << 4 << 16000;
+        QTest::newRow("capped") << 5 << 30000;
+        QTest::newRow("far on") << 100 << 30000;
+    }
+
+    void theSharedAttemptWaitsLongerEachTime()
+    {
+        QFETCH(int, attempt);
+        QFETCH(int, waitMs);
+        QCOMPARE(SoundServerReachability::retryIntervalMs(attempt, SoundServerReachability::kFirstRetryMs,
+                                                          SoundServerReachability::kLongestRetryMs),
+                 waitMs);
     }
 
     void aCaptureEndpointEmitsTenMillisecondFrames()

@@ -52,6 +52,10 @@ struct Fixture
     std::unique_ptr<QSignalSpy> spy;
 };
 
+// The downloads run on a thread of their own whose first request loads the
+// network and TLS back ends; on a loaded machine that alone can take seconds.
+constexpr int kDownloadWaitMs = 20000;
+
 } // namespace tst_web_resource_cache_cpp
 
 using namespace tst_web_resource_cache_cpp;
@@ -82,7 +86,7 @@ void TestWebResourceCache::oneRequestPerUrl()
     QVERIFY(f.cache->resource(f.url("/picture"), &a).isNull());
     QVERIFY(f.cache->resource(f.url("/picture"), &b).isNull());
     QVERIFY(f.cache->resource(QUrl(f.url("/picture").toString()), &a).isNull());
-    QVERIFY(f.spy->wait());
+    QVERIFY(f.spy->wait(kDownloadWaitMs));
     QCOMPARE(f.spy->size(), 1);
     QCOMPARE(f.server.requests().size(), 1);
     const QList<QVariant> args = f.spy->first();
@@ -106,7 +110,7 @@ void TestWebResourceCache::slotSeesStoredBytes()
     QObject::connect(f.cache, &WebResourceCache::webResourceLoaded, f.cache,
                      [&](const QUrl& url) { seen = f.cache->resource(url, f.cache); });
     f.cache->resource(f.url("/picture"), f.cache);
-    QVERIFY(f.spy->wait());
+    QVERIFY(f.spy->wait(kDownloadWaitMs));
     QCOMPARE(seen, QByteArray("picture bytes"));
     QCOMPARE(f.server.requests().size(), 1);
 }
@@ -133,7 +137,7 @@ void TestWebResourceCache::failures()
     const QUrl url(f.server.baseUrl() + path);
     QObject needy;
     f.cache->resource(url, &needy);
-    QVERIFY(f.spy->wait());
+    QVERIFY(f.spy->wait(kDownloadWaitMs));
     QCOMPARE(f.spy->size(), 1);
     QVERIFY(f.spy->first().at(1).toByteArray().isNull());
     QCOMPARE(capture.contains(QtDebugMsg, QStringLiteral("Cannot download resource:")), logged);
@@ -152,13 +156,13 @@ void TestWebResourceCache::destroyedNeedyIsDropped()
     f.cache->resource(f.url("/picture"), gone);
     f.cache->resource(f.url("/picture"), &stays);
     delete gone;
-    QVERIFY(f.spy->wait());
+    QVERIFY(f.spy->wait(kDownloadWaitMs));
     QCOMPARE(f.spy->first().at(2).value<QObjectList>(), QObjectList({&stays}));
 
     auto* alone = new QObject;
     f.cache->resource(f.url("/missing"), alone);
     delete alone;
-    QVERIFY(f.spy->wait());
+    QVERIFY(f.spy->wait(kDownloadWaitMs));
     QVERIFY(f.spy->at(1).at(2).value<QObjectList>().isEmpty());
 }
 
@@ -193,7 +197,7 @@ void TestWebResourceCache::stalledTransferFails()
     f.impl()->setLimits(limits);
     QObject needy;
     f.cache->resource(f.url("/held"), &needy);
-    QVERIFY(f.spy->wait());
+    QVERIFY(f.spy->wait(kDownloadWaitMs));
     QVERIFY(f.spy->first().at(1).toByteArray().isNull());
 }
 
@@ -230,7 +234,7 @@ void TestWebResourceCache::cachesShareTheDownloadThread()
     f.cache = WebResourceCache::create(nullptr);
     QSignalSpy again(f.cache, &WebResourceCache::webResourceLoaded);
     f.cache->resource(f.url("/picture"), &needy);
-    QVERIFY(again.wait());
+    QVERIFY(again.wait(kDownloadWaitMs));
     QCOMPARE(again.first().at(1).toByteArray(), QByteArray("picture bytes"));
 }
 

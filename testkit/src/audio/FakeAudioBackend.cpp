@@ -1,5 +1,6 @@
 #include "audio/FakeAudioBackend.h"
 
+#include "audio_devices/impl/SoundServerReachability.h"
 #include "audio_devices_monitor/impl/AudioDevicesNotifier.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 
 using audio_devices_monitor_impl::AudioDevicesNotifier;
 using audio_kit_impl::AudioStreamRequest;
+using audio_kit_impl::SoundServerReachability;
 using av_media_kit::AudioFrameFormat;
 
 class FakeAudioBackend::Context : public audio_kit_impl::AudioStreamContext
@@ -121,25 +123,30 @@ FakeAudioBackend::FakeAudioBackend()
       m_defaultId(QStringLiteral("fake-speakers")),
       m_nativeFormat(AudioFrameFormat::Float, 48000, 2)
 {
+    SoundServerReachability::instance().reset();
     AudioBackend::setInstance(this);
 }
 
 FakeAudioBackend::~FakeAudioBackend()
 {
+    SoundServerReachability::instance().reset();
     AudioBackend::setInstance(nullptr);
     // Streams of sounds still playing on other threads use this object
     // until they close.
     QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
+    for (;;) {
         {
             QMutexLocker locker(&m_lock);
             if (m_contexts.isEmpty())
-                return;
+                break;
         }
+        if (deadline.hasExpired())
+            qFatal("Audio streams outlived their fake sound system");
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(5);
     }
-    qFatal("Audio streams outlived their fake sound system");
+    // An outage that began meanwhile goes too.
+    SoundServerReachability::instance().reset();
 }
 
 void FakeAudioBackend::setOutputDevices(const QList<MediaDeviceInfo>& devices, const QString& defaultId)
@@ -208,6 +215,25 @@ int FakeAudioBackend::streamsOpened() const
     return int(m_streams.size());
 }
 
+int FakeAudioBackend::refusedRequests() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_refusedRequests;
+}
+
+int FakeAudioBackend::probes() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_probes;
+}
+
+bool FakeAudioBackend::probeServer()
+{
+    QMutexLocker locker(&m_lock);
+    ++m_probes;
+    return m_reachable;
+}
+
 std::unique_ptr<audio_kit_impl::AudioStreamContext> FakeAudioBackend::createContext(const AudioStreamRequest& request)
 {
     QMutexLocker locker(&m_lock);
@@ -217,7 +243,8 @@ std::unique_ptr<audio_kit_impl::AudioStreamContext> FakeAudioBackend::createCont
     for (const MediaDeviceInfo& device : std::as_const(m_outputs))
         found = found || (!id.isEmpty() && device.id() == id);
     if (!m_reachable) {
-        qCritical() << "Failed to connect to the sound server";
+        ++m_refusedRequests;
+        SoundServerReachability::instance().reportUnreachable(QStringLiteral("Connection refused"));
     } else if (!found) {
         qWarning() << "Failed to find audio device, device:" << request.device.toString();
     } else {
@@ -236,7 +263,12 @@ std::unique_ptr<audio_kit_impl::AudioStreamContext> FakeAudioBackend::createCont
 QList<MediaDeviceInfo> FakeAudioBackend::availableAudioDevices(bool isInput)
 {
     QMutexLocker locker(&m_lock);
-    if (isInput || !m_reachable)
+    if (!m_reachable) {
+        ++m_refusedRequests;
+        SoundServerReachability::instance().reportUnreachable(QStringLiteral("Connection refused"));
+        return {};
+    }
+    if (isInput)
         return {};
     QList<MediaDeviceInfo> result;
     if (!m_defaultId.isEmpty())

@@ -14,6 +14,7 @@
 // a thread of its own, and records what each stream played. A started
 // stream is served every 10 ms from a thread of its own, as a device would.
 // Its destructor waits until the streams of sounds still playing are closed.
+// It ends the shared attempts to reach the server when it comes and goes.
 class FakeAudioBackend : public audio_kit_impl::AudioBackend
 {
 public:
@@ -36,7 +37,9 @@ public:
     void setOutputDevices(const QList<MediaDeviceInfo>& devices, const QString& defaultId);
     void setNativeFormat(const av_media_kit::AudioFrameFormat& format);
     void setDeviceBufferFrames(unsigned frames);
-    // While unreachable every stream fails to open.
+    // While unreachable every stream and device list fails as a server that
+    // cannot be reached does (reported to SoundServerReachability), and the
+    // shared attempts fail.
     void setReachable(bool reachable);
 
     // Announced from another thread, as the sound system does.
@@ -49,11 +52,15 @@ public:
     QList<Stream> streams() const;
     int openStreamCount() const;
     int streamsOpened() const;
+    // Streams and device lists asked for while unreachable, and shared attempts.
+    int refusedRequests() const;
+    int probes() const;
 
     std::unique_ptr<audio_kit_impl::AudioStreamContext> createContext(
         const audio_kit_impl::AudioStreamRequest& request) override;
     QList<MediaDeviceInfo> availableAudioDevices(bool isInput) override;
     void watchDevices() override {}
+    bool probeServer() override;
 
     class Context;
 
@@ -66,6 +73,8 @@ private:
     av_media_kit::AudioFrameFormat m_nativeFormat;
     unsigned m_bufferFrames = 480;
     bool m_reachable = true;
+    int m_refusedRequests = 0;
+    int m_probes = 0;
     QList<std::shared_ptr<Stream>> m_streams;
     QList<Context*> m_contexts;
 };

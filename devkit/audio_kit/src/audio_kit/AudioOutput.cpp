@@ -2,6 +2,7 @@
 
 #include "audio_devices/impl/AudioEndpoint.h"
 #include "audio_devices/impl/AudioOutputImpl.h"
+#include "audio_devices/impl/SoundServerReachability.h"
 
 AudioOutput::AudioOutput(QObject* parent) : QObject(parent)
 {
@@ -16,4 +17,9 @@ AudioOutput* AudioOutput::create(audio_kit::Mode mode, const MediaDeviceInfo& de
 QList<MediaDeviceInfo> AudioOutput::availableOutputDevices()
 {
     return audio_kit_impl::AudioEndpoint::availableAudioDevices(false);
+}
+
+bool AudioOutput::isSoundServerReachable()
+{
+    return audio_kit_impl::SoundServerReachability::instance().isReachable();
 }

@@ -24,6 +24,11 @@ public:
     // The system default entry first (only when there is a default output
     // device), then every active output device; enumerated anew each call.
     static QList<MediaDeviceInfo> availableOutputDevices();
+    // False from a failed connection to the sound server until it answers
+    // again (the list above is empty meanwhile and no sound plays). Both
+    // changes are announced as a change of the device list
+    // (AudioDevicesMonitor::availableAudioDevicesChanged).
+    static bool isSoundServerReachable();
 
     virtual const MediaDeviceInfo& device() const = 0;
     virtual void start() = 0;

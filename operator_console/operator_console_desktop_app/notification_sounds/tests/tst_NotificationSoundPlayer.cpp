@@ -10,6 +10,8 @@
 #include "app_dirs/AppDirs.h"
 #include "application_config_core/Profile.h"
 #include "audio_devices/WaveformFrameSource.h"
+#include "audio_devices/impl/SoundServerReachability.h"
+#include "audio_kit/AudioOutput.h"
 #include "audio_kit/SoundEffectPlayer.h"
 #include "config/Config.h"
 #include "config/EventConfig.h"
@@ -94,6 +96,7 @@ private slots:
     void initTestCase()
     {
         ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+        audio_kit_impl::SoundServerReachability::setRetryIntervals(20, 160);
     }
 
     void cleanup() { setDevice(MediaDeviceInfo()); }
@@ -209,6 +212,27 @@ private slots:
             for (int i = 0; i < expected[id].size(); ++i)
                 QVERIFY2(qAbs(peaks[id].at(i) - expected[id].at(i)) < 0.03, qPrintable(id + QString::number(i)));
         }
+    }
+
+    void aTestWithoutASoundServerPlaysNothingAndSaysSo()
+    {
+        FakeAudioBackend backend;
+        backend.setReachable(false);
+        MessageCapture capture;
+        NotificationSoundPlayer* player = NotificationSoundPlayer::instance(profile());
+        const EventConfig message("userMessage", "Message", 1);
+        // Found out by the first look at the devices.
+        QVERIFY(AudioOutput::availableOutputDevices().isEmpty());
+        QVERIFY(!player->playTest(kSpeakers, message));
+        QVERIFY(plays(capture).isEmpty());
+        QCOMPARE(backend.refusedRequests(), 1);
+
+        backend.setReachable(true);
+        QTRY_VERIFY(AudioOutput::isSoundServerReachable());
+        QVERIFY(player->playTest(kSpeakers, message));
+        QCOMPARE(plays(capture), QStringList{"message.wav 1 fake-speakers"});
+        QTRY_COMPARE(backend.streamsOpened(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 10000);
     }
 
     void everyBuiltInSoundIsReadableAudibleAndUnclipped_data()

@@ -9,8 +9,9 @@
 
 #include <thread>
 
-// The sound output as a test sets it up: a device list it changes at will,
-// device news announced from a thread of its own, test playbacks recorded.
+// The sound output as a test sets it up: a device list and a sound server
+// it changes at will, device news announced from a thread of its own, test
+// playbacks recorded.
 // Installed while it lives.
 class FakeAudioOutput : public options_dialog_impl::AudioOutputNeeds
 {
@@ -37,9 +38,29 @@ public:
         return watcher;
     }
 
-    void playTest(Profile*, const MediaDeviceInfo& device, const EventConfig& config) override
+    bool isSoundServerReachable() const override
     {
+        QMutexLocker lock(&m_mutex);
+        return m_reachable;
+    }
+
+    bool playTest(Profile*, const MediaDeviceInfo& device, const EventConfig& config) override
+    {
+        if (!isSoundServerReachable())
+            return false;
         m_playbacks.append({device, config});
+        return true;
+    }
+
+    // The sound server goes (with every device) or comes back with the
+    // devices given; told as a change of the list.
+    void setSoundServerReachable(bool reachable, const QList<MediaDeviceInfo>& devices = {})
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_reachable = reachable;
+        }
+        setDevices(devices);
     }
 
     // Replaces the list and tells every watcher, from another thread.
@@ -65,6 +86,7 @@ public:
 private:
     mutable QMutex m_mutex;
     QList<MediaDeviceInfo> m_devices{MediaDeviceInfo()};
+    bool m_reachable = true;
     QList<QPointer<options_dialog_impl::AudioDevicesWatcher>> m_watchers;
     QList<Playback> m_playbacks;
 };

@@ -155,6 +155,31 @@ private slots:
         QCOMPARE(EventsConfig::getFrom(fixture.profile()).audioOutputDevice(), MediaDeviceInfo());
     }
 
+    void theSoundServerStatusFollowsTheServerAndNamesAFailedTest()
+    {
+        FakeAudioOutput audio;
+        audio.setSoundServerReachable(false);
+        OptionsPagesFixture fixture;
+        auto* page = fixture.open<EventsOptionsPage>();
+        QLabel* status = page->soundServerStatusLabel();
+        QVERIFY(!status->isHidden());
+        QCOMPARE(status->text(), QStringLiteral("<span style=\"color: red;\">No sound server is reachable</span>"));
+        EventsOptionsPageGroupBox* box = page->groupBoxes().first();
+        box->testButton()->click();
+        QVERIFY(audio.playbacks().isEmpty());
+        QCOMPARE(status->text(),
+                 QStringLiteral("<span style=\"color: red;\">Test failed: no sound server is reachable</span>"));
+        QVERIFY(!page->hasUnsavedChanges());
+
+        audio.setSoundServerReachable(true, {MediaDeviceInfo(), m_speakers});
+        QTRY_VERIFY(status->isHidden());
+        box->testButton()->click();
+        QCOMPARE(audio.playbacks().size(), 1);
+        QVERIFY(status->isHidden());
+        audio.setSoundServerReachable(false);
+        QTRY_VERIFY(!status->isHidden());
+    }
+
     void theVolumeLabelFollowsTheSlider_data()
     {
         QTest::addColumn<int>("volume");
@@ -328,8 +353,15 @@ private slots:
         audio.setDevices({MediaDeviceInfo(), m_speakers});
         QTRY_COMPARE(menu.deviceActions().size(), 2);
         QVERIFY(menu.deviceActions().first()->isChecked());
+        // The system setting stays a choice without a default or any device.
+        audio.setDevices({m_headset});
+        QTRY_COMPARE(menu.deviceActions().last()->text(), QStringLiteral("USB Headset"));
+        QCOMPARE(menu.deviceActions().size(), 2);
+        QCOMPARE(menu.deviceActions().first()->text(), QStringLiteral("Use System Setting"));
         audio.setDevices({});
-        QTRY_VERIFY(menu.deviceActions().isEmpty());
+        QTRY_COMPARE(menu.deviceActions().size(), 1);
+        QCOMPARE(menu.deviceActions().first()->text(), QStringLiteral("Use System Setting"));
+        QVERIFY(menu.deviceActions().first()->isChecked());
     }
 
     void choosingADeviceMarksThePageAndClosesTheMenu()

@@ -45,8 +45,9 @@ public:
 };
 
 // The sound system seen by the audio kit: opens streams, lists devices and
-// reports device changes to AudioDevicesNotifier. The program uses the
-// PulseAudio one; tests install a fake.
+// reports device changes to AudioDevicesNotifier. A connection to the
+// sound server that fails is reported to SoundServerReachability. The
+// program uses the PulseAudio one; tests install a fake.
 class AudioBackend
 {
 public:
@@ -59,11 +60,15 @@ public:
     // Starts reporting device changes; called for every new monitor, so it
     // must be cheap once running.
     virtual void watchDevices() = 0;
+    // One try to reach the sound server, for SoundServerReachability: true
+    // when it answers. Reports nothing and logs nothing.
+    virtual bool probeServer() = 0;
 
     // The installed backend, else the PulseAudio one.
     static AudioBackend* instance();
     // For tests: replaces the backend (not owned); nullptr puts the
-    // PulseAudio one back. Call while no stream is open.
+    // PulseAudio one back. Call while no stream is open and no shared
+    // attempt runs (SoundServerReachability::reset).
     static void setInstance(AudioBackend* backend);
 };
 

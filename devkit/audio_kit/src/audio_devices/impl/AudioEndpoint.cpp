@@ -6,6 +6,7 @@
 #include "audio_devices/impl/AudioFramesResampler.h"
 #include "audio_devices/impl/AudioReconfigurationTimer.h"
 #include "audio_devices/impl/RingBuffer.h"
+#include "audio_devices/impl/SoundServerReachability.h"
 #include "audio_devices_monitor/AudioDevicesMonitor.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,8 @@ AudioEndpoint::AudioEndpoint(audio_kit::Mode mode, const MediaDeviceInfo& device
 {
     connect(m_reconfigurationTimer, &AudioReconfigurationTimer::timeout, this,
             &AudioEndpoint::onAudioReconfigurationTimerTimeout);
+    connect(&SoundServerReachability::instance(), &SoundServerReachability::reachableAgain, this,
+            &AudioEndpoint::onSoundServerReachableAgain);
     if (m_source != nullptr)
         m_source->setParent(this);
     if (m_device.isDefaultDevice()) {
@@ -59,6 +62,8 @@ AudioEndpoint::~AudioEndpoint()
 
 QList<MediaDeviceInfo> AudioEndpoint::availableAudioDevices(bool isInput)
 {
+    if (!SoundServerReachability::instance().isReachable())
+        return {};
     return AudioBackend::instance()->availableAudioDevices(isInput);
 }
 
@@ -83,6 +88,11 @@ int AudioEndpoint::ringCapacityInBytes() const
 void AudioEndpoint::recreateAudioContext()
 {
     destroyAudioContext();
+    // Without a sound server the shared attempt stands in for this one.
+    const SoundServerReachability& server = SoundServerReachability::instance();
+    m_waitingForSoundServer = !server.isReachable();
+    if (m_waitingForSoundServer)
+        return;
     AudioStreamRequest request;
     request.mode = m_mode;
     request.device = m_device;
@@ -92,7 +102,9 @@ void AudioEndpoint::recreateAudioContext()
     request.onError = &AudioEndpoint::onAudioError;
     m_context = AudioBackend::instance()->createContext(request);
     if (!m_context || !m_context->isValid()) {
-        m_reconfigurationTimer->start();
+        m_waitingForSoundServer = !server.isReachable();
+        if (!m_waitingForSoundServer)
+            m_reconfigurationTimer->start();
         return;
     }
     m_nativeFormat = m_context->nativeFormat();
@@ -129,6 +141,9 @@ void AudioEndpoint::armRefillRequest()
 void AudioEndpoint::start()
 {
     m_reconfigurationTimer->setRunning(true);
+    // The rebuild when the server answers again starts it.
+    if (m_waitingForSoundServer)
+        return;
     if (m_context && (isInput() || readAudioFramesFromAudioFrameSource()) && m_context->start())
         return;
     m_reconfigurationTimer->start();
@@ -137,6 +152,8 @@ void AudioEndpoint::start()
 void AudioEndpoint::pause()
 {
     m_reconfigurationTimer->setRunning(false);
+    if (m_waitingForSoundServer)
+        return;
     if (m_context && m_context->pause())
         return;
     m_reconfigurationTimer->start();
@@ -264,6 +281,14 @@ void AudioEndpoint::onAudioReconfigurationTimerTimeout(bool isRunning)
     recreateAudioContext();
     if (isRunning)
         start();
+}
+
+void AudioEndpoint::onSoundServerReachableAgain()
+{
+    if (m_waitingForSoundServer) {
+        m_waitingForSoundServer = false;
+        m_reconfigurationTimer->start();
+    }
 }
 
 void AudioEndpoint::onSystemDefaultAudioDeviceChanged(bool isInput)

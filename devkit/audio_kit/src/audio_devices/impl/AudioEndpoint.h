@@ -26,8 +26,10 @@ class RingBuffer;
 // captures and emits 10 ms frames (input endpoint). It meets its audio
 // thread only through a lock-free ring, an atomic flag and two posted
 // events, and rebuilds the stream 500 ms after any failure or (on the
-// default device) a change of the default device. Nothing is reported to
-// the owner; everything is logged.
+// default device) a change of the default device. While no sound server is
+// reachable it does not try on its own: it rebuilds 500 ms after the shared
+// attempt found the server (SoundServerReachability). Nothing is reported
+// to the owner; everything is logged.
 class alignas(64) AudioEndpoint : public QObject
 {
     Q_OBJECT
@@ -63,6 +65,7 @@ public:
 
     // For tests: whether a stream is open, and its ring capacity in bytes.
     bool hasStream() const { return m_ringBuffer != nullptr; }
+    bool isWaitingForSoundServer() const { return m_waitingForSoundServer; }
     int ringCapacityInBytes() const;
 
 signals:
@@ -74,6 +77,9 @@ public slots:
 
 protected:
     bool event(QEvent* e) override;
+
+private slots:
+    void onSoundServerReachableAgain();
 
 private:
     void recreateAudioContext();
@@ -95,6 +101,7 @@ private:
     std::unique_ptr<RingBuffer> m_ringBuffer;
     std::unique_ptr<AudioFramesResampler> m_resampler;
     std::unique_ptr<AudioFader> m_fader;
+    bool m_waitingForSoundServer = false;
     std::atomic<QEvent*> m_pendingRefillEvent{nullptr};
     alignas(64) std::atomic<bool> m_refillRequested{true};
     alignas(64) AudioReconfigurationTimer* m_reconfigurationTimer;

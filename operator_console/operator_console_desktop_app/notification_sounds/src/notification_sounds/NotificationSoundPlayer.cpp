@@ -2,6 +2,7 @@
 
 #include "app_dirs/AppDirs.h"
 #include "application_config_core/Profile.h"
+#include "audio_kit/AudioOutput.h"
 #include "audio_kit/SoundEffectPlayer.h"
 #include "av_media_kit/MediaDeviceInfo.h"
 #include "config/EventConfig.h"
@@ -40,9 +41,14 @@ void NotificationSoundPlayer::play(const EventConfig& config)
     playEventSound(audioOutputDevice(), config);
 }
 
-void NotificationSoundPlayer::playTest(const MediaDeviceInfo& device, const EventConfig& config)
+bool NotificationSoundPlayer::playTest(const MediaDeviceInfo& device, const EventConfig& config)
 {
+    if (!AudioOutput::isSoundServerReachable()) {
+        qDebug() << "No test sound for profile" << m_profile->profileName() << ": no sound server is reachable";
+        return false;
+    }
     playEventSound(device, config);
+    return true;
 }
 
 void NotificationSoundPlayer::playNotOnlineAlarm()

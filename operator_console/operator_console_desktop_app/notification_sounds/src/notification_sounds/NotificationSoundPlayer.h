@@ -22,8 +22,9 @@ public:
 
     // The event's sound on the profile's device at the event's volume.
     void play(const EventConfig& config);
-    // The same on the given device (the one chosen on the options page).
-    void playTest(const MediaDeviceInfo& device, const EventConfig& config);
+    // The same on the given device (the one chosen on the options page);
+    // false, and nothing played, while no sound server is reachable.
+    bool playTest(const MediaDeviceInfo& device, const EventConfig& config);
     // The connection alarms, always at the file's own level.
     void playNotOnlineAlarm();
     void playUnstableChannelAlarm();

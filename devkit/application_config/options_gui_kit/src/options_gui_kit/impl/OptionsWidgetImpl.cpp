@@ -412,12 +412,17 @@ QSize OptionsWidgetImpl::sizeHint() const
     return QSize(tabs.width() + view.width() + s, tabs.height() + DpiInfo(this).scaledY(16));
 }
 
+// The tab list and every page scroll on their own, so the least height is
+// the page view's: a strip of the page and the buttons. A window lower than
+// the whole tab list then still shows every page with its buttons, and the
+// tab list scrolls instead of the whole widget.
 QSize OptionsWidgetImpl::minimumSizeHint() const
 {
     const int s = DpiInfo(this).scaledX(16);
     const QSize tabs = m_tabBarScrollArea->sizeHint();
     const QSize view = m_pageView->sizeHint();
-    return QSize(qMax(tabs.width(), view.width()) + s, tabs.height() + DpiInfo(this).scaledY(16));
+    return QSize(qMax(tabs.width(), view.width()) + s,
+                 m_pageView->minimumSizeHint().height() + DpiInfo(this).scaledY(16));
 }
 
 } // namespace options_widget_impl

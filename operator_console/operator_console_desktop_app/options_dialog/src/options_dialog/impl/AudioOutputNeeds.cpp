@@ -26,9 +26,11 @@ public:
         return watcher;
     }
 
-    void playTest(Profile* profile, const MediaDeviceInfo& device, const EventConfig& config) override
+    bool isSoundServerReachable() const override { return AudioOutput::isSoundServerReachable(); }
+
+    bool playTest(Profile* profile, const MediaDeviceInfo& device, const EventConfig& config) override
     {
-        NotificationSoundPlayer::instance(profile)->playTest(device, config);
+        return NotificationSoundPlayer::instance(profile)->playTest(device, config);
     }
 };
 

@@ -24,7 +24,8 @@ signals:
 };
 
 // What the Notifications page needs of the sound output: the output devices,
-// word of their changes and a test playback. The built-in implementation is
+// word of their changes, whether the sound server answers and a test
+// playback. The built-in implementation is
 // the sound system's; tests install their own.
 class AudioOutputNeeds
 {
@@ -36,9 +37,12 @@ public:
     virtual QList<MediaDeviceInfo> availableOutputDevices() const = 0;
     // A watcher owned by the parent, announcing device changes while it lives.
     virtual AudioDevicesWatcher* createDevicesWatcher(QObject* parent) = 0;
+    // Whether the sound server answers; its changes come as device changes.
+    virtual bool isSoundServerReachable() const = 0;
     // Plays the event's sound once on the device: the custom file when chosen
-    // and present, else the event's own sound, at its volume.
-    virtual void playTest(Profile* profile, const MediaDeviceInfo& device, const EventConfig& config) = 0;
+    // and present, else the event's own sound, at its volume. False, and
+    // nothing played, while no sound server is reachable.
+    virtual bool playTest(Profile* profile, const MediaDeviceInfo& device, const EventConfig& config) = 0;
 
     // The installed implementation, or the sound system's.
     static AudioOutputNeeds* instance();

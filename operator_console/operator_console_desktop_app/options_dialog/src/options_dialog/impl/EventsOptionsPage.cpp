@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -27,6 +28,7 @@ EventsOptionsPage::EventsOptionsPage(OptionsWidget* optionsWidget)
     : OptionsPage(optionsWidget)
     , m_eventListWidget(new QListWidget(this))
     , m_groupBoxStack(new QStackedWidget(this))
+    , m_soundServerStatusLabel(new QLabel(this))
 {
     setIcon(OptionsDialogIcons::instance().m_eventsIcon);
     setTitle(OptionsDialogPhrases::notifications());
@@ -44,6 +46,8 @@ EventsOptionsPage::EventsOptionsPage(OptionsWidget* optionsWidget)
     m_eventListWidget->setCurrentRow(0);
     m_selectSpeakerOptionWidget = new SelectSpeakerOptionWidget(this);
     m_notificationsCornerComboBox = new MComboBox(this);
+    m_soundServerStatusLabel->setTextFormat(Qt::RichText);
+    m_soundServerStatusLabel->hide();
 
     buildLayout();
 
@@ -73,7 +77,7 @@ void EventsOptionsPage::buildLayout()
     cornerRow->addWidget(m_notificationsCornerComboBox);
     cornerRow->addStretch();
     MGroupBox* commonBox = PageLayout::createGroupBox(OptionsDialogPhrases::commonOptions(), this,
-                                                      {m_selectSpeakerOptionWidget, cornerRow});
+                                                      {m_selectSpeakerOptionWidget, m_soundServerStatusLabel, cornerRow});
     static_cast<QVBoxLayout*>(commonBox->layout())->setSpacing(dpi.scaledY(8));
     layout->addWidget(commonBox);
 
@@ -104,6 +108,14 @@ void EventsOptionsPage::showAudioDevice(const MediaDeviceInfo& wanted)
         MediaDeviceInfo::findIn(AudioOutputNeeds::instance()->availableOutputDevices(), wanted));
 }
 
+void EventsOptionsPage::showSoundServerStatus(bool testFailed)
+{
+    QString message;
+    if (!AudioOutputNeeds::instance()->isSoundServerReachable())
+        message = testFailed ? OptionsDialogPhrases::testFailedNoSoundServer() : OptionsDialogPhrases::noSoundServer();
+    PageLayout::showWarning(m_soundServerStatusLabel, message);
+}
+
 void EventsOptionsPage::load(bool defaults)
 {
     const EventsConfig& config = defaults ? EventsConfig::getDefault() : EventsConfig::getFrom(profile());
@@ -111,6 +123,7 @@ void EventsOptionsPage::load(bool defaults)
     for (int i = 0; i < m_groupBoxes.size() && i < records.size(); ++i)
         m_groupBoxes.at(i)->load(*records.at(i));
     showAudioDevice(config.audioOutputDevice());
+    showSoundServerStatus(false);
 
     using P = OptionsDialogPhrases;
     m_notificationsCornerComboBox->clear();
@@ -137,11 +150,15 @@ void EventsOptionsPage::onTestSound()
         return;
     EventConfig record(QString(), QString(), groupBox->soundId());
     groupBox->save(record);
-    AudioOutputNeeds::instance()->playTest(profile(), m_selectSpeakerOptionWidget->audioDevice(), record);
+    const bool played =
+        AudioOutputNeeds::instance()->playTest(profile(), m_selectSpeakerOptionWidget->audioDevice(), record);
+    showSoundServerStatus(!played);
 }
 
 void EventsOptionsPage::onAvailableAudioDevicesChanged()
 {
+    // The sound server coming or going is announced this way too.
+    showSoundServerStatus(false);
     if (profile())
         showAudioDevice(EventsConfig::getFrom(profile()).audioOutputDevice());
 }

@@ -1,6 +1,7 @@
 #include "options_dialog/impl/EventsOptionsPageGroupBox.h"
 
 #include "options_dialog/impl/OptionsDialogPhrases.h"
+#include "options_dialog/impl/PageLayout.h"
 
 #include "DpiInfo.h"
 #include "Glyphs.h"
@@ -223,14 +224,7 @@ void EventsOptionsPageGroupBox::adjustControls()
             else if (!QFileInfo::exists(path))
                 message = OptionsDialogPhrases::fileNotFound();
         }
-        if (message.isEmpty()) {
-            m_customSoundFileStatusLabel->hide();
-            m_customSoundFileStatusLabel->clear();
-        } else {
-            m_customSoundFileStatusLabel->setText(QStringLiteral("<span style=\"color: red;\">") + message.toHtmlEscaped()
-                                                  + QStringLiteral("</span>"));
-            m_customSoundFileStatusLabel->show();
-        }
+        PageLayout::showWarning(m_customSoundFileStatusLabel, message);
     } else {
         m_customSoundFileStatusLabel->hide();
     }

@@ -155,6 +155,14 @@ OC_OPTIONS_DIALOG_PHRASE(audioOutputDevice, "Audio-Ausgabegerät:", "Audio outpu
                          "音频输出设备：")
 OC_OPTIONS_DIALOG_PHRASE(outputDevices, "Ausgabegeräte", "Output devices", "Périphériques de sortie",
                          "Устройства вывода", "Thiết bị phát", "输出设备")
+OC_OPTIONS_DIALOG_PHRASE(noSoundServer, "Kein Soundserver erreichbar", "No sound server is reachable",
+                         "Aucun serveur de son n'est joignable", "Звуковой сервер недоступен",
+                         "Không kết nối được máy chủ âm thanh", "无法连接声音服务器")
+OC_OPTIONS_DIALOG_PHRASE(testFailedNoSoundServer, "Test fehlgeschlagen: kein Soundserver erreichbar",
+                         "Test failed: no sound server is reachable",
+                         "Échec du test : aucun serveur de son n'est joignable",
+                         "Тест не удался: звуковой сервер недоступен",
+                         "Thử thất bại: không kết nối được máy chủ âm thanh", "测试失败：无法连接声音服务器")
 
 OC_OPTIONS_DIALOG_PHRASE(login, "Anmeldung", "Login", "Connexion", "Вход", "Đăng nhập", "登录")
 OC_OPTIONS_DIALOG_PHRASE(loginFields, "Anmeldedaten", "Login Fields", "Champs de connexion", "Данные для входа",

@@ -68,6 +68,8 @@ public:
     static const QString& seconds();
     static const QString& audioOutputDevice();
     static const QString& outputDevices();
+    static const QString& noSoundServer();
+    static const QString& testFailedNoSoundServer();
 
     // Login.
     static const QString& login();

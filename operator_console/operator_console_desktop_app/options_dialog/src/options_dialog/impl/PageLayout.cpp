@@ -3,6 +3,7 @@
 #include "DpiInfo.h"
 #include "mgroup_box/MGroupBox.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace options_dialog_impl {
@@ -33,6 +34,17 @@ MGroupBox* PageLayout::createGroupBox(const QString& title, QWidget* parent, con
 QString PageLayout::paddedTitle(const QString& title)
 {
     return QLatin1Char(' ') + title + QLatin1Char(' ');
+}
+
+void PageLayout::showWarning(QLabel* label, const QString& message)
+{
+    if (message.isEmpty()) {
+        label->hide();
+        label->clear();
+        return;
+    }
+    label->setText(QStringLiteral("<span style=\"color: red;\">") + message.toHtmlEscaped() + QStringLiteral("</span>"));
+    label->show();
 }
 
 } // namespace options_dialog_impl

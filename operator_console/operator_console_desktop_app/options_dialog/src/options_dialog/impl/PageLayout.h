@@ -3,6 +3,7 @@
 #include <QString>
 
 class MGroupBox;
+class QLabel;
 class QLayout;
 class QVBoxLayout;
 class QWidget;
@@ -20,6 +21,9 @@ public:
     static MGroupBox* createGroupBox(const QString& title, QWidget* parent, const QList<QObject*>& items);
     // The title with one blank before it and one after it.
     static QString paddedTitle(const QString& title);
+    // A rich-text label shows the message in red, or is hidden (and
+    // emptied) for an empty message.
+    static void showWarning(QLabel* label, const QString& message);
 };
 
 } // namespace options_dialog_impl

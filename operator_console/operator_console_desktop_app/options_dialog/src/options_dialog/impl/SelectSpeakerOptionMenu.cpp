@@ -21,8 +21,13 @@ void SelectSpeakerOptionMenu::refresh()
     clear();
     qDeleteAll(m_deviceActions);
     m_deviceActions.clear();
+    // The system setting is always a choice, also while the system has no
+    // default output or no sound server answers.
+    QList<MediaDeviceInfo> devices = AudioOutputNeeds::instance()->availableOutputDevices();
+    if (!devices.contains(MediaDeviceInfo()))
+        devices.prepend(MediaDeviceInfo());
     bool isAnyChecked = false;
-    for (const MediaDeviceInfo& device : AudioOutputNeeds::instance()->availableOutputDevices()) {
+    for (const MediaDeviceInfo& device : std::as_const(devices)) {
         auto* action = new QAction(device.displayName(), this);
         action->setCheckable(true);
         action->setChecked(device == m_audioDevice);
@@ -32,7 +37,7 @@ void SelectSpeakerOptionMenu::refresh()
         isAnyChecked = isAnyChecked || action->isChecked();
         m_deviceActions.append(action);
     }
-    if (!isAnyChecked && !m_deviceActions.isEmpty())
+    if (!isAnyChecked)
         m_deviceActions.first()->setChecked(true);
     addTitle(OptionsDialogPhrases::outputDevices());
     addActions(m_deviceActions, Qt::Vertical);

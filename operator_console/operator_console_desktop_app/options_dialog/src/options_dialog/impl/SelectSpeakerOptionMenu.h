@@ -5,9 +5,10 @@
 
 namespace options_dialog_impl {
 
-// The popup list of the system's output devices, the device chosen when it
-// opened checked (or the first entry when that one is gone). It follows the
-// device list while open and goes away after a choice.
+// The popup list of the system's output devices after the system setting
+// (always offered), the device chosen when it opened checked (or the system
+// setting when that one is gone). It follows the device list while open and
+// goes away after a choice.
 class SelectSpeakerOptionMenu : public MMenu
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "audio_devices/impl/_platforms/pulse/PulseAudioConnection.h"
 #include "audio_devices/impl/_platforms/pulse/PulseAudioContext.h"
 #include "audio_devices/impl/_platforms/pulse/PulseAudioDevicesWatcher.h"
+#include "audio_devices/impl/SoundServerReachability.h"
 #include "audio_devices_monitor/impl/AudioDevicesNotifier.h"
 
 #include <QDebug>
@@ -12,11 +13,16 @@ namespace audio_kit_impl {
 
 PulseAudioBackend::PulseAudioBackend()
 {
-    // Made first, so that it outlives the device watcher at exit.
+    // Made first, so that they outlive the device watcher at exit.
     audio_devices_monitor_impl::AudioDevicesNotifier::instance();
+    SoundServerReachability::instance();
 }
 
-PulseAudioBackend::~PulseAudioBackend() = default;
+PulseAudioBackend::~PulseAudioBackend()
+{
+    // Its attempts reach this object and the watcher.
+    SoundServerReachability::instance().reset();
+}
 
 std::unique_ptr<AudioStreamContext> PulseAudioBackend::createContext(const AudioStreamRequest& request)
 {
@@ -48,6 +54,17 @@ QList<MediaDeviceInfo> PulseAudioBackend::availableAudioDevices(bool isInput)
     if (hasDefault)
         result.prepend(MediaDeviceInfo());
     return result;
+}
+
+bool PulseAudioBackend::probeServer()
+{
+    PulseAudioConnection connection("SoundServerProbe");
+    if (!connection.tryConnect())
+        return false;
+    QMutexLocker locker(&m_watcherLock);
+    if (m_watcher)
+        m_watcher->reconnectIfLost();
+    return true;
 }
 
 void PulseAudioBackend::watchDevices()

@@ -22,6 +22,8 @@ public:
     std::unique_ptr<AudioStreamContext> createContext(const AudioStreamRequest& request) override;
     QList<MediaDeviceInfo> availableAudioDevices(bool isInput) override;
     void watchDevices() override;
+    // Tells the device watcher to connect again when it lost the server.
+    bool probeServer() override;
 
 private:
     QMutex m_watcherLock;

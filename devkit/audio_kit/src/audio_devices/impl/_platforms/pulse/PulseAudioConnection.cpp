@@ -1,6 +1,10 @@
 #include "audio_devices/impl/_platforms/pulse/PulseAudioConnection.h"
 
+#include "audio_devices/impl/SoundServerReachability.h"
+
 #include <QDebug>
+
+#include <atomic>
 
 #include <pulse/pulseaudio.h>
 
@@ -70,6 +74,8 @@ void onConnectionState(pa_context*, void* userdata)
     static_cast<PulseAudioConnection*>(userdata)->signal();
 }
 
+std::atomic<int> connectAttemptCount{0};
+
 } // namespace
 
 PulseAudioConnection::PulseAudioConnection(const char* threadName)
@@ -132,24 +138,46 @@ QString PulseAudioConnection::errorText() const
 
 bool PulseAudioConnection::connectAndWait()
 {
+    if (tryConnect())
+        return true;
+    if (m_started) {
+        QString error;
+        {
+            Locker locker(*this);
+            error = errorText();
+        }
+        SoundServerReachability::instance().reportUnreachable(error);
+    }
+    return false;
+}
+
+bool PulseAudioConnection::tryConnect()
+{
     if (!m_started)
         return false;
     Locker locker(*this);
     pa_context_set_state_callback(m_context, onConnectionState, this);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        qCritical() << "Failed to call pa_context_connect, error:" << errorText();
+    countConnectAttempt();
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         return false;
-    }
     for (;;) {
         const pa_context_state_t state = pa_context_get_state(m_context);
         if (state == PA_CONTEXT_READY)
             return true;
-        if (!PA_CONTEXT_IS_GOOD(state)) {
-            qCritical() << "Failed to connect to the sound server, error:" << errorText();
+        if (!PA_CONTEXT_IS_GOOD(state))
             return false;
-        }
         pa_threaded_mainloop_wait(m_mainloop);
     }
+}
+
+void PulseAudioConnection::countConnectAttempt()
+{
+    connectAttemptCount.fetch_add(1);
+}
+
+int PulseAudioConnection::connectAttempts()
+{
+    return connectAttemptCount.load();
 }
 
 void PulseAudioConnection::signal()

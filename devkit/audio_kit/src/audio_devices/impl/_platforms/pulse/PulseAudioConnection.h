@@ -51,9 +51,12 @@ public:
     // The text of the connection's last error.
     QString errorText() const;
 
-    // Connects and waits until the connection is ready; false (logged) when
-    // the server cannot be reached. Call without the lock.
+    // Connects and waits until the connection is ready; false when the
+    // server cannot be reached, which is reported to SoundServerReachability
+    // (and logged there once per outage). Call without the lock.
     bool connectAndWait();
+    // The same without reporting a failure.
+    bool tryConnect();
 
     // Lock held for all below.
     bool serverDefaults(QString* defaultSink, QString* defaultSource);
@@ -66,6 +69,11 @@ public:
     void signal();
 
     static av_media_kit::AudioFrameFormat toAudioFrameFormat(const pa_sample_spec& sampleSpec);
+
+    // Every connection attempt of the process counts itself here, so tests
+    // can tell how often the server was tried.
+    static void countConnectAttempt();
+    static int connectAttempts();
 
 private:
     pa_threaded_mainloop* m_mainloop = nullptr;

@@ -1,5 +1,7 @@
 #include "audio_devices/impl/_platforms/pulse/PulseAudioDevicesWatcher.h"
 
+#include "audio_devices/impl/SoundServerReachability.h"
+#include "audio_devices/impl/_platforms/pulse/PulseAudioConnection.h"
 #include "audio_devices_monitor/impl/AudioDevicesNotifier.h"
 
 #include <QDebug>
@@ -12,7 +14,10 @@ namespace audio_kit_impl {
 
 namespace {
 
-constexpr pa_usec_t kReconnectDelayUs = 500 * 1000;
+QString contextErrorText(pa_context* context)
+{
+    return QString::fromUtf8(pa_strerror(context != nullptr ? pa_context_errno(context) : PA_ERR_UNKNOWN));
+}
 
 } // namespace
 
@@ -66,8 +71,24 @@ void PulseAudioDevicesWatcher::connect()
         },
         this);
     const auto flags = pa_context_flags_t(PA_CONTEXT_NOAUTOSPAWN | PA_CONTEXT_NOFAIL);
+    PulseAudioConnection::countConnectAttempt();
     if (pa_context_connect(m_context, nullptr, flags, nullptr) < 0)
-        qCritical() << "Failed to call pa_context_connect, error:" << pa_strerror(pa_context_errno(m_context));
+        SoundServerReachability::instance().reportUnreachable(contextErrorText(m_context));
+}
+
+void PulseAudioDevicesWatcher::reconnectIfLost()
+{
+    if (m_mainloop == nullptr)
+        return;
+    pa_threaded_mainloop_lock(m_mainloop);
+    if (m_context == nullptr || !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))) {
+        // The connection is replaced from a timer, never inside its own callback.
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_mainloop);
+        timeval now;
+        pa_gettimeofday(&now);
+        api->time_new(api, &now, onReconnect, this);
+    }
+    pa_threaded_mainloop_unlock(m_mainloop);
 }
 
 void PulseAudioDevicesWatcher::onState(pa_context* context, void* userdata)
@@ -80,17 +101,14 @@ void PulseAudioDevicesWatcher::onState(pa_context* context, void* userdata)
         if (pa_operation* operation = pa_context_subscribe(context, mask, nullptr, nullptr))
             pa_operation_unref(operation);
         self->queryDefaults();
+        SoundServerReachability::instance().reportReachable();
         // After a restart of the server its devices may differ.
         if (self->m_wasConnected)
             AudioDevicesNotifier::instance().notifyDevicesChanged();
         self->m_wasConnected = true;
     } else if (!PA_CONTEXT_IS_GOOD(state)) {
-        // The connection is replaced from a timer, never inside its own callback.
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(self->m_mainloop);
-        timeval when;
-        pa_gettimeofday(&when);
-        pa_timeval_add(&when, kReconnectDelayUs);
-        api->time_new(api, &when, onReconnect, self);
+        // Connected again when a shared attempt finds the server.
+        SoundServerReachability::instance().reportUnreachable(contextErrorText(context));
     }
 }
 

@@ -12,8 +12,9 @@ struct timeval;
 namespace audio_kit_impl {
 
 // One process-wide connection subscribed to sink, source and server events,
-// passed on to AudioDevicesNotifier. It waits for a sound server that is not
-// there yet and reconnects after the server went away.
+// passed on to AudioDevicesNotifier. When it cannot reach the server, or
+// loses it, it reports that to SoundServerReachability and connects again
+// when a shared attempt found the server (reconnectIfLost).
 class PulseAudioDevicesWatcher
 {
 public:
@@ -22,6 +23,10 @@ public:
 
     PulseAudioDevicesWatcher(const PulseAudioDevicesWatcher&) = delete;
     PulseAudioDevicesWatcher& operator=(const PulseAudioDevicesWatcher&) = delete;
+
+    // Connects again soon unless connected or connecting; any thread but
+    // the watcher's own.
+    void reconnectIfLost();
 
 private:
     // Mainloop thread only below.

@@ -1,0 +1,104 @@
+#include "audio_devices/impl/SoundServerReachability.h"
+#include "audio_devices/impl/_platforms/pulse/PulseAudioConnection.h"
+#include "audio_devices_monitor/AudioDevicesMonitor.h"
+#include "audio_kit/AudioOutput.h"
+#include "audio_kit/SoundEffectPlayer.h"
+
+#include "ExecutionMonitor.h"
+#include "MessageCapture.h"
+#include "OcTest.h"
+#include "audio/PulseAudioTestServer.h"
+#include "audio/TestWaves.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using audio_kit_impl::PulseAudioConnection;
+using audio_kit_impl::SoundServerReachability;
+
+// The PulseAudio sound system while no server listens where PULSE_SERVER
+// points, and when a private server appears there.
+class TestNoSoundServer : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int kWaitMs = 15000;
+    static constexpr int kFirstRetryMs = 50;
+    static constexpr int kLongestRetryMs = 400;
+
+    QTemporaryDir m_dir;
+    // Points PULSE_SERVER at its socket, which nobody listens on until start().
+    PulseAudioTestServer m_server;
+
+    static int countOf(const MessageCapture& capture, const QString& part)
+    {
+        int count = 0;
+        for (const QString& text : capture.texts())
+            count += text.contains(part) ? 1 : 0;
+        return count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+        SoundServerReachability::setRetryIntervals(kFirstRetryMs, kLongestRetryMs);
+    }
+
+    void oneSharedAttemptStandsInForEverySoundUntilTheServerAppears()
+    {
+        MessageCapture capture;
+        QElapsedTimer outage;
+        outage.start();
+        // Any monitor starts the device watcher, which finds no server.
+        AudioDevicesMonitor monitor;
+        QSignalSpy listChanges(&monitor, &AudioDevicesMonitor::availableAudioDevicesChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(!AudioOutput::isSoundServerReachable(), kWaitMs);
+        QVERIFY(AudioOutput::availableOutputDevices().isEmpty());
+
+        QFile file(m_dir.filePath("short.wav"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(test_waves::sineWave(44100, 1, 100));
+        file.close();
+        const int connectsBefore = PulseAudioConnection::connectAttempts();
+        const int sharedBefore = SoundServerReachability::instance().attemptCount();
+        for (int i = 0; i < 20; ++i)
+            SoundEffectPlayer::play(file.fileName(), MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(capture, "Destroyed output audio device"), 20, kWaitMs);
+
+        // Every connection attempt was a shared one (give or take one in flight).
+        const int shared = SoundServerReachability::instance().attemptCount();
+        const int connects = PulseAudioConnection::connectAttempts() - connectsBefore;
+        QVERIFY2(qAbs(connects - (shared - sharedBefore)) <= 1,
+                 qPrintable(QString("%1 connections, %2 shared attempts").arg(connects).arg(shared - sharedBefore)));
+        // The waits grew: all of them fit into the time the outage lasted.
+        QVERIFY(shared >= 2);
+        qint64 waited = 0;
+        for (int i = 0; i < shared; ++i)
+            waited += SoundServerReachability::retryIntervalMs(i, kFirstRetryMs, kLongestRetryMs);
+        QVERIFY2(waited <= outage.elapsed(),
+                 qPrintable(QString("%1 attempts in %2 ms").arg(shared).arg(outage.elapsed())));
+        QCOMPARE(capture.count(QtCriticalMsg), 1);
+        QVERIFY(capture.contains(QtCriticalMsg, "No sound server is reachable, error: \""));
+        QVERIFY(!capture.containsAnywhere("pa_context_connect"));
+        listChanges.clear();
+
+        // A server appears: the shared attempt finds it, once logged, and
+        // the device list follows.
+        if (!m_server.start())
+            QSKIP(qPrintable("No private sound server: " + m_server.why()));
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(capture, "The sound server is reachable again"), 1, kWaitMs);
+        QVERIFY(AudioOutput::isSoundServerReachable());
+        QTRY_VERIFY_WITH_TIMEOUT(!listChanges.isEmpty(), kWaitMs);
+        QCOMPARE(AudioOutput::availableOutputDevices(),
+                 (QList<MediaDeviceInfo>{MediaDeviceInfo(), MediaDeviceInfo("test_sink", "Null Output")}));
+        QCOMPARE(capture.count(QtCriticalMsg), 1);
+    }
+};
+
+OC_TEST_GUILESS_MAIN(TestNoSoundServer)
+#include "tst_NoSoundServer.moc"

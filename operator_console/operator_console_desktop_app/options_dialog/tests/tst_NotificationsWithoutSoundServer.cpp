@@ -1,0 +1,141 @@
+#include "options_dialog/OptionsDialog.h"
+#include "options_dialog/impl/OperatorConsoleOptionsWidget.h"
+#include "options_dialog/impl/EventsOptionsPage.h"
+#include "options_dialog/impl/EventsOptionsPageGroupBox.h"
+#include "options_dialog/impl/SelectSpeakerOptionMenu.h"
+#include "options_dialog/impl/SelectSpeakerOptionWidget.h"
+
+#include "ExecutionMonitor.h"
+#include "OcTest.h"
+#include "Screenshots.h"
+#include "TemporarySettingsStore.h"
+#include "audio/PulseAudioTestServer.h"
+
+#include "MPalette.h"
+#include "MStyle.h"
+#include "audio_devices/impl/SoundServerReachability.h"
+#include "common/MLabel.h"
+#include "config/Config.h"
+#include "mbutton/MButton.h"
+#include "mcheck_box/MCheckBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace options_dialog_impl;
+
+// The Notifications page over the program's own sound output while no sound
+// server listens where PULSE_SERVER points, and when one appears there.
+class TestNotificationsWithoutSoundServer : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int kWaitMs = 15000;
+
+    TemporarySettingsStore m_store;
+    // Points PULSE_SERVER at its socket, which nobody listens on until start().
+    PulseAudioTestServer m_server;
+
+    static QStringList textsOf(const SelectSpeakerOptionMenu& menu)
+    {
+        QStringList texts;
+        for (QAction* action : menu.deviceActions())
+            texts.append(action->text() + (action->isChecked() ? QStringLiteral(" (checked)") : QString()));
+        return texts;
+    }
+
+    // The console's options in a window of the palette, on the Notifications page.
+    static EventsOptionsPage* openPage(QWidget* host, MPalette* palette, bool dark)
+    {
+        dark ? palette->buildDark(QColor(0x80, 0x80, 0x80)) : palette->buildLight(QColor(0x80, 0x80, 0x80));
+        // The palette is in place before the pages read it, as in a main window.
+        MPalette::attach(palette, host);
+        host->setPalette(palette->qPalette());
+        auto* layout = new QVBoxLayout(host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        OptionsWidget* widget =
+            OptionsDialog::createOperatorConsoleOptionsWidget(Config::instance()->profiles().first(), host);
+        layout->addWidget(widget);
+        host->resize(900, 700);
+        host->show();
+        if (!QTest::qWaitForWindowExposed(host))
+            return nullptr;
+        QCoreApplication::processEvents();
+        auto* page = host->findChild<EventsOptionsPage*>();
+        if (page != nullptr)
+            widget->setCurrentPage(page->name());
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QApplication::setStyle(MStyle::create(QApplication::style()));
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+        audio_kit_impl::SoundServerReachability::setRetryIntervals(50, 400);
+    }
+
+    void thePageInBothPalettes_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // Pictures of the page after a failed test, for a person to look at.
+    void thePageInBothPalettes()
+    {
+        QFETCH(bool, dark);
+        MPalette palette(nullptr);
+        QWidget host;
+        EventsOptionsPage* page = openPage(&host, &palette, dark);
+        QVERIFY(page);
+        QTRY_VERIFY(!page->soundServerStatusLabel()->isHidden());
+        page->groupBoxes().first()->testButton()->click();
+        QVERIFY(page->soundServerStatusLabel()->text().contains("Test failed: no sound server is reachable"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString file = Screenshots::pngPath(QStringLiteral("options_EventsOptionsPage_no_sound_server_")
+                                                  + (dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        QVERIFY(host.grab().toImage().save(file));
+    }
+
+    void thePageTheMenuAndTheTestSaySoUntilAServerAppears()
+    {
+        MPalette palette(nullptr);
+        QWidget host;
+        EventsOptionsPage* page = openPage(&host, &palette, false);
+        QVERIFY(page);
+        QLabel* status = page->soundServerStatusLabel();
+        QTRY_VERIFY(!status->isHidden());
+        QVERIFY(status->text().contains("No sound server is reachable"));
+        QCOMPARE(page->selectSpeakerOptionWidget()->audioDeviceLabel()->text(), QStringLiteral("Use System Setting"));
+
+        // The menu still offers the system setting.
+        SelectSpeakerOptionMenu menu(page->selectSpeakerOptionWidget()->audioDevice(), nullptr);
+        QCOMPARE(textsOf(menu), QStringList{"Use System Setting (checked)"});
+
+        // A test says that it failed, and why.
+        EventsOptionsPageGroupBox* box = page->groupBoxes().at(2);
+        box->playSoundCheckBox()->setChecked(true);
+        box->testButton()->click();
+        QVERIFY(!status->isHidden());
+        QVERIFY(status->text().contains("Test failed: no sound server is reachable"));
+
+        // A server appears: the page and the open menu follow.
+        if (!m_server.start())
+            QSKIP(qPrintable("No private sound server: " + m_server.why()));
+        QTRY_VERIFY_WITH_TIMEOUT(status->isHidden(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(textsOf(menu), (QStringList{"Use System Setting (checked)", "Null Output"}),
+                                  kWaitMs);
+    }
+};
+
+OC_TEST_MAIN(TestNotificationsWithoutSoundServer)
+#include "tst_NotificationsWithoutSoundServer.moc"
