@@ -303,7 +303,11 @@ void OptionsWidgetImpl::setCarouselModeEnabled(bool isEnabled)
     if (m_pageView->parentWidget() != this)
         m_pageView->setParent(this);
     tabBar->setCurrentTabHighlightEnabled(true);
-    delete m_carouselWidget;
+    // Out of the guard before it goes: nothing here looks at it while it is
+    // destroyed (the guard would hold it until its last base is gone).
+    QWidget* carousel = m_carouselWidget.data();
+    m_carouselWidget.clear();
+    delete carousel;
     setFrameTitleBarVisible(true);
     updateControls();
     if (hadCarousel) {
@@ -344,7 +348,9 @@ void OptionsWidgetImpl::updateLayout()
 
 bool OptionsWidgetImpl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_carouselWidget && event->type() == QEvent::Close) {
+    // The carousel still sends events while it is destroyed: its close is
+    // the only one looked at, and a widget being destroyed sends none.
+    if (event->type() == QEvent::Close && watched == m_carouselWidget) {
         if (canLeaveCurrentPage()) {
             deleteLater();
             return false;
