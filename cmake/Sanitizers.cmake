@@ -35,5 +35,5 @@ endif()
 # libraries keep until exit are suppressed by name (cmake/sanitizers/).
 set(OC_SANITIZER_TEST_ENVIRONMENT
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
-  "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/sanitizers/lsan.supp:print_suppressions=0"
+  "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/sanitizers/lsan.supp:print_suppressions=1"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -21,7 +21,8 @@ export CCACHE_SLOPPINESS="time_macros,include_file_mtime,include_file_ctime"
 jobs="${OC_JOBS:-$(nproc)}"
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
-  harnesses=(fuzz_NetworkUnit fuzz_EventStream fuzz_ServerEvent fuzz_DispatchResponse)
+  harnesses=(fuzz_NetworkUnit fuzz_EventStream fuzz_ServerEvent fuzz_DispatchResponse fuzz_UserAgent fuzz_Referrer
+             fuzz_SafeHtml fuzz_HrefTokenizer fuzz_WavReader fuzz_LiveUpdateReply)
 fi
 
 CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -118,6 +118,11 @@ private slots:
     void callBlinksInItsTabAndACornerNotificationAppears();
     void operatorAcceptsTheCallWithTheTabsButton();
     void operatorAnswersWithEnterAndTheVisitorReplies();
+    // The chat goes on: typing ends, the event stream is renewed, and the
+    // visitor list knows where the visitor chats.
+    void typingEndsWithTheVisitorsMessage();
+    void openChatSurvivesTwoStreamRenewals();
+    void visitorListShowsHerChatting();
     // An emoticon and a spelling correction.
     void operatorPicksAnEmoticonFromTheEmoticonList();
     void misspeltWordIsCorrectedThroughTheSuggestionAndSent();
@@ -200,8 +205,15 @@ private:
     // Opens the context menu of the visitor's room tab and waits until it
     // lists item, enabled or not as asked; returns the menu's node.
     QJsonObject openRoomMenuOffering(const QString &item, bool enabled = true);
+    // Opens the room tab's menu and chooses the enabled item. A menu without
+    // it (opened before the state that enables it arrived), or gone before
+    // the choice reached it (its tab made anew), is closed and opened again.
+    bool chooseRoomMenuItem(const QString &item);
     // Waits until the open menu lists item, enabled or not as asked.
     QJsonObject waitForMenuItem(const QString &menuId, const QString &item, bool enabled);
+    // Whether node is a menu (the one of menuId, when given) that lists item,
+    // enabled or not as asked.
+    static bool offersMenuItem(const QJsonObject &node, const QString &menuId, const QString &item, bool enabled);
 
     // Profiles: the main window of the profile named name; cancelling the
     // login dialog a new profile's window opens; typing a name into the

@@ -27,7 +27,11 @@ ConsoleProcess::ConsoleProcess(const QString &homeDir, const QString &serviceUrl
     m_environment.insert("LANG", "C.UTF-8");
     m_environment.insert("LC_ALL", "C.UTF-8");
     m_environment.insert("LANGUAGE", "en");
-    m_environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    // A session bus address that leads nowhere: without one the D-Bus
+    // library would fork a helper to start a bus (for the accessibility
+    // bridge and the desktop portal), and a fork from a program with
+    // several threads is not safe (it hangs in a sanitizer build).
+    m_environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + homeDir + "/runtime/no-session-bus");
     m_environment.remove("SESSION_MANAGER");
     // No desktop's platform theme either: the file dialogs are Qt's own
     // widgets, which the hook drives, never a desktop's native dialog.
@@ -60,7 +64,7 @@ bool ConsoleProcess::start(const QString &hookSocketPath, const QStringList &arg
     else
         environment.insert("OC_AUTOMATION_SOCKET", hookSocketPath);
     m_process.setProcessEnvironment(environment);
-    m_process.start(programPath(), arguments);
+    m_process.start(m_program, arguments);
     return m_process.waitForStarted(30000);
 }
 

@@ -18,6 +18,8 @@ public:
     ConsoleProcess(const QString &homeDir, const QString &serviceUrl, const QString &caBundlePath);
     ~ConsoleProcess();
 
+    // Starts this program instead of programPath()'s (an installed copy).
+    void setProgram(const QString &path) { m_program = path; }
     // Starts the program; with a hook socket path the automation hook listens there.
     bool start(const QString &hookSocketPath, const QStringList &arguments = {});
     // Waits for the end; false when it did not end in time.
@@ -30,6 +32,7 @@ public:
     QString output();
 
 private:
+    QString m_program = programPath();
     QProcessEnvironment m_environment;
     QProcess m_process;
     QByteArray m_output;

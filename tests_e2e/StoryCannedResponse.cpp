@@ -90,7 +90,7 @@ void tst_ConsoleEndToEnd::cannedResponseIsInsertedIntoTheEditorAndSent()
     shoot("09b-canned-response-sent");
 
     // The search is emptied again: the tree shows every response.
-    QVERIFY(m_hook.act("type", search, {{"text", QString()}}));
+    QVERIFY2(m_hook.act("type", search, {{"text", QString()}}), qPrintable(m_hook.lastError()));
     const QJsonObject emptied = waitForNode(
         [&](const QJsonObject &node) { return node.value("id") == search.value("id") && node.value("text") == ""; },
         "an empty canned response search");

@@ -1,6 +1,7 @@
 #include "ConsoleEndToEnd.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace story_file_sending {
@@ -39,19 +40,64 @@ QJsonObject tst_ConsoleEndToEnd::openRoomMenuOffering(const QString &item, bool 
     return waitForMenuItem(QString(), item, enabled);
 }
 
+bool tst_ConsoleEndToEnd::chooseRoomMenuItem(const QString &item)
+{
+    // A menu shows the state of its opening and a tab may be made anew:
+    // until the item is there and enabled, the menu is closed and the tab's
+    // menu opened again, each time looked at for a short while.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const QJsonObject tab = waitForRoomTab(m_visitor.nickName);
+        if (tab.isEmpty() || !m_hook.act("contextMenu", tab))
+            return false;
+        QJsonObject menu;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                const QList<QJsonObject> menus = AutomationClient::findAll(
+                    m_hook.tree(), [&](const QJsonObject &node) { return offersMenuItem(node, QString(), item, true); });
+                menu = menus.value(0);
+                return !menu.isEmpty();
+            },
+            5000);
+        if (shown && m_hook.act("chooseMenuItem", menu, {{"text", item}}))
+            return true;
+        if (waited.elapsed() > kStateTimeout) {
+            dumpState(QString("no room menu offering \"%1\" enabled could be chosen").arg(item));
+            return false;
+        }
+        for (const QJsonObject &open : AutomationClient::findAll(m_hook.tree(), [](const QJsonObject &node) {
+                 return isClass(node, "QMenu");
+             }))
+            m_hook.act("key", open, {{"key", "Escape"}});
+        const bool closed = QTest::qWaitFor(
+            [&] {
+                return AutomationClient::findAll(m_hook.tree(), [](const QJsonObject &node) {
+                           return isClass(node, "QMenu");
+                       }).isEmpty();
+            },
+            kStateTimeout);
+        if (!closed)
+            return false;
+    }
+}
+
+bool tst_ConsoleEndToEnd::offersMenuItem(const QJsonObject &node, const QString &menuId, const QString &item,
+                                         bool enabled)
+{
+    if (!isClass(node, "QMenu") || (!menuId.isEmpty() && node.value("id") != menuId))
+        return false;
+    for (const QJsonValue &entry : node.value("items").toArray()) {
+        if (entry.toObject().value("text") == item)
+            return entry.toObject().value("enabled").toBool() == enabled;
+    }
+    return false;
+}
+
 QJsonObject tst_ConsoleEndToEnd::waitForMenuItem(const QString &menuId, const QString &item, bool enabled)
 {
-    return waitForNode(
-        [&](const QJsonObject &node) {
-            if (!isClass(node, "QMenu") || (!menuId.isEmpty() && node.value("id") != menuId))
-                return false;
-            for (const QJsonValue &entry : node.value("items").toArray()) {
-                if (entry.toObject().value("text") == item)
-                    return entry.toObject().value("enabled").toBool() == enabled;
-            }
-            return false;
-        },
-        QString("a menu offering \"%1\" %2").arg(item, enabled ? "enabled" : "disabled"));
+    return waitForNode([&](const QJsonObject &node) { return offersMenuItem(node, menuId, item, enabled); },
+                       QString("a menu offering \"%1\" %2").arg(item, enabled ? "enabled" : "disabled"));
 }
 
 void tst_ConsoleEndToEnd::fileGoesThroughTheProgramsOwnDialogToTheRoom()
@@ -64,9 +110,7 @@ void tst_ConsoleEndToEnd::fileGoesThroughTheProgramsOwnDialogToTheRoom()
     file.close();
 
     // The room tab's context menu offers to send a file to the room.
-    const QJsonObject menu = openRoomMenuOffering("Send file");
-    QVERIFY(!menu.isEmpty());
-    QVERIFY(m_hook.act("chooseMenuItem", menu, {{"text", "Send file"}}));
+    QVERIFY(chooseRoomMenuItem("Send file"));
 
     // The program's own file dialog (Qt's widgets, not a desktop's native
     // dialog): the path goes into its file name field.

@@ -9,8 +9,9 @@
 
 // The operator closes the window, finds it again, and lets the program
 // update itself: the update server's routes are served by the same TLS
-// stand-in the program talks to; the new version's setup file is a script
-// of the test's that leaves a marker file in the test's folder.
+// stand-in the program talks to; the new version's setup file is the ".run"
+// installer the build made ($OC_SETUP_RUN), which installs into the
+// program's home, ~/.local.
 namespace story_live_update {
 
 inline const QString kNewVersion = QStringLiteral("8.1.0");
@@ -96,11 +97,17 @@ void tst_ConsoleEndToEnd::closingTheWindowKeepsTheProgramRunning()
 
 void tst_ConsoleEndToEnd::liveUpdateStartsTheInstallerAndTheProgramEnds()
 {
-    const QString marker = m_dir->path() + "/installer-ran";
-    const QString setupFolder = m_dir->path() + "/home/.cache/live-update";
+    const QString home = m_dir->path() + "/home";
+    const QString setupFolder = home + "/.cache/live-update";
     const QString setupFile = setupFolder + '/' + kSetupFileName;
-    // The installer writes where it was started from into the marker file.
-    const QByteArray installer = "#!/bin/sh\nprintf '%s' \"$0\" > '" + QFile::encodeName(marker) + "'\n";
+    const QString installedProgram = home + "/.local/bin/operator_console_desktop_app";
+    const QString launcher = home + "/.local/share/applications/example.chat_service.QuorvaneConsole.desktop";
+    QByteArray installer;
+    {
+        QFile run(qEnvironmentVariable("OC_SETUP_RUN"));
+        QVERIFY2(run.open(QIODevice::ReadOnly), qPrintable("no .run installer: " + run.fileName()));
+        installer = run.readAll();
+    }
     auto *updates = new LiveUpdateStandIn(m_server);
     updates->setVersion(kNewVersion);
     updates->setFilename(kSetupFileName);
@@ -158,20 +165,28 @@ void tst_ConsoleEndToEnd::liveUpdateStartsTheInstallerAndTheProgramEnds()
         QVERIFY(downloaded.open(QIODevice::ReadOnly));
         QCOMPARE(downloaded.readAll(), installer);
     }
-    QVERIFY(!QFile::exists(marker));
+    QVERIFY(!QFile::exists(installedProgram));
     shoot("14b-update-downloaded");
 
     const QJsonObject proceed = paddedButton(ready, "Continue");
     QVERIFY(!proceed.isEmpty());
     QVERIFY(m_hook.act("click", proceed));
-    // The installer ran from the verified copy, made executable for its owner only.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), kStateTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(marker).size(), qint64(QFile::encodeName(setupFile).size()), kStateTimeout);
-    {
-        QFile written(marker);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), QFile::encodeName(setupFile));
-    }
+    // The installer ran from the verified copy, made executable for its
+    // owner only, and installed the new copy with its launcher, which it
+    // writes last.
+    const QByteArray exec = "\nExec=\"" + QFile::encodeName(installedProgram) + "\"\n";
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     QFile entry(launcher);
+                     if (entry.open(QIODevice::ReadOnly) && entry.readAll().contains(exec))
+                         return true;
+                     QTest::qWait(100);
+                     return false;
+                 },
+                 kStateTimeout),
+             qPrintable(m_console->output().right(2000)));
+    QVERIFY(QFileInfo(installedProgram).isExecutable());
+    QVERIFY(QFileInfo(home + "/.local/share/QuorvaneConsole/sound").isDir());
     QCOMPARE(QFileInfo(setupFile).permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther),
              QFile::Permissions(QFile::ExeOwner));
     // The program made way for the installer.

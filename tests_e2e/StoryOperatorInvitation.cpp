@@ -17,9 +17,7 @@ void tst_ConsoleEndToEnd::secondOperatorIsInvitedToTheRoom()
     const QString inviteItem = QStringLiteral("Invite operator to current room");
     // The room's menu offers the invitation: someone besides the operator is online.
     QVERIFY(statusBarShows({"Online Operators: 2"}));
-    const QJsonObject menu = openRoomMenuOffering(inviteItem);
-    QVERIFY(!menu.isEmpty());
-    QVERIFY(m_hook.act("chooseMenuItem", menu, {{"text", inviteItem}}));
+    QVERIFY(chooseRoomMenuItem(inviteItem));
 
     // The list shows the other online operator, and only them, with an
     // enabled invite button.

@@ -250,3 +250,38 @@ void tst_ConsoleEndToEnd::mapShowsTheVisitorWhereSheIs()
                          "the intro page's online page")
                  .isEmpty());
 }
+
+void tst_ConsoleEndToEnd::visitorListShowsHerChatting()
+{
+    // Her row says she chats in the operator's room.
+    QVERIFY(chooseView(m_hook, "Visitors"));
+    const QJsonObject table = waitForNode(isVisitorTable, "the visitor table");
+    QVERIFY(!table.isEmpty());
+    QStringList row;
+    int rowIndex = -1;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            row = rowWith(rowTexts(m_hook, table), kVisitorIp, &rowIndex);
+            if (!row.contains("My room"))
+                QTest::qWait(100);
+            return row.contains("My room");
+        },
+        kStateTimeout));
+    shoot("04j-visitor-list-chatting");
+
+    // "Go to Chat" takes the operator from her row to her room.
+    QVERIFY(m_hook.act("clickRow", table, {{"row", rowIndex}}));
+    QJsonObject goToChat;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            goToChat = enabledAction("Go to Chat");
+            if (goToChat.isEmpty())
+                QTest::qWait(100);
+            return !goToChat.isEmpty();
+        },
+        kStateTimeout));
+    QVERIFY(m_hook.act("trigger", goToChat));
+    QTRY_VERIFY_WITH_TIMEOUT(viewButton(m_hook.tree(), "Chats").value("checked").toBool(), kStateTimeout);
+    QVERIFY(!waitForRoomTab(m_visitor.nickName).isEmpty());
+    QVERIFY(!waitForNode(isTranscriptMessage, "the room's transcript").isEmpty());
+}

@@ -7,6 +7,9 @@
 // 3. a 256 MiB download from the update-server stand-in over TLS on 127.0.0.1
 //    in this process: the most the network reply held unread at any of its
 //    read notifications (goal: at most 4 MiB), and the throughput.
+// 4. the parse of a 64 KiB update-information reply of distinct keys (its
+//    size cap) against a plain pass that cuts the same text into lines
+//    (goal: within a small multiple).
 // Figures are the best of the repetitions.
 //
 // Run on one core:
@@ -76,6 +79,19 @@ double bestSeconds(int repetitions, const std::function<void()>& work)
     return best;
 }
 
+// A valid reply padded with distinct keys to the given size.
+QString replyOfDistinctKeys(qsizetype size)
+{
+    QString text = QStringLiteral("Version: 8.1\nFilename: setup.run\nDownloadLink: https://h:8443/x\nSize: 10\n"
+                                  "Checksum: -3967\nIsNotify: false\nIsCritical: false\n");
+    for (int i = 0;; ++i) {
+        const QString line = QStringLiteral("Key%1: value\n").arg(i);
+        if (text.size() + line.size() > size)
+            return text;
+        text += line;
+    }
+}
+
 // An access manager that watches how much each reply holds before its
 // reader takes the bytes: its own read notification comes first.
 class WatchingManager : public LoggedNetworkAccessManager
@@ -138,6 +154,22 @@ int main(int argc, char* argv[])
             fprintf(stderr, "%s\n", qPrintable(text));
     });
     benchmark_output::print(QStringLiteral("load average: ") + benchmark_output::loadAverage());
+
+    const QString reply = replyOfDistinctKeys(LiveUpdateInfoGetter::maxReplyBytes);
+    const double replySeconds = bestSeconds(std::max(repetitions, 5), [&] {
+        LiveUpdateInfo info;
+        if (!LiveUpdateInfoGetter::parse(reply, &info))
+            qFatal("The reply does not parse");
+    });
+    qsizetype lines = 0;
+    const double linesSeconds = bestSeconds(std::max(repetitions, 5), [&] {
+        lines = reply.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+    });
+    print(QStringLiteral("64 KiB update reply of %1 lines with distinct keys: parse %2 ms, a plain pass (cut into "
+                         "lines) %3 ms")
+              .arg(lines)
+              .arg(replySeconds * 1000, 0, 'f', 3)
+              .arg(linesSeconds * 1000, 0, 'f', 3));
 
     const QByteArray bytes = setupBytes();
     QTemporaryDir dir;

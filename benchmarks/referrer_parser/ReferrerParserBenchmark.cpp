@@ -5,7 +5,9 @@
 // - the host lookup against the full table and against its first 10 rows
 //   with referrers that match no row: with the index in front of the scan
 //   the two stay close; the plain scan of every row is shown beside them;
-// - parse of a 64 KiB referrer.
+// - parse of a 64 KiB referrer;
+// - parse of a 4 KiB referrer made for the rows that search anywhere in the
+//   text, beside a plain pass over it.
 //
 // Run on one core, with the program built with optimisation:
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_referrer_parser
@@ -139,6 +141,28 @@ int run(int argc, char** argv)
         best = std::min(best, timer.nsecsElapsed() / 1e6);
     }
     print(QStringLiteral("parse of a 64 KiB referrer: %1 ms").arg(best, 0, 'f', 3));
+
+    // The whole examined part read by the two mail-host rows that search
+    // anywhere in it, against a plain pass over the same text.
+    const QString mailReferrer = QStringLiteral("http://") +
+                                 QString(referrer_http_header_parser::maxExaminedLength - 32, QLatin1Char('a')) +
+                                 QStringLiteral("/mail.live.com?q=x");
+    best = 1e100;
+    double plainBest = 1e100;
+    for (int round = 0; round < 5; ++round) {
+        timer.restart();
+        referrer_http_header_parser::parse(mailReferrer);
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        const QString lower = mailReferrer.toLower();
+        plainBest = std::min(plainBest, timer.nsecsElapsed() / 1e6);
+        if (lower.isEmpty())
+            print(QStringLiteral("unexpected: an empty copy"));
+    }
+    print(QStringLiteral("parse of a 4 KiB referrer of letters before a mail host: %1 ms; a plain pass "
+                         "(lower-case copy) %2 ms")
+              .arg(best, 0, 'f', 3)
+              .arg(plainBest, 0, 'f', 4));
     return 0;
 }
 

@@ -1,13 +1,15 @@
 // Time per KiB of the visitor-text paths at 4, 16, 64 and 256 KiB: link
 // detection on texts shaped to make a careless search re-read the rest of
-// the text for every candidate, and emoticon substitution in the editor's
+// the text for every candidate, the markup sanitizer on markup shaped to
+// make a backtracking reading of a tag re-read it, beside a plain pass (the
+// text escaped for HTML), and emoticon substitution in the editor's
 // document and in a document registered for emoticon drawing. A path whose
 // work grows faster than its input shows it here as a growing time per KiB.
 // Sizes are UTF-8 bytes of one paragraph without spaces (unless the pattern
 // has them); each figure is the best of a few runs.
 //
 // Run on one core, with the program built with optimisation:
-//   taskset -c 7 build/benchmarks/oc_bench_text_scaling [--sizes 4,16,64,256] [--only link|emoticon]
+//   taskset -c 7 build/benchmarks/oc_bench_text_scaling [--sizes 4,16,64,256] [--only link|markup|emoticon]
 //       [--runs N] [--give-up-ms N] [--cold-heap]
 // Before measuring, the heap is given 512 MiB of mapped memory and keeps
 // blocks of up to 64 MiB (the texts and their copies) on it, as a program
@@ -17,6 +19,7 @@
 #include "BenchmarkOutput.h"
 #include "EmoticonUtils.h"
 #include "href_tokenizer/HrefTokenizer.h"
+#include "prime/SafeHtml.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -70,6 +73,39 @@ double detectLinks(const QString& text, int* found)
     return ms;
 }
 
+// The sanitizer on the text as it stands, as one tag, or as the attributes
+// of one link.
+double sanitized(const QString& text, int* found)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QString shown = SafeHtml::fromEscapedMarkup(text);
+    const double ms = milliseconds(timer);
+    *found = int(shown.count(QLatin1Char('<')));
+    return ms;
+}
+
+double sanitizedAsOneTag(const QString& text, int* found)
+{
+    return sanitized(QLatin1Char('<') + text + QLatin1Char('>'), found);
+}
+
+double sanitizedAsOneLink(const QString& text, int* found)
+{
+    return sanitized(QLatin1String("<a") + text + QLatin1Char('>'), found);
+}
+
+// What every pass over the text costs at least: one read and one write.
+double escapedForHtml(const QString& text, int* found)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QString escaped = text.toHtmlEscaped();
+    const double ms = milliseconds(timer);
+    *found = int(escaped.size() - text.size());
+    return ms;
+}
+
 int objectCount(QTextDocument& document)
 {
     QTextCursor all(&document);
@@ -114,6 +150,12 @@ QList<Case> cases()
     QList<Case> list;
     for (const char* unit : {"http://?", "ftp://?a=b&", "www.", "a@", "http://"})
         list.append({QStringLiteral("link"), QString::fromLatin1(unit), QString::fromLatin1(unit), detectLinks});
+    list.append({QStringLiteral("markup"), QStringLiteral("plain pass"), QStringLiteral("a <b>"), escapedForHtml});
+    list.append({QStringLiteral("markup"), QStringLiteral("one tag of blanks"), QStringLiteral(" "), sanitizedAsOneTag});
+    list.append({QStringLiteral("markup"), QStringLiteral("one link, attributes"), QStringLiteral(" x=\"y\""),
+                 sanitizedAsOneLink});
+    list.append({QStringLiteral("markup"), QStringLiteral("tags with blanks"), QStringLiteral("<  b>x"), sanitized});
+    list.append({QStringLiteral("markup"), QStringLiteral("escaped tags"), QStringLiteral("&lt; a&gt;x"), sanitized});
     list.append({QStringLiteral("emoticon"), QStringLiteral("editor, one code"), QStringLiteral(":-)"),
                  editorTextCodes});
     list.append({QStringLiteral("emoticon"), QStringLiteral("editor, mixed"), QStringLiteral("ok:-)so;)(a)x<:o)y8-)"),
@@ -149,7 +191,7 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addOption({QStringLiteral("sizes"), QStringLiteral("Sizes in KiB."), QStringLiteral("list"),
                       QStringLiteral("4,16,64,256")});
-    parser.addOption({QStringLiteral("only"), QStringLiteral("Only the group (link or emoticon)."),
+    parser.addOption({QStringLiteral("only"), QStringLiteral("Only the group (link, markup or emoticon)."),
                       QStringLiteral("group")});
     parser.addOption({QStringLiteral("runs"), QStringLiteral("Runs per figure (best counts)."), QStringLiteral("n"),
                       QStringLiteral("5")});

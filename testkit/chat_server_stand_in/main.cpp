@@ -3,9 +3,11 @@
 // certificate, serves as dispatch server, chat server, error-report
 // endpoint and the web API's blocked-IP list at once, prints the
 // environment that points the console at it, and plays a short session
-// after each login: a visitor arrives, calls, writes, and answers whatever
-// the operator writes; presence changes (Away, Online) are confirmed. It
-// runs until it is interrupted.
+// after the first login: a visitor arrives, calls, writes, and answers
+// whatever the operator writes; presence changes (Away, Online) are
+// confirmed. The session and its chat last: renewed event streams go on,
+// and a later login loads the chat as it stands. It runs until it is
+// interrupted.
 //
 //   chat_server_stand_in [--port N] [--account NAME] [--password TEXT] [--quiet-visitor]
 
@@ -22,7 +24,9 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
+#include <QUrl>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -60,7 +64,9 @@ void say(const QString &line)
 }
 
 // The visitor's side of the scripted session: what happens after a login,
-// paced so that a person can follow it. A logout stops the script.
+// paced so that a person can follow it. A logout stops the script; a later
+// login goes on with the visitor's chat, or starts the script again when
+// the visitor had not called yet.
 class VisitorScript : public QObject
 {
 public:
@@ -89,6 +95,10 @@ public:
 private:
     void start()
     {
+        if (m_session->hasRoom(m_visitor.roomId)) {
+            say(QStringLiteral("The operator logged in again; the chat with %1 goes on.").arg(m_visitor.nickName));
+            return;
+        }
         ++m_run;
         m_answers = QStringList{QStringLiteral("Great, that helps."), QStringLiteral("How long does delivery take?"),
                                 QStringLiteral("Perfect, thank you. Bye!")};
@@ -217,6 +227,15 @@ int main(int argc, char **argv)
                      [] { say(QStringLiteral("The console downloads the offered update.")); });
     QObject::connect(&session, &ScriptedChatSession::operatorPresenceConfirmed, &app, [](int presence) {
         say(presence == 3 ? QStringLiteral("The operator is Away.") : QStringLiteral("The operator is Online."));
+    });
+    QObject::connect(&server, &ChatServerStandIn::streamOpened, &app, [&server] {
+        const QList<QPair<QString, QString>> query = server.streamRequests().last().queryItems();
+        const auto connectionId = std::find_if(query.cbegin(), query.cend(), [](const auto &item) {
+            return item.first == QLatin1String("connection-id");
+        });
+        if (connectionId != query.cend()
+            && server.hasSession(QUrl::fromPercentEncoding(connectionId->second.toUtf8())))
+            say(QStringLiteral("The console renewed its event stream; its session goes on."));
     });
     QObject::connect(&server, &ChatServerStandIn::errorReportReceived, &app, [&server] {
         say(QStringLiteral("Error report received (%1 bytes).").arg(server.errorReportRequests().last().body.size()));

@@ -3,8 +3,7 @@
 #include "LogViewerWidget.h"
 #include "LoggerGuiPhrases.h"
 
-#include "MPalette.h"
-#include "common/MPaletteWatcher.h"
+#include "common/MPaletteFollower.h"
 #include "widget_util/WidgetUtil.h"
 
 #include <QGuiApplication>
@@ -23,10 +22,9 @@ LogViewerWindow* LogViewerWindow::instance()
 LogViewerWindow::LogViewerWindow()
     : QMainWindow(nullptr)
     , m_viewer(new LogViewerWidget(this))
-    , m_palette(new MPalette(this))
+    , m_paletteFollower(new MPaletteFollower(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    new MPaletteWatcher(m_palette, this);
     QSettings settings;
     settings.beginGroup(QStringLiteral("Logger"));
     settings.beginGroup(QStringLiteral("LogViewer"));
@@ -46,24 +44,7 @@ LogViewerWindow::LogViewerWindow()
 
 void LogViewerWindow::followPalette(MPalette* palette)
 {
-    if (palette == m_palette || palette == m_followedPalette)
-        return;
-    if (m_followedPalette)
-        disconnect(m_followedPalette, nullptr, this, nullptr);
-    m_followedPalette = palette;
-    if (palette != nullptr)
-        connect(palette, &MPalette::changed, this, &LogViewerWindow::copyPalette);
-    copyPalette();
-}
-
-void LogViewerWindow::copyPalette()
-{
-    if (!m_followedPalette)
-        return;
-    if (m_followedPalette->isDark())
-        m_palette->buildDark(m_followedPalette->baseColor());
-    else
-        m_palette->buildLight(m_followedPalette->baseColor());
+    m_paletteFollower->follow(palette);
 }
 
 void LogViewerWindow::closeEvent(QCloseEvent* event)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 
 class LogViewerWidget;
 class MPalette;
+class MPaletteFollower;
 
 // The one log viewer window, made on first use and deleted when closed; it
 // keeps its geometry in the settings store. It has no main window of its own
@@ -29,9 +29,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void copyPalette();
-
     LogViewerWidget* m_viewer;
-    MPalette* m_palette;
-    QPointer<MPalette> m_followedPalette;
+    MPaletteFollower* m_paletteFollower;
 };

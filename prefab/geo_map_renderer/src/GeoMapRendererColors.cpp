@@ -21,7 +21,9 @@ GeoMapRendererColors::GeoMapRendererColors(const MPalette& palette)
     m_oceanTopColor = palette.bg(3);
     m_oceanBottomColor = palette.bg(4);
     m_gridColor = palette.shade1();
-    m_clocksNumbersColor = palette.text(3);
+    // The clocks are text: as dark (light) as the window's own labels, so they
+    // read against the bar and its cells.
+    m_clocksNumbersColor = palette.text(1);
     m_clocksBarColor = palette.bg(5);
     m_clocksOddCellsColor = isDark ? palette.bg(4) : palette.bg(1);
     m_gridNumbersColor = palette.shade1();

@@ -2,6 +2,7 @@
 #include "GeoMapRendererOptions.h"
 #include "impl/RenderingTask.h"
 
+#include "ContrastRatio.h"
 #include "HslFilter.h"
 #include "MPalette.h"
 #include "OcTest.h"
@@ -52,7 +53,7 @@ private slots:
             QCOMPARE(colors.m_oceanTopColor, saturated(palette.bg(3)));
             QCOMPARE(colors.m_oceanBottomColor, saturated(palette.bg(4)));
             QCOMPARE(colors.m_gridColor, saturated(palette.shade1()));
-            QCOMPARE(colors.m_clocksNumbersColor, saturated(palette.text(3)));
+            QCOMPARE(colors.m_clocksNumbersColor, saturated(palette.text(1)));
             QCOMPARE(colors.m_clocksBarColor, saturated(palette.bg(5)));
             QCOMPARE(colors.m_clocksOddCellsColor, saturated(palette.bg(dark ? 4 : 1)));
             QCOMPARE(colors.m_landColor, saturated(palette.bg(dark ? 5 : 1)));
@@ -74,6 +75,30 @@ private slots:
         MPalette dark;
         dark.buildDark(light.baseColor());
         QVERIFY(!(GeoMapRendererColors(light) == GeoMapRendererColors(dark)));
+    }
+
+    // The clock numbers are read against the bar and against its odd cells,
+    // in both palettes and for a grey and a tinted base colour.
+    void clockNumbersReadAgainstTheBar()
+    {
+        for (const QColor& base : {QColor(0x80, 0x80, 0x80), QColor(0x40, 0x60, 0x80)}) {
+            for (const bool dark : {false, true}) {
+                MPalette palette;
+                if (dark)
+                    palette.buildDark(base);
+                else
+                    palette.buildLight(base);
+                const GeoMapRendererColors colors(palette);
+                for (const QColor& cell : {colors.m_clocksBarColor, colors.m_clocksOddCellsColor}) {
+                    const double ratio = contrast_ratio::ratio(colors.m_clocksNumbersColor, cell);
+                    if (ratio < 4.5)
+                        QFAIL(qPrintable(QStringLiteral("%1 on %2 (%3): %4:1")
+                                             .arg(colors.m_clocksNumbersColor.name(QColor::HexArgb), cell.name(),
+                                                  dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                                             .arg(ratio, 0, 'f', 2)));
+                }
+            }
+        }
     }
 
     void optionsEquality_data()

@@ -1,6 +1,8 @@
 #include "BoxAnswerer.h"
 #include "LiveUpdateFixture.h"
+#include "MPalette.h"
 #include "Screenshots.h"
+#include "common/MPaletteWatcher.h"
 #include "live_update/impl/LiveUpdateDialog.h"
 #include "live_update/impl/LiveUpdateImpl.h"
 #include "live_update/impl/SetupFolder.h"
@@ -12,12 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace live_update_impl;
 
@@ -67,27 +70,43 @@ struct DialogFixture : LiveUpdateFixture
     QPointer<LiveUpdateDialog> dialog;
 };
 
-void saveShot(QWidget* widget, const QString& name, bool dark)
+// A main window of the program in its own palette, shown and active: the
+// live-update windows belong to it.
+struct ProgramWindow
 {
-    widget->setPalette(QApplication::palette());
-    widget->adjustSize();
-    QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+    explicit ProgramWindow(bool dark = false)
+    {
+        setDark(dark);
+        new MPaletteWatcher(&palette, &window);
+        window.resize(320, 200);
+        window.show();
+        window.activateWindow();
+    }
+    void setDark(bool dark)
+    {
+        if (dark)
+            palette.buildDark(QColor(0x80, 0x80, 0x80));
+        else
+            palette.buildLight(QColor(0x80, 0x80, 0x80));
+    }
+
+    MPalette palette;
+    QMainWindow window;
+};
+
+// The window shows in the program window's colours.
+bool showsIn(QWidget* widget, const ProgramWindow& program)
+{
+    return MPalette::fromObject(widget)->isDark() == program.palette.isDark()
+           && widget->palette().color(QPalette::Window) == program.palette.qPalette().color(QPalette::Window)
+           && widget->palette().color(QPalette::WindowText)
+                  == program.palette.qPalette().color(QPalette::WindowText);
 }
 
-void usePalette(bool dark)
+void saveShot(QWidget* widget, const QString& name, bool dark)
 {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QPalette palette = QApplication::style()->standardPalette();
-    if (dark) {
-        palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-        palette.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-        palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-        palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-        palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-        palette.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-        palette.setColor(QPalette::Link, QColor(0x6c, 0xb4, 0xff));
-    }
-    QApplication::setPalette(palette);
+    widget->adjustSize();
+    QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
 }
 
 } // namespace tst_live_update_dialog
@@ -196,6 +215,7 @@ private slots:
 
     void aBrokenDownloadResumesAfterTheChecksum()
     {
+        ProgramWindow program;
         DialogFixture f(QByteArray(20000, 'x'));
         f.update.setDownloadAnswer(LiveUpdateStandIn::DownloadAnswer::DropAfterBytes, 3000);
         f.open();
@@ -205,7 +225,8 @@ private slots:
         QVERIFY(f.status().contains("Network or other error encountered during download."));
         QCOMPARE(QFileInfo(f.dialog->setupFilePath()).size(), qint64(3000));
         for (bool dark : {false, true}) {
-            usePalette(dark);
+            program.setDark(dark);
+            QVERIFY(showsIn(f.dialog, program));
             saveShot(f.dialog, "live_update_dialog_retry", dark);
         }
 
@@ -214,11 +235,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(f.ready(), 10000);
         QCOMPARE(f.update.checksumRequests().size(), 1);
         QCOMPARE(f.update.downloadRequests().last().target.contains("offset=3000"), true);
-        for (bool dark : {false, true}) {
-            usePalette(dark);
+        for (bool dark : {true, false}) {
+            program.setDark(dark);
+            QVERIFY(showsIn(f.ready(), program));
             saveShot(f.ready(), "live_update_ready_to_install", dark);
         }
-        usePalette(false);
     }
 
     void aDifferingChecksumRestartsFromTheBeginning()
@@ -269,41 +290,75 @@ private slots:
 
     void cancelKeepsThePartialFile()
     {
+        ProgramWindow program;
         DialogFixture f(QByteArray(20000, 'x'));
         f.update.setDownloadAnswer(LiveUpdateStandIn::DownloadAnswer::NoAnswer);
         f.open();
         f.mainButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(f.update.downloadRequests().size(), 1, 10000);
         for (bool dark : {false, true}) {
-            usePalette(dark);
+            program.setDark(dark);
             saveShot(f.dialog, "live_update_dialog_download", dark);
         }
-        usePalette(false);
         const QString path = f.dialog->setupFilePath();
         f.cancelButton()->click();
         QTRY_VERIFY(f.dialog.isNull());
         QVERIFY(QFile::exists(path));
     }
 
-    void screenshotsOfTheOffer()
+    // The offer and the boxes of a check show in the colours of the main
+    // window they belong to, follow its switches and keep its last colours
+    // when it goes.
+    void theWindowsFollowTheMainWindowsPalette()
     {
         for (bool critical : {false, true}) {
             for (bool dark : {false, true}) {
-                usePalette(dark);
+                ProgramWindow program(dark);
                 DialogFixture f;
                 f.open(critical);
+                QVERIFY(showsIn(f.dialog, program));
+                // Rich text takes its link colour from the palette only when told.
+                QVERIFY(f.description().contains("a {color: " + program.palette.link().name() + ";}"));
+                if (critical)
+                    QCOMPARE(f.description().contains("<font color=\"#800000\">"), !dark);
                 saveShot(f.dialog, critical ? "live_update_dialog_critical" : "live_update_dialog_offer", dark);
             }
         }
         for (bool dark : {false, true}) {
-            usePalette(dark);
+            ProgramWindow program(dark);
             DialogFixture f;
             f.update.setInfoAnswer(LiveUpdateStandIn::InfoAnswer::UpToDate);
-            BoxAnswerer boxes([dark](QMessageBox* box) { saveShot(box, "live_update_up_to_date", dark); });
+            bool followed = false;
+            BoxAnswerer boxes([&](QMessageBox* box) {
+                followed = showsIn(box, program) && box->text().contains(program.palette.link().name());
+                saveShot(box, "live_update_up_to_date", dark);
+            });
             f.impl.checkForUpdate();
             QTRY_COMPARE_WITH_TIMEOUT(boxes.count, 1, 10000);
+            QVERIFY(followed);
         }
-        usePalette(false);
+        {
+            Util::setTimeoutsMillis(300, 300);
+            ProgramWindow program(true);
+            DialogFixture f;
+            f.update.setInfoAnswer(LiveUpdateStandIn::InfoAnswer::HttpError);
+            bool followed = false;
+            BoxAnswerer boxes([&](QMessageBox* box) { followed = showsIn(box, program); });
+            f.impl.checkForUpdate();
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.count, 1, 10000);
+            QCOMPARE(boxes.icon, QMessageBox::Critical);
+            QVERIFY(followed);
+        }
+        auto program = std::make_unique<ProgramWindow>(true);
+        DialogFixture f;
+        f.open();
+        program->setDark(false);
+        QVERIFY(showsIn(f.dialog, *program));
+        program->setDark(true);
+        const QColor darkWindow = program->palette.qPalette().color(QPalette::Window);
+        program.reset();
+        QVERIFY(MPalette::fromObject(f.dialog)->isDark());
+        QCOMPARE(f.dialog->palette().color(QPalette::Window), darkWindow);
     }
 
 public slots:

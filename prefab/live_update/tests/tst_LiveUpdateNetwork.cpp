@@ -4,6 +4,7 @@
 #include "live_update/impl/LiveUpdateInfoGetter.h"
 #include "live_update/impl/Util.h"
 
+#include "GrowthRatio.h"
 #include "OcTest.h"
 #include <QFile>
 #include <QSignalSpy>
@@ -128,6 +129,53 @@ private slots:
         QCOMPARE(info.sha256().isEmpty(), !text.contains("Sha256"));
         if (!info.sha256().isEmpty())
             QCOMPARE(info.sha256(), QString(64, 'a'));
+    }
+
+    // Distinct keys, at 8 and at 64 KiB: each one is looked for among the
+    // keys before it by a map filled one pair at a time.
+    void aLongReplyParsesInLinearTime()
+    {
+        const QString base = "Version: 8.1\nFilename: setup.run\nDownloadLink: https://h:8443/x\nSize: 10\n"
+                             "Checksum: -3967\nIsNotify: false\nIsCritical: false\n";
+        const auto reply = [&base](int factor) {
+            QString text = base;
+            for (int i = 0; text.size() < factor * 8 * 1024; ++i)
+                text += QStringLiteral("Key%1: value\n").arg(i);
+            return text;
+        };
+        LiveUpdateInfo info;
+        QVERIFY(LiveUpdateInfoGetter::parse(reply(8), &info));
+        QCOMPARE(info.filename(), QString("setup.run"));
+        const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
+            LiveUpdateInfo parsed;
+            LiveUpdateInfoGetter::parse(reply(factor), &parsed);
+        });
+        QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
+    }
+
+    void aReplyBeyondItsCapIsAnError_data()
+    {
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("within the cap") << int(LiveUpdateInfoGetter::maxReplyBytes) - 1024 << false;
+        QTest::newRow("beyond the cap") << int(LiveUpdateInfoGetter::maxReplyBytes) << true;
+        QTest::newRow("far beyond the cap") << 16 * int(LiveUpdateInfoGetter::maxReplyBytes) << true;
+    }
+
+    void aReplyBeyondItsCapIsAnError()
+    {
+        QFETCH(int, padding);
+        QFETCH(bool, error);
+        LiveUpdateFixture f;
+        f.update.setOfferOverrides({{"Padding", QString(padding, 'x')}});
+        auto* getter = new LiveUpdateInfoGetter(f.config(), false, &f.manager, nullptr);
+        QSignalSpy done(getter, &LiveUpdateInfoGetter::done);
+        getter->request();
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().at(0).toBool(), error);
+        if (!error)
+            QCOMPARE(done.first().at(1).value<LiveUpdateInfo>(), offerOf(f.update));
     }
 
     void failedInformationRequestsReportAnError_data()

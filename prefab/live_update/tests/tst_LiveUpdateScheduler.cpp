@@ -51,6 +51,37 @@ private slots:
         QCOMPARE(f.update.infoRequests().size(), 2);
     }
 
+    // Saving a login changes the accounts sent with each check; the offer the
+    // operator closed does not come back for that, and no check starts.
+    void newAccountsBringNoClosedOfferBack()
+    {
+        SchedulerFixture f;
+        const auto configWith = [&f](const QString& accounts, int checkInterval = 3600) {
+            return LiveUpdateConfig("Operator Console", Version(7, 2, 6, 1), "win32", f.update.baseUrl(),
+                                    {{"accounts", accounts}}, checkInterval, 86400);
+        };
+        f.impl.setConfig(configWith(""));
+        QTRY_VERIFY(f.impl.liveUpdateDialog());
+        f.impl.liveUpdateDialog()->close();
+        QTRY_VERIFY(!f.impl.liveUpdateDialog());
+
+        f.impl.setConfig(configWith("acme:bob"));
+        QCOMPARE(f.impl.liveUpdateConfig().optionalRequestParams().value("accounts"), QString("acme:bob"));
+        // The next periodic check carries them, and is the only one.
+        QSignalSpy handled(&f.impl, &LiveUpdateImpl::nonCriticalUpdateDetected);
+        f.impl.startLiveUpdateInfoGetter();
+        QVERIFY(handled.wait(10000));
+        QCOMPARE(f.update.infoRequests().size(), 2);
+        QVERIFY2(f.update.infoRequests().last().target.contains("accounts=acme"),
+                 f.update.infoRequests().last().target.constData());
+        QVERIFY(!f.impl.liveUpdateDialog());
+
+        // A new period is a new schedule: a check at once, and the offer is due again.
+        f.impl.setConfig(configWith("acme:bob", 7200));
+        QTRY_VERIFY(f.impl.liveUpdateDialog());
+        QCOMPARE(f.update.infoRequests().size(), 3);
+    }
+
     void theSameOfferStaysAndADifferentOneReplacesTheDialog()
     {
         SchedulerFixture f;

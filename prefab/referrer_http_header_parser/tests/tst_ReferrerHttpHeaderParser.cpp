@@ -2,6 +2,7 @@
 #include "impl/HostPatternIndex.h"
 #include "impl/ReferrerSourceList.h"
 
+#include "GrowthRatio.h"
 #include "OcTest.h"
 #include "Screenshots.h"
 
@@ -103,6 +104,80 @@ private slots:
         }
         for (const QString& text : std::as_const(texts))
             QVERIFY2(list.findByHost(text) == list.findByHostLinearly(text), qPrintable(text));
+    }
+
+    // A row searched for without its leading optional groups finds the texts
+    // that its whole pattern finds, and no others.
+    void searchedPatternsFindWhatTheirRowsFind()
+    {
+        const ReferrerSourceList& list = ReferrerSourceList::instance();
+        QStringList texts = {QString(), QStringLiteral("mail.live.com"), QStringLiteral(".mail.live.com"),
+                             QStringLiteral("a b.mail.yahoo.co.jp"), QStringLiteral("mail.live.co m")};
+        for (const Row& row : std::as_const(m_rows)) {
+            texts << row.sample << QStringLiteral("x.") + row.sample << QStringLiteral("x y/") + row.sample
+                  << row.sample.mid(1) << row.sample.chopped(1);
+        }
+        int changed = 0;
+        for (int i = 0; i < m_rows.size(); ++i) {
+            const QString& pattern = m_rows.at(i).pattern;
+            if (ReferrerSource::searchedPattern(pattern) == pattern)
+                continue;
+            ++changed;
+            const QRegExp whole(pattern);
+            for (const QString& text : std::as_const(texts)) {
+                QVERIFY2(list.sources().at(i).matches(text) == (whole.indexIn(text) >= 0),
+                         qPrintable(pattern + QStringLiteral(" on ") + text));
+            }
+        }
+        QCOMPARE(changed, 2);
+    }
+
+    void searchedPattern_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("searched");
+        QTest::newRow("optional group") << R"((\S+\.)?mail\.live\.com)" << R"(mail\.live\.com)";
+        QTest::newRow("two optional groups") << R"((a)?(b|c)?d)" << "d";
+        QTest::newRow("parenthesis in a class") << R"(([)(]x)?y)" << "y";
+        QTest::newRow("escaped parenthesis") << R"((\)x)?y)" << "y";
+        QTest::newRow("anchored") << R"(^(www\.)?(\S+\.)?facebook\.com)" << R"(^(www\.)?(\S+\.)?facebook\.com)";
+        QTest::newRow("required group") << R"((a|b)c)" << R"((a|b)c)";
+        QTest::newRow("group repeated") << R"((a)*c)" << R"((a)*c)";
+        QTest::newRow("back reference") << R"((a)?b\1)" << R"((a)?b\1)";
+        QTest::newRow("invalid") << R"((a)?b))" << R"((a)?b))";
+    }
+    void searchedPattern()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, searched);
+        QCOMPARE(ReferrerSource::searchedPattern(pattern), searched);
+    }
+
+    // Referrers that a search trying a pattern's optional run from every
+    // start reads in quadratic time, at 512 bytes and at 4 KiB.
+    void longReferrersStayLinear_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("repeated");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("letters before a mail host") << "http://" << "a" << "/mail.live.com?q=x";
+        QTest::newRow("letters before another mail host") << "http://" << "a" << "/mail.yahoo.com?q=x";
+        QTest::newRow("dotted words before a social host") << "http://www." << "a." << "/facebook.com?q=x";
+        QTest::newRow("a long search host") << "http://www.google." << "a" << "/aclk/x?q=x";
+    }
+
+    void longReferrersStayLinear()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, repeated);
+        QFETCH(QString, suffix);
+        const auto referrer = [&](int factor) {
+            const qsizetype room = factor * parser::maxExaminedLength / 8 - prefix.size() - suffix.size();
+            return prefix + repeated.repeated(room / repeated.size()) + suffix;
+        };
+        QVERIFY(referrer(8).size() <= parser::maxExaminedLength);
+        const double ratio = growth_ratio::overEightfoldInput([&](int factor) { parser::parse(referrer(factor)); });
+        QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
     }
 
     void requiredLiteral_data()

@@ -31,19 +31,19 @@ QString scriptChunks(const QStringList &calls)
     return text;
 }
 
-// The decoded value of the "commands" item: from the form body of a POST,
-// else from the query of the request line.
-QString commandsValue(const RecordedRequest &request, bool viaPost)
+// The decoded value of a request item ("commands", "connection-id"): from
+// the form body of a POST, else from the query of the request line.
+QString requestItem(const RecordedRequest &request, const QString &name, bool viaPost)
 {
     if (viaPost) {
         for (const auto &item : request.formItems()) {
-            if (item.first == QLatin1String("commands"))
+            if (item.first == name)
                 return item.second;
         }
         return QString();
     }
     for (const auto &item : request.queryItems()) {
-        if (item.first == QLatin1String("commands"))
+        if (item.first == name)
             return QUrl::fromPercentEncoding(item.second.toUtf8());
     }
     return QString();
@@ -92,6 +92,7 @@ void ChatServerStandIn::reset()
 {
     m_settings = Settings();
     m_records = Records();
+    m_sessions.clear();
     setUploadReadBytesPerTick(0);
     m_autoPingTimer.stop();
 }
@@ -345,10 +346,14 @@ void ChatServerStandIn::answerStream(StandInExchange *exchange)
     exchange->startStream(200, kScriptHeaders);
     m_streams.append(exchange);
     QStringList opening;
-    if (m_settings.sessionRequired == SessionRequired::True)
-        opening << QStringLiteral("top.sessionRequired(true)");
-    else if (m_settings.sessionRequired == SessionRequired::False)
-        opening << QStringLiteral("top.sessionRequired(false)");
+    // A renewed stream of a connection that holds a session just goes on.
+    const QString connectionId = requestItem(exchange->request(), QStringLiteral("connection-id"), false);
+    if (!hasSession(connectionId)) {
+        if (m_settings.sessionRequired == SessionRequired::True)
+            opening << QStringLiteral("top.sessionRequired(true)");
+        else if (m_settings.sessionRequired == SessionRequired::False)
+            opening << QStringLiteral("top.sessionRequired(false)");
+    }
     opening += m_records.queuedCalls;
     m_records.queuedCalls.clear();
     writeCalls(exchange, opening);
@@ -375,10 +380,11 @@ void ChatServerStandIn::answerCommand(StandInExchange *exchange)
         emit commandReceived();
         return;
     }
-    const QString commands = commandsValue(request, viaPost);
+    const QString commands = requestItem(request, QStringLiteral("commands"), viaPost);
     m_records.commandTexts.append(commands);
+    const QString connectionId = requestItem(request, QStringLiteral("connection-id"), viaPost);
     for (const QString &line : commands.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        takeCommandLine(line.trimmed(), viaPost);
+        takeCommandLine(line.trimmed(), connectionId, viaPost);
     if (m_settings.commandReplyDelayMillis > 0) {
         const int maxMillis = m_settings.commandReplyDelayMillis;
         const int delayMillis = maxMillis / 2 + (++m_delayedReplyCount * 7919) % (maxMillis - maxMillis / 2 + 1);
@@ -412,7 +418,7 @@ void ChatServerStandIn::replyToCommand(StandInExchange *exchange)
     }
 }
 
-void ChatServerStandIn::takeCommandLine(const QString &line, bool viaPost)
+void ChatServerStandIn::takeCommandLine(const QString &line, const QString &connectionId, bool viaPost)
 {
     static const QRegularExpression pingAck(QStringLiteral("^ack\\((-?\\d+)\\)$"));
     const QRegularExpressionMatch match = pingAck.match(line);
@@ -429,10 +435,10 @@ void ChatServerStandIn::takeCommandLine(const QString &line, bool viaPost)
         m_records.frameAcks.append(unit.id);
         return;
     }
-    takeClientFrame(unit, viaPost);
+    takeClientFrame(unit, connectionId, viaPost);
 }
 
-void ChatServerStandIn::takeClientFrame(const ChatServerWire::Unit &unit, bool viaPost)
+void ChatServerStandIn::takeClientFrame(const ChatServerWire::Unit &unit, const QString &connectionId, bool viaPost)
 {
     auto existing = std::find_if(m_records.clientFrames.begin(), m_records.clientFrames.end(),
                                  [&unit](const ClientFrame &frame) { return frame.id == unit.id; });
@@ -442,6 +448,7 @@ void ChatServerStandIn::takeClientFrame(const ChatServerWire::Unit &unit, bool v
         frame.id = unit.id;
         frame.networkString = unit.payload;
         frame.decodedOk = unit.checksumOk;
+        frame.connectionId = connectionId;
         m_records.clientFrames.append(frame);
         existing = m_records.clientFrames.end() - 1;
     }
@@ -464,6 +471,16 @@ void ChatServerStandIn::recordUnreadableLine(const QString &line, bool viaPost)
     frame.networkString = line;
     (viaPost ? frame.postCount : frame.getCount) = 1;
     m_records.clientFrames.append(frame);
+}
+
+ChatServerStandIn::ClientFrame ChatServerStandIn::clientFrame(qint64 id) const
+{
+    // The newest first: a hook asks for the frame just taken.
+    for (auto it = m_records.clientFrames.crbegin(); it != m_records.clientFrames.crend(); ++it) {
+        if (it->id == id)
+            return *it;
+    }
+    return ClientFrame();
 }
 
 ChatServerStandIn::ClientFrame ChatServerStandIn::clientFrameStartingWith(const QString &prefix) const

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <functional>
 
@@ -57,6 +58,7 @@ public:
         qint64 id = 0;
         QString networkString; // the payload; the raw line when it did not decode
         bool decodedOk = false; // escaping, layout and checksum all sound
+        QString connectionId;   // of the command request that brought it first
         int getCount = 0;       // receipts in a GET query
         int postCount = 0;      // receipts in a POST body
         int receiveCount() const { return getCount + postCount; }
@@ -70,7 +72,7 @@ public:
 
     bool isListening() const;
     // Puts every setting back to its default, stops auto-ping, and forgets
-    // what was recorded and queued. Open connections stay as they are, and
+    // what was recorded and queued, and the sessions. Open connections stay as they are, and
     // ping and frame ids go on from where they were.
     void reset();
     StandInHttpServer *server() const { return m_server; }
@@ -105,7 +107,14 @@ public:
     void setCheckAlive(bool alive) { m_settings.checkAlive = alive; }
 
     // --- event stream ---
+    // The session call that opens a stream of a connection without a session.
     void setSessionRequired(SessionRequired value) { m_settings.sessionRequired = value; }
+    // A connection on which an operator logged in holds a session until it
+    // is closed: its next streams (the console renews its stream now and
+    // then) go on without asking for the login again.
+    void openSession(const QString &connectionId) { m_sessions.insert(connectionId); }
+    void closeSession(const QString &connectionId) { m_sessions.remove(connectionId); }
+    bool hasSession(const QString &connectionId) const { return m_sessions.contains(connectionId); }
     void setStreamAnswer(StreamAnswer answer, int refusalStatus = 500);
     // Pings the newest open stream this often while streams are answered
     // with StreamAnswer::Stream; 0 turns it off (the default).
@@ -170,6 +179,8 @@ public:
     // Decoded "commands" value of each command request, in order.
     QStringList commandTexts() const { return m_records.commandTexts; }
     QList<ClientFrame> clientFrames() const { return m_records.clientFrames; }
+    // The frame with this id, or a frame with id 0.
+    ClientFrame clientFrame(qint64 id) const;
     // The first frame whose network string starts with prefix, or a frame with id 0.
     ClientFrame clientFrameStartingWith(const QString &prefix) const;
     QList<qint64> pingAcks() const { return m_records.pingAcks; }
@@ -227,8 +238,8 @@ private:
     void answerCommand(StandInExchange *exchange);
     void answerUpload(StandInExchange *exchange);
     void replyToCommand(StandInExchange *exchange);
-    void takeCommandLine(const QString &line, bool viaPost);
-    void takeClientFrame(const ChatServerWire::Unit &unit, bool viaPost);
+    void takeCommandLine(const QString &line, const QString &connectionId, bool viaPost);
+    void takeClientFrame(const ChatServerWire::Unit &unit, const QString &connectionId, bool viaPost);
     void recordUnreadableLine(const QString &line, bool viaPost);
     StandInExchange *currentStream() const;
     void deliver(const QStringList &calls);
@@ -285,6 +296,7 @@ private:
     QTimer m_autoPingTimer;
     Settings m_settings;
     Records m_records;
+    QSet<QString> m_sessions; // connection ids
 
     QList<QPointer<StandInExchange>> m_streams; // oldest first
     QList<QPointer<StandInExchange>> m_heldStreamRequests;

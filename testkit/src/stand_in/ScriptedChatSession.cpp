@@ -85,6 +85,14 @@ QStringList visitorTalkerArgs(const ScriptedChatSession::Visitor &visitor)
     return {visitor.sessionId, visitor.nickName, "1", "IP Address:", visitor.ipAddress};
 }
 
+// The talkers of a chat of the visitor and the operator: the count, then
+// each talker's session, nickname and details.
+QStringList chatTalkerArgs(const ScriptedChatSession::Visitor &visitor)
+{
+    return QStringList{"2"} + visitorTalkerArgs(visitor)
+           + QStringList{ScriptedChatSession::kMySessionId, "Oper", "0"};
+}
+
 } // namespace scripted_chat_session_cpp
 
 
@@ -92,7 +100,7 @@ ScriptedChatSession::ScriptedChatSession(ChatServerStandIn *server, QObject *par
     : QObject(parent)
     , m_server(server)
 {
-    m_server->onClientFrame([this](qint64, const QString &networkString) { answer(networkString); });
+    m_server->onClientFrame([this](qint64 id, const QString &networkString) { answer(id, networkString); });
 }
 
 void ScriptedChatSession::setAccountName(const QString &accountName)
@@ -115,7 +123,7 @@ bool ScriptedChatSession::hasCommand(const QString &name) const
     return false;
 }
 
-void ScriptedChatSession::answer(const QString &networkString)
+void ScriptedChatSession::answer(qint64 frameId, const QString &networkString)
 {
     const QStringList parts = commandParts(networkString);
     const QString name = parts.first();
@@ -128,39 +136,62 @@ void ScriptedChatSession::answer(const QString &networkString)
     emit commandReceived(name, args);
 
     if (name == QLatin1String("OPLOGIN")) {
-        answerLogin(args);
+        answerLogin(args, m_server->clientFrame(frameId).connectionId);
     } else if (name == QLatin1String("PRESENCE")) {
         answerPresence(args);
     } else if (name == QLatin1String("OPLOGOUT")) {
         m_loggedIn = false;
         m_visitorMonitoring = false;
+        m_server->closeSession(m_connectionId);
         emit operatorLoggedOut();
     } else if (name == QLatin1String("VISMON")) {
         m_visitorMonitoring = args.value(0) == QLatin1String("1");
         if (m_visitorMonitoring)
             sendVisitorList();
     } else if (name == QLatin1String("ACCEPTVISCALL")) {
-        const QString roomId = args.value(0);
-        Visitor visitor;
-        for (const Visitor &candidate : std::as_const(m_visitorsOnSite)) {
-            if (QString::number(candidate.roomId) == roomId)
-                visitor = candidate;
-        }
-        m_server->sendEvent("VisitorCallAcceptedEvent");
-        m_server->sendEvent("RoomStatusChangedEvent", {roomId, "regular"});
-        m_server->sendEvent("NumberOfTalkersChangedEvent",
-                            QStringList{roomId, "2"} + scripted_chat_session_cpp::visitorTalkerArgs(visitor)
-                                + QStringList{kMySessionId, "Oper", "0"});
-        emit callAccepted(roomId.toLongLong());
+        answerAcceptedCall(args.value(0).toLongLong());
     } else if (name == QLatin1String("MESSAGE")) {
         const qint64 roomId = args.value(0).toLongLong();
-        m_server->sendEvent("MessageCreatedEvent", scripted_chat_session_cpp::messageArgs(m_nextMessageId++, roomId, kMySessionId, "Oper",
-                                                               args.value(1), args.value(2), "operator", kMyAuthorId));
+        sendMessage(roomId, scripted_chat_session_cpp::messageArgs(m_nextMessageId++, roomId, kMySessionId, "Oper",
+                                                                   args.value(1), args.value(2), "operator",
+                                                                   kMyAuthorId));
         emit operatorWrote(roomId, args.value(2));
     }
 }
 
-void ScriptedChatSession::answerLogin(const QStringList &args)
+// The call's room becomes a chat of the operator and the visitor, and the
+// visitor list learns that the visitor chats there.
+void ScriptedChatSession::answerAcceptedCall(qint64 roomId)
+{
+    Visitor visitor;
+    for (const Visitor &candidate : std::as_const(m_visitorsOnSite)) {
+        if (candidate.roomId == roomId)
+            visitor = candidate;
+    }
+    const QString id = QString::number(roomId);
+    const QStringList talkers = scripted_chat_session_cpp::chatTalkerArgs(visitor);
+    m_rooms.setStatus(roomId, "regular");
+    m_rooms.setTalkers(roomId, talkers);
+    m_server->sendEvent("VisitorCallAcceptedEvent");
+    m_server->sendEvent("RoomStatusChangedEvent", {id, "regular"});
+    m_server->sendEvent("NumberOfTalkersChangedEvent", QStringList{id} + talkers);
+    m_server->sendEvent("CaughtVisitorsChangedEvent", m_rooms.caughtVisitorsArgs());
+    emit callAccepted(roomId);
+}
+
+qint64 ScriptedChatSession::sendMessage(qint64 roomId, const QStringList &messageArgs)
+{
+    m_rooms.addMessage(roomId, messageArgs);
+    return m_server->sendEvent("MessageCreatedEvent", messageArgs);
+}
+
+void ScriptedChatSession::sendEvents(const QList<ScriptedRooms::Event> &events)
+{
+    for (const auto &[eventName, eventArgs] : events)
+        m_server->sendEvent(eventName, eventArgs);
+}
+
+void ScriptedChatSession::answerLogin(const QStringList &args, const QString &connectionId)
 {
     if (!m_expectedPassword.isEmpty() && args.value(2) != m_expectedPassword) {
         m_server->sendEvent("OperatorLoginError", {"Wrong operator login or password."});
@@ -177,9 +208,15 @@ void ScriptedChatSession::answerLogin(const QStringList &args)
                         {"2", "c1", "1", "[Greetings]Hello", "Hello, how can I help you?", "c2", "3", "Bye",
                          "Thank you for your visit. Goodbye!"});
     sendBlockedIpAddresses();
-    for (const auto &[eventName, eventArgs] : std::as_const(m_consoleStateExtras))
-        m_server->sendEvent(eventName, eventArgs);
+    // The session's rooms as they stand, whether this is its first login or not.
+    sendEvents(m_rooms.consoleStateEvents());
+    if (m_rooms.hasCaughtVisitors())
+        m_server->sendEvent("CaughtVisitorsChangedEvent", m_rooms.caughtVisitorsArgs());
     m_server->sendEvent("EndOperatorConsoleStateLoadingEvent");
+    // The session now lives on this connection.
+    m_server->closeSession(m_connectionId);
+    m_connectionId = connectionId;
+    m_server->openSession(m_connectionId);
     m_loggedIn = true;
     emit operatorLoggedIn();
 }
@@ -220,20 +257,16 @@ void ScriptedChatSession::sendVisitorList()
 void ScriptedChatSession::addOpenRoomToConsoleState(const Visitor &visitor, const QStringList &transcript)
 {
     using namespace scripted_chat_session_cpp;
-    const QString roomId = QString::number(visitor.roomId);
-    m_consoleStateExtras.append(
-        {"StartRoomStateLoadingEvent", {roomId, visitor.nickName, "info", "regular", "seg" + roomId}});
-    m_consoleStateExtras.append({"NumberOfTalkersChangedEvent", {roomId, "2", visitor.sessionId, visitor.nickName,
-                                                                 "0", kMySessionId, "Oper", "0"}});
+    ScriptedRooms::Room room{visitor.roomId, visitor.visitorId, visitor.nickName, "regular",
+                             chatTalkerArgs(visitor), {}};
     for (qsizetype i = 0; i < transcript.size(); ++i) {
         const bool fromVisitor = i % 2 == 0;
-        m_consoleStateExtras.append(
-            {"MessageCreatedEvent",
-             messageArgs(m_nextMessageId++, visitor.roomId, fromVisitor ? visitor.sessionId : kMySessionId,
-                         fromVisitor ? visitor.nickName : "Oper", now(), transcript.at(i),
-                         fromVisitor ? "visitor" : "operator", fromVisitor ? "77" : kMyAuthorId)});
+        room.messages.append(messageArgs(m_nextMessageId++, visitor.roomId,
+                                         fromVisitor ? visitor.sessionId : kMySessionId,
+                                         fromVisitor ? visitor.nickName : "Oper", now(), transcript.at(i),
+                                         fromVisitor ? "visitor" : "operator", fromVisitor ? "77" : kMyAuthorId));
     }
-    m_consoleStateExtras.append({"EndRoomStateLoadingEvent", QStringList()});
+    m_rooms.add(room);
 }
 
 void ScriptedChatSession::visitorBrowses(const QStringList &visitorUpdateArgs)
@@ -245,6 +278,7 @@ void ScriptedChatSession::visitorBrowses(const QStringList &visitorUpdateArgs)
 
 void ScriptedChatSession::visitorArrives(const Visitor &visitor)
 {
+    m_visitorsOnSite.removeIf([&visitor](const Visitor &onSite) { return onSite.visitorId == visitor.visitorId; });
     m_visitorsOnSite.append(visitor);
     if (m_visitorMonitoring)
         m_server->sendEvent("VisitorUpdateEvent", scripted_chat_session_cpp::visitorArgs(visitor));
@@ -252,30 +286,32 @@ void ScriptedChatSession::visitorArrives(const Visitor &visitor)
 
 void ScriptedChatSession::visitorCalls(const Visitor &visitor)
 {
-    const QString roomId = QString::number(visitor.roomId);
     bool known = false;
     for (const Visitor &candidate : std::as_const(m_visitorsOnSite))
         known = known || candidate.visitorId == visitor.visitorId;
     if (!known)
         m_visitorsOnSite.append(visitor);
-    m_server->sendEvent("StartRoomStateLoadingEvent",
-                        {roomId, visitor.nickName, "info", "visitor-calling", "seg" + roomId});
+    m_rooms.add({visitor.roomId, visitor.visitorId, visitor.nickName, "visitor-calling",
+                 QStringList{"1"} + scripted_chat_session_cpp::visitorTalkerArgs(visitor), {}});
+    sendEvents(m_rooms.loadingEvents(visitor.roomId));
     m_server->sendEvent("EndRoomStateLoadingEvent");
-    m_server->sendEvent("NumberOfTalkersChangedEvent",
-                        QStringList{roomId, "1"} + scripted_chat_session_cpp::visitorTalkerArgs(visitor));
 }
 
 void ScriptedChatSession::visitorTypes(const Visitor &visitor)
 {
+    m_typingRooms.insert(visitor.roomId);
     m_server->sendEvent("TypingStatusChangedEvent", {QString::number(visitor.roomId), visitor.nickName});
 }
 
 qint64 ScriptedChatSession::visitorWrites(const Visitor &visitor, const QString &text)
 {
-    return m_server->sendEvent("MessageCreatedEvent",
-                               scripted_chat_session_cpp::messageArgs(m_nextMessageId++, visitor.roomId, visitor.sessionId,
-                                                                      visitor.nickName, scripted_chat_session_cpp::now(),
-                                                                      text, "visitor", "77"));
+    using namespace scripted_chat_session_cpp;
+    const qint64 frameId = sendMessage(visitor.roomId, messageArgs(m_nextMessageId++, visitor.roomId, visitor.sessionId,
+                                                                   visitor.nickName, now(), text, "visitor", "77"));
+    // With the message sent, the visitor types no more: nobody types in the room.
+    if (m_typingRooms.remove(visitor.roomId))
+        m_server->sendEvent("TypingStatusChangedEvent", {QString::number(visitor.roomId), QString()});
+    return frameId;
 }
 
 void ScriptedChatSession::setBlockedIpAddresses(const BlockedIpAddresses &addresses)
@@ -295,11 +331,11 @@ void ScriptedChatSession::sendBlockedIpAddresses()
 
 void ScriptedChatSession::secondOperatorJoins(const Visitor &visitor)
 {
-    m_server->sendEvent("NumberOfTalkersChangedEvent",
-                        QStringList{QString::number(visitor.roomId), "3"}
-                            + scripted_chat_session_cpp::visitorTalkerArgs(visitor)
-                            + QStringList{kMySessionId, "Oper", "0", kSecondOperatorSessionId, kSecondOperatorNickName,
-                                          "0"});
+    const QStringList talkers = QStringList{"3"} + scripted_chat_session_cpp::visitorTalkerArgs(visitor)
+                                + QStringList{kMySessionId, "Oper", "0", kSecondOperatorSessionId,
+                                              kSecondOperatorNickName, "0"};
+    m_rooms.setTalkers(visitor.roomId, talkers);
+    m_server->sendEvent("NumberOfTalkersChangedEvent", QStringList{QString::number(visitor.roomId)} + talkers);
 }
 
 void ScriptedChatSession::secondOperatorChangesPresence(int presence)

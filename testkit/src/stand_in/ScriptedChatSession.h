@@ -3,7 +3,10 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QStringList>
+
+#include "stand_in/ScriptedRooms.h"
 
 class ChatServerStandIn;
 
@@ -13,7 +16,10 @@ class ChatServerStandIn;
 // own messages echoed back, the visitor list when asked for it, presence
 // changes confirmed and shown in the operator list) and lets a
 // test or the stand-alone stand-in play a visitor who arrives, calls, types
-// and writes. Every command the console sent is kept as "NAME(arg,arg)".
+// and writes. The session keeps its rooms with their messages: every login
+// loads them as they stand, and the connection of the newest login holds
+// the session, so that its renewed streams go on without a new login.
+// Every command the console sent is kept as "NAME(arg,arg)".
 class ScriptedChatSession : public QObject
 {
     Q_OBJECT
@@ -63,9 +69,10 @@ public:
     // any password when empty (the default).
     void setExpectedPassword(const QString &password) { m_expectedPassword = password; }
 
-    // A room where the operator already chats with the visitor, carried by
-    // every login's console state with its transcript: the texts, the
-    // visitor's and the operator's in turn, the visitor's first.
+    // A room where the operator already chats with the visitor, with its
+    // transcript: the texts, the visitor's and the operator's in turn, the
+    // visitor's first. Like every room of the session, it is carried by
+    // every login's console state as it stands then.
     void addOpenRoomToConsoleState(const Visitor &visitor, const QStringList &transcript);
 
     // The visitor is on the web site: an update of the visitor list.
@@ -75,7 +82,9 @@ public:
     // The visitor asks for a chat: a new room in the calling state.
     void visitorCalls(const Visitor &visitor);
     void visitorTypes(const Visitor &visitor);
-    // Returns the id of the frame that carries the message (the console acknowledges it).
+    // Returns the id of the frame that carries the message (the console
+    // acknowledges it). A visitor who was typing has stopped: the room's
+    // typing text is emptied after the message.
     qint64 visitorWrites(const Visitor &visitor, const QString &text);
 
     // The second operator, invited to the visitor's room, accepted: the
@@ -89,6 +98,8 @@ public:
     QStringList commands() const { return m_commands; }
     bool hasCommand(const QString &name) const;
     bool isLoggedIn() const { return m_loggedIn; }
+    // The session holds this room (a call, or a chat); logins load it.
+    bool hasRoom(qint64 roomId) const { return m_rooms.contains(roomId); }
     // The operator's presence as the server knows it: 1 Online, 3 Away.
     int operatorPresence() const { return m_presence; }
 
@@ -116,8 +127,13 @@ signals:
     void commandReceived(const QString &name, const QStringList &args);
 
 private:
-    void answer(const QString &networkString);
-    void answerLogin(const QStringList &args);
+    void answer(qint64 frameId, const QString &networkString);
+    // The connection the login came on holds the session from now on.
+    void answerLogin(const QStringList &args, const QString &connectionId);
+    void answerAcceptedCall(qint64 roomId);
+    // Sends a message event and keeps it in its room; returns the frame id.
+    qint64 sendMessage(qint64 roomId, const QStringList &messageArgs);
+    void sendEvents(const QList<ScriptedRooms::Event> &events);
     void answerPresence(const QStringList &args);
     void sendCompanyState();
     void sendVisitorList();
@@ -128,8 +144,10 @@ private:
     QStringList m_commands;
     QList<Visitor> m_visitorsOnSite;
     QList<QStringList> m_browsingVisitors;
-    QList<QPair<QString, QStringList>> m_consoleStateExtras;
+    ScriptedRooms m_rooms;
+    QSet<qint64> m_typingRooms; // rooms whose visitor types
     bool m_loggedIn = false;
+    QString m_connectionId; // the connection of the newest login
     QString m_operatorLogin;
     int m_presence = 1;
     int m_secondOperatorPresence = 1;

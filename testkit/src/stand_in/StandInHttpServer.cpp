@@ -82,7 +82,11 @@ void StandInHttpServer::feedSink(QTcpSocket *socket)
     if (m_sinkReadBytesPerTick < 0)
         return;
     const qint64 limit = m_sinkReadBytesPerTick > 0 ? std::min(m_sinkReadBytesPerTick, it->remaining) : it->remaining;
-    const QByteArray data = socket->read(limit);
+    // No more than is there: QIODevice::read allocates the whole size asked
+    // for, which for a body of many megabytes read a few kilobytes at a time
+    // made each read cost as much as the body (seconds per megabyte under the
+    // sanitizers).
+    const QByteArray data = socket->read(std::min(limit, socket->bytesAvailable()));
     if (!data.isEmpty()) {
         it->parsed.request.bodySink->take(data);
         it->remaining -= data.size();

@@ -82,6 +82,28 @@ private slots:
         QTRY_VERIFY(!dialog.isVisible());
     }
 
+    // Either may go first: the widget closing itself ends the dialog's
+    // interest in it at once (its close comes while it is destroyed), and a
+    // dialog destroyed with its widget is not closed again by the widget.
+    void theDialogAndItsWidgetGoInEitherOrder()
+    {
+        auto dialog = std::make_unique<FixtureOptionsDialog>();
+        dialog->popup(m_config->profile());
+        QPointer<OptionsWidget> widget = dialog->optionsWidget();
+        QVERIFY(widget->close());
+        QTRY_VERIFY(widget.isNull());
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->optionsWidget(), nullptr);
+
+        dialog->popup(m_config->profile());
+        widget = dialog->optionsWidget();
+        QVERIFY(dialog->isVisible());
+        QSignalSpy dialogGone(dialog.get(), &QObject::destroyed);
+        dialog.reset();
+        QCOMPARE(dialogGone.count(), 1);
+        QVERIFY(widget.isNull());
+    }
+
     void theOptionsActionAsksForTheProfilesOptions()
     {
         OptionsAction action(m_config->profile()->profileName(), nullptr);

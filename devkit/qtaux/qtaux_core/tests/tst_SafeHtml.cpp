@@ -1,5 +1,6 @@
 #include "prime/SafeHtml.h"
 
+#include "GrowthRatio.h"
 #include "OcTest.h"
 
 #include <QTest>
@@ -29,6 +30,10 @@ private slots:
         QTest::newRow("mail link") << "<a href=\"mailto:a@example.com\">m</a>" << "<a href=\"mailto:a@example.com\">m</a>";
         QTest::newRow("web link") << "<a href='https://shop.example/?a=1&amp;b=2'>w</a>"
                                   << "<a href=\"https://shop.example/?a=1&amp;b=2\">w</a>";
+        QTest::newRow("blanks around a closing slash") << "< / b >x" << "</b>x";
+        QTest::newRow("blanks before a name") << "<\t\n b>x" << "<b>x";
+        QTest::newRow("only blanks") << "<   >x" << "x";
+        QTest::newRow("blanks and a slash only") << "<  /  >x" << "x";
         QTest::newRow("font colour") << "<font color=\"#ff0000\" face=\"x\">r</font>" << "<font color=\"#ff0000\">r</font>";
     }
 
@@ -37,6 +42,34 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(SafeHtml::fromEscapedMarkup(text), shown);
+    }
+
+    // Shapes that a backtracking reading of a tag makes quadratic, at 4 and
+    // 32 KiB.
+    void longMarkupStaysLinear_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("repeated");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("one tag of blanks") << "<" << " " << ">";
+        QTest::newRow("blanks after a slash") << "</" << " " << ">";
+        QTest::newRow("blanks between attributes") << "<a" << " " << " href=x>";
+        QTest::newRow("many attributes") << "<a" << " x=\"y\"" << ">";
+        QTest::newRow("many tags") << "" << "<  b>" << "";
+        QTest::newRow("escaped tag of blanks") << "&lt;" << " " << "&gt;";
+    }
+
+    void longMarkupStaysLinear()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, repeated);
+        QFETCH(QString, suffix);
+        const auto markup = [&](int factor) {
+            return prefix + repeated.repeated(factor * 4096 / repeated.size()) + suffix;
+        };
+        const double ratio = growth_ratio::overEightfoldInput(
+            [&](int factor) { SafeHtml::fromEscapedMarkup(markup(factor)); });
+        QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
     }
 
     void mailLinksCanBeRefused()

@@ -73,6 +73,7 @@ void tst_StandardDirs::resourcesDir_onGuiThread()
 {
     // The test program sits in the build tree, not below an installed prefix.
     QCOMPARE(StandardDirs::resourcesDir().path(), QCoreApplication::applicationDirPath());
+    QVERIFY(!StandardDirs::isProgramInstalled());
 }
 
 void tst_StandardDirs::ensureDir_createsOrFallsBack()

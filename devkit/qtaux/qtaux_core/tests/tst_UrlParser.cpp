@@ -97,6 +97,46 @@ private slots:
         QCOMPARE(parser.url().toString(), QString("http://a.com"));
     }
 
+    // Texts on which a parser that had read the earlier starts of the same
+    // text once took a combining mark, or the rest of a percent triplet, for
+    // the start of a step of its remembered run.
+    void aReusedParserReadsLikeAFreshOne_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter and mark") << QString::fromUtf8("a\u0301");
+        QTest::newRow("digit, mark and slash") << QString::fromUtf8("1\u0301/");
+        QTest::newRow("letter, mark and colon") << QString::fromUtf8("a\u0301:");
+        QTest::newRow("spacing mark and full stop") << QString::fromUtf8("w\u0903.");
+        QTest::newRow("mark outside the basic plane") << QString::fromUtf8("a\U0001D165b");
+        QTest::newRow("triplet before a mark") << QString::fromUtf8("%1F\u0301a");
+        QTest::newRow("www host with marks") << QString::fromUtf8("www.e\u0301x\u0301.com/p\u0301?q#f");
+    }
+
+    void aReusedParserReadsLikeAFreshOne()
+    {
+        QFETCH(QString, text);
+        // What a parse found, each piece as its place in the text.
+        const auto reading = [&text](bool result, const UrlParser& parser) {
+            const auto at = [&text](QStringView piece) {
+                return piece.isNull() ? QString("null")
+                                      : QString("%1+%2").arg(piece.data() - text.constData()).arg(piece.size());
+            };
+            return QStringList{QString::number(result), QString::number(parser.isValid()), at(parser.url()),
+                               parser.errorString(), at(parser.scheme()), at(parser.userName()), at(parser.host()),
+                               at(parser.port()), at(parser.path()), at(parser.query()), at(parser.fragment())}
+                .join(' ');
+        };
+        UrlParser reused;
+        for (qsizetype start = 0; start < text.size(); ++start) {
+            for (const bool withoutScheme : {false, true}) {
+                const QStringView candidate = QStringView(text).sliced(start);
+                const QString reusedReading = reading(reused.parse(candidate, withoutScheme), reused);
+                UrlParser fresh;
+                QCOMPARE(reusedReading, reading(fresh.parse(candidate, withoutScheme), fresh));
+            }
+        }
+    }
+
     void ipLiterals_data()
     {
         QTest::addColumn<QString>("text");

@@ -194,6 +194,11 @@ QColor MPalette::validationColor(bool isValid) const
     return m_isDark ? color.lighter(75) : color;
 }
 
+QString MPalette::linkStyle() const
+{
+    return QStringLiteral("<style>a {color: ") + m_link.name() + QStringLiteral(";}</style>");
+}
+
 MPalette* MPalette::fromObject(const QObject* object)
 {
     if (MPalettePointer* pointer = MPalettePointer::find(object))

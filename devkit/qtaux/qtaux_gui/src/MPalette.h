@@ -86,6 +86,9 @@ public:
     QColor stateColor(const QColor& color, bool isEnabled, bool isHovered, bool isPressed) const;
     // Green for valid, magenta for not valid; darker in a dark palette.
     QColor validationColor(bool isValid) const;
+    // A style element that gives a rich text's links the link colour (a
+    // rich text takes the application's colour otherwise).
+    QString linkStyle() const;
 
     // The palette that governs the object; never null.
     static MPalette* fromObject(const QObject* object);

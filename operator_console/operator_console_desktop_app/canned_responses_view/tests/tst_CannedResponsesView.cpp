@@ -20,11 +20,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace canned_responses_test;
 using namespace canned_responses_view_impl;
@@ -211,6 +213,31 @@ private slots:
         QCOMPARE(performed.count(), 1);
     }
 
+    // The hover tracking follows the mouse over the viewport, and lets go of
+    // the view as it is destroyed: the viewport, deleted after the view has
+    // announced its end, still sends events on its way out.
+    void hoverTrackingEndsWithTheView()
+    {
+        auto* tree = new QTreeWidget();
+        auto* tracking = new TreeItemTrackingModel(tree);
+        tree->resize(200, 100);
+        tree->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tree));
+        QSignalSpy moves(tracking, &TreeItemTrackingModel::mousePositionChanged);
+        QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), tree->viewport()->mapToGlobal(QPointF(20, 20)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &move);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(tree->viewport(), &leave);
+        QCOMPARE(moves.count(), 2);
+        QCOMPARE(moves.last().at(1).toPoint(), QPoint());
+
+        int movesAfterTheEnd = -1;
+        connect(tree, &QObject::destroyed, this, [&] { movesAfterTheEnd = int(moves.count()); });
+        delete tree;
+        QCOMPARE(movesAfterTheEnd, 2);
+    }
+
     // Return on a title opens its text row and puts the focus on its first
     // usable button; the arrows skip text rows.
     void keyboard()
@@ -240,6 +267,26 @@ private slots:
         QCOMPARE(tree->currentItem(), title);
         QTest::keyClick(tree, Qt::Key_Down);
         QVERIFY(tree->currentItem() != title->contentItem());
+    }
+
+    // A search that rebuilds the tree while a text row is open: the rows go
+    // at once, their widgets later, and those widgets' last events (hidden
+    // with the old rows) no longer reach the rows that are gone.
+    void searchRebuildsTheTreeUnderAnOpenTextRow()
+    {
+        ViewWindow w;
+        w.setResponses(threeOwners());
+        auto* view = w.createView();
+        w.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        auto* company = view->tree()->titleItemByCannedResponseId("c1");
+        view->tree()->expandItem(company->parent());
+        view->tree()->expandItem(company);
+        QPointer<ContentTreeItemWidget> row = company->contentItem()->widget();
+        QVERIFY(row && row->isVisible());
+        view->searchField()->setText(QStringLiteral("Welc"));
+        QTRY_VERIFY(row.isNull());
+        QVERIFY(view->tree()->titleItemByCannedResponseId("c1") != nullptr);
     }
 
     // Own responses have Update and Delete; Insert and Send follow the

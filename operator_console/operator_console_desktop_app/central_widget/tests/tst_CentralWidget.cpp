@@ -1,5 +1,6 @@
 #include "central_widget/impl/CentralWidgetImpl.h"
 
+#include "FakeActionSets.h"
 #include "FakeCoreActions.h"
 #include "OcTest.h"
 #include "SteerableNetwork.h"
@@ -56,6 +57,7 @@ private slots:
             },
             nullptr));
         context()->setCoreActions(new FakeCoreActions(context()));
+        context()->setMainWindowActions(new fake_action_sets::FakeMainWindowActions(context()));
         // The room tabs ask for every room's actions, as the main window answers.
         connect(context(), &ViewContext::createRoomActionsRequested, context(),
             [this](qint64 roomId, RoomActions** out) { *out = RoomActions::create(roomId, context(), nullptr); });

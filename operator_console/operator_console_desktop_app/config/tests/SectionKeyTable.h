@@ -24,7 +24,9 @@ inline QList<SectionKey> sectionKeyTable()
     };
     const QString common = "common_configs/";
     const QString profile = "profile/default/";
-    add("CommonConfig", common + "common", {"m_displayLanguage", "en", "m_isLaunchWhenOsStartsEnabled", "TRUE"});
+    // Start at login is off by default for a program run from its build
+    // tree, as the tests are.
+    add("CommonConfig", common + "common", {"m_displayLanguage", "en", "m_isLaunchWhenOsStartsEnabled", "FALSE"});
     add("NetworkProxyConfig", common + "connection",
         {"m_accessType", "0", "m_proxyServerAddress", "", "m_proxyServerPort", "0", "m_proxyUserName", "",
          "m_proxyUserPasswd", ""});

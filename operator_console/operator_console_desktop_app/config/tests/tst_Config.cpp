@@ -58,7 +58,9 @@ private slots:
     {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<bool>("registered");
-        QTest::newRow("absent") << QVariant() << true;
+        // Nothing stored: a program run from its build tree (as this test
+        // is) writes no entry; an installed one would.
+        QTest::newRow("absent") << QVariant() << false;
         QTest::newRow("TRUE") << QVariant("TRUE") << true;
         QTest::newRow("FALSE") << QVariant("FALSE") << false;
     }

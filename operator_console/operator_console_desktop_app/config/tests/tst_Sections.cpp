@@ -304,6 +304,42 @@ private slots:
         QCOMPARE(capture.texts(), log);
     }
 
+    // A settings file is outside input: a stored number that is none of an
+    // enumerated setting's values is read as that setting's default, with
+    // one critical line, and everything else of the file is read as usual.
+    void enumeratedSettingsOutOfRange_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("log");
+        const QString pageMode = "profile/default/visitorTable/m_currentPageUrlShowMode";
+        const QString pageLog = "Unexpected VisitorTableConfig::CurrentPageUrlShowMode: ";
+        for (const char* number : {"3", "5", "-1", "2147483647", "-2147483648"})
+            QTest::addRow("page address mode %s", number) << pageMode << number << pageLog + number;
+        const QString accessType = "common_configs/connection/m_accessType";
+        for (const char* number : {"3", "-1"})
+            QTest::addRow("proxy access type %s", number) << accessType << number << QString("Unexpected intValue: ") + number;
+    }
+
+    void enumeratedSettingsOutOfRange()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, log);
+        m_store->setValue(key, stored);
+        m_store->setValue("profile/default/visitorTable/m_showCity", "FALSE");
+        MessageCapture capture;
+        Config config(nullptr);
+        Profile* profile = config.profiles().first();
+        VisitorTableConfig expectedTable;
+        expectedTable.setShowCity(false);
+        QCOMPARE(VisitorTableConfig::getFrom(profile), expectedTable);
+        QCOMPARE(VisitorTableConfig::getFrom(profile).currentPageUrlShowMode(), VisitorTableConfig::FullUrl);
+        QCOMPARE(NetworkProxyConfig::getFrom(&config).accessType().value(),
+                 int(NetworkProxySettingsSource::SystemProxySettings));
+        QVERIFY2(capture.contains(QtCriticalMsg, log), qPrintable(capture.texts().join('\n')));
+    }
+
     void proxyPasswordsAreStoredScrambled()
     {
         Config config(nullptr);

@@ -163,9 +163,10 @@ private slots:
         QCOMPARE(info->currentStatusString(), QStringLiteral("Failed: boom"));
         {
             MessageCapture capture;
-            info->setFileTransferStatus(FileTransferInfo::FileTransferStatus(9));
+            // 7: no status, yet within what the enumeration can hold.
+            info->setFileTransferStatus(FileTransferInfo::FileTransferStatus(7));
             QCOMPARE(info->currentStatusString(), QStringLiteral("Unknown"));
-            QVERIFY(capture.contains(QtCriticalMsg, QStringLiteral("Unhandled m_fileTransferStatus: 9")));
+            QVERIFY(capture.contains(QtCriticalMsg, QStringLiteral("Unhandled m_fileTransferStatus: 7")));
         }
         MessageCapture capture;
         m_pool->updateTransferStatus(QStringLiteral("nope"), FileTransferInfo::Queued);
@@ -195,6 +196,30 @@ private slots:
         const QString flagged = makeFile(m_dir, QStringLiteral("gone-with-pool.png"), 4);
         m_pool->addFiles(1, {flagged}, true);
         delete m_pool;
+        QVERIFY(!QFile::exists(flagged));
+    }
+
+    // A record taken out just before the pool goes (its delayed deletion not
+    // come yet) is freed with the pool, and its flagged file removed.
+    void poolDestructionDeletesRecordsTakenOutJustBefore_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("completed") << int(FileTransferInfo::Completed);
+        QTest::newRow("removed after failing") << int(FileTransferInfo::Failed);
+    }
+
+    void poolDestructionDeletesRecordsTakenOutJustBefore()
+    {
+        QFETCH(int, status);
+        const QString flagged = makeFile(m_dir, QStringLiteral("taken-out.png"), 4);
+        m_pool->addFiles(1, {flagged}, true);
+        const QString id = only(flagged)->fileTransferId();
+        m_pool->updateTransferStatus(id, FileTransferInfo::FileTransferStatus(status));
+        m_pool->removeTransferInfo(id);
+        QVERIFY(m_pool->fileTransferIds().isEmpty());
+        QVERIFY(QFile::exists(flagged));
+        delete m_pool;
+        m_pool = nullptr;
         QVERIFY(!QFile::exists(flagged));
     }
 

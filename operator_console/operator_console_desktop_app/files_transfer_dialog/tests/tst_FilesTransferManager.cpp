@@ -1,5 +1,6 @@
 #include "files_transfer/impl/FilesTransferInfoPool.h"
 #include "files_transfer/impl/FilesTransferManager.h"
+#include "files_transfer/impl/UploadRequest.h"
 
 #include "FilesTransferFixture.h"
 #include "MessageCapture.h"
@@ -17,6 +18,7 @@ using namespace files_transfer_test;
 using files_transfer_dialog_impl::FileTransferInfo;
 using files_transfer_dialog_impl::FilesTransferInfoPool;
 using files_transfer_dialog_impl::FilesTransferManager;
+using files_transfer_dialog_impl::UploadRequest;
 
 namespace {
 
@@ -173,11 +175,10 @@ private slots:
         m_manager->sendFilesToRoom(1, {over, limit}, false);
         QCOMPARE(statusOf(over),
                  QStringLiteral("Failed: File too long: 100MB. File length should not exceed 100MB."));
-        // The file at the limit goes out whole: its body is announced with the parts around it.
+        // The file at the limit goes out whole.
         QCOMPARE(infoOf(limit)->fileTransferStatus(), FileTransferInfo::Sending);
         QTRY_VERIFY_WITH_TIMEOUT(infoOf(limit)->bytesSent() > 0, 20000);
-        QVERIFY(infoOf(limit)->bytesToSend() > FilesTransferInfoPool::MaxFileSize);
-        QVERIFY(infoOf(limit)->bytesToSend() < FilesTransferInfoPool::MaxFileSize + 1024);
+        QCOMPARE(infoOf(limit)->bytesToSend(), qint64(FilesTransferInfoPool::MaxFileSize));
         m_manager->terminateTransfer(infoOf(limit)->fileTransferId());
         QCOMPARE(statusOf(limit), QStringLiteral("Terminated"));
     }
@@ -337,10 +338,78 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(infoOf(path) && infoOf(path)->progressPercent() > 0
                                      && infoOf(path)->progressPercent() < 100,
                                  20000);
-        QVERIFY(infoOf(path)->bytesToSend() > 24 * 1024 * 1024);
+        QCOMPARE(infoOf(path)->bytesToSend(), qint64(24 * 1024 * 1024));
         QVERIFY(m_pool->sendingProgressPercent() > 0);
         m_server->setUploadReadBytesPerTick(0);
         QTRY_VERIFY_WITH_TIMEOUT(infoOf(path) == nullptr, 60000);
+    }
+
+    // The record shows the file's own bytes: "Sent 32B of 32B" for a file of
+    // 32 bytes, never the parts around it in the request body.
+    void progressCountsTheFilesOwnBytes()
+    {
+        m_server->setUploadAnswer(ChatServerStandIn::UploadAnswer::Hold);
+        const QString path = m_window->makeFile(QStringLiteral("small.txt"), 32, 'a');
+        QList<QPair<qint64, qint64>> seen;
+        connect(m_pool, &FilesTransferInfoPool::fileTransferInfoListUpdated, this, [&] {
+            if (const FileTransferInfo* info = infoOf(path); info && info->bytesToSend() > 0)
+                seen.append({info->bytesSent(), info->bytesToSend()});
+        });
+        m_manager->sendFilesToRoom(1, {path}, false);
+        QTRY_COMPARE(m_server->uploads().size(), 1);
+        QTRY_COMPARE(statusOf(path), QStringLiteral("Sent 32B of 32B"));
+        QVERIFY(!seen.isEmpty());
+        for (const auto& [sent, total] : seen) {
+            QCOMPARE(total, qint64(32));
+            QVERIFY(sent >= 0 && sent <= 32);
+        }
+
+        // The body as it arrived: the parts before the file's content, the
+        // file, and the closing boundary line that the count leaves out.
+        QByteArray boundary = m_server->uploadRequests().first().header("Content-Type");
+        boundary = boundary.mid(boundary.indexOf("boundary=") + 9);
+        if (boundary.startsWith('"'))
+            boundary = boundary.mid(1, boundary.size() - 2);
+        const ReceivedUpload upload = m_server->uploads().first();
+        qint64 beforeFile = 0;
+        for (const auto& part : upload.parts) {
+            beforeFile += 2 + boundary.size() + 2;
+            for (const auto& [name, value] : part.headers)
+                beforeFile += name.size() + 2 + value.size() + 2;
+            beforeFile += 2;
+            if (&part != &upload.parts.last())
+                beforeFile += part.size + 2;
+        }
+        const qint64 trailer = boundary.size() + 8;
+        QCOMPARE(upload.bodySize, beforeFile + 32 + trailer);
+        const UploadRequest::FileInBody file{32, trailer};
+        QCOMPARE(file.bytesSent(beforeFile + 5, upload.bodySize), qint64(5));
+        m_server->releaseHeldUploads();
+        QTRY_VERIFY(infoOf(path) == nullptr);
+    }
+
+    void fileBytesAmongTheBodysBytes_data()
+    {
+        QTest::addColumn<qint64>("bodySent");
+        QTest::addColumn<qint64>("bodyTotal");
+        QTest::addColumn<qint64>("fileSent");
+        // 300 bytes of body: 228 before the file, 32 of file, 40 of trailer.
+        QTest::newRow("nothing yet") << qint64(0) << qint64(300) << qint64(0);
+        QTest::newRow("the parts before the file") << qint64(228) << qint64(300) << qint64(0);
+        QTest::newRow("within the file") << qint64(240) << qint64(300) << qint64(12);
+        QTest::newRow("the file whole") << qint64(260) << qint64(300) << qint64(32);
+        QTest::newRow("the trailer too") << qint64(300) << qint64(300) << qint64(32);
+        QTest::newRow("size unknown") << qint64(100) << qint64(-1) << qint64(0);
+        QTest::newRow("body smaller than the file") << qint64(20) << qint64(30) << qint64(0);
+    }
+
+    void fileBytesAmongTheBodysBytes()
+    {
+        QFETCH(qint64, bodySent);
+        QFETCH(qint64, bodyTotal);
+        QFETCH(qint64, fileSent);
+        const UploadRequest::FileInBody file{32, 40};
+        QCOMPARE(file.bytesSent(bodySent, bodyTotal), fileSent);
     }
 };
 

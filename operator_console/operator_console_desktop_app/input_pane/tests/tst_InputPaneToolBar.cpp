@@ -177,6 +177,7 @@ private slots:
         toolBar->cannedResponsesButton()->click();
         QCOMPARE(triggered.size(), 1);
         QVERIFY(toolBar->cannedResponsesButton()->action() == nullptr);
+        QCOMPARE(toolBar->cannedResponsesButton()->toolTip(), canned->text());
         QCOMPARE(toolBar->selectSmileyButton()->toolTip(), QStringLiteral("Select smiley"));
     }
 

@@ -14,7 +14,9 @@
 //   cd operator_console/operator_console_desktop_app/left_tool_bar/tools && npm ci && node make_icons.mjs
 //
 // Each icon is the named 24 × 24 outline drawing scaled onto a 16 × 16 view
-// box, or kept at 24 × 24 where a row says so. The tool bar's and the options pages' icons are black, so that the button style can tint
+// box, or kept at 24 × 24 where a row says so, drawn with the set's stroke of
+// 2 or the wider one a row gives (the room tabs' small leave cross, which
+// would otherwise be drawn in faint sub-pixel lines). The tool bar's and the options pages' icons are black, so that the button style can tint
 // them; the lock keeps its own grey, and the side bar's row icons
 // (../../side_bar/resources/icons), drawn untinted, a mid grey that reads on
 // the light and the dark palette. The visitor list's icons
@@ -44,7 +46,8 @@ const accessRestrictionsDir = join(here, '..', '..', 'access_restrictions_view',
 const cannedResponsesDir = join(here, '..', '..', 'canned_responses_view', 'resources');
 const geoLocationMapDir = join(here, '..', '..', '..', 'operator_console_geo_location_map', 'geo_location_map_view', 'resources');
 
-// File, Tabler outline icon, colour, folder and, when not 16, the side.
+// File, Tabler outline icon, colour, folder and, when not 16 and 2, the side
+// and the stroke width.
 const catalogue = [
   ['chats-icon.svg', 'messages', '#000000', iconsDir],
   ['team-icon.svg', 'headset', '#000000', iconsDir],
@@ -70,7 +73,7 @@ const catalogue = [
   ['text-message-pane-icon.svg', 'message-2', '#000000', optionsDialogDir],
   ['message-input-area-icon.svg', 'keyboard', '#000000', optionsDialogDir],
   ['palette-settings-icon.svg', 'palette', '#000000', paletteSettingsDir],
-  ['leave-room-button.svg', 'x', '#000000', roomTabPaneDir],
+  ['leave-room-button.svg', 'x', '#000000', roomTabPaneDir, 16, 3.5],
   ['user-icon.svg', 'user', '#8c8c8c', sideBarDir],
   ['question-icon.svg', 'help', '#8c8c8c', sideBarDir],
   ['location-icon.svg', 'map-pin', '#8c8c8c', sideBarDir],
@@ -130,7 +133,7 @@ const catalogue = [
 
 const version = JSON.parse(readFileSync(join(iconsPackage, 'package.json'), 'utf8')).version;
 
-function iconSvg(file, icon, colour, side = 16) {
+function iconSvg(file, icon, colour, side = 16, strokeWidth = 2) {
   const text = readFileSync(join(iconsPackage, 'icons', 'outline', `${icon}.svg`), 'utf8');
   // The set marks its 24 × 24 box with an invisible path; drop it.
   const paths = (text.match(/<path\b[^>]*\/>/g) ?? []).filter((p) => !p.includes('d="M0 0h24v24H0z"'));
@@ -139,7 +142,7 @@ function iconSvg(file, icon, colour, side = 16) {
   return [
     `<svg xmlns="http://www.w3.org/2000/svg" width="${side}" height="${side}" viewBox="0 0 ${side} ${side}">`,
     `<!-- ${file}: from @tabler/icons@${version} icons/outline/${icon}.svg, MIT licence -->`,
-    `<g transform="scale(${side === 24 ? 1 : 0.666667})" fill="none" stroke="${colour}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">`,
+    `<g transform="scale(${side === 24 ? 1 : 0.666667})" fill="none" stroke="${colour}" stroke-width="${strokeWidth}" stroke-linecap="round" stroke-linejoin="round">`,
     ...paths.map((p) => `  ${p.replace(/currentColor/g, colour)}`),
     '</g>',
     '</svg>',
@@ -147,8 +150,8 @@ function iconSvg(file, icon, colour, side = 16) {
   ].join('\n');
 }
 
-for (const [file, icon, colour, folder, side] of catalogue)
-  writeFileSync(join(folder, file), iconSvg(file, icon, colour, side));
+for (const [file, icon, colour, folder, side, strokeWidth] of catalogue)
+  writeFileSync(join(folder, file), iconSvg(file, icon, colour, side, strokeWidth));
 for (const folder of new Set(catalogue.map((row) => row[3])))
   writeFileSync(join(folder, 'LICENSE'), readFileSync(join(iconsPackage, 'LICENSE')));
 console.log(`${catalogue.length} icons from @tabler/icons ${version} written`);

@@ -6,9 +6,13 @@
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
 
+#include "IntroPage.h"
+
 #include "config/Config.h"
+#include "config/GeneralConfig.h"
 #include "model_core/Model.h"
 #include "network_events/NetworkNeeds.h"
+#include "palette_settings/PaletteConfig.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
@@ -19,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -44,6 +49,34 @@ inline ViewContext* createViewContext(Profile* profile = defaultProfile(), QObje
     // The registry hands every context the application's actions first.
     viewContext->setGlobalActions(new fake_action_sets::FakeGlobalActions(viewContext));
     return viewContext;
+}
+
+// The look asked for, and a window that neither logs in nor hides.
+inline void prepareProfile(bool dark)
+{
+    PaletteConfig palette = PaletteConfig::getFrom(defaultProfile());
+    palette.setDarkMode(dark);
+    palette.saveTo(defaultProfile());
+    GeneralConfig general = GeneralConfig::getFrom(defaultProfile());
+    general.setAutologin(false);
+    general.setHideInSysTray(false);
+    general.saveTo(defaultProfile());
+    QTest::qWait(0); // the settings' update notices
+}
+
+// The window's intro page shows one of its pages (a layout pass after the
+// window is made).
+inline bool introPageShowsAPage(QWidget* window)
+{
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (dynamic_cast<IntroPage*>(widget) == nullptr)
+            continue;
+        for (QWidget* page : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (page->isVisible())
+                return true;
+        }
+    }
+    return false;
 }
 
 inline SteerableNetwork* networkOf(ViewContext* viewContext)

@@ -1,16 +1,13 @@
 #include "MainWindowFixture.h"
 
-#include "IntroPage.h"
 #include "MStyle.h"
 #include "OcTest.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
-#include "config/GeneralConfig.h"
 #include "options_dialog/impl/NetworkProxyOptionsPage.h"
 #include "options_dialog/impl/SystemNetworkProxySettingsWatcher.h"
 #include "options_gui_kit/OptionsWidget.h"
-#include "palette_settings/PaletteConfig.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -24,32 +21,6 @@ class TestMainWindowScreenshots : public QObject
 
 private:
     TemporarySettingsStore m_store;
-
-    static bool introPageShowsAPage(QWidget* window)
-    {
-        for (QWidget* widget : window->findChildren<QWidget*>()) {
-            if (dynamic_cast<IntroPage*>(widget) == nullptr)
-                continue;
-            for (QWidget* page : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (page->isVisible())
-                    return true;
-            }
-        }
-        return false;
-    }
-
-    // The look asked for, and a window that neither logs in nor hides.
-    static void prepareProfile(bool dark)
-    {
-        PaletteConfig palette = PaletteConfig::getFrom(defaultProfile());
-        palette.setDarkMode(dark);
-        palette.saveTo(defaultProfile());
-        GeneralConfig general = GeneralConfig::getFrom(defaultProfile());
-        general.setAutologin(false);
-        general.setHideInSysTray(false);
-        general.saveTo(defaultProfile());
-        QTest::qWait(0); // the settings' update notices
-    }
 
 private slots:
     void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }

@@ -23,6 +23,7 @@
 
 #include "OcTest.h"
 
+#include <QSize>
 #include <QAction>
 #include <QMessageBox>
 #include <QPointer>
@@ -113,7 +114,11 @@ void TestApplication::startupOpensTheFirstProfile()
     QCOMPARE(QGuiApplication::applicationDisplayName(), "Quorvane Live Chat Operator Console");
     QVERIFY(qobject_cast<MStyle*>(QApplication::style()) != nullptr);
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
-    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    // The windows carry the launcher's icon and name its desktop entry.
+    QCOMPARE(QGuiApplication::windowIcon().availableSizes().size(), 8);
+    QCOMPARE(QGuiApplication::windowIcon().availableSizes().first(), QSize(16, 16));
+    QCOMPARE(QGuiApplication::windowIcon().availableSizes().last(), QSize(256, 256));
+    QCOMPARE(QGuiApplication::desktopFileName(), "example.chat_service.QuorvaneConsole");
     QVERIFY(app()->globalActions() != nullptr);
 
     // Empty settings: the one default profile opens and opens by itself from now on.

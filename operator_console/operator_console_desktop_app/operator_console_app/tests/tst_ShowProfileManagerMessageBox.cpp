@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -28,7 +29,7 @@ private slots:
     void keysDecide_data();
     void keysDecide();
     void germanTexts();
-    void screenshots();
+    void followsTheMainWindowsPalette();
 
 private:
     // Presses the key in the box once it runs; returns how often the
@@ -99,14 +100,20 @@ void TestShowProfileManagerMessageBox::germanTexts()
     Tr::setLanguage(Tr::English);
 }
 
-void TestShowProfileManagerMessageBox::screenshots()
+// The box shows in the colours of the main window it stands over.
+void TestShowProfileManagerMessageBox::followsTheMainWindowsPalette()
 {
     for (bool dark : {false, true}) {
         MPalette palette;
         if (dark)
             palette.buildDark(QColor(0x80, 0x80, 0x80));
+        QMainWindow mainWindow;
+        new MPaletteWatcher(&palette, &mainWindow);
+        mainWindow.show();
         ShowProfileManagerMessageBox box({});
-        new MPaletteWatcher(&palette, &box);
+        QCOMPARE(MPalette::fromObject(&box)->isDark(), dark);
+        QCOMPARE(box.palette().color(QPalette::Window), palette.qPalette().color(QPalette::Window));
+        QCOMPARE(box.palette().color(QPalette::ButtonText), palette.qPalette().color(QPalette::ButtonText));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QVERIFY(box.grab().toImage().save(

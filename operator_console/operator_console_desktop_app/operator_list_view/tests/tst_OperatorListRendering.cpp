@@ -51,8 +51,9 @@ private slots:
     void rendering()
     {
         QFETCH(bool, dark);
-        OperatorListWindow w;
+        // The palette outlives the widgets that draw with it.
         MPalette palette(nullptr);
+        OperatorListWindow w;
         dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
         MPalette::attach(&palette, w.window());
         w.window()->setPalette(palette.qPalette());

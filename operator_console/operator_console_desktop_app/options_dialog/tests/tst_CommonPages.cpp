@@ -80,20 +80,27 @@ private slots:
     void theStartAtLoginEntryChangesOnlyOnSave()
     {
         OptionsPagesFixture fixture;
+        // The test program runs from its build tree: start at login is off
+        // by default there.
+        QVERIFY(!CommonConfig::isLaunchWhenOsStartsEnabledByDefault());
         CommonConfig common = CommonConfig::getFrom(fixture.config());
-        common.setLaunchWhenOsStartsEnabled(false);
+        QVERIFY(!common.isLaunchWhenOsStartsEnabled());
+        common.setLaunchWhenOsStartsEnabled(true);
         common.saveTo(fixture.config());
-        StartupManager::setLaunchOnStartup(false);
-        QVERIFY(!hasStartAtLoginEntry());
+        StartupManager::setLaunchOnStartup(true);
+        QVERIFY(hasStartAtLoginEntry());
 
-        // Restore Defaults shows the switch on, yet writes no entry; nor does
-        // leaving the page unsaved.
+        // Restore Defaults shows the switch off, yet removes no entry; nor
+        // does leaving the page unsaved.
         auto* page = fixture.open<GeneralOptionsPage>();
-        QVERIFY(!page->launchAtLoginBox()->isChecked());
-        page->load(true);
         QVERIFY(page->launchAtLoginBox()->isChecked());
-        QVERIFY(!hasStartAtLoginEntry());
+        page->load(true);
+        QVERIFY(!page->launchAtLoginBox()->isChecked());
+        QVERIFY(hasStartAtLoginEntry());
         page = fixture.open<GeneralOptionsPage>();
+        QVERIFY(hasStartAtLoginEntry());
+        page->launchAtLoginBox()->setChecked(false);
+        page->save();
         QVERIFY(!hasStartAtLoginEntry());
 
         page->launchAtLoginBox()->setChecked(true);

@@ -99,7 +99,8 @@ const QList<PageCase>& pageCases()
              page->inactiveMinutesBox()->setValue(42);
          },
          [](Config* config, Profile* profile) {
-             QVERIFY(!CommonConfig::getFrom(config).isLaunchWhenOsStartsEnabled());
+             QCOMPARE(CommonConfig::getFrom(config).isLaunchWhenOsStartsEnabled(),
+                      !CommonConfig::isLaunchWhenOsStartsEnabledByDefault());
              const GeneralConfig& general = GeneralConfig::getFrom(profile);
              QVERIFY(!general.autostart());
              QVERIFY(!general.autologin());

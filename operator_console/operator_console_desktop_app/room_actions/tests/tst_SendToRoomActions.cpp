@@ -164,14 +164,30 @@ private slots:
         QCOMPARE(GeneralConfig::getFrom(defaultProfile()).sendFileDirPath(), start.path());
     }
 
-    void missingFolderOpensTheHomeFolder()
+    // Without a usable remembered folder the dialog opens in the home
+    // folder, never in the working folder (the program's own, when started
+    // from a launcher).
+    void withoutARememberedFolderTheHomeFolder_data()
     {
+        QTest::addColumn<QString>("remembered");
         QString gone;
         {
             QTemporaryDir dir;
             gone = dir.path();
         }
-        setRememberedFolder(gone);
+        QTest::newRow("nothing remembered") << QString();
+        QTest::newRow("a folder that is gone") << gone;
+        QTest::newRow("a relative path") << QStringLiteral("sub");
+    }
+
+    void withoutARememberedFolderTheHomeFolder()
+    {
+        QFETCH(QString, remembered);
+        QTemporaryDir working;
+        QVERIFY(QDir(working.path()).mkdir(QStringLiteral("sub")));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working.path()));
+        setRememberedFolder(remembered);
         RoomActionsWindow w;
         w.addRoom(3);
         QString openedIn;
@@ -179,8 +195,9 @@ private slots:
             openedIn = dialog->directory().absolutePath();
             dialog->reject();
         });
+        QVERIFY(QDir::setCurrent(previous));
         QCOMPARE(openedIn, QDir::home().absolutePath());
-        QCOMPARE(room_actions_impl::SendFileToRoomAction::startFolder(QString()), QString());
+        QCOMPARE(GeneralConfig::getFrom(defaultProfile()).sendFileDirPath(), remembered);
     }
 
     // The room may go while the dialog is open: the request is still made

@@ -5,6 +5,7 @@
 #include "room_tab_pane/impl/RoomTabLabels.h"
 #include "room_tab_pane/impl/TypingIndicatorWidget.h"
 
+#include "MessageCapture.h"
 #include "OcTest.h"
 
 #include "misc/TypingIndicator.h"
@@ -201,6 +202,22 @@ private slots:
         QVERIFY(monitorTab->newMessagesIndicator()->isHidden());
         room->setRelationType(RoomRelationType::Talker);
         QVERIFY(!m_pane->tab(1)->newMessagesIndicator()->isHidden());
+    }
+
+    // The tab of a left room waits for its deferred deletion; a change of
+    // the current room away from it passes without a critical line.
+    void aLeftRoomsTypingDotsStayQuiet()
+    {
+        Room* room = m_pane->addRoom(1);
+        m_pane->addRoom(2);
+        m_pane->viewContext()->setCurrentRoomId(1);
+        room->setTypingNickNames("Ann");
+        QPointer<TypingIndicatorWidget> typing = m_pane->tab(1)->typingIndicatorWidget();
+        MessageCapture capture;
+        m_pane->model()->roomPool()->deleteRoom(1);
+        m_pane->viewContext()->setCurrentRoomId(2);
+        QCOMPARE(capture.count(QtCriticalMsg), 0);
+        QTRY_VERIFY(typing.isNull());
     }
 
     void typingDotsFollowTheNickNamesAndTheOption()

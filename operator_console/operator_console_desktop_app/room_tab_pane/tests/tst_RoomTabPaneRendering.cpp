@@ -3,8 +3,11 @@
 #include "room_tab_pane/impl/AcceptCallButton.h"
 #include "room_tab_pane/impl/Actions.h"
 #include "room_tab_pane/impl/LeaveAllRoomsConfirmationMessageBox.h"
+#include "room_tab_pane/impl/LeaveRoomButton.h"
+#include "room_tab_pane/impl/RoomTab.h"
 #include "room_tab_pane/impl/RoomTabsSectionHeaderSwitch.h"
 
+#include "ContrastRatio.h"
 #include "OcTest.h"
 #include "Screenshots.h"
 
@@ -109,6 +112,43 @@ private slots:
         QTRY_VERIFY(!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible());
         save(tool->window(), "close_all", dark);
         delete tool;
+    }
+
+    void leaveButtonReads_data() { rendering_data(); }
+
+    // The leave cross of a tab stands out from the tab as text does: its
+    // strongest pixels reach 4.5:1 against the tab, or on the current tab
+    // (light text on the highlight) the full contrast of its colour, so
+    // that its strokes are drawn solid and not as faint antialiased lines.
+    void leaveButtonReads()
+    {
+        QFETCH(bool, dark);
+        MPalette palette(nullptr);
+        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        PaneWindow pane(false, defaultProfile(), &palette);
+        fill(pane, false);
+        pane.show();
+        QTRY_VERIFY(pane.tab(3)->leaveRoomButton()->isVisible());
+        const QImage image = pane.window()->grab().toImage();
+        int bottom = 0;
+        for (const qint64 roomId : {qint64(3), qint64(1)}) {
+            LeaveRoomButton* button = pane.tab(roomId)->leaveRoomButton();
+            QVERIFY(button->isVisible());
+            const QRect rect(button->mapTo(pane.window(), QPoint(0, 0)), button->size());
+            const QColor background = image.pixelColor(rect.topLeft());
+            const QColor cross = button->buttonStyle()->textColor(button);
+            const double wanted = std::min(4.5, contrast_ratio::ratio(cross, background)) - 0.05;
+            const double reached = contrast_ratio::strongestInArea(image, rect, background);
+            QVERIFY2(reached >= wanted, qPrintable(QStringLiteral("room %1: %2:1, wanted %3:1")
+                                                       .arg(roomId)
+                                                       .arg(reached, 0, 'f', 2)
+                                                       .arg(wanted, 0, 'f', 2)));
+            bottom = std::max(bottom, pane.tab(roomId)->mapTo(pane.window(), QPoint(0, pane.tab(roomId)->height())).y());
+        }
+        // The tabs, enlarged for a person to look at.
+        const QImage tabs = image.copy(QRect(0, 0, image.width(), bottom));
+        QVERIFY(tabs.scaled(tabs.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    .save(Screenshots::pngPath(QStringLiteral("room_tab_leave_button_") + (dark ? "dark" : "light"))));
     }
 };
 

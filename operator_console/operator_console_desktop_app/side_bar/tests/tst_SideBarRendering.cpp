@@ -10,9 +10,16 @@
 #include "side_bar/impl/TopWidget.h"
 #include "side_bar/impl/TopWidgetTabBar.h"
 
+#include "FullyShown.h"
 #include "OcTest.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
+
+#include "canned_responses_view/impl/CannedResponsesTreeItems.h"
+#include "canned_responses_view/impl/CannedResponsesTreeView.h"
+#include "canned_responses_view/impl/CannedResponsesViewImpl.h"
+#include "canned_responses_view/impl/ContentTreeItemWidget.h"
+#include "model_core/CannedResponsePool.h"
 
 #include "MPalette.h"
 #include "mbutton/MButton.h"
@@ -115,6 +122,57 @@ private slots:
 
         sideBar->bottomWidget()->roomAutoTranslationsWidget()->headerSwitch()->setChecked(false);
         save(sideBar, "side_bar_collapsed", dark);
+    }
+
+    void cannedResponsesInTheDefaultWindow_data() { rendering_data(); }
+
+    // The side bar as tall as in a window of the default size (1024 x 600,
+    // less the menu and status bars), both sections open, the splitter at its
+    // default: a canned response shows its text with Insert, Send and Copy.
+    void cannedResponsesInTheDefaultWindow()
+    {
+        QFETCH(bool, dark);
+        std::unique_ptr<ViewContext> context(createViewContext());
+        context->model()->onStartOperatorConsoleStateLoading(1, 100, QStringLiteral("Alice"), QString(), false);
+        MPalette palette(nullptr);
+        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        QWidget host;
+        MPalette::attach(&palette, &host);
+        host.setPalette(palette.qPalette());
+        host.resize(320, 556);
+        auto* sideBar = static_cast<SideBarImpl*>(SideBar::create(context.get(), &host));
+        sideBar->resize(host.size());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        sideBar->bottomWidget()->roomAutoTranslationsWidget()->headerSwitch()->setChecked(true);
+        sideBar->bottomWidget()->cannedResponsesWidget()->headerSwitch()->setChecked(true);
+        context->model()->cannedResponsePool()->setCannedResponses(
+            {CannedResponse("c1", CannedResponseOwnerType(1), "[Greetings]Welcome", "Hello! How can I help you today?"),
+             CannedResponse("c2", CannedResponseOwnerType(1), "[Greetings]Bye", "Thank you for contacting us.")});
+        auto* view = static_cast<canned_responses_view_impl::CannedResponsesViewImpl*>(
+            sideBar->bottomWidget()->cannedResponsesView());
+        canned_responses_view_impl::CannedResponsesTreeView* tree = view->tree();
+        QTRY_VERIFY(tree->titleItemByCannedResponseId("c1") != nullptr);
+        auto* title = tree->titleItemByCannedResponseId("c1");
+        for (QTreeWidgetItem* item = title; item != nullptr; item = item->parent())
+            tree->expandItem(item);
+        tree->setCurrentItem(title);
+        auto welcomeRow = [tree]() -> canned_responses_view_impl::ContentTreeItemWidget* {
+            auto* item = tree->titleItemByCannedResponseId("c1");
+            return item != nullptr && item->contentItem() != nullptr ? item->contentItem()->widget() : nullptr;
+        };
+        QTRY_VERIFY(welcomeRow() != nullptr && welcomeRow()->isVisible());
+        canned_responses_view_impl::ContentTreeItemWidget* welcome = welcomeRow();
+        for (MButton* button : welcome->buttons())
+            QTRY_VERIFY2(fullyShown(button, sideBar), qPrintable(button->text()));
+        save(sideBar, "side_bar_canned_responses", dark);
+
+        // Closed, the section gives its room back to the details above.
+        const int boundary = sideBar->splitter()->effectiveBoundaryPosition();
+        sideBar->bottomWidget()->cannedResponsesWidget()->headerSwitch()->setChecked(false);
+        QTRY_VERIFY(sideBar->splitter()->effectiveBoundaryPosition() > boundary);
+        sideBar->bottomWidget()->cannedResponsesWidget()->headerSwitch()->setChecked(true);
+        QTRY_COMPARE(sideBar->splitter()->effectiveBoundaryPosition(), boundary);
     }
 };
 

@@ -149,15 +149,17 @@ private slots:
         QVERIFY(visitors->isHidden());
 
         m_model->visitorPool()->onStartVisitorPoolLoading(8);
+        QVERIFY(!visitors->isHidden());
+        QCOMPARE(visitors->text(), QString("Visitors: Loading 0%..."));
         model_fixture::addVisitor(m_model, 1);
         model_fixture::addVisitor(m_model, 2);
         model_fixture::addVisitor(m_model, 3, false);
-        QVERIFY(!visitors->isHidden());
         QCOMPARE(visitors->text(), QString("Visitors: Loading 37%..."));
 
-        // The end of loading alone is no refresh either.
+        // The end of the loading shows the count at once, short of the
+        // announced number as it is (the last update came before the end).
         m_model->visitorPool()->onEndVisitorPoolLoading();
-        QCOMPARE(visitors->text(), QString("Visitors: Loading 37%..."));
+        QCOMPARE(visitors->text(), QString("Visitors: 2"));
         model_fixture::addVisitor(m_model, 4);
         QCOMPARE(visitors->text(), QString("Visitors: 3"));
 

@@ -7,6 +7,7 @@
 #include "config/RegionalConfig.h"
 #include "config/TextMessagePaneConfig.h"
 
+#include "MessageCapture.h"
 #include "OcTest.h"
 
 #include <QTest>
@@ -62,6 +63,8 @@ private slots:
     void typingTexts_data();
     void typingTexts();
     void typingFollowsTheCurrentRoom();
+    void aLeftRoomsPaneHidesItsTypingQuietly();
+    void typingLeavesTheLastMessageReadable();
 };
 
 void TestTextMessagePane::grouping_data()
@@ -363,6 +366,79 @@ void TestTextMessagePane::typingFollowsTheCurrentRoom()
     QVERIFY(typingOf(second)->isVisible());
     QCOMPARE(typingOf(second)->label()->text(), QStringLiteral("Bob is typing..."));
     QVERIFY(!typingOf(first)->isVisible());
+}
+
+// A left room's pane lives until its deferred deletion and still hears of
+// the current room and the palette; its strip hides without a word, since
+// over a long shift every left room would otherwise log a critical line.
+void TestTextMessagePane::aLeftRoomsPaneHidesItsTypingQuietly()
+{
+    PaneScene scene;
+    TextMessagePaneImpl* pane = scene.showPane(1);
+    scene.room(1)->setTypingNickNames("Ann");
+    QVERIFY(typingOf(pane)->isVisible());
+    MessageCapture capture;
+    scene.model()->roomPool()->deleteRoom(1);
+    scene.context->setCurrentRoomId(2);
+    scene.context->setCurrentRoomId(1);
+    emit MPalette::fromObject(pane)->changed();
+    QVERIFY(!typingOf(pane)->isVisible());
+    QCOMPARE(capture.count(QtCriticalMsg), 0);
+}
+
+// The strip floats over the bottom of a transcript that fills the pane: the
+// list makes room below its last message while the strip shows, so the view
+// at the bottom keeps the last message clear of the strip, also when a
+// message arrives meanwhile; the room goes when nobody types any more.
+void TestTextMessagePane::typingLeavesTheLastMessageReadable()
+{
+    PaneScene scene;
+    scene.addMany(40);
+    TextMessagePaneImpl* pane = scene.showPane();
+    TextMessageWidgets* list = PaneScene::list(pane);
+    QScrollBar* bar = PaneScene::bar(pane);
+    QTRY_VERIFY(list->allHeightsKnown());
+    QTRY_VERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    const int heightWithoutStrip = list->height();
+    TypingIndicatorWidget* typing = pane->typingIndicator();
+    auto rectInPane = [&](qint64 id) {
+        TextMessageWidget* widget = list->textMessageWidgetByTextMessageId(id);
+        return widget ? QRect(widget->mapTo(pane, QPoint(0, 0)), widget->size()) : QRect();
+    };
+    // In view from top to bottom, and clear of the strip.
+    auto readable = [&](qint64 id) {
+        const QRect rect = rectInPane(id);
+        const QRect viewport = pane->scrollArea()->viewport()->geometry();
+        const bool covered = typing->isVisible() && rect.intersects(typing->geometry());
+        return !rect.isNull() && !covered && rect.top() >= viewport.top()
+            && rect.bottom() <= viewport.bottom();
+    };
+
+    scene.room(1)->setTypingNickNames("Ann");
+    QVERIFY(typing->isVisible());
+    QVERIFY(typing->height() > 0);
+    QCOMPARE(list->height(), heightWithoutStrip + typing->height());
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QTRY_VERIFY(readable(40));
+
+    scene.add(41, TextMessageType::Visitor, 900, "Zed", "typed while Ann types", localMillis(15, 0));
+    QTRY_VERIFY(list->allHeightsKnown());
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QTRY_VERIFY(readable(41));
+
+    // Scrolled up, the strip floats over the list as before.
+    bar->setValue(0);
+    const int above = bar->value();
+    scene.room(1)->setTypingNickNames("Ann, Bob");
+    QCOMPARE(bar->value(), above);
+
+    bar->setValue(bar->maximum());
+    scene.room(1)->setTypingNickNames(QString());
+    QVERIFY(!typing->isVisible());
+    QCOMPARE(list->bottomReserve(), 0);
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QTRY_VERIFY(readable(41));
 }
 
 OC_TEST_MAIN(TestTextMessagePane)

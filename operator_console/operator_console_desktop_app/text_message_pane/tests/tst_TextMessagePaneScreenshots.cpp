@@ -91,6 +91,24 @@ private slots:
             Screenshots::pngPath("text_message_pane_transcript" + paneSuffix(dark))));
     }
 
+    // A pane lower than its transcript, at the bottom while Ann types.
+    void typingBesideAScrolledTranscript_data() { addDarkAndLight(); }
+    void typingBesideAScrolledTranscript()
+    {
+        QFETCH(bool, dark);
+        Shot shot(dark);
+        shot.scene.mainWindow.resize(520, 260);
+        shot.pane->setGeometry(shot.scene.mainWindow.rect());
+        QVERIFY(QTest::qWaitForWindowExposed(&shot.scene.mainWindow));
+        QTRY_VERIFY(shot.list->allHeightsKnown());
+        QScrollBar* bar = PaneScene::bar(shot.pane);
+        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+        shot.scene.room(1)->setTypingNickNames("Ann Visitor");
+        QTRY_VERIFY(bar->value() == bar->maximum() && shot.list->textMessageWidgetByTextMessageId(7));
+        QVERIFY(shot.scene.mainWindow.grab().toImage().save(
+            Screenshots::pngPath("text_message_pane_typing_scrolled" + paneSuffix(dark))));
+    }
+
     void contextMenu_data() { addDarkAndLight(); }
     void contextMenu()
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeActionSets.h"
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
 
@@ -28,6 +29,7 @@ inline ViewContext* createViewContext()
         return network;
     }, nullptr);
     viewContext->setCoreActions(new FakeCoreActions(viewContext));
+    viewContext->setMainWindowActions(new fake_action_sets::FakeMainWindowActions(viewContext));
     // The room tabs ask for every room's actions, as the main window answers.
     QObject::connect(viewContext, &ViewContext::createRoomActionsRequested, viewContext,
         [viewContext](qint64 roomId, RoomActions** out) { *out = RoomActions::create(roomId, viewContext, nullptr); });

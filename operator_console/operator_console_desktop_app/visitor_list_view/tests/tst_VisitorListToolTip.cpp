@@ -37,6 +37,8 @@ class TestVisitorListToolTip : public QObject
 private:
     TemporarySettingsStore m_store;
     std::unique_ptr<ViewContext> m_context;
+    // The palette of a rendering, which outlives the widgets that draw with it.
+    std::unique_ptr<MPalette> m_palette;
     std::unique_ptr<QWidget> m_host;
     VisitorListViewImpl* m_list = nullptr;
     QPoint m_cursor;
@@ -98,6 +100,7 @@ private slots:
     void cleanup()
     {
         m_host.reset();
+        m_palette.reset();
         m_context.reset();
     }
 
@@ -220,7 +223,8 @@ private slots:
     void rendering()
     {
         QFETCH(bool, dark);
-        MPalette palette(nullptr);
+        m_palette = std::make_unique<MPalette>(nullptr);
+        MPalette& palette = *m_palette;
         dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
         build(&palette);
         for (int column : {int(VisitorTableColumn::LocationColumn), int(VisitorTableColumn::CurrentPageColumn)}) {

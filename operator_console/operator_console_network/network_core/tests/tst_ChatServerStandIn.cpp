@@ -85,6 +85,20 @@ QStringList lastEventOn(const StreamReader &reader)
                : QStringList();
 }
 
+// The name and args of every event on the stream, in order.
+QList<QStringList> eventsOn(const StreamReader &reader)
+{
+    QList<QStringList> events;
+    for (const QString &call : reader.calls) {
+        UnitPtr frame = readFrameCall(call);
+        if (frame && frame->kind() == int(NetworkUnit::DataFrameKind)) {
+            const QString networkString = static_cast<const DataFrame *>(frame.get())->networkString();
+            events.append(ScriptedChatSession::commandParts(networkString));
+        }
+    }
+    return events;
+}
+
 QPair<int, int> gifSize(const QByteArray &body)
 {
     if (body.size() < 10 || !body.startsWith("GIF89a"))
@@ -128,20 +142,32 @@ private:
         return reply->readAll();
     }
 
-    QNetworkReply *openStream(StreamReader &reader)
+    QNetworkReply *openStream(StreamReader &reader, const QString &connectionId = "c-1")
     {
         QSignalSpy opened(m_server.get(), &ChatServerStandIn::streamOpened);
-        QNetworkReply *reply = get("/jsstream/acme%20co/operator", {{"connection-id", "c-1"}});
+        QNetworkReply *reply = get("/jsstream/acme%20co/operator", {{"connection-id", connectionId}});
         reader.attach(reply);
         opened.wait(5000);
         return reply;
     }
 
+    // The first call of a new stream of the connection, a ping following it
+    // (the newest stream takes what is sent).
+    QString firstCallOfStream(const QString &connectionId)
+    {
+        StreamReader reader;
+        openStream(reader, connectionId);
+        m_server->sendPing();
+        for (int waited = 0; reader.calls.isEmpty() && waited < 5000; waited += 10)
+            QTest::qWait(10);
+        return reader.calls.value(0);
+    }
+
     // A command request as the console sends it: GET with the query, or POST with the form.
-    QByteArray sendCommands(const QStringList &lines, bool viaPost)
+    QByteArray sendCommands(const QStringList &lines, bool viaPost, const QString &connectionId = "c-1")
     {
         QUrlQuery query;
-        query.addQueryItem("connection-id", "c-1");
+        query.addQueryItem("connection-id", connectionId);
         query.addQueryItem("time", "1");
         query.addQueryItem("commands", lines.join('\n'));
         if (!viaPost)
@@ -570,6 +596,63 @@ private slots:
         QNetworkReply *other = m_manager.post(QNetworkRequest(url("/api/other")), QByteArray());
         finish(other);
         QCOMPARE(other->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 418);
+    }
+
+    // A login gives its connection the session: the connection's renewed
+    // stream goes on without the session call, another connection's is
+    // asked to log in, and a login there loads the session's room as it
+    // stands (accepted, with its messages and its visitor caught); a logout
+    // ends the session. Accepting a call tells which visitor chats where,
+    // and the visitor's message ends the typing it followed.
+    void sessionOutlivesStreamRenewalsAndLoginsLoadItsRooms()
+    {
+        ScriptedChatSession session(m_server.get());
+        const ScriptedChatSession::Visitor anna;
+        const auto command = [](const QString &networkString) {
+            return NetworkUnitStringEncoder::encode(DataFrame(networkString).toUnitString());
+        };
+        const QString sessionCall = QStringLiteral("top.sessionRequired(true)");
+
+        QCOMPARE(firstCallOfStream("c-1"), sessionCall);
+        StreamReader first;
+        openStream(first, "c-1");
+        sendCommands({command("OPLOGIN 1 acme john pw")}, true, "c-1");
+        QTRY_VERIFY(session.isLoggedIn());
+        QVERIFY(m_server->hasSession("c-1"));
+        session.visitorCalls(anna);
+        sendCommands({command("ACCEPTVISCALL 2 6")}, false, "c-1");
+        QTRY_COMPARE(lastEventOn(first), (QStringList{"CaughtVisitorsChangedEvent", "1", "7", "6"}));
+        session.visitorTypes(anna);
+        session.visitorWrites(anna, "Hello");
+        QTRY_COMPARE(lastEventOn(first), (QStringList{"TypingStatusChangedEvent", "6", ""}));
+        // Without typing before it, a message changes no typing text.
+        session.visitorWrites(anna, "Still there?");
+        QTRY_COMPARE(lastEventOn(first).value(7), QString("Still there?"));
+
+        QVERIFY(firstCallOfStream("c-1").startsWith("top.ping("));
+        QCOMPARE(firstCallOfStream("c-2"), sessionCall);
+        StreamReader second;
+        openStream(second, "c-2");
+        sendCommands({command("OPLOGIN 1 acme john pw")}, false, "c-2");
+        QTRY_COMPARE(lastEventOn(second).value(0), QString("EndOperatorConsoleStateLoadingEvent"));
+        QVERIFY(!m_server->hasSession("c-1"));
+        QVERIFY(m_server->hasSession("c-2"));
+        QStringList loaded;
+        for (const QStringList &event : eventsOn(second)) {
+            if (event.first().contains("Room") || event.first().contains("Talkers") || event.first().contains("Caught"))
+                loaded.append(event.mid(0, 5).join(' '));
+            else if (event.first() == "MessageCreatedEvent")
+                loaded.append(event.first() + " " + event.value(7));
+        }
+        QCOMPARE(loaded, (QStringList{"StartRoomStateLoadingEvent 6 Anna info regular",
+                                      "NumberOfTalkersChangedEvent 6 2 200 Anna", "MessageCreatedEvent Hello",
+                                      "MessageCreatedEvent Still there?", "EndRoomStateLoadingEvent",
+                                      "CaughtVisitorsChangedEvent 1 7 6"}));
+
+        sendCommands({command("OPLOGOUT 3")}, false, "c-2");
+        QTRY_VERIFY(!session.isLoggedIn());
+        QVERIFY(!m_server->hasSession("c-2"));
+        QCOMPARE(firstCallOfStream("c-2"), sessionCall);
     }
 };
 

@@ -17,6 +17,13 @@ LiveUpdateConfig::LiveUpdateConfig(const QString& applicationName, const Version
 {
 }
 
+bool LiveUpdateConfig::hasSameCheckSettings(const LiveUpdateConfig& other) const
+{
+    LiveUpdateConfig withOtherParams = *this;
+    withOtherParams.m_optionalRequestParams = other.m_optionalRequestParams;
+    return withOtherParams == other;
+}
+
 QString LiveUpdateConfig::toString() const
 {
     if (m_isNull)

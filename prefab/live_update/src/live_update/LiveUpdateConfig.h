@@ -26,6 +26,10 @@ public:
     int checkUpdateIntervalInSeconds() const { return m_checkUpdateIntervalInSeconds; }
     int showUpdateAvailableIntervalInSeconds() const { return m_showUpdateAvailableIntervalInSeconds; }
 
+    // Equal but perhaps for the optional request parameters: the same
+    // program, server and intervals.
+    bool hasSameCheckSettings(const LiveUpdateConfig& other) const;
+
     QString toString() const;
 
     bool operator==(const LiveUpdateConfig& other) const = default;

@@ -36,6 +36,12 @@ public:
     // match: one thread at a time.
     bool matches(const QString& matchText) const;
 
+    // The pattern that matches() searches for: the host pattern without the
+    // optional groups it starts with, when it is not anchored. Such a group
+    // cannot change whether the pattern is found anywhere (it may be empty),
+    // but trying its runs from every start of the text costs quadratic time.
+    static QString searchedPattern(const QString& hostPattern);
+
     // The resource path of the icon of an id in a category's folder; empty
     // for a category without icons.
     static QString iconPathOf(const QString& id, int category);

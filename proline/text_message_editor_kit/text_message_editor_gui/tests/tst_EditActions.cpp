@@ -28,6 +28,7 @@ private slots:
     void disabledEditorDisablesEveryAction();
     void actionsActOnTheEditor();
     void actionOutlivingItsEditorDoesNothing();
+    void actionsLetGoOfAnEditorAsItIsDestroyed();
     void tokenAt_data();
     void tokenAt();
     void menuOverAMisspeltWord();
@@ -181,6 +182,26 @@ void TestEditActions::actionOutlivingItsEditorDoesNothing()
     }
     undo->trigger();
     QVERIFY(undo->isEnabled());
+}
+
+// The editor goes with its window while every action of it lives on: the
+// editor still sends events and signals while it is destroyed, which the
+// actions no longer look at; afterwards they do nothing.
+void TestEditActions::actionsLetGoOfAnEditorAsItIsDestroyed()
+{
+    std::unique_ptr<tst_edit_actions_cpp::Actions> actions;
+    {
+        EditorFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
+        f.textEditor->selectAll();
+        actions = std::make_unique<tst_edit_actions_cpp::Actions>(f.editor);
+        QVERIFY(actions->at(EditActionType::Copy)->isEnabled());
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    }
+    for (QAction* action : actions->all)
+        action->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 void TestEditActions::tokenAt_data()

@@ -2,11 +2,13 @@
 
 #include "application_config_core/Opts.h"
 
+#include <QDebug>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
@@ -54,15 +56,28 @@ public:
             [=](Section* s, const Opts& o, const QString& k) { s->*member = o.getString(k, defaultValue()); });
     }
 
-    // An enumeration stored as its number, unchecked.
+    // An enumeration stored as its number. A stored number that is none of
+    // the enumeration's values (a settings file is outside input) is logged
+    // at critical level as "Unexpected <enumName>: <number>" and read as the
+    // default.
     template<typename Enum>
         requires std::is_enum_v<Enum>
-    SectionFields&& add(const char* key, Enum Section::*member, Enum defaultValue) &&
+    SectionFields&& add(const char* key, Enum Section::*member, Enum defaultValue, std::initializer_list<Enum> values,
+                        const char* enumName) &&
     {
+        QList<qint32> numbers;
+        for (Enum value : values)
+            numbers.append(static_cast<qint32>(value));
         return std::move(*this).addField(
             key, [=](const Section& s, Opts* o, const QString& k) { o->setInt32(k, static_cast<qint32>(s.*member)); },
             [=](Section* s, const Opts& o, const QString& k) {
-                s->*member = static_cast<Enum>(o.getInt32(k, static_cast<qint32>(defaultValue)));
+                const qint32 number = o.getInt32(k, static_cast<qint32>(defaultValue));
+                if (numbers.contains(number)) {
+                    s->*member = static_cast<Enum>(number);
+                    return;
+                }
+                qCritical().nospace() << "Unexpected " << enumName << ": " << number;
+                s->*member = defaultValue;
             });
     }
 

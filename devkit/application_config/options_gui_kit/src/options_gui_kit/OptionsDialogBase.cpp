@@ -29,7 +29,7 @@ void OptionsDialogBase::popup(Profile* profile, const QString& optionsPageName)
         layout()->addWidget(widget);
         resize(widget->sizeHint());
         widget->setAttribute(Qt::WA_DeleteOnClose);
-        connect(widget, &QObject::destroyed, this, &QWidget::close);
+        connect(widget, &QObject::destroyed, this, &OptionsDialogBase::onOptionsWidgetDestroyed);
         widget->installEventFilter(this);
     }
     setWindowTitle(m_optionsWidgetOrNullptr->windowTitle());
@@ -40,12 +40,30 @@ void OptionsDialogBase::popup(Profile* profile, const QString& optionsPageName)
     WidgetUtil::showAndActivate(this);
 }
 
+OptionsDialogBase::~OptionsDialogBase()
+{
+    // The widget goes with the dialog: it no longer closes what is already
+    // being destroyed.
+    if (!m_optionsWidgetOrNullptr.isNull())
+        disconnect(m_optionsWidgetOrNullptr.data(), &QObject::destroyed, this, nullptr);
+}
+
 bool OptionsDialogBase::eventFilter(QObject* watched, QEvent* event)
 {
-    Q_ASSERT(watched == m_optionsWidgetOrNullptr);
-    if (event->type() == QEvent::WindowTitleChange)
+    // The widget still sends events while it is destroyed; only its title
+    // changes are looked at.
+    if (event->type() == QEvent::WindowTitleChange) {
+        Q_ASSERT(watched == m_optionsWidgetOrNullptr);
         setWindowTitle(m_optionsWidgetOrNullptr->windowTitle());
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+void OptionsDialogBase::onOptionsWidgetDestroyed()
+{
+    // The guard would still hold the widget until its last base is gone.
+    m_optionsWidgetOrNullptr.clear();
+    close();
 }
 
 void OptionsDialogBase::closeEvent(QCloseEvent* event)

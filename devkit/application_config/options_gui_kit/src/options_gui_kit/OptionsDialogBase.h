@@ -16,6 +16,7 @@ class OptionsDialogBase : public QDialog
 
 public:
     OptionsDialogBase();
+    ~OptionsDialogBase() override;
 
     OptionsWidget* optionsWidget() const;
 
@@ -29,5 +30,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void onOptionsWidgetDestroyed();
+
     QPointer<OptionsWidget> m_optionsWidgetOrNullptr;
 };

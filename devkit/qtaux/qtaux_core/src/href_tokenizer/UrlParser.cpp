@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -138,17 +139,28 @@ qsizetype UrlParser::pathRunLength(const QChar* from)
 
 const QChar* UrlParser::runEnd(RunMemo& memo, const QChar* from, const QChar* end, StepLength stepLength)
 {
-    if (memo.end == end && memo.from && from >= memo.from && from <= memo.stop)
+    const bool inMemo = memo.covers(from, end);
+    if (inMemo && memo.isStepStart(from))
         return memo.stop;
+    // A start inside one of the remembered run's steps gives a run of its
+    // own, which ends where the remembered one does once it reaches one of
+    // that run's steps; it is not remembered, so that the run stays whole
+    // for the candidates after it.
     const QStringView text(from, end);
+    std::vector<qsizetype> insideSteps;
     qsizetype i = 0;
     while (i < text.size()) {
+        if (inMemo && i > 0 && from + i < memo.stop && memo.isStepStart(from + i))
+            return memo.stop;
         const qsizetype length = stepLength(text, i);
         if (length == 0)
             break;
+        for (qsizetype inside = i + 1; !inMemo && inside < i + length; ++inside)
+            insideSteps.push_back(inside);
         i += length;
     }
-    memo = RunMemo{from, from + i, end};
+    if (!inMemo)
+        memo = RunMemo{from, from + i, end, std::move(insideSteps)};
     return from + i;
 }
 

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+#include <vector>
+
 // Decides whether a text found by a link pattern starts with a URL and how
 // far that URL reaches: reads it with the generic URI grammar (scheme,
 // authority, path, query, fragment), stops at the first character that
@@ -64,12 +67,26 @@ private:
     };
     // Where the latest run of one character class ended. A later run that
     // starts inside it, on a character where the earlier run took a step,
-    // ends at the same place.
+    // ends at the same place; one that starts inside a step (on a combining
+    // mark, say) is walked until it meets such a character.
     struct RunMemo
     {
         const QChar* from = nullptr;
         const QChar* stop = nullptr;
         const QChar* end = nullptr;
+        // The characters that continue a step (a mark, the rest of a
+        // triplet), as offsets from `from` in ascending order; few texts
+        // have any.
+        std::vector<qsizetype> insideSteps;
+
+        bool covers(const QChar* at, const QChar* textEnd) const
+        {
+            return end == textEnd && from && at >= from && at <= stop;
+        }
+        bool isStepStart(const QChar* at) const
+        {
+            return at == stop || !std::binary_search(insideSteps.cbegin(), insideSteps.cend(), at - from);
+        }
     };
     // The length of the step at i of a run (a character, a letter with its
     // marks or a percent-encoded triplet), or 0 where the run stops.

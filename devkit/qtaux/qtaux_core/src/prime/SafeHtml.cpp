@@ -34,7 +34,9 @@ QString attributeValue(const QString& attributes, const QString& name)
 // The tag written back with only its harmless attributes, or an empty text.
 QString cleanTag(const QString& inside, ExternalLinks::Allowed links)
 {
-    static const QRegularExpression tag(QStringLiteral(R"(^\s*(/?)\s*([A-Za-z][A-Za-z0-9]*)(.*)$)"),
+    // Possessive: a run of blanks that a failed match would otherwise share
+    // out between the two \s* in every way makes a long tag quadratic.
+    static const QRegularExpression tag(QStringLiteral(R"(^\s*+(/?)\s*+([A-Za-z][A-Za-z0-9]*+)(.*)$)"),
                                         QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = tag.match(inside);
     if (!match.hasMatch())

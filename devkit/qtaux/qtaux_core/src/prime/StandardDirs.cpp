@@ -13,12 +13,16 @@ QString resourcesDirPath(const QString& appDirPath, const QString& appName)
     const qsizetype index = appDirPath.indexOf(generatedFiles);
     if (index >= 0)
         return appDirPath.left(index);
-    if (!appName.isEmpty()) {
-        const QString installed = QDir::cleanPath(appDirPath + QStringLiteral("/../share/") + appName);
-        if (QFileInfo(installed).isDir())
-            return installed;
-    }
-    return appDirPath;
+    const QString installed = installedDataDirPath(appDirPath, appName);
+    return installed.isEmpty() ? appDirPath : installed;
+}
+
+QString installedDataDirPath(const QString& appDirPath, const QString& appName)
+{
+    if (appName.isEmpty())
+        return QString();
+    const QString installed = QDir::cleanPath(appDirPath + QStringLiteral("/../share/") + appName);
+    return QFileInfo(installed).isDir() ? installed : QString();
 }
 
 } // namespace standard_dirs_impl
@@ -28,6 +32,14 @@ QDir StandardDirs::resourcesDir()
     Q_ASSERT(QCoreApplication::instance()->thread() == QThread::currentThread());
     const QString appDir = QDir::fromNativeSeparators(QCoreApplication::applicationDirPath());
     return QDir(standard_dirs_impl::resourcesDirPath(appDir, QCoreApplication::applicationName()));
+}
+
+bool StandardDirs::isProgramInstalled()
+{
+    if (!QCoreApplication::instance())
+        return false;
+    const QString appDir = QDir::fromNativeSeparators(QCoreApplication::applicationDirPath());
+    return !standard_dirs_impl::installedDataDirPath(appDir, QCoreApplication::applicationName()).isEmpty();
 }
 
 QDir StandardDirs::ensureDir(const QString& path, const QDir& fallback)

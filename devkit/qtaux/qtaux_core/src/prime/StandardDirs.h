@@ -11,6 +11,12 @@ public:
     // GUI thread only.
     static QDir resourcesDir();
 
+    // True when the program runs installed: it sits in "<prefix>/bin" beside
+    // its data folder "<prefix>/share/<application name>". A program run
+    // from its build tree is not installed. False before the application
+    // object exists.
+    static bool isProgramInstalled();
+
     // The cleaned path's folder, created when missing; the fallback (after
     // logging) when it cannot be created.
     static QDir ensureDir(const QString& path, const QDir& fallback);
@@ -22,4 +28,7 @@ namespace standard_dirs_impl {
 // installed data folder "<prefix>/share/<appName>" when the program sits in
 // "<prefix>/bin" beside one, else the program's own folder.
 QString resourcesDirPath(const QString& appDirPath, const QString& appName);
+// "<prefix>/share/<appName>" for a program in "<prefix>/bin" when that folder
+// exists, else empty.
+QString installedDataDirPath(const QString& appDirPath, const QString& appName);
 }

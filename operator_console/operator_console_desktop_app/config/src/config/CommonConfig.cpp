@@ -1,6 +1,7 @@
 #include "config/CommonConfig.h"
 
 #include "misc/DistributionChannel.h"
+#include "prime/StandardDirs.h"
 
 CommonConfig::CommonConfig()
     : ConfigSectionBase(QStringLiteral("common"))
@@ -12,6 +13,13 @@ const QString& CommonConfig::staticClassName()
 {
     static const QString name = QStringLiteral("CommonConfig");
     return name;
+}
+
+bool CommonConfig::isLaunchWhenOsStartsEnabledByDefault()
+{
+    // A program tried from its build tree must not make itself start at
+    // every login: there the operator turns it on.
+    return DistributionChannel::isWeb() && StandardDirs::isProgramInstalled();
 }
 
 Opts CommonConfig::toOpts() const
@@ -26,5 +34,5 @@ void CommonConfig::fromOpts(const Opts& opts)
 {
     m_displayLanguage = Tr::toLanguageId(opts.getString(QStringLiteral("m_displayLanguage"), QStringLiteral("en")));
     m_isLaunchWhenOsStartsEnabled = opts.getBool(QStringLiteral("m_isLaunchWhenOsStartsEnabled"),
-                                                 DistributionChannel::isWeb());
+                                                 isLaunchWhenOsStartsEnabledByDefault());
 }

@@ -21,6 +21,9 @@ public:
     void setDisplayLanguage(Tr::LanguageId displayLanguage) { m_displayLanguage = displayLanguage; }
     bool isLaunchWhenOsStartsEnabled() const { return m_isLaunchWhenOsStartsEnabled; }
     void setLaunchWhenOsStartsEnabled(bool enabled) { m_isLaunchWhenOsStartsEnabled = enabled; }
+    // On for an installed program of the web channel; off for one run from
+    // its build tree.
+    static bool isLaunchWhenOsStartsEnabledByDefault();
 
 private:
     Tr::LanguageId m_displayLanguage = Tr::English;

@@ -38,6 +38,7 @@
 #include <QDebug>
 #include <QLayout>
 #include <QNetworkInformation>
+#include <QSize>
 #include <QTimer>
 #include <QUrl>
 
@@ -55,6 +56,8 @@ Application::Application(int& argc, char** argv)
     setOrganizationName(QStringLiteral("Quorvane"));
     setOrganizationDomain(QUrl(ServiceEndpoints::instance().webSiteUrl()).host());
     setApplicationName(QStringLiteral("QuorvaneConsole"));
+    // The desktop entry the windows belong to (on Wayland, their app id).
+    setDesktopFileName(QStringLiteral(OC_DESKTOP_ID));
 
     PaletteConfig::setNeeds(SystemThemePaletteConfigNeeds::instance());
     auto* displayLanguageManager = new DisplayLanguageManager(this);
@@ -130,7 +133,11 @@ const QIcon& Application::applicationIcon()
 {
     static const QIcon icon = [] {
         initOperatorConsoleAppResources();
-        return QIcon(QStringLiteral(":/operator_console_app/operator_console_app.ico"));
+        // The drawing of the desktop's launcher, in its rendered sizes.
+        QIcon icon;
+        for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+            icon.addFile(QStringLiteral(":/operator_console_app/icon/%1.png").arg(side), QSize(side, side));
+        return icon;
     }();
     return icon;
 }

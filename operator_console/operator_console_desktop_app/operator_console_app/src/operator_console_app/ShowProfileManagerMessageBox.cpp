@@ -2,6 +2,8 @@
 
 #include "operator_console_app/AppShellPhrases.h"
 
+#include "common/MPaletteFollower.h"
+
 #include <QPushButton>
 
 namespace operator_console_app_impl {
@@ -22,6 +24,7 @@ ShowProfileManagerMessageBox::ShowProfileManagerMessageBox(const std::function<v
     , m_showProfileManager(showProfileManager)
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    MPaletteFollower::followMainWindow(this);
     setWindowTitle(AppShellPhrases::operatorConsoleAlreadyRunning());
     setText(AppShellPhrases::cantRunMoreThanOneInstance());
     setInformativeText(AppShellPhrases::createAdditionalProfilesHint());

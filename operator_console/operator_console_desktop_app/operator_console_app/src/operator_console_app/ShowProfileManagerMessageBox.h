@@ -11,7 +11,8 @@ namespace operator_console_app_impl {
 
 // The running instance's answer to a second start: the program already
 // runs; several logins at once take several profiles, which the open button
-// leads to. It stays on top of the main windows and has no parent.
+// leads to. It stays on top of the main windows and has no parent, and
+// shows in the colours of the main window the operator works in.
 class ShowProfileManagerMessageBox : public QMessageBox
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "impl/TextMessagePaneImpl.h"
 
+#include "impl/TextMessageWidgets.h"
 #include "impl/TextMessageWidgetsScrollArea.h"
 #include "impl/TypingIndicatorWidget.h"
 
@@ -11,6 +12,7 @@
 #include "view_context/ViewContext.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace text_message_pane_impl {
@@ -26,8 +28,25 @@ TextMessagePaneImpl::TextMessagePaneImpl(qint64 roomId, ViewContext* viewContext
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_scrollArea, 0);
-    new TypingIndicatorWidget(roomId, viewContext, this);
+    m_typingIndicator = new TypingIndicatorWidget(roomId, viewContext, this);
+    m_typingIndicator->installEventFilter(this);
+    reserveTypingIndicatorRoom();
     connect(viewContext->profile(), &Profile::profileUpdated, this, &TextMessagePaneImpl::onProfileUpdated);
+}
+
+bool TextMessagePaneImpl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_typingIndicator
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent
+            || event->type() == QEvent::Resize))
+        reserveTypingIndicatorRoom();
+    return TextMessagePane::eventFilter(watched, event);
+}
+
+void TextMessagePaneImpl::reserveTypingIndicatorRoom()
+{
+    m_scrollArea->textMessageWidgets()->setBottomReserve(m_typingIndicator->isHidden() ? 0
+                                                                                       : m_typingIndicator->height());
 }
 
 void TextMessagePaneImpl::applyConfig()

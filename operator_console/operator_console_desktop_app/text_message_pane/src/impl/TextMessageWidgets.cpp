@@ -387,13 +387,24 @@ void TextMessageWidgets::keepAnchored(Change change)
 void TextMessageWidgets::updateSize()
 {
     const QMargins margins = contentsMargins();
-    const int total =
-        m_records.count() > 0 ? margins.top() + m_records.totalHeight() - m_spacing + margins.bottom() : 0;
+    const int total = m_records.count() > 0
+                          ? margins.top() + m_records.totalHeight() - m_spacing + margins.bottom() + m_bottomReserve
+                          : 0;
     if (minimumHeight() != total)
         setMinimumHeight(total);
     const int wanted = qMax(total, viewportHeight());
     if (height() != wanted)
         resize(width(), wanted);
+}
+
+void TextMessageWidgets::setBottomReserve(int pixels)
+{
+    pixels = qMax(0, pixels);
+    if (pixels == m_bottomReserve)
+        return;
+    m_bottomReserve = pixels;
+    updateSize();
+    layoutVisible();
 }
 
 void TextMessageWidgets::layoutVisible()

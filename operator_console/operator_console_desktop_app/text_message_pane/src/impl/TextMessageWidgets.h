@@ -65,6 +65,10 @@ public:
     bool allHeightsKnown() const;
     // Binds and places the widgets of the visible part.
     void layoutVisible();
+    // Blank space added below the last message, so that a strip floating
+    // over the viewport's bottom (who is typing) leaves it readable.
+    void setBottomReserve(int pixels);
+    int bottomReserve() const { return m_bottomReserve; }
 
 protected:
     bool event(QEvent* event) override;
@@ -135,6 +139,7 @@ private:
     int m_measuredCount = 0;
     quint64 m_lastVersion = 0;
     int m_spacing = 0;
+    int m_bottomReserve = 0;
     bool m_inLayout = false;
     bool m_layoutAgain = false;
 };

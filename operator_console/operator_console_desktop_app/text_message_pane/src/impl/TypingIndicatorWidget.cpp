@@ -8,7 +8,6 @@
 #include "common/MLabel.h"
 #include "misc/TypingIndicator.h"
 #include "model_core/Model.h"
-#include "model_core/ModelUtil.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_events/RoomModelEvents.h"
@@ -45,9 +44,10 @@ void TypingIndicatorWidget::adjust()
 {
     delete m_typingIndicator;
     delete m_label;
+    // A left room's pane lives on until its deferred deletion, and still
+    // hears of current-room and palette changes: it only hides.
     Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
     if (!room) {
-        qCritical().noquote() << ModelUtil::roomNotFoundText(m_roomId);
         hide();
         return;
     }

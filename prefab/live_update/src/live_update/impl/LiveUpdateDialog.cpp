@@ -1,6 +1,7 @@
 #include "live_update/impl/LiveUpdateDialog.h"
 
 #include "DpiInfo.h"
+#include "MPalette.h"
 #include "live_update/impl/Icons.h"
 #include "live_update/impl/LiveUpdateChecksumGetter.h"
 #include "live_update/impl/LiveUpdateDownloader.h"
@@ -8,18 +9,18 @@
 #include "live_update/impl/LiveUpdateInstallerStarter.h"
 #include "live_update/impl/LiveUpdatePhrases.h"
 #include "live_update/impl/SetupFolder.h"
+#include "live_update/impl/TextColors.h"
 #include "live_update/impl/UpdateIsReadyToInstallDialog.h"
 #include "live_update/impl/Util.h"
+#include "common/MPaletteFollower.h"
 #include "service_endpoints/ServiceEndpoints.h"
 #include "widget_util/WidgetUtil.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -52,13 +53,14 @@ LiveUpdateDialog::LiveUpdateDialog(LiveUpdateImpl* liveUpdateImpl, const LiveUpd
 {
     setWindowFlags(WidgetUtil::dialogWindowFlags());
     setAttribute(Qt::WA_DeleteOnClose);
+    MPaletteFollower::followMainWindow(this);
     setWindowTitle(m_liveUpdateImpl->liveUpdateConfig().applicationName() + QLatin1Char(' ')
                    + LiveUpdatePhrases::updateWindowTitleSuffix());
 
     m_descriptionLabel = new QLabel(this);
     m_descriptionLabel->setWordWrap(true);
     m_descriptionLabel->setTextFormat(Qt::RichText);
-    m_descriptionLabel->setText(descriptionText());
+    m_descriptionLabel->setText(MPalette::fromObject(this)->linkStyle() + descriptionText());
     m_descriptionLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_descriptionLabel->setOpenExternalLinks(false);
     // A wrapped label narrower than its hint would need more lines than the window gives it.
@@ -105,6 +107,13 @@ LiveUpdateDialog::LiveUpdateDialog(LiveUpdateImpl* liveUpdateImpl, const LiveUpd
     connect(m_downloadAndInstallButton, &QPushButton::clicked, this,
             &LiveUpdateDialog::onDownloadAndInstallButtonClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &LiveUpdateDialog::onCancelButtonClicked);
+    connect(MPalette::fromObject(this), &MPalette::changed, this, &LiveUpdateDialog::recolourTexts);
+}
+
+void LiveUpdateDialog::recolourTexts()
+{
+    m_descriptionLabel->setText(MPalette::fromObject(this)->linkStyle() + descriptionText());
+    setStatusText(m_statusText, m_isStatusError);
 }
 
 QString LiveUpdateDialog::descriptionText() const
@@ -115,7 +124,8 @@ QString LiveUpdateDialog::descriptionText() const
     QString text = QStringLiteral("<b>") + LiveUpdatePhrases::newVersionAvailable().arg(version, appName)
                    + QStringLiteral("</b>");
     if (m_liveUpdateInfo.isCritical())
-        text += QStringLiteral("<br><br><font color=\"#800000\">") + LiveUpdatePhrases::criticalChanges()
+        text += QStringLiteral("<br><br><font color=\"") + TextColors::critical(this) + QStringLiteral("\">")
+                + LiveUpdatePhrases::criticalChanges()
                 + QStringLiteral(" ")
                 + LiveUpdatePhrases::criticalNotCompatible().arg(
                     appName, escaped(config.applicationVersion().toMajorMinorPatchString()))
@@ -150,7 +160,10 @@ void LiveUpdateDialog::paintEvent(QPaintEvent* event)
 
 void LiveUpdateDialog::setStatusText(const QString& text, bool isError)
 {
-    m_statusLabel->setText(isError ? QStringLiteral("<font color=\"#e00000\">") + text + QStringLiteral("</font>")
+    m_statusText = text;
+    m_isStatusError = isError;
+    m_statusLabel->setText(isError ? QStringLiteral("<font color=\"") + TextColors::error(this) + QStringLiteral("\">")
+                                         + text + QStringLiteral("</font>")
                                    : text);
 }
 
@@ -308,16 +321,7 @@ void LiveUpdateDialog::onDescriptionLabelLinkActivated(const QString& link)
 
 QWidget* LiveUpdateDialog::findMainWindow()
 {
-    QWidget* active = QApplication::activeWindow();
-    if (qobject_cast<QMainWindow*>(active))
-        return active;
-    QWidget* found = nullptr;
-    const QWidgetList topLevels = QApplication::topLevelWidgets();
-    for (QWidget* widget : topLevels) {
-        if (widget->isVisible() && widget->isWindow() && qobject_cast<QMainWindow*>(widget))
-            found = widget;
-    }
-    return found ? found : active;
+    return WidgetUtil::findMainWindow();
 }
 
 } // namespace live_update_impl

@@ -51,7 +51,10 @@ private:
     QString refusalText() const;
     // Size, checksum and SHA-256 against the offer.
     bool isSetupFileVerified(bool* readable) const;
+    // The parent of the ready-to-install question.
     static QWidget* findMainWindow();
+    // Links and reds in the colours of the palette now in force.
+    void recolourTexts();
 
     LiveUpdateImpl* m_liveUpdateImpl = nullptr;
     LiveUpdateInfo m_liveUpdateInfo;
@@ -64,6 +67,8 @@ private:
     QPushButton* m_downloadAndInstallButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QString m_setupFilePath;
+    QString m_statusText;
+    bool m_isStatusError = false;
 };
 
 } // namespace live_update_impl

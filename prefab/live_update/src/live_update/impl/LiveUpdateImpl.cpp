@@ -1,5 +1,7 @@
 #include "live_update/impl/LiveUpdateImpl.h"
 
+#include "MPalette.h"
+#include "common/MPaletteFollower.h"
 #include "live_update/impl/LiveUpdateDialog.h"
 #include "live_update/impl/LiveUpdateInfoGetter.h"
 #include "live_update/impl/LiveUpdatePhrases.h"
@@ -38,7 +40,13 @@ void LiveUpdateImpl::setConfig(const LiveUpdateConfig& config)
 {
     if (config == m_liveUpdateConfig)
         return;
+    // New request parameters (the accounts, which change with a saved login)
+    // go with the next check: they neither move the schedule nor start a
+    // check, so an offer the operator closed stays closed.
+    const bool isSameCheck = config.hasSameCheckSettings(m_liveUpdateConfig);
     m_liveUpdateConfig = config;
+    if (isSameCheck)
+        return;
     delete m_checkUpdateTimer;
     m_checkUpdateTimer = nullptr;
     if (config.isNull())
@@ -88,6 +96,7 @@ void LiveUpdateImpl::onLiveUpdateInfoGetterDone(bool error, const LiveUpdateInfo
                                  + LiveUpdatePhrases::cannotRetrieveSuffix();
             QMessageBox box(QMessageBox::Critical, text, text, QMessageBox::Ok);
             box.setTextFormat(Qt::PlainText);
+            MPaletteFollower::followMainWindow(&box);
             box.exec();
         }
         return;
@@ -143,7 +152,10 @@ void LiveUpdateImpl::showUpToDateMessage()
     const QString title = LiveUpdatePhrases::upToDateTitle().arg(m_liveUpdateConfig.applicationName());
     const QString link = QStringLiteral("<a href=\"%1\">")
                              .arg(ServiceEndpoints::instance().makerWebPageUrl().toHtmlEscaped());
-    const QString text = QStringLiteral("<html><body><b>") + title.toHtmlEscaped() + QStringLiteral("</b><br>")
+    QMessageBox box(QMessageBox::Information, title, QString(), QMessageBox::Ok);
+    MPaletteFollower::followMainWindow(&box);
+    const QString text = QStringLiteral("<html><head>") + MPalette::fromObject(&box)->linkStyle()
+                         + QStringLiteral("</head><body><b>") + title.toHtmlEscaped() + QStringLiteral("</b><br>")
                          + LiveUpdatePhrases::versionLabel() + QStringLiteral(" ")
                          + m_liveUpdateConfig.applicationVersion().toMajorMinorPatchString()
                          + LiveUpdatePhrases::platformLabel()
@@ -151,8 +163,8 @@ void LiveUpdateImpl::showUpToDateMessage()
                          + QStringLiteral("<br><br>")
                          + LiveUpdatePhrases::moreInformation().arg(link, QStringLiteral("</a>"))
                          + QStringLiteral("</body></html>");
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
     box.setTextFormat(Qt::RichText);
+    box.setText(text);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
     box.exec();
 }

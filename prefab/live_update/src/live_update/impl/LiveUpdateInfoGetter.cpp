@@ -7,7 +7,6 @@
 
 #include <QDebug>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace live_update_impl {
@@ -55,11 +54,31 @@ void LiveUpdateInfoGetter::request()
         return;
     }
     connect(m_networkReply, &QNetworkReply::finished, this, &LiveUpdateInfoGetter::onNetworkReplyFinished);
+    connect(m_networkReply, &QNetworkReply::downloadProgress, this,
+            [this](qint64 received, qint64 total) { isTooLarge(qMax(received, total)); });
+}
+
+bool LiveUpdateInfoGetter::isTooLarge(qint64 bytes)
+{
+    if (m_tooLarge)
+        return true;
+    if (bytes <= maxReplyBytes || !m_networkReply)
+        return false;
+    m_tooLarge = true;
+    qCritical().noquote() << "Live update response too large," << bytes << "bytes, given up:"
+                          << LoggedNetworkAccessManager::toString(m_networkReply->url());
+    if (m_networkReply->isRunning())
+        m_networkReply->abort();
+    return true;
 }
 
 void LiveUpdateInfoGetter::onNetworkReplyFinished()
 {
     deleteLater();
+    if (isTooLarge(m_networkReply->bytesAvailable())) {
+        emit done(true, LiveUpdateInfo());
+        return;
+    }
     if (m_networkReply->error() != QNetworkReply::NoError) {
         qCritical().noquote() << LoggedNetworkAccessManager::networkErrorText(m_networkReply);
         emit done(true, LiveUpdateInfo());
@@ -84,18 +103,28 @@ void LiveUpdateInfoGetter::onNetworkReplyFinished()
 
 bool LiveUpdateInfoGetter::parse(const QString& responseData, LiveUpdateInfo* out)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n]"));
-    StringToStringOrderedMap params;
-    const QStringList pieces = responseData.split(lineEnd, Qt::SkipEmptyParts);
-    for (const QString& piece : pieces) {
-        const QString line = piece.trimmed();
+    QList<StringToStringOrderedMap::Pair> pairs;
+    const QStringView text(responseData);
+    qsizetype pieceStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+            continue;
+        // A piece between two line ends; an empty one is skipped.
+        const QStringView piece = text.sliced(pieceStart, i - pieceStart);
+        pieceStart = i + 1;
+        if (piece.isEmpty())
+            continue;
+        const QStringView line = piece.trimmed();
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0) {
             qCritical().noquote() << "Invalid responseData:\r\n[pre]" + responseData + "[/pre]";
             return false;
         }
-        params.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+        pairs.append({line.first(colon).trimmed().toString(), line.sliced(colon + 1).trimmed().toString()});
     }
+    // Made in one go: a key given again replaces its value in place, as
+    // insert() would, without a search of the keys before it.
+    const StringToStringOrderedMap params(pairs);
     LiveUpdateInfo info;
     if (!info.parse(params)) {
         qCritical().noquote() << "Invalid responseData:" << responseData;

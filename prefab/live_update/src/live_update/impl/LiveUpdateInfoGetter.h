@@ -21,6 +21,10 @@ public:
                          LoggedNetworkAccessManager* networkAccessManager, QObject* parent);
     ~LiveUpdateInfoGetter() override;
 
+    // A reply is a handful of short lines; one that grows beyond this is
+    // given up as an error before it is read.
+    static constexpr qint64 maxReplyBytes = 64 * 1024;
+
     void request();
 
     // Lines of "key: value"; false (out unchanged) for a line without ":" or
@@ -34,10 +38,14 @@ private slots:
     void onNetworkReplyFinished();
 
 private:
+    // True, with the reply aborted and the reason logged, for a reply beyond maxReplyBytes.
+    bool isTooLarge(qint64 bytes);
+
     LiveUpdateConfig m_liveUpdateConfig;
     bool m_isManualCheck = false;
     LoggedNetworkAccessManager* m_networkAccessManager = nullptr;
     QPointer<QNetworkReply> m_networkReply;
+    bool m_tooLarge = false;
 };
 
 } // namespace live_update_impl

@@ -1,5 +1,7 @@
 #include "live_update/impl/LiveUpdateInstallerStarter.h"
 
+#include "common/MPaletteFollower.h"
+
 #include "live_update/impl/LiveUpdateImpl.h"
 #include "live_update/impl/LiveUpdatePhrases.h"
 #include "live_update/impl/Util.h"
@@ -53,6 +55,7 @@ bool LiveUpdateInstallerStarter::startInstaller()
         QMessageBox box(QMessageBox::Critical, QFileInfo(m_setupFilePath).fileName(),
                         LiveUpdatePhrases::cannotStartInstaller().arg(m_setupFilePath, reason), QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
+        MPaletteFollower::followMainWindow(&box);
         box.exec();
         return false;
     }

@@ -1,6 +1,8 @@
 #include "live_update/impl/UpdateIsReadyToInstallDialog.h"
 
 #include "DpiInfo.h"
+#include "MPalette.h"
+#include "common/MPaletteFollower.h"
 #include "live_update/impl/Icons.h"
 #include "live_update/impl/LiveUpdatePhrases.h"
 #include "widget_util/WidgetUtil.h"
@@ -17,6 +19,7 @@ UpdateIsReadyToInstallDialog::UpdateIsReadyToInstallDialog(const QString& applic
     : QDialog(parent), m_applicationName(applicationName), m_liveUpdateInfo(liveUpdateInfo)
 {
     setWindowFlags(WidgetUtil::dialogWindowFlags());
+    new MPaletteFollower(this, MPalette::fromObject(parent));
 
     m_textLabel = new QLabel(this);
     m_textLabel->setWordWrap(true);

@@ -16,13 +16,16 @@ AbstractAction::AbstractAction(const QString& text, TextMessageEditor* editor, Q
 {
     if (editor) {
         editor->installEventFilter(this);
+        // The guard would hold the editor until its last base is gone, while
+        // the editor still sends events and signals: let go at once.
+        connect(editor, &QObject::destroyed, this, [this] { m_textMessageEditor.clear(); });
     }
     connect(this, &QAction::triggered, this, &AbstractAction::onTriggered);
 }
 
 bool AbstractAction::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_textMessageEditor && event->type() == QEvent::EnabledChange) {
+    if (event->type() == QEvent::EnabledChange && watched == m_textMessageEditor) {
         adjust();
     }
     return MAction::eventFilter(watched, event);

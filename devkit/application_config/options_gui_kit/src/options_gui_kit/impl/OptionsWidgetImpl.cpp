@@ -303,7 +303,11 @@ void OptionsWidgetImpl::setCarouselModeEnabled(bool isEnabled)
     if (m_pageView->parentWidget() != this)
         m_pageView->setParent(this);
     tabBar->setCurrentTabHighlightEnabled(true);
-    delete m_carouselWidget;
+    // Out of the guard before it goes: nothing here looks at it while it is
+    // destroyed (the guard would hold it until its last base is gone).
+    QWidget* carousel = m_carouselWidget.data();
+    m_carouselWidget.clear();
+    delete carousel;
     setFrameTitleBarVisible(true);
     updateControls();
     if (hadCarousel) {
@@ -344,7 +348,9 @@ void OptionsWidgetImpl::updateLayout()
 
 bool OptionsWidgetImpl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_carouselWidget && event->type() == QEvent::Close) {
+    // The carousel still sends events while it is destroyed: its close is
+    // the only one looked at, and a widget being destroyed sends none.
+    if (event->type() == QEvent::Close && watched == m_carouselWidget) {
         if (canLeaveCurrentPage()) {
             deleteLater();
             return false;
@@ -406,12 +412,17 @@ QSize OptionsWidgetImpl::sizeHint() const
     return QSize(tabs.width() + view.width() + s, tabs.height() + DpiInfo(this).scaledY(16));
 }
 
+// The tab list and every page scroll on their own, so the least height is
+// the page view's: a strip of the page and the buttons. A window lower than
+// the whole tab list then still shows every page with its buttons, and the
+// tab list scrolls instead of the whole widget.
 QSize OptionsWidgetImpl::minimumSizeHint() const
 {
     const int s = DpiInfo(this).scaledX(16);
     const QSize tabs = m_tabBarScrollArea->sizeHint();
     const QSize view = m_pageView->sizeHint();
-    return QSize(qMax(tabs.width(), view.width()) + s, tabs.height() + DpiInfo(this).scaledY(16));
+    return QSize(qMax(tabs.width(), view.width()) + s,
+                 m_pageView->minimumSizeHint().height() + DpiInfo(this).scaledY(16));
 }
 
 } // namespace options_widget_impl

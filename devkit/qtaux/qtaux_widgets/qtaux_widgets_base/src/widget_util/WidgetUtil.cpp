@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -268,6 +269,20 @@ QWidget* WidgetUtil::findNextFocusWidget(QWidget* container, QWidget* current, b
             farthest = widget;
     }
     return farthest;
+}
+
+QWidget* WidgetUtil::findMainWindow()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (qobject_cast<QMainWindow*>(active))
+        return active;
+    QWidget* found = nullptr;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget* widget : topLevels) {
+        if (widget->isVisible() && widget->isWindow() && qobject_cast<QMainWindow*>(widget))
+            found = widget;
+    }
+    return found ? found : active;
 }
 
 QWidget* WidgetUtil::windowOf(const QObject* object)

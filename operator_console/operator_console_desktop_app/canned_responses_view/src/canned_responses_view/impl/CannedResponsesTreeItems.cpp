@@ -127,6 +127,12 @@ ContentTreeItem::ContentTreeItem(ViewContext* viewContext, const CannedResponse&
 {
 }
 
+ContentTreeItem::~ContentTreeItem()
+{
+    if (ContentTreeItemWidget* row = widget())
+        row->forgetItem();
+}
+
 ContentTreeItemWidget* ContentTreeItem::widget() const
 {
     return static_cast<ContentTreeItemWidget*>(m_widget.data());

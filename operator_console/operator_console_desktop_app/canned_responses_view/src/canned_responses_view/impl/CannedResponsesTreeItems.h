@@ -73,6 +73,8 @@ class ContentTreeItem : public AbstractTreeItem
 {
 public:
     ContentTreeItem(ViewContext* viewContext, const CannedResponse& cannedResponse, QTreeWidgetItem* parent);
+    // The row's widget, which the tree deletes later, forgets the row.
+    ~ContentTreeItem() override;
 
     const CannedResponse& cannedResponse() const { return m_cannedResponse; }
     ContentTreeItemWidget* widget() const;

@@ -141,6 +141,8 @@ MButton* ContentTreeItemWidget::neighbour(int step) const
 
 bool ContentTreeItemWidget::eventFilter(QObject*, QEvent* event)
 {
+    if (m_item == nullptr)
+        return false;
     QTreeWidget* tree = m_item->treeWidget();
     if (event->type() == QEvent::FocusOut) {
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason && tree != nullptr) {

@@ -33,6 +33,9 @@ public:
     QList<MButton*> buttons() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The row is gone (a rebuilt tree deletes its rows at once and their
+    // widgets later, which still get events until then).
+    void forgetItem() { m_item = nullptr; }
 
 private:
     MButton* makeButton(const QString& text);
@@ -43,6 +46,7 @@ private:
 
     ViewContext* m_viewContext;
     CannedResponse m_cannedResponse;
+    // Null once the row is gone.
     ContentTreeItem* m_item;
     ContentTreeItemWidgetText* m_textWidget;
     MButton* m_insertButton;

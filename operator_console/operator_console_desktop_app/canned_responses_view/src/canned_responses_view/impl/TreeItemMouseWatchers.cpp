@@ -14,31 +14,44 @@ namespace canned_responses_view_impl {
 TreeItemTrackingModel::TreeItemTrackingModel(QAbstractItemView* view)
     : QObject(view)
     , m_view(view)
+    , m_viewport(view->viewport())
 {
-    view->viewport()->setMouseTracking(true);
-    view->viewport()->installEventFilter(this);
+    m_viewport->setMouseTracking(true);
+    m_viewport->installEventFilter(this);
+    // The view announces its end before it deletes its viewport, which still
+    // sends events on its way out: from then on nothing is watched.
+    connect(view, &QObject::destroyed, this, &TreeItemTrackingModel::stopWatching);
 }
 
 QModelIndex TreeItemTrackingModel::hoveredIndex() const
 {
-    return m_view->indexAt(m_view->viewport()->mapFromGlobal(QCursor::pos()));
+    if (m_view == nullptr)
+        return QModelIndex();
+    return m_view->indexAt(m_viewport->mapFromGlobal(QCursor::pos()));
 }
 
 bool TreeItemTrackingModel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view->viewport()) {
-        QWidget* viewport = m_view->viewport();
+    if (m_view != nullptr && watched == m_viewport) {
         if (event->type() == QEvent::MouseMove) {
-            const QPoint prev = viewport->mapFromGlobal(m_lastGlobalPosition);
+            const QPoint prev = m_viewport->mapFromGlobal(m_lastGlobalPosition);
             m_lastGlobalPosition = QCursor::pos();
-            emit mousePositionChanged(prev, viewport->mapFromGlobal(m_lastGlobalPosition));
+            emit mousePositionChanged(prev, m_viewport->mapFromGlobal(m_lastGlobalPosition));
         } else if (event->type() == QEvent::Leave) {
-            const QPoint prev = viewport->mapFromGlobal(m_lastGlobalPosition);
+            const QPoint prev = m_viewport->mapFromGlobal(m_lastGlobalPosition);
             m_lastGlobalPosition = QPoint();
             emit mousePositionChanged(prev, QPoint());
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TreeItemTrackingModel::stopWatching()
+{
+    if (m_view == nullptr)
+        return;
+    m_viewport->removeEventFilter(this);
+    m_view = nullptr;
 }
 
 TreeItemClickWatcher::TreeItemClickWatcher(QTreeWidget* tree)

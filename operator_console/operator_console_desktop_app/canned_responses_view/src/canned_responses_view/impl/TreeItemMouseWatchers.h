@@ -8,6 +8,7 @@ class QAbstractItemView;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
 
 namespace canned_responses_view_impl {
 
@@ -30,7 +31,13 @@ signals:
     void mousePositionChanged(const QPoint& prev, const QPoint& current);
 
 private:
+    // Once the view is being destroyed: leaves its viewport alone.
+    void stopWatching();
+
+    // Null once the view is being destroyed.
     QAbstractItemView* m_view;
+    // The view's viewport when the model was made, which it watches.
+    QWidget* m_viewport;
     QPoint m_lastGlobalPosition;
 };
 

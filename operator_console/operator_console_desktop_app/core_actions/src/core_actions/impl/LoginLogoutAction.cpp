@@ -1,6 +1,7 @@
 #include "core_actions/impl/LoginLogoutAction.h"
 
 #include "application_config_core/Profile.h"
+#include "common/PaletteMessageBox.h"
 #include "core_actions/CoreActionsPhrases.h"
 #include "core_actions/impl/OperatorLoginDialog.h"
 #include "core_actions/impl/ServicePages.h"
@@ -82,7 +83,8 @@ void LoginLogoutAction::showObsoleteVersionBox()
         + CoreActionsPhrases::useMainToolBarButton() + QStringLiteral("<br>&nbsp;")
         + CoreActionsPhrases::visitChatAppsPage() + QStringLiteral(" <a href='") + chatAppsPage
         + QStringLiteral("'>") + chatAppsPage + QStringLiteral("</a>.");
-    QMessageBox::information(nullptr, ViewCommonsPhrases::information(), text, QMessageBox::Ok, QMessageBox::NoButton);
+    PaletteMessageBox::exec(QMessageBox::Information, ViewCommonsPhrases::information(), text,
+                            m_viewContext->mainWindowWidget());
 }
 
 } // namespace core_actions_impl

@@ -24,9 +24,11 @@ FilesTransferInfoPool::FilesTransferInfoPool(Model* model, QObject* parent)
 
 FilesTransferInfoPool::~FilesTransferInfoPool()
 {
-    const QList<FileTransferInfo*> infos = m_infoById.values();
+    // Removed records whose delayed deletion has not come yet go now too.
+    const QList<FileTransferInfo*> infos = m_infoById.values() + m_removedInfos;
     m_infoById.clear();
     m_fileTransferIds.clear();
+    m_removedInfos.clear();
     for (FileTransferInfo* info : infos)
         deleteTransferInfo(info);
 }
@@ -160,7 +162,11 @@ void FilesTransferInfoPool::removeTransferInfo(const QString& fileTransferId)
     if (info == nullptr)
         return;
     m_fileTransferIds.removeOne(fileTransferId);
-    QTimer::singleShot(DeleteDelayMillis, this, [this, info] { deleteTransferInfo(info); });
+    m_removedInfos.append(info);
+    QTimer::singleShot(DeleteDelayMillis, this, [this, info] {
+        if (m_removedInfos.removeOne(info))
+            deleteTransferInfo(info);
+    });
     emit fileTransferInfoListUpdated();
 }
 

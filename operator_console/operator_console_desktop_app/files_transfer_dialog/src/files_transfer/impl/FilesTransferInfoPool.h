@@ -39,7 +39,8 @@ public:
     void updateErrorString(const QString& fileTransferId, const QString& errorString);
     void updateTransferStatus(const QString& fileTransferId, FileTransferInfo::FileTransferStatus status);
     // Takes the record out at once and deletes it a moment later, so that
-    // whoever still holds it may finish with it.
+    // whoever still holds it may finish with it (or with the pool, when the
+    // pool goes first).
     void removeTransferInfo(const QString& fileTransferId);
     void deleteTransferInfo(FileTransferInfo* fileTransferInfo);
 
@@ -66,6 +67,8 @@ private:
     Model* m_model;
     QStringList m_fileTransferIds;
     QHash<QString, FileTransferInfo*> m_infoById;
+    // Taken out of the pool, waiting for their delayed deletion.
+    QList<FileTransferInfo*> m_removedInfos;
 };
 
 } // namespace files_transfer_dialog_impl

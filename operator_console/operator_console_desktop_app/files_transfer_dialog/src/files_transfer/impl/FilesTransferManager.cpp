@@ -81,6 +81,7 @@ void FilesTransferManager::startTransferNextFile()
     connect(reply, &QNetworkReply::finished, this, &FilesTransferManager::onNetworkReplyFinished);
     connect(reply, &QNetworkReply::uploadProgress, this, &FilesTransferManager::onNetworkReplySendProgress);
     m_fileTransferIdByReply.insert(reply, id);
+    m_fileInBodyByReply.insert(reply, UploadRequest::fileInBody(body, file->size()));
     m_pool->updateTransferStatus(id, FileTransferInfo::Sending);
     startTransferNextFile();
 }
@@ -134,6 +135,7 @@ void FilesTransferManager::onNetworkReplyFinished()
         return;
     reply->deleteLater();
     const QString id = m_fileTransferIdByReply.take(reply);
+    m_fileInBodyByReply.remove(reply);
     const FileTransferInfo* info = m_pool->fileTransferInfo(id);
     if (reply->error() == QNetworkReply::NoError) {
         if (info != nullptr)
@@ -159,8 +161,9 @@ void FilesTransferManager::onNetworkReplySendProgress(qint64 bytesSent, qint64 b
             reply->abort();
         return;
     }
-    m_pool->updateBytesSent(id, bytesSent);
-    m_pool->updateBytesToSend(id, bytesTotal);
+    const UploadRequest::FileInBody file = m_fileInBodyByReply.value(reply);
+    m_pool->updateBytesSent(id, file.bytesSent(bytesSent, bytesTotal));
+    m_pool->updateBytesToSend(id, file.fileSize);
 }
 
 void FilesTransferManager::onModelEvent(const ModelEvent& event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files_transfer/impl/UploadRequest.h"
+
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -52,6 +54,8 @@ private:
     ViewContext* m_viewContext;
     FilesTransferInfoPool* m_pool;
     QHash<QNetworkReply*, QString> m_fileTransferIdByReply;
+    // The progress of a reply counts the whole body; the record shows the file's bytes.
+    QHash<QNetworkReply*, UploadRequest::FileInBody> m_fileInBodyByReply;
     int m_stallTimeoutMillis = DefaultStallTimeoutMillis;
 };
 

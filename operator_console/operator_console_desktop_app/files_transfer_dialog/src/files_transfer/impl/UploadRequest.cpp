@@ -41,6 +41,20 @@ QHttpMultiPart* UploadRequest::makeBody(const QString& nickName, const QString& 
     return body;
 }
 
+UploadRequest::FileInBody UploadRequest::fileInBody(const QHttpMultiPart* body, qint64 fileSize)
+{
+    // CRLF "--" boundary "--" CRLF, after the last part's content.
+    return FileInBody{fileSize, body->boundary().size() + 8};
+}
+
+qint64 UploadRequest::FileInBody::bytesSent(qint64 bodyBytesSent, qint64 bodyBytesTotal) const
+{
+    if (bodyBytesTotal < fileSize + trailerSize)
+        return 0;
+    const qint64 before = bodyBytesTotal - fileSize - trailerSize;
+    return qBound(qint64(0), bodyBytesSent - before, fileSize);
+}
+
 QByteArray UploadRequest::fileContentDisposition(const QString& fileName)
 {
     return "form-data; name=\"ft.file-1\"; filename=\"" + escapedFileName(fileName) + "\";";

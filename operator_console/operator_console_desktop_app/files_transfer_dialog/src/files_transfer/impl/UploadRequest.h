@@ -14,6 +14,18 @@ namespace files_transfer_dialog_impl {
 class UploadRequest
 {
 public:
+    // Where the file lies in the multipart body: the parts before it, the
+    // file, then the closing boundary line (trailerSize bytes).
+    struct FileInBody
+    {
+        qint64 fileSize = 0;
+        qint64 trailerSize = 0;
+
+        // How many of the file's bytes are among the body's bytes sent; 0
+        // while the body's size is unknown.
+        qint64 bytesSent(qint64 bodyBytesSent, qint64 bodyBytesTotal) const;
+    };
+
     // The template's URL with "/<modelKey>/<roomKey>" added to its path and
     // the query "ftid", "connectionId", "clientTimestamp".
     static QNetworkRequest make(const QNetworkRequest& requestTemplate, const QString& modelKey,
@@ -21,6 +33,7 @@ public:
                                 qint64 clientTimestampMillis);
     // The two parts "nickname" and "ft.file-1"; the file becomes a child of the body.
     static QHttpMultiPart* makeBody(const QString& nickName, const QString& fileName, QFile* file);
+    static FileInBody fileInBody(const QHttpMultiPart* body, qint64 fileSize);
     // The file part's Content-Disposition value.
     static QByteArray fileContentDisposition(const QString& fileName);
     // The name as browsers put it into a form upload: '"', CR and LF

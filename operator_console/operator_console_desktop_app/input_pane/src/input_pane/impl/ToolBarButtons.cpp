@@ -35,6 +35,8 @@ ShowCannedResponsesButton::ShowCannedResponsesButton(ViewContext* viewContext, Q
     , m_viewContext(viewContext)
 {
     setIcon(inputPaneIcons().cannedResponses);
+    // Named like the window's action it opens; its state stays the tool bar's.
+    setToolTip(m_viewContext->mainWindowActions()->showCannedResponsesAction()->text());
     connect(this, &QAbstractButton::clicked, this,
             [this] { m_viewContext->mainWindowActions()->showCannedResponsesAction()->trigger(); });
 }

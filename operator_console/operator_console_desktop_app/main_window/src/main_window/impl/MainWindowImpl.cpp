@@ -23,6 +23,7 @@
 #include "canned_responses_dialog/CannedResponsesDialog.h"
 #include "central_widget/CentralWidget.h"
 #include "common/MPaletteWatcher.h"
+#include "common/PaletteMessageBox.h"
 #include "config/GeneralConfig.h"
 #include "core_actions/AbstractCoreActions.h"
 #include "config/ViewConfig.h"
@@ -199,7 +200,7 @@ void MainWindowImpl::onModelEvent(const ModelEvent& modelEvent)
     if (modelEvent.type() != ModelEventType::AppealToUserModelEvent)
         return;
     const auto& event = static_cast<const AppealToUserModelEvent&>(modelEvent);
-    QMessageBox::information(this, event.title(), event.text(), QMessageBox::Ok);
+    PaletteMessageBox::exec(QMessageBox::Information, event.title(), event.text(), this, this);
 }
 
 void MainWindowImpl::onCannedResponseItemActionPerformed()
@@ -224,13 +225,13 @@ void MainWindowImpl::sendFilesToRoom(qint64 roomId, const QStringList& filesList
 {
     const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(roomId);
     if (room == nullptr) {
-        QMessageBox::critical(nullptr, MainWindowPhrases::cannotTransferFile(),
-            QStringLiteral("The room has not been created yet."), QMessageBox::Ok);
+        PaletteMessageBox::exec(QMessageBox::Critical, MainWindowPhrases::cannotTransferFile(),
+            QStringLiteral("The room has not been created yet."), this);
         return;
     }
     if (room->isProactive()) {
-        QMessageBox::critical(nullptr, MainWindowPhrases::cannotTransferFile(),
-            MainWindowPhrases::cannotTransferFileInviteVisitorFirst(), QMessageBox::Ok);
+        PaletteMessageBox::exec(QMessageBox::Critical, MainWindowPhrases::cannotTransferFile(),
+            MainWindowPhrases::cannotTransferFileInviteVisitorFirst(), this);
         return;
     }
     m_filesTransferDialog->sendFilesToRoom(roomId, filesList, false);

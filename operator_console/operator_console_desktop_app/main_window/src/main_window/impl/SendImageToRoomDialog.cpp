@@ -16,6 +16,7 @@
 #include "model_events/ModelEvent.h"
 #include "model_events/RoomModelEvents.h"
 
+#include "common/PaletteMessageBox.h"
 #include "mbutton/MButton.h"
 
 #include "DpiInfo.h"
@@ -99,8 +100,8 @@ void SendImageToRoomDialog::onSendButtonClicked()
         return;
     }
     if (room->isProactive()) {
-        QMessageBox::critical(nullptr, MainWindowPhrases::cannotTransferFile(),
-                              MainWindowPhrases::cannotTransferFileInviteVisitorFirst(), QMessageBox::Ok);
+        PaletteMessageBox::exec(QMessageBox::Critical, MainWindowPhrases::cannotTransferFile(),
+                                MainWindowPhrases::cannotTransferFileInviteVisitorFirst(), this);
         return;
     }
     // The program's own folder, private to the operator's user.

@@ -34,7 +34,10 @@ SendFileToRoomAction::SendFileToRoomAction(qint64 roomId, ViewContext* viewConte
 
 QString SendFileToRoomAction::startFolder(const QString& rememberedFolder)
 {
-    return QDir(rememberedFolder).exists() ? rememberedFolder : QDir::homePath();
+    // An empty or relative path would name a folder under the working
+    // folder, which is the program's own when it is started from a launcher.
+    const bool isUsable = QDir::isAbsolutePath(rememberedFolder) && QDir(rememberedFolder).exists();
+    return isUsable ? rememberedFolder : QDir::homePath();
 }
 
 void SendFileToRoomAction::adjust()

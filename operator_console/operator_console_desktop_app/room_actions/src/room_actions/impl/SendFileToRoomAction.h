@@ -15,7 +15,7 @@ public:
     SendFileToRoomAction(qint64 roomId, ViewContext* viewContext, QObject* parent);
 
     // The folder the dialog opens in: the remembered one, the home folder
-    // when that is gone; an empty path (the current folder) stays empty.
+    // when nothing is remembered or the folder is gone.
     static QString startFolder(const QString& rememberedFolder);
 
 private:

@@ -5,6 +5,8 @@
 
 #include "view_context/ViewContext.h"
 
+#include "common/PaletteMessageBox.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QDate>
@@ -63,7 +65,8 @@ bool Actions::saveRoomDetailsTo(const QString& path)
 {
     if (RoomDetailsFile::save(path, m_textView->toPlainText()))
         return true;
-    QMessageBox::warning(nullptr, QStringLiteral("Quorvane"), RoomDetailsPhrases::fileCannotBeSaved(), QMessageBox::Ok);
+    PaletteMessageBox::exec(QMessageBox::Warning, QStringLiteral("Quorvane"), RoomDetailsPhrases::fileCannotBeSaved(),
+                            m_textView);
     return false;
 }
 

@@ -4,7 +4,6 @@
 
 #include "config/RoomTabPaneConfig.h"
 #include "model_core/Model.h"
-#include "model_core/ModelUtil.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_events/RoomModelEvents.h"
@@ -53,11 +52,11 @@ QColor TypingIndicatorWidget::dotColor() const
 
 void TypingIndicatorWidget::adjust()
 {
+    // A left room's tab lives on until its deferred deletion and may still
+    // hear that the current room moved away from it: nothing to show.
     const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
-    if (room == nullptr) {
-        qCritical().noquote() << ModelUtil::roomNotFoundText(m_roomId);
+    if (room == nullptr)
         return;
-    }
     setVisible(RoomTabPaneConfig::getFrom(m_viewContext->profile()).showPartyTypingIcon()
                && !room->typingNickNames().isEmpty());
     delete m_typingIndicator;

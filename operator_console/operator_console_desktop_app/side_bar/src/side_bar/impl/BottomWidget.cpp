@@ -6,6 +6,7 @@
 
 #include "canned_responses_view/CannedResponsesView.h"
 
+#include "DpiInfo.h"
 #include "application_config_core/Profile.h"
 #include "ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"
@@ -77,6 +78,9 @@ CannedResponsesWidget::CannedResponsesWidget(ViewContext* viewContext, QWidget* 
     , m_cannedResponsesView(CannedResponsesView::create(viewContext, this))
 {
     m_cannedResponsesView->setTitleVisible(false);
+    // Room for the search field and a response under its folders with its
+    // buttons, so that Insert, Send and Copy stay in view.
+    m_cannedResponsesView->setMinimumHeight(DpiInfo(this).scaledY(220));
     bottom_widget_cpp::layOutSection(m_headerSwitch, m_cannedResponsesView, this);
     loadState();
 }

@@ -14,6 +14,8 @@
 #include "ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"
 
+#include <QEvent>
+#include <QLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -43,7 +45,8 @@ SideBarImpl::SideBarImpl(ViewContext* viewContext, QWidget* parent)
     auto* bottom = new BottomWidget(m_viewContext, m_splitter);
     m_splitter->setFirstWidget(new TopWidget(m_viewContext, m_splitter));
     m_splitter->setSecondWidget(bottom);
-    m_splitter->setSecondWidgetMinimumExtent(DpiInfo(this).scaledY(81));
+    bottom->installEventFilter(this);
+    updateBottomMinimumExtent();
     layout->addWidget(m_splitter);
     connect(bottom->cannedResponsesView(), &CannedResponsesView::cannedResponseItemActionPerformed, this,
             &SideBar::cannedResponseItemActionPerformed);
@@ -65,6 +68,21 @@ TopWidget* SideBarImpl::topWidget() const
 BottomWidget* SideBarImpl::bottomWidget() const
 {
     return static_cast<BottomWidget*>(m_splitter->secondWidget());
+}
+
+bool SideBarImpl::eventFilter(QObject* watched, QEvent* event)
+{
+    // A section opened or closed changes what the lower part needs.
+    if (watched == m_splitter->secondWidget() && event->type() == QEvent::LayoutRequest)
+        updateBottomMinimumExtent();
+    return SideBar::eventFilter(watched, event);
+}
+
+void SideBarImpl::updateBottomMinimumExtent()
+{
+    QLayout* sections = bottomWidget()->layout();
+    const int needed = sections ? sections->minimumSize().height() : 0;
+    m_splitter->setSecondWidgetMinimumExtent(qMax(DpiInfo(this).scaledY(81), needed));
 }
 
 void SideBarImpl::loadState()

@@ -9,6 +9,9 @@ namespace side_bar_impl {
 class BottomWidget;
 class TopWidget;
 
+// The side bar: the room details above, the open sections below. The lower
+// part never gets less than its open sections need, so their controls stay
+// in view; the details above scroll.
 class SideBarImpl : public SideBar
 {
 public:
@@ -20,9 +23,11 @@ public:
     BottomWidget* bottomWidget() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateBottomMinimumExtent();
     void loadState();
     void saveState();
 

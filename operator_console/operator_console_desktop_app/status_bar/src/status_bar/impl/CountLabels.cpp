@@ -84,7 +84,12 @@ VisitorsLabel::VisitorsLabel(Model* model, Network* network, QWidget* parent)
     , m_model(model)
     , m_network(network)
 {
-    connectRefresh(this, model, {ModelEventType::VisitorPoolUpdatedModelEvent}, network, [this] { adjust(); });
+    // The loading percent gives way to the count when the loading ends, even
+    // when its last visitors came before the end was announced.
+    connectRefresh(this, model,
+                   {ModelEventType::VisitorPoolUpdatedModelEvent, ModelEventType::VisitorPoolLoadingStartedModelEvent,
+                    ModelEventType::VisitorPoolLoadingFinishedModelEvent},
+                   network, [this] { adjust(); });
     adjust();
 }
 

@@ -1,0 +1,66 @@
+#include "common/PaletteMessageBox.h"
+
+#include "MPalette.h"
+#include "common/MPaletteWatcher.h"
+
+#include "OcTest.h"
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+// A box in the colours of the window it belongs to: the box's palette, its
+// links, its parent.
+class TestPaletteMessageBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsInTheOwnersPalette_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("withParent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("dark, no parent, rich text") << true << false << "Visit <a href='https://a.test'>a</a>.";
+        QTest::newRow("light, parent, plain text") << false << true << "The room is gone.";
+    }
+
+    void showsInTheOwnersPalette()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, withParent);
+        QFETCH(QString, text);
+        MPalette palette;
+        if (dark)
+            palette.buildDark(QColor(0x80, 0x80, 0x80));
+        QWidget window;
+        new MPaletteWatcher(&palette, &window);
+        auto* owner = new QWidget(&window);
+
+        QMessageBox* seen = nullptr;
+        bool followed = false;
+        QString shownText;
+        QWidget* parentSeen = &window;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            seen = box;
+            followed = MPalette::fromObject(box)->isDark() == dark
+                       && box->palette().color(QPalette::Window) == palette.qPalette().color(QPalette::Window);
+            shownText = box->text();
+            parentSeen = box->parentWidget();
+            box->accept();
+        });
+        poll.start();
+        PaletteMessageBox::exec(QMessageBox::Warning, "Title", text, owner, withParent ? &window : nullptr);
+        QVERIFY(seen != nullptr);
+        QVERIFY(followed);
+        QCOMPARE(parentSeen, withParent ? &window : nullptr);
+        QCOMPARE(shownText, Qt::mightBeRichText(text) ? palette.linkStyle() + text : text);
+    }
+};
+
+OC_TEST_MAIN(TestPaletteMessageBox)
+#include "tst_PaletteMessageBox.moc"

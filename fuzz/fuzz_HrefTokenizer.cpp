@@ -1,0 +1,77 @@
+// Link detection in a chat message: the tokens must cover the text once, in
+// order, with every link inside it; a link parser that has read the text's
+// earlier candidates must read every candidate as a fresh parser does (each
+// start of the first 512 characters, with and without a scheme);
+// and the time must stay linear in the text.
+#include "FuzzSupport.h"
+
+#include "href_tokenizer/HrefTokenizer.h"
+#include "href_tokenizer/UrlParser.h"
+
+namespace {
+
+void checkCoverage(const QString& text, const QList<HrefToken>& tokens)
+{
+    int position = 0;
+    for (const HrefToken& token : tokens) {
+        if (token.startIndex() != position || token.text().isEmpty() || token.endIndex() > text.size()
+            || token.text() != QStringView(text).sliced(token.startIndex(), token.text().size())) {
+            fuzz_support::finding("the tokens do not cover the text once, in order");
+        }
+        position = token.endIndex();
+    }
+    if (position != text.size())
+        fuzz_support::finding("the tokens end before the text");
+}
+
+bool sameView(QStringView a, QStringView b)
+{
+    return a.data() == b.data() && a.size() == b.size();
+}
+
+bool sameReading(bool resultA, const UrlParser& a, bool resultB, const UrlParser& b)
+{
+    return resultA == resultB && a.isValid() == b.isValid() && sameView(a.url(), b.url())
+           && a.errorString() == b.errorString() && sameView(a.scheme(), b.scheme())
+           && sameView(a.userName(), b.userName()) && sameView(a.password(), b.password())
+           && sameView(a.host(), b.host()) && sameView(a.port(), b.port()) && sameView(a.path(), b.path())
+           && sameView(a.query(), b.query()) && sameView(a.fragment(), b.fragment())
+           && a.hasAuthority() == b.hasAuthority();
+}
+
+void checkReuse(const QString& text)
+{
+    const QString head = text.first(std::min<qsizetype>(text.size(), 512));
+    const QStringView whole(head);
+    UrlParser reused;
+    for (qsizetype start = 0; start < whole.size(); ++start) {
+        for (const bool withoutScheme : {false, true}) {
+            const bool reusedResult = reused.parse(whole.sliced(start), withoutScheme);
+            UrlParser fresh;
+            const bool freshResult = fresh.parse(whole.sliced(start), withoutScheme);
+            if (!sameReading(reusedResult, reused, freshResult, fresh))
+                fuzz_support::finding("a reused link parser reads a candidate unlike a fresh one");
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz_support::silenceMessages();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = fuzz_support::textOf(data, size);
+    HrefTokenizer tokenizer;
+    checkCoverage(text, tokenizer.tokenize(text));
+    checkReuse(text);
+    fuzz_support::checkLinear(data, size, 1024, [](const QByteArray& input) {
+        HrefTokenizer linearTokenizer;
+        linearTokenizer.tokenize(QString::fromUtf8(input));
+    });
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include "GrowthRatio.h"
+
+#include <QtGlobal>
+
+#include <malloc.h>
+#include <time.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace growth_ratio {
+
+namespace {
+
+qint64 threadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The processor time of this thread: the time other programs of a busy
+// machine take in between is not counted.
+qint64 nanosecondsOf(const std::function<void(int factor)>& work, int factor)
+{
+    const qint64 start = threadNanoseconds();
+    work(factor);
+    return std::max<qint64>(threadNanoseconds() - start, 1);
+}
+
+} // namespace
+
+double overEightfoldInput(const std::function<void(int factor)>& work, int maxRounds)
+{
+    // Blocks of the long input would otherwise come fresh from the system
+    // on every run, and the page faults of a virtual machine would outweigh
+    // the work: they stay on the heap instead, as in a program that has run
+    // for a while.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    // Warms caches, lazily built tables and the heap up.
+    work(1);
+    work(8);
+    qint64 shortest = std::numeric_limits<qint64>::max();
+    qint64 longest = std::numeric_limits<qint64>::max();
+    double ratio = 0;
+    for (int round = 0; round < maxRounds; ++round) {
+        shortest = std::min(shortest, nanosecondsOf(work, 1));
+        longest = std::min(longest, nanosecondsOf(work, 8));
+        ratio = double(longest) / double(shortest);
+        if (ratio < linearBound)
+            break;
+    }
+    return ratio;
+}
+
+} // namespace growth_ratio
