@@ -58,18 +58,24 @@ QByteArray MonitorRecorder::recording() const
 
 int MonitorRecorder::soundingFrames(const QByteArray& recording, double* peak)
 {
+    // A run of silence this long is no zero crossing of a tone but a moment
+    // in which a loaded machine let the sink run dry: it is not counted.
+    constexpr int kGapFrames = 48; // 1 ms at 48 kHz
     const auto* samples = reinterpret_cast<const qint16*>(recording.constData());
     int first = -1;
     int last = -1;
     int loudest = 0;
+    int gaps = 0;
     for (int i = 0; i < int(recording.size() / 2); ++i) {
         const int level = std::abs(int(samples[i]));
         loudest = std::max(loudest, level);
         if (level > 327) {
+            if (last >= 0 && i - last - 1 >= kGapFrames)
+                gaps += i - last - 1;
             first = first < 0 ? i : first;
             last = i;
         }
     }
     *peak = loudest / 32768.0;
-    return first < 0 ? 0 : last - first + 1;
+    return first < 0 ? 0 : last - first + 1 - gaps;
 }

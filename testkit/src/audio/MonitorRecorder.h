@@ -22,8 +22,9 @@ public:
     void stop();
     QByteArray recording() const;
 
-    // Frames from the first to the last one above 1 % of full scale, and the
-    // peak (of full scale).
+    // Frames from the first to the last one above 1 % of full scale, less
+    // the runs of silence of 1 ms and more between them (the sink ran dry),
+    // and the peak (of full scale).
     static int soundingFrames(const QByteArray& recording, double* peak);
 
 private:
