@@ -197,6 +197,9 @@ void TestCrashReportDialog::realCrashShowsDialog_data()
 
 void TestCrashReportDialog::realCrashShowsDialog()
 {
+#ifdef OC_SANITIZE
+    QSKIP("A deliberate crash in a sanitizer build");
+#endif
     QFETCH(QString, mode);
     QFETCH(QString, threadName);
     QFETCH(bool, hasLogText);
@@ -237,6 +240,9 @@ void TestCrashReportDialog::screenshots()
 
 void TestCrashReportDialog::fitsASmallScreen()
 {
+#ifdef OC_SANITIZE
+    QSKIP("A deliberate crash in a sanitizer build");
+#endif
     // A real crash on a 1024 x 660 screen, the dialog shown as the program
     // shows it.
     QTemporaryDir folder;
