@@ -34,6 +34,22 @@ QList<qint64> recordIds(TextMessageWidgets* list)
     return ids;
 }
 
+// A pane of 40 messages that overflow it, shown at the bottom of its
+// transcript once every height is known; a failed wait fails the test.
+TextMessagePaneImpl* showOverflowingPane(PaneScene& scene)
+{
+    scene.addMany(40);
+    TextMessagePaneImpl* pane = scene.showPane();
+    [pane] {
+        TextMessageWidgets* list = PaneScene::list(pane);
+        QScrollBar* bar = PaneScene::bar(pane);
+        QTRY_VERIFY(list->allHeightsKnown());
+        QTRY_VERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+    }();
+    return pane;
+}
+
 void saveSection(Profile* profile, bool rtl)
 {
     RegionalConfig regional = RegionalConfig::getFrom(profile);
@@ -253,13 +269,10 @@ void TestTextMessagePane::reboundWidgetsShowTheirOwnMessages()
 void TestTextMessagePane::stickToBottom()
 {
     PaneScene scene;
-    scene.addMany(40);
-    TextMessagePaneImpl* pane = scene.showPane();
+    TextMessagePaneImpl* pane = showOverflowingPane(scene);
     TextMessageWidgets* list = PaneScene::list(pane);
     QScrollBar* bar = PaneScene::bar(pane);
-    QTRY_VERIFY(list->allHeightsKnown());
-    QTRY_VERIFY(bar->maximum() > 0);
-    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(!QTest::currentTestFailed());
 
     // At the bottom, a visitor's message is followed.
     int maximum = bar->maximum();
@@ -393,13 +406,10 @@ void TestTextMessagePane::aLeftRoomsPaneHidesItsTypingQuietly()
 void TestTextMessagePane::typingLeavesTheLastMessageReadable()
 {
     PaneScene scene;
-    scene.addMany(40);
-    TextMessagePaneImpl* pane = scene.showPane();
+    TextMessagePaneImpl* pane = showOverflowingPane(scene);
     TextMessageWidgets* list = PaneScene::list(pane);
     QScrollBar* bar = PaneScene::bar(pane);
-    QTRY_VERIFY(list->allHeightsKnown());
-    QTRY_VERIFY(bar->maximum() > 0);
-    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(!QTest::currentTestFailed());
     const int heightWithoutStrip = list->height();
     TypingIndicatorWidget* typing = pane->typingIndicator();
     auto rectInPane = [&](qint64 id) {
