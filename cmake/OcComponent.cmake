@@ -16,6 +16,11 @@ include_guard(GLOBAL)
 add_library(oc_common INTERFACE)
 target_compile_definitions(oc_common INTERFACE QT_MESSAGELOGCONTEXT)
 target_compile_options(oc_common INTERFACE -Wall -Wextra)
+# CI builds with warnings as errors (.ci/run), so that none comes back.
+option(OC_WARNINGS_AS_ERRORS "Turn warnings of our own code into errors" OFF)
+if(OC_WARNINGS_AS_ERRORS)
+  target_compile_options(oc_common INTERFACE -Werror)
+endif()
 
 set(OC_UNITY_BATCH_SIZE 12 CACHE STRING
   "Sources of one component compiled together in one translation unit (1: no batching)")

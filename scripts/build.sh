@@ -15,5 +15,7 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 jobs="${OC_JOBS:-$(nproc)}"
 # OC_CMAKE_ARGS: further settings, for example -DOC_SANITIZE=ON (README).
 # shellcheck disable=SC2086
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${OC_BUILD_TYPE:-RelWithDebInfo}" ${OC_CMAKE_ARGS:-}
+# OC_WARNINGS_AS_ERRORS=ON (CI) makes a warning of our own code an error.
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${OC_BUILD_TYPE:-RelWithDebInfo}" \
+  -DOC_WARNINGS_AS_ERRORS="${OC_WARNINGS_AS_ERRORS:-OFF}" ${OC_CMAKE_ARGS:-}
 cmake --build "$build_dir" -j "$jobs"
