@@ -7,6 +7,7 @@
 #include "ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "ProcessThreads.h"
 #include "audio/MonitorRecorder.h"
 #include "audio/PulseAudioTestServer.h"
 #include "audio/TestWaves.h"
@@ -45,6 +46,18 @@ private:
     {
         return m_server.pactl({"load-module", "module-null-sink", "sink_name=second",
                                "sink_properties=device.description=Second"}).trimmed();
+    }
+
+    // The console's connections that carry streams (the device watcher's
+    // has a name of its own).
+    int streamConnections() const
+    {
+        int found = 0;
+        for (const QByteArray& line : m_server.pactl({"list", "short", "clients"}).split('\n')) {
+            if (line.endsWith("\tOperator Console"))
+                ++found;
+        }
+        return found;
     }
 
     bool deviceWatcherConnected() const
@@ -109,6 +122,32 @@ private slots:
         const int frames = MonitorRecorder::soundingFrames(recorder.recording(), &peak);
         QVERIFY2(qAbs(frames - 48000 * 4 / 10) < 48000 * 3 / 100, qPrintable(QString::number(frames)));
         QVERIFY2(peak > 0.125 && peak < 0.5, qPrintable(QString::number(peak)));
+    }
+
+    // Sounds that overlap share the player's thread and one connection to
+    // the server; once they are over, their threads and streams are gone.
+    void overlappingSoundsShareOneThreadAndConnection()
+    {
+        // One sound first, for what the process sets up once (the device watcher).
+        SoundEffectPlayer::play(writeWave("first.wav", 100), MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks().size(), 0, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(streamConnections(), 0, kWaitMs);
+        const int before = process_threads::count();
+
+        const QString sound = writeWave("overlap.wav", 5000);
+        for (int i = 0; i < 8; ++i)
+            SoundEffectPlayer::play(sound, MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks().size(), 8, kWaitMs);
+        // The player's thread and the connection's.
+        QVERIFY2(process_threads::count() <= before + 2,
+                 qPrintable(QStringLiteral("%1 threads, %2 before").arg(process_threads::count()).arg(before)));
+        QCOMPARE(streamConnections(), 1);
+
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(process_threads::count(), before, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks().size(), 0, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(streamConnections(), 0, kWaitMs);
     }
 
     void aNewDefaultSinkMovesAnOutputOnTheDefaultDevice()

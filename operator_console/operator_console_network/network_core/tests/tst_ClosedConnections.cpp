@@ -1,3 +1,4 @@
+#include "network/LoggedNetworkAccessManager.h"
 #include "network_core/RequestTemplates.h"
 #include "network_profile/ChatWebConfig.h"
 #include "stand_in/ChatServerStandIn.h"
@@ -5,6 +6,7 @@
 #include "OcTest.h"
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <malloc.h>
@@ -31,7 +33,9 @@ private:
     {
         const RequestTemplates templates(m_chatWeb, QStringLiteral("acme"), true);
         for (int i = 0; i < count; ++i) {
-            std::unique_ptr<QNetworkReply> reply(m_manager.get(templates.commandRequestTemplate()));
+            QNetworkRequest request = templates.commandRequestTemplate();
+            LoggedNetworkAccessManager::setNetworkRequestId(request);
+            std::unique_ptr<QNetworkReply> reply(m_manager.get(request));
             QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, 20000));
             QCOMPARE(reply->error(), QNetworkReply::NoError);
         }
@@ -39,18 +43,11 @@ private:
 
     std::unique_ptr<ChatServerStandIn> m_server;
     ChatWebConfig m_chatWeb;
-    QNetworkAccessManager m_manager;
+    LoggedNetworkAccessManager m_manager;
 
-private slots:
-    void initTestCase()
-    {
-        m_server = std::make_unique<ChatServerStandIn>();
-        QVERIFY(m_server->isListening());
-        const NetworkProfileUrlConfig https(QStringLiteral("127.0.0.1"), m_server->port(), QString(), QString(), true);
-        m_chatWeb = ChatWebConfig(QStringLiteral("web1"), 1, 1, https, https, https, https);
-    }
-
-    void requestsLeaveNothingBehind()
+    // The heap grown by 200 command requests after a warm-up, below 2 000
+    // bytes a request.
+    void verifyRequestsLeaveNothingBehind()
     {
         commandRequests(50); // Qt's and the TLS library's one-time set-up
         if (QTest::currentTestFailed())
@@ -64,6 +61,36 @@ private slots:
         // Kept connections gathered about 13 000 bytes a request.
         QVERIFY2(grown < kRequests * 2000,
                  qPrintable(QStringLiteral("%1 bytes more after %2 requests").arg(grown).arg(kRequests)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<ChatServerStandIn>();
+        QVERIFY(m_server->isListening());
+        const NetworkProfileUrlConfig https(QStringLiteral("127.0.0.1"), m_server->port(), QString(), QString(), true);
+        m_chatWeb = ChatWebConfig(QStringLiteral("web1"), 1, 1, https, https, https, https);
+    }
+
+    void requestsLeaveNothingBehind()
+    {
+        verifyRequestsLeaveNothingBehind();
+    }
+
+    // The event stream goes to the same server and stays open all along;
+    // what the command requests held must not stay with its connection.
+    void requestsLeaveNothingBehindWhileTheStreamIsOpen()
+    {
+        const RequestTemplates templates(m_chatWeb, QStringLiteral("acme"), true);
+        QSignalSpy opened(m_server.get(), &ChatServerStandIn::streamOpened);
+        QNetworkRequest request = templates.jsStreamRequestTemplate();
+        LoggedNetworkAccessManager::setNetworkRequestId(request);
+        std::unique_ptr<QNetworkReply> stream(m_manager.getLongLived(request));
+        QVERIFY(m_manager.networkReplies().contains(stream.get()));
+        QVERIFY(opened.wait(20000));
+        verifyRequestsLeaveNothingBehind();
+        QVERIFY(!stream->isFinished());
+        QCOMPARE(m_server->openStreamCount(), 1);
     }
 };
 
