@@ -52,12 +52,7 @@ private:
     // has a name of its own).
     int streamConnections() const
     {
-        int found = 0;
-        for (const QByteArray& line : m_server.pactl({"list", "short", "clients"}).split('\n')) {
-            if (line.endsWith("\tOperator Console"))
-                ++found;
-        }
-        return found;
+        return int(m_server.pactl({"list", "clients"}).count("application.name = \"Operator Console\""));
     }
 
     bool deviceWatcherConnected() const

@@ -91,7 +91,8 @@ private slots:
         FakeAudioBackend backend;
         MessageCapture capture;
         const QString path = writeWave("overlap.wav", test_waves::sineWave(44100, 1, 600));
-        QCOMPARE(process_threads::countNamed("SoundEffectPlay"), 0);
+        // The player of the sounds before ends with them.
+        QTRY_COMPARE(process_threads::countNamed("SoundEffectPlay"), 0);
         for (int i = 0; i < 8; ++i)
             SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
         QCOMPARE(SoundEffectPlayer::soundsInProgress(), 8);
