@@ -58,6 +58,7 @@ private:
         if (QTest::currentTestFailed())
             return;
         const qint64 grown = qint64(heapInUse()) - qint64(before);
+        qInfo() << grown << "bytes more after" << kRequests << "requests";
         // Kept connections gathered about 13 000 bytes a request.
         QVERIFY2(grown < kRequests * 2000,
                  qPrintable(QStringLiteral("%1 bytes more after %2 requests").arg(grown).arg(kRequests)));
