@@ -11,11 +11,9 @@
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
-#include <QNetworkReply>
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <memory>
 
 using namespace network_core_impl;
@@ -168,16 +166,6 @@ void tst_NetworkSession::loginCourse()
     const QString text = m_network->networkDiagnostics()->toText();
     QVERIFY2(QRegularExpression("^LoggedIn, Stream:\\d+, cs1\\[1:0\\]:\\d+, \\d+$").match(text).hasMatch(),
              qPrintable(text));
-    // The stream, open all along, keeps a connection of its own: the command
-    // requests' connections hold nothing for as long. It is counted all the same.
-    const QList<QNetworkReply*> replies = m_network->networkAccessManager()->networkReplies();
-    const auto streamReply = std::find_if(replies.cbegin(), replies.cend(), [](const QNetworkReply* reply) {
-        return reply->url().path().startsWith("/jsstream/");
-    });
-    QVERIFY(streamReply != replies.cend());
-    QVERIFY((*streamReply)->manager() != m_network->networkAccessManager());
-    QVERIFY(m_network->networkDiagnostics()->inProgressNetworkReplies().contains(
-        m_server->baseUrl() + "/jsstream/acme/operator"));
 }
 
 void tst_NetworkSession::pingsAreAnswered()

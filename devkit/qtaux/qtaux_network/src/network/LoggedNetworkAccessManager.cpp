@@ -70,22 +70,7 @@ QList<QNetworkReply *> LoggedNetworkAccessManager::networkReplies() const
         if (auto *reply = qobject_cast<QNetworkReply *>(child))
             replies.append(reply);
     }
-    if (m_longLived != nullptr)
-        replies.append(m_longLived->networkReplies());
     return replies;
-}
-
-QNetworkReply *LoggedNetworkAccessManager::getLongLived(const QNetworkRequest &request)
-{
-    if (m_longLived == nullptr) {
-        m_longLived = new LoggedNetworkAccessManager(this);
-        m_longLived->m_errorRecorder = this;
-        connect(m_longLived, &LoggedNetworkAccessManager::networkReplyCreated, this,
-                &LoggedNetworkAccessManager::networkReplyCreated);
-        connect(m_longLived, &LoggedNetworkAccessManager::networkReplyDestroyed, this,
-                &LoggedNetworkAccessManager::networkReplyDestroyed);
-    }
-    return m_longLived->get(request);
 }
 
 void LoggedNetworkAccessManager::setNetworkRequestId(QNetworkRequest &request)
@@ -350,12 +335,11 @@ void LoggedNetworkAccessManager::onNetworkReachabilityChanged(QNetworkInformatio
 
 void LoggedNetworkAccessManager::recordError(const QString &text)
 {
-    m_errorRecorder->m_errors.append({text, QDateTime::currentMSecsSinceEpoch()});
+    m_errors.append({text, QDateTime::currentMSecsSinceEpoch()});
 }
 
 void LoggedNetworkAccessManager::trimErrors()
 {
-    NetworkAccessErrorList &errors = m_errorRecorder->m_errors;
-    if (errors.size() > MaxErrorCount)
-        errors.remove(0, errors.size() - MaxErrorCount);
+    if (m_errors.size() > MaxErrorCount)
+        m_errors.remove(0, m_errors.size() - MaxErrorCount);
 }

@@ -25,15 +25,8 @@ public:
 
     const NetworkAccessErrorList &errors() const { return m_errors; }
     void clearErrors() { m_errors.clear(); }
-    // The replies that still exist, in child order, then the long-lived ones.
+    // The replies that still exist, in child order.
     QList<QNetworkReply *> networkReplies() const;
-
-    // A GET that stays open for long (an event stream), sent over connections
-    // of its own: Qt keeps its connection object for a server while any
-    // request to it is open, and the short requests to the same server would
-    // leave their TLS state with that object for as long. Its reply and its
-    // errors count as this manager's.
-    QNetworkReply *getLongLived(const QNetworkRequest &request);
 
     // Request ids: one process-wide 16-bit counter, starting at 1.
     static void setNetworkRequestId(QNetworkRequest &request);
@@ -83,9 +76,4 @@ private:
     void trimErrors();
 
     NetworkAccessErrorList m_errors;
-    // Where errors are recorded: this manager, or the one a long-lived
-    // manager serves.
-    LoggedNetworkAccessManager *m_errorRecorder = this;
-    // Made with the first long-lived request.
-    LoggedNetworkAccessManager *m_longLived = nullptr;
 };

@@ -49,7 +49,7 @@ void JsStream::sendRequest()
     url.setQuery(m_network->connectionQuery(false));
     request.setUrl(url);
     LoggedNetworkAccessManager::setNetworkRequestId(request);
-    m_reply = m_network->networkAccessManager()->getLongLived(request);
+    m_reply = m_network->networkAccessManager()->get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, &JsStream::onNetworkReplyReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &JsStream::onNetworkReplyFinished);
 }
