@@ -13,10 +13,13 @@ TypingIndicator::TypingIndicator(QWidget* parent)
     , m_timer(new QTimer(this))
 {
     m_timer->setInterval(20);
+    // A deferred update, not an immediate repaint: the indicators of the tool
+    // bar, the tabs and the message pane then share one paint and one flush
+    // to the screen per turn of the event loop instead of one each per tick.
     connect(m_timer, &QTimer::timeout, this, [this] {
         ++m_tick;
         if (isVisible())
-            repaint();
+            update();
     });
     m_timer->start();
 }
