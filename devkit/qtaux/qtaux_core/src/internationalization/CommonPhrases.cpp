@@ -114,3 +114,5 @@ OC_PHRASE(CommonPhrases, undefined, .de = "Nicht definiert", .en = "Undefined", 
 OC_PHRASE(CommonPhrases, undock, .de = "Abdocken", .en = "Undock", .es = "Desacoplar", .fr = "Détacher",
           .hu = "Leválasztás", .ro = "Decuplare", .ru = "Открепить", .tr = "Ayır", .uk = "Відкріпити", .vi = "Bỏ neo",
           .zh = "取消停靠")
+OC_PHRASE(CommonPhrases, seconds, .de = "Sekunden", .en = "seconds", .fr = "secondes", .ru = "секунд", .vi = "giây",
+          .zh = "秒")

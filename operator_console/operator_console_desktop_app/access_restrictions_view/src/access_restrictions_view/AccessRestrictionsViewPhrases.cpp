@@ -1,6 +1,7 @@
 #include "access_restrictions_view/AccessRestrictionsViewPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(AccessRestrictionsViewPhrases, blockedIps, .de = "Gesperrte IPs", .en = "Blocked IPs", .es = "IP bloqueadas",
           .fr = "IP bloquées", .hu = "Letiltott IP-címek", .ro = "IP-uri blocate", .ru = "Заблокированные IP",
@@ -26,9 +27,12 @@ OC_PHRASE(AccessRestrictionsViewPhrases, unblockThisIpAddress, .de = "Diese IP-A
           .fr = "Débloquer cette adresse IP ?", .hu = "Feloldja ezt az IP-címet?", .ro = "Deblocați această adresă IP?",
           .ru = "Разблокировать этот IP-адрес?", .tr = "Bu IP adresinin engeli kaldırılsın mı?",
           .uk = "Розблокувати цю IP-адресу?", .vi = "Bỏ chặn địa chỉ IP này?", .zh = "解除屏蔽此 IP 地址？")
-OC_PHRASE(AccessRestrictionsViewPhrases, ipAddressLabel, .de = "IP-Adresse:", .en = "IP address:",
-          .es = "Dirección IP:", .fr = "Adresse IP :", .hu = "IP-cím:", .ro = "Adresă IP:", .ru = "IP-адрес:",
-          .tr = "IP adresi:", .uk = "IP-адреса:", .vi = "Địa chỉ IP:", .zh = "IP 地址：")
+
+const QString& AccessRestrictionsViewPhrases::ipAddressLabel()
+{
+    return ViewCommonsPhrases::ipAddressLabel();
+}
+
 OC_PHRASE(AccessRestrictionsViewPhrases, unblock, .de = "Entsperren", .en = "Unblock", .es = "Desbloquear",
           .fr = "Débloquer", .hu = "Feloldás", .ro = "Deblochează", .ru = "Разблокировать", .tr = "Engeli kaldır",
           .uk = "Розблокувати", .vi = "Bỏ chặn", .zh = "解除屏蔽")

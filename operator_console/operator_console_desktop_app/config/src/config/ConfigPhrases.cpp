@@ -45,3 +45,10 @@ OC_PHRASE(ConfigPhrases, operatorGoesOffline, .de = "Operator geht offline", .en
           .zh = "操作员下线")
 OC_PHRASE(ConfigPhrases, operatorGoesAway, .de = "Operator ist abwesend", .en = "Operator goes Away",
           .fr = "Un opérateur s'absente", .ru = "Оператор отошёл", .vi = "Nhân viên hỗ trợ vắng mặt", .zh = "操作员离开")
+OC_PHRASE(ConfigPhrases, showPassword, .de = "Passwort anzeigen", .en = "Show password",
+          .fr = "Afficher le mot de passe", .ru = "Показать пароль", .vi = "Hiện mật khẩu", .zh = "显示密码")
+OC_PHRASE(ConfigPhrases, rememberPassword, .de = "Mein Operator-Passwort auf diesem Computer speichern",
+          .en = "Remember my operator password on this computer",
+          .fr = "Mémoriser mon mot de passe d'opérateur sur cet ordinateur",
+          .ru = "Запомнить мой пароль оператора на этом компьютере",
+          .vi = "Ghi nhớ mật khẩu nhân viên của tôi trên máy tính này", .zh = "在此计算机上记住我的客服密码")

@@ -1,19 +1,31 @@
 #include "core_actions/CoreActionsPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "config/ConfigPhrases.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
-OC_PHRASE(CoreActionsPhrases, online, .de = "Online", .en = "Online", .fr = "En ligne", .ru = "В сети",
-          .vi = "Trực tuyến", .zh = "在线")
-OC_PHRASE(CoreActionsPhrases, away, .de = "Abwesend", .en = "Away", .fr = "Absent", .ru = "Отошёл", .vi = "Vắng mặt",
-          .zh = "离开")
+const QString& CoreActionsPhrases::online()
+{
+    return ViewCommonsPhrases::online();
+}
+
+const QString& CoreActionsPhrases::away()
+{
+    return ViewCommonsPhrases::away();
+}
+
 OC_PHRASE(CoreActionsPhrases, sendErrorReport, .de = "Fehlerbericht an Quorvane senden",
           .en = "Send Error Report to Quorvane", .fr = "Envoyer un rapport d'erreur à Quorvane",
           .ru = "Отправить отчёт об ошибке в Quorvane", .vi = "Gửi báo cáo lỗi đến Quorvane", .zh = "向 Quorvane 发送错误报告")
 OC_PHRASE(CoreActionsPhrases, checkForNewVersion, .de = "Nach neuer Version suchen", .en = "Check for New Version",
           .fr = "Rechercher une nouvelle version", .ru = "Проверить наличие новой версии",
           .vi = "Kiểm tra phiên bản mới", .zh = "检查新版本")
-OC_PHRASE(CoreActionsPhrases, darkMode, .de = "Dunkelmodus", .en = "Dark Mode", .fr = "Mode sombre",
-          .ru = "Тёмная тема", .vi = "Chế độ tối", .zh = "深色模式")
+
+const QString& CoreActionsPhrases::darkMode()
+{
+    return ViewCommonsPhrases::darkMode();
+}
+
 OC_PHRASE(CoreActionsPhrases, logoutOnAllDevices, .de = "Auf allen Geräten abmelden", .en = "Logout on all devices",
           .fr = "Se déconnecter sur tous les appareils", .ru = "Выйти на всех устройствах",
           .vi = "Đăng xuất trên tất cả thiết bị", .zh = "在所有设备上注销")
@@ -53,18 +65,25 @@ OC_PHRASE(CoreActionsPhrases, loginToTheChatServer, .de = "Am Chat-Server anmeld
           .zh = "登录聊天服务器")
 OC_PHRASE(CoreActionsPhrases, accountName, .de = "Kontoname:", .en = "Account Name:", .fr = "Nom du compte :",
           .ru = "Имя учётной записи:", .vi = "Tên tài khoản:", .zh = "帐户名：")
-OC_PHRASE(CoreActionsPhrases, operatorLogin, .de = "Operator-Login:", .en = "Operator Login:",
-          .fr = "Identifiant de l'opérateur :", .ru = "Логин оператора:", .vi = "Tên đăng nhập nhân viên:",
-          .zh = "客服登录名：")
+
+const QString& CoreActionsPhrases::operatorLogin()
+{
+    return ViewCommonsPhrases::operatorLogin();
+}
+
 OC_PHRASE(CoreActionsPhrases, operatorPassword, .de = "Operator-Passwort:", .en = "Operator Password:",
           .fr = "Mot de passe de l'opérateur :", .ru = "Пароль оператора:", .vi = "Mật khẩu nhân viên:", .zh = "客服密码：")
-OC_PHRASE(CoreActionsPhrases, showPassword, .de = "Passwort anzeigen", .en = "Show password",
-          .fr = "Afficher le mot de passe", .ru = "Показать пароль", .vi = "Hiện mật khẩu", .zh = "显示密码")
-OC_PHRASE(CoreActionsPhrases, rememberPassword, .de = "Mein Operator-Passwort auf diesem Computer speichern",
-          .en = "Remember my operator password on this computer",
-          .fr = "Mémoriser mon mot de passe d'opérateur sur cet ordinateur",
-          .ru = "Запомнить мой пароль оператора на этом компьютере",
-          .vi = "Ghi nhớ mật khẩu nhân viên của tôi trên máy tính này", .zh = "在此计算机上记住我的客服密码")
+
+const QString& CoreActionsPhrases::showPassword()
+{
+    return ConfigPhrases::showPassword();
+}
+
+const QString& CoreActionsPhrases::rememberPassword()
+{
+    return ConfigPhrases::rememberPassword();
+}
+
 OC_PHRASE(CoreActionsPhrases, noAccountYet, .de = "Noch kein Konto?", .en = "Don't have an account yet?",
           .fr = "Vous n'avez pas encore de compte ?", .ru = "Ещё нет учётной записи?", .vi = "Chưa có tài khoản?",
           .zh = "还没有帐户？")

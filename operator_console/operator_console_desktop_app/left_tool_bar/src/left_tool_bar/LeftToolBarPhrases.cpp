@@ -1,8 +1,13 @@
 #include "left_tool_bar/LeftToolBarPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(LeftToolBarPhrases, lightMode, .de = "Lichtmodus", .en = "Light mode", .fr = "Mode clair",
           .ru = "Светлая тема", .vi = "Chế độ sáng", .zh = "浅色模式")
-OC_PHRASE(LeftToolBarPhrases, darkMode, .de = "Dunkelmodus", .en = "Dark Mode", .fr = "Mode sombre",
-          .ru = "Тёмная тема", .vi = "Chế độ tối", .zh = "深色模式")
+
+const QString& LeftToolBarPhrases::darkMode()
+{
+    return ViewCommonsPhrases::darkMode();
+}
+

@@ -1,6 +1,7 @@
 #include "main_menu/MainMenuPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(MainMenuPhrases, file, .de = "File", .en = "File", .fr = "Fichier", .ru = "Файл", .vi = "Tập tin", .zh = "文件")
 OC_PHRASE(MainMenuPhrases, view, .de = "Aussicht", .en = "View", .fr = "Affichage", .ru = "Вид", .vi = "Hiển thị",
@@ -13,5 +14,9 @@ OC_PHRASE(MainMenuPhrases, help, .de = "Hilfe", .en = "Help", .fr = "Aide", .ru 
           .zh = "帮助")
 OC_PHRASE(MainMenuPhrases, diagnostics, .de = "Diagnostiek", .en = "Diagnostics", .fr = "Diagnostique",
           .ru = "Диагностика", .vi = "Chẩn đoán", .zh = "诊断程序")
-OC_PHRASE(MainMenuPhrases, myStatus, .de = "Mein Status", .en = "My Status", .fr = "Mon statut", .ru = "Сетевой статус",
-          .vi = "Trạng thái của tôi", .zh = "我的状态")
+
+const QString& MainMenuPhrases::myStatus()
+{
+    return ViewCommonsPhrases::myStatus();
+}
+

@@ -1,9 +1,13 @@
 #include "main_window/MainWindowPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
-OC_PHRASE(MainWindowPhrases, close, .de = "Schließen", .en = "Close", .fr = "Fermer", .ru = "Закрыть", .vi = "Đóng",
-          .zh = "关闭")
+const QString& MainWindowPhrases::close()
+{
+    return ViewCommonsPhrases::close();
+}
+
 OC_PHRASE(MainWindowPhrases, aboutOperatorConsole, .de = "Über Quorvane Operator Console",
           .en = "About Quorvane Operator Console", .ru = "О программе Quorvane Operator Console",
           .vi = "Giới thiệu Quorvane Operator Console", .zh = "关于 Quorvane 客服控制台")
@@ -108,11 +112,17 @@ OC_PHRASE(MainWindowPhrases, sendScreenshotToCurrentChatRoom, .de = "Screenshot 
           .en = "Send screenshot to current chat room", .fr = "Envoyer la capture d'écran dans la discussion actuelle",
           .ru = "Отправить снимок экрана в текущий чат", .vi = "Gửi ảnh chụp màn hình vào phòng chat hiện tại",
           .zh = "将截图发送到当前聊天")
-OC_PHRASE(MainWindowPhrases, send, .de = "Senden", .en = "Send", .fr = "Envoyer", .ru = "Отправить", .vi = "Gửi",
-          .zh = "发送")
-OC_PHRASE(MainWindowPhrases, copyToClipboard, .de = "In die Zwischenablage kopieren", .en = "Copy to clipboard",
-          .fr = "Copier dans le presse-papiers", .ru = "Копировать в буфер обмена", .vi = "Sao chép vào bộ nhớ tạm",
-          .zh = "复制到剪贴板")
+
+const QString& MainWindowPhrases::send()
+{
+    return ViewCommonsPhrases::send();
+}
+
+const QString& MainWindowPhrases::copyToClipboard()
+{
+    return ViewCommonsPhrases::copyToClipboard();
+}
+
 OC_PHRASE(MainWindowPhrases, cannotTransferFile, .de = "Datei kann nicht übertragen werden",
           .en = "Cannot transfer file", .fr = "Impossible de transférer le fichier", .ru = "Невозможно передать файл",
           .vi = "Không thể truyền tệp", .zh = "无法传输文件")

@@ -1,6 +1,7 @@
 #include "operator_console_app/AppShellPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(AppShellPhrases, applicationDisplayName, .de = "Quorvane Live-Chat Operator-Konsole",
           .en = "Quorvane Live Chat Operator Console", .fr = "Console opérateur Quorvane Live Chat",
@@ -30,8 +31,12 @@ OC_PHRASE(AppShellPhrases, createAdditionalProfilesHint,
 OC_PHRASE(AppShellPhrases, openProfileManager, .de = "Profil-Manager öffnen", .en = "Open Profile Manager",
           .fr = "Ouvrir le gestionnaire de profils", .ru = "Открыть менеджер профилей", .vi = "Mở Trình quản lý hồ sơ",
           .zh = "打开配置文件管理器")
-OC_PHRASE(AppShellPhrases, close, .de = "Schließen", .en = "Close", .fr = "Fermer", .ru = "Закрыть", .vi = "Đóng",
-          .zh = "关闭")
+
+const QString& AppShellPhrases::close()
+{
+    return ViewCommonsPhrases::close();
+}
+
 OC_PHRASE(AppShellPhrases, exit, .de = "Beenden", .en = "Exit", .fr = "Quitter", .ru = "Выход", .vi = "Thoát",
           .zh = "退出")
 OC_PHRASE(AppShellPhrases, profileManager, .de = "Profil-Manager", .en = "Profile Manager",

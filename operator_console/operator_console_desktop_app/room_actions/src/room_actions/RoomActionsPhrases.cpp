@@ -1,6 +1,7 @@
 #include "room_actions/RoomActionsPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(RoomActionsPhrases, copyNickname, .de = "Spitzname kopieren", .en = "Copy Nickname", .es = "Copiar apodo",
           .fr = "Copier le pseudo", .hu = "Becenév másolása", .ro = "Copiază porecla", .ru = "Копировать ник",
@@ -121,9 +122,12 @@ OC_PHRASE(RoomActionsPhrases, blockThisVisitorsIpAddress, .de = "Die IP-Adresse 
           .ro = "Blocați adresa IP a acestui vizitator?", .ru = "Заблокировать IP-адрес этого посетителя?",
           .tr = "Bu ziyaretçinin IP adresi engellensin mi?", .uk = "Заблокувати IP-адресу цього відвідувача?",
           .vi = "Chặn địa chỉ IP của khách này?", .zh = "屏蔽此访客的 IP 地址？")
-OC_PHRASE(RoomActionsPhrases, ipAddressLabel, .de = "IP-Adresse:", .en = "IP address:", .es = "Dirección IP:",
-          .fr = "Adresse IP :", .hu = "IP-cím:", .ro = "Adresă IP:", .ru = "IP-адрес:", .tr = "IP adresi:",
-          .uk = "IP-адреса:", .vi = "Địa chỉ IP:", .zh = "IP 地址：")
+
+const QString& RoomActionsPhrases::ipAddressLabel()
+{
+    return ViewCommonsPhrases::ipAddressLabel();
+}
+
 OC_PHRASE(RoomActionsPhrases, commentLabel, .de = "Kommentar:", .en = "Comment:", .es = "Comentario:",
           .fr = "Commentaire :", .hu = "Megjegyzés:", .ro = "Comentariu:", .ru = "Комментарий:", .tr = "Yorum:",
           .uk = "Коментар:", .vi = "Ghi chú:", .zh = "备注：")
@@ -136,6 +140,9 @@ OC_PHRASE(RoomActionsPhrases, blockingVisitorByIp, .de = "Besucher wird per IP g
           .ro = "Se blochează vizitatorul după IP...", .ru = "Блокировка посетителя по IP...",
           .tr = "Ziyaretçi IP ile engelleniyor...", .uk = "Блокування відвідувача за IP...",
           .vi = "Đang chặn khách theo IP...", .zh = "正在按 IP 屏蔽访客...")
-OC_PHRASE(RoomActionsPhrases, errorPrefix, .de = "Fehler: ", .en = "Error: ", .es = "Error: ", .fr = "Erreur : ",
-          .hu = "Hiba: ", .ro = "Eroare: ", .ru = "Ошибка: ", .tr = "Hata: ", .uk = "Помилка: ", .vi = "Lỗi: ",
-          .zh = "错误：")
+
+const QString& RoomActionsPhrases::errorPrefix()
+{
+    return ViewCommonsPhrases::errorPrefix();
+}
+

@@ -1,6 +1,7 @@
 #include "status_bar/StatusBarPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(StatusBarPhrases, profile, .de = "Profil:", .en = "Profile:", .fr = "Profil :", .ru = "Профиль:",
           .vi = "Hồ sơ:", .zh = "配置文件：")
@@ -15,7 +16,11 @@ OC_PHRASE(StatusBarPhrases, visitorsLoading, .de = "Besucher: Laden", .en = "Vis
           .zh = "访客：正在加载")
 OC_PHRASE(StatusBarPhrases, onlineOperators, .de = "Online-Operatoren:", .en = "Online Operators:",
           .fr = "Opérateurs en ligne :", .ru = "Операторы онлайн:", .vi = "Nhân viên trực tuyến:", .zh = "在线客服：")
-OC_PHRASE(StatusBarPhrases, status, .de = "Status:", .en = "Status:", .fr = "Statut :", .ru = "Статус:",
-          .vi = "Trạng thái:", .zh = "状态：")
+
+const QString& StatusBarPhrases::status()
+{
+    return ViewCommonsPhrases::statusLabel();
+}
+
 OC_PHRASE(StatusBarPhrases, secure, .de = "Sicher", .en = "Secure", .fr = "Sécurisé", .ru = "Защищено", .vi = "Bảo mật",
           .zh = "安全")

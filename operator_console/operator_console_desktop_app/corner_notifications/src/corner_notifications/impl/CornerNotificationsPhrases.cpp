@@ -1,6 +1,8 @@
 #include "corner_notifications/impl/CornerNotificationsPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
+#include "config/ConfigPhrases.h"
 
 OC_PHRASE(CornerNotificationsPhrases, newVisitor, .de = "Neuer Besucher", .en = "New Visitor", .fr = "Nouveau visiteur",
           .ru = "Новый посетитель", .vi = "Khách truy cập mới", .zh = "新访客")
@@ -14,10 +16,17 @@ OC_PHRASE(CornerNotificationsPhrases, newVisitorsEnterTheSite, .de = "%1 neue Be
           .zh = "%1 位新访客进入网站。")
 OC_PHRASE(CornerNotificationsPhrases, messageFrom, .de = "Nachricht von %1", .en = "Message from %1",
           .fr = "Message de %1", .ru = "Сообщение от %1", .vi = "Tin nhắn từ %1", .zh = "来自 %1 的消息")
-OC_PHRASE(CornerNotificationsPhrases, systemMessage, .de = "Systemnachricht", .en = "System message",
-          .fr = "Message système", .ru = "Системное сообщение", .vi = "Tin nhắn hệ thống", .zh = "系统消息")
-OC_PHRASE(CornerNotificationsPhrases, room, .de = "Raum", .en = "Room", .fr = "Salon", .ru = "Комната", .vi = "Phòng",
-          .zh = "房间")
+
+const QString& CornerNotificationsPhrases::systemMessage()
+{
+    return ConfigPhrases::systemMessage();
+}
+
+const QString& CornerNotificationsPhrases::room()
+{
+    return ViewCommonsPhrases::room();
+}
+
 OC_PHRASE(CornerNotificationsPhrases, incomingCall, .de = "Eingehender Anruf", .en = "Incoming Call",
           .fr = "Appel entrant", .ru = "Входящий вызов", .vi = "Cuộc gọi đến", .zh = "来电")
 OC_PHRASE(CornerNotificationsPhrases, accept, .de = "Annehmen", .en = "Accept", .fr = "Accepter", .ru = "Принять",

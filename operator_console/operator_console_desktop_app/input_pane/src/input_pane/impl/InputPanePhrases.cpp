@@ -1,11 +1,15 @@
 #include "input_pane/impl/InputPanePhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
 namespace input_pane_impl {
 
-OC_PHRASE(InputPanePhrases, send, .de = "Senden", .en = "Send", .fr = "Envoyer", .ru = "Отправить", .vi = "Gửi",
-          .zh = "发送")
+const QString& InputPanePhrases::send()
+{
+    return ViewCommonsPhrases::send();
+}
+
 OC_PHRASE(InputPanePhrases, sendTheMessage, .de = "Nachricht senden", .en = "Send the message",
           .fr = "Envoyer le message", .ru = "Отправить сообщение", .vi = "Gửi tin nhắn", .zh = "发送消息")
 OC_PHRASE(InputPanePhrases, invite, .de = "Einladen", .en = "Invite", .fr = "Inviter", .ru = "Пригласить", .vi = "Mời",

@@ -1,6 +1,7 @@
 #include "operator_list_view/impl/OperatorListViewPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
 namespace operator_list_view_impl {
 
@@ -10,8 +11,12 @@ OC_PHRASE(OperatorListViewPhrases, nickName, .de = "Spitzname", .en = "Nick Name
           .vi = "Biệt danh", .zh = "昵称")
 OC_PHRASE(OperatorListViewPhrases, fullName, .de = "Vollständiger Name", .en = "Full Name", .fr = "Nom complet",
           .ru = "Полное имя", .vi = "Họ tên", .zh = "全名")
-OC_PHRASE(OperatorListViewPhrases, departments, .de = "Abteilungen", .en = "Departments", .fr = "Services",
-          .ru = "Отделы", .vi = "Phòng ban", .zh = "部门")
+
+const QString& OperatorListViewPhrases::departments()
+{
+    return ViewCommonsPhrases::departments();
+}
+
 OC_PHRASE(OperatorListViewPhrases, emailAddress, .de = "E-Mail-Adresse", .en = "Email Address", .fr = "Adresse e-mail",
           .ru = "Адрес эл. почты", .vi = "Địa chỉ email", .zh = "电子邮件地址")
 OC_PHRASE(OperatorListViewPhrases, rooms, .de = "Räume", .en = "Rooms", .fr = "Salons", .ru = "Комнаты", .vi = "Phòng",
@@ -19,8 +24,12 @@ OC_PHRASE(OperatorListViewPhrases, rooms, .de = "Räume", .en = "Rooms", .fr = "
 
 OC_PHRASE(OperatorListViewPhrases, call, .de = "Anrufen", .en = "Call", .fr = "Appeler", .ru = "Вызвать", .vi = "Gọi",
           .zh = "呼叫")
-OC_PHRASE(OperatorListViewPhrases, room, .de = "Raum", .en = "Room", .fr = "Salon", .ru = "Комната", .vi = "Phòng",
-          .zh = "房间")
+
+const QString& OperatorListViewPhrases::room()
+{
+    return ViewCommonsPhrases::room();
+}
+
 OC_PHRASE(OperatorListViewPhrases, cannotCallNoOperatorSelected,
           .de = "Anruf nicht möglich, weil kein Operator ausgewählt ist",
           .en = "Cannot call to operator because no operator selected",
@@ -62,22 +71,36 @@ OC_PHRASE(OperatorListViewPhrases, operatorHasNoEmailAddress, .de = "Operator %1
 OC_PHRASE(OperatorListViewPhrases, writeEmailTo, .de = "E-Mail an %1 schreiben", .en = "Write E-Mail to %1",
           .fr = "Écrire un e-mail à %1", .ru = "Написать письмо %1", .vi = "Viết email cho %1", .zh = "给 %1 写邮件")
 
-OC_PHRASE(OperatorListViewPhrases, ascendingOrder, .de = "Aufsteigend sortieren", .en = "Ascending Order",
-          .fr = "Ordre croissant", .ru = "По возрастанию", .vi = "Thứ tự tăng dần", .zh = "升序")
-OC_PHRASE(OperatorListViewPhrases, descendingOrder, .de = "Absteigend sortieren", .en = "Descending Order",
-          .fr = "Ordre décroissant", .ru = "По убыванию", .vi = "Thứ tự giảm dần", .zh = "降序")
+const QString& OperatorListViewPhrases::ascendingOrder()
+{
+    return ViewCommonsPhrases::ascendingOrder();
+}
+
+const QString& OperatorListViewPhrases::descendingOrder()
+{
+    return ViewCommonsPhrases::descendingOrder();
+}
+
 OC_PHRASE(OperatorListViewPhrases, resizeColumnToContents, .de = "Spaltenbreite an Inhalt anpassen",
           .en = "Resize Column to Contents", .fr = "Ajuster la colonne au contenu", .ru = "Подогнать ширину столбца",
           .vi = "Vừa cột theo nội dung", .zh = "按内容调整列宽")
-OC_PHRASE(OperatorListViewPhrases, hideColumn, .de = "Spalte ausblenden", .en = "Hide Column",
-          .fr = "Masquer la colonne", .ru = "Скрыть столбец", .vi = "Ẩn cột", .zh = "隐藏列")
+
+const QString& OperatorListViewPhrases::hideColumn()
+{
+    return ViewCommonsPhrases::hideColumn();
+}
+
 OC_PHRASE(OperatorListViewPhrases, toolbar, .de = "Werkzeugleiste", .en = "Toolbar", .fr = "Barre d'outils",
           .ru = "Панель инструментов", .vi = "Thanh công cụ", .zh = "工具栏")
 
 OC_PHRASE(OperatorListViewPhrases, operators, .de = "Operatoren", .en = "Operators", .fr = "Opérateurs",
           .ru = "Операторы", .vi = "Nhân viên", .zh = "客服")
-OC_PHRASE(OperatorListViewPhrases, general, .de = "Allgemein", .en = "General", .fr = "Général", .ru = "Общие",
-          .vi = "Chung", .zh = "常规")
+
+const QString& OperatorListViewPhrases::general()
+{
+    return ViewCommonsPhrases::general();
+}
+
 OC_PHRASE(OperatorListViewPhrases, operatorListColumnsVisibility, .de = "Sichtbarkeit der Spalten der Operatorliste",
           .en = "Operator List Columns Visibility", .fr = "Visibilité des colonnes de la liste des opérateurs",
           .ru = "Видимость столбцов списка операторов", .vi = "Hiển thị cột của danh sách nhân viên", .zh = "客服列表列的可见性")

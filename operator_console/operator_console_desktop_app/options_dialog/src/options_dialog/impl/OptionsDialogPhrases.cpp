@@ -1,16 +1,26 @@
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "internationalization/CommonPhrases.h"
+#include "view_commons/ViewCommonsPhrases.h"
+#include "config/ConfigPhrases.h"
 
 namespace options_dialog_impl {
 
 OC_PHRASE(OptionsDialogPhrases, commonSettingsForAllProfiles, .de = "Gemeinsame Einstellungen für alle Profile",
           .en = "Common Settings for All Profiles", .fr = "Paramètres communs à tous les profils",
           .ru = "Общие настройки для всех профилей", .vi = "Cài đặt chung cho mọi hồ sơ", .zh = "所有配置文件的通用设置")
-OC_PHRASE(OptionsDialogPhrases, showPassword, .de = "Passwort anzeigen", .en = "Show password",
-          .fr = "Afficher le mot de passe", .ru = "Показать пароль", .vi = "Hiện mật khẩu", .zh = "显示密码")
-OC_PHRASE(OptionsDialogPhrases, general, .de = "Allgemein", .en = "General", .fr = "Général", .ru = "Общие",
-          .vi = "Chung", .zh = "常规")
+
+const QString& OptionsDialogPhrases::showPassword()
+{
+    return ConfigPhrases::showPassword();
+}
+
+const QString& OptionsDialogPhrases::general()
+{
+    return ViewCommonsPhrases::general();
+}
+
 OC_PHRASE(OptionsDialogPhrases, zoomAndFont, .de = "Zoom & Schrift", .en = "Zoom & Font", .fr = "Zoom et police",
           .ru = "Масштаб и шрифт", .vi = "Thu phóng & Phông chữ", .zh = "缩放和字体")
 
@@ -153,8 +163,12 @@ OC_PHRASE(OptionsDialogPhrases, displayNotification, .de = "Eine Benachrichtigun
           .zh = "在系统托盘中显示通知")
 OC_PHRASE(OptionsDialogPhrases, during, .de = "für", .en = "during", .fr = "pendant", .ru = "в течение", .vi = "trong",
           .zh = "持续")
-OC_PHRASE(OptionsDialogPhrases, seconds, .de = "Sekunden", .en = "seconds", .fr = "secondes", .ru = "секунд",
-          .vi = "giây", .zh = "秒")
+
+const QString& OptionsDialogPhrases::seconds()
+{
+    return CommonPhrases::seconds();
+}
+
 OC_PHRASE(OptionsDialogPhrases, audioOutputDevice, .de = "Audio-Ausgabegerät:", .en = "Audio output device:",
           .fr = "Périphérique de sortie audio :", .ru = "Устройство вывода звука:", .vi = "Thiết bị phát âm thanh:",
           .zh = "音频输出设备：")
@@ -180,11 +194,11 @@ OC_PHRASE(OptionsDialogPhrases, operatorLogin, .de = "Operator-Anmeldename:", .e
           .zh = "客服登录名：")
 OC_PHRASE(OptionsDialogPhrases, operatorPassword, .de = "Operator-Passwort:", .en = "Operator password:",
           .fr = "Mot de passe de l'opérateur :", .ru = "Пароль оператора:", .vi = "Mật khẩu nhân viên:", .zh = "客服密码：")
-OC_PHRASE(OptionsDialogPhrases, rememberPassword, .de = "Mein Operator-Passwort auf diesem Computer speichern",
-          .en = "Remember my operator password on this computer",
-          .fr = "Mémoriser mon mot de passe d'opérateur sur cet ordinateur",
-          .ru = "Запомнить мой пароль оператора на этом компьютере",
-          .vi = "Ghi nhớ mật khẩu nhân viên của tôi trên máy tính này", .zh = "在此计算机上记住我的客服密码")
+
+const QString& OptionsDialogPhrases::rememberPassword()
+{
+    return ConfigPhrases::rememberPassword();
+}
 
 OC_PHRASE(OptionsDialogPhrases, proxySettings, .de = "Proxy-Einstellungen", .en = "Proxy Settings",
           .fr = "Paramètres du proxy", .ru = "Настройки прокси", .vi = "Cài đặt proxy", .zh = "代理设置")

@@ -1,6 +1,7 @@
 #include "room_details_view/impl/RoomDetailsPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
 namespace room_details_dialog {
 
@@ -8,36 +9,69 @@ OC_PHRASE(RoomDetailsPhrases, visitor, .de = "Besucher", .en = "Visitor", .fr = 
           .vi = "Khách truy cập", .zh = "访客")
 OC_PHRASE(RoomDetailsPhrases, operatorTitle, .de = "Operator", .en = "Operator", .fr = "Opérateur", .ru = "Оператор",
           .vi = "Nhân viên", .zh = "客服")
-OC_PHRASE(RoomDetailsPhrases, location, .de = "Standort", .en = "Location", .fr = "Emplacement", .ru = "Местоположение",
-          .vi = "Vị trí", .zh = "位置")
-OC_PHRASE(RoomDetailsPhrases, localTime, .de = "Ortszeit", .en = "Local time", .fr = "Heure locale",
-          .ru = "Местное время", .vi = "Giờ địa phương", .zh = "当地时间")
-OC_PHRASE(RoomDetailsPhrases, ip, .de = "IP", .en = "IP", .fr = "IP", .ru = "IP", .vi = "IP", .zh = "IP")
-OC_PHRASE(RoomDetailsPhrases, host, .de = "Host", .en = "Host", .fr = "Hôte", .ru = "Хост", .vi = "Máy chủ", .zh = "主机")
+
+const QString& RoomDetailsPhrases::location()
+{
+    return ViewCommonsPhrases::visitorLocation();
+}
+
+const QString& RoomDetailsPhrases::localTime()
+{
+    return ViewCommonsPhrases::localTime();
+}
+
+const QString& RoomDetailsPhrases::ip()
+{
+    return ViewCommonsPhrases::ip();
+}
+
+const QString& RoomDetailsPhrases::host()
+{
+    return ViewCommonsPhrases::host();
+}
+
 OC_PHRASE(RoomDetailsPhrases, currentPage, .de = "Aktuelle Seite", .en = "Current page", .fr = "Page actuelle",
           .ru = "Текущая страница", .vi = "Trang hiện tại", .zh = "当前页面")
-OC_PHRASE(RoomDetailsPhrases, referrer, .de = "Verweis", .en = "Referrer", .fr = "Référent", .ru = "Источник перехода",
-          .vi = "Nguồn giới thiệu", .zh = "来源")
-OC_PHRASE(RoomDetailsPhrases, browser, .de = "Browser", .en = "Browser", .fr = "Navigateur", .ru = "Браузер",
-          .vi = "Trình duyệt", .zh = "浏览器")
-OC_PHRASE(RoomDetailsPhrases, os, .de = "BS", .en = "OS", .fr = "SE", .ru = "ОС", .vi = "HĐH", .zh = "操作系统")
+
+const QString& RoomDetailsPhrases::referrer()
+{
+    return ViewCommonsPhrases::referrer();
+}
+
+const QString& RoomDetailsPhrases::browser()
+{
+    return ViewCommonsPhrases::browser();
+}
+
+const QString& RoomDetailsPhrases::os()
+{
+    return ViewCommonsPhrases::os();
+}
+
 OC_PHRASE(RoomDetailsPhrases, userAgent, .de = "User-Agent", .en = "User agent", .fr = "Agent utilisateur",
           .ru = "User agent", .vi = "User agent", .zh = "用户代理")
 OC_PHRASE(RoomDetailsPhrases, fullName, .de = "Vollständiger Name", .en = "Full name", .fr = "Nom complet",
           .ru = "Полное имя", .vi = "Họ tên", .zh = "全名")
 OC_PHRASE(RoomDetailsPhrases, email, .de = "E-Mail", .en = "Email", .fr = "E-mail", .ru = "Эл. почта", .vi = "Email",
           .zh = "电子邮件")
-OC_PHRASE(RoomDetailsPhrases, departments, .de = "Abteilungen", .en = "Departments", .fr = "Services", .ru = "Отделы",
-          .vi = "Phòng ban", .zh = "部门")
+
+const QString& RoomDetailsPhrases::departments()
+{
+    return ViewCommonsPhrases::departments();
+}
+
 OC_PHRASE(RoomDetailsPhrases, room, .de = "Räume", .en = "Room", .fr = "Salon", .ru = "Комнаты", .vi = "Phòng",
           .zh = "房间")
 OC_PHRASE(RoomDetailsPhrases, presence, .de = "Status", .en = "Presence", .fr = "Présence", .ru = "Статус",
           .vi = "Trạng thái", .zh = "状态")
 OC_PHRASE(RoomDetailsPhrases, saveAs, .de = "Speichern unter...", .en = "Save as...", .fr = "Enregistrer sous...",
           .ru = "Сохранить как...", .vi = "Lưu thành...", .zh = "另存为...")
-OC_PHRASE(RoomDetailsPhrases, copyToClipboard, .de = "In die Zwischenablage kopieren", .en = "Copy to clipboard",
-          .fr = "Copier dans le presse-papiers", .ru = "Копировать в буфер обмена", .vi = "Sao chép vào bộ nhớ tạm",
-          .zh = "复制到剪贴板")
+
+const QString& RoomDetailsPhrases::copyToClipboard()
+{
+    return ViewCommonsPhrases::copyToClipboard();
+}
+
 OC_PHRASE(RoomDetailsPhrases, copyRoomDetailsToClipboard, .de = "Raumdetails in die Zwischenablage kopieren",
           .en = "Copy room details to clipboard", .fr = "Copier les détails du salon dans le presse-papiers",
           .ru = "Копировать сведения о комнате в буфер обмена", .vi = "Sao chép chi tiết phòng vào bộ nhớ tạm",
@@ -45,8 +79,12 @@ OC_PHRASE(RoomDetailsPhrases, copyRoomDetailsToClipboard, .de = "Raumdetails in 
 OC_PHRASE(RoomDetailsPhrases, saveRoomDetailsAs, .de = "Raumdetails speichern unter...",
           .en = "Save room details as...", .fr = "Enregistrer les détails du salon sous...",
           .ru = "Сохранить сведения о комнате как...", .vi = "Lưu chi tiết phòng thành...", .zh = "将房间详情另存为...")
-OC_PHRASE(RoomDetailsPhrases, selectAll, .de = "Alles auswählen", .en = "Select all", .fr = "Tout sélectionner",
-          .ru = "Выделить всё", .vi = "Chọn tất cả", .zh = "全选")
+
+const QString& RoomDetailsPhrases::selectAll()
+{
+    return ViewCommonsPhrases::selectAll();
+}
+
 OC_PHRASE(RoomDetailsPhrases, copySelectedTextToClipboard, .de = "Markierten Text in die Zwischenablage kopieren",
           .en = "Copy selected text to clipboard", .fr = "Copier le texte sélectionné dans le presse-papiers",
           .ru = "Копировать выделенный текст в буфер обмена", .vi = "Sao chép văn bản đã chọn vào bộ nhớ tạm",

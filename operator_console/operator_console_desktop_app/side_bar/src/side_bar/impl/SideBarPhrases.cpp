@@ -1,13 +1,18 @@
 #include "side_bar/impl/SideBarPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
 namespace side_bar_impl {
 
 OC_PHRASE(SideBarPhrases, visitorDetails, .de = "Besucherdetails", .en = "Visitor details", .fr = "Détails du visiteur",
           .ru = "Сведения о посетителе", .vi = "Chi tiết khách truy cập", .zh = "访客详情")
-OC_PHRASE(SideBarPhrases, navigations, .de = "Navigation", .en = "Navigations", .fr = "Navigations", .ru = "Переходы",
-          .vi = "Điều hướng", .zh = "浏览记录")
+
+const QString& SideBarPhrases::navigations()
+{
+    return ViewCommonsPhrases::navigations();
+}
+
 OC_PHRASE(SideBarPhrases, automaticTranslation, .de = "Automatische Übersetzung", .en = "Automatic Translation",
           .fr = "Traduction automatique", .ru = "Автоматический перевод", .vi = "Dịch tự động", .zh = "自动翻译")
 OC_PHRASE(SideBarPhrases, cannedResponses, .de = "Vorgefertigte Antworten", .en = "Canned responses",
@@ -21,18 +26,42 @@ OC_PHRASE(SideBarPhrases, noChat,
           .zh = "此窗格将显示当前聊天的详情。您目前没有聊天。")
 OC_PHRASE(SideBarPhrases, calledFrom, .de = "Aufgerufen von:", .en = "Called from:", .fr = "Appelé depuis :",
           .ru = "Вызов со страницы:", .vi = "Gọi từ:", .zh = "来源页面：")
-OC_PHRASE(SideBarPhrases, currentPage, .de = "Aktuelle Seite:", .en = "Current page:", .fr = "Page actuelle :",
-          .ru = "Текущая страница:", .vi = "Trang hiện tại:", .zh = "当前页面：")
-OC_PHRASE(SideBarPhrases, ip, .de = "IP", .en = "IP", .fr = "IP", .ru = "IP", .vi = "IP", .zh = "IP")
-OC_PHRASE(SideBarPhrases, host, .de = "Host", .en = "Host", .fr = "Hôte", .ru = "Хост", .vi = "Máy chủ", .zh = "主机")
-OC_PHRASE(SideBarPhrases, location, .de = "Standort", .en = "Location", .fr = "Emplacement", .ru = "Местоположение",
-          .vi = "Vị trí", .zh = "位置")
-OC_PHRASE(SideBarPhrases, localTime, .de = "Ortszeit", .en = "Local time", .fr = "Heure locale", .ru = "Местное время",
-          .vi = "Giờ địa phương", .zh = "当地时间")
-OC_PHRASE(SideBarPhrases, referrer, .de = "Verweis", .en = "Referrer", .fr = "Référent", .ru = "Источник перехода",
-          .vi = "Nguồn giới thiệu", .zh = "来源")
-OC_PHRASE(SideBarPhrases, browser, .de = "Browser", .en = "Browser", .fr = "Navigateur", .ru = "Браузер",
-          .vi = "Trình duyệt", .zh = "浏览器")
+
+const QString& SideBarPhrases::currentPage()
+{
+    return ViewCommonsPhrases::currentPageLabel();
+}
+
+const QString& SideBarPhrases::ip()
+{
+    return ViewCommonsPhrases::ip();
+}
+
+const QString& SideBarPhrases::host()
+{
+    return ViewCommonsPhrases::host();
+}
+
+const QString& SideBarPhrases::location()
+{
+    return ViewCommonsPhrases::visitorLocation();
+}
+
+const QString& SideBarPhrases::localTime()
+{
+    return ViewCommonsPhrases::localTime();
+}
+
+const QString& SideBarPhrases::referrer()
+{
+    return ViewCommonsPhrases::referrer();
+}
+
+const QString& SideBarPhrases::browser()
+{
+    return ViewCommonsPhrases::browser();
+}
+
 OC_PHRASE(SideBarPhrases, os, .de = "Betriebssystem", .en = "OS", .fr = "Système", .ru = "ОС", .vi = "Hệ điều hành",
           .zh = "操作系统")
 OC_PHRASE(SideBarPhrases, userAgent, .de = "User-Agent", .en = "User agent", .fr = "Agent utilisateur",
@@ -49,8 +78,12 @@ OC_PHRASE(SideBarPhrases, copy, .de = "Kopieren", .en = "Copy", .fr = "Copier", 
           .zh = "复制")
 OC_PHRASE(SideBarPhrases, copyLink, .de = "Link kopieren", .en = "Copy link", .fr = "Copier le lien",
           .ru = "Копировать ссылку", .vi = "Sao chép liên kết", .zh = "复制链接")
-OC_PHRASE(SideBarPhrases, selectAll, .de = "Alles auswählen", .en = "Select all", .fr = "Tout sélectionner",
-          .ru = "Выделить всё", .vi = "Chọn tất cả", .zh = "全选")
+
+const QString& SideBarPhrases::selectAll()
+{
+    return ViewCommonsPhrases::selectAll();
+}
+
 OC_PHRASE(SideBarPhrases, copyRoomDetails, .de = "Chatdetails kopieren", .en = "Copy Room Details",
           .fr = "Copier les détails du chat", .ru = "Копировать сведения о чате", .vi = "Sao chép chi tiết phòng chat",
           .zh = "复制聊天详情")

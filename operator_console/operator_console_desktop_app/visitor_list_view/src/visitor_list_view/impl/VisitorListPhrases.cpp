@@ -1,33 +1,64 @@
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
 namespace visitor_list_view_impl {
 
 OC_PHRASE(VisitorListPhrases, localTime, .de = "Ortszeit", .en = "Local Time", .fr = "Heure locale",
           .ru = "Местное время", .vi = "Giờ địa phương", .zh = "当地时间")
-OC_PHRASE(VisitorListPhrases, ipAddress, .de = "IP-Adresse", .en = "IP Address", .fr = "Adresse IP", .ru = "IP-адрес",
-          .vi = "Địa chỉ IP", .zh = "IP 地址")
-OC_PHRASE(VisitorListPhrases, host, .de = "Host", .en = "Host", .fr = "Hôte", .ru = "Хост", .vi = "Máy chủ", .zh = "主机")
+
+const QString& VisitorListPhrases::ipAddress()
+{
+    return ViewCommonsPhrases::ipAddress();
+}
+
+const QString& VisitorListPhrases::host()
+{
+    return ViewCommonsPhrases::host();
+}
+
 OC_PHRASE(VisitorListPhrases, ispCompany, .de = "Provider / Firma", .en = "ISP / Company", .fr = "FAI / Société",
           .ru = "Провайдер / Компания", .vi = "ISP / Công ty", .zh = "ISP / 公司")
 OC_PHRASE(VisitorListPhrases, chat, .de = "Chat", .en = "Chat", .fr = "Chat", .ru = "Чат", .vi = "Trò chuyện",
           .zh = "聊天")
 OC_PHRASE(VisitorListPhrases, hits, .de = "Aufrufe", .en = "Hits", .fr = "Visites", .ru = "Просмотры", .vi = "Lượt xem",
           .zh = "访问数")
-OC_PHRASE(VisitorListPhrases, duration, .de = "Dauer", .en = "Duration", .fr = "Durée", .ru = "Длительность",
-          .vi = "Thời lượng", .zh = "时长")
-OC_PHRASE(VisitorListPhrases, currentPage, .de = "Aktuelle Seite", .en = "Current Page", .fr = "Page actuelle",
-          .ru = "Текущая страница", .vi = "Trang hiện tại", .zh = "当前页面")
-OC_PHRASE(VisitorListPhrases, customFields, .de = "Benutzerdefinierte Felder", .en = "Custom Fields",
-          .fr = "Champs personnalisés", .ru = "Пользовательские поля", .vi = "Trường tùy chỉnh", .zh = "自定义字段")
-OC_PHRASE(VisitorListPhrases, referrer, .de = "Verweis", .en = "Referrer", .fr = "Référent", .ru = "Источник перехода",
-          .vi = "Nguồn giới thiệu", .zh = "来源")
-OC_PHRASE(VisitorListPhrases, browser, .de = "Browser", .en = "Browser", .fr = "Navigateur", .ru = "Браузер",
-          .vi = "Trình duyệt", .zh = "浏览器")
-OC_PHRASE(VisitorListPhrases, os, .de = "BS", .en = "OS", .fr = "SE", .ru = "ОС", .vi = "HĐH", .zh = "操作系统")
-OC_PHRASE(VisitorListPhrases, userAgent, .de = "User-Agent", .en = "User Agent", .fr = "Agent utilisateur",
-          .ru = "User Agent", .vi = "User Agent", .zh = "用户代理")
+
+const QString& VisitorListPhrases::duration()
+{
+    return ViewCommonsPhrases::duration();
+}
+
+const QString& VisitorListPhrases::currentPage()
+{
+    return ViewCommonsPhrases::currentPage();
+}
+
+const QString& VisitorListPhrases::customFields()
+{
+    return ViewCommonsPhrases::customFields();
+}
+
+const QString& VisitorListPhrases::referrer()
+{
+    return ViewCommonsPhrases::referrer();
+}
+
+const QString& VisitorListPhrases::browser()
+{
+    return ViewCommonsPhrases::browser();
+}
+
+const QString& VisitorListPhrases::os()
+{
+    return ViewCommonsPhrases::os();
+}
+
+const QString& VisitorListPhrases::userAgent()
+{
+    return ViewCommonsPhrases::userAgent();
+}
 
 OC_PHRASE(VisitorListPhrases, myRoom, .de = "Mein Raum", .en = "My room", .fr = "Mon salon", .ru = "Моя комната",
           .vi = "Phòng của tôi", .zh = "我的房间")
@@ -35,8 +66,12 @@ OC_PHRASE(VisitorListPhrases, otherOperators, .de = "Andere(r) Operator(en)", .e
           .fr = "Autre(s) opérateur(s)", .ru = "Другие операторы", .vi = "Nhân viên khác", .zh = "其他客服")
 OC_PHRASE(VisitorListPhrases, homePage, .de = "Startseite", .en = "Home Page", .fr = "Page d'accueil",
           .ru = "Главная страница", .vi = "Trang chủ", .zh = "首页")
-OC_PHRASE(VisitorListPhrases, currentPageColon, .de = "Aktuelle Seite:", .en = "Current page:", .fr = "Page actuelle :",
-          .ru = "Текущая страница:", .vi = "Trang hiện tại:", .zh = "当前页面：")
+
+const QString& VisitorListPhrases::currentPageColon()
+{
+    return ViewCommonsPhrases::currentPageLabel();
+}
+
 OC_PHRASE(VisitorListPhrases, recentPagesColon, .de = "Zuletzt besuchte Seiten:", .en = "Recent pages:",
           .fr = "Pages récentes :", .ru = "Недавние страницы:", .vi = "Các trang gần đây:", .zh = "最近页面：")
 
@@ -51,23 +86,38 @@ OC_PHRASE(VisitorListPhrases, openLinkInDefaultBrowser, .de = "Link im Standardb
           .zh = "在默认浏览器中打开链接")
 OC_PHRASE(VisitorListPhrases, generalInfo, .de = "Allgemeine Informationen", .en = "General Info",
           .fr = "Informations générales", .ru = "Общие сведения", .vi = "Thông tin chung", .zh = "基本信息")
-OC_PHRASE(VisitorListPhrases, navigations, .de = "Navigation", .en = "Navigations", .fr = "Navigations",
-          .ru = "Переходы", .vi = "Điều hướng", .zh = "浏览记录")
+
+const QString& VisitorListPhrases::navigations()
+{
+    return ViewCommonsPhrases::navigations();
+}
+
 OC_PHRASE(VisitorListPhrases, goToChat, .de = "Zum Chat", .en = "Go to Chat", .fr = "Aller au chat",
           .ru = "Перейти к чату", .vi = "Đi tới trò chuyện", .zh = "转到聊天")
 OC_PHRASE(VisitorListPhrases, proactiveChat, .de = "Proaktiver Chat", .en = "Proactive Chat", .fr = "Chat proactif",
           .ru = "Проактивный чат", .vi = "Trò chuyện chủ động", .zh = "主动聊天")
 OC_PHRASE(VisitorListPhrases, findEllipsis, .de = "Suchen...", .en = "Find...", .fr = "Rechercher...", .ru = "Найти...",
           .vi = "Tìm...", .zh = "查找...")
-OC_PHRASE(VisitorListPhrases, ascendingOrder, .de = "Aufsteigend sortieren", .en = "Ascending Order",
-          .fr = "Ordre croissant", .ru = "По возрастанию", .vi = "Thứ tự tăng dần", .zh = "升序")
-OC_PHRASE(VisitorListPhrases, descendingOrder, .de = "Absteigend sortieren", .en = "Descending Order",
-          .fr = "Ordre décroissant", .ru = "По убыванию", .vi = "Thứ tự giảm dần", .zh = "降序")
+
+const QString& VisitorListPhrases::ascendingOrder()
+{
+    return ViewCommonsPhrases::ascendingOrder();
+}
+
+const QString& VisitorListPhrases::descendingOrder()
+{
+    return ViewCommonsPhrases::descendingOrder();
+}
+
 OC_PHRASE(VisitorListPhrases, resizeColumnToContents, .de = "Spaltenbreite an Inhalt anpassen",
           .en = "Resize Column to Contents", .fr = "Ajuster la colonne au contenu", .ru = "Подогнать ширину столбца",
           .vi = "Vừa cột với nội dung", .zh = "按内容调整列宽")
-OC_PHRASE(VisitorListPhrases, hideColumn, .de = "Spalte ausblenden", .en = "Hide Column", .fr = "Masquer la colonne",
-          .ru = "Скрыть столбец", .vi = "Ẩn cột", .zh = "隐藏列")
+
+const QString& VisitorListPhrases::hideColumn()
+{
+    return ViewCommonsPhrases::hideColumn();
+}
+
 OC_PHRASE(VisitorListPhrases, freezeTheList, .de = "Liste einfrieren", .en = "Freeze the list", .fr = "Figer la liste",
           .ru = "Заморозить список", .vi = "Đóng băng danh sách", .zh = "冻结列表")
 OC_PHRASE(VisitorListPhrases, unfreezeTheList, .de = "Liste freigeben", .en = "Unfreeze the list",
@@ -88,8 +138,11 @@ OC_PHRASE(VisitorListPhrases, findWhat, .de = "Suchen nach:", .en = "Find what:"
 OC_PHRASE(VisitorListPhrases, caseSensitive, .de = "Groß-/Kleinschreibung beachten", .en = "Case sensitive",
           .fr = "Respecter la casse", .ru = "С учётом регистра", .vi = "Phân biệt chữ hoa/thường", .zh = "区分大小写")
 
-OC_PHRASE(VisitorListPhrases, general, .de = "Allgemein", .en = "General", .fr = "Général", .ru = "Общие",
-          .vi = "Chung", .zh = "常规")
+const QString& VisitorListPhrases::general()
+{
+    return ViewCommonsPhrases::general();
+}
+
 OC_PHRASE(VisitorListPhrases, showToolBar, .de = "Symbolleiste anzeigen", .en = "Show tool bar",
           .fr = "Afficher la barre d'outils", .ru = "Показывать панель инструментов", .vi = "Hiện thanh công cụ",
           .zh = "显示工具栏")

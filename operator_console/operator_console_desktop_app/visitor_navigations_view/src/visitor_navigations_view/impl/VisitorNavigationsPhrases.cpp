@@ -1,6 +1,7 @@
 #include "visitor_navigations_view/impl/VisitorNavigationsPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
 namespace visitor_navigations_view_impl {
 
@@ -10,14 +11,22 @@ OC_PHRASE(VisitorNavigationsPhrases, visited, .de = "Besucht", .en = "Visited", 
           .vi = "Đã xem", .zh = "访问了")
 OC_PHRASE(VisitorNavigationsPhrases, pagesIn, .de = "Seiten in", .en = "pages in", .fr = "pages en", .ru = "страниц за",
           .vi = "trang trong", .zh = "个页面，用时")
-OC_PHRASE(VisitorNavigationsPhrases, currentPage, .de = "Aktuelle Seite:", .en = "Current page:",
-          .fr = "Page actuelle :", .ru = "Текущая страница:", .vi = "Trang hiện tại:", .zh = "当前页面：")
+
+const QString& VisitorNavigationsPhrases::currentPage()
+{
+    return ViewCommonsPhrases::currentPageLabel();
+}
+
 OC_PHRASE(VisitorNavigationsPhrases, visitedPages, .de = "Besuchte Seiten:", .en = "Visited pages:",
           .fr = "Pages visitées :", .ru = "Просмотренные страницы:", .vi = "Các trang đã xem:", .zh = "访问过的页面：")
 OC_PHRASE(VisitorNavigationsPhrases, enterTime, .de = "Eintrittszeit", .en = "Enter Time", .fr = "Heure d'entrée",
           .ru = "Время входа", .vi = "Thời gian vào", .zh = "进入时间")
-OC_PHRASE(VisitorNavigationsPhrases, duration, .de = "Dauer", .en = "Duration", .fr = "Durée", .ru = "Длительность",
-          .vi = "Thời lượng", .zh = "时长")
+
+const QString& VisitorNavigationsPhrases::duration()
+{
+    return ViewCommonsPhrases::duration();
+}
+
 OC_PHRASE(VisitorNavigationsPhrases, location, .de = "Adresse", .en = "Location", .fr = "Adresse", .ru = "Адрес",
           .vi = "Địa chỉ", .zh = "地址")
 

@@ -1,6 +1,7 @@
 #include "geo_location_map_view/impl/GeoMapViewPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "internationalization/CommonPhrases.h"
 
 namespace geo_location_map_view_impl {
 
@@ -22,7 +23,10 @@ OC_PHRASE(GeoMapViewPhrases, showNewVisitorToolTipDuring, .de = "\"Neuer Besuche
           .en = "Show \"New Visitor\" tool tip during", .fr = "Afficher l'info-bulle \"Nouveau visiteur\" pendant",
           .ru = "Показывать подсказку \"Новый посетитель\" в течение",
           .vi = "Hiển thị gợi ý \"Khách truy cập mới\" trong vòng", .zh = "显示“新访客”工具提示的持续时间")
-OC_PHRASE(GeoMapViewPhrases, seconds, .de = "Sekunden", .en = "seconds", .fr = "secondes", .ru = "секунд", .vi = "giây",
-          .zh = "秒")
+
+const QString& GeoMapViewPhrases::seconds()
+{
+    return CommonPhrases::seconds();
+}
 
 } // namespace geo_location_map_view_impl
