@@ -10,4 +10,3 @@ const QString& LeftToolBarPhrases::darkMode()
 {
     return ViewCommonsPhrases::darkMode();
 }
-

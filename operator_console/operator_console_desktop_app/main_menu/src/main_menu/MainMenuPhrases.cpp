@@ -19,4 +19,3 @@ const QString& MainMenuPhrases::myStatus()
 {
     return ViewCommonsPhrases::myStatus();
 }
-

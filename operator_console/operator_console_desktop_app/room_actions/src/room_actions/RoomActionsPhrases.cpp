@@ -145,4 +145,3 @@ const QString& RoomActionsPhrases::errorPrefix()
 {
     return ViewCommonsPhrases::errorPrefix();
 }
-

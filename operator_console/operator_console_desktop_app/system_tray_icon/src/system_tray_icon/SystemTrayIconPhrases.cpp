@@ -23,4 +23,3 @@ const QString& SystemTrayIconPhrases::myStatus()
 {
     return ViewCommonsPhrases::myStatus();
 }
-
