@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DefaultProfile.h"
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
 
@@ -26,10 +27,6 @@
 // view_context and config.
 namespace visitor_views_fixture {
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 inline ViewContext* createViewContext()
 {

@@ -11,6 +11,7 @@
 
 #include "view_context/ViewContext.h"
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "OcTest.h"
@@ -48,10 +49,6 @@ using namespace canned_responses_dialog_impl;
 
 namespace {
 
-Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 // A main window with its canned responses dialog, logged in as "Alice".
 class DialogWindow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DefaultProfile.h"
 #include "SteerableNetwork.h"
 
 #include "config/Config.h"
@@ -72,9 +73,5 @@ private:
     ViewContext* m_viewContext;
 };
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 } // namespace core_actions_test

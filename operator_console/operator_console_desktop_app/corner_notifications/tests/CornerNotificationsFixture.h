@@ -4,6 +4,7 @@
 
 #include "view_context/ViewContext.h"
 
+#include "DefaultProfile.h"
 #include "FakeCoreActions.h"
 #include "ModelFixture.h"
 #include "ViewTestNetwork.h"
@@ -58,23 +59,6 @@ private:
     QStringList m_sent;
 };
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
-
-// Saves changed event settings and waits until the profile announces them.
-inline void setEventsOptions(const std::function<void(EventsConfig&)>& change)
-{
-    const EventsConfig before = EventsConfig::getFrom(defaultProfile());
-    EventsConfig config = before;
-    change(config);
-    if (config == before)
-        return;
-    QSignalSpy updated(defaultProfile(), &Profile::profileUpdated);
-    config.saveTo(defaultProfile());
-    QVERIFY(updated.wait());
-}
 
 // Every notification the manager holds, over all four corners.
 inline int standingNotifications()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
@@ -16,10 +17,6 @@
 // A view context for info pane tests and helpers that fill its model.
 namespace info_pane_test {
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 inline ViewContext* createViewContext()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "ViewTestNetwork.h"
@@ -68,10 +69,6 @@ private:
     QStringList m_calls;
 };
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 inline ViewContext* createViewContext()
 {

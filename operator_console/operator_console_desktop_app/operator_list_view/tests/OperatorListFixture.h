@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "QuietNetwork.h"
 
@@ -45,10 +46,6 @@ private:
     QStringList m_commands;
 };
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 // The logged-in operator's session.
 constexpr qint64 kMySessionId = 100;

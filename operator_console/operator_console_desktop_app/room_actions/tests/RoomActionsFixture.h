@@ -5,6 +5,7 @@
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "QuietNetwork.h"
@@ -57,10 +58,6 @@ private:
     QStringList m_commands;
 };
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 // The logged-in operator's session; operators of model_fixture have 100 + i.
 constexpr qint64 kMySessionId = 100;

@@ -33,7 +33,7 @@ private:
     void setAutoAccept(bool permission, bool option)
     {
         m_pane->model()->myOperatorPermissions()->setAutoAcceptChats(permission);
-        setRoomTabOptions([option](RoomTabPaneConfig& c) { c.setAcceptVisitorCallsAutomatically(option); });
+        changeSection<RoomTabPaneConfig>([option](RoomTabPaneConfig& c) { c.setAcceptVisitorCallsAutomatically(option); });
     }
 
 private slots:
@@ -45,7 +45,7 @@ private slots:
     void cleanup()
     {
         m_pane.reset();
-        setRoomTabOptions([](RoomTabPaneConfig& c) { c.setAcceptVisitorCallsAutomatically(false); });
+        changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setAcceptVisitorCallsAutomatically(false); });
     }
 
     void stateFollowsStatusAndRelation_data()

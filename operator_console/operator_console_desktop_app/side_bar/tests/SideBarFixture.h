@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DefaultProfile.h"
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
 
@@ -37,10 +38,6 @@ private:
     QStringList m_sent;
 };
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 inline ViewContext* createViewContext()
 {

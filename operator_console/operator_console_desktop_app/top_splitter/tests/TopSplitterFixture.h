@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
@@ -16,10 +17,6 @@
 // A view context over a network the test steers, for the chat view's tests.
 namespace top_splitter_test {
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 inline ViewContext* createViewContext()
 {

@@ -5,6 +5,7 @@
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 
+#include "DefaultProfile.h"
 #include "SteerableNetwork.h"
 #include "TemporarySettingsStore.h"
 
@@ -53,10 +54,6 @@ inline RecordingNetwork* networkOf(ViewContext* viewContext)
     return static_cast<RecordingNetwork*>(viewContext->network());
 }
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 inline Room* addRoom(ViewContext* viewContext, qint64 roomId,
                      RoomRelationType relationType = RoomRelationType::Talker)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DefaultProfile.h"
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
 
@@ -21,10 +22,6 @@
 // visitors and rooms into it the way the server events would.
 namespace visitor_list_test {
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 inline ViewContext* createViewContext()
 {
