@@ -2,6 +2,7 @@
 
 #include "DefaultProfile.h"
 #include "SteerableNetwork.h"
+#include "RecordingNetwork.h"
 
 #include "config/Config.h"
 #include "network_events/NetworkCommand.h"
@@ -17,28 +18,20 @@
 // main window builds them, for the core actions and the login dialog.
 namespace core_actions_test {
 
-// Records the commands and the forced logouts.
-class RecordingNetwork : public SteerableNetwork
+// Keeps the commands, and counts the forced logouts.
+class RecordingNetwork : public CommandRecordingNetwork<SteerableNetwork>
 {
 public:
-    using SteerableNetwork::SteerableNetwork;
+    using CommandRecordingNetwork::CommandRecordingNetwork;
 
-    bool sendCommandToServer(const NetworkCommand& command) override
-    {
-        m_commands.append(command.name());
-        return true;
-    }
     void forceLogout() override
     {
         ++m_forceLogoutCalls;
         setNetworkState(NetworkState::SteadyOffline);
     }
-
-    QStringList commands() const { return m_commands; }
     int forceLogoutCalls() const { return m_forceLogoutCalls; }
 
 private:
-    QStringList m_commands;
     int m_forceLogoutCalls = 0;
 };
 

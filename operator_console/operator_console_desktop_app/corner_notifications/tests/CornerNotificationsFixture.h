@@ -8,6 +8,7 @@
 #include "FakeCoreActions.h"
 #include "ModelFixture.h"
 #include "ViewTestNetwork.h"
+#include "RecordingNetwork.h"
 
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
@@ -43,21 +44,7 @@
 // process's notification manager without waiting for its timers.
 namespace corner_notifications_test {
 
-class RecordingNetwork : public ViewTestNetwork
-{
-public:
-    using ViewTestNetwork::ViewTestNetwork;
-
-    bool sendCommandToServer(const NetworkCommand& command) override
-    {
-        m_sent.append(command.name() + QLatin1Char(' ') + command.args().toStringList().join(QLatin1Char(',')));
-        return true;
-    }
-    QStringList takeSent() { return std::exchange(m_sent, {}); }
-
-private:
-    QStringList m_sent;
-};
+using RecordingNetwork = CommandRecordingNetwork<ViewTestNetwork>;
 
 
 // Every notification the manager holds, over all four corners.

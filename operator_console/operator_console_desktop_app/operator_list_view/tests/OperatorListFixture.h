@@ -3,6 +3,7 @@
 #include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "QuietNetwork.h"
+#include "RecordingNetwork.h"
 
 #include "config/Config.h"
 #include "model_core/Model.h"
@@ -29,22 +30,8 @@
 // the model the way the server events would.
 namespace operator_list_test {
 
-class CommandRecordingNetwork : public QuietNetwork
-{
-public:
-    using QuietNetwork::QuietNetwork;
-
-    bool sendCommandToServer(const NetworkCommand& command) override
-    {
-        m_commands << command.name() + QLatin1Char('(') + command.args().toStringList().join(QLatin1Char(','))
-                + QLatin1Char(')');
-        return true;
-    }
-    QStringList takeCommands() { return std::exchange(m_commands, {}); }
-
-private:
-    QStringList m_commands;
-};
+// A logged-in network that keeps every command.
+using RecordingNetwork = CommandRecordingNetwork<QuietNetwork>;
 
 
 // The logged-in operator's session.
@@ -77,7 +64,7 @@ public:
         : m_window(std::make_unique<QWidget>())
         , m_viewContext(std::make_unique<ViewContext>(defaultProfile(),
               [](NetworkNeeds* needs, QObject* parent) {
-                  auto* network = new CommandRecordingNetwork(parent);
+                  auto* network = new RecordingNetwork(parent);
                   needs->setParent(network);
                   return network;
               },
@@ -106,7 +93,7 @@ public:
     QWidget* window() const { return m_window.get(); }
     QStringList takeCommands() const
     {
-        return static_cast<CommandRecordingNetwork*>(m_viewContext->network())->takeCommands();
+        return static_cast<RecordingNetwork*>(m_viewContext->network())->takeCommands();
     }
 
     void setOperators(const QList<Op>& ops)

@@ -3,6 +3,7 @@
 #include "DefaultProfile.h"
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
+#include "RecordingNetwork.h"
 
 #include "config/Config.h"
 #include "model_core/Model.h"
@@ -22,21 +23,7 @@
 // that put rooms, talkers and visitors into its model.
 namespace side_bar_test {
 
-class RecordingNetwork : public ViewTestNetwork
-{
-public:
-    using ViewTestNetwork::ViewTestNetwork;
-
-    bool sendCommandToServer(const NetworkCommand& command) override
-    {
-        m_sent.append(command.name() + QLatin1Char(' ') + command.args().toStringList().join(QLatin1Char(',')));
-        return true;
-    }
-    QStringList takeSent() { return std::exchange(m_sent, {}); }
-
-private:
-    QStringList m_sent;
-};
+using RecordingNetwork = CommandRecordingNetwork<ViewTestNetwork>;
 
 
 inline ViewContext* createViewContext()

@@ -7,6 +7,7 @@
 
 #include "DefaultProfile.h"
 #include "SteerableNetwork.h"
+#include "RecordingNetwork.h"
 #include "TemporarySettingsStore.h"
 
 #include "config/Config.h"
@@ -24,21 +25,8 @@
 // test steers, and a few ways to fill its model.
 namespace view_context_test {
 
-// Counts the commands the controller hands over.
-class RecordingNetwork : public SteerableNetwork
-{
-public:
-    using SteerableNetwork::SteerableNetwork;
-    bool sendCommandToServer(const NetworkCommand&) override
-    {
-        ++m_commandCount;
-        return true;
-    }
-    int commandCount() const { return m_commandCount; }
-
-private:
-    int m_commandCount = 0;
-};
+// Keeps the commands the controller hands over.
+using RecordingNetwork = CommandRecordingNetwork<SteerableNetwork>;
 
 inline ViewContext* createViewContext(Profile* profile, QObject* parent = nullptr)
 {
