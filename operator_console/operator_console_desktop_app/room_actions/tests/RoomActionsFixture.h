@@ -61,7 +61,7 @@ public:
     {
         m_window->resize(640, 420);
         m_viewContext->setMainWindowWidget(m_window.get());
-        m_viewContext->setCoreActions(new fake_action_sets::FakeCoreActions(m_viewContext.get()));
+        m_viewContext->setCoreActions(new FakeCoreActions(m_viewContext.get()));
         QObject::connect(m_viewContext.get(), &ViewContext::createRoomActionsRequested, m_viewContext.get(),
                          [this](qint64 roomId, RoomActions** out) {
                              *out = RoomActions::create(roomId, m_viewContext.get(), nullptr);
