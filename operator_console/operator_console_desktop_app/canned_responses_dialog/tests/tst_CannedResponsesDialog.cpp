@@ -15,6 +15,7 @@
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "stand_in/TlsStandIn.h"
@@ -143,7 +144,7 @@ private slots:
     void initTestCase()
     {
         if (qobject_cast<MStyle*>(QApplication::style()) == nullptr)
-            QApplication::setStyle(MStyle::create(QApplication::style()));
+            rendering::useProgramStyle();
         QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
         m_server = startWebApiStandIn(this);
         QVERIFY(m_server);
@@ -407,16 +408,14 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         const QString suffix = dark ? "_dark" : "_light";
         DialogWindow w(&palette);
         w.dialog()->resize(480, 640);

@@ -1,7 +1,7 @@
 #include "CoreActionsFixture.h"
 #include "MPalette.h"
-#include "MStyle.h"
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
@@ -108,7 +108,7 @@ private:
 
 void TestOperatorLoginDialog::initTestCase()
 {
-    QApplication::setStyle(MStyle::create(QApplication::style()));
+    rendering::useProgramStyle();
 }
 
 void TestOperatorLoginDialog::init()
@@ -349,9 +349,7 @@ void TestOperatorLoginDialog::screenshots()
 
 void TestOperatorLoginDialog::messageLeavesTheNextFieldInSight_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestOperatorLoginDialog::messageLeavesTheNextFieldInSight()

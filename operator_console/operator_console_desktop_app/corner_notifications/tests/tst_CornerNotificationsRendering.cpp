@@ -6,6 +6,7 @@
 #include "corner_notifications/impl/OperatorPresenceChangedNotification.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
@@ -29,16 +30,14 @@ private:
 private slots:
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         TestWindow window(&palette);
         ViewContext* context = window.viewContext();
         window.addVisitor(1, QStringLiteral("203.0.113.7"), location(QStringLiteral("DE"), QStringLiteral("Berlin")));

@@ -6,6 +6,7 @@
 
 #include "FilesTransferFixture.h"
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 
 #include "MPalette.h"
@@ -31,9 +32,7 @@ private:
 private slots:
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
@@ -42,7 +41,7 @@ private slots:
         Window window;
         window.addRoom(1);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         MPalette::attach(&palette, window.context.get());
         std::unique_ptr<FilesTransferDialogImpl> dialog(
             static_cast<FilesTransferDialogImpl*>(FilesTransferDialog::create(window.context.get())));

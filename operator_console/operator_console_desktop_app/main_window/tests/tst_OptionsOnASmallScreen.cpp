@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
-#include "MStyle.h"
 #include "FullyShown.h"
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
@@ -75,15 +75,13 @@ private:
 private slots:
     void initTestCase()
     {
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 600));
     }
 
     void everyPageReachable_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void everyPageReachable()

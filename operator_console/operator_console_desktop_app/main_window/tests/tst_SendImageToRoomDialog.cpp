@@ -4,6 +4,7 @@
 #include "main_window/impl/SendImageToRoomDialog.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
@@ -15,7 +16,6 @@
 #include "tool_widget/ToolWidget.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,7 +67,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
         // Beside the test program there is no sound folder, which the folders' first use reports in a box.
         closeNextModalBox();
         AppDirs::instance();
@@ -174,9 +174,7 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
@@ -184,10 +182,9 @@ private slots:
         QFETCH(bool, dark);
         addRoom(context(), 4);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         auto* dialog = new SendImageToRoomDialog(4, screenshot(800, 450), window());
-        MPalette::attach(&palette, dialog);
-        dialog->setPalette(palette.qPalette());
+        rendering::paintWithPalette(&palette, dialog);
         dialog->setAutoFillBackground(true);
         dialog->setWindowFlags(Qt::Window);
         dialog->show();

@@ -3,11 +3,11 @@
 #include "operator_invitation_widget/OperatorInvitationWidget.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -27,14 +27,12 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
@@ -43,9 +41,8 @@ private slots:
         // The palette outlives the widgets that draw with it.
         MPalette palette(nullptr);
         OperatorListWindow w;
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
-        MPalette::attach(&palette, w.window());
-        w.window()->setPalette(palette.qPalette());
+        rendering::buildPalette(&palette, dark);
+        rendering::paintWithPalette(&palette, w.window());
         w.addRoom(9, {104});
         w.setOperators({{1, "me", 1, {}, "Support", 2, "Mia Example", kMySessionId},
                         {2, "bob", 3, {}, "Sales<br>Marketing", 1, "Bob Builder"},

@@ -5,11 +5,11 @@
 #include "operator_list_view/impl/OperatorTableView.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
 
@@ -38,14 +38,12 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
@@ -54,9 +52,8 @@ private slots:
         // The palette outlives the widgets that draw with it.
         MPalette palette(nullptr);
         OperatorListWindow w;
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
-        MPalette::attach(&palette, w.window());
-        w.window()->setPalette(palette.qPalette());
+        rendering::buildPalette(&palette, dark);
+        rendering::paintWithPalette(&palette, w.window());
         w.setOperators({{1, "me", 1, "me@example.com", "Support", 2, "Mia Example", kMySessionId},
                         {2, "bob", 3, "bob@example.com", "Sales<br>Marketing", 1, "Bob Builder"},
                         {3, "carla", 2, "", "Support", 0, "Carla Diaz"},
@@ -73,8 +70,7 @@ private slots:
         save(list, "operator_list", dark);
 
         OptionsWidget options(defaultProfile(), nullptr);
-        MPalette::attach(&palette, &options);
-        options.setPalette(palette.qPalette());
+        rendering::paintWithPalette(&palette, &options);
         OptionsPage* page = OperatorListView::createOptionsPage(&options);
         page->load(false);
         page->resize(420, 360);

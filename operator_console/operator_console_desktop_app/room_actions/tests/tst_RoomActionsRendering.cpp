@@ -6,6 +6,7 @@
 #include "main_menu/impl/MainMenus.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "stand_in/TlsStandIn.h"
@@ -44,8 +45,7 @@ private:
     // has an address, the operator allowed to block.
     static void prepare(RoomActionsWindow& w, MPalette* palette)
     {
-        MPalette::attach(palette, w.window());
-        w.window()->setPalette(palette->qPalette());
+        rendering::paintWithPalette(palette, w.window());
         model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});
         w.model()->myOperatorPermissions()->setBlockVisitors(true);
         Room* room = w.addRoom(3);
@@ -59,7 +59,7 @@ private slots:
     void initTestCase()
     {
         if (qobject_cast<MStyle*>(QApplication::style()) == nullptr)
-            QApplication::setStyle(MStyle::create(QApplication::style()));
+            rendering::useProgramStyle();
         QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
         m_server = startWebApiStandIn(this);
         QVERIFY(m_server);
@@ -70,16 +70,14 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
 
         {
             RoomActionsWindow w;

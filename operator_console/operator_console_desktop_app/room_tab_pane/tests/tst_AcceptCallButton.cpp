@@ -3,6 +3,7 @@
 #include "room_tab_pane/impl/AcceptCallButton.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 
 #include "model_events/ModelEvent.h"
 
@@ -96,7 +97,7 @@ private slots:
         QFETCH(QColor, on);
         QFETCH(QColor, off);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         QWidget host;
         MPalette::attach(&palette, &host);
         MButton probe(&host);

@@ -9,6 +9,7 @@
 
 #include "ContrastRatio.h"
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 
 #include "tool_widget/ToolWidget.h"
@@ -61,21 +62,19 @@ private slots:
     void initTestCase()
     {
         if (qobject_cast<MStyle*>(QApplication::style()) == nullptr)
-            QApplication::setStyle(MStyle::create(QApplication::style()));
+            rendering::useProgramStyle();
     }
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         {
             PaneWindow single(false, defaultProfile(), &palette);
             fill(single, false);
@@ -124,7 +123,7 @@ private slots:
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         PaneWindow pane(false, defaultProfile(), &palette);
         fill(pane, false);
         pane.show();

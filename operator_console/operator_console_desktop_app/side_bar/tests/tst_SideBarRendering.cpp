@@ -12,6 +12,7 @@
 
 #include "FullyShown.h"
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
@@ -61,26 +62,18 @@ private:
 private slots:
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         std::unique_ptr<ViewContext> context(createViewContext());
-        MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
-        QWidget host;
-        MPalette::attach(&palette, &host);
-        host.setPalette(palette.qPalette());
-        host.resize(340, 900);
-        auto* sideBar = static_cast<SideBarImpl*>(SideBar::create(context.get(), &host));
+        RenderingHost host(dark);
+        auto* sideBar = static_cast<SideBarImpl*>(SideBar::create(context.get(), host.window()));
         sideBar->resize(340, 900);
         sideBar->splitter()->setBoundaryPosition(560);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(host.show(QSize(340, 900)));
         sideBar->bottomWidget()->roomAutoTranslationsWidget()->headerSwitch()->setChecked(true);
         sideBar->bottomWidget()->cannedResponsesWidget()->headerSwitch()->setChecked(true);
         QTRY_VERIFY(settled(sideBar));
@@ -108,7 +101,7 @@ private slots:
 
         auto* menu = new RoomDetailsContextMenu(sideBar->topWidget()->roomDetails());
         emit menu->aboutToShow();
-        menu->popup(host.mapToGlobal(QPoint(40, 40)));
+        menu->popup(host.window()->mapToGlobal(QPoint(40, 40)));
         QTRY_VERIFY(menu->isVisible());
         save(menu, "side_bar_details_menu", dark);
         menu->close();
@@ -134,16 +127,10 @@ private slots:
         QFETCH(bool, dark);
         std::unique_ptr<ViewContext> context(createViewContext());
         context->model()->onStartOperatorConsoleStateLoading(1, 100, QStringLiteral("Alice"), QString(), false);
-        MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
-        QWidget host;
-        MPalette::attach(&palette, &host);
-        host.setPalette(palette.qPalette());
-        host.resize(320, 556);
-        auto* sideBar = static_cast<SideBarImpl*>(SideBar::create(context.get(), &host));
-        sideBar->resize(host.size());
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        RenderingHost host(dark);
+        auto* sideBar = static_cast<SideBarImpl*>(SideBar::create(context.get(), host.window()));
+        sideBar->resize(320, 556);
+        QVERIFY(host.show(QSize(320, 556)));
         sideBar->bottomWidget()->roomAutoTranslationsWidget()->headerSwitch()->setChecked(true);
         sideBar->bottomWidget()->cannedResponsesWidget()->headerSwitch()->setChecked(true);
         context->model()->cannedResponsePool()->setCannedResponses(

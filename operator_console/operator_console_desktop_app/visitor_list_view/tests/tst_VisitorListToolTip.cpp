@@ -10,12 +10,12 @@
 
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
 #include "DpiInfo.h"
 #include "MPalette.h"
-#include "MStyle.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -87,7 +87,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void init()
@@ -215,9 +215,7 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
@@ -225,7 +223,7 @@ private slots:
         QFETCH(bool, dark);
         m_palette = std::make_unique<MPalette>(nullptr);
         MPalette& palette = *m_palette;
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         build(&palette);
         for (int column : {int(VisitorTableColumn::LocationColumn), int(VisitorTableColumn::CurrentPageColumn)}) {
             m_cursor = cellCentre(1, column);

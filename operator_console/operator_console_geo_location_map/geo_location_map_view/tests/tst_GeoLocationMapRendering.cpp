@@ -3,10 +3,10 @@
 #include "geo_location_map_view/GeoLocationMapView.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 
 #include "GeoMapRenderer.h"
-#include "MStyle.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
 
@@ -34,14 +34,12 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
