@@ -89,7 +89,7 @@ private slots:
                                 {"Browser/OS", "Mozilla/5.0 (X11; Linux x86_64) Firefox/120.0"},
                                 {"Called From", "https://shop.example/contact"}});
         VisitorData visitor;
-        visitor.page = "https://shop.example/cart";
+        visitor.pages = pagesAt({"https://shop.example/cart"});
         visitor.referrer = "https://search.example/?q=shoes";
         visitor.referrerSummary = Visitor::IconTextSummary("Search", QImage(), "shoes");
         visitor.customFields = {{"Order", "A-1042"}, {"Name", "Ann <b>Smith</b>"}};

@@ -83,7 +83,7 @@ private:
             const UserAgentInfo info = user_agent_http_header_parser::parse(data.userAgent);
             data.userAgentSummary = Visitor::UserAgentSummary(info.browserDisplayText(), info.browserIcon(),
                                                               info.osDisplayText(), info.osIcon());
-            data.pages = {"https://shop.example/", row.at(5)};
+            data.pages = pagesAt({"https://shop.example/", row.at(5)});
             data.referrer = i == 0 ? "https://search.example/?q=red+shoes" : "Unknown";
             if (i == 0)
                 data.referrerSummary = Visitor::IconTextSummary("Search", square(QColor(30, 160, 60)), "red shoes");

@@ -76,7 +76,7 @@ private:
         for (qint64 id : {1, 2}) {
             VisitorData data = visitor(id, QStringLiteral("203.0.113.%1").arg(id));
             data.geo = GeoLocationInfo(0, 0, "DE", "Bavaria", "Munich", "80331", 0, 0, QString(), QString());
-            data.pages = {"https://shop.example/", "https://shop.example/shoes", "https://shop.example/cart"};
+            data.pages = pagesAt({"https://shop.example/", "https://shop.example/shoes", "https://shop.example/cart"});
             data.customFields = {{"Order", QStringLiteral("A-100%1").arg(id)}};
             addVisitor(m_context.get(), data);
         }
@@ -92,7 +92,7 @@ private slots:
 
     void init()
     {
-        changeConfig([](VisitorTableConfig* config) { *config = VisitorTableConfig(); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config = VisitorTableConfig(); });
         m_context.reset(createViewContext());
         addVisitors();
     }
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(!tip()->isVisible());
 
         // Setting off: mouse moves neither show nor hide it.
-        changeConfig([](VisitorTableConfig* config) { config->setShowGeneralInfoTooltip(false); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config.setShowGeneralInfoTooltip(false); });
         tip()->updateToolTip(m_cursor);
         tip()->timeOutToolTip();
         QVERIFY(tip()->isVisible());

@@ -85,7 +85,7 @@ private:
 private slots:
     void init()
     {
-        changeConfig([](VisitorTableConfig* config) { *config = VisitorTableConfig(); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config = VisitorTableConfig(); });
         m_context.reset(createViewContext());
     }
 
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(m_view->isColumnHidden(VisitorTableColumn::OsColumn));
         QVERIFY(!VisitorTableConfig::getFrom(defaultProfile()).showOsColumn());
         QVERIFY(VisitorTableConfig::getFrom(defaultProfile()).showBrowserColumn());
-        changeConfig([](VisitorTableConfig* config) { config->setShowOsColumn(true); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config.setShowOsColumn(true); });
         QVERIFY(!m_view->isColumnHidden(VisitorTableColumn::OsColumn));
 
         MessageCapture capture;
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(bool, opened);
         VisitorData data = visitor(1);
-        data.pages = {page};
+        data.pages = pagesAt({page});
         addVisitor(m_context.get(), data);
         build();
         UrlCapture capture;
