@@ -25,7 +25,6 @@
 // and rooms. Header only; users link view_context and config.
 namespace visitor_views_fixture {
 
-
 // A view context over a network of the given kind, with fake core actions;
 // its model watches the visitors unless watchVisitors is false (then the
 // pool takes only visitors related to a room).

@@ -50,7 +50,6 @@ using namespace canned_responses_dialog_impl;
 
 namespace {
 
-
 // A main window with its canned responses dialog, logged in as "Alice".
 class DialogWindow
 {

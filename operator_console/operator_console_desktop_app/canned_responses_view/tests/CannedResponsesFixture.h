@@ -22,7 +22,6 @@
 
 namespace canned_responses_test {
 
-
 // A window with a canned responses view, over a view context whose
 // operator owns the responses of "Alice" and is logged in.
 class ViewWindow

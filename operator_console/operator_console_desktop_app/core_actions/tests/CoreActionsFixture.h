@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DefaultProfile.h"
-#include "SteerableNetwork.h"
 #include "RecordingNetwork.h"
+#include "SteerableNetwork.h"
 
 #include "config/Config.h"
 #include "network_events/NetworkCommand.h"
@@ -65,6 +65,5 @@ private:
     std::unique_ptr<QMainWindow> m_mainWindow;
     ViewContext* m_viewContext;
 };
-
 
 } // namespace core_actions_test

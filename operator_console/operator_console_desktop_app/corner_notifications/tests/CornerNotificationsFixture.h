@@ -7,8 +7,8 @@
 #include "DefaultProfile.h"
 #include "FakeCoreActions.h"
 #include "ModelFixture.h"
-#include "ViewTestNetwork.h"
 #include "RecordingNetwork.h"
+#include "ViewTestNetwork.h"
 
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
@@ -45,7 +45,6 @@
 namespace corner_notifications_test {
 
 using RecordingNetwork = CommandRecordingNetwork<ViewTestNetwork>;
-
 
 // Every notification the manager holds, over all four corners.
 inline int standingNotifications()

@@ -69,7 +69,6 @@ private:
     QStringList m_calls;
 };
 
-
 inline ViewContext* createViewContext()
 {
     using namespace fake_action_sets;

@@ -35,7 +35,6 @@
 // alone, and ways to fill the model.
 namespace main_window_test {
 
-
 inline ViewContext* createViewContext(Profile* profile = defaultProfile(), QObject* parent = nullptr)
 {
     auto* viewContext = new ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {

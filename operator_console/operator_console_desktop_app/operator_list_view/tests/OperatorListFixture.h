@@ -33,7 +33,6 @@ namespace operator_list_test {
 // A logged-in network that keeps every command.
 using RecordingNetwork = CommandRecordingNetwork<QuietNetwork>;
 
-
 // The logged-in operator's session.
 constexpr qint64 kMySessionId = 100;
 

@@ -39,7 +39,6 @@ namespace room_actions_test {
 // A logged-in network that keeps every command.
 using RecordingNetwork = CommandRecordingNetwork<QuietNetwork>;
 
-
 // The logged-in operator's session; operators of model_fixture have 100 + i.
 constexpr qint64 kMySessionId = 100;
 constexpr qint64 kVisitorSessionId = 900;

@@ -54,7 +54,6 @@ T* findWidget(const QObject* root)
     return nullptr;
 }
 
-
 class PaneWindow
 {
 public:

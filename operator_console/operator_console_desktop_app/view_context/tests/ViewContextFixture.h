@@ -6,8 +6,8 @@
 #include "view_context/ViewContext.h"
 
 #include "DefaultProfile.h"
-#include "SteerableNetwork.h"
 #include "RecordingNetwork.h"
+#include "SteerableNetwork.h"
 #include "TemporarySettingsStore.h"
 
 #include "config/Config.h"
@@ -41,7 +41,6 @@ inline RecordingNetwork* networkOf(ViewContext* viewContext)
 {
     return static_cast<RecordingNetwork*>(viewContext->network());
 }
-
 
 inline Room* addRoom(ViewContext* viewContext, qint64 roomId,
                      RoomRelationType relationType = RoomRelationType::Talker)
