@@ -6,6 +6,7 @@
 #include "MStyle.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QTest>
@@ -63,6 +64,33 @@ inline bool saveScreenshot(const QImage& image, const QString& name, bool dark)
 inline bool saveScreenshot(QWidget* widget, const QString& name, bool dark)
 {
     return saveScreenshot(widget->grab().toImage(), name, dark);
+}
+
+// The colour most pixels of the area have: in a picture of a view, its
+// background. The whole picture without an area.
+inline QColor commonestColour(const QImage& image, const QRect& area = QRect())
+{
+    const QRect inside = area.isNull() ? image.rect() : area & image.rect();
+    QHash<QRgb, int> counts;
+    QRgb commonest = 0;
+    int most = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int count = ++counts[image.pixel(x, y)];
+            if (count > most) {
+                most = count;
+                commonest = image.pixel(x, y);
+            }
+        }
+    }
+    return QColor::fromRgba(commonest);
+}
+
+// Whether a colour belongs to the dark palette's tones rather than the light
+// one's.
+inline bool isDark(const QColor& colour)
+{
+    return colour.lightness() < 128;
 }
 
 } // namespace rendering

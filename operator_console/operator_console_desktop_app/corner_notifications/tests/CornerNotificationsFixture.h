@@ -8,6 +8,7 @@
 #include "FakeCoreActions.h"
 #include "ModelFixture.h"
 #include "RecordingNetwork.h"
+#include "RenderingHost.h"
 #include "ViewTestNetwork.h"
 
 #include "application_config_core/Profile.h"
@@ -82,10 +83,8 @@ public:
             return network;
         }, nullptr));
         m_viewContext->setCoreActions(new FakeCoreActions(m_viewContext.get()));
-        if (palette != nullptr) {
-            MPalette::attach(palette, m_window.get());
-            m_window->setPalette(palette->qPalette());
-        }
+        if (palette != nullptr)
+            rendering::paintWithPalette(palette, m_window.get());
         m_viewContext->setMainWindowWidget(m_window.get());
         m_window->resize(300, 200);
         model()->onStartOperatorConsoleStateLoading(1, 2, QStringLiteral("Me"), QStringLiteral("key"), false);
