@@ -144,15 +144,13 @@ private slots:
     {
         if (qobject_cast<MStyle*>(QApplication::style()) == nullptr)
             rendering::useProgramStyle();
-        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
         m_server = startWebApiStandIn(this);
         QVERIFY(m_server);
     }
 
     void init()
     {
-        m_server->clearRequests();
-        m_server->setDefaultResponse(StandInResponse::reply(200, "{}"));
+        resetWebApiStandIn(m_server);
         splitterPrefs().saveBool("isCannedResponseEditorVisible", true);
         splitterPrefs().saveInt("preferredMainWidgetExtent", 340);
     }

@@ -60,7 +60,6 @@ private slots:
     {
         if (qobject_cast<MStyle*>(QApplication::style()) == nullptr)
             rendering::useProgramStyle();
-        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
         m_server = startWebApiStandIn(this);
         QVERIFY(m_server);
         RoomTabPaneConfig config = RoomTabPaneConfig::getFrom(defaultProfile());
