@@ -7,7 +7,6 @@
 #include "FilesTransferFixture.h"
 #include "OcTest.h"
 #include "RenderingHost.h"
-#include "Screenshots.h"
 
 #include "MPalette.h"
 
@@ -26,7 +25,7 @@ class tst_FilesTransferRendering : public QObject
 private:
     static void save(QWidget* widget, const QString& name, bool dark)
     {
-        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(widget, name, dark));
     }
 
 private slots:

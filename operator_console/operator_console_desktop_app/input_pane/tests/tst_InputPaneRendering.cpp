@@ -6,7 +6,6 @@
 
 #include "OcTest.h"
 #include "RenderingHost.h"
-#include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
 #include "EmoticonList.h"
@@ -30,7 +29,7 @@ private:
 
     static void save(QWidget* widget, const QString& name, bool dark)
     {
-        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(widget, name, dark));
     }
 
 private slots:

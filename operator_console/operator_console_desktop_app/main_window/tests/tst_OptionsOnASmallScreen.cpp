@@ -3,7 +3,6 @@
 #include "FullyShown.h"
 #include "OcTest.h"
 #include "RenderingHost.h"
-#include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
 #include "mbutton/MButton.h"
@@ -68,8 +67,7 @@ private:
 
     static void save(QWidget* window, const QString& name, bool dark)
     {
-        QVERIFY(window->grab().toImage().save(
-            Screenshots::pngPath(name + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")))));
+        QVERIFY(rendering::saveScreenshot(window, name, dark));
     }
 
 private slots:

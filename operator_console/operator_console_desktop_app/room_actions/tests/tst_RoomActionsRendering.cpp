@@ -7,7 +7,6 @@
 
 #include "OcTest.h"
 #include "RenderingHost.h"
-#include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "stand_in/TlsStandIn.h"
 
@@ -38,7 +37,7 @@ private:
     static void save(QWidget* widget, const QString& name, bool dark)
     {
         const QImage image = widget->grab().toImage();
-        QVERIFY(image.save(Screenshots::pngPath("room_actions_" + name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(image, "room_actions_" + name, dark));
     }
 
     // A shown window under the palette, with a talker room 3 whose visitor

@@ -55,7 +55,7 @@ private:
     static void save(QWidget* widget, const QString& name, bool dark)
     {
         const QImage image = widget->grab().toImage();
-        QVERIFY(image.save(Screenshots::pngPath("room_tab_pane_" + name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(image, "room_tab_pane_" + name, dark));
     }
 
 private slots:

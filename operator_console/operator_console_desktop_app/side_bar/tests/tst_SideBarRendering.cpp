@@ -13,7 +13,6 @@
 #include "FullyShown.h"
 #include "OcTest.h"
 #include "RenderingHost.h"
-#include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
 #include "canned_responses_view/impl/CannedResponsesTreeItems.h"
@@ -56,7 +55,7 @@ private:
 
     static void save(QWidget* widget, const QString& name, bool dark)
     {
-        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(widget, name, dark));
     }
 
 private slots:

@@ -13,7 +13,6 @@
 
 #include "OcTest.h"
 #include "RenderingHost.h"
-#include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
 #include "MPalette.h"
@@ -43,7 +42,7 @@ private:
 
     static void save(QWidget* widget, const QString& name, bool dark)
     {
-        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(widget, name, dark));
     }
 
     static QImage square(const QColor& color)

@@ -4,7 +4,6 @@
 
 #include "OcTest.h"
 #include "RenderingHost.h"
-#include "Screenshots.h"
 
 #include "GeoMapRenderer.h"
 #include "options_gui_kit/OptionsPage.h"
@@ -27,7 +26,7 @@ class TestGeoLocationMapRendering : public QObject
 private:
     static void save(QWidget* widget, const QString& name, bool dark)
     {
-        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(widget, name, dark));
     }
 
 private slots:
