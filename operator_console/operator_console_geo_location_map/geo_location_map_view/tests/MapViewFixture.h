@@ -26,7 +26,7 @@ public:
         : m_settings(std::make_unique<MapSettings>()), m_viewModel(std::make_unique<FakeViewModel>()),
           m_palette(std::make_unique<MPalette>()), m_window(std::make_unique<QWidget>())
     {
-        rendering::buildPalette(m_palette, dark);
+        rendering::buildPalette(m_palette.get(), dark);
         MPalette::attach(m_palette.get(), m_window.get());
     }
 
