@@ -3,26 +3,18 @@
 #include "Screenshots.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 
-#include <QApplication>
 #include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QTest>
 #include <QWidget>
 
-// What the rendering tests share: the program's style, its light and dark
-// palettes at the neutral base colour, and the pictures they leave in
-// build/screenshots for a person to look at. Header only; users link
-// qtaux_gui and qtaux_mstyle.
+// What the rendering tests share: the program's light and dark palettes at
+// the neutral base colour, and the pictures they leave in build/screenshots
+// for a person to look at (ProgramStyle.h adds the program's style). Header
+// only; users link qtaux_gui.
 namespace rendering {
-
-// The program's own style over the platform's, for initTestCase().
-inline void useProgramStyle()
-{
-    QApplication::setStyle(MStyle::create(QApplication::style()));
-}
 
 // The rows "light" and "dark" of a bool column "dark", for a _data() function.
 inline void addPaletteRows()

@@ -15,6 +15,7 @@
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"

@@ -1,6 +1,7 @@
 #include "CoreActionsFixture.h"
 #include "MPalette.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 

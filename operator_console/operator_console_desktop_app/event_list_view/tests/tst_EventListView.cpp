@@ -16,6 +16,7 @@
 #include "view_commons/ViewCommonsPhrases.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include <QApplication>
 #include <QHeaderView>

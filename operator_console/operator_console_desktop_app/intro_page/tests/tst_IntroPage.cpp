@@ -15,6 +15,7 @@
 #include "network_events/ChannelStateChangedNetworkEvent.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include <QApplication>
 #include <QLayout>

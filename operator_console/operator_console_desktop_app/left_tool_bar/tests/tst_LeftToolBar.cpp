@@ -8,6 +8,7 @@
 
 #include "ModelFixture.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 

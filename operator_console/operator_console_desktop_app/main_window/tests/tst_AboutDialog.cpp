@@ -1,6 +1,7 @@
 #include "main_window/impl/AboutDialog.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"

@@ -4,6 +4,7 @@
 #include "main_window/impl/SendImageToRoomDialog.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"

@@ -19,6 +19,7 @@
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include <QApplication>
 #include <QGroupBox>

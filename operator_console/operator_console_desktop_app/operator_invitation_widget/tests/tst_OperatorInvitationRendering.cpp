@@ -8,6 +8,7 @@
 
 #include "FullyShown.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 

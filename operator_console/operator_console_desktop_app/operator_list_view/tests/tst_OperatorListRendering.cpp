@@ -6,6 +6,7 @@
 #include "operator_list_view/impl/OperatorTableView.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 

@@ -2,6 +2,7 @@
 #include "options_dialog/impl/OperatorConsoleOptionsWidget.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"

@@ -6,6 +6,7 @@
 #include "main_menu/impl/MainMenus.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 #include "stand_in/TlsStandIn.h"

@@ -5,6 +5,7 @@
 #include "room_details_view/impl/RoomDetailsFile.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"

@@ -9,6 +9,7 @@
 
 #include "ContrastRatio.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 

@@ -9,6 +9,7 @@
 #include "tool_widget/ToolWidget.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "stand_in/StandInHttpServer.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include <QApplication>
 #include <QBuffer>

@@ -4,6 +4,7 @@
 #include "visitor_details_view/impl/VisitorGeneralInfoPane.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"

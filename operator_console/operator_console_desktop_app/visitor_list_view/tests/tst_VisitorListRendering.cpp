@@ -12,6 +12,7 @@
 #include "visitor_list_view/impl/VisitorTableView.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 

@@ -10,6 +10,7 @@
 
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"

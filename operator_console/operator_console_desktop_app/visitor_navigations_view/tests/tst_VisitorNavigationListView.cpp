@@ -3,6 +3,7 @@
 #include "visitor_navigations_view/impl/VisitorNavigationTableViewImpl.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"

@@ -3,6 +3,7 @@
 #include "geo_location_map_view/GeoLocationMapView.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
 #include "RenderingHost.h"
 
 #include "GeoMapRenderer.h"
