@@ -160,7 +160,7 @@ void TestCarouselWidgetTransitionAnimator::screenshots()
     using namespace tst_carousel_widget_transition_animator_cpp;
     QFETCH(bool, dark);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
     middle_test_util::paintWithPalette(&window, &palette);
     auto* layout = new QVBoxLayout(&window);
@@ -207,7 +207,7 @@ void TestCarouselWidgetTransitionAnimator::screenshots()
     painter.drawImage(first.width() + 8, 0, sliding);
     painter.drawImage(2 * first.width() + 16, 0, second);
     painter.end();
-    QVERIFY(middle_test_util::saveScreenshot(sheet, QStringLiteral("qtaux_widgets_middle_carousel"), dark));
+    QVERIFY(rendering::saveScreenshot(sheet, QStringLiteral("qtaux_widgets_middle_carousel"), dark));
 }
 
 OC_TEST_MAIN(TestCarouselWidgetTransitionAnimator)

@@ -133,7 +133,7 @@ void TestColorPickerButton::gallery()
 {
     QFETCH(bool, dark);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
     middle_test_util::paintWithPalette(&window, &palette);
     auto* grid = new QVBoxLayout(&window);
@@ -162,7 +162,7 @@ void TestColorPickerButton::gallery()
     window.resize(260, window.sizeHint().height());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(middle_test_util::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_color_picker"), dark));
+    QVERIFY(rendering::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_color_picker"), dark));
 }
 
 OC_TEST_MAIN(TestColorPickerButton)

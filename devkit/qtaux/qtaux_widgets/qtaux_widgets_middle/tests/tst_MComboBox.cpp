@@ -80,7 +80,7 @@ void TestMComboBox::itemsFollowPalette()
 {
     using namespace tst_mcombo_box_cpp;
     MPalette palette;
-    middle_test_util::build(&palette, false);
+    rendering::buildPalette(&palette, false);
     QWidget window;
     MPalette::attach(&palette, &window);
     auto* comboBox = new MComboBox(&window);
@@ -100,7 +100,7 @@ void TestMComboBox::itemsFollowPalette()
     QVERIFY(containsColor(selected, lightHighlight));
 
     // The palette is looked up at every paint: a switch to dark shows at the next one.
-    middle_test_util::build(&palette, true);
+    rendering::buildPalette(&palette, true);
     const QColor darkHighlight = palette.qPalette().color(QPalette::Active, QPalette::Highlight);
     QVERIFY(darkHighlight != lightHighlight);
     selected = paintItem(comboBox, QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_Active);
@@ -133,7 +133,7 @@ void TestMComboBox::gallery()
 {
     QFETCH(bool, dark);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
     middle_test_util::paintWithPalette(&window, &palette);
     auto* layout = new QVBoxLayout(&window);
@@ -160,7 +160,7 @@ void TestMComboBox::gallery()
     painter.drawPixmap(8, window.height() + 8, popup->grab());
     painter.end();
     comboBox->hidePopup();
-    QVERIFY(middle_test_util::saveScreenshot(image, QStringLiteral("qtaux_widgets_middle_combo_box"), dark));
+    QVERIFY(rendering::saveScreenshot(image, QStringLiteral("qtaux_widgets_middle_combo_box"), dark));
 }
 
 OC_TEST_MAIN(TestMComboBox)

@@ -123,12 +123,12 @@ void TestMGroupBox::iconGeometry()
 void TestMGroupBox::titleFollowsPalette()
 {
     MPalette palette;
-    middle_test_util::build(&palette, false);
+    rendering::buildPalette(&palette, false);
     QWidget window;
     MPalette::attach(&palette, &window);
     MGroupBox box(QStringLiteral("Display mode"), &window);
     QCOMPARE(box.titleWidget()->titleLabel()->textColor(), palette.accentText());
-    middle_test_util::build(&palette, true);
+    rendering::buildPalette(&palette, true);
     QVERIFY(palette.isDark());
     QCOMPARE(box.titleWidget()->titleLabel()->textColor(), palette.accentText());
 }
@@ -144,7 +144,7 @@ void TestMGroupBox::gallery()
 {
     QFETCH(bool, dark);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
     middle_test_util::paintWithPalette(&window, &palette);
     auto* layout = new QVBoxLayout(&window);
@@ -177,7 +177,7 @@ void TestMGroupBox::gallery()
     off->setChecked(false);
     longTitle->setCheckable(true);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(middle_test_util::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_group_box"), dark));
+    QVERIFY(rendering::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_group_box"), dark));
 }
 
 OC_TEST_MAIN(TestMGroupBox)

@@ -68,7 +68,7 @@ void TestScreenSnippingDisabledMessageBox::screenshots()
 {
     QFETCH(bool, dark);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
     middle_test_util::paintWithPalette(&window, &palette);
     window.resize(640, 300);
@@ -76,7 +76,7 @@ void TestScreenSnippingDisabledMessageBox::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     ScreenSnippingDisabledMessageBox::popup(tst_screen_snipping_disabled_message_box_cpp::text, &window);
     QCoreApplication::processEvents();
-    QVERIFY(middle_test_util::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_snipping_disabled_box"), dark));
+    QVERIFY(rendering::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_snipping_disabled_box"), dark));
     delete ToolWidget::find(ToolWidgetKey(QStringLiteral("ScreenSnippingDisabledMessageBox")));
 }
 

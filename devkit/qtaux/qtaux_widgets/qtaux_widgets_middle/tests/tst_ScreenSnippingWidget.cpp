@@ -24,7 +24,7 @@ void drag(QWidget* widget, const QPoint& from, const QPoint& to, Qt::MouseButton
 // A window over the whole screen, so that the screen's picture shows it only.
 void coverScreen(QWidget* window, MPalette* palette, bool dark)
 {
-    middle_test_util::build(palette, dark);
+    rendering::buildPalette(palette, dark);
     middle_test_util::paintWithPalette(window, palette);
     window->setGeometry(QGuiApplication::primaryScreen()->geometry());
     window->show();
@@ -174,7 +174,7 @@ void TestScreenSnippingWidget::screenshots()
     widget.setAttribute(Qt::WA_DeleteOnClose, false);
     tst_screen_snipping_widget_cpp::drag(&widget, QPoint(60, 70), QPoint(360, 200));
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    QVERIFY(middle_test_util::saveScreenshot(widget.grab().toImage(), QStringLiteral("qtaux_widgets_middle_screen_snipping"), dark));
+    QVERIFY(rendering::saveScreenshot(widget.grab().toImage(), QStringLiteral("qtaux_widgets_middle_screen_snipping"), dark));
 }
 
 OC_TEST_MAIN(TestScreenSnippingWidget)

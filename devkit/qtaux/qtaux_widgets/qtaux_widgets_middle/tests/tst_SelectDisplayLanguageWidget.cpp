@@ -150,7 +150,7 @@ void TestSelectDisplayLanguageWidget::gallery()
     LanguageGuard guard;
     Tr::setLanguage(Tr::French);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
     middle_test_util::paintWithPalette(&window, &palette);
     auto* widget = new SelectDisplayLanguageWidget(offered, &window);
@@ -159,7 +159,7 @@ void TestSelectDisplayLanguageWidget::gallery()
     window.resize(widget->width() + 24, widget->height() + 24);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(middle_test_util::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_display_language"), dark));
+    QVERIFY(rendering::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_display_language"), dark));
 }
 
 OC_TEST_MAIN(TestSelectDisplayLanguageWidget)

@@ -168,7 +168,7 @@ void TestZoomAndFontWidget::screenshots()
 {
     QFETCH(bool, dark);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
     middle_test_util::paintWithPalette(&window, &palette);
     auto* layout = new QVBoxLayout(&window);
@@ -180,7 +180,7 @@ void TestZoomAndFontWidget::screenshots()
     window.resize(420, 120);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(middle_test_util::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_zoom_and_font"), dark));
+    QVERIFY(rendering::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_zoom_and_font"), dark));
 
     // The family dialog on a larger window, its visible previews drawn.
     QWidget host;
@@ -201,7 +201,7 @@ void TestZoomAndFontWidget::screenshots()
         10000);
     QVERIFY(std::any_of(previews.begin(), previews.end(),
         [](const FontFamilyPreviewWidget* p) { return p->previewImage().width() > 1; }));
-    QVERIFY(middle_test_util::saveScreenshot(host.grab().toImage(), QStringLiteral("qtaux_widgets_middle_font_family_dialog"), dark));
+    QVERIFY(rendering::saveScreenshot(host.grab().toImage(), QStringLiteral("qtaux_widgets_middle_font_family_dialog"), dark));
     delete dialog;
 }
 
