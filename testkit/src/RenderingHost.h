@@ -40,6 +40,13 @@ inline void paintWithPalette(MPalette* palette, QWidget* window)
     window->setPalette(palette->qPalette());
 }
 
+// The same, with the window's background filled in the palette's colour.
+inline void fillWithPalette(MPalette* palette, QWidget* window)
+{
+    paintWithPalette(palette, window);
+    window->setAutoFillBackground(true);
+}
+
 // <name>_dark or <name>_light.
 inline QString paletteName(const QString& name, bool dark)
 {

@@ -233,8 +233,7 @@ void TestEventListView::screenshots()
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
     QWidget host;
-    rendering::paintWithPalette(&palette, &host);
-    host.setAutoFillBackground(true);
+    rendering::fillWithPalette(&palette, &host);
     host.resize(620, 200);
     EventListView* view = EventListView::create(m_profile.get(), m_model.get(), &host);
     view->resize(host.size());

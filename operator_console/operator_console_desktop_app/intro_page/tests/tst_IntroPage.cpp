@@ -36,8 +36,7 @@ struct Shown
     {
         if (dark)
             palette.buildDark(QColor(0x80, 0x80, 0x80));
-        rendering::paintWithPalette(&palette, &host);
-        host.setAutoFillBackground(true);
+        rendering::fillWithPalette(&palette, &host);
         host.resize(640, 520);
         page = static_cast<IntroPageImpl*>(IntroPage::create(window.context.get(), &host));
         page->resize(host.size());

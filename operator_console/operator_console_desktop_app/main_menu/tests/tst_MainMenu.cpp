@@ -176,8 +176,7 @@ private slots:
         MPalette palette(nullptr);
         rendering::buildPalette(&palette, dark);
         QWidget window;
-        rendering::paintWithPalette(&palette, &window);
-        window.setAutoFillBackground(true);
+        rendering::fillWithPalette(&palette, &window);
         auto* bar = new MainMenuBar(m_viewContext.get(), &window);
         bar->setPalette(palette.qPalette());
         window.resize(420, 30);

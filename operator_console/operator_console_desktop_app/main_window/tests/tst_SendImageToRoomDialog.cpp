@@ -185,8 +185,7 @@ private slots:
         MPalette palette(nullptr);
         rendering::buildPalette(&palette, dark);
         auto* dialog = new SendImageToRoomDialog(4, screenshot(800, 450), window());
-        rendering::paintWithPalette(&palette, dialog);
-        dialog->setAutoFillBackground(true);
+        rendering::fillWithPalette(&palette, dialog);
         dialog->setWindowFlags(Qt::Window);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));

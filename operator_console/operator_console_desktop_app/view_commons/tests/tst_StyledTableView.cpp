@@ -73,8 +73,7 @@ QImage renderTable(bool dark)
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
     QWidget window;
-    rendering::paintWithPalette(&palette, &window);
-    window.setAutoFillBackground(true);
+    rendering::fillWithPalette(&palette, &window);
     auto* layout = new QVBoxLayout(&window);
     auto* view = new StyledTableView(&window);
     view->setModel(makeModel(view));

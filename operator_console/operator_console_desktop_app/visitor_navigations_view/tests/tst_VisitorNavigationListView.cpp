@@ -170,8 +170,7 @@ private slots:
 
         for (const bool table : {false, true}) {
             QWidget host;
-            rendering::paintWithPalette(&palette, &host);
-            host.setAutoFillBackground(true);
+            rendering::fillWithPalette(&palette, &host);
             VisitorNavigationsView* view = table ? VisitorNavigationsView::createTableView(defaultProfile(), model(), &host)
                                                  : VisitorNavigationsView::createListView(model(), &host);
             host.resize(table ? 640 : 320, 260);

@@ -16,13 +16,6 @@
 // Helpers shared by the widget tests of this component.
 namespace middle_test_util {
 
-// A window governed and painted by the palette, its background filled.
-inline void paintWithPalette(QWidget* window, MPalette* palette)
-{
-    rendering::paintWithPalette(palette, window);
-    window->setAutoFillBackground(true);
-}
-
 inline void sendHover(QWidget* widget, QEvent::Type type, const QPoint& position = QPoint(1, 1))
 {
     QHoverEvent event(type, QPointF(position), QPointF(widget->mapToGlobal(position)), QPointF(position));

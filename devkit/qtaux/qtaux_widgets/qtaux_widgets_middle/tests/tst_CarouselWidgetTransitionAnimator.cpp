@@ -7,6 +7,7 @@
 #include "mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -150,9 +151,7 @@ void TestCarouselWidgetTransitionAnimator::endsAfterThirtyTicks()
 
 void TestCarouselWidgetTransitionAnimator::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestCarouselWidgetTransitionAnimator::screenshots()
@@ -162,7 +161,7 @@ void TestCarouselWidgetTransitionAnimator::screenshots()
     MPalette palette;
     rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* carousel = new CarouselWidget(&window);

@@ -4,6 +4,7 @@
 #include "MiddleTestUtil.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -124,9 +125,7 @@ void TestColorPickerButton::dotWhileChecked()
 
 void TestColorPickerButton::gallery_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestColorPickerButton::gallery()
@@ -135,7 +134,7 @@ void TestColorPickerButton::gallery()
     MPalette palette;
     rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* grid = new QVBoxLayout(&window);
     const QList<QColor> tints = { QColor(0x41, 0x9F, 0xD9), QColor(0x34, 0xC7, 0x59), QColor(0xFF, 0x95, 0x00),
         QColor(0xFF, 0x3B, 0x30), QColor(0xAF, 0x52, 0xDE), QColor(0x8E, 0x8E, 0x93) };

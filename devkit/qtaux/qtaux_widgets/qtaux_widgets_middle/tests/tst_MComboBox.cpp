@@ -4,6 +4,7 @@
 #include "MiddleTestUtil.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QScrollBar>
@@ -124,9 +125,7 @@ void TestMComboBox::focusFrame()
 
 void TestMComboBox::gallery_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestMComboBox::gallery()
@@ -135,7 +134,7 @@ void TestMComboBox::gallery()
     MPalette palette;
     rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* layout = new QVBoxLayout(&window);
     auto* comboBox = new MComboBox(&window);
     for (const char* language : { "Automatic", "English", "German", "French", "Russian", "Chinese", "Vietnamese",

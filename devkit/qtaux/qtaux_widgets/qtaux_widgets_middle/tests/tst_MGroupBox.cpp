@@ -8,6 +8,7 @@
 #include "mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -135,9 +136,7 @@ void TestMGroupBox::titleFollowsPalette()
 
 void TestMGroupBox::gallery_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestMGroupBox::gallery()
@@ -146,7 +145,7 @@ void TestMGroupBox::gallery()
     MPalette palette;
     rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* layout = new QVBoxLayout(&window);
 
     auto* plain = new MGroupBox(QStringLiteral("Connection"), &window);

@@ -5,6 +5,7 @@
 #include "tool_widget/ToolWidget.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
@@ -59,9 +60,7 @@ void TestScreenSnippingDisabledMessageBox::popupOpensOneBox()
 
 void TestScreenSnippingDisabledMessageBox::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestScreenSnippingDisabledMessageBox::screenshots()
@@ -70,7 +69,7 @@ void TestScreenSnippingDisabledMessageBox::screenshots()
     MPalette palette;
     rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     window.resize(640, 300);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

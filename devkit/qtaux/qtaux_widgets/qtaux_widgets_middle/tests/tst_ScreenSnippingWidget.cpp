@@ -4,6 +4,7 @@
 #include "common/MLabel.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
@@ -25,7 +26,7 @@ void drag(QWidget* widget, const QPoint& from, const QPoint& to, Qt::MouseButton
 void coverScreen(QWidget* window, MPalette* palette, bool dark)
 {
     rendering::buildPalette(palette, dark);
-    middle_test_util::paintWithPalette(window, palette);
+    rendering::fillWithPalette(palette, window);
     window->setGeometry(QGuiApplication::primaryScreen()->geometry());
     window->show();
 }
@@ -154,9 +155,7 @@ void TestScreenSnippingWidget::painting()
 
 void TestScreenSnippingWidget::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestScreenSnippingWidget::screenshots()

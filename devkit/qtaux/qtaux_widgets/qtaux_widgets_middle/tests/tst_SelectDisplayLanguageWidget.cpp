@@ -4,6 +4,7 @@
 #include "mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -138,9 +139,7 @@ void TestSelectDisplayLanguageWidget::clicks()
 
 void TestSelectDisplayLanguageWidget::gallery_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestSelectDisplayLanguageWidget::gallery()
@@ -152,7 +151,7 @@ void TestSelectDisplayLanguageWidget::gallery()
     MPalette palette;
     rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* widget = new SelectDisplayLanguageWidget(offered, &window);
     widget->move(12, 12);
     widget->resize(widget->sizeHint().expandedTo(QSize(240, 0)));

@@ -10,6 +10,7 @@
 #include "tool_widget/ToolWidget.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
@@ -159,9 +160,7 @@ void TestZoomAndFontWidget::pickerOpensOneDialog()
 
 void TestZoomAndFontWidget::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestZoomAndFontWidget::screenshots()
@@ -170,7 +169,7 @@ void TestZoomAndFontWidget::screenshots()
     MPalette palette;
     rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* layout = new QVBoxLayout(&window);
     auto* widget = new ZoomAndFontWidget(&window);
     widget->setZoom(125);
@@ -184,7 +183,7 @@ void TestZoomAndFontWidget::screenshots()
 
     // The family dialog on a larger window, its visible previews drawn.
     QWidget host;
-    middle_test_util::paintWithPalette(&host, &palette);
+    rendering::fillWithPalette(&palette, &host);
     host.resize(900, 560);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
