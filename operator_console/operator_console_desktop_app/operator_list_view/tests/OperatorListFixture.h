@@ -72,7 +72,7 @@ public:
         operator_list_view_impl::registerOperatorListViewConfig();
         m_window->resize(760, 300);
         m_viewContext->setMainWindowWidget(m_window.get());
-        m_viewContext->setCoreActions(new fake_action_sets::FakeCoreActions(m_viewContext.get()));
+        m_viewContext->setCoreActions(new FakeCoreActions(m_viewContext.get()));
         QObject::connect(m_viewContext.get(), &ViewContext::createRoomActionsRequested, m_viewContext.get(),
                          [this](qint64 roomId, RoomActions** out) {
                              *out = RoomActions::create(roomId, m_viewContext.get(), nullptr);

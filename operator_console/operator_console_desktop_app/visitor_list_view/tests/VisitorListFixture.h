@@ -3,6 +3,7 @@
 #include "DefaultProfile.h"
 #include "VisitorViewsFixture.h"
 
+#include "config/VisitorTableConfig.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorToRoomRelations.h"
 #include "view_context/ViewContext.h"

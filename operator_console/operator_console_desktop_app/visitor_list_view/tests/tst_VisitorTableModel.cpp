@@ -239,14 +239,14 @@ private slots:
         addVisitors(2);
         build();
         QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
-        changeConfig([option](VisitorTableConfig* config) {
+        changeSection<VisitorTableConfig>([option](VisitorTableConfig& config) {
             switch (option) {
-            case 0: config->setShowRegion(false); config->setShowCity(false); break;
-            case 1: config->setShowCountryFlag(false); break;
-            case 2: config->setShowOnlyVisitorsInChat(true); break;
-            case 3: config->setCurrentPageUrlShowMode(VisitorTableConfig::UrlWithoutProtocolAndHost); break;
-            case 4: config->setShowOsIcon(false); break;
-            default: config->setShowOsColumn(false); break;
+            case 0: config.setShowRegion(false); config.setShowCity(false); break;
+            case 1: config.setShowCountryFlag(false); break;
+            case 2: config.setShowOnlyVisitorsInChat(true); break;
+            case 3: config.setCurrentPageUrlShowMode(VisitorTableConfig::UrlWithoutProtocolAndHost); break;
+            case 4: config.setShowOsIcon(false); break;
+            default: config.setShowOsColumn(false); break;
             }
         });
         if (column == -1) {

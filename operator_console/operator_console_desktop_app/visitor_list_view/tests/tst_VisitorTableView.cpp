@@ -289,8 +289,8 @@ private slots:
         m_view->setCurrentVisitor(5);
         const int height = rows->defaultSectionSize();
         for (const auto& [inChatOnly, count] : {std::pair(true, 2), std::pair(false, 6)}) {
-            changeConfig([inChatOnly = inChatOnly](VisitorTableConfig* config) {
-                config->setShowOnlyVisitorsInChat(inChatOnly);
+            changeSection<VisitorTableConfig>([inChatOnly = inChatOnly](VisitorTableConfig& config) {
+                config.setShowOnlyVisitorsInChat(inChatOnly);
             });
             QCOMPARE(m_view->model()->rowCount(), count);
             QCOMPARE(rows->count(), count);
