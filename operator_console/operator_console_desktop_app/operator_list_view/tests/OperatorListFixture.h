@@ -134,15 +134,12 @@ inline void settle()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Saves a change of the list's options once their section is known.
 template <typename Change>
 void changeConfig(Change change)
 {
-    using operator_list_view_impl::OperatorListViewConfig;
     operator_list_view_impl::registerOperatorListViewConfig();
-    OperatorListViewConfig config = OperatorListViewConfig::getFrom(defaultProfile());
-    change(&config);
-    config.saveTo(defaultProfile());
-    settle();
+    changeSection<operator_list_view_impl::OperatorListViewConfig>([&](auto& config) { change(&config); });
 }
 
 } // namespace operator_list_test
