@@ -9,6 +9,7 @@
 
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
 #include "ColorUtil.h"
@@ -197,16 +198,14 @@ private slots:
 
     void toolBarButtonBackground_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void toolBarButtonBackground()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         QWidget host;
         MPalette::attach(&palette, &host);
         ToolBarButton button(&host);

@@ -148,7 +148,7 @@ private slots:
         Room* room = openRoom(1);
         setTalkerDetails(room, {{"Name", "Ann"}, {"IP Address", "10.0.0.1"}});
         VisitorData data;
-        data.page = "https://shop.example/cart";
+        data.pages = pagesAt({"https://shop.example/cart"});
         data.referrer = "https://search.example/?q=shoes";
         data.referrerSummary = Visitor::IconTextSummary("Search", QImage(), "shoes");
         data.customFields = {{"Name", "Ann"}, {"Order", "42"}};
@@ -221,12 +221,12 @@ private slots:
     {
         openRoom(1);
         VisitorData data;
-        data.page = "https://a.example/";
+        data.pages = pagesAt({"https://a.example/"});
         data.geo = GeoLocationInfo(0, 0, "", "", "Oslo", "", 0, 0, "", "");
         data.customFields = {{"Order", "1"}};
         addVisitor(context(), 1, data);
         data.onSite = false;
-        data.page = "https://b.example/";
+        data.pages = pagesAt({"https://b.example/"});
         data.geo = GeoLocationInfo(0, 0, "", "", "Rome", "", 0, 0, "", "");
         data.customFields = {};
         addVisitor(context(), 1, data);

@@ -4,13 +4,14 @@
 #include "impl/TextMessageWidget.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 #include "Screenshots.h"
 #include "model_core/Room.h"
 #include "overlay_widget/OverlayWidget.h"
 #include "stand_in/StandInHttpServer.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QContextMenuEvent>
@@ -53,7 +54,7 @@ struct Scene
 {
     explicit Scene(bool dark)
     {
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         window.addRoom(1);
         server.listenOnLoopback();
         server.setHandler([](StandInExchange* exchange) {
@@ -137,14 +138,12 @@ private:
 
 void TestTextMessageViewScreenshots::initTestCase()
 {
-    QApplication::setStyle(MStyle::create(QApplication::style()));
+    rendering::useProgramStyle();
 }
 
 void TestTextMessageViewScreenshots::addDarkAndLight()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestTextMessageViewScreenshots::transcript_data()

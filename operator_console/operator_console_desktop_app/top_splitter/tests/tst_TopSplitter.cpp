@@ -52,17 +52,6 @@ private:
     }
     WorkspaceSplitter* workspace() { return m_splitter->centralSplitter()->workspaceSplitter(); }
 
-    static void setView(const std::function<void(ViewConfig&)>& change)
-    {
-        ViewConfig config = ViewConfig::getFrom(defaultProfile());
-        change(config);
-        if (config == ViewConfig::getFrom(defaultProfile()))
-            return;
-        QSignalSpy updated(defaultProfile(), &Profile::profileUpdated);
-        config.saveTo(defaultProfile());
-        QTRY_VERIFY(!updated.isEmpty());
-    }
-
     // Every object that the test's widgets, the view context and the
     // application hold.
     int objectCount() const
@@ -107,7 +96,7 @@ private:
 private slots:
     void init()
     {
-        setView([](ViewConfig& config) {
+        changeSection<ViewConfig>([](ViewConfig& config) {
             config.setSideBarVisible(true);
             config.setSplitModeEnabled(false);
         });
@@ -200,18 +189,18 @@ private slots:
         QVERIFY(m_splitter->sideBar() != nullptr);
         QCOMPARE(m_splitter->secondWidget(), m_splitter->sideBar());
 
-        setView([](ViewConfig& config) { config.setSideBarVisible(false); });
+        changeSection<ViewConfig>([](ViewConfig& config) { config.setSideBarVisible(false); });
         QVERIFY(m_splitter->sideBar() == nullptr);
         QVERIFY(m_splitter->secondWidget() == nullptr);
 
-        setView([](ViewConfig& config) { config.setSideBarVisible(true); });
+        changeSection<ViewConfig>([](ViewConfig& config) { config.setSideBarVisible(true); });
         QVERIFY(m_splitter->sideBar() != nullptr);
         QCOMPARE(m_splitter->secondWidget(), m_splitter->sideBar());
     }
 
     void splitModeShowsTheInfoPaneWhileLoggedIn()
     {
-        setView([](ViewConfig& config) { config.setSplitModeEnabled(true); });
+        changeSection<ViewConfig>([](ViewConfig& config) { config.setSplitModeEnabled(true); });
         build();
         QVERIFY(workspace()->infoPane() == nullptr);
 
@@ -228,7 +217,7 @@ private slots:
 
         networkOf(context())->setNetworkState(NetworkState::LoggedIn);
         QVERIFY(workspace()->infoPane() != nullptr);
-        setView([](ViewConfig& config) { config.setSplitModeEnabled(false); });
+        changeSection<ViewConfig>([](ViewConfig& config) { config.setSplitModeEnabled(false); });
         QVERIFY(workspace()->infoPane() == nullptr);
     }
 

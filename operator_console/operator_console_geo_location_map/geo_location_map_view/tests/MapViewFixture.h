@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapTestFixture.h"
+#include "RenderingHost.h"
 
 #include "geo_location_map_view/GeoLocationMapView.h"
 #include "geo_location_map_view/impl/GeoLocationMapViewImpl.h"
@@ -25,7 +26,7 @@ public:
         : m_settings(std::make_unique<MapSettings>()), m_viewModel(std::make_unique<FakeViewModel>()),
           m_palette(std::make_unique<MPalette>()), m_window(std::make_unique<QWidget>())
     {
-        dark ? m_palette->buildDark(QColor(0x80, 0x80, 0x80)) : m_palette->buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(m_palette.get(), dark);
         MPalette::attach(m_palette.get(), m_window.get());
     }
 
