@@ -3,6 +3,7 @@
 #include "impl/TextMessageUserNicknameWidget.h"
 #include "impl/TextMessageWidget.h"
 
+#include "LoadedMachineWait.h"
 #include "MPalette.h"
 #include "MStyle.h"
 #include "Screenshots.h"
@@ -187,8 +188,9 @@ void TestTextMessageViewScreenshots::transcript()
     area->show();
     QVERIFY(QTest::qWaitForWindowExposed(area.get()));
     QTextDocument* picture = widgets.at(5)->contentWidget()->document();
-    QTRY_COMPARE(picture->resource(QTextDocument::ImageResource, QUrl(scene.url("view.jpg"))).value<QImage>().size(),
-                 QSize(640, 360));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        picture->resource(QTextDocument::ImageResource, QUrl(scene.url("view.jpg"))).value<QImage>().size(),
+        QSize(640, 360), kLoadedMachineWaitMs);
     QTest::qWait(50);
     const QString name = QStringLiteral("text_message_view_") + (leftAligned ? "left_aligned" : "two_sided");
     QVERIFY(area->grab().toImage().save(Screenshots::pngPath(name + suffix(dark))));
@@ -236,11 +238,11 @@ void TestTextMessageViewScreenshots::imageOverlay()
     area->show();
     QVERIFY(QTest::qWaitForWindowExposed(area.get()));
     TextMessageContentWidget* content = widgets.first()->contentWidget();
-    QTRY_COMPARE(content->document()
-                     ->resource(QTextDocument::ImageResource, QUrl(scene.url("view.jpg")))
-                     .value<QImage>()
-                     .size(),
-                 QSize(640, 360));
+    QTRY_COMPARE_WITH_TIMEOUT(content->document()
+                                  ->resource(QTextDocument::ImageResource, QUrl(scene.url("view.jpg")))
+                                  .value<QImage>()
+                                  .size(),
+                              QSize(640, 360), kLoadedMachineWaitMs);
     QTest::qWait(50);
     const QPoint onPicture(content->width() / 2, content->height() - 20);
     QVERIFY(content->hasImageAt(onPicture));
