@@ -5,6 +5,7 @@
 #include "impl/WebResourceCacheImpl.h"
 
 #include "DpiInfo.h"
+#include "ca_certificates/CaCertificateLoader.h"
 #include "LoadedMachineWait.h"
 #include "WebResourceCache.h"
 #include "stand_in/StandInHttpServer.h"
@@ -107,6 +108,7 @@ class TestTextMessagePreviews : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void placeholderThenPicture();
     void failures_data();
     void failures();
@@ -116,6 +118,15 @@ private slots:
     void destroyedWidgetAbortsItsDownload();
     void recycledWidgetFetchesNothingAgain();
 };
+
+void TestTextMessagePreviews::initTestCase()
+{
+    // The first request of the process loads the TLS back end and the CA
+    // certificates on whichever thread makes it; made by the download thread,
+    // which gives way to every other thread, that alone outlasted the waits
+    // on a loaded machine. Done here, the downloads carry only their own work.
+    CaCertificateLoader::ensureLoaded();
+}
 
 void TestTextMessagePreviews::placeholderThenPicture()
 {

@@ -7,6 +7,7 @@
 #include "MPalette.h"
 #include "MStyle.h"
 #include "Screenshots.h"
+#include "ca_certificates/CaCertificateLoader.h"
 #include "model_core/Room.h"
 #include "overlay_widget/OverlayWidget.h"
 #include "stand_in/StandInHttpServer.h"
@@ -139,6 +140,9 @@ private:
 void TestTextMessageViewScreenshots::initTestCase()
 {
     QApplication::setStyle(MStyle::create(QApplication::style()));
+    // Loaded here rather than by the first picture's download, on a thread
+    // that gives way to every other (see the previews' test).
+    CaCertificateLoader::ensureLoaded();
 }
 
 void TestTextMessageViewScreenshots::addDarkAndLight()
