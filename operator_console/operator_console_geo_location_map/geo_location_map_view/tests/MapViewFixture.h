@@ -6,6 +6,7 @@
 #include "geo_location_map_view/impl/GeoLocationMapViewImpl.h"
 #include "geo_location_map_view/impl/Scene.h"
 
+#include "LoadedMachineWait.h"
 #include "MPalette.h"
 
 #include <QImage>
@@ -62,7 +63,8 @@ private:
 // of the expected size in device pixels.
 inline QImage paintedView(geo_location_map_view_impl::GeoLocationMapViewImpl* view, const QSize& expectedImage)
 {
-    const bool composed = QTest::qWaitFor([&] { return view->scene()->viewportImage().size() == expectedImage; });
+    const bool composed = QTest::qWaitFor([&] { return view->scene()->viewportImage().size() == expectedImage; },
+                                          kLoadedMachineWaitMs);
     if (!composed)
         return QImage();
     return view->grab().toImage();
