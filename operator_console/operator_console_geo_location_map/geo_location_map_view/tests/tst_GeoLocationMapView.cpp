@@ -101,11 +101,12 @@ private slots:
         QFETCH(QRect, image);
         MapViewWindow w;
         GeoLocationMapViewImpl* map = w.createView(view);
-        const QImage painted = paintedView(map, image.size());
+        QImage frame;
+        const QImage painted = paintedView(map, image.size(), &frame);
         QVERIFY(!painted.isNull());
         const QPoint mid = image.center();
-        QVERIFY(painted.pixel(image.topLeft()) != w.background());
-        QVERIFY(painted.pixel(image.bottomRight()) != w.background());
+        QCOMPARE(painted.pixel(image.topLeft()), frame.pixel(0, 0));
+        QCOMPARE(painted.pixel(image.bottomRight()), frame.pixel(frame.width() - 1, frame.height() - 1));
         if (image.left() > 0) {
             QCOMPARE(painted.pixel(image.left() - 1, mid.y()), w.background());
             QCOMPARE(painted.pixel(image.right() + 1, mid.y()), w.background());
