@@ -97,14 +97,15 @@ private slots:
         QVERIFY(!network->connectionId().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(m_dispatch->requests().size(), 5, kLoadedMachineWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(network->networkAccessManager()->networkReplies().size(), 5, kLoadedMachineWaitMs);
-        // The seconds left of the 15 s for the configuration: as many fewer as
-        // the five requests took to arrive, which on a loaded machine is seconds.
+        // The seconds left of the 15 s for the configuration: fewer by the time
+        // the five requests took to arrive (seconds on a loaded machine), by
+        // the slack of a coarse timer (5 %) and by the dropped fraction.
         const QString text = network->networkDiagnostics()->toText();
         const QRegularExpressionMatch diagnostics =
             QRegularExpression("^GettingChatWebConfig:(\\d+), Idle, Null\\[0:0\\]:\\d+, 5$").match(text);
         QVERIFY2(diagnostics.hasMatch(), qPrintable(text));
         const int secondsLeft = diagnostics.captured(1).toInt();
-        QVERIFY2(secondsLeft <= 15 && secondsLeft >= 15 - asked.elapsed() / 1000 - 1, qPrintable(text));
+        QVERIFY2(secondsLeft <= 15 && secondsLeft * 1000 >= 15000 - asked.elapsed() - 750 - 1000, qPrintable(text));
         QCOMPARE(network->networkDiagnostics()->inProgressNetworkReplies().first(),
                  "https://" + m_dispatch->authority() + "/refer/acme/operator/cweb.xml");
 
