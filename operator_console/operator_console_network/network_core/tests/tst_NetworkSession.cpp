@@ -335,9 +335,12 @@ void tst_NetworkSession::longCommandsGoInABody()
 {
     logIn();
     const int before = int(m_server->commandRequests().size());
+    // One after the other: commands given within one flush interval, as a
+    // loaded machine may take these two, go in one request.
     m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(12, 1000, QString(3000, 'a')));
+    QTRY_COMPARE_WITH_TIMEOUT(messageTexts().size(), 1, kLoadedMachineWaitMs);
     m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(12, 1001, "short"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->commandTexts().filter("MESSAGE").size(), 2, kLoadedMachineWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(messageTexts().size(), 2, kLoadedMachineWaitMs);
     bool sawPost = false;
     bool sawGet = false;
     const QList<RecordedRequest> requests = m_server->commandRequests().mid(before);
