@@ -58,6 +58,11 @@ private slots:
         m_events.reset();
         m_network.reset();
         m_server->dropStreams();
+        // A request of the ended network still on its way (a late ack or
+        // command) must not reach the next test's records, nor take an answer
+        // scripted for it: its connections go with it.
+        m_server->server()->dropAllConnections();
+        m_second->server()->dropAllConnections();
     }
 
     void loginCourse();
