@@ -435,11 +435,16 @@ void tst_NetworkSession::silentStreamIsGivenUp()
     m_server->setAutoPingIntervalMillis(0);
     m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer::Silent);
     m_server->setNextCommandReplyWidth(2);
-    const int streams = m_server->streamRequestCount();
     m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->streamRequestCount(), streams + 1, kLoadedMachineWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Poll),
                               kLoadedMachineWaitMs);
+    // A new stream was started and given up. (On a loaded machine its 300 ms
+    // can run out before its request reaches the stand-in.)
+    const QList<HttpChannelState> channel = m_network->networkDiagnostics()->httpChannelStateHistory();
+    QCOMPARE(channel.mid(channel.size() - 3),
+             (QList<HttpChannelState>{HttpChannelState(HttpChannelState::Stream),
+                                      HttpChannelState(HttpChannelState::StreamStart),
+                                      HttpChannelState(HttpChannelState::Poll)}));
     QCOMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
 }
 
