@@ -5,6 +5,7 @@
 #include "audio_kit/SoundEffectPlayer.h"
 
 #include "ExecutionMonitor.h"
+#include "LoadedMachineWait.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "ProcessThreads.h"
@@ -28,7 +29,7 @@ class TestPulseAudioStreams : public QObject
 
 private:
     // Asking the server takes a process each time: generous on a busy machine.
-    static constexpr int kWaitMs = 15000;
+    static constexpr int kWaitMs = kLoadedMachineWaitMs;
 
     QTemporaryDir m_dir;
     PulseAudioTestServer m_server;

@@ -4,6 +4,7 @@
 #include "room_details_view/impl/RoomDetailsDialogImpl.h"
 #include "room_details_view/impl/RoomDetailsFile.h"
 
+#include "FakeWallClock.h"
 #include "OcTest.h"
 #include "ProgramStyle.h"
 #include "RenderingHost.h"
@@ -127,6 +128,9 @@ private slots:
 
     void onlyItsOwnEventsRebuildIt()
     {
+        // The visitor's local time is part of the view: held still, so that
+        // a new minute does not rebuild it.
+        FakeWallClock clock;
         addChat(1, 11, "Anna");
         relate(model(), 11, 1);
         m_view->setRoom(1);

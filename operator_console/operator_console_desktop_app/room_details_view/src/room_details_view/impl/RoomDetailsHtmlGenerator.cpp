@@ -16,6 +16,7 @@
 #include "model_core/VisitorToRoomRelations.h"
 #include "model_entities/Operator.h"
 #include "prime/StringUtil.h"
+#include "time/WallClock.h"
 #include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 
 #include <QDateTime>
@@ -302,7 +303,7 @@ QString RoomDetailsHtmlGenerator::locationText(const GeoLocationInfo& geo)
 
 QString RoomDetailsHtmlGenerator::localTimeText(const GeoLocationInfo& geo)
 {
-    const QDateTime local = QDateTime::currentDateTimeUtc().addSecs(
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(WallClock::nowMillis(), Qt::UTC).addSecs(
         (qint64(geo.timeZoneOffsetMins()) + geo.dayLightSavingMins()) * 60);
     return QLocale().toString(local.time(), QLocale::ShortFormat);
 }
