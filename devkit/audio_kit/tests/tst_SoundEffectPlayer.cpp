@@ -54,9 +54,9 @@ private slots:
         clock.start();
         SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
         QTRY_COMPARE(backend.streamsOpened(), 1);
-        // The output lives for the sound plus 500 ms, then goes with its stream.
-        QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 5000);
-        QVERIFY(clock.elapsed() >= 750);
+        // The output lives until the sound has been played, then goes with its stream.
+        QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 30000);
+        QVERIFY(clock.elapsed() >= 300);
         QTRY_VERIFY(capture.containsAnywhere("Destroyed output audio device"));
 
         const FakeAudioBackend::Stream stream = backend.streams().first();
@@ -68,6 +68,45 @@ private slots:
         QVERIFY2(qAbs(peak - 0.5f * float(M_SQRT1_2)) < 0.02f, qPrintable(QString::number(peak)));
     }
 
+    // A loaded machine or a slow sink plays slower than the wall clock: the
+    // sound still gets every frame, and its output goes once the last one
+    // has been played, long before the limit.
+    void aSlowDeviceGetsTheWholeSoundBeforeTheOutputGoes()
+    {
+        FakeAudioBackend backend;
+        backend.setDeviceSpeed(0.25);
+        const QString path = writeWave("slow.wav", test_waves::sineWave(44100, 1, 300));
+        SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE(backend.streamsOpened(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 30000);
+        QCOMPARE(backend.openStreamCount(), 0);
+
+        const FakeAudioBackend::Stream stream = backend.streams().first();
+        const int frames = test_waves::framesAbove(stream.played, 0.0f);
+        QVERIFY2(qAbs(frames - 48000 * 3 / 10) < 144, qPrintable(QString::number(frames)));
+        // Ended by the played sound, not by the limit: the limit would have
+        // let the device play (300 + 5000) / 4 ms, over a second.
+        const qint64 playedMs = stream.nativeFormat.bytesToMilliseconds(int(stream.played.size()));
+        QVERIFY2(playedMs < 800, qPrintable(QString::number(playedMs)));
+    }
+
+    // A device that takes the stream but never plays it cannot hold the
+    // sound for ever: the output goes at the limit after the sound's length.
+    void aStalledDeviceEndsTheSoundAtTheLimit()
+    {
+        FakeAudioBackend backend;
+        backend.setDeviceSpeed(0);
+        const QString path = writeWave("stalled.wav", test_waves::sineWave(44100, 1, 100));
+        QElapsedTimer clock;
+        clock.start();
+        SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE(backend.streamsOpened(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 30000);
+        QVERIFY(clock.elapsed() >= 100 + SoundEffectPlayer::kLongestTailMs);
+        QCOMPARE(backend.openStreamCount(), 0);
+        QVERIFY(backend.streams().first().played.isEmpty());
+    }
+
     void playsOverlapAndTakeTheirVolumeAndDevice()
     {
         FakeAudioBackend backend;
@@ -77,7 +116,7 @@ private slots:
         SoundEffectPlayer::play(path, usb, 0.5);
         SoundEffectPlayer::play(path, usb, 0.5);
         QTRY_COMPARE(backend.openStreamCount(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 30000);
         for (const FakeAudioBackend::Stream& stream : backend.streams()) {
             QCOMPARE(stream.deviceId, QString("usb"));
             QVERIFY(qAbs(test_waves::peakOfFloats(stream.played) - 0.25f * float(M_SQRT1_2)) < 0.02f);
@@ -99,7 +138,7 @@ private slots:
         QTRY_COMPARE(backend.openStreamCount(), 8);
         QCOMPARE(process_threads::countNamed("SoundEffectPlay"), 1);
 
-        QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 30000);
         QTRY_COMPARE(SoundEffectPlayer::soundsInProgress(), 0);
         QTRY_COMPARE(process_threads::countNamed("SoundEffectPlay"), 0);
         QCOMPARE(capture.texts().filter("Destroyed output audio device").size(), 8);
@@ -109,7 +148,7 @@ private slots:
         // The next sound starts a player again.
         SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
         QTRY_COMPARE(backend.streamsOpened(), 9);
-        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 30000);
     }
 
     void aFileThatCannotPlayOpensNoStream_data()

@@ -29,6 +29,10 @@ public:
     {
         m_format = m_stream ? m_stream->nativeFormat : AudioFrameFormat();
         m_thread = std::thread([this]() { serve(); });
+        // Named as a device's thread, not after the thread that opened it;
+        // named here, under the backend's lock, so that a count of threads
+        // by name never sees a new stream's thread under its opener's name.
+        pthread_setname_np(m_thread.native_handle(), "FakeAudioDevice");
     }
 
     ~Context() override
@@ -65,24 +69,23 @@ public:
     void fail() { m_failRequested = true; }
 
 private:
-    // The audio thread: one 10 ms buffer every 10 ms while started, on a
-    // fixed schedule as a sound card keeps it: a late wake-up on a busy
-    // machine is made up at once, not lost from the sound's time.
+    // The audio thread: one 10 ms buffer every 10 ms (at real speed) while
+    // started, on a fixed schedule as a sound card keeps it: a late wake-up
+    // on a busy machine is made up at once, not lost from the sound's time.
     void serve()
     {
-        // Named as a device's thread, not after the thread that opened it.
-        pthread_setname_np(pthread_self(), "FakeAudioDevice");
         const int frames = m_format.isValid() ? m_format.sampleRate() / 100 : 0;
         QByteArray buffer(qsizetype(frames) * m_format.bytesPerFrame(), '\0');
         auto next = std::chrono::steady_clock::now();
         while (!m_stop) {
-            next += std::chrono::milliseconds(10);
+            const double speed = m_backend->m_deviceSpeed.load();
+            next += speed > 0 ? std::chrono::microseconds(qint64(10000 / speed)) : std::chrono::microseconds(10000);
             std::this_thread::sleep_until(next);
             if (m_failRequested.exchange(false) && !m_failed) {
                 m_failed = true;
                 m_request.onError(m_request.context);
             }
-            if (!m_running || m_failed || frames == 0) {
+            if (!m_running || m_failed || frames == 0 || speed <= 0) {
                 next = std::chrono::steady_clock::now();
                 continue;
             }
@@ -170,6 +173,11 @@ void FakeAudioBackend::setDeviceBufferFrames(unsigned frames)
 {
     QMutexLocker locker(&m_lock);
     m_bufferFrames = frames;
+}
+
+void FakeAudioBackend::setDeviceSpeed(double speed)
+{
+    m_deviceSpeed.store(speed);
 }
 
 void FakeAudioBackend::setReachable(bool reachable)

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 // A sound system for tests: installs itself as the audio kit's backend for
@@ -37,6 +38,10 @@ public:
     void setOutputDevices(const QList<MediaDeviceInfo>& devices, const QString& defaultId);
     void setNativeFormat(const av_media_kit::AudioFrameFormat& format);
     void setDeviceBufferFrames(unsigned frames);
+    // How fast the devices play against the wall clock: 1 is real time, 0.25
+    // a device that takes 40 ms for 10 ms of sound, 0 one that has stalled
+    // (its started streams are asked for nothing).
+    void setDeviceSpeed(double speed);
     // While unreachable every stream and device list fails as a server that
     // cannot be reached does (reported to SoundServerReachability), and the
     // shared attempts fail.
@@ -72,6 +77,7 @@ private:
     QString m_defaultId;
     av_media_kit::AudioFrameFormat m_nativeFormat;
     unsigned m_bufferFrames = 480;
+    std::atomic<double> m_deviceSpeed{1.0};
     bool m_reachable = true;
     int m_refusedRequests = 0;
     int m_probes = 0;

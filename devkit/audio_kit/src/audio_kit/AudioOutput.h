@@ -38,4 +38,9 @@ public:
     virtual void setVolume(double volume) = 0;
     // Milliseconds of audio between the frame source and the loudspeaker.
     virtual qint64 delayMs() const = 0;
+
+signals:
+    // The frame source is exhausted and its last frame has been played out
+    // on the device. Emitted once; not while the device is missing or stalls.
+    void playedOut();
 };

@@ -70,12 +70,13 @@ void SoundEffectPlayer::startSound(const QString& fileName, const MediaDeviceInf
         delete source;
         return;
     }
-    const qint64 lifetimeMs = source->durationMs() + kTailMs;
+    const qint64 longestLifetimeMs = source->durationMs() + kLongestTailMs;
     AudioOutput* output = AudioOutput::create(audio_kit::SoundEffect, device, source, m_sounds);
     // From here on the output's end is the sound's end, whatever happens next.
     connect(output, &QObject::destroyed, this, &SoundEffectPlayer::onSoundEnded);
     *playing = true;
-    QTimer::singleShot(lifetimeMs, output, &QObject::deleteLater);
+    connect(output, &AudioOutput::playedOut, output, &QObject::deleteLater);
+    QTimer::singleShot(longestLifetimeMs, output, &QObject::deleteLater);
     output->setVolume(volume);
     output->start();
 }

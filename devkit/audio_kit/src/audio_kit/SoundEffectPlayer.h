@@ -15,8 +15,10 @@ class SoundEffectPlayer : public QThread
     Q_OBJECT
 
 public:
-    // Extra time the output lives after the sound's nominal end.
-    static constexpr int kTailMs = 500;
+    // A sound's output ends once the sound has been played out on its
+    // device; at the latest this long after the sound's nominal end, so that
+    // a missing or stalled device holds no sound for ever.
+    static constexpr int kLongestTailMs = 5000;
 
     static void play(const QString& fileName, const MediaDeviceInfo& device, double volume);
 

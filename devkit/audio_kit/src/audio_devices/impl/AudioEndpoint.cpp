@@ -130,6 +130,12 @@ void AudioEndpoint::destroyAudioContext()
     m_resampler.reset();
     m_ringBuffer.reset();
     delete m_pendingRefillEvent.exchange(nullptr);
+    // What a lost stream held is lost with it; the next one counts anew.
+    m_soundBytesQueued = 0;
+    m_soundBytesTotal.store(-1);
+    m_soundBytesRead = 0;
+    m_streamBytesWritten.store(0);
+    m_soundEndPosition.store(-1);
 }
 
 void AudioEndpoint::armRefillRequest()
@@ -206,8 +212,38 @@ bool AudioEndpoint::readAudioFramesFromAudioFrameSource()
         if (!m_resampler->resample(frame))
             return false;
     }
-    m_resampler->writeTo(m_ringBuffer.get(), free);
+    m_soundBytesQueued += m_resampler->writeTo(m_ringBuffer.get(), free);
+    if (!m_source->hasMoreFrames() && m_resampler->bufferedBytes() == 0)
+        m_soundBytesTotal.store(m_soundBytesQueued, std::memory_order_release);
     return true;
+}
+
+void AudioEndpoint::checkPlayedOut()
+{
+    if (m_playedOut || !m_context)
+        return;
+    const qint64 end = m_soundEndPosition.load(std::memory_order_acquire);
+    if (end < 0)
+        return;
+    const qint64 written = m_streamBytesWritten.load(std::memory_order_acquire);
+    const qint64 notYetHeard = m_nativeFormat.millisecondsToBytes(m_context->outputLatencyInMilliseconds());
+    if (written - notYetHeard < end)
+        return;
+    m_playedOut = true;
+    emit playedOut();
+}
+
+// Audio thread. The sound's end is placed at the end of the buffer that
+// took its last byte, or later when the total is published only after
+// that: an end found late holds the output a little longer, never shorter.
+void AudioEndpoint::trackStreamPosition(int soundBytes, int streamBytes)
+{
+    m_soundBytesRead += soundBytes;
+    const qint64 written = m_streamBytesWritten.load(std::memory_order_relaxed);
+    const qint64 total = m_soundBytesTotal.load(std::memory_order_acquire);
+    if (total >= 0 && m_soundBytesRead >= total && m_soundEndPosition.load(std::memory_order_relaxed) < 0)
+        m_soundEndPosition.store(written + streamBytes, std::memory_order_release);
+    m_streamBytesWritten.store(written + streamBytes, std::memory_order_release);
 }
 
 void AudioEndpoint::drainCapturedAudio()
@@ -234,6 +270,7 @@ bool AudioEndpoint::event(QEvent* e)
             drainCapturedAudio();
         } else if (readAudioFramesFromAudioFrameSource()) {
             armRefillRequest();
+            checkPlayedOut();
         } else {
             m_reconfigurationTimer->start();
         }
@@ -263,6 +300,7 @@ void AudioEndpoint::onAudioData(void* context, unsigned frames, void* buffer)
         const int n = ring->read(data, bytes);
         self->m_fader->process(data, n, ring->isEmpty());
         std::memset(data + n, 0, size_t(bytes - n));
+        self->trackStreamPosition(n, bytes);
     }
     if (self->m_refillRequested.exchange(false, std::memory_order_acq_rel)) {
         if (QEvent* event = self->m_pendingRefillEvent.exchange(nullptr))

@@ -70,6 +70,10 @@ public:
 
 signals:
     void audioFrameReady(const av_media_kit::AudioFrame& audioFrame);
+    // Output: the source is exhausted and its last frame has been played
+    // out (the stream's position, less its latency, has passed it). Emitted
+    // once; never for a stream that stalls or a device that is missing.
+    void playedOut();
 
 public slots:
     void onAudioReconfigurationTimerTimeout(bool isRunning);
@@ -85,6 +89,8 @@ private:
     void recreateAudioContext();
     void destroyAudioContext();
     bool readAudioFramesFromAudioFrameSource();
+    void checkPlayedOut();
+    void trackStreamPosition(int soundBytes, int streamBytes);
     void armRefillRequest();
     void drainCapturedAudio();
 
@@ -102,6 +108,14 @@ private:
     std::unique_ptr<AudioFramesResampler> m_resampler;
     std::unique_ptr<AudioFader> m_fader;
     bool m_waitingForSoundServer = false;
+    bool m_playedOut = false;
+    // Output: where the sound stands in the current stream, in bytes of the
+    // native format; counted anew for every stream.
+    qint64 m_soundBytesQueued = 0;                // endpoint thread: sound put into the ring
+    std::atomic<qint64> m_soundBytesTotal{-1};    // all of it, once the source is exhausted
+    qint64 m_soundBytesRead = 0;                  // audio thread: sound taken from the ring
+    std::atomic<qint64> m_streamBytesWritten{0};  // audio thread: handed to the stream, silence included
+    std::atomic<qint64> m_soundEndPosition{-1};   // stream position just past the sound's last byte
     std::atomic<QEvent*> m_pendingRefillEvent{nullptr};
     alignas(64) std::atomic<bool> m_refillRequested{true};
     alignas(64) AudioReconfigurationTimer* m_reconfigurationTimer;

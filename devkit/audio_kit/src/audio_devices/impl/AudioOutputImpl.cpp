@@ -8,6 +8,7 @@ AudioOutputImpl::AudioOutputImpl(audio_kit::Mode mode, const MediaDeviceInfo& de
                                  QObject* parent)
     : AudioOutput(parent), m_endpoint(new AudioEndpoint(mode, device, frameSource, this))
 {
+    connect(m_endpoint, &AudioEndpoint::playedOut, this, &AudioOutput::playedOut);
 }
 
 const MediaDeviceInfo& AudioOutputImpl::device() const
