@@ -110,16 +110,19 @@ private slots:
         MonitorRecorder recorder;
         QVERIFY(recorder.start());
         MessageCapture capture;
+        const int soundFrames = 48000 * 4 / 10;
+        const int slackFrames = 48000 * 3 / 100;
         SoundEffectPlayer::play(writeWave("short.wav", 400), MediaDeviceInfo(), 1.0);
         // The player ends: its output goes once the sink has played the sound.
         QTRY_VERIFY_WITH_TIMEOUT(capture.containsAnywhere("Destroyed output audio device"), kWaitMs);
         // The sink's monitor hears it a moment later; a sound cut short never
         // gets there.
         double peak = 0;
-        QTRY_VERIFY_WITH_TIMEOUT(MonitorRecorder::soundingFrames(recorder.recording(), &peak) >= 48000 * 4 / 10 - 48000 * 3 / 100, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            MonitorRecorder::soundingFrames(recorder.recording(), &peak) >= soundFrames - slackFrames, kWaitMs);
         recorder.stop();
         const int frames = MonitorRecorder::soundingFrames(recorder.recording(), &peak);
-        QVERIFY2(qAbs(frames - 48000 * 4 / 10) < 48000 * 3 / 100, qPrintable(QString::number(frames)));
+        QVERIFY2(qAbs(frames - soundFrames) < slackFrames, qPrintable(QString::number(frames)));
         QVERIFY2(peak > 0.125 && peak < 0.5, qPrintable(QString::number(peak)));
     }
 

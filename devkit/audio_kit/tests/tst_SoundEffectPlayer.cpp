@@ -102,7 +102,8 @@ private slots:
         SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
         QTRY_COMPARE(backend.streamsOpened(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 30000);
-        QVERIFY(clock.elapsed() >= 100 + SoundEffectPlayer::kLongestTailMs);
+        // A timer of seconds may fire up to 5 % early.
+        QVERIFY(clock.elapsed() >= (100 + SoundEffectPlayer::kLongestTailMs) * 19 / 20);
         QCOMPARE(backend.openStreamCount(), 0);
         QVERIFY(backend.streams().first().played.isEmpty());
     }

@@ -210,7 +210,8 @@ private slots:
         for (const QString& id : expected.keys()) {
             QCOMPARE(peaks[id].size(), expected[id].size());
             for (int i = 0; i < expected[id].size(); ++i)
-                QVERIFY2(qAbs(peaks[id].at(i) - expected[id].at(i)) < 0.03, qPrintable(id + QString::number(i)));
+                QVERIFY2(qAbs(peaks[id].at(i) - expected[id].at(i)) < 0.03,
+                         qPrintable(QString("%1 %2: peak %3 of %4").arg(id).arg(i).arg(peaks[id].at(i)).arg(expected[id].at(i))));
         }
     }
 
