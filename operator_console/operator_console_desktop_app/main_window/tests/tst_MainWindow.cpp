@@ -15,7 +15,6 @@
 #include "operator_invitation_widget/OperatorInvitationWidget.h"
 #include "operator_invitation_widget/impl/OperatorInvitationList.h"
 #include "operator_invitation_widget/impl/OperatorInvitationWidgetImpl.h"
-#include "options_dialog/impl/OperatorConsoleOptionsWidget.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
 #include "options_gui_kit/impl/OptionsPageView.h"
@@ -292,7 +291,7 @@ private slots:
         defaultProfile()->showOptionsWidget(QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
         const QList<ToolWidget*> found = toolWidgets();
         QCOMPARE(found.size(), 1);
-        auto* options = found.first()->findChild<options_dialog_impl::OperatorConsoleOptionsWidget*>();
+        auto* options = found.first()->findChild<OptionsWidget*>();
         QVERIFY(options != nullptr);
         QCOMPARE(options->impl()->pageView()->currentOptionsPage()->name(),
                  QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));

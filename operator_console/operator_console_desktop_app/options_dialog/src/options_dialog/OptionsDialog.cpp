@@ -39,8 +39,7 @@ void OptionsDialog::destroyInstance()
     dialog = nullptr;
 }
 
-options_dialog_impl::OperatorConsoleOptionsWidget* OptionsDialog::createOperatorConsoleOptionsWidget(Profile* profile,
-                                                                                                      QWidget* parent)
+OptionsWidget* OptionsDialog::createOperatorConsoleOptionsWidget(Profile* profile, QWidget* parent)
 {
     return new options_dialog_impl::OperatorConsoleOptionsWidget(profile, parent);
 }

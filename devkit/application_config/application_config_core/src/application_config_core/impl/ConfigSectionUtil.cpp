@@ -3,7 +3,7 @@
 #include "application_config_core/ConfigSection.h"
 #include "application_config_core/ConfigSections.h"
 #include "application_config_core/SettingsUtil.h"
-#include "application_config_core/impl/OwnerOnlySettingsWrite.h"
+#include "application_config_core/OwnerOnlySettingsWrite.h"
 #include "prime/Assertion.h"
 
 #include <QDir>

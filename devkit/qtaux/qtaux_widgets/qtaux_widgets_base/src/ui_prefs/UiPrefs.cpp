@@ -4,7 +4,7 @@
 #include "widget_util/WidgetUtil.h"
 
 #include "DpiInfo.h"
-#include "application_config_core/impl/OwnerOnlySettingsWrite.h"
+#include "application_config_core/OwnerOnlySettingsWrite.h"
 #include "prime/CsvUtil.h"
 
 #include <QDebug>
@@ -77,7 +77,7 @@ bool UiPrefs::isProfileStored() const
 void UiPrefs::saveValue(const QString& name, const QVariant& value) const
 {
     QSettings settings;
-    const application_config_core_impl::OwnerOnlySettingsWrite write(settings);
+    const OwnerOnlySettingsWrite write(settings);
     beginGroup(&settings);
     settings.setValue(name, value);
     settings.endGroup();

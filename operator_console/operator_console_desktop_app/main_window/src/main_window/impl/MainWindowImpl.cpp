@@ -35,7 +35,6 @@
 #include "network_events/Network.h"
 #include "operator_invitation_widget/OperatorInvitationWidget.h"
 #include "options_dialog/OptionsDialog.h"
-#include "options_dialog/impl/OperatorConsoleOptionsWidget.h"
 #include "options_gui_kit/OptionsWidget.h"
 #include "palette_settings/PaletteConfig.h"
 #include "prime/StringUtil.h"

@@ -1,7 +1,7 @@
 #include "operator_invitation_widget/impl/OperatorInvitationListModel.h"
 
+#include "operator_list_view/OperatorColumnTexts.h"
 #include "operator_list_view/OperatorListViewIcons.h"
-#include "operator_list_view/impl/OperatorTableModel.h"
 
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
@@ -13,8 +13,6 @@
 #include <QWidget>
 
 #include <algorithm>
-
-using operator_list_view_impl::OperatorTableModel;
 
 namespace operator_invitation_widget_impl {
 
@@ -99,10 +97,10 @@ QVariant OperatorInvitationListModel::data(const QModelIndex& index, int role) c
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
         switch (index.column()) {
-        case StatusColumn: return OperatorTableModel::statusText(op);
+        case StatusColumn: return OperatorColumnTexts::statusText(op);
         case NickNameColumn: return op.nickName();
         case FullNameColumn: return op.fullName();
-        case DepartmentsColumn: return OperatorTableModel::departmentsText(op);
+        case DepartmentsColumn: return OperatorColumnTexts::departmentsText(op);
         case RoomsColumn: return op.roomCount();
         default: return QVariant();
         }
@@ -135,8 +133,8 @@ QVariant OperatorInvitationListModel::headerData(int section, Qt::Orientation or
     case StatusColumn:
     case NickNameColumn:
     case FullNameColumn:
-    case DepartmentsColumn: return OperatorTableModel::columnTitle(section);
-    case RoomsColumn: return OperatorTableModel::columnTitle(OperatorTableModel::RoomsColumn);
+    case DepartmentsColumn: return OperatorColumnTexts::columnTitle(section);
+    case RoomsColumn: return OperatorColumnTexts::columnTitle(OperatorColumnTexts::RoomsColumn);
     case ButtonColumn: return QVariant();
     default:
         qCritical() << "Unexpected table column index" << section;

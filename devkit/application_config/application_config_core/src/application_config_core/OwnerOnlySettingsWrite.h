@@ -2,8 +2,6 @@
 
 class QSettings;
 
-namespace application_config_core_impl {
-
 // Keeps the settings store's file readable by its owner only around one
 // write: before it, the folder is made (0700) and the file created (0600)
 // when missing, so no other user ever sees it; at the end of the scope the
@@ -22,5 +20,3 @@ private:
 
     QSettings& m_settings;
 };
-
-} // namespace application_config_core_impl

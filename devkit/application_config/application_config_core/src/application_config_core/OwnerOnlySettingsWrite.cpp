@@ -1,12 +1,10 @@
-#include "application_config_core/impl/OwnerOnlySettingsWrite.h"
+#include "application_config_core/OwnerOnlySettingsWrite.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-
-namespace application_config_core_impl {
 
 namespace owner_only_settings_write_cpp {
 
@@ -56,5 +54,3 @@ void OwnerOnlySettingsWrite::restrictAccess() const
     if (!QFile::setPermissions(folder, owner_only_settings_write_cpp::kFolderMode))
         qWarning() << "Cannot make the settings folder owner-only:" << folder;
 }
-
-} // namespace application_config_core_impl
