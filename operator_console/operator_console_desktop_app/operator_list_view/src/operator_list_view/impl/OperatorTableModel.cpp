@@ -152,7 +152,7 @@ QString OperatorTableModel::sortKey(const Operator& op) const
     case RoomsColumn: return QString::number(op.roomCount());
     default:
         qCritical().noquote() << QStringLiteral("Unexpected m_sortColumn=") + QString::number(m_sortColumn);
-        return statusText(op);
+        return OperatorColumnTexts::statusText(op);
     }
 }
 
