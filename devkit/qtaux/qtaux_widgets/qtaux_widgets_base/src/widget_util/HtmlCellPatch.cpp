@@ -263,7 +263,7 @@ Page::Page() = default;
 
 Page::Page(const QString& html)
     : m_html(html)
-    , m_markup(std::make_shared<const Markup>(scan(html)))
+    , m_markup(std::make_shared<const html_cell_patch_cpp::Markup>(html_cell_patch_cpp::scan(html)))
 {
 }
 
