@@ -62,7 +62,8 @@ const Visitor* roomVisitor(const Model* model, const Room* room)
 RoomDetailsHtmlGenerator::RoomDetailsHtmlGenerator(const Model* model, const MPalette* palette)
     : m_model(model)
     , m_palette(palette)
-    , m_visitorDetailKeys{kIpAddressKey, kReferrerKey, kBrowserOsKey, kHostNameKey}
+    , m_visitorDetailKeys{room_details_html_generator_cpp::kIpAddressKey, room_details_html_generator_cpp::kReferrerKey,
+                          room_details_html_generator_cpp::kBrowserOsKey, room_details_html_generator_cpp::kHostNameKey}
 {
 }
 
