@@ -9,6 +9,7 @@
 #include "PaintUtil.h"
 #include "application_config_core/Profile.h"
 #include "geo_location_map_view/GeoLocationMapView.h"
+#include "model_core/Model.h"
 #include "operator_list_view/OperatorListView.h"
 #include "ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"
