@@ -224,7 +224,15 @@ function(oc_add_tests component)
     set(test ${component}_${test_name})
     add_test(NAME ${test}
       COMMAND ${OC_TEST_LAUNCHER} ${CMAKE_BINARY_DIR}/test-home/${test} $<TARGET_FILE:${exe}> ${test_name})
-    set_tests_properties(${test} PROPERTIES LABELS ${component} TIMEOUT 300)
+    # A test that writes pictures for a person to look at (build/screenshots)
+    # carries the label "screenshots" too, so that those run alone with
+    # ctest -L screenshots. Read when the tree is configured.
+    file(READ ${test_src} test_text)
+    set(labels ${component})
+    if(test_text MATCHES "Screenshots::pngPath|saveScreenshot\\(|screenshotPath\\(")
+      list(APPEND labels screenshots)
+    endif()
+    set_tests_properties(${test} PROPERTIES LABELS "${labels}" TIMEOUT 300)
     if(OC_SANITIZE)
       set_tests_properties(${test} PROPERTIES ENVIRONMENT "${OC_SANITIZER_TEST_ENVIRONMENT}")
     endif()

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "global_actions/GlobalActions.h"
-#include "view_context/CoreActions.h"
 #include "view_context/MainWindowActions.h"
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 
+#include "FakeCoreActions.h"
 #include "SteerableNetwork.h"
 
 #include "network_events/NetworkNeeds.h"
@@ -23,29 +23,6 @@ inline QAction* namedAction(const char* name, QObject* parent)
 {
     return new QAction(QString::fromLatin1(name), parent);
 }
-
-class FakeCoreActions : public CoreActions
-{
-public:
-    explicit FakeCoreActions(QObject* parent) : CoreActions(parent) {}
-    QAction* setPresenceStatusToOnlineAction() override { return m_online; }
-    QAction* setPresenceStatusToAwayAction() override { return m_away; }
-    QAction* sendErrorReportAction() override { return m_errorReport; }
-    QAction* checkForNewVersionAction() override { return m_newVersion; }
-    QAction* toggleDarkModeAction() override { return m_darkMode; }
-    QAction* networkDiagnosticsAction() override { return m_diagnostics; }
-    QAction* loginLogoutAction() override { return m_loginLogout; }
-    QAction* forceLogoutAction() override { return m_forceLogout; }
-
-    QAction* m_online = namedAction("Online", this);
-    QAction* m_away = namedAction("Away", this);
-    QAction* m_errorReport = namedAction("Send Error Report", this);
-    QAction* m_newVersion = namedAction("Check for New Version", this);
-    QAction* m_darkMode = namedAction("Dark Mode", this);
-    QAction* m_diagnostics = namedAction("Network Diagnostics", this);
-    QAction* m_loginLogout = namedAction("Login", this);
-    QAction* m_forceLogout = namedAction("Logout on all devices", this);
-};
 
 class FakeMainWindowActions : public MainWindowActions
 {

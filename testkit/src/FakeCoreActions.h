@@ -4,26 +4,28 @@
 
 #include <QAction>
 
-// Core actions that are eight plain actions, for tests of views that show or
-// trigger them; tests watch their triggers. Users link view_context.
+// Core actions that are plain actions carrying their names as texts, for
+// tests of views that show, place or trigger them; tests watch their
+// triggers. Users link view_context.
 class FakeCoreActions : public CoreActions
 {
 public:
-    explicit FakeCoreActions(QObject* parent)
-        : CoreActions(parent)
-    {
-        for (QAction*& action : m_actions)
-            action = new QAction(this);
-    }
-    QAction* setPresenceStatusToOnlineAction() override { return m_actions[0]; }
-    QAction* setPresenceStatusToAwayAction() override { return m_actions[1]; }
-    QAction* sendErrorReportAction() override { return m_actions[2]; }
-    QAction* checkForNewVersionAction() override { return m_actions[3]; }
-    QAction* toggleDarkModeAction() override { return m_actions[4]; }
-    QAction* networkDiagnosticsAction() override { return m_actions[5]; }
-    QAction* loginLogoutAction() override { return m_actions[6]; }
-    QAction* forceLogoutAction() override { return m_actions[7]; }
+    explicit FakeCoreActions(QObject* parent) : CoreActions(parent) {}
+    QAction* setPresenceStatusToOnlineAction() override { return m_online; }
+    QAction* setPresenceStatusToAwayAction() override { return m_away; }
+    QAction* sendErrorReportAction() override { return m_errorReport; }
+    QAction* checkForNewVersionAction() override { return m_newVersion; }
+    QAction* toggleDarkModeAction() override { return m_darkMode; }
+    QAction* networkDiagnosticsAction() override { return m_diagnostics; }
+    QAction* loginLogoutAction() override { return m_loginLogout; }
+    QAction* forceLogoutAction() override { return m_forceLogout; }
 
-private:
-    QAction* m_actions[8] = {};
+    QAction* m_online = new QAction(QStringLiteral("Online"), this);
+    QAction* m_away = new QAction(QStringLiteral("Away"), this);
+    QAction* m_errorReport = new QAction(QStringLiteral("Send Error Report"), this);
+    QAction* m_newVersion = new QAction(QStringLiteral("Check for New Version"), this);
+    QAction* m_darkMode = new QAction(QStringLiteral("Dark Mode"), this);
+    QAction* m_diagnostics = new QAction(QStringLiteral("Network Diagnostics"), this);
+    QAction* m_loginLogout = new QAction(QStringLiteral("Login"), this);
+    QAction* m_forceLogout = new QAction(QStringLiteral("Logout on all devices"), this);
 };

@@ -1,9 +1,10 @@
 #include "GrowthRatio.h"
 
+#include "ProcessorTime.h"
+
 #include <QtGlobal>
 
 #include <malloc.h>
-#include <time.h>
 
 #include <algorithm>
 #include <limits>
@@ -12,20 +13,13 @@ namespace growth_ratio {
 
 namespace {
 
-qint64 threadNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 // The processor time of this thread: the time other programs of a busy
 // machine take in between is not counted.
 qint64 nanosecondsOf(const std::function<void(int factor)>& work, int factor)
 {
-    const qint64 start = threadNanoseconds();
+    const qint64 start = threadProcessorNanoseconds();
     work(factor);
-    return std::max<qint64>(threadNanoseconds() - start, 1);
+    return std::max<qint64>(threadProcessorNanoseconds() - start, 1);
 }
 
 } // namespace

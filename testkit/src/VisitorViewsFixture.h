@@ -1,9 +1,9 @@
 #pragma once
 
+#include "DefaultProfile.h"
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
 
-#include "config/Config.h"
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
 #include "model_core/Room.h"
@@ -20,27 +20,35 @@
 #include <QPair>
 #include <QStringList>
 
-// A view context whose model watches the visitors, and helpers that put
-// visitors, rooms, talkers and operators into it the way the server events
-// would, for the visitor and room detail views. Header only; users link
-// view_context and config.
+// A view context, and helpers that put visitors, rooms, talkers and operators
+// into its model the way the server events would, for the views of visitors
+// and rooms. Header only; users link view_context and config.
 namespace visitor_views_fixture {
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
-
-inline ViewContext* createViewContext()
+// A view context over a network of the given kind, with fake core actions;
+// its model watches the visitors unless watchVisitors is false (then the
+// pool takes only visitors related to a room).
+template <typename NetworkType = ViewTestNetwork>
+ViewContext* createViewContext(bool watchVisitors = true)
 {
     auto* viewContext = new ViewContext(defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
-        auto* network = new ViewTestNetwork(networkParent);
+        auto* network = new NetworkType(networkParent);
         needs->setParent(network);
         return network;
     }, nullptr);
     viewContext->setCoreActions(new FakeCoreActions(viewContext));
-    viewContext->model()->visitorPool()->setVisitorMonitoringOn();
+    if (watchVisitors)
+        viewContext->model()->visitorPool()->setVisitorMonitoringOn();
     return viewContext;
+}
+
+// Pages one second apart from fromMillis on, numbered from 0.
+inline QList<WebPage> pagesAt(const QStringList& locations, qint64 fromMillis = 1000)
+{
+    QList<WebPage> pages;
+    for (int i = 0; i < locations.size(); ++i)
+        pages.append(WebPage(i, locations.at(i), fromMillis + i * 1000, fromMillis + (i + 1) * 1000));
+    return pages;
 }
 
 struct VisitorData
@@ -51,13 +59,13 @@ struct VisitorData
     QString ipAddress;
     QString hostName;
     QString referrer = QStringLiteral("Unknown");
-    // (location, enter, exit) per page, numbered from 0; the pool takes no
-    // visitor without a page.
-    QList<WebPage> pages{WebPage(0, QStringLiteral("https://shop.example/"), 1000, 2000)};
+    // The pool takes no visitor without a page.
+    QList<WebPage> pages = pagesAt({QStringLiteral("https://shop.example/")});
     QList<QPair<QString, QString>> customFields;
     GeoLocationInfo geo;
     Visitor::UserAgentSummary userAgentSummary;
     Visitor::IconTextSummary referrerSummary;
+    qint64 createdUtcMillis = 1000;
 };
 
 inline VisitorSnapshot snapshotOf(const VisitorData& data)
@@ -66,7 +74,7 @@ inline VisitorSnapshot snapshotOf(const VisitorData& data)
     for (const auto& [name, value] : data.customFields)
         customFields.add(name, value);
     return VisitorSnapshot(data.visitorId, data.onSite ? 1 : 2, QStringLiteral("s"), data.userAgent, data.ipAddress,
-                           data.hostName, data.referrer, data.pages, customFields, data.geo, 1000,
+                           data.hostName, data.referrer, data.pages, customFields, data.geo, data.createdUtcMillis,
                            data.userAgentSummary, data.referrerSummary);
 }
 
@@ -75,11 +83,21 @@ inline void addVisitor(Model* model, const VisitorData& data)
     model->visitorPool()->addOrUpdateVisitor(snapshotOf(data));
 }
 
-inline Room* addRoom(Model* model, qint64 roomId, const QString& name = QStringLiteral("Anna"))
+inline void addVisitor(ViewContext* viewContext, const VisitorData& data)
 {
-    model->roomPool()->createOrUpdateRoom(roomId, RoomRelationType::Talker, name, name, RoomStatus::Regular, QString(),
-                                          true);
+    addVisitor(viewContext->model(), data);
+}
+
+inline Room* addRoom(Model* model, qint64 roomId, const QString& name = QStringLiteral("room"),
+                     RoomRelationType relationType = RoomRelationType::Talker)
+{
+    model->roomPool()->createOrUpdateRoom(roomId, relationType, name, name, RoomStatus::Regular, QString(), true);
     return model->roomPool()->roomByRoomId(roomId);
+}
+
+inline Room* addRoom(ViewContext* viewContext, qint64 roomId, RoomRelationType relationType = RoomRelationType::Talker)
+{
+    return addRoom(viewContext->model(), roomId, QStringLiteral("room"), relationType);
 }
 
 inline void relate(Model* model, qint64 visitorId, qint64 roomId)

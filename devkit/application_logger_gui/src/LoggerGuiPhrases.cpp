@@ -2,161 +2,36 @@
 
 #include "internationalization/Tr.h"
 
-const QString& LoggerGuiPhrases::logViewer()
-{
-    static const Tr tr({
-        {Tr::English, "Log Viewer"},
-        {Tr::Russian, "Просмотр журнала"},
-        {Tr::Chinese, "日志查看器"},
-        {Tr::German, "Protokollanzeige"},
-        {Tr::French, "Visionneuse de journaux"},
-    });
-    return tr.text();
-}
-
-const QString& LoggerGuiPhrases::writeLogEventsToSystemConsole()
-{
-    static const Tr tr({
-        {Tr::English, "Write log events to system console"},
-        {Tr::Russian, "Записывать события журнала в системную консоль"},
-        {Tr::Chinese, "将日志事件写入系统控制台"},
-        {Tr::German, "Protokollereignisse in die Systemkonsole schreiben"},
-        {Tr::French, "Écrire les événements du journal dans la console système"},
-    });
-    return tr.text();
-}
-
-const QString& LoggerGuiPhrases::writeLogEventsToLogFile()
-{
-    static const Tr tr({
-        {Tr::English, "Write log events to log file"},
-        {Tr::Russian, "Записывать события журнала в файл журнала"},
-        {Tr::Chinese, "将日志事件写入日志文件"},
-        {Tr::German, "Protokollereignisse in die Protokolldatei schreiben"},
-        {Tr::French, "Écrire les événements du journal dans le fichier journal"},
-    });
-    return tr.text();
-}
-
-const QString& LoggerGuiPhrases::openLogFolder()
-{
-    static const Tr tr({
-        {Tr::English, "Open log folder"},
-        {Tr::Russian, "Открыть папку журналов"},
-        {Tr::Chinese, "打开日志文件夹"},
-        {Tr::German, "Protokollordner öffnen"},
-        {Tr::French, "Ouvrir le dossier des journaux"},
-    });
-    return tr.text();
-}
-
-const QString& LoggerGuiPhrases::enableLogEventFilter()
-{
-    static const Tr tr({
-        {Tr::English, "Enable (wildcard-based) log event filter:"},
-        {Tr::Russian, "Включить фильтр событий журнала (по шаблонам):"},
-        {Tr::Chinese, "启用（基于通配符的）日志事件过滤器："},
-        {Tr::German, "(Platzhalterbasierten) Protokollereignisfilter aktivieren:"},
-        {Tr::French, "Activer le filtre d'événements du journal (à caractères génériques) :"},
-    });
-    return tr.text();
-}
-
-const QString& LoggerGuiPhrases::logSeverity()
-{
-    static const Tr tr({
-        {Tr::English, "Log severity:"},
-        {Tr::Russian, "Уровень журналирования:"},
-        {Tr::Chinese, "日志级别："},
-        {Tr::German, "Protokollstufe:"},
-        {Tr::French, "Niveau de journalisation :"},
-    });
-    return tr.text();
-}
-
-const QString& LoggerGuiPhrases::maxSizeOfLogFileInMb()
-{
-    static const Tr tr({
-        {Tr::English, "Max size of log file in MB:"},
-        {Tr::Russian, "Максимальный размер файла журнала в МБ:"},
-        {Tr::Chinese, "日志文件最大大小（MB）："},
-        {Tr::German, "Maximale Größe der Protokolldatei in MB:"},
-        {Tr::French, "Taille maximale du fichier journal en Mo :"},
-    });
-    return tr.text();
-}
-
-const QString& LoggerGuiPhrases::maxNumberOfLogFiles()
-{
-    static const Tr tr({
-        {Tr::English, "Max number of log files"},
-        {Tr::Russian, "Максимальное количество файлов журнала:"},
-        {Tr::Chinese, "日志文件最大数量："},
-        {Tr::German, "Maximale Anzahl der Protokolldateien:"},
-        {Tr::French, "Nombre maximal de fichiers journaux :"},
-    });
-    return tr.text();
-}
-
-const QString& LoggerGuiPhrases::fatal()
-{
-    static const Tr tr({
-        {Tr::English, "Fatal"},
-        {Tr::Russian, "Фатальная ошибка"},
-        {Tr::Chinese, "致命"},
-        {Tr::German, "Schwerwiegend"},
-        {Tr::French, "Fatal"},
-    });
-    return tr.text();
-}
-
-const QString& LoggerGuiPhrases::critical()
-{
-    static const Tr tr({
-        {Tr::English, "Critical"},
-        {Tr::Russian, "Критическая ошибка"},
-        {Tr::Chinese, "严重"},
-        {Tr::German, "Kritisch"},
-        {Tr::French, "Critique"},
-    });
-    return tr.text();
-}
-
-const QString& LoggerGuiPhrases::warning()
-{
-    static const Tr tr({
-        {Tr::English, "Warning"},
-        {Tr::Russian, "Предупреждение"},
-        {Tr::Chinese, "警告"},
-        {Tr::German, "Warnung"},
-        {Tr::French, "Avertissement"},
-    });
-    return tr.text();
-}
-
-const QString& LoggerGuiPhrases::info()
-{
-    static const Tr tr({
-        {Tr::English, "Info"},
-        {Tr::Russian, "Информация"},
-        {Tr::Chinese, "信息"},
-        {Tr::German, "Info"},
-        {Tr::French, "Info"},
-    });
-    return tr.text();
-}
-
-const QString& LoggerGuiPhrases::debug()
-{
-    static const Tr tr({
-        {Tr::English, "Debug"},
-        {Tr::Russian, "Отладка"},
-        {Tr::Chinese, "调试"},
-        {Tr::German, "Debug"},
-        {Tr::French, "Débogage"},
-    });
-    return tr.text();
-}
+OC_PHRASE(LoggerGuiPhrases, logViewer, .de = "Protokollanzeige", .en = "Log Viewer", .fr = "Visionneuse de journaux",
+          .ru = "Просмотр журнала", .zh = "日志查看器")
+OC_PHRASE(LoggerGuiPhrases, writeLogEventsToSystemConsole, .de = "Protokollereignisse in die Systemkonsole schreiben",
+          .en = "Write log events to system console", .fr = "Écrire les événements du journal dans la console système",
+          .ru = "Записывать события журнала в системную консоль", .zh = "将日志事件写入系统控制台")
+OC_PHRASE(LoggerGuiPhrases, writeLogEventsToLogFile, .de = "Protokollereignisse in die Protokolldatei schreiben",
+          .en = "Write log events to log file", .fr = "Écrire les événements du journal dans le fichier journal",
+          .ru = "Записывать события журнала в файл журнала", .zh = "将日志事件写入日志文件")
+OC_PHRASE(LoggerGuiPhrases, openLogFolder, .de = "Protokollordner öffnen", .en = "Open log folder",
+          .fr = "Ouvrir le dossier des journaux", .ru = "Открыть папку журналов", .zh = "打开日志文件夹")
+OC_PHRASE(LoggerGuiPhrases, enableLogEventFilter, .de = "(Platzhalterbasierten) Protokollereignisfilter aktivieren:",
+          .en = "Enable (wildcard-based) log event filter:",
+          .fr = "Activer le filtre d'événements du journal (à caractères génériques) :",
+          .ru = "Включить фильтр событий журнала (по шаблонам):", .zh = "启用（基于通配符的）日志事件过滤器：")
+OC_PHRASE(LoggerGuiPhrases, logSeverity, .de = "Protokollstufe:", .en = "Log severity:",
+          .fr = "Niveau de journalisation :", .ru = "Уровень журналирования:", .zh = "日志级别：")
+OC_PHRASE(LoggerGuiPhrases, maxSizeOfLogFileInMb, .de = "Maximale Größe der Protokolldatei in MB:",
+          .en = "Max size of log file in MB:", .fr = "Taille maximale du fichier journal en Mo :",
+          .ru = "Максимальный размер файла журнала в МБ:", .zh = "日志文件最大大小（MB）：")
+OC_PHRASE(LoggerGuiPhrases, maxNumberOfLogFiles, .de = "Maximale Anzahl der Protokolldateien:",
+          .en = "Max number of log files", .fr = "Nombre maximal de fichiers journaux :",
+          .ru = "Максимальное количество файлов журнала:", .zh = "日志文件最大数量：")
+OC_PHRASE(LoggerGuiPhrases, fatal, .de = "Schwerwiegend", .en = "Fatal", .fr = "Fatal", .ru = "Фатальная ошибка",
+          .zh = "致命")
+OC_PHRASE(LoggerGuiPhrases, critical, .de = "Kritisch", .en = "Critical", .fr = "Critique", .ru = "Критическая ошибка",
+          .zh = "严重")
+OC_PHRASE(LoggerGuiPhrases, warning, .de = "Warnung", .en = "Warning", .fr = "Avertissement", .ru = "Предупреждение",
+          .zh = "警告")
+OC_PHRASE(LoggerGuiPhrases, info, .de = "Info", .en = "Info", .fr = "Info", .ru = "Информация", .zh = "信息")
+OC_PHRASE(LoggerGuiPhrases, debug, .de = "Debug", .en = "Debug", .fr = "Débogage", .ru = "Отладка", .zh = "调试")
 
 const QString& LoggerGuiPhrases::severityName(LogSeverity severity)
 {

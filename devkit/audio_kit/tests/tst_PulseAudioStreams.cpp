@@ -5,8 +5,10 @@
 #include "audio_kit/SoundEffectPlayer.h"
 
 #include "ExecutionMonitor.h"
+#include "LoadedMachineWait.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "ProcessThreads.h"
 #include "audio/MonitorRecorder.h"
 #include "audio/PulseAudioTestServer.h"
 #include "audio/TestWaves.h"
@@ -27,7 +29,7 @@ class TestPulseAudioStreams : public QObject
 
 private:
     // Asking the server takes a process each time: generous on a busy machine.
-    static constexpr int kWaitMs = 15000;
+    static constexpr int kWaitMs = kLoadedMachineWaitMs;
 
     QTemporaryDir m_dir;
     PulseAudioTestServer m_server;
@@ -45,6 +47,13 @@ private:
     {
         return m_server.pactl({"load-module", "module-null-sink", "sink_name=second",
                                "sink_properties=device.description=Second"}).trimmed();
+    }
+
+    // The console's connections that carry streams (the device watcher's
+    // has a name of its own).
+    int streamConnections() const
+    {
+        return int(m_server.pactl({"list", "clients"}).count("application.name = \"Operator Console\""));
     }
 
     bool deviceWatcherConnected() const
@@ -109,6 +118,32 @@ private slots:
         const int frames = MonitorRecorder::soundingFrames(recorder.recording(), &peak);
         QVERIFY2(qAbs(frames - 48000 * 4 / 10) < 48000 * 3 / 100, qPrintable(QString::number(frames)));
         QVERIFY2(peak > 0.125 && peak < 0.5, qPrintable(QString::number(peak)));
+    }
+
+    // Sounds that overlap share the player's thread and one connection to
+    // the server; once they are over, their threads and streams are gone.
+    void overlappingSoundsShareOneThreadAndConnection()
+    {
+        // One sound first, for what the process sets up once (the device watcher).
+        SoundEffectPlayer::play(writeWave("first.wav", 100), MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks().size(), 0, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(streamConnections(), 0, kWaitMs);
+        const int before = process_threads::count();
+
+        const QString sound = writeWave("overlap.wav", 5000);
+        for (int i = 0; i < 8; ++i)
+            SoundEffectPlayer::play(sound, MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks().size(), 8, kWaitMs);
+        // The player's thread and the connection's.
+        QVERIFY2(process_threads::count() <= before + 2,
+                 qPrintable(QStringLiteral("%1 threads, %2 before").arg(process_threads::count()).arg(before)));
+        QCOMPARE(streamConnections(), 1);
+
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(process_threads::count(), before, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sinkInputSinks().size(), 0, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(streamConnections(), 0, kWaitMs);
     }
 
     void aNewDefaultSinkMovesAnOutputOnTheDefaultDevice()

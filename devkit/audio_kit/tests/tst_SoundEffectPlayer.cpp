@@ -4,6 +4,7 @@
 #include "ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "ProcessThreads.h"
 #include "audio/FakeAudioBackend.h"
 #include "audio/TestWaves.h"
 
@@ -81,6 +82,34 @@ private slots:
             QCOMPARE(stream.deviceId, QString("usb"));
             QVERIFY(qAbs(test_waves::peakOfFloats(stream.played) - 0.25f * float(M_SQRT1_2)) < 0.02f);
         }
+    }
+
+    // A busy site plays sounds all day, often several at once: they share one
+    // player thread, and once they are over nothing of them is left.
+    void overlappingSoundsShareOneThreadAndLeaveNothing()
+    {
+        FakeAudioBackend backend;
+        MessageCapture capture;
+        const QString path = writeWave("overlap.wav", test_waves::sineWave(44100, 1, 600));
+        // The player of the sounds before ends with them.
+        QTRY_COMPARE(process_threads::countNamed("SoundEffectPlay"), 0);
+        for (int i = 0; i < 8; ++i)
+            SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
+        QCOMPARE(SoundEffectPlayer::soundsInProgress(), 8);
+        QTRY_COMPARE(backend.openStreamCount(), 8);
+        QCOMPARE(process_threads::countNamed("SoundEffectPlay"), 1);
+
+        QTRY_COMPARE_WITH_TIMEOUT(backend.openStreamCount(), 0, 5000);
+        QTRY_COMPARE(SoundEffectPlayer::soundsInProgress(), 0);
+        QTRY_COMPARE(process_threads::countNamed("SoundEffectPlay"), 0);
+        QCOMPARE(capture.texts().filter("Destroyed output audio device").size(), 8);
+        for (const FakeAudioBackend::Stream& stream : backend.streams())
+            QVERIFY(test_waves::framesAbove(stream.played, 0.0f) > 48000 / 2);
+
+        // The next sound starts a player again.
+        SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE(backend.streamsOpened(), 9);
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 5000);
     }
 
     void aFileThatCannotPlayOpensNoStream_data()

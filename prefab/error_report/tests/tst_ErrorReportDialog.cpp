@@ -7,7 +7,6 @@
 
 #include "ApplicationLogger.h"
 #include "MPalette.h"
-#include "MStyle.h"
 #include "MessageCapture.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
@@ -20,6 +19,8 @@
 #include "widget_util/WidgetUtil.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -115,7 +116,7 @@ private:
 
 void TestErrorReportDialog::initTestCase()
 {
-    QApplication::setStyle(MStyle::create(QApplication::style()));
+    rendering::useProgramStyle();
     QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
     m_server = startTlsStandIn(this);
     QVERIFY(m_server);
@@ -345,9 +346,7 @@ void TestErrorReportDialog::closingOverTheResultPageRejects()
 
 void TestErrorReportDialog::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestErrorReportDialog::screenshots()

@@ -1,6 +1,9 @@
 #include "WebResourceCache.h"
 #include "impl/WebResourceCacheImpl.h"
 
+#include "ca_certificates/CaCertificateLoader.h"
+
+#include "LoadedMachineWait.h"
 #include "MessageCapture.h"
 #include "stand_in/StandInHttpServer.h"
 
@@ -52,9 +55,6 @@ struct Fixture
     std::unique_ptr<QSignalSpy> spy;
 };
 
-// The downloads run on a thread of their own whose first request loads the
-// network and TLS back ends; on a loaded machine that alone can take seconds.
-constexpr int kDownloadWaitMs = 20000;
 
 } // namespace tst_web_resource_cache_cpp
 
@@ -65,6 +65,7 @@ class TestWebResourceCache : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void oneRequestPerUrl();
     void slotSeesStoredBytes();
     void failures_data();
@@ -77,6 +78,15 @@ private slots:
     void cachesShareTheDownloadThread();
 };
 
+void TestWebResourceCache::initTestCase()
+{
+    // The first request of the process loads the TLS back end and the CA
+    // certificates on whichever thread makes it. Made by the download thread,
+    // which gives way to every other thread, that took longer than any wait
+    // on a loaded machine; done here, the downloads carry only their own work.
+    CaCertificateLoader::ensureLoaded();
+}
+
 void TestWebResourceCache::oneRequestPerUrl()
 {
     MessageCapture capture;
@@ -86,7 +96,7 @@ void TestWebResourceCache::oneRequestPerUrl()
     QVERIFY(f.cache->resource(f.url("/picture"), &a).isNull());
     QVERIFY(f.cache->resource(f.url("/picture"), &b).isNull());
     QVERIFY(f.cache->resource(QUrl(f.url("/picture").toString()), &a).isNull());
-    QVERIFY(f.spy->wait(kDownloadWaitMs));
+    QVERIFY(f.spy->wait(kLoadedMachineWaitMs));
     QCOMPARE(f.spy->size(), 1);
     QCOMPARE(f.server.requests().size(), 1);
     const QList<QVariant> args = f.spy->first();
@@ -110,7 +120,7 @@ void TestWebResourceCache::slotSeesStoredBytes()
     QObject::connect(f.cache, &WebResourceCache::webResourceLoaded, f.cache,
                      [&](const QUrl& url) { seen = f.cache->resource(url, f.cache); });
     f.cache->resource(f.url("/picture"), f.cache);
-    QVERIFY(f.spy->wait(kDownloadWaitMs));
+    QVERIFY(f.spy->wait(kLoadedMachineWaitMs));
     QCOMPARE(seen, QByteArray("picture bytes"));
     QCOMPARE(f.server.requests().size(), 1);
 }
@@ -137,7 +147,7 @@ void TestWebResourceCache::failures()
     const QUrl url(f.server.baseUrl() + path);
     QObject needy;
     f.cache->resource(url, &needy);
-    QVERIFY(f.spy->wait(kDownloadWaitMs));
+    QVERIFY(f.spy->wait(kLoadedMachineWaitMs));
     QCOMPARE(f.spy->size(), 1);
     QVERIFY(f.spy->first().at(1).toByteArray().isNull());
     QCOMPARE(capture.contains(QtDebugMsg, QStringLiteral("Cannot download resource:")), logged);
@@ -156,13 +166,13 @@ void TestWebResourceCache::destroyedNeedyIsDropped()
     f.cache->resource(f.url("/picture"), gone);
     f.cache->resource(f.url("/picture"), &stays);
     delete gone;
-    QVERIFY(f.spy->wait(kDownloadWaitMs));
+    QVERIFY(f.spy->wait(kLoadedMachineWaitMs));
     QCOMPARE(f.spy->first().at(2).value<QObjectList>(), QObjectList({&stays}));
 
     auto* alone = new QObject;
     f.cache->resource(f.url("/missing"), alone);
     delete alone;
-    QVERIFY(f.spy->wait(kDownloadWaitMs));
+    QVERIFY(f.spy->wait(kLoadedMachineWaitMs));
     QVERIFY(f.spy->at(1).at(2).value<QObjectList>().isEmpty());
 }
 
@@ -197,7 +207,7 @@ void TestWebResourceCache::stalledTransferFails()
     f.impl()->setLimits(limits);
     QObject needy;
     f.cache->resource(f.url("/held"), &needy);
-    QVERIFY(f.spy->wait(kDownloadWaitMs));
+    QVERIFY(f.spy->wait(kLoadedMachineWaitMs));
     QVERIFY(f.spy->first().at(1).toByteArray().isNull());
 }
 
@@ -206,10 +216,10 @@ void TestWebResourceCache::destroyedCacheAbortsDownload()
     Fixture f;
     QObject needy;
     f.cache->resource(f.url("/held"), &needy);
-    QTRY_COMPARE(f.server.heldExchanges().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f.server.heldExchanges().size(), 1, kLoadedMachineWaitMs);
     delete f.cache;
     f.cache = nullptr;
-    QTRY_VERIFY(f.server.heldExchanges().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(f.server.heldExchanges().isEmpty(), kLoadedMachineWaitMs);
     QCOMPARE(f.spy->size(), 0);
 }
 
@@ -222,11 +232,11 @@ void TestWebResourceCache::cachesShareTheDownloadThread()
     QSignalSpy otherSpy(other, &WebResourceCache::webResourceLoaded);
     QObject needy;
     other->resource(f.url("/held"), &needy);
-    QTRY_COMPARE(f.server.heldExchanges().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f.server.heldExchanges().size(), 1, kLoadedMachineWaitMs);
     f.cache->resource(f.url("/picture"), &needy);
     delete other;
-    QTRY_VERIFY(f.server.heldExchanges().isEmpty());
-    QTRY_COMPARE(f.spy->size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(f.server.heldExchanges().isEmpty(), kLoadedMachineWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.spy->size(), 1, kLoadedMachineWaitMs);
     QCOMPARE(f.spy->first().at(1).toByteArray(), QByteArray("picture bytes"));
     QCOMPARE(otherSpy.size(), 0);
 
@@ -234,7 +244,7 @@ void TestWebResourceCache::cachesShareTheDownloadThread()
     f.cache = WebResourceCache::create(nullptr);
     QSignalSpy again(f.cache, &WebResourceCache::webResourceLoaded);
     f.cache->resource(f.url("/picture"), &needy);
-    QVERIFY(again.wait(kDownloadWaitMs));
+    QVERIFY(again.wait(kLoadedMachineWaitMs));
     QCOMPARE(again.first().at(1).toByteArray(), QByteArray("picture bytes"));
 }
 

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <thread>
 
+#include <pthread.h>
+
 using audio_devices_monitor_impl::AudioDevicesNotifier;
 using audio_kit_impl::AudioStreamRequest;
 using audio_kit_impl::SoundServerReachability;
@@ -68,6 +70,8 @@ private:
     // machine is made up at once, not lost from the sound's time.
     void serve()
     {
+        // Named as a device's thread, not after the thread that opened it.
+        pthread_setname_np(pthread_self(), "FakeAudioDevice");
         const int frames = m_format.isValid() ? m_format.sampleRate() / 100 : 0;
         QByteArray buffer(qsizetype(frames) * m_format.bytesPerFrame(), '\0');
         auto next = std::chrono::steady_clock::now();

@@ -20,6 +20,8 @@ const TestCertificates &sharedTestCertificates()
 StandInHttpServer *startTlsStandIn(QObject *parent)
 {
     const TestCertificates &certificates = sharedTestCertificates();
+    if (!certificates.isValid())
+        return nullptr;
     auto *server = new StandInHttpServer(parent);
     server->setTlsConfiguration(certificates.serverConfiguration());
     if (!server->listenOnLoopback()) {
@@ -35,7 +37,13 @@ StandInHttpServer *startWebApiStandIn(QObject *parent)
     StandInHttpServer *server = startTlsStandIn(parent);
     if (!server)
         return nullptr;
-    server->setDefaultResponse(StandInResponse::reply(200, "{}"));
+    resetWebApiStandIn(server);
     qputenv("OC_WEB_API_BASE_URL", server->baseUrl().toLatin1());
     return server;
+}
+
+void resetWebApiStandIn(StandInHttpServer *server)
+{
+    server->clearRequests();
+    server->setDefaultResponse(StandInResponse::reply(200, "{}"));
 }

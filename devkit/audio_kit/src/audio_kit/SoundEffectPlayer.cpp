@@ -7,21 +7,39 @@
 #include <QDebug>
 #include <QTimer>
 
+namespace {
+
+// The player while sounds are in progress; GUI thread only.
+SoundEffectPlayer* currentPlayer = nullptr;
+
+} // namespace
+
 void SoundEffectPlayer::play(const QString& fileName, const MediaDeviceInfo& device, double volume)
 {
-    new SoundEffectPlayer(fileName, device, volume);
+    if (currentPlayer == nullptr)
+        currentPlayer = new SoundEffectPlayer();
+    SoundEffectPlayer* player = currentPlayer;
+    ++player->m_soundsInProgress;
+    QMetaObject::invokeMethod(player->m_sounds, [player, fileName, device, volume]() {
+        bool playing = false;
+        ExecutionMonitor::execute([&]() { player->startSound(fileName, device, volume, &playing); });
+        if (!playing)
+            QMetaObject::invokeMethod(player, &SoundEffectPlayer::onSoundEnded, Qt::QueuedConnection);
+    });
 }
 
-SoundEffectPlayer::SoundEffectPlayer(const QString& fileName, const MediaDeviceInfo& device, double volume)
-    : m_fileName(fileName), m_device(device), m_volume(volume)
+int SoundEffectPlayer::soundsInProgress()
+{
+    return currentPlayer == nullptr ? 0 : currentPlayer->m_soundsInProgress;
+}
+
+SoundEffectPlayer::SoundEffectPlayer() : m_sounds(new QObject)
 {
     setObjectName(QStringLiteral("SoundEffectPlayerThread"));
-    // A file that plays nothing starts no output, so nothing else would
-    // ever release the player.
-    connect(this, &QThread::finished, this, [this]() {
-        if (m_playedNothing)
-            deleteLater();
-    });
+    m_sounds->moveToThread(this);
+    // A thread that ended early (an exception in its event loop) takes no
+    // more sounds; those posted to it meanwhile go with the player.
+    connect(this, &QThread::finished, this, &SoundEffectPlayer::release);
     start(QThread::HighPriority);
 }
 
@@ -33,26 +51,45 @@ SoundEffectPlayer::~SoundEffectPlayer()
         // Destroying a running thread would abort the program.
         wait();
     }
+    delete m_sounds;
 }
 
 void SoundEffectPlayer::run()
 {
-    ExecutionMonitor::execute([this]() { playOnThisThread(); });
+    ExecutionMonitor::execute([this]() { exec(); });
+    // Sounds still playing when the loop ended early stop here, on the
+    // thread they belong to.
+    qDeleteAll(m_sounds->children());
 }
 
-void SoundEffectPlayer::playOnThisThread()
+void SoundEffectPlayer::startSound(const QString& fileName, const MediaDeviceInfo& device, double volume,
+                                   bool* playing)
 {
-    auto* source = new WaveformFrameSource(m_fileName, nullptr);
+    auto* source = new WaveformFrameSource(fileName, nullptr);
     if (!source->audioFrameFormat().isValid() || !source->hasMoreFrames()) {
         delete source;
-        m_playedNothing = true;
         return;
     }
     const qint64 lifetimeMs = source->durationMs() + kTailMs;
-    AudioOutput* output = AudioOutput::create(audio_kit::SoundEffect, m_device, source, nullptr);
-    connect(output, &QObject::destroyed, this, &QObject::deleteLater);
-    output->setVolume(m_volume);
-    output->start();
+    AudioOutput* output = AudioOutput::create(audio_kit::SoundEffect, device, source, m_sounds);
+    // From here on the output's end is the sound's end, whatever happens next.
+    connect(output, &QObject::destroyed, this, &SoundEffectPlayer::onSoundEnded);
+    *playing = true;
     QTimer::singleShot(lifetimeMs, output, &QObject::deleteLater);
-    exec();
+    output->setVolume(volume);
+    output->start();
+}
+
+void SoundEffectPlayer::onSoundEnded()
+{
+    if (--m_soundsInProgress <= 0)
+        release();
+}
+
+void SoundEffectPlayer::release()
+{
+    if (currentPlayer != this)
+        return;
+    currentPlayer = nullptr;
+    deleteLater();
 }

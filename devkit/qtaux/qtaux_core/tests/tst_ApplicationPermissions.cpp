@@ -1,7 +1,11 @@
 #include "application_permissions/ApplicationPermissions.h"
 
 #include "OcTest.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
+#include <QThread>
 
 class tst_ApplicationPermissions : public QObject
 {
@@ -72,9 +76,53 @@ void tst_ApplicationPermissions::requestFromWorkerCallsOnContextThread()
     QTRY_COMPARE(calledOn, QThread::currentThread());
 }
 
+namespace {
+
+// Counts the queued calls delivered to the objects it filters.
+class QueuedCallCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++m_count;
+        return false;
+    }
+    int m_count = 0;
+};
+
+void requestFromWorker(QObject* context, const ApplicationPermissions::Callback& callback)
+{
+    QThread* worker = QThread::create(
+        [&] { ApplicationPermissions::request(ApplicationPermissionTarget::Camera, context, callback); });
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    delete worker;
+}
+
+} // namespace
+
 void tst_ApplicationPermissions::emptyCallbackDoesNothing()
 {
+    QObject context;
+    QueuedCallCounter calls;
+    context.installEventFilter(&calls);
+
+    // Without a callback nothing is queued for the context, from its own
+    // thread or another.
     ApplicationPermissions::request(ApplicationPermissionTarget::Microphone, nullptr, {});
+    ApplicationPermissions::request(ApplicationPermissionTarget::Microphone, &context, {});
+    requestFromWorker(&context, {});
+    QCoreApplication::sendPostedEvents(&context);
+    QCOMPARE(calls.m_count, 0);
+
+    // The same request with a callback is queued and delivered: the counter
+    // does see such calls.
+    int got = -1;
+    requestFromWorker(&context, [&](ApplicationPermissionStatus status) { got = status.value(); });
+    QCoreApplication::sendPostedEvents(&context);
+    QCOMPARE(calls.m_count, 1);
+    QCOMPARE(got, int(ApplicationPermissionStatus::Granted));
 }
 
 OC_TEST_GUILESS_MAIN(tst_ApplicationPermissions)

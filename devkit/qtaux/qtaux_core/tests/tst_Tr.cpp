@@ -34,6 +34,13 @@ const QString& otherPhraseWithoutEnglish()
     return tr.text();
 }
 
+struct MacroPhrases
+{
+    static const QString& greeting();
+};
+
+OC_PHRASE(MacroPhrases, greeting, .de = "Hallo", .en = "Hello", .tr = "", .zh = "你好")
+
 std::atomic<int> slowPhraseBuilds{0};
 
 const QString& slowPhrase()
@@ -82,6 +89,24 @@ private slots:
         Tr::setLanguage(static_cast<Tr::LanguageId>(language));
         QCOMPARE(Tr::language(), static_cast<Tr::LanguageId>(language));
         QCOMPARE(sixLanguagePhrase(), expected);
+    }
+
+    void phraseByLanguageCode_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German") << int(Tr::German) << "Hallo";
+        QTest::newRow("Spanish left out falls back to English") << int(Tr::Spanish) << "Hello";
+        QTest::newRow("empty Turkish falls back") << int(Tr::Turkish) << "Hello";
+        QTest::newRow("Chinese") << int(Tr::Chinese) << QString::fromUtf8("你好");
+    }
+
+    void phraseByLanguageCode()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, expected);
+        Tr::setLanguage(static_cast<Tr::LanguageId>(language));
+        QCOMPARE(MacroPhrases::greeting(), expected);
     }
 
     void missingTextsShareOneEmptyString()

@@ -3,6 +3,7 @@
 #include "Screenshots.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QFile>
 #include <QFont>
 #include <QFuture>
@@ -179,7 +180,7 @@ void TestGlyphs::everyGlyphRendersInBothPalettes()
     QFETCH(SvgIcon, icon);
     QFETCH(bool, dark);
     MPalette palette;
-    dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+    rendering::buildPalette(&palette, dark);
     const QImage image = icon.toIcon(&palette).pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.size(), QSize(16, 16));
     QVERIFY(tst_glyphs_cpp::visiblePixels(image) >= 8);
@@ -206,7 +207,7 @@ void TestGlyphs::contactSheets()
 {
     for (const bool dark : {false, true}) {
         MPalette palette;
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         const QImage sheet = tst_glyphs_cpp::contactSheet(&palette);
         QVERIFY(!sheet.isNull());
         const QString path = Screenshots::pngPath(dark ? QStringLiteral("qtaux_glyphs_dark") : QStringLiteral("qtaux_glyphs_light"));

@@ -6,8 +6,11 @@
 #include <QDebug>
 #include <QFile>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -50,11 +53,30 @@ QImage ImageUtil::textLineToImage(const QString& text, const QFont& font, const 
     }
     if (imageHeight == 0)
         return QImage();
-    QFont large = font;
-    large.setPixelSize(4 * imageHeight);
-    const QImage image = textToTrimmedImage(text, large, color);
-    // Drops the glyph caches this thread built for the large size.
-    QFont::cleanup();
+    // The text's outline at the font's own size, cut as textToImage cuts its
+    // box, is filled four times larger than wanted and scaled down. An
+    // outline needs neither a font engine of the large size nor its glyph
+    // cache, so the thread's font cache keeps what it holds and no font is
+    // matched again for the next drawing.
+    QRectF box = QFontMetricsF(font).boundingRect(text);
+    box.setTop(box.top() + box.height() * 0.1);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF ink = path.boundingRect().intersected(box);
+    if (ink.isEmpty())
+        return QImage();
+    const double scale = 4.0 * imageHeight / ink.height();
+    QImage large = transparentImage(QSize(qCeil(ink.width() * scale) + 2, 4 * imageHeight + 2));
+    {
+        QPainter painter(&large);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(1, 1);
+        painter.scale(scale, scale);
+        painter.translate(-ink.topLeft());
+        painter.setClipRect(box);
+        painter.fillPath(path, color);
+    }
+    const QImage image = trimmed(large);
     if (image.isNull())
         return image;
     return image.scaledToHeight(imageHeight, Qt::SmoothTransformation);

@@ -23,8 +23,9 @@ public:
     static QImage textToImage(const QString& text, const QFont& font, const QColor& color, double devicePixelRatio);
     static QImage textToTrimmedImage(const QString& text, const QFont& font, const QColor& color);
     // One line of text trimmed to its drawn pixels, exactly imageHeight pixels
-    // high (rendered four times larger and scaled down); null for an empty
-    // text or a negative height (logged).
+    // high (its outline filled four times larger and scaled down, leaving
+    // the thread's font cache as it was); null for an empty text or a
+    // negative height (logged).
     static QImage textLineToImage(const QString& text, const QFont& font, const QColor& color, int imageHeight);
 
     // The part inside contentRect; null when that is empty.

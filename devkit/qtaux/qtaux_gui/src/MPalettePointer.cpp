@@ -20,8 +20,6 @@ bool holdsPointer(const QObject* object)
 
 } // namespace mpalette_pointer_cpp
 
-using namespace mpalette_pointer_cpp;
-
 const char* const MPalettePointer::objectNameText = "MPalettePointer";
 
 MPalettePointer::MPalettePointer(MPalette* palette, QObject* parent)
@@ -29,6 +27,7 @@ MPalettePointer::MPalettePointer(MPalette* palette, QObject* parent)
     , m_palette(palette)
     , m_holder(parent)
 {
+    using namespace mpalette_pointer_cpp;
     setObjectName(QLatin1String(objectNameText));
     const QMutexLocker locker(&s_holdersMutex);
     ++s_holders[m_holder];
@@ -36,6 +35,7 @@ MPalettePointer::MPalettePointer(MPalette* palette, QObject* parent)
 
 MPalettePointer::~MPalettePointer()
 {
+    using namespace mpalette_pointer_cpp;
     const QMutexLocker locker(&s_holdersMutex);
     auto holder = s_holders.find(m_holder);
     if (holder != s_holders.end() && --holder.value() <= 0)
@@ -44,6 +44,7 @@ MPalettePointer::~MPalettePointer()
 
 MPalettePointer* MPalettePointer::find(const QObject* object)
 {
+    using namespace mpalette_pointer_cpp;
     for (; object; object = object->parent()) {
         if (!holdsPointer(object))
             continue;

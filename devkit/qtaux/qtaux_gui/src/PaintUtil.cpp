@@ -63,7 +63,9 @@ void PaintUtil::drawTextFittingRect(const QRect& rect, int flags, const QString&
     painter->setFont(font);
     painter->drawText(rect, flags, text);
     painter->setFont(previous);
-    QFont::cleanup();
+    // The sizes tried stay in the thread's font cache, which lets go of
+    // unused ones by itself: emptying it would make every font in use be
+    // matched again at its next drawing.
 }
 
 void PaintUtil::drawImageCentered(const QImage& image, QPainter* painter)

@@ -4,6 +4,7 @@
 #include "MPalettePointer.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QColor>
 #include <QPalette>
 #include <QPointer>
@@ -124,9 +125,7 @@ void TestMPalette::namedColors()
 
 void TestMPalette::derivedColors_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestMPalette::derivedColors()
@@ -185,9 +184,7 @@ void TestMPalette::darkFlagFollowsTheShades()
 
 void TestMPalette::qPaletteRoles_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestMPalette::qPaletteRoles()

@@ -3,6 +3,8 @@
 #include "MStyle.h"
 #include "Screenshots.h"
 
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,16 +46,14 @@ private:
 
 void TestMStyleGallery::initTestCase()
 {
-    QApplication::setStyle(MStyle::create(QApplication::style()));
+    rendering::useProgramStyle();
     QVERIFY(QApplication::style()->inherits("MStyle"));
 }
 
 QWidget* TestMStyleGallery::buildGallery(MPalette* palette)
 {
     auto* window = new QWidget;
-    MPalette::attach(palette, window);
-    window->setPalette(palette->qPalette());
-    window->setAutoFillBackground(true);
+    rendering::fillWithPalette(palette, window);
     auto* grid = new QGridLayout(window);
 
     auto* buttons = new QGroupBox(QStringLiteral("Buttons and choices"));
@@ -182,8 +182,7 @@ QWidget* TestMStyleGallery::buildGallery(MPalette* palette)
 QImage TestMStyleGallery::menuImage(MPalette* palette, QWidget* owner)
 {
     auto* menu = new QMenu(owner);
-    MPalette::attach(palette, menu);
-    menu->setPalette(palette->qPalette());
+    rendering::paintWithPalette(palette, menu);
     menu->addAction(QStringLiteral("Open chat"));
     QAction* copy = menu->addAction(QStringLiteral("Copy"));
     copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
@@ -204,9 +203,7 @@ QImage TestMStyleGallery::menuImage(MPalette* palette, QWidget* owner)
 
 void TestMStyleGallery::gallery_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestMStyleGallery::gallery()

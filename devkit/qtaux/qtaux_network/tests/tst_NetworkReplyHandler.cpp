@@ -4,6 +4,7 @@
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -133,27 +134,34 @@ private slots:
 
     void activityKeepsASlowReplyAlive()
     {
-        // Chunks every 60 ms for about 600 ms against a 250 ms inactivity limit.
+        // Chunks every 50 ms for 1.6 s against a 1 s inactivity limit: the
+        // reply lasts longer than the limit, while each pause, the connection
+        // and its TLS handshake included, stays well within it even when a
+        // loaded machine holds up either end for a few hundred milliseconds.
+        constexpr int kChunks = 32;
         m_server->setHandler([](StandInExchange *exchange) {
             exchange->startStream(200);
             auto *timer = new QTimer(exchange);
             auto count = std::make_shared<int>(0);
             QObject::connect(timer, &QTimer::timeout, exchange, [exchange, timer, count] {
                 exchange->writeChunk("data");
-                if (++*count == 10) {
+                if (++*count == kChunks) {
                     timer->stop();
                     exchange->endStream();
                 }
             });
-            timer->start(60);
+            timer->start(50);
         });
         LoggedNetworkAccessManager manager;
         auto *handler = new TestHandler(&manager, this);
         QSignalSpy spy(handler, &NetworkReplyHandler::finished);
-        handler->get(m_server->baseUrl() + "/slow", 250);
-        QVERIFY(spy.wait(5000));
+        QElapsedTimer lasted;
+        lasted.start();
+        handler->get(m_server->baseUrl() + "/slow", 1000);
+        QVERIFY(spy.wait(30000));
         QCOMPARE(spy.at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
-        QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("data").repeated(10));
+        QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("data").repeated(kChunks));
+        QVERIFY(lasted.elapsed() > 1000);
     }
 
     void refusedRepliesAreLoggedAndKeepTheHandlerAlive()

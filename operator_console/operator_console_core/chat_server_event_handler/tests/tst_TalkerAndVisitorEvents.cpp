@@ -259,6 +259,15 @@ void TestTalkerAndVisitorEvents::programParserFillsBrowserAndSystem()
     QVERIFY(!summary.osIcon().isNull());
     // "http://ref/" is no source the referrer parser knows.
     QCOMPARE(pVisitor->referrerSummary().name(), QString());
+
+    // Another visitor with the same text has the same summary, icons shared.
+    const qint64 browserIcon = summary.browserIcon().cacheKey();
+    fixture.send("VisitorUpdateEvent", argsString(visitorArgs("9", userAgent, "http://ref/")));
+    const Visitor* pOther = fixture.model.visitorPool()->visitorByVisitorId(9);
+    QVERIFY(pOther);
+    QCOMPARE(pOther->userAgentSummary().browserDisplayText(), QStringLiteral("Firefox (115.0)"));
+    QCOMPARE(pOther->userAgentSummary().osDisplayText(), QStringLiteral("Ubuntu (x64)"));
+    QCOMPARE(pOther->userAgentSummary().browserIcon().cacheKey(), browserIcon);
     QCOMPARE(fixture.takeLog(), QStringList());
 }
 

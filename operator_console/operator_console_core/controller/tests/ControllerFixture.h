@@ -18,24 +18,16 @@
 #include "network_events/NetworkStateChangedNetworkEvent.h"
 #include "FakeWallClock.h"
 #include "QuietNetwork.h"
+#include "RecordingNetwork.h"
 
 #include <QStringList>
 
-// Every command as "NAME(arg,arg,...)", in the order it was handed over.
-class RecordingNetwork : public QuietNetwork
+// Records every command (see CommandRecordingNetwork), with a network state,
+// reconnections and network events that the test drives.
+class RecordingNetwork : public CommandRecordingNetwork<QuietNetwork>
 {
 public:
     NetworkState networkState() override { return m_state; }
-    // Records the command; refuses it (records nothing, returns false) while
-    // m_refusing is set, as the network does while offline.
-    bool sendCommandToServer(const NetworkCommand& command) override
-    {
-        if (m_refusing)
-            return false;
-        m_commands << command.name() + QLatin1Char('(') + command.args().toStringList().join(QLatin1Char(','))
-                          + QLatin1Char(')');
-        return true;
-    }
     void reconnectToChatServer() override { ++m_reconnectCount; }
 
     void setState(NetworkState state)
@@ -49,19 +41,10 @@ public:
         emit networkEvent(CommandsNotDeliveredNetworkEvent(commands));
     }
 
-    QStringList takeCommands()
-    {
-        const QStringList commands = m_commands;
-        m_commands.clear();
-        return commands;
-    }
     int reconnectCount() const { return m_reconnectCount; }
-
-    bool m_refusing = false;
 
 private:
     NetworkState m_state = NetworkState::SteadyOffline;
-    QStringList m_commands;
     int m_reconnectCount = 0;
 };
 

@@ -18,15 +18,13 @@ class tst_ControllerAsyncJob : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
         m_server = startWebApiStandIn(this);
         QVERIFY(m_server);
     }
 
     void init()
     {
-        m_server->clearRequests();
-        m_server->setDefaultResponse(StandInResponse::reply(200, "{}"));
+        resetWebApiStandIn(m_server);
     }
 
     void operationsReachTheWebApi()

@@ -115,13 +115,13 @@ private slots:
             return texts;
         };
 
-        f.network->m_refusing = true;
+        f.network->setRefusingCommands(true);
         f.controller->sendTextMessageToChatServer("  while offline  ", 17);
         f.controller->sendTextMessageToChatServer("an invitation", Room::kProactiveRoomId);
         f.controller->notifyTyping(17);
         QCOMPARE(warnings(), (QStringList{warning.arg("while offline"), warning.arg("an invitation")}));
 
-        f.network->m_refusing = false;
+        f.network->setRefusingCommands(false);
         const QString longText = QString(80, QLatin1Char('x'));
         f.network->reportNotDelivered({NetworkCommandFactory::createTypingCommand(17, true),
                                        NetworkCommandFactory::createMessageCommand(17, 1000, "lost in a reset"),

@@ -8,6 +8,8 @@
 
 #include "FakeActionSets.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "stand_in/TlsStandIn.h"
@@ -122,8 +124,7 @@ private slots:
     void initTestCase()
     {
         if (qobject_cast<MStyle*>(QApplication::style()) == nullptr)
-            QApplication::setStyle(MStyle::create(QApplication::style()));
-        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
+            rendering::useProgramStyle();
         m_server = startWebApiStandIn(this);
         QVERIFY(m_server);
     }
@@ -282,16 +283,14 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         const QString suffix = dark ? "_dark" : "_light";
         DialogWindow w(Config::instance()->profiles().first(), &palette);
         w.dialog()->show();

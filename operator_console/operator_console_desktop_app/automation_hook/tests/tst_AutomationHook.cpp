@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -698,6 +699,24 @@ void tst_AutomationHook::findNamesTheVisibleWidgetsOfAClass()
     QCOMPARE(widgets.size(), 1);
     QVERIFY(request({{"cmd", "click"}, {"id", widgets.first().toObject().value("id")}}).value("ok").toBool());
     QTRY_COMPARE(clicked.size(), 1);
+
+    // A button is not visible inside a hidden panel, though not hidden itself;
+    // a window owned by another is searched once, as a window of its own.
+    auto *panel = new QWidget(m_window.get());
+    auto *inPanel = new QPushButton(QStringLiteral("Accept Call"), panel);
+    m_window->layout()->addWidget(panel);
+    panel->hide();
+    QVERIFY(!inPanel->isHidden());
+    auto *dialog = new QDialog(m_window.get());
+    new QPushButton(QStringLiteral("Accept Call"), dialog);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(found({{"class", "QAbstractButton"}, {"text", "Accept Call"}}),
+             QStringList({"Accept Call", "Accept Call"}));
+    panel->show();
+    QCOMPARE(found({{"class", "QAbstractButton"}, {"text", "Accept Call"}}).size(), 3);
+    delete dialog;
+    delete panel;
     delete accept;
     delete other;
     delete hidden;

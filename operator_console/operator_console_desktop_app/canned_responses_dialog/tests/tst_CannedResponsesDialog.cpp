@@ -11,9 +11,12 @@
 
 #include "view_context/ViewContext.h"
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "stand_in/TlsStandIn.h"
@@ -47,11 +50,6 @@
 using namespace canned_responses_dialog_impl;
 
 namespace {
-
-Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 // A main window with its canned responses dialog, logged in as "Alice".
 class DialogWindow
@@ -146,16 +144,14 @@ private slots:
     void initTestCase()
     {
         if (qobject_cast<MStyle*>(QApplication::style()) == nullptr)
-            QApplication::setStyle(MStyle::create(QApplication::style()));
-        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
+            rendering::useProgramStyle();
         m_server = startWebApiStandIn(this);
         QVERIFY(m_server);
     }
 
     void init()
     {
-        m_server->clearRequests();
-        m_server->setDefaultResponse(StandInResponse::reply(200, "{}"));
+        resetWebApiStandIn(m_server);
         splitterPrefs().saveBool("isCannedResponseEditorVisible", true);
         splitterPrefs().saveInt("preferredMainWidgetExtent", 340);
     }
@@ -410,16 +406,14 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         const QString suffix = dark ? "_dark" : "_light";
         DialogWindow w(&palette);
         w.dialog()->resize(480, 640);

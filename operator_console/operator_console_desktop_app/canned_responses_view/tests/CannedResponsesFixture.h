@@ -7,6 +7,7 @@
 
 #include "view_context/ViewContext.h"
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 
@@ -20,11 +21,6 @@
 #include <memory>
 
 namespace canned_responses_test {
-
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 // A window with a canned responses view, over a view context whose
 // operator owns the responses of "Alice" and is logged in.

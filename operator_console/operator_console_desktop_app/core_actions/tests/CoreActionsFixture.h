@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DefaultProfile.h"
+#include "RecordingNetwork.h"
 #include "SteerableNetwork.h"
 
 #include "config/Config.h"
@@ -16,28 +18,20 @@
 // main window builds them, for the core actions and the login dialog.
 namespace core_actions_test {
 
-// Records the commands and the forced logouts.
-class RecordingNetwork : public SteerableNetwork
+// Keeps the commands, and counts the forced logouts.
+class RecordingNetwork : public CommandRecordingNetwork<SteerableNetwork>
 {
 public:
-    using SteerableNetwork::SteerableNetwork;
+    using CommandRecordingNetwork::CommandRecordingNetwork;
 
-    bool sendCommandToServer(const NetworkCommand& command) override
-    {
-        m_commands.append(command.name());
-        return true;
-    }
     void forceLogout() override
     {
         ++m_forceLogoutCalls;
         setNetworkState(NetworkState::SteadyOffline);
     }
-
-    QStringList commands() const { return m_commands; }
     int forceLogoutCalls() const { return m_forceLogoutCalls; }
 
 private:
-    QStringList m_commands;
     int m_forceLogoutCalls = 0;
 };
 
@@ -71,10 +65,5 @@ private:
     std::unique_ptr<QMainWindow> m_mainWindow;
     ViewContext* m_viewContext;
 };
-
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 } // namespace core_actions_test

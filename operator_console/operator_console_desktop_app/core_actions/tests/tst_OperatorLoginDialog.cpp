@@ -1,8 +1,8 @@
 #include "CoreActionsFixture.h"
 #include "MPalette.h"
-#include "MStyle.h"
 #include "OcTest.h"
-#include "Screenshots.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
 #include "application_config_core/Profile.h"
@@ -108,7 +108,7 @@ private:
 
 void TestOperatorLoginDialog::initTestCase()
 {
-    QApplication::setStyle(MStyle::create(QApplication::style()));
+    rendering::useProgramStyle();
 }
 
 void TestOperatorLoginDialog::init()
@@ -341,17 +341,14 @@ void TestOperatorLoginDialog::screenshots()
         dialog->resize(dialog->sizeHint().width() + 60, dialog->sizeHint().height());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QVERIFY(dialog->grab().toImage().save(Screenshots::pngPath(
-            QStringLiteral("operator_login_dialog") + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")))));
+        QVERIFY(rendering::saveScreenshot(dialog, QStringLiteral("operator_login_dialog"), dark));
         delete dialog;
     }
 }
 
 void TestOperatorLoginDialog::messageLeavesTheNextFieldInSight_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestOperatorLoginDialog::messageLeavesTheNextFieldInSight()
@@ -392,8 +389,7 @@ void TestOperatorLoginDialog::messageLeavesTheNextFieldInSight()
     // The pane grows with the dialog: nothing to scroll, the buttons in sight.
     QTRY_COMPARE(dialog->visibleRegion().boundingRect(), dialog->rect());
     QCOMPARE(form.cancel->visibleRegion().boundingRect(), form.cancel->rect());
-    QVERIFY(window->grab().toImage().save(Screenshots::pngPath(
-        QStringLiteral("operator_login_dialog_message") + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")))));
+    QVERIFY(rendering::saveScreenshot(window, QStringLiteral("operator_login_dialog_message"), dark));
     // The field takes its room back once the message is gone.
     const int withMessage = form.operatorLogin->mapTo(window, QPoint(0, 0)).y();
     form.account->setText(QStringLiteral("acme"));

@@ -4,8 +4,11 @@
 
 #include "view_context/ViewContext.h"
 
+#include "DefaultProfile.h"
 #include "FakeCoreActions.h"
 #include "ModelFixture.h"
+#include "RecordingNetwork.h"
+#include "RenderingHost.h"
 #include "ViewTestNetwork.h"
 
 #include "application_config_core/Profile.h"
@@ -42,39 +45,7 @@
 // process's notification manager without waiting for its timers.
 namespace corner_notifications_test {
 
-class RecordingNetwork : public ViewTestNetwork
-{
-public:
-    using ViewTestNetwork::ViewTestNetwork;
-
-    bool sendCommandToServer(const NetworkCommand& command) override
-    {
-        m_sent.append(command.name() + QLatin1Char(' ') + command.args().toStringList().join(QLatin1Char(',')));
-        return true;
-    }
-    QStringList takeSent() { return std::exchange(m_sent, {}); }
-
-private:
-    QStringList m_sent;
-};
-
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
-
-// Saves changed event settings and waits until the profile announces them.
-inline void setEventsOptions(const std::function<void(EventsConfig&)>& change)
-{
-    const EventsConfig before = EventsConfig::getFrom(defaultProfile());
-    EventsConfig config = before;
-    change(config);
-    if (config == before)
-        return;
-    QSignalSpy updated(defaultProfile(), &Profile::profileUpdated);
-    config.saveTo(defaultProfile());
-    QVERIFY(updated.wait());
-}
+using RecordingNetwork = CommandRecordingNetwork<ViewTestNetwork>;
 
 // Every notification the manager holds, over all four corners.
 inline int standingNotifications()
@@ -112,10 +83,8 @@ public:
             return network;
         }, nullptr));
         m_viewContext->setCoreActions(new FakeCoreActions(m_viewContext.get()));
-        if (palette != nullptr) {
-            MPalette::attach(palette, m_window.get());
-            m_window->setPalette(palette->qPalette());
-        }
+        if (palette != nullptr)
+            rendering::paintWithPalette(palette, m_window.get());
         m_viewContext->setMainWindowWidget(m_window.get());
         m_window->resize(300, 200);
         model()->onStartOperatorConsoleStateLoading(1, 2, QStringLiteral("Me"), QStringLiteral("key"), false);

@@ -90,7 +90,7 @@ private slots:
     void foregroundClosesOnlyWhenTheRecordSaysSo()
     {
         QFETCH(bool, doNotShowIfActive);
-        setEventsOptions([&](EventsConfig& c) { c.newVisitor().setDoNotShowNotificationIfActive(doNotShowIfActive); });
+        changeSection<EventsConfig>([&](EventsConfig& c) { c.newVisitor().setDoNotShowNotificationIfActive(doNotShowIfActive); });
         TestWindow window;
         window.addVisitor(1, QStringLiteral("10.0.0.1"), GeoLocationInfo());
         CornerNotifications* service = CornerNotifications::create(window.viewContext(), window.window());
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(watcher.isNull());
         settleNotifications();
         QCOMPARE(n.isNull(), doNotShowIfActive);
-        setEventsOptions([](EventsConfig& c) { c.newVisitor() = EventsConfig().newVisitor(); });
+        changeSection<EventsConfig>([](EventsConfig& c) { c.newVisitor() = EventsConfig().newVisitor(); });
     }
 
     void watcherEndsWithItsMainWindow()

@@ -6,13 +6,19 @@
 #include "corner_notifications/impl/OperatorPresenceChangedNotification.h"
 
 #include "OcTest.h"
-#include "Screenshots.h"
+#include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QTextBrowser>
 
 using namespace corner_notifications_test;
 using namespace corner_notifications_impl;
 
-// Pictures of every kind in the light and the dark palette, for a person to look at.
+// Every kind in the light and the dark palette: drawn in the palette's tones,
+// with its icon and buttons shown whole and its text cut to fit; the pictures
+// are left for a person to look at.
 class TestCornerNotificationsRendering : public QObject
 {
     Q_OBJECT
@@ -20,25 +26,34 @@ class TestCornerNotificationsRendering : public QObject
 private:
     TemporarySettingsStore m_store;
 
-    static void save(QWidget* widget, const QString& name, bool dark)
+    static void check(NotificationWidget* notification, const QString& name, bool dark)
     {
-        QVERIFY(widget->grab().toImage().save(
-            Screenshots::pngPath(QStringLiteral("corner_notifications_") + name + (dark ? "_dark" : "_light"))));
+        const QImage picture = notification->grab().toImage();
+        QCOMPARE(rendering::isDark(rendering::commonestColour(picture)), dark);
+        const auto inNotification = [notification](QWidget* part) {
+            return QRect(part->mapTo(notification, QPoint(0, 0)), part->size());
+        };
+        QVERIFY2(notification->rect().contains(inNotification(notification->iconLabel())), qPrintable(name));
+        QTextBrowser* text = notification->textBrowser();
+        QVERIFY2(text->document()->size().height() <= text->height(), qPrintable(name));
+        for (int i = 0; i < notification->buttonsLayout()->count(); ++i) {
+            QWidget* button = notification->buttonsLayout()->itemAt(i)->widget();
+            if (button == nullptr)
+                continue;
+            QVERIFY2(notification->rect().contains(inNotification(button)), qPrintable(name));
+            QVERIFY2(button->width() >= button->minimumSizeHint().width(), qPrintable(name));
+        }
+        QVERIFY(rendering::saveScreenshot(picture, QStringLiteral("corner_notifications_") + name, dark));
     }
 
 private slots:
-    void rendering_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void rendering_data() { rendering::addPaletteRows(); }
 
     void rendering()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         TestWindow window(&palette);
         ViewContext* context = window.viewContext();
         window.addVisitor(1, QStringLiteral("203.0.113.7"), location(QStringLiteral("DE"), QStringLiteral("Berlin")));
@@ -58,21 +73,21 @@ private slots:
                                                      OperatorPresenceStatus::Away});
 
         NewVisitorNotification visitor(context, {1});
-        save(&visitor, QStringLiteral("new_visitor"), dark);
+        check(&visitor, QStringLiteral("new_visitor"), dark);
         NewVisitorNotification visitors(context, {1, 2, 3});
-        save(&visitors, QStringLiteral("new_visitors"), dark);
+        check(&visitors, QStringLiteral("new_visitors"), dark);
         NewMessageNotification message(context, 5, visitorMessage);
-        save(&message, QStringLiteral("message"), dark);
+        check(&message, QStringLiteral("message"), dark);
         NewMessageNotification system(context, 5, systemMessage);
-        save(&system, QStringLiteral("system_message"), dark);
+        check(&system, QStringLiteral("system_message"), dark);
         NewCallNotification visitorCall(context, 6);
         window.addMessage(6, TextMessageType::Visitor, QStringLiteral("Is anybody there?"));
-        save(&visitorCall, QStringLiteral("visitor_call"), dark);
+        check(&visitorCall, QStringLiteral("visitor_call"), dark);
         NewCallNotification operatorCall(context, 7);
-        save(&operatorCall, QStringLiteral("operator_call"), dark);
+        check(&operatorCall, QStringLiteral("operator_call"), dark);
         for (int number : {1, 2, 3}) {
             OperatorPresenceChangedNotification presence(context, number);
-            save(&presence, QStringLiteral("presence_%1").arg(number), dark);
+            check(&presence, QStringLiteral("presence_%1").arg(number), dark);
         }
     }
 };

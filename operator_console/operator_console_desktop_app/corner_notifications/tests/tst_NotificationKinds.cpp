@@ -298,7 +298,7 @@ private slots:
         window.addRoom(5501, RoomStatus::VisitorCalling);
         window.addRoom(6602, RoomStatus::VisitorCalling);
         window.network()->setNetworkState(NetworkState::LoggedIn);
-        window.network()->takeSent();
+        window.network()->takeCommands();
         QPointer<NotificationWidget> accepted = new NewCallNotification(window.viewContext(), 5501);
         QPointer<NotificationWidget> denied = new NewCallNotification(window.viewContext(), 6602);
         placed(accepted);
@@ -306,17 +306,17 @@ private slots:
 
         button(denied, QStringLiteral("Deny"))->click();
         QVERIFY(!window.window()->isVisible());
-        const QStringList denySent = window.network()->takeSent();
+        const QStringList denySent = window.network()->takeCommands();
         QCOMPARE(denySent.size(), 1);
         QVERIFY2(denySent.first().contains(QStringLiteral("6602")), qPrintable(denySent.join('|')));
 
         button(accepted, QStringLiteral("Accept"))->click();
         QCOMPARE(window.viewContext()->currentRoomId(), 5501);
         QVERIFY(window.window()->isVisible());
-        const QStringList acceptSent = window.network()->takeSent();
+        const QStringList acceptSent = window.network()->takeCommands();
         QCOMPARE(acceptSent.size(), 1);
         QVERIFY2(acceptSent.first().contains(QStringLiteral("5501")), qPrintable(acceptSent.join('|')));
-        QVERIFY(acceptSent.first().section(' ', 0, 0) != denySent.first().section(' ', 0, 0));
+        QVERIFY(acceptSent.first().section('(', 0, 0) != denySent.first().section('(', 0, 0));
         QVERIFY(gone(accepted));
         QVERIFY(denied.isNull());
     }

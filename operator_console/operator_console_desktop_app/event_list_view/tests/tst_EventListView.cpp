@@ -5,7 +5,6 @@
 #include "impl/EventsTableView.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "FakeWallClock.h"
@@ -17,6 +16,8 @@
 #include "view_commons/ViewCommonsPhrases.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -66,7 +67,7 @@ private:
 
 void TestEventListView::initTestCase()
 {
-    QApplication::setStyle(MStyle::create(QApplication::style()));
+    rendering::useProgramStyle();
 }
 
 void TestEventListView::init()
@@ -222,9 +223,7 @@ void TestEventListView::oldestGoesAfter1024()
 
 void TestEventListView::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestEventListView::screenshots()
@@ -234,9 +233,7 @@ void TestEventListView::screenshots()
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
     QWidget host;
-    MPalette::attach(&palette, &host);
-    host.setPalette(palette.qPalette());
-    host.setAutoFillBackground(true);
+    rendering::fillWithPalette(&palette, &host);
     host.resize(620, 200);
     EventListView* view = EventListView::create(m_profile.get(), m_model.get(), &host);
     view->resize(host.size());

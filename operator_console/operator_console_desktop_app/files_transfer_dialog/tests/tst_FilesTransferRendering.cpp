@@ -6,7 +6,7 @@
 
 #include "FilesTransferFixture.h"
 #include "OcTest.h"
-#include "Screenshots.h"
+#include "RenderingHost.h"
 
 #include "MPalette.h"
 
@@ -25,15 +25,13 @@ class tst_FilesTransferRendering : public QObject
 private:
     static void save(QWidget* widget, const QString& name, bool dark)
     {
-        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(widget, name, dark));
     }
 
 private slots:
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
@@ -42,7 +40,7 @@ private slots:
         Window window;
         window.addRoom(1);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         MPalette::attach(&palette, window.context.get());
         std::unique_ptr<FilesTransferDialogImpl> dialog(
             static_cast<FilesTransferDialogImpl*>(FilesTransferDialog::create(window.context.get())));

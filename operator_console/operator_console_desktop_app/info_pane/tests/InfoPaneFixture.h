@@ -1,54 +1,38 @@
 #pragma once
 
 #include "FakeActionSets.h"
-#include "FakeCoreActions.h"
-#include "ViewTestNetwork.h"
+#include "VisitorViewsFixture.h"
 
-#include "config/Config.h"
-#include "model_core/Model.h"
-#include "model_core/RoomPool.h"
-#include "model_core/VisitorPool.h"
-#include "model_core/VisitorToRoomRelations.h"
-#include "model_entities/VisitorSnapshot.h"
-#include "network_events/NetworkNeeds.h"
 #include "view_context/ViewContext.h"
 
-// A view context for info pane tests and helpers that fill its model.
+// The visitor views' fixture, with what the info pane's tests add to it.
 namespace info_pane_test {
 
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
+using namespace visitor_views_fixture;
 
+// A view context whose model takes only the visitors of rooms.
 inline ViewContext* createViewContext()
 {
-    auto* viewContext = new ViewContext(defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
-        auto* network = new ViewTestNetwork(networkParent);
-        needs->setParent(network);
-        return network;
-    }, nullptr);
-    viewContext->setCoreActions(new FakeCoreActions(viewContext));
+    ViewContext* viewContext = visitor_views_fixture::createViewContext(false);
     // The Team page's invite button asks for the current room's actions.
     QObject::connect(viewContext, &ViewContext::createRoomActionsRequested, viewContext,
                      [](qint64 roomId, RoomActions** out) { *out = new fake_action_sets::FakeRoomActions(roomId); });
     return viewContext;
 }
 
+// A visitor in Munich, or at the given place, on a page of her own.
 inline void addVisitor(ViewContext* viewContext, qint64 visitorId, bool onSite = true, double latitude = 48.1,
                        double longitude = 11.6)
 {
-    const GeoLocationInfo geo(latitude, longitude, "DE", "Bavaria", "Munich", "80331", 60, 0, "ISP", "isp.example");
-    viewContext->model()->visitorPool()->addOrUpdateVisitor(
-        VisitorSnapshot(visitorId, onSite ? 1 : 2, "s", "agent", "192.0.2.1", "host", "Unknown",
-                        {WebPage(0, QStringLiteral("https://shop.example/%1").arg(visitorId), 1000, 2000)},
-                        VisitorCustomFields(), geo, 1000));
-}
-
-inline void addRoom(ViewContext* viewContext, qint64 roomId, RoomRelationType relationType = RoomRelationType::Talker)
-{
-    viewContext->model()->roomPool()->createOrUpdateRoom(roomId, relationType, "room", "room", RoomStatus::Regular,
-                                                         QString(), true);
+    VisitorData data;
+    data.visitorId = visitorId;
+    data.onSite = onSite;
+    data.userAgent = QStringLiteral("agent");
+    data.ipAddress = QStringLiteral("192.0.2.1");
+    data.hostName = QStringLiteral("host");
+    data.pages = pagesAt({QStringLiteral("https://shop.example/%1").arg(visitorId)});
+    data.geo = GeoLocationInfo(latitude, longitude, "DE", "Bavaria", "Munich", "80331", 60, 0, "ISP", "isp.example");
+    visitor_views_fixture::addVisitor(viewContext, data);
 }
 
 } // namespace info_pane_test

@@ -9,11 +9,12 @@
 #include "GeoMapRenderer.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 
 #include <QApplication>
 #include <QSet>
@@ -47,14 +48,12 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
@@ -64,17 +63,11 @@ private slots:
         context->model()->visitorPool()->setVisitorMonitoringOn();
         addVisitor(context.get(), 1);
         addVisitor(context.get(), 2);
-        MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
-        QWidget host;
-        MPalette::attach(&palette, &host);
-        host.setPalette(palette.qPalette());
-        InfoPane* pane = InfoPane::create(context.get(), &host);
+        RenderingHost host(dark);
+        InfoPane* pane = InfoPane::create(context.get(), host.window());
         pane->setTabBarVisible(true);
-        host.resize(900, 300);
         pane->resize(900, 300);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(host.show(QSize(900, 300)));
         // Built ahead (hidden), so that its first render can be waited for.
         auto* map = static_cast<geo_location_map_view_impl::GeoLocationMapViewImpl*>(
             static_cast<info_pane_impl::InfoPaneImpl*>(pane)->geoLocationMapView());

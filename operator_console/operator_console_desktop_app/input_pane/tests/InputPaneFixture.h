@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "ViewTestNetwork.h"
@@ -67,11 +68,6 @@ public:
 private:
     QStringList m_calls;
 };
-
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 inline ViewContext* createViewContext()
 {

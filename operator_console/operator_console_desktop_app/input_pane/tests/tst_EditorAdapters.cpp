@@ -31,16 +31,6 @@ class TestEditorAdapters : public QObject
 private:
     TemporarySettingsStore m_store;
 
-    template <typename Section>
-    static void change(const std::function<void(Section&)>& edit)
-    {
-        Section section = Section::getFrom(defaultProfile());
-        edit(section);
-        QSignalSpy profileUpdated(defaultProfile(), &Profile::profileUpdated);
-        section.saveTo(defaultProfile());
-        QTRY_VERIFY(!profileUpdated.isEmpty());
-    }
-
     static QFont expectedFont(const QString& family, double zoom, const QPaintDevice* device)
     {
         QFont font = QGuiApplication::font();
@@ -56,11 +46,11 @@ private slots:
         TextMessageEditorViewConfigImpl config(defaultProfile(), nullptr);
         QSignalSpy updated(&config, &TextMessageEditorViewConfig::updated);
 
-        change<TextMessageEditorConfig>([](auto& section) { section.setZoomPercent(section.zoomPercent() + 10); });
+        changeSection<TextMessageEditorConfig>([](auto& section) { section.setZoomPercent(section.zoomPercent() + 10); });
         QCOMPARE(updated.size(), 1);
-        change<TextMessageEditorConfig>([](auto& section) { section.setFontFamily("Some Family"); });
+        changeSection<TextMessageEditorConfig>([](auto& section) { section.setFontFamily("Some Family"); });
         QCOMPARE(updated.size(), 2);
-        change<ViewConfig>([](auto& section) { section.setSplitModeEnabled(!section.isSplitModeEnabled()); });
+        changeSection<ViewConfig>([](auto& section) { section.setSplitModeEnabled(!section.isSplitModeEnabled()); });
         QCOMPARE(updated.size(), 2);
 
         QSignalSpy profileUpdated(defaultProfile(), &Profile::profileUpdated);
@@ -72,7 +62,7 @@ private slots:
         config.setLayoutDirection(Qt::LeftToRight);
         QVERIFY(!config.isRightToLeft());
 
-        change<TextMessageEditorConfig>([](auto& section) { section.setEnterKeyBehavior(3); });
+        changeSection<TextMessageEditorConfig>([](auto& section) { section.setEnterKeyBehavior(3); });
         QCOMPARE(config.enterKeyBehavior(), EnterKeyBehavior::fromInt(3));
         QVERIFY(config.useSymbolicEmoticons());
         QVERIFY(config.isFileDropEnabled());
@@ -81,7 +71,7 @@ private slots:
 
     void fontsTakeZoomAndFamily()
     {
-        change<TextMessageEditorConfig>([](auto& section) {
+        changeSection<TextMessageEditorConfig>([](auto& section) {
             section.setZoomPercent(150);
             section.setFontFamily("Noto Serif");
         });

@@ -194,7 +194,7 @@ private slots:
         QVERIFY(context()->currentTextMessageEdit().isNull());
         QCOMPARE(pane->editMode(), 0);
         QVERIFY(pane->exitEditModeButton()->isHidden());
-        QCOMPARE(pane->sendTextMessageButton()->svgIcon(), input_pane_impl::inputPaneIcons().send);
+        QCOMPARE(pane->sendTextMessageButton()->svgIcon(), input_pane_impl::InputPaneIcons::instance().send);
         QCOMPARE(textOf(pane), QStringLiteral("my draft"));
         // The draft's own history came back with it.
         QVERIFY(pane->textMessageEditor()->isUndoAvailable());

@@ -5,7 +5,7 @@
 #include "input_pane/impl/ToolBarButtons.h"
 
 #include "OcTest.h"
-#include "Screenshots.h"
+#include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
 #include "EmoticonList.h"
@@ -29,15 +29,13 @@ private:
 
     static void save(QWidget* widget, const QString& name, bool dark)
     {
-        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(widget, name, dark));
     }
 
 private slots:
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
@@ -47,16 +45,10 @@ private slots:
         logIn(context.get());
         addOwnMessage(addRoom(context.get(), 5), 100, "Your order ships tomorrow :-)");
         addRoom(context.get(), 6, RoomRelationType::Monitor);
-        MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
-        QWidget host;
-        MPalette::attach(&palette, &host);
-        host.setPalette(palette.qPalette());
-        host.resize(640, 170);
-        InputPaneImpl* own = createPane(5, context.get(), &host);
+        RenderingHost host(dark);
+        InputPaneImpl* own = createPane(5, context.get(), host.window());
         own->resize(640, 170);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(host.show(QSize(640, 170)));
         // The pointer rests away from the tool bar.
         QTest::mouseMove(own, QPoint(400, 150));
 
@@ -70,13 +62,13 @@ private slots:
         context->setCurrentTextMessageEdit(CurrentTextMessageEdit());
         delete own;
 
-        InputPaneImpl* monitored = createPane(6, context.get(), &host);
+        InputPaneImpl* monitored = createPane(6, context.get(), host.window());
         monitored->resize(640, 170);
         monitored->show();
         save(monitored, "input_pane_monitored_chat", dark);
         delete monitored;
 
-        SelectEmoticonDialog picker(host.mapToGlobal(QPoint(0, 0)), &host);
+        SelectEmoticonDialog picker(host.window()->mapToGlobal(QPoint(0, 0)), host.window());
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         const QPointF cell(1.5 * picker.width() / 10.0, 0.5 * picker.height() / 6.0);
         QMouseEvent move(QEvent::MouseMove, cell, picker.mapToGlobal(cell), Qt::NoButton, Qt::NoButton,

@@ -9,6 +9,7 @@
 
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
 #include "ColorUtil.h"
@@ -158,7 +159,7 @@ private slots:
             QCOMPARE(button->toolTip(), QStringLiteral("Send file"));
             QVERIFY(button->text().isEmpty());
         }
-        QCOMPARE(toolBar->sendFileButton()->svgIcon(), inputPaneIcons().sendFile);
+        QCOMPARE(toolBar->sendFileButton()->svgIcon(), InputPaneIcons::instance().sendFile);
 
         // The edit actions belong to their buttons and act on this editor.
         pane->insertText("abc");
@@ -189,24 +190,22 @@ private slots:
         RoomToImagePreviewRelations* relations = context()->roomToImagePreviewRelations();
         for (bool show : {!relations->get(5), relations->get(5)}) {
             relations->set(5, show);
-            QCOMPARE(button->svgIcon(), show ? inputPaneIcons().showImagePreviews : inputPaneIcons().hideImagePreviews);
+            QCOMPARE(button->svgIcon(), show ? InputPaneIcons::instance().showImagePreviews : InputPaneIcons::instance().hideImagePreviews);
         }
-        QVERIFY(!inputPaneIcons().showImagePreviews.isNull());
-        QVERIFY(inputPaneIcons().showImagePreviews != inputPaneIcons().hideImagePreviews);
+        QVERIFY(!InputPaneIcons::instance().showImagePreviews.isNull());
+        QVERIFY(InputPaneIcons::instance().showImagePreviews != InputPaneIcons::instance().hideImagePreviews);
     }
 
     void toolBarButtonBackground_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void toolBarButtonBackground()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         QWidget host;
         MPalette::attach(&palette, &host);
         ToolBarButton button(&host);

@@ -9,13 +9,14 @@
 #include "impl/TextBrowser.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 #include "MessageCapture.h"
 #include "Screenshots.h"
 #include "model_core/Model.h"
 #include "network_events/ChannelStateChangedNetworkEvent.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include <QApplication>
 #include <QLayout>
 #include <QNetworkReply>
@@ -35,9 +36,7 @@ struct Shown
     {
         if (dark)
             palette.buildDark(QColor(0x80, 0x80, 0x80));
-        MPalette::attach(&palette, &host);
-        host.setPalette(palette.qPalette());
-        host.setAutoFillBackground(true);
+        rendering::fillWithPalette(&palette, &host);
         host.resize(640, 520);
         page = static_cast<IntroPageImpl*>(IntroPage::create(window.context.get(), &host));
         page->resize(host.size());
@@ -85,7 +84,7 @@ private slots:
 
 void TestIntroPage::initTestCase()
 {
-    QApplication::setStyle(MStyle::create(QApplication::style()));
+    rendering::useProgramStyle();
 }
 
 void TestIntroPage::pageFollowsTheNetworkState_data()
@@ -230,9 +229,7 @@ void TestIntroPage::awayClockFollowsThePresence()
 
 void TestIntroPage::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestIntroPage::screenshots()

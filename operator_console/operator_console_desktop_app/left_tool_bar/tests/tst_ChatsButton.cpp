@@ -9,6 +9,7 @@
 #include "misc/TypingIndicator.h"
 
 #include "DpiInfo.h"
+#include "HslFilter.h"
 #include "MPalette.h"
 
 #include <QPointer>
@@ -73,6 +74,29 @@ private slots:
         QCOMPARE(badge()->count(), 124);
         QCOMPARE(badge()->size().height(), single.height());
         QVERIFY(badge()->size().width() > single.width());
+    }
+
+    void eachCountAndColourIsDrawnOnce()
+    {
+        Room* room = model_fixture::addRoom(m_bar->model(), 1);
+        m_bar->addIncomingMessage(room);
+        const QImage one = badge()->image();
+        m_bar->addIncomingMessage(room);
+        QCOMPARE(badge()->count(), 2);
+        QVERIFY(badge()->image() != one);
+        room->setNewIncomingMessagesCount(0);
+        m_bar->addIncomingMessage(room);
+        QCOMPARE(badge()->count(), 1);
+        QCOMPARE(badge()->image().cacheKey(), one.cacheKey());
+
+        // The dark palette's orange is another badge.
+        MPalette* palette = MPalette::fromObject(badge());
+        palette->buildDark(QColor(0x80, 0x80, 0x80));
+        const QPoint inPill(3, one.height() / 2);
+        QCOMPARE(badge()->image().pixelColor(inPill), HslFilter(0, 0, -15).apply(palette->orange()));
+        QVERIFY(badge()->image().pixelColor(inPill) != one.pixelColor(inPill));
+        palette->buildLight(QColor(0x80, 0x80, 0x80));
+        QCOMPARE(badge()->image().cacheKey(), one.cacheKey());
     }
 
     void switchingToChatsRendersTheBadgeAgain()

@@ -8,6 +8,8 @@
 
 #include "ModelFixture.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 
 #include "application_config_core/Profile.h"
@@ -239,23 +241,20 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         if (qobject_cast<MStyle*>(QApplication::style()) == nullptr)
-            QApplication::setStyle(MStyle::create(QApplication::style()));
+            rendering::useProgramStyle();
         m_bar.reset();
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         // The palette governs the window before the tool bar is built.
         auto* window = new QMainWindow;
-        MPalette::attach(&palette, window);
-        window->setPalette(palette.qPalette());
+        rendering::paintWithPalette(&palette, window);
         std::unique_ptr<ViewContext> viewContext(
             fake_action_sets::createViewContext(Config::instance()->profiles().first()));
         LeftToolBar* toolBar = LeftToolBar::create(viewContext.get(), window);

@@ -7,6 +7,8 @@
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
@@ -163,22 +165,18 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         if (qobject_cast<MStyle*>(QApplication::style()) == nullptr)
-            QApplication::setStyle(MStyle::create(QApplication::style()));
+            rendering::useProgramStyle();
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         QWidget window;
-        MPalette::attach(&palette, &window);
-        window.setPalette(palette.qPalette());
-        window.setAutoFillBackground(true);
+        rendering::fillWithPalette(&palette, &window);
         auto* bar = new MainMenuBar(m_viewContext.get(), &window);
         bar->setPalette(palette.qPalette());
         window.resize(420, 30);

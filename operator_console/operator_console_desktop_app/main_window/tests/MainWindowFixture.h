@@ -2,6 +2,7 @@
 
 #include "main_window/MainWindow.h"
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
@@ -33,11 +34,6 @@
 // steers, core actions that only count, a bare window for the parts tested
 // alone, and ways to fill the model.
 namespace main_window_test {
-
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
 
 inline ViewContext* createViewContext(Profile* profile = defaultProfile(), QObject* parent = nullptr)
 {

@@ -1,6 +1,8 @@
 #include "main_window/impl/AboutDialog.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
@@ -8,7 +10,6 @@
 #include "tool_widget/ToolWidget.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,7 +42,7 @@ private slots:
     void initTestCase()
     {
         Config::instance();
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void textTellsVersionBuildPlatformAndChannel()
@@ -77,19 +78,16 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         QWidget holder;
-        MPalette::attach(&palette, &holder);
-        holder.setPalette(palette.qPalette());
+        rendering::paintWithPalette(&palette, &holder);
         auto* dialog = new AboutDialog(&holder);
         dialog->setPalette(palette.qPalette());
         dialog->setWindowFlags(Qt::Window);

@@ -1,7 +1,8 @@
 #include "MainWindowFixture.h"
 
-#include "MStyle.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
@@ -23,7 +24,7 @@ private:
     TemporarySettingsStore m_store;
 
 private slots:
-    void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
+    void initTestCase() { rendering::useProgramStyle(); }
 
     void mainWindow_data()
     {
@@ -61,9 +62,7 @@ private slots:
 
     void mainWindowWithItsOptions_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void mainWindowWithItsOptions()

@@ -67,11 +67,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("kim - acme - Connecting"));
 
         // An unrelated section sets the same title again.
-        EventsConfig events = EventsConfig::getFrom(defaultProfile());
-        events.setNotificationsCorner(1);
-        QSignalSpy updated(defaultProfile(), &Profile::profileUpdated);
-        events.saveTo(defaultProfile());
-        QTRY_COMPARE(updated.count(), 1);
+        changeSection<EventsConfig>([](EventsConfig& events) { events.setNotificationsCorner(1); });
         QCOMPARE(window.windowTitle(), QStringLiteral("kim - acme - Connecting"));
     }
 };

@@ -94,11 +94,7 @@ private slots:
         QTRY_COMPARE(rebuilt.count(), 1);
         QVERIFY(palette->isDark());
 
-        EventsConfig events = EventsConfig::getFrom(defaultProfile());
-        events.setNotificationsCorner(2);
-        QSignalSpy updated(defaultProfile(), &Profile::profileUpdated);
-        events.saveTo(defaultProfile());
-        QTRY_COMPARE(updated.count(), 1);
+        changeSection<EventsConfig>([](EventsConfig& events) { events.setNotificationsCorner(2); });
         QCOMPARE(rebuilt.count(), 1);
 
         QPointer<MPalette> guard(palette);

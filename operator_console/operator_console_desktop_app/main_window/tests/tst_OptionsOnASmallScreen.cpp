@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
 
-#include "MStyle.h"
 #include "FullyShown.h"
 #include "OcTest.h"
-#include "Screenshots.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
 #include "mbutton/MButton.h"
@@ -68,22 +68,19 @@ private:
 
     static void save(QWidget* window, const QString& name, bool dark)
     {
-        QVERIFY(window->grab().toImage().save(
-            Screenshots::pngPath(name + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")))));
+        QVERIFY(rendering::saveScreenshot(window, name, dark));
     }
 
 private slots:
     void initTestCase()
     {
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 600));
     }
 
     void everyPageReachable_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void everyPageReachable()

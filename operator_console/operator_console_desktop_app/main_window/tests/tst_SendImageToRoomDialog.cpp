@@ -4,6 +4,8 @@
 #include "main_window/impl/SendImageToRoomDialog.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
@@ -15,7 +17,6 @@
 #include "tool_widget/ToolWidget.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,7 +68,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
         // Beside the test program there is no sound folder, which the folders' first use reports in a box.
         closeNextModalBox();
         AppDirs::instance();
@@ -174,9 +175,7 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
@@ -184,11 +183,9 @@ private slots:
         QFETCH(bool, dark);
         addRoom(context(), 4);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         auto* dialog = new SendImageToRoomDialog(4, screenshot(800, 450), window());
-        MPalette::attach(&palette, dialog);
-        dialog->setPalette(palette.qPalette());
-        dialog->setAutoFillBackground(true);
+        rendering::fillWithPalette(&palette, dialog);
         dialog->setWindowFlags(Qt::Window);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));

@@ -125,11 +125,8 @@ private slots:
         setVisitorCallSound(true); // the change is heard at once
         QTRY_COMPARE(m_sounds, 1);
 
-        GeneralConfig general = GeneralConfig::getFrom(defaultProfile());
-        general.setHideWhenClose(!general.hideWhenClose());
-        QSignalSpy updated(defaultProfile(), &Profile::profileUpdated);
-        general.saveTo(defaultProfile()); // another section: no restart, no sound
-        QTRY_COMPARE(updated.count(), 1);
+        // Another section: no restart, no sound.
+        changeSection<GeneralConfig>([](GeneralConfig& general) { general.setHideWhenClose(!general.hideWhenClose()); });
         QCOMPARE(m_sounds, 1);
     }
 

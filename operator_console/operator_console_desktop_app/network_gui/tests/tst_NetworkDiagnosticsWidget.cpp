@@ -13,13 +13,14 @@
 #include "network/LoggedNetworkAccessManager.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 #include "MessageCapture.h"
 #include "Screenshots.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -95,7 +96,7 @@ private:
 
 void TestNetworkDiagnosticsWidget::initTestCase()
 {
-    QApplication::setStyle(MStyle::create(QApplication::style()));
+    rendering::useProgramStyle();
     QCoreApplication::setApplicationName(QStringLiteral("QuorvaneConsole"));
     QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
     m_server = new ChatServerStandIn(this);
@@ -263,9 +264,7 @@ void TestNetworkDiagnosticsWidget::geometryComesBackPerProfile()
 
 void TestNetworkDiagnosticsWidget::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestNetworkDiagnosticsWidget::screenshots()

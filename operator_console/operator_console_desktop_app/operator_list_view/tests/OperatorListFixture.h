@@ -1,7 +1,9 @@
 #pragma once
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "QuietNetwork.h"
+#include "RecordingNetwork.h"
 
 #include "config/Config.h"
 #include "model_core/Model.h"
@@ -28,27 +30,8 @@
 // the model the way the server events would.
 namespace operator_list_test {
 
-class CommandRecordingNetwork : public QuietNetwork
-{
-public:
-    using QuietNetwork::QuietNetwork;
-
-    bool sendCommandToServer(const NetworkCommand& command) override
-    {
-        m_commands << command.name() + QLatin1Char('(') + command.args().toStringList().join(QLatin1Char(','))
-                + QLatin1Char(')');
-        return true;
-    }
-    QStringList takeCommands() { return std::exchange(m_commands, {}); }
-
-private:
-    QStringList m_commands;
-};
-
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
+// A logged-in network that keeps every command.
+using RecordingNetwork = CommandRecordingNetwork<QuietNetwork>;
 
 // The logged-in operator's session.
 constexpr qint64 kMySessionId = 100;
@@ -80,7 +63,7 @@ public:
         : m_window(std::make_unique<QWidget>())
         , m_viewContext(std::make_unique<ViewContext>(defaultProfile(),
               [](NetworkNeeds* needs, QObject* parent) {
-                  auto* network = new CommandRecordingNetwork(parent);
+                  auto* network = new RecordingNetwork(parent);
                   needs->setParent(network);
                   return network;
               },
@@ -89,7 +72,7 @@ public:
         operator_list_view_impl::registerOperatorListViewConfig();
         m_window->resize(760, 300);
         m_viewContext->setMainWindowWidget(m_window.get());
-        m_viewContext->setCoreActions(new fake_action_sets::FakeCoreActions(m_viewContext.get()));
+        m_viewContext->setCoreActions(new FakeCoreActions(m_viewContext.get()));
         QObject::connect(m_viewContext.get(), &ViewContext::createRoomActionsRequested, m_viewContext.get(),
                          [this](qint64 roomId, RoomActions** out) {
                              *out = RoomActions::create(roomId, m_viewContext.get(), nullptr);
@@ -109,7 +92,7 @@ public:
     QWidget* window() const { return m_window.get(); }
     QStringList takeCommands() const
     {
-        return static_cast<CommandRecordingNetwork*>(m_viewContext->network())->takeCommands();
+        return static_cast<RecordingNetwork*>(m_viewContext->network())->takeCommands();
     }
 
     void setOperators(const QList<Op>& ops)
@@ -151,15 +134,12 @@ inline void settle()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Saves a change of the list's options once their section is known.
 template <typename Change>
 void changeConfig(Change change)
 {
-    using operator_list_view_impl::OperatorListViewConfig;
     operator_list_view_impl::registerOperatorListViewConfig();
-    OperatorListViewConfig config = OperatorListViewConfig::getFrom(defaultProfile());
-    change(&config);
-    config.saveTo(defaultProfile());
-    settle();
+    changeSection<operator_list_view_impl::OperatorListViewConfig>([&](auto& config) { change(&config); });
 }
 
 } // namespace operator_list_test

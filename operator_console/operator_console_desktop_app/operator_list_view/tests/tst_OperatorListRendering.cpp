@@ -2,26 +2,28 @@
 
 #include "operator_list_view/OperatorListView.h"
 #include "operator_list_view/impl/OperatorListViewImpl.h"
+#include "operator_list_view/impl/OperatorListViewOptionsPage.h"
 #include "operator_list_view/impl/OperatorTableView.h"
 
 #include "OcTest.h"
-#include "Screenshots.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
+#include "mcheck_box/MCheckBox.h"
 #include "MPalette.h"
-#include "MStyle.h"
-#include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
 
-#include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
 
 using namespace operator_list_test;
 using namespace operator_list_view_impl;
 
-// Pictures of the operator list and its options page in the light and the
-// dark palette, for a person to look at.
+// The operator list and its options page in the light and the dark palette:
+// every operator's row and every option shown whole, drawn in the palette's
+// tones, with the selected row standing out; the pictures are left for a
+// person to look at.
 class TestOperatorListRendering : public QObject
 {
     Q_OBJECT
@@ -29,24 +31,14 @@ class TestOperatorListRendering : public QObject
 private:
     TemporarySettingsStore m_store;
 
-    static void save(QWidget* widget, const QString& name, bool dark)
-    {
-        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
-    }
-
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
-    void rendering_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void rendering_data() { rendering::addPaletteRows(); }
 
     void rendering()
     {
@@ -54,9 +46,8 @@ private slots:
         // The palette outlives the widgets that draw with it.
         MPalette palette(nullptr);
         OperatorListWindow w;
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
-        MPalette::attach(&palette, w.window());
-        w.window()->setPalette(palette.qPalette());
+        rendering::buildPalette(&palette, dark);
+        rendering::paintWithPalette(&palette, w.window());
         w.setOperators({{1, "me", 1, "me@example.com", "Support", 2, "Mia Example", kMySessionId},
                         {2, "bob", 3, "bob@example.com", "Sales<br>Marketing", 1, "Bob Builder"},
                         {3, "carla", 2, "", "Support", 0, "Carla Diaz"},
@@ -68,17 +59,45 @@ private slots:
         w.window()->resize(760, 220);
         w.window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.window()));
-        list->tableView()->selectRow(1);
+        OperatorTableView* table = list->tableView();
+        table->selectRow(1);
         settle();
-        save(list, "operator_list", dark);
+
+        const QImage picture = list->grab().toImage();
+        QAbstractItemModel* model = table->model();
+        QCOMPARE(model->rowCount(), 4);
+        QRect rows;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QRect cell = table->visualRect(model->index(row, 0));
+            QVERIFY2(table->viewport()->rect().contains(cell), qPrintable(QString::number(row)));
+            rows |= cell;
+        }
+        const auto inPicture = [&](const QRect& viewportRect) {
+            return QRect(table->viewport()->mapTo(list, viewportRect.topLeft()), viewportRect.size());
+        };
+        const QColor background = rendering::commonestColour(picture);
+        QCOMPARE(rendering::isDark(background), dark);
+        const QRect selected(0, table->visualRect(model->index(1, 0)).top(), table->viewport()->width(),
+                             table->rowHeight(1));
+        QVERIFY(rendering::commonestColour(picture, inPicture(selected)) != background);
+        QVERIFY(rendering::saveScreenshot(picture, "operator_list", dark));
 
         OptionsWidget options(defaultProfile(), nullptr);
-        MPalette::attach(&palette, &options);
-        options.setPalette(palette.qPalette());
-        OptionsPage* page = OperatorListView::createOptionsPage(&options);
+        rendering::paintWithPalette(&palette, &options);
+        auto* page = static_cast<OperatorListViewOptionsPage*>(OperatorListView::createOptionsPage(&options));
         page->load(false);
         page->resize(420, 360);
-        save(page, "operator_list_options_page", dark);
+        const QImage pagePicture = page->grab().toImage();
+        QCOMPARE(rendering::isDark(rendering::commonestColour(pagePicture)), dark);
+        int lastTop = -1;
+        for (MCheckBox* box : page->checkBoxes()) {
+            const QRect inPage(box->mapTo(page, QPoint(0, 0)), box->size());
+            QVERIFY2(page->rect().contains(inPage), qPrintable(box->text()));
+            QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+            QVERIFY(inPage.top() > lastTop);
+            lastTop = inPage.top();
+        }
+        QVERIFY(rendering::saveScreenshot(pagePicture, "operator_list_options_page", dark));
     }
 };
 

@@ -7,12 +7,13 @@
 
 #include "ExecutionMonitor.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "audio/PulseAudioTestServer.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 #include "audio_devices/impl/SoundServerReachability.h"
 #include "common/MLabel.h"
 #include "config/Config.h"
@@ -52,10 +53,9 @@ private:
     // The console's options in a window of the palette, on the Notifications page.
     static EventsOptionsPage* openPage(QWidget* host, MPalette* palette, bool dark)
     {
-        dark ? palette->buildDark(QColor(0x80, 0x80, 0x80)) : palette->buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(palette, dark);
         // The palette is in place before the pages read it, as in a main window.
-        MPalette::attach(palette, host);
-        host->setPalette(palette->qPalette());
+        rendering::paintWithPalette(palette, host);
         auto* layout = new QVBoxLayout(host);
         layout->setContentsMargins(0, 0, 0, 0);
         OptionsWidget* widget =
@@ -76,16 +76,14 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
         ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
         audio_kit_impl::SoundServerReachability::setRetryIntervals(50, 400);
     }
 
     void thePageInBothPalettes_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     // Pictures of the page after a failed test, for a person to look at.

@@ -2,11 +2,12 @@
 #include "options_dialog/impl/OperatorConsoleOptionsWidget.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
 #include "options_gui_kit/OptionsPage.h"
@@ -33,32 +34,24 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void everyPage_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void everyPage()
     {
         QFETCH(bool, dark);
-        MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
         // The palette is in place before the pages read it, as in a main window.
-        QWidget host;
-        MPalette::attach(&palette, &host);
-        host.setPalette(palette.qPalette());
-        auto* layout = new QVBoxLayout(&host);
+        RenderingHost host(dark);
+        auto* layout = new QVBoxLayout(host.window());
         layout->setContentsMargins(0, 0, 0, 0);
-        OptionsWidget* widget = OptionsDialog::createOperatorConsoleOptionsWidget(Config::instance()->profiles().first(), &host);
+        OptionsWidget* widget = OptionsDialog::createOperatorConsoleOptionsWidget(Config::instance()->profiles().first(), host.window());
         layout->addWidget(widget);
-        host.resize(900, 700);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(host.show(QSize(900, 700)));
         QCoreApplication::processEvents();
         for (OptionsPage* page : widget->impl()->pageView()->optionsPages()) {
             widget->setCurrentPage(page->name());
@@ -68,7 +61,7 @@ private slots:
             QString name = page->name().section(QStringLiteral("::"), -1);
             const QString file =
                 Screenshots::pngPath(QStringLiteral("options_") + name + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")));
-            QVERIFY(host.grab().toImage().save(file));
+            QVERIFY(host.window()->grab().toImage().save(file));
         }
     }
 };

@@ -5,9 +5,11 @@
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "QuietNetwork.h"
+#include "RecordingNetwork.h"
 
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
@@ -34,33 +36,8 @@
 
 namespace room_actions_test {
 
-// A logged-in network that keeps the name and arguments of every command.
-class CommandRecordingNetwork : public QuietNetwork
-{
-public:
-    using QuietNetwork::QuietNetwork;
-
-    bool sendCommandToServer(const NetworkCommand& command) override
-    {
-        m_commands << command.name() + QLatin1Char('(')
-                + command.args().toStringList().join(QLatin1Char(',')) + QLatin1Char(')');
-        return true;
-    }
-    QStringList takeCommands()
-    {
-        QStringList commands;
-        commands.swap(m_commands);
-        return commands;
-    }
-
-private:
-    QStringList m_commands;
-};
-
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
+// A logged-in network that keeps every command.
+using RecordingNetwork = CommandRecordingNetwork<QuietNetwork>;
 
 // The logged-in operator's session; operators of model_fixture have 100 + i.
 constexpr qint64 kMySessionId = 100;
@@ -75,7 +52,7 @@ public:
         : m_window(std::make_unique<QWidget>())
         , m_viewContext(std::make_unique<ViewContext>(profile,
               [](NetworkNeeds* needs, QObject* parent) {
-                  auto* network = new CommandRecordingNetwork(parent);
+                  auto* network = new RecordingNetwork(parent);
                   needs->setParent(network);
                   return network;
               },
@@ -83,7 +60,7 @@ public:
     {
         m_window->resize(640, 420);
         m_viewContext->setMainWindowWidget(m_window.get());
-        m_viewContext->setCoreActions(new fake_action_sets::FakeCoreActions(m_viewContext.get()));
+        m_viewContext->setCoreActions(new FakeCoreActions(m_viewContext.get()));
         QObject::connect(m_viewContext.get(), &ViewContext::createRoomActionsRequested, m_viewContext.get(),
                          [this](qint64 roomId, RoomActions** out) {
                              *out = RoomActions::create(roomId, m_viewContext.get(), nullptr);
@@ -101,9 +78,9 @@ public:
     ViewContext* viewContext() const { return m_viewContext.get(); }
     Model* model() const { return m_viewContext->model(); }
     QWidget* window() const { return m_window.get(); }
-    CommandRecordingNetwork* network() const
+    RecordingNetwork* network() const
     {
-        return static_cast<CommandRecordingNetwork*>(m_viewContext->network());
+        return static_cast<RecordingNetwork*>(m_viewContext->network());
     }
     RoomActions* actions(qint64 roomId) const { return m_viewContext->roomActions(roomId); }
 

@@ -6,7 +6,8 @@
 #include "main_menu/impl/MainMenus.h"
 
 #include "OcTest.h"
-#include "Screenshots.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 #include "stand_in/TlsStandIn.h"
 
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -37,15 +39,14 @@ private:
     static void save(QWidget* widget, const QString& name, bool dark)
     {
         const QImage image = widget->grab().toImage();
-        QVERIFY(image.save(Screenshots::pngPath("room_actions_" + name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(image, "room_actions_" + name, dark));
     }
 
     // A shown window under the palette, with a talker room 3 whose visitor
     // has an address, the operator allowed to block.
     static void prepare(RoomActionsWindow& w, MPalette* palette)
     {
-        MPalette::attach(palette, w.window());
-        w.window()->setPalette(palette->qPalette());
+        rendering::paintWithPalette(palette, w.window());
         model_fixture::setOperators(w.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});
         w.model()->myOperatorPermissions()->setBlockVisitors(true);
         Room* room = w.addRoom(3);
@@ -59,8 +60,7 @@ private slots:
     void initTestCase()
     {
         if (qobject_cast<MStyle*>(QApplication::style()) == nullptr)
-            QApplication::setStyle(MStyle::create(QApplication::style()));
-        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
+            rendering::useProgramStyle();
         m_server = startWebApiStandIn(this);
         QVERIFY(m_server);
         RoomTabPaneConfig config = RoomTabPaneConfig::getFrom(defaultProfile());
@@ -70,16 +70,14 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
 
         {
             RoomActionsWindow w;

@@ -38,7 +38,7 @@ private:
 
     QString visitorHtml(const QList<QPair<QString, QString>>& details, bool withVisitor, bool onSite = true)
     {
-        Room* room = addRoom(model(), 5);
+        Room* room = addRoom(model(), 5, QStringLiteral("Anna"));
         setTalkers(room, {{900, QStringLiteral("Anna"), details}});
         if (withVisitor) {
             VisitorData data;
@@ -151,7 +151,7 @@ private slots:
     void operatorsShowTheirDetails()
     {
         setOperators(model(), 2, QStringLiteral("Sales<br>Support"));
-        Room* room = addRoom(model(), 5);
+        Room* room = addRoom(model(), 5, QStringLiteral("Anna"));
         setTalkers(room, {{900, QStringLiteral("Anna"), {}}, {100, QStringLiteral("op1"), {}},
                           {101, QStringLiteral("op2"), {}}});
         RoomDetailsHtmlGenerator generator(model(), &m_palette);

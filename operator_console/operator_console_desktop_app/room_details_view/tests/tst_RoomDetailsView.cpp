@@ -4,13 +4,15 @@
 #include "room_details_view/impl/RoomDetailsDialogImpl.h"
 #include "room_details_view/impl/RoomDetailsFile.h"
 
+#include "FakeWallClock.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "VisitorViewsFixture.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 #include "model_events/TextMessageModelEvents.h"
 
 #include <QAction>
@@ -83,7 +85,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void init()
@@ -126,6 +128,9 @@ private slots:
 
     void onlyItsOwnEventsRebuildIt()
     {
+        // The visitor's local time is part of the view: held still, so that
+        // a new minute does not rebuild it.
+        FakeWallClock clock;
         addChat(1, 11, "Anna");
         relate(model(), 11, 1);
         m_view->setRoom(1);
@@ -300,21 +305,14 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
-        MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
-        QWidget host;
-        MPalette::attach(&palette, &host);
-        host.setPalette(palette.qPalette());
-        auto* view = RoomDetailsView::create(m_context.get(), 0, &host);
-        host.resize(520, 640);
+        RenderingHost host(dark);
+        auto* view = RoomDetailsView::create(m_context.get(), 0, host.window());
         view->resize(520, 640);
 
         QImage flag(32, 22, QImage::Format_ARGB32);
@@ -338,9 +336,8 @@ private slots:
         addVisitor(model(), data);
         relate(model(), 11, 1);
         view->setRoom(1);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
-        QVERIFY(host.grab().toImage().save(
+        QVERIFY(host.show(QSize(520, 640)));
+        QVERIFY(host.window()->grab().toImage().save(
             Screenshots::pngPath(QStringLiteral("room_details_") + (dark ? "dark" : "light"))));
     }
 };

@@ -7,6 +7,7 @@
 
 #include "view_context/ViewContext.h"
 
+#include "DefaultProfile.h"
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "TemporarySettingsStore.h"
@@ -51,24 +52,6 @@ T* findWidget(const QObject* root)
             return found;
     }
     return nullptr;
-}
-
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
-}
-
-// Saves the changed options and waits until the profile announces them.
-inline void setRoomTabOptions(const std::function<void(RoomTabPaneConfig&)>& change)
-{
-    const RoomTabPaneConfig before = RoomTabPaneConfig::getFrom(defaultProfile());
-    RoomTabPaneConfig config = before;
-    change(config);
-    if (config == before)
-        return;
-    QSignalSpy updated(defaultProfile(), &Profile::profileUpdated);
-    config.saveTo(defaultProfile());
-    QVERIFY(updated.wait());
 }
 
 class PaneWindow

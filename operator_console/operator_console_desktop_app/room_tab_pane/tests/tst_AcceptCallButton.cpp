@@ -3,6 +3,7 @@
 #include "room_tab_pane/impl/AcceptCallButton.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 
 #include "model_events/ModelEvent.h"
 
@@ -33,7 +34,7 @@ private:
     void setAutoAccept(bool permission, bool option)
     {
         m_pane->model()->myOperatorPermissions()->setAutoAcceptChats(permission);
-        setRoomTabOptions([option](RoomTabPaneConfig& c) { c.setAcceptVisitorCallsAutomatically(option); });
+        changeSection<RoomTabPaneConfig>([option](RoomTabPaneConfig& c) { c.setAcceptVisitorCallsAutomatically(option); });
     }
 
 private slots:
@@ -45,7 +46,7 @@ private slots:
     void cleanup()
     {
         m_pane.reset();
-        setRoomTabOptions([](RoomTabPaneConfig& c) { c.setAcceptVisitorCallsAutomatically(false); });
+        changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setAcceptVisitorCallsAutomatically(false); });
     }
 
     void stateFollowsStatusAndRelation_data()
@@ -96,7 +97,7 @@ private slots:
         QFETCH(QColor, on);
         QFETCH(QColor, off);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         QWidget host;
         MPalette::attach(&palette, &host);
         MButton probe(&host);

@@ -45,7 +45,7 @@ private slots:
     void cleanup()
     {
         m_pane.reset();
-        setRoomTabOptions([](RoomTabPaneConfig& c) {
+        changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) {
             c.setShowHasNewMessageIcon(true);
             c.setShowPartyTypingIcon(true);
         });
@@ -177,9 +177,9 @@ private slots:
         QVERIFY(badge->isHidden());
 
         room->setNewIncomingMessagesCount(5);
-        setRoomTabOptions([](RoomTabPaneConfig& c) { c.setShowHasNewMessageIcon(false); });
+        changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowHasNewMessageIcon(false); });
         QVERIFY(badge->isHidden());
-        setRoomTabOptions([](RoomTabPaneConfig& c) { c.setShowHasNewMessageIcon(true); });
+        changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowHasNewMessageIcon(true); });
         QVERIFY(!badge->isHidden());
     }
 
@@ -238,10 +238,10 @@ private slots:
         m_pane->viewContext()->setCurrentRoomId(2);
         QVERIFY(typing->dotColor() != QColor(Qt::white));
 
-        setRoomTabOptions([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(false); });
+        changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(false); });
         QVERIFY(typing->isHidden());
         QVERIFY(typing->typingIndicator() == nullptr);
-        setRoomTabOptions([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(true); });
+        changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(true); });
         QVERIFY(!typing->isHidden());
 
         room->setTypingNickNames(QString());

@@ -24,7 +24,7 @@ private:
 
     void setOrdering(bool on)
     {
-        setRoomTabOptions([on](RoomTabPaneConfig& c) { c.setShowChatRoomsWithNewIncomingMessagesAtTheTop(on); });
+        changeSection<RoomTabPaneConfig>([on](RoomTabPaneConfig& c) { c.setShowChatRoomsWithNewIncomingMessagesAtTheTop(on); });
     }
 
 private slots:
@@ -124,13 +124,13 @@ private slots:
         m_pane->addMessage(r1, 100);
         m_pane->addMessage(r2, 200);
         QCOMPARE(m_pane->shownOrder(), QList<qint64>({1, 2}));
-        setRoomTabOptions([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(false); });
+        changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(false); });
         QCOMPARE(m_pane->shownOrder(), QList<qint64>({1, 2}));
         setOrdering(true);
         QCOMPARE(m_pane->shownOrder(), QList<qint64>({2, 1}));
         setOrdering(false);
         QCOMPARE(m_pane->shownOrder(), QList<qint64>({1, 2}));
-        setRoomTabOptions([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(true); });
+        changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(true); });
     }
 
     void roomLeavingTheRelationLeavesTheListAtOnce()

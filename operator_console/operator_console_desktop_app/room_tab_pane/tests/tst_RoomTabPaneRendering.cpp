@@ -9,6 +9,8 @@
 
 #include "ContrastRatio.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 
 #include "tool_widget/ToolWidget.h"
@@ -54,28 +56,26 @@ private:
     static void save(QWidget* widget, const QString& name, bool dark)
     {
         const QImage image = widget->grab().toImage();
-        QVERIFY(image.save(Screenshots::pngPath("room_tab_pane_" + name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(image, "room_tab_pane_" + name, dark));
     }
 
 private slots:
     void initTestCase()
     {
         if (qobject_cast<MStyle*>(QApplication::style()) == nullptr)
-            QApplication::setStyle(MStyle::create(QApplication::style()));
+            rendering::useProgramStyle();
     }
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         {
             PaneWindow single(false, defaultProfile(), &palette);
             fill(single, false);
@@ -124,7 +124,7 @@ private slots:
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         PaneWindow pane(false, defaultProfile(), &palette);
         fill(pane, false);
         pane.show();

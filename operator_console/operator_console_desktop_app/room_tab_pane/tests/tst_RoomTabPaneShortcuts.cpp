@@ -38,7 +38,7 @@ private:
     }
     void setAsk(bool on)
     {
-        setRoomTabOptions([on](RoomTabPaneConfig& c) { c.setAskBeforeClosingRoom(on); });
+        changeSection<RoomTabPaneConfig>([on](RoomTabPaneConfig& c) { c.setAskBeforeClosingRoom(on); });
     }
 
 private slots:
@@ -51,7 +51,7 @@ private slots:
     {
         m_pane.reset();
         setAsk(true);
-        setRoomTabOptions([](RoomTabPaneConfig& c) { c.setShowChatRoomsWithNewIncomingMessagesAtTheTop(false); });
+        changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowChatRoomsWithNewIncomingMessagesAtTheTop(false); });
     }
 
     void shortcutsAreWindowActionsOfThePane()
@@ -126,7 +126,7 @@ private slots:
         QFETCH(bool, ordering);
         QFETCH(qint64, start);
         QFETCH(QList<qint64>, visits);
-        setRoomTabOptions([ordering](RoomTabPaneConfig& c) {
+        changeSection<RoomTabPaneConfig>([ordering](RoomTabPaneConfig& c) {
             c.setShowChatRoomsWithNewIncomingMessagesAtTheTop(ordering);
         });
         for (qint64 id : {1, 2, 3, 4})

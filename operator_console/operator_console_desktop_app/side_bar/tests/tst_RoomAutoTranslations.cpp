@@ -28,7 +28,7 @@ private:
     RoomAutoTranslationsConfigurationWidget* m_widget = nullptr;
 
     ViewContext* context() { return m_context.get(); }
-    QStringList sent() { return networkOf(context())->takeSent(); }
+    QStringList sent() { return networkOf(context())->takeCommands(); }
     static RoomTranslationLanguageCodeRegistry* registry() { return RoomTranslationLanguageCodeRegistry::instance(); }
 
     Room* roomWith(qint64 roomId, bool available, bool on, const QString& code)
@@ -92,9 +92,9 @@ private slots:
         roomWith(1, true, false, "de");
         context()->setCurrentRoomId(1);
         m_widget->languageList()->setCurrentText(registry()->languageNameByCode("fr"));
-        QCOMPARE(sent(), QStringList({"CHANGE_ROOM_TRANSLATION_SETTINGS 1,fr,0"}));
+        QCOMPARE(sent(), QStringList({"CHANGE_ROOM_TRANSLATION_SETTINGS(1,fr,0)"}));
         m_widget->translationSwitch()->setChecked(true);
-        QCOMPARE(sent(), QStringList({"CHANGE_ROOM_TRANSLATION_SETTINGS 1,fr,1"}));
+        QCOMPARE(sent(), QStringList({"CHANGE_ROOM_TRANSLATION_SETTINGS(1,fr,1)"}));
     }
 
     void settingsEventsOfTheCurrentRoomOnly()

@@ -8,6 +8,7 @@
 #include "side_bar/impl/RoomDetailsTechnologyInfo.h"
 #include "side_bar/impl/RoomDetailsTextLabel.h"
 
+#include "FakeWallClock.h"
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
@@ -148,12 +149,15 @@ private slots:
         Room* room = openRoom(1);
         setTalkerDetails(room, {{"Name", "Ann"}, {"IP Address", "10.0.0.1"}});
         VisitorData data;
-        data.page = "https://shop.example/cart";
+        data.pages = pagesAt({"https://shop.example/cart"});
         data.referrer = "https://search.example/?q=shoes";
         data.referrerSummary = Visitor::IconTextSummary("Search", QImage(), "shoes");
         data.customFields = {{"Name", "Ann"}, {"Order", "42"}};
         data.geo = GeoLocationInfo(0, 0, "ZZ", "", "Springfield", "", 60, 60, "", "");
         data.ipAddress = "192.168.1.1";
+        // The visitor's clock is read from the wall clock, held still here so
+        // that no new minute begins before the row is read.
+        FakeWallClock clock;
         addVisitor(context(), 1, data);
 
         QCOMPARE(m_details->preChatSurveyInfo()->currentPageParagraph()->toPlainText(),
@@ -166,8 +170,8 @@ private slots:
         QCOMPARE(customFieldTexts(), QStringList({"Order: 42"}));
         // With a talker, the network items come only from its details.
         QCOMPARE(m_details->generalInfo()->ipRow()->plainText(), QString("10.0.0.1"));
-        const QString expectedTime
-            = QLocale().toString(QDateTime::currentDateTimeUtc().addSecs(7200).time(), QLocale::ShortFormat);
+        const QString expectedTime = QLocale().toString(
+            QDateTime::fromMSecsSinceEpoch(FakeWallClock::now(), Qt::UTC).addSecs(7200).time(), QLocale::ShortFormat);
         QCOMPARE(m_details->generalInfo()->localTimeRow()->plainText(), expectedTime);
     }
 
@@ -221,12 +225,12 @@ private slots:
     {
         openRoom(1);
         VisitorData data;
-        data.page = "https://a.example/";
+        data.pages = pagesAt({"https://a.example/"});
         data.geo = GeoLocationInfo(0, 0, "", "", "Oslo", "", 0, 0, "", "");
         data.customFields = {{"Order", "1"}};
         addVisitor(context(), 1, data);
         data.onSite = false;
-        data.page = "https://b.example/";
+        data.pages = pagesAt({"https://b.example/"});
         data.geo = GeoLocationInfo(0, 0, "", "", "Rome", "", 0, 0, "", "");
         data.customFields = {};
         addVisitor(context(), 1, data);

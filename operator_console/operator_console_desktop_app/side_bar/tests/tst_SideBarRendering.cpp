@@ -12,7 +12,7 @@
 
 #include "FullyShown.h"
 #include "OcTest.h"
-#include "Screenshots.h"
+#include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
 #include "canned_responses_view/impl/CannedResponsesTreeItems.h"
@@ -55,32 +55,24 @@ private:
 
     static void save(QWidget* widget, const QString& name, bool dark)
     {
-        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(widget, name, dark));
     }
 
 private slots:
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         std::unique_ptr<ViewContext> context(createViewContext());
-        MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
-        QWidget host;
-        MPalette::attach(&palette, &host);
-        host.setPalette(palette.qPalette());
-        host.resize(340, 900);
-        auto* sideBar = static_cast<SideBarImpl*>(SideBar::create(context.get(), &host));
+        RenderingHost host(dark);
+        auto* sideBar = static_cast<SideBarImpl*>(SideBar::create(context.get(), host.window()));
         sideBar->resize(340, 900);
         sideBar->splitter()->setBoundaryPosition(560);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(host.show(QSize(340, 900)));
         sideBar->bottomWidget()->roomAutoTranslationsWidget()->headerSwitch()->setChecked(true);
         sideBar->bottomWidget()->cannedResponsesWidget()->headerSwitch()->setChecked(true);
         QTRY_VERIFY(settled(sideBar));
@@ -96,7 +88,7 @@ private slots:
                                 {"Browser/OS", "Mozilla/5.0 (X11; Linux x86_64) Firefox/120.0"},
                                 {"Called From", "https://shop.example/contact"}});
         VisitorData visitor;
-        visitor.page = "https://shop.example/cart";
+        visitor.pages = pagesAt({"https://shop.example/cart"});
         visitor.referrer = "https://search.example/?q=shoes";
         visitor.referrerSummary = Visitor::IconTextSummary("Search", QImage(), "shoes");
         visitor.customFields = {{"Order", "A-1042"}, {"Name", "Ann <b>Smith</b>"}};
@@ -108,7 +100,7 @@ private slots:
 
         auto* menu = new RoomDetailsContextMenu(sideBar->topWidget()->roomDetails());
         emit menu->aboutToShow();
-        menu->popup(host.mapToGlobal(QPoint(40, 40)));
+        menu->popup(host.window()->mapToGlobal(QPoint(40, 40)));
         QTRY_VERIFY(menu->isVisible());
         save(menu, "side_bar_details_menu", dark);
         menu->close();
@@ -134,16 +126,10 @@ private slots:
         QFETCH(bool, dark);
         std::unique_ptr<ViewContext> context(createViewContext());
         context->model()->onStartOperatorConsoleStateLoading(1, 100, QStringLiteral("Alice"), QString(), false);
-        MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
-        QWidget host;
-        MPalette::attach(&palette, &host);
-        host.setPalette(palette.qPalette());
-        host.resize(320, 556);
-        auto* sideBar = static_cast<SideBarImpl*>(SideBar::create(context.get(), &host));
-        sideBar->resize(host.size());
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        RenderingHost host(dark);
+        auto* sideBar = static_cast<SideBarImpl*>(SideBar::create(context.get(), host.window()));
+        sideBar->resize(320, 556);
+        QVERIFY(host.show(QSize(320, 556)));
         sideBar->bottomWidget()->roomAutoTranslationsWidget()->headerSwitch()->setChecked(true);
         sideBar->bottomWidget()->cannedResponsesWidget()->headerSwitch()->setChecked(true);
         context->model()->cannedResponsePool()->setCannedResponses(

@@ -7,6 +7,7 @@
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
@@ -76,9 +77,7 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
@@ -102,10 +101,9 @@ private slots:
         model->setBillingMessages(messages);
 
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         QMainWindow window;
-        MPalette::attach(&palette, &window);
-        window.setPalette(palette.qPalette());
+        rendering::paintWithPalette(&palette, &window);
         auto* bar = new StatusBar(m_viewContext.get(), &window);
         window.setStatusBar(bar);
         window.resize(900, 80);

@@ -5,6 +5,7 @@
 
 #include "FakeActionSets.h"
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "ViewTestNetwork.h"
@@ -93,8 +94,7 @@ private slots:
         if (dark)
             palette.buildDark(QColor(0x80, 0x80, 0x80));
         QMainWindow window;
-        MPalette::attach(&palette, &window);
-        window.setPalette(palette.qPalette());
+        rendering::paintWithPalette(&palette, &window);
         auto* bar = new StatusBar(viewContext, &window);
         window.setStatusBar(bar);
         window.resize(windowWidth, 80);

@@ -3,6 +3,7 @@
 #include "TextMessagePaneFixture.h"
 
 #include "FakeActionSets.h"
+#include "RecordingNetwork.h"
 #include "TextMessagePane.h"
 #include "impl/TextMessageContentWidget.h"
 #include "impl/TextMessagePaneImpl.h"
@@ -26,19 +27,7 @@
 // network records the commands the controller sends.
 namespace text_message_pane_test {
 
-class RecordingNetwork : public ViewTestNetwork
-{
-public:
-    using ViewTestNetwork::ViewTestNetwork;
-
-    bool sendCommandToServer(const NetworkCommand& command) override
-    {
-        m_commands.append(command.name() + QLatin1Char(' ') + command.args().toStringList().join(QLatin1Char(' ')));
-        return true;
-    }
-
-    QStringList m_commands;
-};
+using RecordingNetwork = CommandRecordingNetwork<ViewTestNetwork>;
 
 struct PaneScene
 {
@@ -65,7 +54,7 @@ struct PaneScene
         context->setCurrentRoomId(1);
         mainWindow.resize(700, 600);
         // Only what the pane sends counts.
-        network->m_commands.clear();
+        network->takeCommands();
     }
 
     ~PaneScene() { panes.clear(); }

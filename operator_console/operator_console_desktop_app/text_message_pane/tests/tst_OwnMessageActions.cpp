@@ -146,7 +146,7 @@ private slots:
         QPointer<TextMessageDeleteConfirmDialog> watched(dialog);
         button(dialog, "Yes")->click();
         button(dialog, "Yes")->click();
-        QCOMPARE(m_scene->network->m_commands, QStringList{"DELETE_MESSAGE 1 13"});
+        QCOMPARE(m_scene->network->commands(), QStringList{"DELETE_MESSAGE(1,13)"});
         QTRY_VERIFY(watched.isNull());
         QTRY_VERIFY(!ToolWidget::find(MyOperatorTextMessageDeleteAction::confirmationKey(context(), 1, 13)));
 
@@ -157,7 +157,7 @@ private slots:
         watched = dialog;
         button(dialog, "No")->click();
         QTRY_VERIFY(watched.isNull());
-        QCOMPARE(m_scene->network->m_commands.size(), 1);
+        QCOMPARE(m_scene->network->commands().size(), 1);
     }
 
     void oneConfirmationPerMessage()
@@ -172,7 +172,7 @@ private slots:
         TextMessageDeleteConfirmDialog* dialog = confirmationOf(context(), 14);
         QVERIFY(dialog);
         button(dialog, "Yes")->click();
-        QCOMPARE(m_scene->network->m_commands, QStringList{"DELETE_MESSAGE 1 14"});
+        QCOMPARE(m_scene->network->commands(), QStringList{"DELETE_MESSAGE(1,14)"});
     }
 };
 

@@ -4,12 +4,13 @@
 #include "impl/TextMessageWidgetsContextMenu.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 #include "Screenshots.h"
 #include "overlay_widget/OverlayWidget.h"
 #include "tool_widget/ToolWidget.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 
 #include <QApplication>
 #include <QTest>
@@ -44,7 +45,7 @@ struct Shot
 {
     explicit Shot(bool dark)
     {
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         MPalette::attach(&palette, &scene.mainWindow);
         fill(scene);
         pane = static_cast<TextMessagePaneImpl*>(TextMessagePane::create(1, scene.context.get(), &scene.mainWindow));
@@ -69,7 +70,7 @@ class TestTextMessagePaneScreenshots : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
+    void initTestCase() { rendering::useProgramStyle(); }
 
     void transcript_data() { addDarkAndLight(); }
     void transcript()
@@ -155,9 +156,7 @@ private slots:
 private:
     static void addDarkAndLight()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 };
 

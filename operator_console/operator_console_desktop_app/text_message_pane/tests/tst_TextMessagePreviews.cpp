@@ -5,6 +5,8 @@
 #include "impl/WebResourceCacheImpl.h"
 
 #include "DpiInfo.h"
+#include "ca_certificates/CaCertificateLoader.h"
+#include "LoadedMachineWait.h"
 #include "WebResourceCache.h"
 #include "stand_in/StandInHttpServer.h"
 #include "view_context/RoomToImagePreviewRelations.h"
@@ -106,6 +108,7 @@ class TestTextMessagePreviews : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void placeholderThenPicture();
     void failures_data();
     void failures();
@@ -116,13 +119,23 @@ private slots:
     void recycledWidgetFetchesNothingAgain();
 };
 
+void TestTextMessagePreviews::initTestCase()
+{
+    // The first request of the process loads the TLS back end and the CA
+    // certificates on whichever thread makes it; made by the download thread,
+    // which gives way to every other thread, that alone outlasted the waits
+    // on a loaded machine. Done here, the downloads carry only their own work.
+    CaCertificateLoader::ensureLoaded();
+}
+
 void TestTextMessagePreviews::placeholderThenPicture()
 {
     Previews previews;
     TextMessageContentWidget* content = previews.show(previews.fileTransfer({previews.url("pic.png")}));
     const QSize placeholder = DpiInfo(content).scaled(QSize(245, 140));
     QCOMPARE(Previews::resource(content, previews.url("pic.png")).size(), placeholder);
-    QTRY_COMPARE(Previews::resource(content, previews.url("pic.png")).size(), QSize(300, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(Previews::resource(content, previews.url("pic.png")).size(), QSize(300, 200),
+                              kLoadedMachineWaitMs);
     QCOMPARE(previews.server.requests().size(), 1);
     QCOMPARE(content->imageAt(QPoint(content->width() / 2, content->height() - 5)).size(), QSize(300, 200));
 }
@@ -145,7 +158,11 @@ void TestTextMessagePreviews::failures()
     QFETCH(bool, fileTransfer);
     QFETCH(bool, placeholder);
     Previews previews;
-    previews.setLimits(name == "pic.png" ? 100 : 32 * 1024 * 1024, 300);
+    // Only the stalled download is given a short time; any other could run
+    // out of it on a loaded machine before its own outcome came.
+    const web_resource_cache::WebResourceLimits defaults;
+    previews.setLimits(name == "pic.png" ? 100 : defaults.m_maximumBytes,
+                       name == "held.png" ? 300 : defaults.m_transferTimeoutMs);
     QSignalSpy loaded(previews.cache(), &WebResourceCache::webResourceLoaded);
     const QString url = previews.url(name.toLatin1().constData());
     TextMessageWidgetData data = previews.fileTransfer({url});
@@ -154,14 +171,14 @@ void TestTextMessagePreviews::failures()
         data.m_content = QStringLiteral("<img src=\"%1\"/>").arg(url);
     }
     TextMessageContentWidget* content = previews.show(data);
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(kLoadedMachineWaitMs));
     if (placeholder) {
         // Nothing to decode: the placeholder stays.
         QTest::qWait(50);
         QCOMPARE(Previews::resource(content, url).size(), DpiInfo(content).scaled(QSize(245, 140)));
     } else {
         // The body is decoded on the worker pool before it counts as no picture.
-        QTRY_VERIFY(Previews::resource(content, url).isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(Previews::resource(content, url).isNull(), kLoadedMachineWaitMs);
     }
 }
 
@@ -194,7 +211,7 @@ void TestTextMessagePreviews::previewSwitch()
 
     relations->set(1, true);
     QCOMPARE(Previews::resource(content, url).size(), DpiInfo(content).scaled(QSize(245, 140)));
-    QTRY_COMPARE(Previews::resource(content, url).size(), QSize(300, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(Previews::resource(content, url).size(), QSize(300, 200), kLoadedMachineWaitMs);
     relations->set(1, false);
     QVERIFY(Previews::resource(content, url).isNull());
     relations->set(1, true);
@@ -212,7 +229,7 @@ void TestTextMessagePreviews::oneRequestPerUrl()
         previews.window.context.get(), message(1, TextMessageType::System, 500, QString(), text));
     TextMessageContentWidget* content = previews.show(data);
     QCOMPARE(TextMessageContentWidgetResourcesWatcher::imageFragments(content->document()).size(), 2);
-    QTRY_COMPARE(Previews::resource(content, url).size(), QSize(300, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(Previews::resource(content, url).size(), QSize(300, 200), kLoadedMachineWaitMs);
     QCOMPARE(previews.server.requests().size(), 1);
 }
 
@@ -222,9 +239,9 @@ void TestTextMessagePreviews::destroyedWidgetAbortsItsDownload()
     Window window;
     QPointer<TextMessageContentWidget> content = new TextMessageContentWidget(
         1, previews.window.context.get(), previews.fileTransfer({previews.url("held.png")}), nullptr);
-    QTRY_COMPARE(previews.server.heldExchanges().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(previews.server.heldExchanges().size(), 1, kLoadedMachineWaitMs);
     delete content;
-    QTRY_VERIFY(previews.server.heldExchanges().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(previews.server.heldExchanges().isEmpty(), kLoadedMachineWaitMs);
 }
 
 void TestTextMessagePreviews::recycledWidgetFetchesNothingAgain()
@@ -233,7 +250,7 @@ void TestTextMessagePreviews::recycledWidgetFetchesNothingAgain()
     const QString url = previews.url("pic.png");
     const TextMessageWidgetData pictures = previews.fileTransfer({url});
     TextMessageContentWidget* content = previews.show(pictures);
-    QTRY_COMPARE(Previews::resource(content, url).size(), QSize(300, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(Previews::resource(content, url).size(), QSize(300, 200), kLoadedMachineWaitMs);
 
     TextMessageViewState other;
     content->bind(1, record(QStringLiteral("another message")), &other);

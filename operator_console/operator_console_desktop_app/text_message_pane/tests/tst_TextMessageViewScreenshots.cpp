@@ -3,14 +3,17 @@
 #include "impl/TextMessageUserNicknameWidget.h"
 #include "impl/TextMessageWidget.h"
 
+#include "LoadedMachineWait.h"
 #include "MPalette.h"
-#include "MStyle.h"
 #include "Screenshots.h"
+#include "ca_certificates/CaCertificateLoader.h"
 #include "model_core/Room.h"
 #include "overlay_widget/OverlayWidget.h"
 #include "stand_in/StandInHttpServer.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QContextMenuEvent>
@@ -53,7 +56,7 @@ struct Scene
 {
     explicit Scene(bool dark)
     {
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         window.addRoom(1);
         server.listenOnLoopback();
         server.setHandler([](StandInExchange* exchange) {
@@ -137,14 +140,15 @@ private:
 
 void TestTextMessageViewScreenshots::initTestCase()
 {
-    QApplication::setStyle(MStyle::create(QApplication::style()));
+    rendering::useProgramStyle();
+    // Loaded here rather than by the first picture's download, on a thread
+    // that gives way to every other (see the previews' test).
+    CaCertificateLoader::ensureLoaded();
 }
 
 void TestTextMessageViewScreenshots::addDarkAndLight()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestTextMessageViewScreenshots::transcript_data()
@@ -187,8 +191,9 @@ void TestTextMessageViewScreenshots::transcript()
     area->show();
     QVERIFY(QTest::qWaitForWindowExposed(area.get()));
     QTextDocument* picture = widgets.at(5)->contentWidget()->document();
-    QTRY_COMPARE(picture->resource(QTextDocument::ImageResource, QUrl(scene.url("view.jpg"))).value<QImage>().size(),
-                 QSize(640, 360));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        picture->resource(QTextDocument::ImageResource, QUrl(scene.url("view.jpg"))).value<QImage>().size(),
+        QSize(640, 360), kLoadedMachineWaitMs);
     QTest::qWait(50);
     const QString name = QStringLiteral("text_message_view_") + (leftAligned ? "left_aligned" : "two_sided");
     QVERIFY(area->grab().toImage().save(Screenshots::pngPath(name + suffix(dark))));
@@ -236,11 +241,11 @@ void TestTextMessageViewScreenshots::imageOverlay()
     area->show();
     QVERIFY(QTest::qWaitForWindowExposed(area.get()));
     TextMessageContentWidget* content = widgets.first()->contentWidget();
-    QTRY_COMPARE(content->document()
-                     ->resource(QTextDocument::ImageResource, QUrl(scene.url("view.jpg")))
-                     .value<QImage>()
-                     .size(),
-                 QSize(640, 360));
+    QTRY_COMPARE_WITH_TIMEOUT(content->document()
+                                  ->resource(QTextDocument::ImageResource, QUrl(scene.url("view.jpg")))
+                                  .value<QImage>()
+                                  .size(),
+                              QSize(640, 360), kLoadedMachineWaitMs);
     QTest::qWait(50);
     const QPoint onPicture(content->width() / 2, content->height() - 20);
     QVERIFY(content->hasImageAt(onPicture));

@@ -18,6 +18,7 @@
 #include "side_bar/impl/SideBarImpl.h"
 
 #include "canned_responses_view/CannedResponsesView.h"
+#include "model_core/TextMessagePool.h"
 #include "ui_prefs/UiPrefs.h"
 #include "info_pane/InfoPane.h"
 
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -50,15 +52,36 @@ private:
     }
     WorkspaceSplitter* workspace() { return m_splitter->centralSplitter()->workspaceSplitter(); }
 
-    static void setView(const std::function<void(ViewConfig&)>& change)
+    // Every object that the test's widgets, the view context and the
+    // application hold.
+    int objectCount() const
     {
-        ViewConfig config = ViewConfig::getFrom(defaultProfile());
-        change(config);
-        if (config == ViewConfig::getFrom(defaultProfile()))
-            return;
-        QSignalSpy updated(defaultProfile(), &Profile::profileUpdated);
-        config.saveTo(defaultProfile());
-        QTRY_VERIFY(!updated.isEmpty());
+        int count = int(qApp->findChildren<QObject*>().size());
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            count += 1 + int(widget->findChildren<QObject*>().size());
+        return count + int(m_context->findChildren<QObject*>().size());
+    }
+
+    // A room with a conversation, made current, shown and left; guards to
+    // everything its widgets and actions were made of go into leftBehind.
+    void openAndLeaveRoom(qint64 roomId, QList<QPointer<QObject>>* leftBehind)
+    {
+        Room* room = addRoom(context(), roomId);
+        for (qint64 id = 1; id <= 3; ++id) {
+            room->textMessagePool()->addTextMessage(TextMessage(roomId * 10 + id, roomId, 500, 1000 * id, 0, 100,
+                QStringLiteral("Ann"), 0, QStringLiteral("Hello \u2600 :) number %1").arg(id), QString(),
+                TextMessageType::Visitor, 0));
+        }
+        context()->setCurrentRoomId(roomId);
+        RoomSplitter* splitter = workspace()->roomSplitterStack()->roomSplitterByRoomId(roomId);
+        QVERIFY(splitter != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        QCoreApplication::processEvents();
+        leftBehind->append(splitter);
+        for (QObject* object : splitter->findChildren<QObject*>())
+            leftBehind->append(object);
+        leftBehind->append(context()->roomActions(roomId));
+        context()->model()->roomPool()->deleteRoom(roomId);
     }
 
     void build()
@@ -73,7 +96,7 @@ private:
 private slots:
     void init()
     {
-        setView([](ViewConfig& config) {
+        changeSection<ViewConfig>([](ViewConfig& config) {
             config.setSideBarVisible(true);
             config.setSplitModeEnabled(false);
         });
@@ -166,18 +189,18 @@ private slots:
         QVERIFY(m_splitter->sideBar() != nullptr);
         QCOMPARE(m_splitter->secondWidget(), m_splitter->sideBar());
 
-        setView([](ViewConfig& config) { config.setSideBarVisible(false); });
+        changeSection<ViewConfig>([](ViewConfig& config) { config.setSideBarVisible(false); });
         QVERIFY(m_splitter->sideBar() == nullptr);
         QVERIFY(m_splitter->secondWidget() == nullptr);
 
-        setView([](ViewConfig& config) { config.setSideBarVisible(true); });
+        changeSection<ViewConfig>([](ViewConfig& config) { config.setSideBarVisible(true); });
         QVERIFY(m_splitter->sideBar() != nullptr);
         QCOMPARE(m_splitter->secondWidget(), m_splitter->sideBar());
     }
 
     void splitModeShowsTheInfoPaneWhileLoggedIn()
     {
-        setView([](ViewConfig& config) { config.setSplitModeEnabled(true); });
+        changeSection<ViewConfig>([](ViewConfig& config) { config.setSplitModeEnabled(true); });
         build();
         QVERIFY(workspace()->infoPane() == nullptr);
 
@@ -194,8 +217,36 @@ private slots:
 
         networkOf(context())->setNetworkState(NetworkState::LoggedIn);
         QVERIFY(workspace()->infoPane() != nullptr);
-        setView([](ViewConfig& config) { config.setSplitModeEnabled(false); });
+        changeSection<ViewConfig>([](ViewConfig& config) { config.setSplitModeEnabled(false); });
         QVERIFY(workspace()->infoPane() == nullptr);
+    }
+
+    // A shift opens and leaves rooms all day: a left room's widgets, its
+    // messages' documents and its actions go with it, and the number of
+    // objects stays where it was.
+    void aLeftRoomLeavesNothingBehind()
+    {
+        addRoom(context(), 1); // the stack stays
+        build();
+        QList<QPointer<QObject>> leftBehind;
+        const auto alive = [&leftBehind]() {
+            return std::count_if(leftBehind.cbegin(), leftBehind.cend(),
+                                 [](const QPointer<QObject>& object) { return !object.isNull(); });
+        };
+        openAndLeaveRoom(2, &leftBehind); // one-time set-up of the views
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE(alive(), 0);
+        const int before = objectCount();
+        leftBehind.clear();
+        for (qint64 roomId = 10; roomId < 20; ++roomId) {
+            openAndLeaveRoom(roomId, &leftBehind);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(leftBehind.size() > 10 * 20);
+        QTRY_COMPARE(alive(), 0);
+        QTRY_COMPARE(objectCount(), before);
     }
 
     void boundariesAreRememberedPerProfile()

@@ -4,6 +4,7 @@
 #include "MPalette.h"
 #include "MStyle.h"
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 
 #include <QApplication>
@@ -72,9 +73,7 @@ QImage renderTable(bool dark)
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
     QWidget window;
-    MPalette::attach(&palette, &window);
-    window.setPalette(palette.qPalette());
-    window.setAutoFillBackground(true);
+    rendering::fillWithPalette(&palette, &window);
     auto* layout = new QVBoxLayout(&window);
     auto* view = new StyledTableView(&window);
     view->setModel(makeModel(view));
@@ -152,9 +151,7 @@ private slots:
 
     void screenshots_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void screenshots()

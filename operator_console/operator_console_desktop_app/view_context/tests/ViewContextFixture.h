@@ -5,6 +5,8 @@
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 
+#include "DefaultProfile.h"
+#include "RecordingNetwork.h"
 #include "SteerableNetwork.h"
 #include "TemporarySettingsStore.h"
 
@@ -23,21 +25,8 @@
 // test steers, and a few ways to fill its model.
 namespace view_context_test {
 
-// Counts the commands the controller hands over.
-class RecordingNetwork : public SteerableNetwork
-{
-public:
-    using SteerableNetwork::SteerableNetwork;
-    bool sendCommandToServer(const NetworkCommand&) override
-    {
-        ++m_commandCount;
-        return true;
-    }
-    int commandCount() const { return m_commandCount; }
-
-private:
-    int m_commandCount = 0;
-};
+// Keeps the commands the controller hands over.
+using RecordingNetwork = CommandRecordingNetwork<SteerableNetwork>;
 
 inline ViewContext* createViewContext(Profile* profile, QObject* parent = nullptr)
 {
@@ -51,11 +40,6 @@ inline ViewContext* createViewContext(Profile* profile, QObject* parent = nullpt
 inline RecordingNetwork* networkOf(ViewContext* viewContext)
 {
     return static_cast<RecordingNetwork*>(viewContext->network());
-}
-
-inline Profile* defaultProfile()
-{
-    return Config::instance()->profiles().first();
 }
 
 inline Room* addRoom(ViewContext* viewContext, qint64 roomId,

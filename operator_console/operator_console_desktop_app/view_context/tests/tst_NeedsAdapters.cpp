@@ -1,6 +1,7 @@
 #include "view_context/impl/ControllerNeedsImpl.h"
 #include "view_context/impl/NetworkNeedsImpl.h"
 
+#include "DefaultProfile.h"
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
@@ -23,42 +24,36 @@ class TestNeedsAdapters : public QObject
 private:
     TemporarySettingsStore m_store;
 
-    static Profile* profile() { return Config::instance()->profiles().first(); }
-
     static void saveLogin(const QString& company, const QString& login, const QString& password)
     {
-        LoginConfig config = LoginConfig::getFrom(profile());
+        LoginConfig config = LoginConfig::getFrom(defaultProfile());
         config.setCompanyLogin(company);
         config.setOperatorLogin(login);
         config.setOperatorPassword(password);
-        config.saveTo(profile());
+        config.saveTo(defaultProfile());
     }
 
     // Saves a change of a section the adapters do not read and waits until the
     // profile has announced it, so that every earlier save was announced too.
-    static bool flushProfileUpdates()
+    static void flushProfileUpdates()
     {
-        QSignalSpy updated(profile(), &Profile::profileUpdated);
-        ViewConfig config = ViewConfig::getFrom(profile());
-        config.setSideBarVisible(!config.isSideBarVisible());
-        config.saveTo(profile());
-        return updated.wait(5000);
+        changeSection<ViewConfig>([](ViewConfig& config) { config.setSideBarVisible(!config.isSideBarVisible()); });
     }
 
 private slots:
     void init()
     {
         saveLogin("acme", "agent7", "secret");
-        GeneralConfig general = GeneralConfig::getFrom(profile());
+        GeneralConfig general = GeneralConfig::getFrom(defaultProfile());
         general.setShowAwayWhenInactive(true);
         general.setShowAwayWhenInactiveMin(10);
-        general.saveTo(profile());
-        QVERIFY(flushProfileUpdates());
+        general.saveTo(defaultProfile());
+        flushProfileUpdates();
     }
 
     void theNetworkIsAnsweredFromTheProfileAndTheProgram()
     {
-        NetworkNeedsImpl needs(profile(), nullptr);
+        NetworkNeedsImpl needs(defaultProfile(), nullptr);
         QCOMPARE(needs.accountName(), QString("acme"));
         QVERIFY(needs.hasValidLoginInfo());
         QCOMPARE(needs.applicationVersion(), Version(7, 2, 6, 26111618));
@@ -72,18 +67,18 @@ private slots:
 
     void theControllerReadsTheCurrentSettings()
     {
-        ControllerNeedsImpl needs(profile(), nullptr, nullptr, nullptr);
+        ControllerNeedsImpl needs(defaultProfile(), nullptr, nullptr, nullptr);
         QCOMPARE(needs.companyLogin(), QString("acme"));
         QCOMPARE(needs.operatorLogin(), QString("agent7"));
         QCOMPARE(needs.operatorPassword(), QString("secret"));
         QCOMPARE(needs.showAwayWhenInactive(), true);
         QCOMPARE(needs.showAwayWhenInactiveMin(), 10);
 
-        GeneralConfig general = GeneralConfig::getFrom(profile());
+        GeneralConfig general = GeneralConfig::getFrom(defaultProfile());
         general.setShowAwayWhenLogin(!general.showAwayWhenLogin());
         general.setShowAwayWhenScreenSaverIsActive(!general.showAwayWhenScreenSaverIsActive());
         general.setShowAwayWhenSystemIsLocked(!general.showAwayWhenSystemIsLocked());
-        general.saveTo(profile());
+        general.saveTo(defaultProfile());
         QCOMPARE(needs.showAwayWhenLogin(), general.showAwayWhenLogin());
         QCOMPARE(needs.showAwayWhenScreenSaverIsActive(), general.showAwayWhenScreenSaverIsActive());
         QCOMPARE(needs.showAwayWhenSystemIsLocked(), general.showAwayWhenSystemIsLocked());
@@ -105,21 +100,21 @@ private slots:
         QFETCH(QString, password);
         QFETCH(int, inactiveMinutes);
         QFETCH(QStringList, expected);
-        ControllerNeedsImpl needs(profile(), nullptr, nullptr, nullptr);
+        ControllerNeedsImpl needs(defaultProfile(), nullptr, nullptr, nullptr);
         QStringList announced;
         connect(&needs, &ControllerNeeds::awayOptionsChanged, &needs, [&announced]() { announced << "away"; });
         connect(&needs, &ControllerNeeds::loginOptionsChanged, &needs, [&announced]() { announced << "login"; });
 
         // One save of both sections, as the options dialog does it.
-        ConfigSections sections = profile()->configSections();
+        ConfigSections sections = defaultProfile()->configSections();
         LoginConfig login = LoginConfig::getFrom(sections);
         login.setOperatorPassword(password);
         login.saveTo(&sections);
         GeneralConfig general = GeneralConfig::getFrom(sections);
         general.setShowAwayWhenInactiveMin(inactiveMinutes);
         general.saveTo(&sections);
-        profile()->setConfigSections(sections);
-        QVERIFY(flushProfileUpdates());
+        defaultProfile()->setConfigSections(sections);
+        flushProfileUpdates();
         QCOMPARE(announced, expected);
     }
 };

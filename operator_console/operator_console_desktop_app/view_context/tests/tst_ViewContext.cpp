@@ -314,12 +314,12 @@ private slots:
     {
         addRoom(context(), 10, RoomRelationType::Monitor);
         context()->leaveAllRooms();
-        QCOMPARE(networkOf(context())->commandCount(), 0);
+        QCOMPARE(networkOf(context())->commands().size(), 0);
 
         addRoom(context(), 20);
         addRoom(context(), 30);
         context()->leaveAllRooms();
-        QCOMPARE(networkOf(context())->commandCount(), 2);
+        QCOMPARE(networkOf(context())->commands().size(), 2);
         QCOMPARE(context()->model()->roomPool()->roomIds(), QList<qint64>({10}));
     }
 

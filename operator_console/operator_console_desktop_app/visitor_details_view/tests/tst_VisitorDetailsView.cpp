@@ -4,13 +4,14 @@
 #include "visitor_details_view/impl/VisitorGeneralInfoPane.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "VisitorViewsFixture.h"
 
 #include "DpiInfo.h"
 #include "MPalette.h"
-#include "MStyle.h"
 #include "mbutton/MButton.h"
 #include "model_events/VisitorModelEvents.h"
 #include "room_details_view/RoomDetailsView.h"
@@ -72,7 +73,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void init()
@@ -228,16 +229,14 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         QImage flag(32, 22, QImage::Format_ARGB32);
         flag.fill(QColor(220, 120, 30));
         flag.setDevicePixelRatio(2);
@@ -264,8 +263,7 @@ private slots:
         relate(model(), 11, 1);
 
         QWidget host;
-        MPalette::attach(&palette, &host);
-        host.setPalette(palette.qPalette());
+        rendering::paintWithPalette(&palette, &host);
         auto& window = *new VisitorDetailsWindow(m_context.get(), &host);
         window.resize(760, 560);
         window.setVisitor(11);

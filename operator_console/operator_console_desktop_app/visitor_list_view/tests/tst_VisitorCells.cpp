@@ -102,7 +102,7 @@ private slots:
         VisitorData data = visitor(1);
         data.customFields = {{"Name:", "Bob"}, {"a:b::", "30"}};
         data.userAgentSummary = Visitor::UserAgentSummary("Firefox 120", QImage(), "Linux", QImage());
-        data.pages = {"https://shop.example/"};
+        data.pages = pagesAt({"https://shop.example/"});
         data.createdUtcMillis = 1000;
         addVisitor(m_context.get(), data);
         // One page from its arrival to 25 hours later.
@@ -148,13 +148,14 @@ private slots:
     void recentPages()
     {
         VisitorData one = visitor(1);
-        one.pages = {"https://shop.example/<b>"};
+        one.pages = pagesAt({"https://shop.example/<b>"});
         QCOMPARE(pages(one), QStringLiteral("<b>Current page:</b><br/>https://shop.example/&lt;b&gt;<br/>"));
 
         VisitorData eight = visitor(2);
-        eight.pages.clear();
+        QStringList locations;
         for (int i = 1; i <= 8; ++i)
-            eight.pages.append(QStringLiteral("p%1").arg(i));
+            locations.append(QStringLiteral("p%1").arg(i));
+        eight.pages = pagesAt(locations);
         const QString html = pages(eight);
         QVERIFY(html.startsWith(QStringLiteral("<b>Current page:</b><br/>p8<br/><br/><b>Recent pages:</b><br/>")));
         QVERIFY(html.contains(QStringLiteral("<b>7.</b> p7<br/>")));

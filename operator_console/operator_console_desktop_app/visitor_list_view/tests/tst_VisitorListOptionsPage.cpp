@@ -42,7 +42,7 @@ private:
 private slots:
     void init()
     {
-        changeConfig([](VisitorTableConfig* config) { *config = VisitorTableConfig(); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config = VisitorTableConfig(); });
         m_widget = std::make_unique<OptionsWidget>(defaultProfile(), nullptr);
         m_page = static_cast<VisitorListOptionsPage*>(VisitorListView::createOptionsPage(m_widget.get()));
     }
@@ -94,8 +94,8 @@ private slots:
 
     void anUnknownModeShowsTheFullUrl()
     {
-        changeConfig([](VisitorTableConfig* config) {
-            config->setCurrentPageUrlShowMode(VisitorTableConfig::CurrentPageUrlShowMode(5));
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) {
+            config.setCurrentPageUrlShowMode(VisitorTableConfig::CurrentPageUrlShowMode(5));
         });
         MessageCapture capture;
         m_page->load(false);

@@ -12,11 +12,11 @@
 #include "visitor_list_view/impl/VisitorTableView.h"
 
 #include "OcTest.h"
-#include "Screenshots.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 #include "mcombo_box/MComboBox.h"
 #include "options_gui_kit/OptionsWidget.h"
 #include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
@@ -43,7 +43,7 @@ private:
 
     static void save(QWidget* widget, const QString& name, bool dark)
     {
-        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(widget, name, dark));
     }
 
     static QImage square(const QColor& color)
@@ -83,7 +83,7 @@ private:
             const UserAgentInfo info = user_agent_http_header_parser::parse(data.userAgent);
             data.userAgentSummary = Visitor::UserAgentSummary(info.browserDisplayText(), info.browserIcon(),
                                                               info.osDisplayText(), info.osIcon());
-            data.pages = {"https://shop.example/", row.at(5)};
+            data.pages = pagesAt({"https://shop.example/", row.at(5)});
             data.referrer = i == 0 ? "https://search.example/?q=red+shoes" : "Unknown";
             if (i == 0)
                 data.referrerSummary = Visitor::IconTextSummary("Search", square(QColor(30, 160, 60)), "red shoes");
@@ -99,31 +99,23 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         std::unique_ptr<ViewContext> context(createViewContext());
-        MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
-        QWidget host;
-        MPalette::attach(&palette, &host);
-        host.setPalette(palette.qPalette());
-        host.resize(1500, 260);
+        RenderingHost host(dark);
         fill(context.get());
-        auto* list = static_cast<VisitorListViewImpl*>(VisitorListView::create(context.get(), &host));
+        auto* list = static_cast<VisitorListViewImpl*>(VisitorListView::create(context.get(), host.window()));
         list->resize(1500, 260);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(host.show(QSize(1500, 260)));
         settle();
         context->setCurrentRoomId(11);
         settle();
@@ -148,15 +140,14 @@ private slots:
             {"visitor_list_header_menu", new ContextMenu(context.get(), list->actions(), 3, table)},
         };
         for (const auto& [name, menu] : menus) {
-            menu->popup(host.mapToGlobal(QPoint(40, 40)));
+            menu->popup(host.window()->mapToGlobal(QPoint(40, 40)));
             QTRY_VERIFY(menu->isVisible());
             save(menu, name, dark);
             menu->close();
         }
 
         FindDialog* dialog = list->findDialog();
-        MPalette::attach(&palette, dialog);
-        dialog->setPalette(palette.qPalette());
+        rendering::paintWithPalette(host.palette(), dialog);
         list->showFindDialog();
         QTRY_VERIFY(dialog->isVisible());
         dialog->phraseBox()->setEditText("shop.example/c");
@@ -164,13 +155,11 @@ private slots:
         dialog->close();
 
         OptionsWidget options(defaultProfile(), nullptr);
-        MPalette::attach(&palette, &options);
-        options.setPalette(palette.qPalette());
+        rendering::paintWithPalette(host.palette(), &options);
         auto* page = static_cast<VisitorListOptionsPage*>(VisitorListView::createOptionsPage(&options));
         page->setParent(nullptr);
         QWidget pageHost;
-        MPalette::attach(&palette, &pageHost);
-        pageHost.setPalette(palette.qPalette());
+        rendering::paintWithPalette(host.palette(), &pageHost);
         page->setParent(&pageHost);
         page->load(false);
         page->columnList()->setCurrentRow(0);

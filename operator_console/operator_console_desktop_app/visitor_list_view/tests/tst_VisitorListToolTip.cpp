@@ -10,12 +10,13 @@
 
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
 #include "DpiInfo.h"
 #include "MPalette.h"
-#include "MStyle.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -76,7 +77,7 @@ private:
         for (qint64 id : {1, 2}) {
             VisitorData data = visitor(id, QStringLiteral("203.0.113.%1").arg(id));
             data.geo = GeoLocationInfo(0, 0, "DE", "Bavaria", "Munich", "80331", 0, 0, QString(), QString());
-            data.pages = {"https://shop.example/", "https://shop.example/shoes", "https://shop.example/cart"};
+            data.pages = pagesAt({"https://shop.example/", "https://shop.example/shoes", "https://shop.example/cart"});
             data.customFields = {{"Order", QStringLiteral("A-100%1").arg(id)}};
             addVisitor(m_context.get(), data);
         }
@@ -87,12 +88,12 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void init()
     {
-        changeConfig([](VisitorTableConfig* config) { *config = VisitorTableConfig(); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config = VisitorTableConfig(); });
         m_context.reset(createViewContext());
         addVisitors();
     }
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(!tip()->isVisible());
 
         // Setting off: mouse moves neither show nor hide it.
-        changeConfig([](VisitorTableConfig* config) { config->setShowGeneralInfoTooltip(false); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config.setShowGeneralInfoTooltip(false); });
         tip()->updateToolTip(m_cursor);
         tip()->timeOutToolTip();
         QVERIFY(tip()->isVisible());
@@ -215,9 +216,7 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
@@ -225,7 +224,7 @@ private slots:
         QFETCH(bool, dark);
         m_palette = std::make_unique<MPalette>(nullptr);
         MPalette& palette = *m_palette;
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         build(&palette);
         for (int column : {int(VisitorTableColumn::LocationColumn), int(VisitorTableColumn::CurrentPageColumn)}) {
             m_cursor = cellCentre(1, column);

@@ -82,7 +82,7 @@ private slots:
     void init()
     {
         QStandardPaths::setTestModeEnabled(true);
-        changeConfig([](VisitorTableConfig* config) { *config = VisitorTableConfig(); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config = VisitorTableConfig(); });
         m_context.reset(createViewContext());
         addVisitor(m_context.get(), visitor(1));
         addVisitor(m_context.get(), visitor(2));
@@ -222,7 +222,7 @@ private slots:
         settle();
         QVERIFY(!VisitorTableConfig::getFrom(defaultProfile()).showToolBar());
         QVERIFY(!toolBar()->isVisible());
-        changeConfig([](VisitorTableConfig* config) { config->setShowToolBar(true); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config.setShowToolBar(true); });
         QVERIFY(toolBar()->isVisible());
 
         QSignalSpy options(defaultProfile(), &Profile::showOptionsWidgetRequested);

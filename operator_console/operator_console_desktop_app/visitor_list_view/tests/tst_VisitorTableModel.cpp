@@ -72,7 +72,7 @@ private:
 private slots:
     void init()
     {
-        changeConfig([](VisitorTableConfig* config) { *config = VisitorTableConfig(); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config = VisitorTableConfig(); });
         m_context.reset(createViewContext());
     }
 
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(rowIds(), QList<qint64>({1, 2}));
 
         VisitorData updated = visitor(1, "198.51.100.1");
-        updated.pages.append("https://shop.example/cart");
+        updated.pages = pagesAt({"https://shop.example/", "https://shop.example/cart"});
         addVisitor(m_context.get(), updated);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>({Qt::DisplayRole, Qt::DecorationRole}));
@@ -239,14 +239,14 @@ private slots:
         addVisitors(2);
         build();
         QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
-        changeConfig([option](VisitorTableConfig* config) {
+        changeSection<VisitorTableConfig>([option](VisitorTableConfig& config) {
             switch (option) {
-            case 0: config->setShowRegion(false); config->setShowCity(false); break;
-            case 1: config->setShowCountryFlag(false); break;
-            case 2: config->setShowOnlyVisitorsInChat(true); break;
-            case 3: config->setCurrentPageUrlShowMode(VisitorTableConfig::UrlWithoutProtocolAndHost); break;
-            case 4: config->setShowOsIcon(false); break;
-            default: config->setShowOsColumn(false); break;
+            case 0: config.setShowRegion(false); config.setShowCity(false); break;
+            case 1: config.setShowCountryFlag(false); break;
+            case 2: config.setShowOnlyVisitorsInChat(true); break;
+            case 3: config.setCurrentPageUrlShowMode(VisitorTableConfig::UrlWithoutProtocolAndHost); break;
+            case 4: config.setShowOsIcon(false); break;
+            default: config.setShowOsColumn(false); break;
             }
         });
         if (column == -1) {
@@ -316,8 +316,8 @@ private slots:
     // signalled once.
     void searchFollowsCellTextsChangedInPlace()
     {
-        changeConfig([](VisitorTableConfig* config) {
-            config->setCurrentPageUrlShowMode(VisitorTableConfig::UrlWithoutProtocolAndHost);
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) {
+            config.setCurrentPageUrlShowMode(VisitorTableConfig::UrlWithoutProtocolAndHost);
         });
         for (int id = 1; id <= 3; ++id)
             addVisitor(m_context.get(), visitor(id, QStringLiteral("10.0.0.%1").arg(id)));
@@ -345,7 +345,7 @@ private slots:
         };
 
         QCOMPARE(search("://shop"), 0);
-        changeConfig([](VisitorTableConfig* config) { config->setCurrentPageUrlShowMode(VisitorTableConfig::FullUrl); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config.setCurrentPageUrlShowMode(VisitorTableConfig::FullUrl); });
         settle();
         QCOMPARE(search("https://shop"), 3);
 
@@ -421,13 +421,13 @@ private slots:
         build();
         const auto tip = [this](int column) { return m_model->index(0, column).data(Qt::ToolTipRole).toString(); };
         QCOMPARE(tip(VisitorTableColumn::LocationColumn), QString());
-        changeConfig([](VisitorTableConfig* config) {
-            config->setShowGeneralInfoTooltip(false);
-            config->setShowCountryName(false);
-            config->setShowRegion(false);
-            config->setShowCity(false);
-            config->setShowZipCode(false);
-            config->setShowBrowserName(false);
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) {
+            config.setShowGeneralInfoTooltip(false);
+            config.setShowCountryName(false);
+            config.setShowRegion(false);
+            config.setShowCity(false);
+            config.setShowZipCode(false);
+            config.setShowBrowserName(false);
         });
         QCOMPARE(text(0, VisitorTableColumn::LocationColumn), QString());
         QCOMPARE(tip(VisitorTableColumn::LocationColumn), QStringLiteral("France, Normandy, Rouen, 76000"));

@@ -68,7 +68,7 @@ private:
 private slots:
     void init()
     {
-        changeConfig([](VisitorTableConfig* config) { *config = VisitorTableConfig(); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config = VisitorTableConfig(); });
         m_context.reset(createViewContext());
     }
 
@@ -92,9 +92,10 @@ private slots:
     {
         for (int i = 1; i <= 3; ++i) {
             VisitorData data = visitor(i);
-            data.pages.clear();
+            QStringList locations;
             for (int page = 0; page < QList<int>{10, 9, 11}.at(i - 1); ++page)
-                data.pages.append(QStringLiteral("p%1").arg(page));
+                locations.append(QStringLiteral("p%1").arg(page));
+            data.pages = pagesAt(locations);
             data.hostName = QStringList{"alpha", "Zeta", "beta"}.at(i - 1);
             addVisitor(m_context.get(), data);
         }
@@ -126,20 +127,20 @@ private slots:
             addVisitor(m_context.get(), visitor(i));
         addRoom(m_context.get(), 11);
         setRelations(m_context.get(), {{1, 11}, {3, 99}});
-        changeConfig([](VisitorTableConfig* config) {
-            config->setShowChatStatusText(false);
-            config->setShowChatStatusIcon(false);
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) {
+            config.setShowChatStatusText(false);
+            config.setShowChatStatusIcon(false);
         });
         build();
         QCOMPARE(order(VisitorTableColumn::ChatStatusColumn), QList<qint64>({2, 3, 1}));
-        changeConfig([](VisitorTableConfig* config) { config->setShowOnlyVisitorsInChat(true); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config.setShowOnlyVisitorsInChat(true); });
         QCOMPARE(order(VisitorTableColumn::ChatStatusColumn), QList<qint64>({3, 1}));
         // Rows come and go with their chat while the filter is on, in place.
         setRelations(m_context.get(), {{1, 11}, {3, 99}, {2, 98}});
         QCOMPARE(shown(), QList<qint64>({2, 3, 1}));
         setRelations(m_context.get(), {{1, 11}, {2, 98}});
         QCOMPARE(shown(), QList<qint64>({2, 1}));
-        changeConfig([](VisitorTableConfig* config) { config->setShowOnlyVisitorsInChat(false); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config.setShowOnlyVisitorsInChat(false); });
         QCOMPARE(m_proxy->rowCount(), 3);
     }
 
@@ -249,7 +250,7 @@ private slots:
         // The texts of all rows change at once: the rows take their places
         // without sorting again, the persistent index follows its row.
         const QPersistentModelIndex kept = m_proxy->index(3, 0);
-        changeConfig([](VisitorTableConfig* config) { config->setShowCountryName(false); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config.setShowCountryName(false); });
         QCOMPARE(shown(), QList<qint64>({3, 2, 4, 1}));
         QCOMPARE(idOf(kept), 4);
         QCOMPARE(order(VisitorTableColumn::LocationColumn), QList<qint64>({3, 2, 4, 1}));
@@ -268,9 +269,9 @@ private slots:
         };
         for (int i = 0; i < browsers.size(); ++i)
             add(i + 1, browsers.at(i), systems.at(i));
-        changeConfig([](VisitorTableConfig* config) {
-            config->setShowBrowserName(false);
-            config->setShowOsName(false);
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) {
+            config.setShowBrowserName(false);
+            config.setShowOsName(false);
         });
         build();
         QCOMPARE(order(VisitorTableColumn::BrowserColumn), QList<qint64>({2, 4, 3, 1}));

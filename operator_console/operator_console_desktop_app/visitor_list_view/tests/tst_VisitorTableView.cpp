@@ -85,7 +85,7 @@ private:
 private slots:
     void init()
     {
-        changeConfig([](VisitorTableConfig* config) { *config = VisitorTableConfig(); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config = VisitorTableConfig(); });
         m_context.reset(createViewContext());
     }
 
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(m_view->isColumnHidden(VisitorTableColumn::OsColumn));
         QVERIFY(!VisitorTableConfig::getFrom(defaultProfile()).showOsColumn());
         QVERIFY(VisitorTableConfig::getFrom(defaultProfile()).showBrowserColumn());
-        changeConfig([](VisitorTableConfig* config) { config->setShowOsColumn(true); });
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config.setShowOsColumn(true); });
         QVERIFY(!m_view->isColumnHidden(VisitorTableColumn::OsColumn));
 
         MessageCapture capture;
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(bool, opened);
         VisitorData data = visitor(1);
-        data.pages = {page};
+        data.pages = pagesAt({page});
         addVisitor(m_context.get(), data);
         build();
         UrlCapture capture;
@@ -289,8 +289,8 @@ private slots:
         m_view->setCurrentVisitor(5);
         const int height = rows->defaultSectionSize();
         for (const auto& [inChatOnly, count] : {std::pair(true, 2), std::pair(false, 6)}) {
-            changeConfig([inChatOnly = inChatOnly](VisitorTableConfig* config) {
-                config->setShowOnlyVisitorsInChat(inChatOnly);
+            changeSection<VisitorTableConfig>([inChatOnly = inChatOnly](VisitorTableConfig& config) {
+                config.setShowOnlyVisitorsInChat(inChatOnly);
             });
             QCOMPARE(m_view->model()->rowCount(), count);
             QCOMPARE(rows->count(), count);

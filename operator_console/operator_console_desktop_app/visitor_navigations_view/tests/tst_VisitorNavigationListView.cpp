@@ -3,12 +3,13 @@
 #include "visitor_navigations_view/impl/VisitorNavigationTableViewImpl.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "VisitorViewsFixture.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 #include "model_events/VisitorModelEvents.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void init()
@@ -149,16 +150,14 @@ private slots:
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()
     {
         QFETCH(bool, dark);
         MPalette palette(nullptr);
-        dark ? palette.buildDark(QColor(0x80, 0x80, 0x80)) : palette.buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(&palette, dark);
         VisitorData data;
         data.visitorId = 7;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -171,9 +170,7 @@ private slots:
 
         for (const bool table : {false, true}) {
             QWidget host;
-            MPalette::attach(&palette, &host);
-            host.setPalette(palette.qPalette());
-            host.setAutoFillBackground(true);
+            rendering::fillWithPalette(&palette, &host);
             VisitorNavigationsView* view = table ? VisitorNavigationsView::createTableView(defaultProfile(), model(), &host)
                                                  : VisitorNavigationsView::createListView(model(), &host);
             host.resize(table ? 640 : 320, 260);

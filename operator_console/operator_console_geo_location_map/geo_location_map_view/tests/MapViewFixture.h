@@ -1,11 +1,13 @@
 #pragma once
 
 #include "MapTestFixture.h"
+#include "RenderingHost.h"
 
 #include "geo_location_map_view/GeoLocationMapView.h"
 #include "geo_location_map_view/impl/GeoLocationMapViewImpl.h"
 #include "geo_location_map_view/impl/Scene.h"
 
+#include "LoadedMachineWait.h"
 #include "MPalette.h"
 
 #include <QImage>
@@ -25,7 +27,7 @@ public:
         : m_settings(std::make_unique<MapSettings>()), m_viewModel(std::make_unique<FakeViewModel>()),
           m_palette(std::make_unique<MPalette>()), m_window(std::make_unique<QWidget>())
     {
-        dark ? m_palette->buildDark(QColor(0x80, 0x80, 0x80)) : m_palette->buildLight(QColor(0x80, 0x80, 0x80));
+        rendering::buildPalette(m_palette.get(), dark);
         MPalette::attach(m_palette.get(), m_window.get());
     }
 
@@ -59,13 +61,26 @@ private:
 };
 
 // The view as painted, in device pixels, once its scene has composed a frame
-// of the expected size in device pixels.
-inline QImage paintedView(geo_location_map_view_impl::GeoLocationMapViewImpl* view, const QSize& expectedImage)
+// of the expected size in device pixels; *frame gets the frame it painted.
+// The first frame may be the renderer's placeholder and a later one the
+// rendered map, whose corner pixels can be of any colour, the background's
+// too: the caller compares the painting with the frame, not with a colour.
+inline QImage paintedView(geo_location_map_view_impl::GeoLocationMapViewImpl* view, const QSize& expectedImage,
+                          QImage* frame)
 {
-    const bool composed = QTest::qWaitFor([&] { return view->scene()->viewportImage().size() == expectedImage; });
-    if (!composed)
-        return QImage();
-    return view->grab().toImage();
+    QImage painted;
+    const bool composed = QTest::qWaitFor(
+        [&] {
+            const QImage shown = view->scene()->viewportImage();
+            if (shown.size() != expectedImage)
+                return false;
+            painted = view->grab().toImage();
+            *frame = shown;
+            // A new frame in between: look again.
+            return view->scene()->viewportImage().cacheKey() == shown.cacheKey();
+        },
+        kLoadedMachineWaitMs);
+    return composed ? painted : QImage();
 }
 
 } // namespace geo_map_view_test

@@ -3,10 +3,10 @@
 #include "geo_location_map_view/GeoLocationMapView.h"
 
 #include "OcTest.h"
-#include "Screenshots.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 
 #include "GeoMapRenderer.h"
-#include "MStyle.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
 
@@ -27,21 +27,19 @@ class TestGeoLocationMapRendering : public QObject
 private:
     static void save(QWidget* widget, const QString& name, bool dark)
     {
-        QVERIFY(widget->grab().toImage().save(Screenshots::pngPath(name + (dark ? "_dark" : "_light"))));
+        QVERIFY(rendering::saveScreenshot(widget, name, dark));
     }
 
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QApplication::setStyle(MStyle::create(QApplication::style()));
+        rendering::useProgramStyle();
     }
 
     void rendering_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        rendering::addPaletteRows();
     }
 
     void rendering()

@@ -4,6 +4,7 @@
 #include "geo_location_map_view/impl/ContextMenu.h"
 #include "geo_location_map_view/impl/SceneModel.h"
 
+#include "LoadedMachineWait.h"
 #include "OcTest.h"
 
 #include "GeoMapRenderer.h"
@@ -100,11 +101,12 @@ private slots:
         QFETCH(QRect, image);
         MapViewWindow w;
         GeoLocationMapViewImpl* map = w.createView(view);
-        const QImage painted = paintedView(map, image.size());
+        QImage frame;
+        const QImage painted = paintedView(map, image.size(), &frame);
         QVERIFY(!painted.isNull());
         const QPoint mid = image.center();
-        QVERIFY(painted.pixel(image.topLeft()) != w.background());
-        QVERIFY(painted.pixel(image.bottomRight()) != w.background());
+        QCOMPARE(painted.pixel(image.topLeft()), frame.pixel(0, 0));
+        QCOMPARE(painted.pixel(image.bottomRight()), frame.pixel(frame.width() - 1, frame.height() - 1));
         if (image.left() > 0) {
             QCOMPARE(painted.pixel(image.left() - 1, mid.y()), w.background());
             QCOMPARE(painted.pixel(image.right() + 1, mid.y()), w.background());
@@ -119,11 +121,11 @@ private slots:
     {
         MapViewWindow w;
         GeoLocationMapViewImpl* map = w.createView(QSize(400, 200));
-        QTRY_COMPARE(map->scene()->viewportImage().size(), QSize(400, 200));
+        QTRY_COMPARE_WITH_TIMEOUT(map->scene()->viewportImage().size(), QSize(400, 200), kLoadedMachineWaitMs);
         map->resize(0, 200);
-        QTRY_VERIFY(map->scene()->viewportImage().isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(map->scene()->viewportImage().isNull(), kLoadedMachineWaitMs);
         map->resize(300, 300);
-        QTRY_COMPARE(map->scene()->viewportImage().size(), QSize(300, 210));
+        QTRY_COMPARE_WITH_TIMEOUT(map->scene()->viewportImage().size(), QSize(300, 210), kLoadedMachineWaitMs);
     }
 
     void newVisitorFrames_data()
@@ -159,7 +161,7 @@ private slots:
         // A changed interval counts from the next update on.
         w.settings().change([](GeoLocationMapConfig* c) { c->m_showNewVisitorToolTipIntervalSec = 20; });
         w.viewModel()->send({visitor(4, 40, 40)});
-        QTRY_COMPARE(pinFrameCounts(map), (QList<int>{600, 400}));
+        QTRY_COMPARE_WITH_TIMEOUT(pinFrameCounts(map), (QList<int>{600, 400}), kLoadedMachineWaitMs);
         int visitors = 0;
         runOnThreadOf(map->scene(), [&] { visitors = int(map->scene()->findChild<SceneModel*>()->visitorItems().size()); });
         QCOMPARE(visitors, 4);
@@ -225,7 +227,7 @@ private slots:
         QCOMPARE(c->clockTimer(), timer.data());
         w.settings().change([](GeoLocationMapConfig* cfg) { cfg->m_showDayNightShadow = false; });
         QVERIFY(c->clockTimer() == nullptr);
-        QTRY_VERIFY(timer.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(timer.isNull(), kLoadedMachineWaitMs);
         w.settings().change([](GeoLocationMapConfig* cfg) { cfg->m_showClocksTimeZones = true; });
         QVERIFY(c->clockTimer() != nullptr);
         QVERIFY(c->clockTimer()->isActive());
@@ -242,20 +244,20 @@ private slots:
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->optionsAction()->text(), QStringLiteral("Options..."));
-        QTRY_VERIFY(menu->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), kLoadedMachineWaitMs);
         menu->optionsAction()->trigger();
         QCOMPARE(requested.size(), 1);
         QCOMPARE(requested.first().at(0).value<Profile*>(), w.settings().profile());
         QCOMPARE(requested.first().at(1).toString(),
                  QStringLiteral("geo_location_map_view_impl::GeoLocationMapOptionsPage"));
         menu->close();
-        QTRY_VERIFY(menu.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(menu.isNull(), kLoadedMachineWaitMs);
 
         QApplication::sendEvent(map, &event);
         QPointer<ContextMenu> second = openedMenu();
         QVERIFY(second != nullptr);
         second->close();
-        QTRY_VERIFY(second.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), kLoadedMachineWaitMs);
     }
 
     void destructionEndsTheSceneThread()

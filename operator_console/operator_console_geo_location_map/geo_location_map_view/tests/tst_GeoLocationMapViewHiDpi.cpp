@@ -31,11 +31,12 @@ private slots:
         MapViewWindow w;
         GeoLocationMapViewImpl* map = w.createView(view);
         QCOMPARE(map->devicePixelRatioF(), 1.5);
-        const QImage grabbed = paintedView(map, image);
+        QImage frame;
+        const QImage grabbed = paintedView(map, image, &frame);
         QVERIFY(!grabbed.isNull());
         QCOMPARE(grabbed.size(), view * 1.5);
-        QVERIFY(grabbed.pixel(painted.topLeft()) != w.background());
-        QVERIFY(grabbed.pixel(painted.bottomRight()) != w.background());
+        QCOMPARE(grabbed.pixel(painted.topLeft()), frame.pixel(0, 0));
+        QCOMPARE(grabbed.pixel(painted.bottomRight()), frame.pixel(frame.width() - 1, frame.height() - 1));
         if (painted.left() > 0) {
             QCOMPARE(grabbed.pixel(painted.left() - 2, painted.center().y()), w.background());
             QCOMPARE(grabbed.pixel(painted.right() + 2, painted.center().y()), w.background());

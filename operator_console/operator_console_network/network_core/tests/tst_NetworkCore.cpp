@@ -1,3 +1,4 @@
+#include "LoadedMachineWait.h"
 #include "MessageCapture.h"
 #include "NetworkEventLog.h"
 #include "TestNetworkNeeds.h"
@@ -14,6 +15,7 @@
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -87,15 +89,23 @@ private slots:
     {
         QScopedPointer<Network> network(Network::create(new TestNetworkNeeds("acme"), nullptr));
         NetworkEventLog events(network.get());
+        QElapsedTimer asked;
+        asked.start();
         network->connectToChatServer();
         QCOMPARE(network->networkState(), NetworkState(NetworkState::GettingChatWebConfig));
         QCOMPARE(events.lines, QStringList{"NetworkStateChangedNetworkEvent GettingChatWebConfig"});
         QVERIFY(!network->connectionId().isEmpty());
-        QTRY_COMPARE(m_dispatch->requests().size(), 5);
-        QTRY_COMPARE(network->networkAccessManager()->networkReplies().size(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dispatch->requests().size(), 5, kLoadedMachineWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(network->networkAccessManager()->networkReplies().size(), 5, kLoadedMachineWaitMs);
+        // The seconds left of the 15 s for the configuration: fewer by the time
+        // the five requests took to arrive (seconds on a loaded machine), by
+        // the slack of a coarse timer (5 %) and by the dropped fraction.
         const QString text = network->networkDiagnostics()->toText();
-        QVERIFY2(QRegularExpression("^GettingChatWebConfig:1[0-5], Idle, Null\\[0:0\\]:\\d+, 5$").match(text).hasMatch(),
-                 qPrintable(text));
+        const QRegularExpressionMatch diagnostics =
+            QRegularExpression("^GettingChatWebConfig:(\\d+), Idle, Null\\[0:0\\]:\\d+, 5$").match(text);
+        QVERIFY2(diagnostics.hasMatch(), qPrintable(text));
+        const int secondsLeft = diagnostics.captured(1).toInt();
+        QVERIFY2(secondsLeft <= 15 && secondsLeft * 1000 >= 15000 - asked.elapsed() - 750 - 1000, qPrintable(text));
         QCOMPARE(network->networkDiagnostics()->inProgressNetworkReplies().first(),
                  "https://" + m_dispatch->authority() + "/refer/acme/operator/cweb.xml");
 
@@ -164,7 +174,7 @@ private slots:
     {
         QScopedPointer<Network> network(Network::create(new TestNetworkNeeds, nullptr));
         network->connectToChatServer();
-        QTRY_COMPARE(m_dispatch->requests().size(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dispatch->requests().size(), 5, kLoadedMachineWaitMs);
         m_dispatch->clearRequests();
         network->logout();
         QCOMPARE(network->networkState(), NetworkState(NetworkState::SteadyOffline));

@@ -1,4 +1,5 @@
 #include "FakeWallClock.h"
+#include "LoadedMachineWait.h"
 #include "MessageCapture.h"
 #include "NetworkEventLog.h"
 #include "TestNetworkNeeds.h"
@@ -57,6 +58,11 @@ private slots:
         m_events.reset();
         m_network.reset();
         m_server->dropStreams();
+        // A request of the ended network still on its way (a late ack or
+        // command) must not reach the next test's records, nor take an answer
+        // scripted for it: its connections go with it.
+        m_server->server()->dropAllConnections();
+        m_second->server()->dropAllConnections();
     }
 
     void loginCourse();
@@ -128,8 +134,9 @@ void tst_NetworkSession::logIn()
             m_server->sendEvent("StartOperatorConsoleStateLoadingEvent");
     });
     startNetwork();
-    QTRY_COMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
-    QTRY_COMPARE(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Stream));
+    QTRY_COMPARE_WITH_TIMEOUT(m_network->networkState(), NetworkState(NetworkState::LoggedIn), kLoadedMachineWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Stream),
+                              kLoadedMachineWaitMs);
 }
 
 
@@ -173,7 +180,7 @@ void tst_NetworkSession::pingsAreAnswered()
     logIn();
     m_server->setAutoPingIntervalMillis(0);
     const qint64 id = m_server->sendPing();
-    QTRY_VERIFY(m_server->pingAcks().contains(id));
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->pingAcks().contains(id), kLoadedMachineWaitMs);
     const QString ack = "ack(" + QString::number(id) + ")";
     QVERIFY(m_server->commandTexts().contains(ack));
     const RecordedRequest request = m_server->commandRequests().at(m_server->commandTexts().indexOf(ack));
@@ -192,19 +199,20 @@ void tst_NetworkSession::clientFramesAreResentUntilAcknowledged()
     FakeWallClock clock(QDateTime::currentMSecsSinceEpoch());
     m_server->setAutoAckClientFrames(false);
     m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(2));
-    QTRY_VERIFY(hasCommandStartingWith("PRESENCE"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasCommandStartingWith("PRESENCE"), kLoadedMachineWaitMs);
     const qint64 id = clientFrame("PRESENCE").id;
     auto sends = [&] { return clientFrame("PRESENCE").receiveCount(); };
     QCOMPARE(sends(), 1);
     for (int expected = 2; expected <= 5; ++expected) {
         clock.advance(10001);
-        QTRY_COMPARE(sends(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(sends(), expected, kLoadedMachineWaitMs);
     }
     // After the fifth send the frame is given up, and its command named.
     clock.advance(10001);
-    QTRY_VERIFY(log.contains(QtWarningMsg, "NETWORK_ERROR: Fail to deliver data frame: "));
-    QTRY_COMPARE(m_events->lines.filter("CommandsNotDelivered"),
-                 QStringList{"CommandsNotDeliveredNetworkEvent LoggedIn PRESENCE"});
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QtWarningMsg, "NETWORK_ERROR: Fail to deliver data frame: "),
+                             kLoadedMachineWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_events->lines.filter("CommandsNotDelivered"),
+                 QStringList{"CommandsNotDeliveredNetworkEvent LoggedIn PRESENCE"}, kLoadedMachineWaitMs);
     clock.advance(10001);
     QTest::qWait(500);
     QCOMPARE(sends(), 5);
@@ -213,7 +221,7 @@ void tst_NetworkSession::clientFramesAreResentUntilAcknowledged()
     m_server->sendAck(id); // too late: nothing to delete, nothing happens
     m_server->setAutoAckClientFrames(true);
     m_network->sendCommandToServer(NetworkCommandFactory::createVisitorMonitoringCommand(true));
-    QTRY_VERIFY(hasCommandStartingWith("VISMON"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasCommandStartingWith("VISMON"), kLoadedMachineWaitMs);
     // The console has taken the acknowledgement once it drops the frame.
     auto delivered = [&log] {
         for (const MessageCapture::Message& message : log.messages()) {
@@ -222,7 +230,7 @@ void tst_NetworkSession::clientFramesAreResentUntilAcknowledged()
         }
         return false;
     };
-    QTRY_VERIFY(delivered());
+    QTRY_VERIFY_WITH_TIMEOUT(delivered(), kLoadedMachineWaitMs);
     clock.advance(10001);
     QTest::qWait(500);
     QCOMPARE(clientFrame("VISMON").receiveCount(), 1);
@@ -234,20 +242,21 @@ void tst_NetworkSession::serverFramesAreAcknowledgedAndRepeatsDropped()
     MessageCapture log;
     FakeWallClock clock(QDateTime::currentMSecsSinceEpoch());
     const qint64 id = m_server->sendEvent("OperatorStatusChangedEvent", {"7"});
-    QTRY_COMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1,
+                              kLoadedMachineWaitMs);
     // Acknowledgements wait a few seconds to go out together.
     clock.advance(5001);
-    QTRY_COMPARE(m_server->frameAcks().count(id), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->frameAcks().count(id), 1, kLoadedMachineWaitMs);
 
     m_server->resendFrame(id);
-    QTRY_VERIFY(log.contains(QtWarningMsg, "Server re-sent: "));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QtWarningMsg, "Server re-sent: "), kLoadedMachineWaitMs);
     clock.advance(5001);
-    QTRY_COMPARE(m_server->frameAcks().count(id), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->frameAcks().count(id), 2, kLoadedMachineWaitMs);
     QCOMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
 
     // A synchronised frame is acknowledged at the next flush.
     const qint64 synchronised = m_server->sendFrame("OperatorStatusChangedEvent 0 8", true);
-    QTRY_COMPARE(m_server->frameAcks().count(synchronised), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->frameAcks().count(synchronised), 1, kLoadedMachineWaitMs);
 }
 
 void tst_NetworkSession::brokenStreamFallsBackToPolling_data()
@@ -269,12 +278,15 @@ void tst_NetworkSession::brokenStreamFallsBackToPolling()
         m_server->endStreamsCleanly();
     else
         m_server->dropStreams();
-    // Straight to polling, long before the ping watchdog would notice.
-    QTRY_COMPARE_WITH_TIMEOUT(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Poll), 3000);
+    // Straight to polling, long before the ping watchdog (75 s without a
+    // ping) would notice.
+    QTRY_COMPARE_WITH_TIMEOUT(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Poll),
+                              kLoadedMachineWaitMs);
 
     // Server events arrive through the polls; the login stays.
     m_server->sendEvent("OperatorStatusChangedEvent", {"9"});
-    QTRY_COMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1,
+                              kLoadedMachineWaitMs);
     QVERIFY(m_server->pollRequestCount() >= 1);
     QCOMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
 
@@ -285,11 +297,12 @@ void tst_NetworkSession::brokenStreamFallsBackToPolling()
     m_server->setSessionRequired(ChatServerStandIn::SessionRequired::None);
     m_server->setNextCommandReplyWidth(2);
     m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
-    QTRY_COMPARE(m_server->streamRequestCount(), streams + 1);
-    QTRY_COMPARE(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Stream));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->streamRequestCount(), streams + 1, kLoadedMachineWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Stream),
+                              kLoadedMachineWaitMs);
     // The new stream asks for the session again; on a busy machine its first
     // ping can come before the login's answer.
-    QTRY_COMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
+    QTRY_COMPARE_WITH_TIMEOUT(m_network->networkState(), NetworkState(NetworkState::LoggedIn), kLoadedMachineWaitMs);
 }
 
 void tst_NetworkSession::loginErrorStopsWithTheServersText()
@@ -299,13 +312,13 @@ void tst_NetworkSession::loginErrorStopsWithTheServersText()
             m_server->sendEvent("OperatorLoginError", {"Wrong password"});
     });
     startNetwork();
-    QTRY_COMPARE(m_events->count("OperatorLoginErrorNetworkEvent"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_events->count("OperatorLoginErrorNetworkEvent"), 1, kLoadedMachineWaitMs);
     QCOMPARE(m_network->networkState(), NetworkState(NetworkState::SteadyOffline));
     const int error = int(m_events->lines.indexOf("OperatorLoginErrorNetworkEvent SteadyOffline Wrong password"));
     QVERIFY2(error >= 0, qPrintable(m_events->lines.join('\n')));
     QCOMPARE(m_events->lines.at(error + 1), QString("ChatServerNetworkEvent SteadyOffline OperatorLoginError"));
     QVERIFY(m_network->connectionId().isEmpty());
-    QTRY_COMPARE(m_server->openStreamCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->openStreamCount(), 0, kLoadedMachineWaitMs);
     QVERIFY(!hasCommandStartingWith("OPLOGOUT"));
 }
 
@@ -316,20 +329,23 @@ void tst_NetworkSession::logoutSendsItsCommandAlone()
     m_network->logout();
     QCOMPARE(m_network->networkState(), NetworkState(NetworkState::SteadyOffline));
     QVERIFY(m_network->connectionId().isEmpty());
-    QTRY_VERIFY(hasCommandStartingWith("OPLOGOUT"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasCommandStartingWith("OPLOGOUT"), kLoadedMachineWaitMs);
     const QStringList texts = m_server->commandTexts();
     const QString logoutText = texts.filter("OPLOGOUT").first();
     QCOMPARE(logoutText.count('\n'), 0);
-    QTRY_COMPARE(m_server->openStreamCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->openStreamCount(), 0, kLoadedMachineWaitMs);
 }
 
 void tst_NetworkSession::longCommandsGoInABody()
 {
     logIn();
     const int before = int(m_server->commandRequests().size());
+    // One after the other: commands given within one flush interval, as a
+    // loaded machine may take these two, go in one request.
     m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(12, 1000, QString(3000, 'a')));
+    QTRY_COMPARE_WITH_TIMEOUT(messageTexts().size(), 1, kLoadedMachineWaitMs);
     m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(12, 1001, "short"));
-    QTRY_COMPARE(m_server->commandTexts().filter("MESSAGE").size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(messageTexts().size(), 2, kLoadedMachineWaitMs);
     bool sawPost = false;
     bool sawGet = false;
     const QList<RecordedRequest> requests = m_server->commandRequests().mid(before);
@@ -361,7 +377,8 @@ void tst_NetworkSession::chatWebWithoutTlsGetsNoLogin()
     QVERIFY(xml.contains("<https-cmd address=\"\""));
     m_server->setDispatchXml(xml.toUtf8());
     startNetwork();
-    QTRY_VERIFY2(m_events->count("ServerUnavailableErrorNetworkEvent") == 1, qPrintable(log.texts().join('\n')));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_events->count("ServerUnavailableErrorNetworkEvent") == 1,
+                              qPrintable(log.texts().join('\n')), kLoadedMachineWaitMs);
     QCOMPARE(m_network->networkState(), NetworkState(NetworkState::SteadyOffline));
     QVERIFY(log.contains(QtCriticalMsg, "offers no secure connection"));
     QTest::qWait(300);
@@ -394,17 +411,18 @@ void tst_NetworkSession::failedChannelMovesToTheNextChatWebWithoutNewLogin()
     QCOMPARE(m_network->networkState(), NetworkState(NetworkState::Reconnecting));
     QCOMPARE(diagnostics->selectedChatWebId(), QString("cs2"));
     QCOMPARE(diagnostics->badChatWebIds(), QStringList{"cs1"});
-    QTRY_COMPARE(m_second->streamRequestCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_second->streamRequestCount(), 1, kLoadedMachineWaitMs);
 
     // The first calls from the new chat web restore the login as it was.
     m_second->sendEvent("OperatorStatusChangedEvent", {"3"});
-    QTRY_COMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
-    QTRY_COMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_network->networkState(), NetworkState(NetworkState::LoggedIn), kLoadedMachineWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1,
+                              kLoadedMachineWaitMs);
     QCOMPARE(m_network->connectionId(), connectionId);
     QCOMPARE(m_events->count("AuthenticationRequiredEvent"), 1);
     QVERIFY(m_second->clientFrameStartingWith("OPLOGIN").id == 0);
     m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
-    QTRY_VERIFY(m_second->clientFrameStartingWith("PRESENCE").id != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_second->clientFrameStartingWith("PRESENCE").id != 0, kLoadedMachineWaitMs);
     QCOMPARE(m_second->streamRequests().first().queryItems().first().second, connectionId);
 }
 
@@ -417,10 +435,16 @@ void tst_NetworkSession::silentStreamIsGivenUp()
     m_server->setAutoPingIntervalMillis(0);
     m_server->setStreamAnswer(ChatServerStandIn::StreamAnswer::Silent);
     m_server->setNextCommandReplyWidth(2);
-    const int streams = m_server->streamRequestCount();
     m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
-    QTRY_COMPARE(m_server->streamRequestCount(), streams + 1);
-    QTRY_COMPARE(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Poll));
+    QTRY_COMPARE_WITH_TIMEOUT(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Poll),
+                              kLoadedMachineWaitMs);
+    // A new stream was started and given up. (On a loaded machine its 300 ms
+    // can run out before its request reaches the stand-in.)
+    const QList<HttpChannelState> channel = m_network->networkDiagnostics()->httpChannelStateHistory();
+    QCOMPARE(channel.mid(channel.size() - 3),
+             (QList<HttpChannelState>{HttpChannelState(HttpChannelState::Stream),
+                                      HttpChannelState(HttpChannelState::StreamStart),
+                                      HttpChannelState(HttpChannelState::Poll)}));
     QCOMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn));
 }
 
@@ -444,11 +468,12 @@ void tst_NetworkSession::eventsKeepTheirOrderWhenAListenerSends()
             && network->networkState() == NetworkState(NetworkState::LoggedIn))
             network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1));
     });
-    QTRY_COMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1,
+                              kLoadedMachineWaitMs);
     const QStringList serverEvents = m_events->lines.filter("ChatServerNetworkEvent");
     QCOMPARE(serverEvents, (QStringList{"ChatServerNetworkEvent LoggedIn StartOperatorConsoleStateLoadingEvent",
                                         "ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"}));
-    QTRY_VERIFY(hasCommandStartingWith("PRESENCE"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasCommandStartingWith("PRESENCE"), kLoadedMachineWaitMs);
 }
 
 // The frames do not let the server restore the order: their ids grow with
@@ -496,11 +521,11 @@ void tst_NetworkSession::messageAfterARefusedRequestWaitsForTheRefusedOne()
     m_server->setCommandReply(ChatServerStandIn::CommandReply::Refuse);
     QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(6, 1, "first")));
     // The console has the refusal.
-    QTRY_VERIFY(log.contains(QtCriticalMsg, "NETWORK_ERROR: "));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QtCriticalMsg, "NETWORK_ERROR: "), kLoadedMachineWaitMs);
     m_server->setCommandReply(ChatServerStandIn::CommandReply::Gif);
     QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(6, 2, "second")));
     clock.advance(10001);
-    QTRY_COMPARE(messageTexts().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(messageTexts().size(), 2, kLoadedMachineWaitMs);
     QCOMPARE(messageTexts(), (QStringList{"first", "second"}));
 }
 
@@ -519,12 +544,12 @@ void tst_NetworkSession::damagedFrameIsDroppedAndItsIntactCopyTaken()
     });
     const QString networkString = ChatServerWire::eventString("OperatorStatusChangedEvent", 0, {"7", "whole text"});
     const qint64 id = m_server->sendFrameAfterDamagedCopy(networkString, networkString.size() - 6);
-    QTRY_COMPARE(argsStrings.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(argsStrings.size(), 1, kLoadedMachineWaitMs);
     QCOMPARE("OperatorStatusChangedEvent 0 " + argsStrings.first(), networkString);
     QVERIFY(log.contains(QtCriticalMsg, "Wrong checksum of a network unit"));
     QVERIFY(!log.contains(QtWarningMsg, "Server re-sent: "));
     clock.advance(5001);
-    QTRY_COMPARE(m_server->frameAcks().count(id), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->frameAcks().count(id), 1, kLoadedMachineWaitMs);
     QTest::qWait(300); // no second event and no second acknowledgement follow
     QCOMPARE(argsStrings.size(), 1);
     QCOMPARE(m_server->frameAcks().count(id), 1);
@@ -537,7 +562,8 @@ void tst_NetworkSession::eachReceivedFrameIsLoggedOnce()
     MessageCapture log;
     const QString marker = QStringLiteral("visitorwrote1234");
     m_server->sendEvent("OperatorStatusChangedEvent", {"7", marker});
-    QTRY_COMPARE(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1,
+                              kLoadedMachineWaitMs);
     QList<MessageCapture::Message> mentions;
     for (const MessageCapture::Message& message : log.messages()) {
         if (message.text.contains(marker))
@@ -563,8 +589,8 @@ void tst_NetworkSession::httpErrorsLogNeitherConnectionIdNorCommands()
     const QString text = QStringLiteral("secretchattext");
     m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(12, 1000, text));
     m_network->networkDiagnostics()->setHttpChannelState(HttpChannelState::StreamStart);
-    QTRY_VERIFY(log.contains(QtCriticalMsg, "/command/acme/operator"));
-    QTRY_VERIFY(log.contains(QtCriticalMsg, "/jsstream/acme/operator"));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QtCriticalMsg, "/command/acme/operator"), kLoadedMachineWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QtCriticalMsg, "/jsstream/acme/operator"), kLoadedMachineWaitMs);
 
     QStringList reported;
     for (const MessageCapture::Message& message : log.messages()) {

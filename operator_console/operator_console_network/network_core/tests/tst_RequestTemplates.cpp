@@ -1,4 +1,5 @@
 #include "MessageCapture.h"
+#include "ProcessorTime.h"
 
 #include "network_core/ConnectionIdGenerator.h"
 #include "network_core/ReceivedDataFrameIds.h"
@@ -6,7 +7,6 @@
 #include "network_events/NetworkNeeds.h"
 
 #include "OcTest.h"
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -223,17 +223,18 @@ void tst_RequestTemplates::receivedIdLookupDoesNotScanTheRing()
 {
     // Every received frame is looked up: a full ring used to be searched
     // slot by slot (seconds for this many look-ups), an index answers at
-    // once. The bound leaves room for a busy machine.
+    // once. Counted in processor time, so that a busy machine's other
+    // programs do not count.
     ReceivedDataFrameIds ids;
     for (qint64 id = 1; id <= ReceivedDataFrameIds::capacity; ++id)
         ids.add(id * 1000);
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 started = threadProcessorNanoseconds();
     int found = 0;
     for (qint64 id = 0; id < 4000000; ++id)
         found += ids.contains(id) ? 1 : 0;
+    const qint64 usedMs = (threadProcessorNanoseconds() - started) / 1'000'000;
     QCOMPARE(found, 3999);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    QVERIFY2(usedMs < 2000, qPrintable(QString::number(usedMs) + " ms"));
 }
 
 void tst_RequestTemplates::connectionId()

@@ -44,15 +44,13 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
         m_server = startWebApiStandIn(this);
         QVERIFY(m_server);
     }
 
     void init()
     {
-        m_server->clearRequests();
-        m_server->setDefaultResponse(StandInResponse::reply(200, "{}"));
+        resetWebApiStandIn(m_server);
     }
 
     void addCannedResponseSendsTheForm()

@@ -8,11 +8,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include "OcTest.h"
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+
+#include <memory>
 
 using emoticon_test_data::characters;
 using emoticon_test_data::emoticonById;
@@ -42,6 +45,7 @@ private slots:
     void substitutesOneEmoticon();
     void workInsideTheSelectionOnly();
     void registrationPreparesTheLayout();
+    void handlersGoWithTheirDocument();
 
 private:
     static QString describe(QTextDocument& document);
@@ -411,8 +415,34 @@ void TestEmoticonDocuments::registrationPreparesTheLayout()
     QCOMPARE(document.documentLayout()->paintDevice(), &device);
     QObject* handler = dynamic_cast<QObject*>(document.documentLayout()->handlerForObject(EmoticonObjectType));
     QVERIFY(handler);
-    QCOMPARE(handler->parent(), QCoreApplication::instance());
+    QCOMPARE(handler->parent(), &document);
     QVERIFY(qobject_cast<QTextObjectInterface*>(handler));
+}
+
+// A message's document lives as long as its message; the handlers made for
+// it must not outlive it, nor pile up when it is registered again.
+void TestEmoticonDocuments::handlersGoWithTheirDocument()
+{
+    QImage device(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QList<QPointer<QObject>> handlers;
+    const auto handlerOf = [](QTextDocument* document) {
+        return QPointer<QObject>(
+            dynamic_cast<QObject*>(document->documentLayout()->handlerForObject(EmoticonObjectType)));
+    };
+    for (int i = 0; i < 20; ++i) {
+        auto document = std::make_unique<QTextDocument>();
+        registerEmoticonTextObject(document.get(), &device);
+        const QPointer<QObject> first = handlerOf(document.get());
+        registerEmoticonTextObject(document.get(), &device);
+        QVERIFY(first.isNull());
+        handlers.append(handlerOf(document.get()));
+        QVERIFY(!handlers.last().isNull());
+        document->setPlainText(characters(U"\u2600 :)"));
+        substituteSymbolicEmoticons(document.get());
+        QVERIFY(document->size().width() > 0);
+    }
+    for (const QPointer<QObject>& handler : handlers)
+        QVERIFY(handler.isNull());
 }
 
 OC_TEST_GUI_MAIN(TestEmoticonDocuments)

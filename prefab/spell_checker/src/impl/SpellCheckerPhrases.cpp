@@ -6,234 +6,109 @@ namespace spell_checker_impl {
 
 // Every text in every display language but Romanian, which shows the English one.
 
-QString SpellCheckerPhrases::spelling()
-{
-    static const Tr tr({{Tr::German, "Rechtschreibung"}, {Tr::English, "Spelling"}, {Tr::Spanish, "Ortografía"},
-        {Tr::French, "Orthographe"}, {Tr::Hungarian, "Helyesírás"}, {Tr::Russian, "Орфография"},
-        {Tr::Turkish, "Yazım denetimi"}, {Tr::Ukrainian, "Правопис"}, {Tr::Vietnamese, "Chính tả"},
-        {Tr::Chinese, "拼写检查"}});
-    return tr.text();
-}
+OC_PHRASE(SpellCheckerPhrases, spelling, .de = "Rechtschreibung", .en = "Spelling", .es = "Ortografía",
+          .fr = "Orthographe", .hu = "Helyesírás", .ru = "Орфография", .tr = "Yazım denetimi", .uk = "Правопис",
+          .vi = "Chính tả", .zh = "拼写检查")
+OC_PHRASE(SpellCheckerPhrases, disableInstantSpellingCheck, .de = "Sofortige Rechtschreibprüfung deaktivieren",
+          .en = "Disable instant spelling check", .es = "Desactivar la revisión ortográfica instantánea",
+          .fr = "Désactiver la vérification orthographique instantanée",
+          .hu = "Azonnali helyesírás-ellenőrzés kikapcsolása", .ru = "Отключить проверку орфографии при вводе",
+          .tr = "Anında yazım denetimini devre dışı bırak", .uk = "Вимкнути перевірку правопису під час введення",
+          .vi = "Tắt kiểm tra chính tả tức thì", .zh = "禁用即时拼写检查")
+OC_PHRASE(SpellCheckerPhrases, languages, .de = "Sprachen", .en = "Languages", .es = "Idiomas", .fr = "Langues",
+          .hu = "Nyelvek", .ru = "Языки", .tr = "Diller", .uk = "Мови", .vi = "Ngôn ngữ", .zh = "语言")
+OC_PHRASE(SpellCheckerPhrases, chooseLanguages, .de = "Sprachen auswählen", .en = "Choose Languages",
+          .es = "Elegir idiomas", .fr = "Choisir les langues", .hu = "Nyelvek kiválasztása", .ru = "Выбрать языки",
+          .tr = "Dilleri seçin", .uk = "Вибрати мови", .vi = "Chọn ngôn ngữ", .zh = "选择语言")
+OC_PHRASE(SpellCheckerPhrases, generalOptions, .de = "Allgemeine Optionen", .en = "General Options",
+          .es = "Opciones generales", .fr = "Options générales", .hu = "Általános beállítások", .ru = "Общие параметры",
+          .tr = "Genel seçenekler", .uk = "Загальні параметри", .vi = "Tùy chọn chung", .zh = "常规选项")
 
-QString SpellCheckerPhrases::disableInstantSpellingCheck()
-{
-    static const Tr tr({{Tr::German, "Sofortige Rechtschreibprüfung deaktivieren"},
-        {Tr::English, "Disable instant spelling check"},
-        {Tr::Spanish, "Desactivar la revisión ortográfica instantánea"},
-        {Tr::French, "Désactiver la vérification orthographique instantanée"},
-        {Tr::Hungarian, "Azonnali helyesírás-ellenőrzés kikapcsolása"},
-        {Tr::Russian, "Отключить проверку орфографии при вводе"},
-        {Tr::Turkish, "Anında yazım denetimini devre dışı bırak"},
-        {Tr::Ukrainian, "Вимкнути перевірку правопису під час введення"},
-        {Tr::Vietnamese, "Tắt kiểm tra chính tả tức thì"}, {Tr::Chinese, "禁用即时拼写检查"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::languages()
-{
-    static const Tr tr({{Tr::German, "Sprachen"}, {Tr::English, "Languages"}, {Tr::Spanish, "Idiomas"},
-        {Tr::French, "Langues"}, {Tr::Hungarian, "Nyelvek"}, {Tr::Russian, "Языки"}, {Tr::Turkish, "Diller"},
-        {Tr::Ukrainian, "Мови"}, {Tr::Vietnamese, "Ngôn ngữ"}, {Tr::Chinese, "语言"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::chooseLanguages()
-{
-    static const Tr tr({{Tr::German, "Sprachen auswählen"}, {Tr::English, "Choose Languages"},
-        {Tr::Spanish, "Elegir idiomas"}, {Tr::French, "Choisir les langues"},
-        {Tr::Hungarian, "Nyelvek kiválasztása"}, {Tr::Russian, "Выбрать языки"}, {Tr::Turkish, "Dilleri seçin"},
-        {Tr::Ukrainian, "Вибрати мови"}, {Tr::Vietnamese, "Chọn ngôn ngữ"}, {Tr::Chinese, "选择语言"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::generalOptions()
-{
-    static const Tr tr({{Tr::German, "Allgemeine Optionen"}, {Tr::English, "General Options"},
-        {Tr::Spanish, "Opciones generales"}, {Tr::French, "Options générales"},
-        {Tr::Hungarian, "Általános beállítások"}, {Tr::Russian, "Общие параметры"},
-        {Tr::Turkish, "Genel seçenekler"}, {Tr::Ukrainian, "Загальні параметри"},
-        {Tr::Vietnamese, "Tùy chọn chung"}, {Tr::Chinese, "常规选项"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::caseSensitive()
-{
-    // The Spanish entry is empty: Spanish shows the English text.
-    static const Tr tr({{Tr::German, "Groß-/Kleinschreibung beachten"}, {Tr::English, "Case sensitive"},
-        {Tr::Spanish, ""}, {Tr::French, "Respecter la casse"},
-        {Tr::Hungarian, "Kis- és nagybetűk megkülönböztetése"}, {Tr::Russian, "С учётом регистра"},
-        {Tr::Turkish, "Büyük/küçük harfe duyarlı"}, {Tr::Ukrainian, "З урахуванням регістру"},
-        {Tr::Vietnamese, "Phân biệt chữ hoa/thường"}, {Tr::Chinese, "区分大小写"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::splitHyphenatedWords()
-{
-    static const Tr tr({{Tr::German, "Wörter mit Bindestrich trennen"}, {Tr::English, "Split hyphenated words"},
-        {Tr::Spanish, "Dividir palabras con guion"}, {Tr::French, "Séparer les mots à trait d’union"},
-        {Tr::Hungarian, "Kötőjeles szavak szétválasztása"}, {Tr::Russian, "Разделять слова с дефисом"},
-        {Tr::Turkish, "Kısa çizgili sözcükleri ayır"}, {Tr::Ukrainian, "Розділяти слова з дефісом"},
-        {Tr::Vietnamese, "Tách các từ có gạch nối"}, {Tr::Chinese, "拆分带连字符的单词"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::stripPossessives()
-{
-    static const Tr tr({{Tr::German, "Possessivendungen entfernen"}, {Tr::English, "Strip possessives"},
-        {Tr::Spanish, "Quitar posesivos"}, {Tr::French, "Supprimer les possessifs"},
-        {Tr::Hungarian, "Birtokos végződések elhagyása"}, {Tr::Russian, "Отбрасывать притяжательные окончания"},
-        {Tr::Turkish, "İyelik eklerini çıkar"}, {Tr::Ukrainian, "Відкидати присвійні закінчення"},
-        {Tr::Vietnamese, "Bỏ hậu tố sở hữu"}, {Tr::Chinese, "去除所有格"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::checkRepeatedWords()
-{
-    static const Tr tr({{Tr::German, "Wortwiederholungen prüfen"}, {Tr::English, "Check repeated words"},
-        {Tr::Spanish, "Comprobar palabras repetidas"}, {Tr::French, "Vérifier les mots répétés"},
-        {Tr::Hungarian, "Ismétlődő szavak ellenőrzése"}, {Tr::Russian, "Проверять повторяющиеся слова"},
-        {Tr::Turkish, "Tekrarlanan sözcükleri denetle"}, {Tr::Ukrainian, "Перевіряти повторювані слова"},
-        {Tr::Vietnamese, "Kiểm tra từ lặp lại"}, {Tr::Chinese, "检查重复单词"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::ignoreUpperCaseWords()
-{
-    static const Tr tr({{Tr::German, "Wörter in Großbuchstaben ignorieren (z. B. ASAP)"},
-        {Tr::English, "Ignore upper case words (e.g. ASAP)"},
-        {Tr::Spanish, "Ignorar palabras en mayúsculas (p. ej., ASAP)"},
-        {Tr::French, "Ignorer les mots en majuscules (p. ex. ASAP)"},
-        {Tr::Hungarian, "Nagybetűs szavak kihagyása (pl. ASAP)"},
-        {Tr::Russian, "Пропускать слова из прописных букв (напр. ASAP)"},
-        {Tr::Turkish, "Büyük harfli sözcükleri yoksay (ör. ASAP)"},
-        {Tr::Ukrainian, "Пропускати слова з великих літер (напр. ASAP)"},
-        {Tr::Vietnamese, "Bỏ qua từ viết hoa toàn bộ (vd. ASAP)"}, {Tr::Chinese, "忽略全部大写的单词（如 ASAP）"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::ignoreCapitalizedWords()
-{
-    static const Tr tr({{Tr::German, "Wörter mit großem Anfangsbuchstaben ignorieren (z. B. Ameli)"},
-        {Tr::English, "Ignore capitalized words (e.g. Ameli)"},
-        {Tr::Spanish, "Ignorar palabras que empiezan con mayúscula (p. ej., Ameli)"},
-        {Tr::French, "Ignorer les mots commençant par une majuscule (p. ex. Ameli)"},
-        {Tr::Hungarian, "Nagy kezdőbetűs szavak kihagyása (pl. Ameli)"},
-        {Tr::Russian, "Пропускать слова с прописной буквы (напр. Ameli)"},
-        {Tr::Turkish, "Büyük harfle başlayan sözcükleri yoksay (ör. Ameli)"},
-        {Tr::Ukrainian, "Пропускати слова з великої літери (напр. Ameli)"},
-        {Tr::Vietnamese, "Bỏ qua từ viết hoa chữ cái đầu (vd. Ameli)"},
-        {Tr::Chinese, "忽略首字母大写的单词（如 Ameli）"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::ignoreMixedCase()
-{
-    static const Tr tr({{Tr::German, "Gemischte Groß-/Kleinschreibung ignorieren (z. B. PrintScreen)"},
-        {Tr::English, "Ignore mixed case (e.g. PrintScreen)"},
-        {Tr::Spanish, "Ignorar mayúsculas y minúsculas mezcladas (p. ej., PrintScreen)"},
-        {Tr::French, "Ignorer la casse mixte (p. ex. PrintScreen)"},
-        {Tr::Hungarian, "Vegyes kis- és nagybetűs szavak kihagyása (pl. PrintScreen)"},
-        {Tr::Russian, "Пропускать слова со смешанным регистром (напр. PrintScreen)"},
-        {Tr::Turkish, "Karışık büyük/küçük harfleri yoksay (ör. PrintScreen)"},
-        {Tr::Ukrainian, "Пропускати слова зі змішаним регістром (напр. PrintScreen)"},
-        {Tr::Vietnamese, "Bỏ qua từ viết hoa xen kẽ (vd. PrintScreen)"},
-        {Tr::Chinese, "忽略大小写混合的单词（如 PrintScreen）"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::ignoreMixedDigits()
-{
-    static const Tr tr({{Tr::German, "Wörter mit Ziffern ignorieren (z. B. Win98)"},
-        {Tr::English, "Ignore mixed digits (e.g. Win98)"},
-        {Tr::Spanish, "Ignorar palabras con números (p. ej., Win98)"},
-        {Tr::French, "Ignorer les mots contenant des chiffres (p. ex. Win98)"},
-        {Tr::Hungarian, "Számjegyet tartalmazó szavak kihagyása (pl. Win98)"},
-        {Tr::Russian, "Пропускать слова с цифрами (напр. Win98)"},
-        {Tr::Turkish, "Rakam içeren sözcükleri yoksay (ör. Win98)"},
-        {Tr::Ukrainian, "Пропускати слова з цифрами (напр. Win98)"},
-        {Tr::Vietnamese, "Bỏ qua từ có chữ số (vd. Win98)"}, {Tr::Chinese, "忽略包含数字的单词（如 Win98）"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::suggestOptions()
-{
-    static const Tr tr({{Tr::German, "Vorschlagsoptionen"}, {Tr::English, "Suggest Options"},
-        {Tr::Spanish, "Opciones de sugerencias"}, {Tr::French, "Options de suggestion"},
-        {Tr::Hungarian, "Javaslati beállítások"}, {Tr::Russian, "Параметры предложений"},
-        {Tr::Turkish, "Öneri seçenekleri"}, {Tr::Ukrainian, "Параметри пропозицій"},
-        {Tr::Vietnamese, "Tùy chọn gợi ý"}, {Tr::Chinese, "建议选项"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::suggestSplitWords()
-{
-    static const Tr tr({{Tr::German, "Getrennte Schreibung vorschlagen"}, {Tr::English, "Suggest split words"},
-        {Tr::Spanish, "Sugerir palabras separadas"}, {Tr::French, "Suggérer des mots séparés"},
-        {Tr::Hungarian, "Különírt szavak javaslata"}, {Tr::Russian, "Предлагать раздельное написание"},
-        {Tr::Turkish, "Ayrı yazılan sözcükler öner"}, {Tr::Ukrainian, "Пропонувати роздільне написання"},
-        {Tr::Vietnamese, "Gợi ý tách từ"}, {Tr::Chinese, "建议拆分单词"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::maxWordsInSuggestionList()
-{
-    static const Tr tr({{Tr::German, "Max. Wörter in der Vorschlagsliste:"},
-        {Tr::English, "Max words in suggestion list:"},
-        {Tr::Spanish, "Máximo de palabras en la lista de sugerencias:"},
-        {Tr::French, "Nombre max. de mots dans la liste de suggestions :"},
-        {Tr::Hungarian, "Javaslatlista szavainak max. száma:"}, {Tr::Russian, "Макс. слов в списке предложений:"},
-        {Tr::Turkish, "Öneri listesindeki en fazla sözcük:"}, {Tr::Ukrainian, "Макс. слів у списку пропозицій:"},
-        {Tr::Vietnamese, "Số từ tối đa trong danh sách gợi ý:"}, {Tr::Chinese, "建议列表中的最大单词数："}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::languageDependentOptions()
-{
-    static const Tr tr({{Tr::German, "Sprachabhängige Optionen"}, {Tr::English, "Language Dependent Options"},
-        {Tr::Spanish, "Opciones según el idioma"}, {Tr::French, "Options propres à la langue"},
-        {Tr::Hungarian, "Nyelvfüggő beállítások"}, {Tr::Russian, "Параметры, зависящие от языка"},
-        {Tr::Turkish, "Dile bağlı seçenekler"}, {Tr::Ukrainian, "Параметри, що залежать від мови"},
-        {Tr::Vietnamese, "Tùy chọn theo ngôn ngữ"}, {Tr::Chinese, "语言相关选项"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::splitContractedWords()
-{
-    static const Tr tr({{Tr::German, "Zusammengezogene Wörter trennen (Französisch, Italienisch)"},
-        {Tr::English, "Split contracted words (French, Italian)"},
-        {Tr::Spanish, "Dividir palabras contraídas (francés, italiano)"},
-        {Tr::French, "Séparer les mots élidés (français, italien)"},
-        {Tr::Hungarian, "Összevont szavak szétválasztása (francia, olasz)"},
-        {Tr::Russian, "Разделять слитные формы (французский, итальянский)"},
-        {Tr::Turkish, "Kaynaşmış sözcükleri ayır (Fransızca, İtalyanca)"},
-        {Tr::Ukrainian, "Розділяти злиті форми (французька, італійська)"},
-        {Tr::Vietnamese, "Tách từ rút gọn (tiếng Pháp, tiếng Ý)"}, {Tr::Chinese, "拆分缩合词（法语、意大利语）"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::splitWords()
-{
-    static const Tr tr({{Tr::German, "Zusammengesetzte Wörter trennen (Deutsch, Finnisch, Dänisch)"},
-        {Tr::English, "Split words (German, Finnish, Danish)"},
-        {Tr::Spanish, "Dividir palabras compuestas (alemán, finés, danés)"},
-        {Tr::French, "Séparer les mots composés (allemand, finnois, danois)"},
-        {Tr::Hungarian, "Összetett szavak szétválasztása (német, finn, dán)"},
-        {Tr::Russian, "Разделять составные слова (немецкий, финский, датский)"},
-        {Tr::Turkish, "Birleşik sözcükleri ayır (Almanca, Fince, Danca)"},
-        {Tr::Ukrainian, "Розділяти складні слова (німецька, фінська, данська)"},
-        {Tr::Vietnamese, "Tách từ ghép (tiếng Đức, tiếng Phần Lan, tiếng Đan Mạch)"},
-        {Tr::Chinese, "拆分复合词（德语、芬兰语、丹麦语）"}});
-    return tr.text();
-}
-
-QString SpellCheckerPhrases::suggestPhonetic()
-{
-    static const Tr tr({{Tr::German, "Phonetische Vorschläge (Englisch)"}, {Tr::English, "Suggest phonetic (English)"},
-        {Tr::Spanish, "Sugerencias fonéticas (inglés)"}, {Tr::French, "Suggestions phonétiques (anglais)"},
-        {Tr::Hungarian, "Hangzás szerinti javaslatok (angol)"}, {Tr::Russian, "Фонетические предложения (английский)"},
-        {Tr::Turkish, "Sesçil öneriler (İngilizce)"}, {Tr::Ukrainian, "Фонетичні пропозиції (англійська)"},
-        {Tr::Vietnamese, "Gợi ý theo phát âm (tiếng Anh)"}, {Tr::Chinese, "语音建议（英语）"}});
-    return tr.text();
-}
+// Spanish shows the English text.
+OC_PHRASE(SpellCheckerPhrases, caseSensitive, .de = "Groß-/Kleinschreibung beachten", .en = "Case sensitive",
+          .fr = "Respecter la casse", .hu = "Kis- és nagybetűk megkülönböztetése", .ru = "С учётом регистра",
+          .tr = "Büyük/küçük harfe duyarlı", .uk = "З урахуванням регістру", .vi = "Phân biệt chữ hoa/thường",
+          .zh = "区分大小写")
+OC_PHRASE(SpellCheckerPhrases, splitHyphenatedWords, .de = "Wörter mit Bindestrich trennen",
+          .en = "Split hyphenated words", .es = "Dividir palabras con guion", .fr = "Séparer les mots à trait d’union",
+          .hu = "Kötőjeles szavak szétválasztása", .ru = "Разделять слова с дефисом",
+          .tr = "Kısa çizgili sözcükleri ayır", .uk = "Розділяти слова з дефісом", .vi = "Tách các từ có gạch nối",
+          .zh = "拆分带连字符的单词")
+OC_PHRASE(SpellCheckerPhrases, stripPossessives, .de = "Possessivendungen entfernen", .en = "Strip possessives",
+          .es = "Quitar posesivos", .fr = "Supprimer les possessifs", .hu = "Birtokos végződések elhagyása",
+          .ru = "Отбрасывать притяжательные окончания", .tr = "İyelik eklerini çıkar",
+          .uk = "Відкидати присвійні закінчення", .vi = "Bỏ hậu tố sở hữu", .zh = "去除所有格")
+OC_PHRASE(SpellCheckerPhrases, checkRepeatedWords, .de = "Wortwiederholungen prüfen", .en = "Check repeated words",
+          .es = "Comprobar palabras repetidas", .fr = "Vérifier les mots répétés", .hu = "Ismétlődő szavak ellenőrzése",
+          .ru = "Проверять повторяющиеся слова", .tr = "Tekrarlanan sözcükleri denetle",
+          .uk = "Перевіряти повторювані слова", .vi = "Kiểm tra từ lặp lại", .zh = "检查重复单词")
+OC_PHRASE(SpellCheckerPhrases, ignoreUpperCaseWords, .de = "Wörter in Großbuchstaben ignorieren (z. B. ASAP)",
+          .en = "Ignore upper case words (e.g. ASAP)", .es = "Ignorar palabras en mayúsculas (p. ej., ASAP)",
+          .fr = "Ignorer les mots en majuscules (p. ex. ASAP)", .hu = "Nagybetűs szavak kihagyása (pl. ASAP)",
+          .ru = "Пропускать слова из прописных букв (напр. ASAP)", .tr = "Büyük harfli sözcükleri yoksay (ör. ASAP)",
+          .uk = "Пропускати слова з великих літер (напр. ASAP)", .vi = "Bỏ qua từ viết hoa toàn bộ (vd. ASAP)",
+          .zh = "忽略全部大写的单词（如 ASAP）")
+OC_PHRASE(SpellCheckerPhrases, ignoreCapitalizedWords,
+          .de = "Wörter mit großem Anfangsbuchstaben ignorieren (z. B. Ameli)",
+          .en = "Ignore capitalized words (e.g. Ameli)",
+          .es = "Ignorar palabras que empiezan con mayúscula (p. ej., Ameli)",
+          .fr = "Ignorer les mots commençant par une majuscule (p. ex. Ameli)",
+          .hu = "Nagy kezdőbetűs szavak kihagyása (pl. Ameli)",
+          .ru = "Пропускать слова с прописной буквы (напр. Ameli)",
+          .tr = "Büyük harfle başlayan sözcükleri yoksay (ör. Ameli)",
+          .uk = "Пропускати слова з великої літери (напр. Ameli)", .vi = "Bỏ qua từ viết hoa chữ cái đầu (vd. Ameli)",
+          .zh = "忽略首字母大写的单词（如 Ameli）")
+OC_PHRASE(SpellCheckerPhrases, ignoreMixedCase, .de = "Gemischte Groß-/Kleinschreibung ignorieren (z. B. PrintScreen)",
+          .en = "Ignore mixed case (e.g. PrintScreen)",
+          .es = "Ignorar mayúsculas y minúsculas mezcladas (p. ej., PrintScreen)",
+          .fr = "Ignorer la casse mixte (p. ex. PrintScreen)",
+          .hu = "Vegyes kis- és nagybetűs szavak kihagyása (pl. PrintScreen)",
+          .ru = "Пропускать слова со смешанным регистром (напр. PrintScreen)",
+          .tr = "Karışık büyük/küçük harfleri yoksay (ör. PrintScreen)",
+          .uk = "Пропускати слова зі змішаним регістром (напр. PrintScreen)",
+          .vi = "Bỏ qua từ viết hoa xen kẽ (vd. PrintScreen)", .zh = "忽略大小写混合的单词（如 PrintScreen）")
+OC_PHRASE(SpellCheckerPhrases, ignoreMixedDigits, .de = "Wörter mit Ziffern ignorieren (z. B. Win98)",
+          .en = "Ignore mixed digits (e.g. Win98)", .es = "Ignorar palabras con números (p. ej., Win98)",
+          .fr = "Ignorer les mots contenant des chiffres (p. ex. Win98)",
+          .hu = "Számjegyet tartalmazó szavak kihagyása (pl. Win98)", .ru = "Пропускать слова с цифрами (напр. Win98)",
+          .tr = "Rakam içeren sözcükleri yoksay (ör. Win98)", .uk = "Пропускати слова з цифрами (напр. Win98)",
+          .vi = "Bỏ qua từ có chữ số (vd. Win98)", .zh = "忽略包含数字的单词（如 Win98）")
+OC_PHRASE(SpellCheckerPhrases, suggestOptions, .de = "Vorschlagsoptionen", .en = "Suggest Options",
+          .es = "Opciones de sugerencias", .fr = "Options de suggestion", .hu = "Javaslati beállítások",
+          .ru = "Параметры предложений", .tr = "Öneri seçenekleri", .uk = "Параметри пропозицій",
+          .vi = "Tùy chọn gợi ý", .zh = "建议选项")
+OC_PHRASE(SpellCheckerPhrases, suggestSplitWords, .de = "Getrennte Schreibung vorschlagen", .en = "Suggest split words",
+          .es = "Sugerir palabras separadas", .fr = "Suggérer des mots séparés", .hu = "Különírt szavak javaslata",
+          .ru = "Предлагать раздельное написание", .tr = "Ayrı yazılan sözcükler öner",
+          .uk = "Пропонувати роздільне написання", .vi = "Gợi ý tách từ", .zh = "建议拆分单词")
+OC_PHRASE(SpellCheckerPhrases, maxWordsInSuggestionList, .de = "Max. Wörter in der Vorschlagsliste:",
+          .en = "Max words in suggestion list:", .es = "Máximo de palabras en la lista de sugerencias:",
+          .fr = "Nombre max. de mots dans la liste de suggestions :", .hu = "Javaslatlista szavainak max. száma:",
+          .ru = "Макс. слов в списке предложений:", .tr = "Öneri listesindeki en fazla sözcük:",
+          .uk = "Макс. слів у списку пропозицій:", .vi = "Số từ tối đa trong danh sách gợi ý:", .zh = "建议列表中的最大单词数：")
+OC_PHRASE(SpellCheckerPhrases, languageDependentOptions, .de = "Sprachabhängige Optionen",
+          .en = "Language Dependent Options", .es = "Opciones según el idioma", .fr = "Options propres à la langue",
+          .hu = "Nyelvfüggő beállítások", .ru = "Параметры, зависящие от языка", .tr = "Dile bağlı seçenekler",
+          .uk = "Параметри, що залежать від мови", .vi = "Tùy chọn theo ngôn ngữ", .zh = "语言相关选项")
+OC_PHRASE(SpellCheckerPhrases, splitContractedWords, .de = "Zusammengezogene Wörter trennen (Französisch, Italienisch)",
+          .en = "Split contracted words (French, Italian)", .es = "Dividir palabras contraídas (francés, italiano)",
+          .fr = "Séparer les mots élidés (français, italien)", .hu = "Összevont szavak szétválasztása (francia, olasz)",
+          .ru = "Разделять слитные формы (французский, итальянский)",
+          .tr = "Kaynaşmış sözcükleri ayır (Fransızca, İtalyanca)",
+          .uk = "Розділяти злиті форми (французька, італійська)", .vi = "Tách từ rút gọn (tiếng Pháp, tiếng Ý)",
+          .zh = "拆分缩合词（法语、意大利语）")
+OC_PHRASE(SpellCheckerPhrases, splitWords, .de = "Zusammengesetzte Wörter trennen (Deutsch, Finnisch, Dänisch)",
+          .en = "Split words (German, Finnish, Danish)", .es = "Dividir palabras compuestas (alemán, finés, danés)",
+          .fr = "Séparer les mots composés (allemand, finnois, danois)",
+          .hu = "Összetett szavak szétválasztása (német, finn, dán)",
+          .ru = "Разделять составные слова (немецкий, финский, датский)",
+          .tr = "Birleşik sözcükleri ayır (Almanca, Fince, Danca)",
+          .uk = "Розділяти складні слова (німецька, фінська, данська)",
+          .vi = "Tách từ ghép (tiếng Đức, tiếng Phần Lan, tiếng Đan Mạch)", .zh = "拆分复合词（德语、芬兰语、丹麦语）")
+OC_PHRASE(SpellCheckerPhrases, suggestPhonetic, .de = "Phonetische Vorschläge (Englisch)",
+          .en = "Suggest phonetic (English)", .es = "Sugerencias fonéticas (inglés)",
+          .fr = "Suggestions phonétiques (anglais)", .hu = "Hangzás szerinti javaslatok (angol)",
+          .ru = "Фонетические предложения (английский)", .tr = "Sesçil öneriler (İngilizce)",
+          .uk = "Фонетичні пропозиції (англійська)", .vi = "Gợi ý theo phát âm (tiếng Anh)", .zh = "语音建议（英语）")
 
 } // namespace spell_checker_impl

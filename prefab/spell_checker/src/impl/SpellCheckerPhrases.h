@@ -8,26 +8,26 @@ namespace spell_checker_impl {
 class SpellCheckerPhrases
 {
 public:
-    static QString spelling();
-    static QString disableInstantSpellingCheck();
-    static QString languages();
-    static QString chooseLanguages();
-    static QString generalOptions();
-    static QString caseSensitive();
-    static QString splitHyphenatedWords();
-    static QString stripPossessives();
-    static QString checkRepeatedWords();
-    static QString ignoreUpperCaseWords();
-    static QString ignoreCapitalizedWords();
-    static QString ignoreMixedCase();
-    static QString ignoreMixedDigits();
-    static QString suggestOptions();
-    static QString suggestSplitWords();
-    static QString maxWordsInSuggestionList();
-    static QString languageDependentOptions();
-    static QString splitContractedWords();
-    static QString splitWords();
-    static QString suggestPhonetic();
+    static const QString& spelling();
+    static const QString& disableInstantSpellingCheck();
+    static const QString& languages();
+    static const QString& chooseLanguages();
+    static const QString& generalOptions();
+    static const QString& caseSensitive();
+    static const QString& splitHyphenatedWords();
+    static const QString& stripPossessives();
+    static const QString& checkRepeatedWords();
+    static const QString& ignoreUpperCaseWords();
+    static const QString& ignoreCapitalizedWords();
+    static const QString& ignoreMixedCase();
+    static const QString& ignoreMixedDigits();
+    static const QString& suggestOptions();
+    static const QString& suggestSplitWords();
+    static const QString& maxWordsInSuggestionList();
+    static const QString& languageDependentOptions();
+    static const QString& splitContractedWords();
+    static const QString& splitWords();
+    static const QString& suggestPhonetic();
 };
 
 } // namespace spell_checker_impl

@@ -2,12 +2,13 @@
 
 #include "EnterKeyBehaviorWidget.h"
 #include "MPalette.h"
-#include "MStyle.h"
 #include "Screenshots.h"
 #include "common/MPaletteWatcher.h"
 #include "mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -32,14 +33,12 @@ private slots:
 
 void TestEditorScreenshots::initTestCase()
 {
-    QApplication::setStyle(MStyle::create(QApplication::style()));
+    rendering::useProgramStyle();
 }
 
 void TestEditorScreenshots::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestEditorScreenshots::screenshots()

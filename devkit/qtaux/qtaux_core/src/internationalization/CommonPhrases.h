@@ -52,4 +52,5 @@ public:
     static const QString& create();
     static const QString& undefined();
     static const QString& undock();
+    static const QString& seconds();
 };

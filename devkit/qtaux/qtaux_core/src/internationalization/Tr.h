@@ -9,13 +9,7 @@
 
 // One translated phrase: a table of texts by display language. Lookups yield
 // the current display language's text, else the English one, else a shared
-// empty text. Phrase functions keep one Tr in a function-local static:
-//
-//     const QString& CommonPhrases::cancel()
-//     {
-//         static const Tr tr({{Tr::German, "Abbrechen"}, {Tr::English, "Cancel"}});
-//         return tr.text();
-//     }
+// empty text. Phrase functions are written with OC_PHRASE below.
 class Tr
 {
 public:
@@ -33,7 +27,25 @@ public:
         Chinese = 10,
     };
 
+    // UTF-8 texts named by language code; a language left out (null) gets the
+    // English text.
+    struct Texts
+    {
+        const char* de = nullptr;
+        const char* en = nullptr;
+        const char* es = nullptr;
+        const char* fr = nullptr;
+        const char* hu = nullptr;
+        const char* ro = nullptr;
+        const char* ru = nullptr;
+        const char* tr = nullptr;
+        const char* uk = nullptr;
+        const char* vi = nullptr;
+        const char* zh = nullptr;
+    };
+
     explicit Tr(const QMap<LanguageId, QString>& texts);
+    explicit Tr(const Texts& texts);
     // UTF-8 texts; a later pair for the same language replaces an earlier one.
     Tr(std::initializer_list<std::pair<LanguageId, const char*>> pairs);
 
@@ -52,3 +64,15 @@ public:
 private:
     QMap<LanguageId, QString> m_texts;
 };
+
+// Defines the phrase function `const QString& Class::name()`, which yields its
+// text in the current display language. The texts follow as designated
+// initializers of Tr::Texts, in the order of its fields:
+//
+//     OC_PHRASE(CommonPhrases, cancel, .de = "Abbrechen", .en = "Cancel", .fr = "Annuler")
+#define OC_PHRASE(Class, name, ...)                 \
+    const QString& Class::name()                    \
+    {                                               \
+        static const Tr tr(Tr::Texts{__VA_ARGS__}); \
+        return tr.text();                           \
+    }

@@ -54,11 +54,6 @@ bool readPlainFraction(QStringView text, double* value)
     return error == std::errc() && end == ascii + text.size();
 }
 
-} // namespace scalars_cpp
-
-using namespace scalars_cpp;
-
-namespace {
 
 template<typename T, typename Convert>
 bool convertInto(T* value, Convert convert)
@@ -70,7 +65,7 @@ bool convertInto(T* value, Convert convert)
     return ok;
 }
 
-} // namespace
+} // namespace scalars_cpp
 
 bool Scalars::toInt8(QStringView text, qint8* value, int base)
 {
@@ -92,16 +87,19 @@ bool Scalars::toUInt8(QStringView text, quint8* value, int base)
 
 bool Scalars::toInt16(QStringView text, qint16* value, int base)
 {
+    using namespace scalars_cpp;
     return convertInto(value, [&](bool* ok) { return text.toShort(ok, base); });
 }
 
 bool Scalars::toUInt16(QStringView text, quint16* value, int base)
 {
+    using namespace scalars_cpp;
     return convertInto(value, [&](bool* ok) { return text.toUShort(ok, base); });
 }
 
 bool Scalars::toInt32(QStringView text, qint32* value, int base)
 {
+    using namespace scalars_cpp;
     qint64 plain = 0;
     if (base == 10 && readPlainDecimal(text, &plain)) {
         if (plain < std::numeric_limits<qint32>::min() || plain > std::numeric_limits<qint32>::max())
@@ -114,11 +112,13 @@ bool Scalars::toInt32(QStringView text, qint32* value, int base)
 
 bool Scalars::toUInt32(QStringView text, quint32* value, int base)
 {
+    using namespace scalars_cpp;
     return convertInto(value, [&](bool* ok) { return text.toUInt(ok, base); });
 }
 
 bool Scalars::toInt64(QStringView text, qint64* value, int base)
 {
+    using namespace scalars_cpp;
     if (base == 10 && readPlainDecimal(text, value))
         return true;
     return convertInto(value, [&](bool* ok) { return text.toLongLong(ok, base); });
@@ -126,11 +126,13 @@ bool Scalars::toInt64(QStringView text, qint64* value, int base)
 
 bool Scalars::toUInt64(QStringView text, quint64* value, int base)
 {
+    using namespace scalars_cpp;
     return convertInto(value, [&](bool* ok) { return text.toULongLong(ok, base); });
 }
 
 bool Scalars::toFloat(QStringView text, float* value)
 {
+    using namespace scalars_cpp;
     // A double made single as Qt does: what does not fit fails.
     double plain = 0;
     if (readPlainFraction(text, &plain)) {
@@ -144,6 +146,7 @@ bool Scalars::toFloat(QStringView text, float* value)
 
 bool Scalars::toDouble(QStringView text, double* value)
 {
+    using namespace scalars_cpp;
     if (readPlainFraction(text, value))
         return true;
     return convertInto(value, [&](bool* ok) { return text.toDouble(ok); });

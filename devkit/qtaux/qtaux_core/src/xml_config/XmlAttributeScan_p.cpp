@@ -1,5 +1,7 @@
 #include "xml_config/XmlAttributeScan_p.h"
 
+#include <QList>
+
 namespace xml_config_impl {
 
 XmlAttributeScan::XmlAttributeScan(const QString& text, int maxAttributes)

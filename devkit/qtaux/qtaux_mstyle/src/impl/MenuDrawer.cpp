@@ -20,8 +20,6 @@ const int menuIconGap = 8;
 const int menuArrowHeight = 7;
 const int menuIndicatorInset = 2;
 } // namespace menu_drawer_cpp
-using namespace menu_drawer_cpp;
-
 MenuDrawer::MenuDrawer(QStyle* baseStyle)
     : StyleDrawer(baseStyle)
 {
@@ -47,6 +45,7 @@ void MenuDrawer::drawPrimitive(QStyle::PrimitiveElement element, const QStyleOpt
 void MenuDrawer::drawControl(QStyle::ControlElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const
 {
+    using namespace menu_drawer_cpp;
     OC_ASSERT(m_duty.canDrawControl(element));
     if (element == QStyle::CE_MenuEmptyArea)
         return;

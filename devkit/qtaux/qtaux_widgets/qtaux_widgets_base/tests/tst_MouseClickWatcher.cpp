@@ -5,6 +5,7 @@
 #include "WidgetTestUtil.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QCursor>
 #include <QDebug>
 #include <QSignalSpy>
@@ -182,9 +183,7 @@ void TestMouseClickWatcher::disabledTargetPassesPressesOn()
 
 void TestMouseClickWatcher::highlight_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestMouseClickWatcher::highlight()

@@ -14,6 +14,7 @@
 #include "Screenshots.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
@@ -41,14 +42,6 @@ const State states[] = {
     { "disabled", false, false, false, false },
     { "disabled, checked", false, false, true, false },
 };
-
-// A window painted in its palette's colours.
-void paintWithPalette(QWidget* window, MPalette* palette)
-{
-    MPalette::attach(palette, window);
-    window->setPalette(palette->qPalette());
-    window->setAutoFillBackground(true);
-}
 
 MLabel* caption(const QString& text, QWidget* parent)
 {
@@ -201,7 +194,7 @@ QImage renderGallery(bool dark)
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
     QWidget window;
-    paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* layout = new QGridLayout(&window);
     layout->addWidget(caption(QStringLiteral("Buttons"), &window), 0, 0, 1, 2);
     layout->addWidget(buttonsSection(&window), 1, 0, 1, 2);
@@ -255,7 +248,7 @@ QImage renderPopup(bool dark)
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
     QWidget window;
-    paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     window.resize(520, 340);
     auto* background = new QVBoxLayout(&window);
     for (int i = 0; i < 6; ++i)
@@ -298,9 +291,7 @@ private slots:
 
 void TestWidgetGallery::gallery_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestWidgetGallery::gallery()

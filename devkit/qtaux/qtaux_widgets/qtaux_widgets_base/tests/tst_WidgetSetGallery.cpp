@@ -11,11 +11,12 @@
 #include "toast/ToastArranger_p.h"
 
 #include "MPalette.h"
-#include "MStyle.h"
 #include "Screenshots.h"
 #include "input_validators/AbstractInputValidator.h"
 
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include <QApplication>
 #include <QDebug>
 #include <QGridLayout>
@@ -229,14 +230,12 @@ private slots:
 
 void TestWidgetSetGallery::initTestCase()
 {
-    QApplication::setStyle(MStyle::create(QApplication::style()));
+    rendering::useProgramStyle();
 }
 
 void TestWidgetSetGallery::gallery_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestWidgetSetGallery::gallery()

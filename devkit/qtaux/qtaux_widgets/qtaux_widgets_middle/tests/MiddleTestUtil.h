@@ -2,8 +2,8 @@
 
 #include "MPalette.h"
 #include "MessageCapture.h"
+#include "RenderingHost.h"
 #include "internationalization/Tr.h"
-#include "Screenshots.h"
 
 #include <QApplication>
 #include <QHoverEvent>
@@ -15,33 +15,6 @@
 
 // Helpers shared by the widget tests of this component.
 namespace middle_test_util {
-
-// A palette of the program's light or dark look, for one test.
-inline void build(MPalette* palette, bool dark)
-{
-    if (dark)
-        palette->buildDark(QColor(0x80, 0x80, 0x80));
-    else
-        palette->buildLight(QColor(0x80, 0x80, 0x80));
-}
-
-// A window governed and painted by the palette.
-inline void paintWithPalette(QWidget* window, MPalette* palette)
-{
-    MPalette::attach(palette, window);
-    window->setPalette(palette->qPalette());
-    window->setAutoFillBackground(true);
-}
-
-inline QString themeSuffix(bool dark)
-{
-    return dark ? QStringLiteral("_dark") : QStringLiteral("_light");
-}
-
-inline bool saveScreenshot(const QImage& image, const QString& name, bool dark)
-{
-    return !image.isNull() && image.save(Screenshots::pngPath(name + themeSuffix(dark)));
-}
 
 inline void sendHover(QWidget* widget, QEvent::Type type, const QPoint& position = QPoint(1, 1))
 {

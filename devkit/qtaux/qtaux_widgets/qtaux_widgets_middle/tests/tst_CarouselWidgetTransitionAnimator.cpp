@@ -7,6 +7,7 @@
 #include "mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -150,9 +151,7 @@ void TestCarouselWidgetTransitionAnimator::endsAfterThirtyTicks()
 
 void TestCarouselWidgetTransitionAnimator::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestCarouselWidgetTransitionAnimator::screenshots()
@@ -160,9 +159,9 @@ void TestCarouselWidgetTransitionAnimator::screenshots()
     using namespace tst_carousel_widget_transition_animator_cpp;
     QFETCH(bool, dark);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* carousel = new CarouselWidget(&window);
@@ -207,7 +206,7 @@ void TestCarouselWidgetTransitionAnimator::screenshots()
     painter.drawImage(first.width() + 8, 0, sliding);
     painter.drawImage(2 * first.width() + 16, 0, second);
     painter.end();
-    QVERIFY(middle_test_util::saveScreenshot(sheet, QStringLiteral("qtaux_widgets_middle_carousel"), dark));
+    QVERIFY(rendering::saveScreenshot(sheet, QStringLiteral("qtaux_widgets_middle_carousel"), dark));
 }
 
 OC_TEST_MAIN(TestCarouselWidgetTransitionAnimator)

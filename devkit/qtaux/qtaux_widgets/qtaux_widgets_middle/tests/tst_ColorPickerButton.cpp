@@ -4,6 +4,7 @@
 #include "MiddleTestUtil.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -124,18 +125,16 @@ void TestColorPickerButton::dotWhileChecked()
 
 void TestColorPickerButton::gallery_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestColorPickerButton::gallery()
 {
     QFETCH(bool, dark);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* grid = new QVBoxLayout(&window);
     const QList<QColor> tints = { QColor(0x41, 0x9F, 0xD9), QColor(0x34, 0xC7, 0x59), QColor(0xFF, 0x95, 0x00),
         QColor(0xFF, 0x3B, 0x30), QColor(0xAF, 0x52, 0xDE), QColor(0x8E, 0x8E, 0x93) };
@@ -162,7 +161,7 @@ void TestColorPickerButton::gallery()
     window.resize(260, window.sizeHint().height());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(middle_test_util::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_color_picker"), dark));
+    QVERIFY(rendering::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_color_picker"), dark));
 }
 
 OC_TEST_MAIN(TestColorPickerButton)

@@ -61,7 +61,7 @@ void TestFontFamilyPreviewWidget::previewPicture()
 void TestFontFamilyPreviewWidget::jobStartsOnFirstPaintOnly()
 {
     MPalette palette;
-    middle_test_util::build(&palette, true);
+    rendering::buildPalette(&palette, true);
     QWidget window;
     MPalette::attach(&palette, &window);
     auto* preview = new FontFamilyPreviewWidget(QStringLiteral("DejaVu Serif"), &window);

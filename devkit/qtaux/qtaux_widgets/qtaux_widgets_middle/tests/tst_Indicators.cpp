@@ -18,6 +18,7 @@ private slots:
     void typingHeightForWidth_data();
     void typingHeightForWidth();
     void indicatorsAnimateWhileHidden();
+    void typingIndicatorsTickTogether();
     void spinnerProgressFigure();
     void separatorShape();
     void smallButtonStyle();
@@ -58,6 +59,22 @@ void TestIndicators::indicatorsAnimateWhileHidden()
     ProgressSpinner spinner;
     QTRY_VERIFY(typing.tick() >= 3);
     QTRY_VERIFY(spinner.tick() >= 2);
+}
+
+void TestIndicators::typingIndicatorsTickTogether()
+{
+    // Indicators made at different moments tick in the same turn of the
+    // event loop, so that their updates are painted together.
+    TypingIndicator first;
+    QTRY_VERIFY(first.tick() >= 2);
+    QTest::qWait(7); // off the first one's phase
+    TypingIndicator second;
+    const int lead = first.tick() - second.tick();
+    for (int turn = 0; second.tick() < 10 && turn < 10000; ++turn) {
+        QTest::qWait(1);
+        QCOMPARE(first.tick() - second.tick(), lead);
+    }
+    QVERIFY(second.tick() >= 10);
 }
 
 void TestIndicators::spinnerProgressFigure()

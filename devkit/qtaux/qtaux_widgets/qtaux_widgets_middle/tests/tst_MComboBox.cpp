@@ -4,6 +4,7 @@
 #include "MiddleTestUtil.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QScrollBar>
@@ -80,7 +81,7 @@ void TestMComboBox::itemsFollowPalette()
 {
     using namespace tst_mcombo_box_cpp;
     MPalette palette;
-    middle_test_util::build(&palette, false);
+    rendering::buildPalette(&palette, false);
     QWidget window;
     MPalette::attach(&palette, &window);
     auto* comboBox = new MComboBox(&window);
@@ -100,7 +101,7 @@ void TestMComboBox::itemsFollowPalette()
     QVERIFY(containsColor(selected, lightHighlight));
 
     // The palette is looked up at every paint: a switch to dark shows at the next one.
-    middle_test_util::build(&palette, true);
+    rendering::buildPalette(&palette, true);
     const QColor darkHighlight = palette.qPalette().color(QPalette::Active, QPalette::Highlight);
     QVERIFY(darkHighlight != lightHighlight);
     selected = paintItem(comboBox, QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_Active);
@@ -124,18 +125,16 @@ void TestMComboBox::focusFrame()
 
 void TestMComboBox::gallery_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestMComboBox::gallery()
 {
     QFETCH(bool, dark);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* layout = new QVBoxLayout(&window);
     auto* comboBox = new MComboBox(&window);
     for (const char* language : { "Automatic", "English", "German", "French", "Russian", "Chinese", "Vietnamese",
@@ -160,7 +159,7 @@ void TestMComboBox::gallery()
     painter.drawPixmap(8, window.height() + 8, popup->grab());
     painter.end();
     comboBox->hidePopup();
-    QVERIFY(middle_test_util::saveScreenshot(image, QStringLiteral("qtaux_widgets_middle_combo_box"), dark));
+    QVERIFY(rendering::saveScreenshot(image, QStringLiteral("qtaux_widgets_middle_combo_box"), dark));
 }
 
 OC_TEST_MAIN(TestMComboBox)

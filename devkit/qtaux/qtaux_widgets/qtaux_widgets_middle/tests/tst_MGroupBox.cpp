@@ -8,6 +8,7 @@
 #include "mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -123,30 +124,28 @@ void TestMGroupBox::iconGeometry()
 void TestMGroupBox::titleFollowsPalette()
 {
     MPalette palette;
-    middle_test_util::build(&palette, false);
+    rendering::buildPalette(&palette, false);
     QWidget window;
     MPalette::attach(&palette, &window);
     MGroupBox box(QStringLiteral("Display mode"), &window);
     QCOMPARE(box.titleWidget()->titleLabel()->textColor(), palette.accentText());
-    middle_test_util::build(&palette, true);
+    rendering::buildPalette(&palette, true);
     QVERIFY(palette.isDark());
     QCOMPARE(box.titleWidget()->titleLabel()->textColor(), palette.accentText());
 }
 
 void TestMGroupBox::gallery_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestMGroupBox::gallery()
 {
     QFETCH(bool, dark);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* layout = new QVBoxLayout(&window);
 
     auto* plain = new MGroupBox(QStringLiteral("Connection"), &window);
@@ -177,7 +176,7 @@ void TestMGroupBox::gallery()
     off->setChecked(false);
     longTitle->setCheckable(true);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(middle_test_util::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_group_box"), dark));
+    QVERIFY(rendering::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_group_box"), dark));
 }
 
 OC_TEST_MAIN(TestMGroupBox)

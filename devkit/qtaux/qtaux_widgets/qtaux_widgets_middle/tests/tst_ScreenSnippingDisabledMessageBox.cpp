@@ -5,6 +5,7 @@
 #include "tool_widget/ToolWidget.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
@@ -59,24 +60,22 @@ void TestScreenSnippingDisabledMessageBox::popupOpensOneBox()
 
 void TestScreenSnippingDisabledMessageBox::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestScreenSnippingDisabledMessageBox::screenshots()
 {
     QFETCH(bool, dark);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     window.resize(640, 300);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     ScreenSnippingDisabledMessageBox::popup(tst_screen_snipping_disabled_message_box_cpp::text, &window);
     QCoreApplication::processEvents();
-    QVERIFY(middle_test_util::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_snipping_disabled_box"), dark));
+    QVERIFY(rendering::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_snipping_disabled_box"), dark));
     delete ToolWidget::find(ToolWidgetKey(QStringLiteral("ScreenSnippingDisabledMessageBox")));
 }
 

@@ -4,6 +4,7 @@
 #include "common/MLabel.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
@@ -24,8 +25,8 @@ void drag(QWidget* widget, const QPoint& from, const QPoint& to, Qt::MouseButton
 // A window over the whole screen, so that the screen's picture shows it only.
 void coverScreen(QWidget* window, MPalette* palette, bool dark)
 {
-    middle_test_util::build(palette, dark);
-    middle_test_util::paintWithPalette(window, palette);
+    rendering::buildPalette(palette, dark);
+    rendering::fillWithPalette(palette, window);
     window->setGeometry(QGuiApplication::primaryScreen()->geometry());
     window->show();
 }
@@ -154,9 +155,7 @@ void TestScreenSnippingWidget::painting()
 
 void TestScreenSnippingWidget::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestScreenSnippingWidget::screenshots()
@@ -174,7 +173,7 @@ void TestScreenSnippingWidget::screenshots()
     widget.setAttribute(Qt::WA_DeleteOnClose, false);
     tst_screen_snipping_widget_cpp::drag(&widget, QPoint(60, 70), QPoint(360, 200));
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    QVERIFY(middle_test_util::saveScreenshot(widget.grab().toImage(), QStringLiteral("qtaux_widgets_middle_screen_snipping"), dark));
+    QVERIFY(rendering::saveScreenshot(widget.grab().toImage(), QStringLiteral("qtaux_widgets_middle_screen_snipping"), dark));
 }
 
 OC_TEST_MAIN(TestScreenSnippingWidget)

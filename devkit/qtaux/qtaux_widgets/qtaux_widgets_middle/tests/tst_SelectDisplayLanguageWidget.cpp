@@ -4,6 +4,7 @@
 #include "mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -138,9 +139,7 @@ void TestSelectDisplayLanguageWidget::clicks()
 
 void TestSelectDisplayLanguageWidget::gallery_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestSelectDisplayLanguageWidget::gallery()
@@ -150,16 +149,16 @@ void TestSelectDisplayLanguageWidget::gallery()
     LanguageGuard guard;
     Tr::setLanguage(Tr::French);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* widget = new SelectDisplayLanguageWidget(offered, &window);
     widget->move(12, 12);
     widget->resize(widget->sizeHint().expandedTo(QSize(240, 0)));
     window.resize(widget->width() + 24, widget->height() + 24);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(middle_test_util::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_display_language"), dark));
+    QVERIFY(rendering::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_display_language"), dark));
 }
 
 OC_TEST_MAIN(TestSelectDisplayLanguageWidget)

@@ -17,6 +17,7 @@
 #include "Screenshots.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -25,13 +26,6 @@
 #include <QVBoxLayout>
 
 namespace tst_widget_extras_gallery_cpp {
-
-void paintWithPalette(QWidget* window, MPalette* palette)
-{
-    MPalette::attach(palette, window);
-    window->setPalette(palette->qPalette());
-    window->setAutoFillBackground(true);
-}
 
 MLabel* caption(const QString& text, QWidget* parent)
 {
@@ -57,7 +51,7 @@ QImage renderControls(bool dark)
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
     QWidget window;
-    paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* grid = new QGridLayout(&window);
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(14);
@@ -177,7 +171,7 @@ QImage renderMenu(bool dark)
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
     QWidget window;
-    paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     window.resize(560, 480);
     auto* background = new QVBoxLayout(&window);
     for (int i = 0; i < 8; ++i)
@@ -216,7 +210,7 @@ QImage renderPicker(bool dark)
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
     QWidget window;
-    paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     window.resize(520, 360);
     auto* layout = new QVBoxLayout(&window);
     auto* edit = new MDateEdit(&window);
@@ -242,9 +236,7 @@ private slots:
 
 void TestWidgetExtrasGallery::gallery_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestWidgetExtrasGallery::gallery()

@@ -10,6 +10,7 @@
 #include "tool_widget/ToolWidget.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 #include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
@@ -159,18 +160,16 @@ void TestZoomAndFontWidget::pickerOpensOneDialog()
 
 void TestZoomAndFontWidget::screenshots_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestZoomAndFontWidget::screenshots()
 {
     QFETCH(bool, dark);
     MPalette palette;
-    middle_test_util::build(&palette, dark);
+    rendering::buildPalette(&palette, dark);
     QWidget window;
-    middle_test_util::paintWithPalette(&window, &palette);
+    rendering::fillWithPalette(&palette, &window);
     auto* layout = new QVBoxLayout(&window);
     auto* widget = new ZoomAndFontWidget(&window);
     widget->setZoom(125);
@@ -180,11 +179,11 @@ void TestZoomAndFontWidget::screenshots()
     window.resize(420, 120);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(middle_test_util::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_zoom_and_font"), dark));
+    QVERIFY(rendering::saveScreenshot(window.grab().toImage(), QStringLiteral("qtaux_widgets_middle_zoom_and_font"), dark));
 
     // The family dialog on a larger window, its visible previews drawn.
     QWidget host;
-    middle_test_util::paintWithPalette(&host, &palette);
+    rendering::fillWithPalette(&palette, &host);
     host.resize(900, 560);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -201,7 +200,7 @@ void TestZoomAndFontWidget::screenshots()
         10000);
     QVERIFY(std::any_of(previews.begin(), previews.end(),
         [](const FontFamilyPreviewWidget* p) { return p->previewImage().width() > 1; }));
-    QVERIFY(middle_test_util::saveScreenshot(host.grab().toImage(), QStringLiteral("qtaux_widgets_middle_font_family_dialog"), dark));
+    QVERIFY(rendering::saveScreenshot(host.grab().toImage(), QStringLiteral("qtaux_widgets_middle_font_family_dialog"), dark));
     delete dialog;
 }
 

@@ -8,6 +8,7 @@
 #include "Screenshots.h"
 
 #include "OcTest.h"
+#include "RenderingHost.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -176,9 +177,7 @@ void TestNotificationManager::unknownWidgetIgnored()
 
 void TestNotificationManager::screenshot_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    rendering::addPaletteRows();
 }
 
 void TestNotificationManager::screenshot()
@@ -192,9 +191,7 @@ void TestNotificationManager::screenshot()
     QList<QWidget*> widgets;
     for (const QString& text : texts) {
         QWidget* widget = makeNotification(text, QSize(260, 56));
-        MPalette::attach(&palette, widget);
-        widget->setPalette(palette.qPalette());
-        widget->setAutoFillBackground(true);
+        rendering::fillWithPalette(&palette, widget);
         widgets << widget;
         m_manager.putNotification(widget, 60000, 3);
     }

@@ -322,6 +322,9 @@ void TestUnsavedChangesGuard::unsupportedControlStops()
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("OC_UNSAVED_CHANGES_FATAL_CHILD"), QStringLiteral("1"));
+    // Without this the test library's crash handler attaches a debugger for a
+    // stack dump, which on a loaded machine can take longer than any wait.
+    environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
         { QStringLiteral("tst_UnsavedChangesGuard"), QStringLiteral("unsupportedControlChild") });

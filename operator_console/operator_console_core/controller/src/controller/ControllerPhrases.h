@@ -6,11 +6,11 @@
 class ControllerPhrases
 {
 public:
-    static QString chatInvitationIsBlocked();
+    static const QString& chatInvitationIsBlocked();
     // %1: the company login.
-    static QString chatInvitationFeatureIsBlockedForAccount();
+    static const QString& chatInvitationFeatureIsBlockedForAccount();
     // %1: the visitor's nickname.
-    static QString visitorCallIgnored();
+    static const QString& visitorCallIgnored();
     // %1: the start of the message's text.
-    static QString messageMayNotHaveBeenDelivered();
+    static const QString& messageMayNotHaveBeenDelivered();
 };

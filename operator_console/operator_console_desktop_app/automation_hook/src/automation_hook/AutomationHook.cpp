@@ -287,6 +287,32 @@ QList<QObject *> AutomationHook::roots()
     return roots;
 }
 
+QList<QWidget *> AutomationHook::visibleWidgets()
+{
+    // Hidden widgets hide their descendants: their subtrees are not entered.
+    QList<QWidget *> found;
+    QList<QWidget *> pending;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            pending.append(window);
+    }
+    std::reverse(pending.begin(), pending.end());
+    while (!pending.isEmpty()) {
+        QWidget *widget = pending.takeLast();
+        found.append(widget);
+        const QObjectList &children = widget->children();
+        for (auto child = children.crbegin(); child != children.crend(); ++child) {
+            if (!(*child)->isWidgetType())
+                continue;
+            auto *childWidget = static_cast<QWidget *>(*child);
+            // Windows among the children are top-level widgets of their own.
+            if (!childWidget->isWindow() && childWidget->isVisible())
+                pending.append(childWidget);
+        }
+    }
+    return found;
+}
+
 QJsonObject AutomationHook::describe(QWidget *widget, bool withChildren)
 {
     QJsonObject node{{"id", idOf(widget)},
@@ -380,9 +406,8 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
         const QByteArray className = request.value(QLatin1String("class")).toString().toLatin1();
         const QJsonValue text = request.value(QLatin1String("text"));
         QJsonArray widgets;
-        for (QWidget *widget : objectsOfType<QWidget>()) {
-            if (widget->isVisible() && widget->inherits(className.constData())
-                && (text.isUndefined() || textOf(widget) == text.toString()))
+        for (QWidget *widget : visibleWidgets()) {
+            if (widget->inherits(className.constData()) && (text.isUndefined() || textOf(widget) == text.toString()))
                 widgets.append(describe(widget, false));
         }
         return {{"widgets", widgets}};

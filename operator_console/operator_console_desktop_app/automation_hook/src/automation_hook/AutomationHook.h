@@ -111,6 +111,9 @@ private:
         }
         return found;
     }
+    // The visible widgets, windows first and each followed by its visible
+    // descendants, depth first; hidden subtrees are never walked.
+    static QList<QWidget *> visibleWidgets();
     // Defers an action on object to the next event-loop turn.
     QJsonObject later(QObject *object, const std::function<void(QObject *)> &action);
 

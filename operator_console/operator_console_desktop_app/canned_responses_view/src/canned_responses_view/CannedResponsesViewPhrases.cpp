@@ -2,77 +2,19 @@
 
 #include "internationalization/Tr.h"
 
-const QString& CannedResponsesViewPhrases::cannedResponses()
-{
-    static const Tr tr({
-        {Tr::German, "Textbausteine"},
-        {Tr::English, "Canned responses"},
-        {Tr::Spanish, "Respuestas predefinidas"},
-        {Tr::French, "Réponses prédéfinies"},
-        {Tr::Hungarian, "Előre megírt válaszok"},
-        {Tr::Romanian, "Răspunsuri predefinite"},
-        {Tr::Russian, "Шаблоны ответов"},
-        {Tr::Turkish, "Hazır yanıtlar"},
-        {Tr::Ukrainian, "Шаблони відповідей"},
-        {Tr::Vietnamese, "Câu trả lời mẫu"},
-        {Tr::Chinese, "预设回复"},
-    });
-    return tr.text();
-}
-
-const QString& CannedResponsesViewPhrases::companyPrefix()
-{
-    static const Tr tr({
-        {Tr::German, "Firma/"},
-        {Tr::English, "Company/"},
-        {Tr::Spanish, "Empresa/"},
-        {Tr::French, "Entreprise/"},
-        {Tr::Hungarian, "Cég/"},
-        {Tr::Romanian, "Companie/"},
-        {Tr::Russian, "Компания/"},
-        {Tr::Turkish, "Şirket/"},
-        {Tr::Ukrainian, "Компанія/"},
-        {Tr::Vietnamese, "Công ty/"},
-        {Tr::Chinese, "公司/"},
-    });
-    return tr.text();
-}
-
-const QString& CannedResponsesViewPhrases::departmentPrefix()
-{
-    static const Tr tr({
-        {Tr::German, "Abteilung/"},
-        {Tr::English, "Department/"},
-        {Tr::Spanish, "Departamento/"},
-        {Tr::French, "Service/"},
-        {Tr::Hungarian, "Részleg/"},
-        {Tr::Romanian, "Departament/"},
-        {Tr::Russian, "Отдел/"},
-        {Tr::Turkish, "Departman/"},
-        {Tr::Ukrainian, "Відділ/"},
-        {Tr::Vietnamese, "Phòng ban/"},
-        {Tr::Chinese, "部门/"},
-    });
-    return tr.text();
-}
-
-const QString& CannedResponsesViewPhrases::operatorPrefix()
-{
-    static const Tr tr({
-        {Tr::German, "Operator/"},
-        {Tr::English, "Operator/"},
-        {Tr::Spanish, "Operador/"},
-        {Tr::French, "Opérateur/"},
-        {Tr::Hungarian, "Operátor/"},
-        {Tr::Romanian, "Operator/"},
-        {Tr::Russian, "Оператор/"},
-        {Tr::Turkish, "Operatör/"},
-        {Tr::Ukrainian, "Оператор/"},
-        {Tr::Vietnamese, "Nhân viên/"},
-        {Tr::Chinese, "客服/"},
-    });
-    return tr.text();
-}
+OC_PHRASE(CannedResponsesViewPhrases, cannedResponses, .de = "Textbausteine", .en = "Canned responses",
+          .es = "Respuestas predefinidas", .fr = "Réponses prédéfinies", .hu = "Előre megírt válaszok",
+          .ro = "Răspunsuri predefinite", .ru = "Шаблоны ответов", .tr = "Hazır yanıtlar", .uk = "Шаблони відповідей",
+          .vi = "Câu trả lời mẫu", .zh = "预设回复")
+OC_PHRASE(CannedResponsesViewPhrases, companyPrefix, .de = "Firma/", .en = "Company/", .es = "Empresa/",
+          .fr = "Entreprise/", .hu = "Cég/", .ro = "Companie/", .ru = "Компания/", .tr = "Şirket/", .uk = "Компанія/",
+          .vi = "Công ty/", .zh = "公司/")
+OC_PHRASE(CannedResponsesViewPhrases, departmentPrefix, .de = "Abteilung/", .en = "Department/", .es = "Departamento/",
+          .fr = "Service/", .hu = "Részleg/", .ro = "Departament/", .ru = "Отдел/", .tr = "Departman/", .uk = "Відділ/",
+          .vi = "Phòng ban/", .zh = "部门/")
+OC_PHRASE(CannedResponsesViewPhrases, operatorPrefix, .de = "Operator/", .en = "Operator/", .es = "Operador/",
+          .fr = "Opérateur/", .hu = "Operátor/", .ro = "Operator/", .ru = "Оператор/", .tr = "Operatör/",
+          .uk = "Оператор/", .vi = "Nhân viên/", .zh = "客服/")
 
 QString CannedResponsesViewPhrases::ownerPrefix(CannedResponseOwnerType ownerType)
 {
@@ -88,38 +30,19 @@ QString CannedResponsesViewPhrases::ownerPrefix(CannedResponseOwnerType ownerTyp
     }
 }
 
-const QString& CannedResponsesViewPhrases::deleteConfirmation()
-{
-    static const Tr tr({
-        {Tr::German, "Möchten Sie diesen Textbaustein wirklich löschen?"},
-        {Tr::English, "Do you really want to delete this canned response?"},
-        {Tr::Spanish, "¿Realmente desea eliminar esta respuesta predefinida?"},
-        {Tr::French, "Voulez-vous vraiment supprimer cette réponse prédéfinie ?"},
-        {Tr::Hungarian, "Biztosan törölni szeretné ezt az előre megírt választ?"},
-        {Tr::Romanian, "Sigur doriți să ștergeți acest răspuns predefinit?"},
-        {Tr::Russian, "Вы действительно хотите удалить этот шаблон ответа?"},
-        {Tr::Turkish, "Bu hazır yanıtı gerçekten silmek istiyor musunuz?"},
-        {Tr::Ukrainian, "Ви справді бажаєте видалити цей шаблон відповіді?"},
-        {Tr::Vietnamese, "Bạn có thực sự muốn xóa câu trả lời mẫu này không?"},
-        {Tr::Chinese, "确定要删除此预设回复吗？"},
-    });
-    return tr.text();
-}
-
-const QString& CannedResponsesViewPhrases::deletingCannedResponse()
-{
-    static const Tr tr({
-        {Tr::German, "Textbaustein wird gelöscht..."},
-        {Tr::English, "Deleting canned response..."},
-        {Tr::Spanish, "Eliminando respuesta predefinida..."},
-        {Tr::French, "Suppression de la réponse prédéfinie..."},
-        {Tr::Hungarian, "Előre megírt válasz törlése..."},
-        {Tr::Romanian, "Se șterge răspunsul predefinit..."},
-        {Tr::Russian, "Удаление шаблона ответа..."},
-        {Tr::Turkish, "Hazır yanıt siliniyor..."},
-        {Tr::Ukrainian, "Видалення шаблону відповіді..."},
-        {Tr::Vietnamese, "Đang xóa câu trả lời mẫu..."},
-        {Tr::Chinese, "正在删除预设回复..."},
-    });
-    return tr.text();
-}
+OC_PHRASE(CannedResponsesViewPhrases, deleteConfirmation, .de = "Möchten Sie diesen Textbaustein wirklich löschen?",
+          .en = "Do you really want to delete this canned response?",
+          .es = "¿Realmente desea eliminar esta respuesta predefinida?",
+          .fr = "Voulez-vous vraiment supprimer cette réponse prédéfinie ?",
+          .hu = "Biztosan törölni szeretné ezt az előre megírt választ?",
+          .ro = "Sigur doriți să ștergeți acest răspuns predefinit?",
+          .ru = "Вы действительно хотите удалить этот шаблон ответа?",
+          .tr = "Bu hazır yanıtı gerçekten silmek istiyor musunuz?",
+          .uk = "Ви справді бажаєте видалити цей шаблон відповіді?",
+          .vi = "Bạn có thực sự muốn xóa câu trả lời mẫu này không?", .zh = "确定要删除此预设回复吗？")
+OC_PHRASE(CannedResponsesViewPhrases, deletingCannedResponse, .de = "Textbaustein wird gelöscht...",
+          .en = "Deleting canned response...", .es = "Eliminando respuesta predefinida...",
+          .fr = "Suppression de la réponse prédéfinie...", .hu = "Előre megírt válasz törlése...",
+          .ro = "Se șterge răspunsul predefinit...", .ru = "Удаление шаблона ответа...",
+          .tr = "Hazır yanıt siliniyor...", .uk = "Видалення шаблону відповіді...", .vi = "Đang xóa câu trả lời mẫu...",
+          .zh = "正在删除预设回复...")

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Translated texts of the settings folder: the notices about missing working
-// folders and the names of the events that raise alarms.
+// folders, the names of the events that raise alarms and the login settings.
 class ConfigPhrases
 {
 public:
@@ -22,4 +22,8 @@ public:
     static const QString& operatorComesOnline();
     static const QString& operatorGoesOffline();
     static const QString& operatorGoesAway();
+
+    // Login settings, shown by the login form and the options.
+    static const QString& showPassword();
+    static const QString& rememberPassword();
 };

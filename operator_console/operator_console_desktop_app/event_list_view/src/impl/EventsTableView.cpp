@@ -6,7 +6,6 @@
 #include "DpiInfo.h"
 #include "application_config_core/Profile.h"
 #include "common/HeaderViewChangeWatcher.h"
-#include "common/MScrollBar.h"
 #include "ui_prefs/UiPrefs.h"
 #include "view_commons/StyledItemDelegate.h"
 
@@ -30,26 +29,12 @@ EventsTableView::EventsTableView(Profile* profile, Model* model, QWidget* parent
     , m_profile(profile)
 {
     setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
-    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-
     auto* tableModel = new EventsTableModel(model, DpiInfo(this), this);
     auto* proxyModel = new CustomSortFilterProxyModel(this);
     proxyModel->setSourceModel(tableModel);
     setModel(proxyModel);
     setItemDelegateForColumn(0, new CustomDrawItemDelegate(this));
-
-    verticalScrollBar()->setSingleStep(20);
-    horizontalScrollBar()->setSingleStep(20);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    horizontalHeader()->setSectionsMovable(true);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setMinimumSectionSize(20);
-    verticalHeader()->hide();
-    setSortingEnabled(true);
+    setUpAsList();
 
     restoreHeaderState();
     auto* watcher = new HeaderViewChangeWatcher(horizontalHeader());

@@ -1,29 +1,18 @@
 #include "files_transfer/FilesTransferIcons.h"
 
-#include <QDir>
+#include "IconSet.h"
 
-// Outside every namespace: the macro declares the resource's init function here.
-static void initFilesTransferResources()
-{
-    Q_INIT_RESOURCE(files_transfer_dialog);
-}
+OC_ICON_SET_INSTANCE(FilesTransferIcons, files_transfer_dialog)
 
-namespace {
+namespace files_transfer_icons_cpp {
 
 // The resources are registered when the program starts, and again on first use.
-const bool kFilesTransferResourcesRegistered = (initFilesTransferResources(), true);
+const bool kResourcesRegistered = (registerIconResources_files_transfer_dialog(), true);
 
-} // namespace
-
-const FilesTransferIcons& FilesTransferIcons::instance()
-{
-    static const FilesTransferIcons icons;
-    return icons;
-}
+} // namespace files_transfer_icons_cpp
 
 FilesTransferIcons::FilesTransferIcons()
 {
-    initFilesTransferResources();
     const QString folder = QStringLiteral(":/files_transfer_dialog/");
     m_filesTransferButtonIcon.load(folder + QStringLiteral("files-transfer-button.svg"));
     m_terminateActionIcon.load(folder + QStringLiteral("terminate-action.svg"));

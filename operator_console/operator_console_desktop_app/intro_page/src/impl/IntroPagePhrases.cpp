@@ -29,49 +29,29 @@ QString signupPageUrl()
 
 using intro_page_phrases_cpp::withLinkTarget;
 
-const QString& IntroPagePhrases::cannotConnectToChatServer()
-{
-    static const Tr tr({
-        {Tr::English, "Cannot connect to the Quorvane Chat Server"},
-        {Tr::Russian, "Не удается подключиться к чат-серверу Quorvane"},
-        {Tr::Chinese, "无法连接到 Quorvane 聊天服务器"},
-        {Tr::German, "Keine Verbindung zum Quorvane Chat-Server möglich"},
-        {Tr::French, "Impossible de se connecter au serveur de chat Quorvane"},
-        {Tr::Vietnamese, "Không thể kết nối với máy chủ trò chuyện Quorvane"},
-    });
-    return tr.text();
-}
-
-const QString& IntroPagePhrases::toResolveConnectionProblem()
-{
-    static const Tr tr({
-        {Tr::English, "To resolve connection problem try following:"},
-        {Tr::Russian, "Чтобы решить проблему с подключением, попробуйте следующее:"},
-        {Tr::Chinese, "要解决连接问题，请尝试以下方法："},
-        {Tr::German, "Um das Verbindungsproblem zu lösen, versuchen Sie Folgendes:"},
-        {Tr::French, "Pour résoudre le problème de connexion, essayez ce qui suit :"},
-        {Tr::Vietnamese, "Để khắc phục sự cố kết nối, hãy thử các cách sau:"},
-    });
-    return tr.text();
-}
-
-const QString& IntroPagePhrases::ensureInternetConnectionWorks()
-{
-    static const Tr tr({
-        {Tr::English, "Ensure that your Internet connection is working, i.e. you can browse web pages online using a "
-                      "browser such as Chrome, Firefox, Edge or Safari."},
-        {Tr::Russian, "Убедитесь, что ваше подключение к Интернету работает, т. е. вы можете открывать веб-страницы в "
-                      "браузере, например Chrome, Firefox, Edge или Safari."},
-        {Tr::Chinese, "请确认您的互联网连接正常，即您可以使用 Chrome、Firefox、Edge 或 Safari 等浏览器浏览网页。"},
-        {Tr::German, "Stellen Sie sicher, dass Ihre Internetverbindung funktioniert, d. h. dass Sie mit einem Browser "
-                     "wie Chrome, Firefox, Edge oder Safari Webseiten aufrufen können."},
-        {Tr::French, "Vérifiez que votre connexion Internet fonctionne, c'est-à-dire que vous pouvez consulter des pages "
-                     "web avec un navigateur tel que Chrome, Firefox, Edge ou Safari."},
-        {Tr::Vietnamese, "Hãy đảm bảo kết nối Internet của bạn đang hoạt động, tức là bạn có thể duyệt web bằng trình "
-                         "duyệt như Chrome, Firefox, Edge hoặc Safari."},
-    });
-    return tr.text();
-}
+OC_PHRASE(IntroPagePhrases, cannotConnectToChatServer, .de = "Keine Verbindung zum Quorvane Chat-Server möglich",
+          .en = "Cannot connect to the Quorvane Chat Server",
+          .fr = "Impossible de se connecter au serveur de chat Quorvane",
+          .ru = "Не удается подключиться к чат-серверу Quorvane",
+          .vi = "Không thể kết nối với máy chủ trò chuyện Quorvane", .zh = "无法连接到 Quorvane 聊天服务器")
+OC_PHRASE(IntroPagePhrases, toResolveConnectionProblem,
+          .de = "Um das Verbindungsproblem zu lösen, versuchen Sie Folgendes:",
+          .en = "To resolve connection problem try following:",
+          .fr = "Pour résoudre le problème de connexion, essayez ce qui suit :",
+          .ru = "Чтобы решить проблему с подключением, попробуйте следующее:",
+          .vi = "Để khắc phục sự cố kết nối, hãy thử các cách sau:", .zh = "要解决连接问题，请尝试以下方法：")
+OC_PHRASE(IntroPagePhrases, ensureInternetConnectionWorks,
+          .de = "Stellen Sie sicher, dass Ihre Internetverbindung funktioniert, d. h. dass Sie mit einem Browser "
+                "wie Chrome, Firefox, Edge oder Safari Webseiten aufrufen können.",
+          .en = "Ensure that your Internet connection is working, i.e. you can browse web pages online using a "
+                "browser such as Chrome, Firefox, Edge or Safari.",
+          .fr = "Vérifiez que votre connexion Internet fonctionne, c'est-à-dire que vous pouvez consulter des pages "
+                "web avec un navigateur tel que Chrome, Firefox, Edge ou Safari.",
+          .ru = "Убедитесь, что ваше подключение к Интернету работает, т. е. вы можете открывать веб-страницы в "
+                "браузере, например Chrome, Firefox, Edge или Safari.",
+          .vi = "Hãy đảm bảo kết nối Internet của bạn đang hoạt động, tức là bạn có thể duyệt web bằng trình "
+                "duyệt như Chrome, Firefox, Edge hoặc Safari.",
+          .zh = "请确认您的互联网连接正常，即您可以使用 Chrome、Firefox、Edge 或 Safari 等浏览器浏览网页。")
 
 const QString& IntroPagePhrases::checkForUpdates()
 {
@@ -170,74 +150,63 @@ const QString& IntroPagePhrases::tryBrowserBasedConsole()
     return tr.text();
 }
 
-const QString& IntroPagePhrases::checkFirewallAndAntivirus()
-{
-    static const Tr tr({
-        {Tr::English, "If you're using personal firewall or antivirus software, such as Norton Internet Security, try "
-                      "to disable it temporarily to make sure that it not blocking the Operator Console from "
-                      "accessing the Internet. You may need to explicitly &quot;allow&quot; the Operator Console, or "
-                      "mark it as a &quot;trusted&quot; program in your firewall or antivirus software settings. In "
-                      "some cases it may be required to restart your computer after you change settings in firewall "
-                      "or antivirus software."},
-        {Tr::Russian, "Если вы используете персональный брандмауэр или антивирус, например Norton Internet Security, "
-                      "попробуйте временно отключить его, чтобы убедиться, что он не блокирует доступ Operator "
-                      "Console в Интернет. Возможно, потребуется явно &quot;разрешить&quot; Operator Console или "
-                      "отметить ее как &quot;доверенную&quot; программу в настройках брандмауэра или антивируса. В "
-                      "некоторых случаях после изменения этих настроек нужно перезагрузить компьютер."},
-        {Tr::Chinese, "如果您使用个人防火墙或杀毒软件（例如 Norton Internet Security），请尝试暂时禁用它，以确认它没有阻止操"
-                      "作员控制台访问互联网。您可能需要在防火墙或杀毒软件设置中明确&quot;允许&quot;操作员控制台，或将其标记为&quot;"
-                      "受信任&quot;的程序。在某些情况下，更改防火墙或杀毒软件设置后可能需要重新启动计算机。"},
-        {Tr::German, "Wenn Sie eine persönliche Firewall oder Antivirensoftware wie Norton Internet Security "
-                     "verwenden, deaktivieren Sie sie vorübergehend, um sicherzugehen, dass sie der Operator Console "
-                     "nicht den Zugriff auf das Internet verwehrt. Möglicherweise müssen Sie die Operator Console in "
-                     "den Einstellungen der Firewall oder Antivirensoftware ausdrücklich &quot;zulassen&quot; oder als "
-                     "&quot;vertrauenswürdiges&quot; Programm kennzeichnen. In manchen Fällen ist nach einer Änderung "
-                     "dieser Einstellungen ein Neustart des Computers nötig."},
-        {Tr::French, "Si vous utilisez un pare-feu personnel ou un antivirus, comme Norton Internet Security, essayez "
-                     "de le désactiver temporairement pour vous assurer qu'il n'empêche pas l'Operator Console "
-                     "d'accéder à Internet. Vous devrez peut-être &quot;autoriser&quot; explicitement l'Operator "
-                     "Console ou la marquer comme programme &quot;de confiance&quot; dans les paramètres de votre "
-                     "pare-feu ou antivirus. Dans certains cas, il faut redémarrer l'ordinateur après avoir modifié "
-                     "ces paramètres."},
-        {Tr::Vietnamese, "Nếu bạn dùng tường lửa cá nhân hoặc phần mềm diệt virus, chẳng hạn Norton Internet Security, "
-                         "hãy thử tạm thời tắt nó để chắc chắn rằng nó không chặn Operator Console truy cập Internet. "
-                         "Bạn có thể cần &quot;cho phép&quot; Operator Console một cách rõ ràng hoặc đánh dấu nó là "
-                         "chương trình &quot;tin cậy&quot; trong cài đặt tường lửa hoặc phần mềm diệt virus. Trong một "
-                         "số trường hợp, bạn cần khởi động lại máy tính sau khi thay đổi các cài đặt này."},
-    });
-    return tr.text();
-}
-
-const QString& IntroPagePhrases::submitErrorReport()
-{
-    static const Tr tr({
-        {Tr::English, "If you still cannot to connect to the chat server, please submit error report with connection "
-                      "attempt details to the Quorvane customer service. You will be able to review the information "
-                      "and add your comments before submitting. Our engineers will analyze this information and fix "
-                      "the problem. Please contact us in our support chat after you send the error report."},
-        {Tr::Russian, "Если подключиться к чат-серверу все еще не удается, отправьте в службу поддержки Quorvane отчет "
-                      "об ошибке с подробностями попытки подключения. Перед отправкой вы сможете просмотреть сведения "
-                      "и добавить свои комментарии. Наши инженеры проанализируют их и устранят проблему. После "
-                      "отправки отчета, пожалуйста, свяжитесь с нами в чате поддержки."},
-        {Tr::Chinese, "如果仍然无法连接到聊天服务器，请向 Quorvane 客户服务提交包含连接尝试详情的错误报告。提交前您可以查看这些"
-                      "信息并添加您的说明。我们的工程师将分析这些信息并解决问题。发送错误报告后，请在我们的支持聊天中与我们联系。"},
-        {Tr::German, "Wenn Sie sich weiterhin nicht mit dem Chat-Server verbinden können, senden Sie bitte einen "
-                     "Fehlerbericht mit den Details des Verbindungsversuchs an den Quorvane-Kundendienst. Vor dem "
-                     "Senden können Sie die Angaben prüfen und eigene Anmerkungen hinzufügen. Unsere Techniker werten "
-                     "sie aus und beheben das Problem. Bitte melden Sie sich nach dem Senden des Fehlerberichts in "
-                     "unserem Support-Chat."},
-        {Tr::French, "Si vous ne parvenez toujours pas à vous connecter au serveur de chat, envoyez un rapport d'erreur "
-                     "avec les détails de la tentative de connexion au service client Quorvane. Vous pourrez relire "
-                     "les informations et ajouter vos commentaires avant l'envoi. Nos ingénieurs analyseront ces "
-                     "informations et corrigeront le problème. Contactez-nous dans notre chat d'assistance après "
-                     "avoir envoyé le rapport d'erreur."},
-        {Tr::Vietnamese, "Nếu bạn vẫn không thể kết nối với máy chủ trò chuyện, vui lòng gửi báo cáo lỗi kèm chi tiết "
-                         "lần thử kết nối đến bộ phận chăm sóc khách hàng của Quorvane. Bạn có thể xem lại thông tin và "
-                         "thêm nhận xét trước khi gửi. Các kỹ sư của chúng tôi sẽ phân tích thông tin này và khắc phục "
-                         "sự cố. Vui lòng liên hệ với chúng tôi qua trò chuyện hỗ trợ sau khi gửi báo cáo lỗi."},
-    });
-    return tr.text();
-}
+OC_PHRASE(IntroPagePhrases, checkFirewallAndAntivirus,
+          .de = "Wenn Sie eine persönliche Firewall oder Antivirensoftware wie Norton Internet Security "
+                "verwenden, deaktivieren Sie sie vorübergehend, um sicherzugehen, dass sie der Operator Console "
+                "nicht den Zugriff auf das Internet verwehrt. Möglicherweise müssen Sie die Operator Console in "
+                "den Einstellungen der Firewall oder Antivirensoftware ausdrücklich &quot;zulassen&quot; oder als "
+                "&quot;vertrauenswürdiges&quot; Programm kennzeichnen. In manchen Fällen ist nach einer Änderung "
+                "dieser Einstellungen ein Neustart des Computers nötig.",
+          .en = "If you're using personal firewall or antivirus software, such as Norton Internet Security, try "
+                "to disable it temporarily to make sure that it not blocking the Operator Console from "
+                "accessing the Internet. You may need to explicitly &quot;allow&quot; the Operator Console, or "
+                "mark it as a &quot;trusted&quot; program in your firewall or antivirus software settings. In "
+                "some cases it may be required to restart your computer after you change settings in firewall "
+                "or antivirus software.",
+          .fr = "Si vous utilisez un pare-feu personnel ou un antivirus, comme Norton Internet Security, essayez "
+                "de le désactiver temporairement pour vous assurer qu'il n'empêche pas l'Operator Console "
+                "d'accéder à Internet. Vous devrez peut-être &quot;autoriser&quot; explicitement l'Operator "
+                "Console ou la marquer comme programme &quot;de confiance&quot; dans les paramètres de votre "
+                "pare-feu ou antivirus. Dans certains cas, il faut redémarrer l'ordinateur après avoir modifié "
+                "ces paramètres.",
+          .ru = "Если вы используете персональный брандмауэр или антивирус, например Norton Internet Security, "
+                "попробуйте временно отключить его, чтобы убедиться, что он не блокирует доступ Operator "
+                "Console в Интернет. Возможно, потребуется явно &quot;разрешить&quot; Operator Console или "
+                "отметить ее как &quot;доверенную&quot; программу в настройках брандмауэра или антивируса. В "
+                "некоторых случаях после изменения этих настроек нужно перезагрузить компьютер.",
+          .vi = "Nếu bạn dùng tường lửa cá nhân hoặc phần mềm diệt virus, chẳng hạn Norton Internet Security, "
+                "hãy thử tạm thời tắt nó để chắc chắn rằng nó không chặn Operator Console truy cập Internet. "
+                "Bạn có thể cần &quot;cho phép&quot; Operator Console một cách rõ ràng hoặc đánh dấu nó là "
+                "chương trình &quot;tin cậy&quot; trong cài đặt tường lửa hoặc phần mềm diệt virus. Trong một "
+                "số trường hợp, bạn cần khởi động lại máy tính sau khi thay đổi các cài đặt này.",
+          .zh = "如果您使用个人防火墙或杀毒软件（例如 Norton Internet Security），请尝试暂时禁用它，以确认它没有阻止操"
+                "作员控制台访问互联网。您可能需要在防火墙或杀毒软件设置中明确&quot;允许&quot;操作员控制台，或将其标记为&quot;"
+                "受信任&quot;的程序。在某些情况下，更改防火墙或杀毒软件设置后可能需要重新启动计算机。")
+OC_PHRASE(IntroPagePhrases, submitErrorReport,
+          .de = "Wenn Sie sich weiterhin nicht mit dem Chat-Server verbinden können, senden Sie bitte einen "
+                "Fehlerbericht mit den Details des Verbindungsversuchs an den Quorvane-Kundendienst. Vor dem "
+                "Senden können Sie die Angaben prüfen und eigene Anmerkungen hinzufügen. Unsere Techniker werten "
+                "sie aus und beheben das Problem. Bitte melden Sie sich nach dem Senden des Fehlerberichts in "
+                "unserem Support-Chat.",
+          .en = "If you still cannot to connect to the chat server, please submit error report with connection "
+                "attempt details to the Quorvane customer service. You will be able to review the information "
+                "and add your comments before submitting. Our engineers will analyze this information and fix "
+                "the problem. Please contact us in our support chat after you send the error report.",
+          .fr = "Si vous ne parvenez toujours pas à vous connecter au serveur de chat, envoyez un rapport d'erreur "
+                "avec les détails de la tentative de connexion au service client Quorvane. Vous pourrez relire "
+                "les informations et ajouter vos commentaires avant l'envoi. Nos ingénieurs analyseront ces "
+                "informations et corrigeront le problème. Contactez-nous dans notre chat d'assistance après "
+                "avoir envoyé le rapport d'erreur.",
+          .ru = "Если подключиться к чат-серверу все еще не удается, отправьте в службу поддержки Quorvane отчет "
+                "об ошибке с подробностями попытки подключения. Перед отправкой вы сможете просмотреть сведения "
+                "и добавить свои комментарии. Наши инженеры проанализируют их и устранят проблему. После "
+                "отправки отчета, пожалуйста, свяжитесь с нами в чате поддержки.",
+          .vi = "Nếu bạn vẫn không thể kết nối với máy chủ trò chuyện, vui lòng gửi báo cáo lỗi kèm chi tiết "
+                "lần thử kết nối đến bộ phận chăm sóc khách hàng của Quorvane. Bạn có thể xem lại thông tin và "
+                "thêm nhận xét trước khi gửi. Các kỹ sư của chúng tôi sẽ phân tích thông tin này và khắc phục "
+                "sự cố. Vui lòng liên hệ với chúng tôi qua trò chuyện hỗ trợ sau khi gửi báo cáo lỗi.",
+          .zh = "如果仍然无法连接到聊天服务器，请向 Quorvane 客户服务提交包含连接尝试详情的错误报告。提交前您可以查看这些"
+                "信息并添加您的说明。我们的工程师将分析这些信息并解决问题。发送错误报告后，请在我们的支持聊天中与我们联系。")
 
 const QString& IntroPagePhrases::serviceIntroduction()
 {
@@ -272,24 +241,19 @@ const QString& IntroPagePhrases::serviceIntroduction()
     return tr.text();
 }
 
-const QString& IntroPagePhrases::alreadyRegisteredClickLogin()
-{
-    static const Tr tr({
-        {Tr::English, "If you are already registered, just click Login button and enter your operator login "
-                      "credentials to become Online and start accepting calls from your website visitors."},
-        {Tr::Russian, "Если вы уже зарегистрированы, нажмите кнопку «Войти» и введите учетные данные оператора, чтобы "
-                      "перейти в режим «В сети» и начать принимать вызовы посетителей вашего сайта."},
-        {Tr::Chinese, "如果您已注册，只需点击“登录”按钮并输入您的操作员登录凭据，即可上线并开始接受网站访客的呼叫。"},
-        {Tr::German, "Wenn Sie bereits registriert sind, klicken Sie einfach auf „Anmelden“ und geben Sie Ihre "
-                     "Operator-Zugangsdaten ein, um online zu gehen und Anrufe Ihrer Website-Besucher anzunehmen."},
-        {Tr::French, "Si vous êtes déjà inscrit, cliquez simplement sur le bouton Connexion et saisissez vos "
-                     "identifiants d'opérateur pour passer En ligne et commencer à accepter les appels des visiteurs "
-                     "de votre site."},
-        {Tr::Vietnamese, "Nếu bạn đã đăng ký, chỉ cần nhấn nút Đăng nhập và nhập thông tin đăng nhập nhân viên để "
-                         "chuyển sang Trực tuyến và bắt đầu nhận cuộc gọi từ khách truy cập trang web."},
-    });
-    return tr.text();
-}
+OC_PHRASE(IntroPagePhrases, alreadyRegisteredClickLogin,
+          .de = "Wenn Sie bereits registriert sind, klicken Sie einfach auf „Anmelden“ und geben Sie Ihre "
+                "Operator-Zugangsdaten ein, um online zu gehen und Anrufe Ihrer Website-Besucher anzunehmen.",
+          .en = "If you are already registered, just click Login button and enter your operator login "
+                "credentials to become Online and start accepting calls from your website visitors.",
+          .fr = "Si vous êtes déjà inscrit, cliquez simplement sur le bouton Connexion et saisissez vos "
+                "identifiants d'opérateur pour passer En ligne et commencer à accepter les appels des visiteurs "
+                "de votre site.",
+          .ru = "Если вы уже зарегистрированы, нажмите кнопку «Войти» и введите учетные данные оператора, чтобы "
+                "перейти в режим «В сети» и начать принимать вызовы посетителей вашего сайта.",
+          .vi = "Nếu bạn đã đăng ký, chỉ cần nhấn nút Đăng nhập và nhập thông tin đăng nhập nhân viên để "
+                "chuyển sang Trực tuyến và bắt đầu nhận cuộc gọi từ khách truy cập trang web.",
+          .zh = "如果您已注册，只需点击“登录”按钮并输入您的操作员登录凭据，即可上线并开始接受网站访客的呼叫。")
 
 const QString& IntroPagePhrases::signupForTrialWithLink()
 {
@@ -312,20 +276,15 @@ const QString& IntroPagePhrases::signupForTrialWithLink()
     return tr.text();
 }
 
-const QString& IntroPagePhrases::signupForTrial()
-{
-    static const Tr tr({
-        {Tr::English, "If you don't have an account yet, you are welcome to signup for a free 10-day trial and start "
-                      "using the Quorvane Live Chat service."},
-        {Tr::Russian, "Если у вас еще нет учетной записи, зарегистрируйтесь для бесплатного 10-дневного пробного "
-                      "периода и начните пользоваться сервисом Quorvane Live Chat."},
-        {Tr::Chinese, "如果您还没有帐户，欢迎注册 10 天免费试用，开始使用 Quorvane Live Chat 服务。"},
-        {Tr::German, "Wenn Sie noch kein Konto haben, können Sie sich gern für eine kostenlose 10-Tage-Testversion "
-                     "registrieren und den Quorvane Live Chat-Dienst nutzen."},
-        {Tr::French, "Si vous n'avez pas encore de compte, inscrivez-vous pour un essai gratuit de 10 jours et "
-                     "commencez à utiliser le service Quorvane Live Chat."},
-        {Tr::Vietnamese, "Nếu bạn chưa có tài khoản, hãy đăng ký dùng thử miễn phí 10 ngày và bắt đầu sử dụng dịch vụ "
-                         "Quorvane Live Chat."},
-    });
-    return tr.text();
-}
+OC_PHRASE(IntroPagePhrases, signupForTrial,
+          .de = "Wenn Sie noch kein Konto haben, können Sie sich gern für eine kostenlose 10-Tage-Testversion "
+                "registrieren und den Quorvane Live Chat-Dienst nutzen.",
+          .en = "If you don't have an account yet, you are welcome to signup for a free 10-day trial and start "
+                "using the Quorvane Live Chat service.",
+          .fr = "Si vous n'avez pas encore de compte, inscrivez-vous pour un essai gratuit de 10 jours et "
+                "commencez à utiliser le service Quorvane Live Chat.",
+          .ru = "Если у вас еще нет учетной записи, зарегистрируйтесь для бесплатного 10-дневного пробного "
+                "периода и начните пользоваться сервисом Quorvane Live Chat.",
+          .vi = "Nếu bạn chưa có tài khoản, hãy đăng ký dùng thử miễn phí 10 ngày và bắt đầu sử dụng dịch vụ "
+                "Quorvane Live Chat.",
+          .zh = "如果您还没有帐户，欢迎注册 10 天免费试用，开始使用 Quorvane Live Chat 服务。")

@@ -1,29 +1,12 @@
 #include "left_tool_bar/LeftToolBarPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
-const QString& LeftToolBarPhrases::lightMode()
-{
-    static const Tr tr({
-        {Tr::English, "Light mode"},
-        {Tr::Russian, "Светлая тема"},
-        {Tr::Chinese, "浅色模式"},
-        {Tr::German, "Lichtmodus"},
-        {Tr::French, "Mode clair"},
-        {Tr::Vietnamese, "Chế độ sáng"},
-    });
-    return tr.text();
-}
+OC_PHRASE(LeftToolBarPhrases, lightMode, .de = "Lichtmodus", .en = "Light mode", .fr = "Mode clair",
+          .ru = "Светлая тема", .vi = "Chế độ sáng", .zh = "浅色模式")
 
 const QString& LeftToolBarPhrases::darkMode()
 {
-    static const Tr tr({
-        {Tr::English, "Dark Mode"},
-        {Tr::Russian, "Тёмная тема"},
-        {Tr::Chinese, "深色模式"},
-        {Tr::German, "Dunkelmodus"},
-        {Tr::French, "Mode sombre"},
-        {Tr::Vietnamese, "Chế độ tối"},
-    });
-    return tr.text();
+    return ViewCommonsPhrases::darkMode();
 }

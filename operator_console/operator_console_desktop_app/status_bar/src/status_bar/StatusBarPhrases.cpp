@@ -1,107 +1,26 @@
 #include "status_bar/StatusBarPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
 
-const QString& StatusBarPhrases::profile()
-{
-    static const Tr tr({
-        {Tr::English, "Profile:"},
-        {Tr::Russian, "Профиль:"},
-        {Tr::Chinese, "配置文件："},
-        {Tr::German, "Profil:"},
-        {Tr::French, "Profil :"},
-        {Tr::Vietnamese, "Hồ sơ:"},
-    });
-    return tr.text();
-}
-
-const QString& StatusBarPhrases::myChats()
-{
-    static const Tr tr({
-        {Tr::English, "My Chats:"},
-        {Tr::Russian, "Мои чаты:"},
-        {Tr::Chinese, "我的聊天："},
-        {Tr::German, "Meine Chats:"},
-        {Tr::French, "Mes chats :"},
-        {Tr::Vietnamese, "Cuộc trò chuyện của tôi:"},
-    });
-    return tr.text();
-}
-
-const QString& StatusBarPhrases::monitoredChats()
-{
-    static const Tr tr({
-        {Tr::English, "Monitored chats:"},
-        {Tr::Russian, "Наблюдаемые чаты:"},
-        {Tr::Chinese, "监控的聊天："},
-        {Tr::German, "Beobachtete Chats:"},
-        {Tr::French, "Chats surveillés :"},
-        {Tr::Vietnamese, "Cuộc trò chuyện được giám sát:"},
-    });
-    return tr.text();
-}
-
-const QString& StatusBarPhrases::visitors()
-{
-    static const Tr tr({
-        {Tr::English, "Visitors:"},
-        {Tr::Russian, "Посетители:"},
-        {Tr::Chinese, "访客："},
-        {Tr::German, "Besucher:"},
-        {Tr::French, "Visiteurs :"},
-        {Tr::Vietnamese, "Khách truy cập:"},
-    });
-    return tr.text();
-}
-
-const QString& StatusBarPhrases::visitorsLoading()
-{
-    static const Tr tr({
-        {Tr::English, "Visitors: Loading"},
-        {Tr::Russian, "Посетители: загрузка"},
-        {Tr::Chinese, "访客：正在加载"},
-        {Tr::German, "Besucher: Laden"},
-        {Tr::French, "Visiteurs : chargement"},
-        {Tr::Vietnamese, "Khách truy cập: Đang tải"},
-    });
-    return tr.text();
-}
-
-const QString& StatusBarPhrases::onlineOperators()
-{
-    static const Tr tr({
-        {Tr::English, "Online Operators:"},
-        {Tr::Russian, "Операторы онлайн:"},
-        {Tr::Chinese, "在线客服："},
-        {Tr::German, "Online-Operatoren:"},
-        {Tr::French, "Opérateurs en ligne :"},
-        {Tr::Vietnamese, "Nhân viên trực tuyến:"},
-    });
-    return tr.text();
-}
+OC_PHRASE(StatusBarPhrases, profile, .de = "Profil:", .en = "Profile:", .fr = "Profil :", .ru = "Профиль:",
+          .vi = "Hồ sơ:", .zh = "配置文件：")
+OC_PHRASE(StatusBarPhrases, myChats, .de = "Meine Chats:", .en = "My Chats:", .fr = "Mes chats :", .ru = "Мои чаты:",
+          .vi = "Cuộc trò chuyện của tôi:", .zh = "我的聊天：")
+OC_PHRASE(StatusBarPhrases, monitoredChats, .de = "Beobachtete Chats:", .en = "Monitored chats:",
+          .fr = "Chats surveillés :", .ru = "Наблюдаемые чаты:", .vi = "Cuộc trò chuyện được giám sát:", .zh = "监控的聊天：")
+OC_PHRASE(StatusBarPhrases, visitors, .de = "Besucher:", .en = "Visitors:", .fr = "Visiteurs :", .ru = "Посетители:",
+          .vi = "Khách truy cập:", .zh = "访客：")
+OC_PHRASE(StatusBarPhrases, visitorsLoading, .de = "Besucher: Laden", .en = "Visitors: Loading",
+          .fr = "Visiteurs : chargement", .ru = "Посетители: загрузка", .vi = "Khách truy cập: Đang tải",
+          .zh = "访客：正在加载")
+OC_PHRASE(StatusBarPhrases, onlineOperators, .de = "Online-Operatoren:", .en = "Online Operators:",
+          .fr = "Opérateurs en ligne :", .ru = "Операторы онлайн:", .vi = "Nhân viên trực tuyến:", .zh = "在线客服：")
 
 const QString& StatusBarPhrases::status()
 {
-    static const Tr tr({
-        {Tr::English, "Status:"},
-        {Tr::Russian, "Статус:"},
-        {Tr::Chinese, "状态："},
-        {Tr::German, "Status:"},
-        {Tr::French, "Statut :"},
-        {Tr::Vietnamese, "Trạng thái:"},
-    });
-    return tr.text();
+    return ViewCommonsPhrases::statusLabel();
 }
 
-const QString& StatusBarPhrases::secure()
-{
-    static const Tr tr({
-        {Tr::English, "Secure"},
-        {Tr::Russian, "Защищено"},
-        {Tr::Chinese, "安全"},
-        {Tr::German, "Sicher"},
-        {Tr::French, "Sécurisé"},
-        {Tr::Vietnamese, "Bảo mật"},
-    });
-    return tr.text();
-}
+OC_PHRASE(StatusBarPhrases, secure, .de = "Sicher", .en = "Secure", .fr = "Sécurisé", .ru = "Защищено", .vi = "Bảo mật",
+          .zh = "安全")

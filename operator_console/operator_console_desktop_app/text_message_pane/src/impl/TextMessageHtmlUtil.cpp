@@ -76,10 +76,9 @@ bool decodeReference(QStringView name, QString* out)
 
 } // namespace text_message_html_util_cpp
 
-using namespace text_message_html_util_cpp;
-
 QList<HtmlAnchor> TextMessageHtmlUtil::extractAnchors(const QString& text)
 {
+    using namespace text_message_html_util_cpp;
     QList<HtmlAnchor> anchors;
     QSet<QString> seen;
     for (const AnchorSpan& span : anchorSpans(text)) {
@@ -104,6 +103,7 @@ QList<HtmlAnchor> TextMessageHtmlUtil::fileTransferAnchors(const QList<HtmlAncho
 
 QString TextMessageHtmlUtil::replaceAnchorsWithPlaceholders(const QList<HtmlAnchor>& anchors, const QString& text)
 {
+    using namespace text_message_html_util_cpp;
     if (anchors.isEmpty())
         return text;
     QHash<QString, QString> placeholders;
@@ -142,6 +142,7 @@ QString TextMessageHtmlUtil::replacePlaceholdersWithTexts(const QList<HtmlAnchor
 
 QString TextMessageHtmlUtil::replacePlaceholders(const QHash<QString, QString>& replacements, const QString& text)
 {
+    using namespace text_message_html_util_cpp;
     if (replacements.isEmpty())
         return text;
     QString result;
@@ -236,6 +237,7 @@ QString TextMessageHtmlUtil::translationBlockHtml(const QString& translatedText)
 
 QString TextMessageHtmlUtil::decodeCharacterReferences(const QString& text)
 {
+    using namespace text_message_html_util_cpp;
     if (!text.contains(QLatin1Char('&')))
         return text;
     QString result;

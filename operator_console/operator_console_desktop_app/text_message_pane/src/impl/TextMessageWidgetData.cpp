@@ -68,8 +68,6 @@ QString informationalContent(const QList<HtmlAnchor>& anchors, const QString& ht
 
 } // namespace text_message_widget_data_cpp
 
-using namespace text_message_widget_data_cpp;
-
 TextMessageWidgetData TextMessageWidgetData::create(ViewContext* viewContext, qint64 roomId, qint64 textMessageId)
 {
     const Room* room = viewContext->model()->roomPool()->roomByRoomId(roomId);
@@ -85,6 +83,7 @@ TextMessageWidgetData TextMessageWidgetData::fromTextMessage(ViewContext* viewCo
 
 TextMessageWidgetData TextMessageWidgetData::fromTextMessage(const Model* model, const TextMessage& textMessage)
 {
+    using namespace text_message_widget_data_cpp;
     if (textMessage.isNull())
         return TextMessageWidgetData();
 
@@ -122,6 +121,7 @@ TextMessageWidgetData TextMessageWidgetData::fromTextMessage(const Model* model,
 
 QString TextMessageWidgetData::nickNameAndTimeText() const
 {
+    using namespace text_message_widget_data_cpp;
     if (m_isNull)
         return QString();
     return m_originatorNickName + QLatin1Char(' ') + QChar(0x2066) + shortLocalTime(m_createdUtcMillis);

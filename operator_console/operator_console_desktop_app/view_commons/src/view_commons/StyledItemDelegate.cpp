@@ -49,8 +49,6 @@ void applyForeground(QStyleOptionViewItem* option, const QModelIndex& index)
 
 } // namespace styled_item_delegate_cpp
 
-using namespace styled_item_delegate_cpp;
-
 StyledItemDelegate::StyledItemDelegate(QObject* parent) : QStyledItemDelegate(parent)
 {
 }
@@ -72,6 +70,7 @@ void StyledItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
 
 void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    using namespace styled_item_delegate_cpp;
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     applyForeground(&opt, index);
@@ -87,6 +86,7 @@ CustomDrawItemDelegate::CustomDrawItemDelegate(QObject* parent) : StyledItemDele
 void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const
 {
+    using namespace styled_item_delegate_cpp;
     const DpiInfo dpiInfo(painter->device());
     painter->save();
     QStyleOptionViewItem opt = option;

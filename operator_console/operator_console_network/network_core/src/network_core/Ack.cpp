@@ -36,10 +36,9 @@ QString toText(const char16_t* units, qsizetype size)
 
 } // namespace ack_cpp
 
-using namespace ack_cpp;
-
 QString Ack::text() const
 {
+    using namespace ack_cpp;
     char16_t unit[32];
     return toText(unit, writeText(m_dataFrameId, unit));
 }
@@ -53,6 +52,7 @@ int Ack::checksum() const
 // text once.
 QString Ack::toUnitString() const
 {
+    using namespace ack_cpp;
     char16_t unit[64];
     qsizetype size = writeText(m_dataFrameId, unit);
     const int checksum = StringUtil::javaHashCode(QStringView(unit, size));

@@ -22,10 +22,9 @@ QStringView nextWord(QStringView text, qsizetype& pos)
 
 } // namespace chat_server_network_event_factory_cpp
 
-using namespace chat_server_network_event_factory_cpp;
-
 bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(QString networkString, ChatServerNetworkEvent* event)
 {
+    using namespace chat_server_network_event_factory_cpp;
     qsizetype pos = 0;
     const QString eventName = nextWord(networkString, pos).toString();
     if (eventName.isEmpty()) {

@@ -87,8 +87,6 @@ QStringView withoutQuotesAtEnds(QStringView argument)
 
 } // namespace http_channel_util_cpp
 
-using namespace http_channel_util_cpp;
-
 bool HttpChannelUtil::takeJavaScriptCommands(QString& buffer, QStringList& commands)
 {
     ScriptChunkBuffer chunks;
@@ -104,6 +102,7 @@ void HttpChannelUtil::extractJavaScriptCommands(const QString& text, QStringList
 
 void HttpChannelUtil::extractJavaScriptCommands(QStringView chunks, QStringList& commands)
 {
+    using namespace http_channel_util_cpp;
     QString singleCall;
     if (singleChunkCall(chunks, &singleCall)) {
         commands.append(singleCall);
@@ -131,6 +130,7 @@ void HttpChannelUtil::extractJavaScriptCommands(QStringView chunks, QStringList&
 
 bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QStringList* args)
 {
+    using namespace http_channel_util_cpp;
     QStringView inside;
     if (!argumentsText(jsCommand, &inside))
         return false;
@@ -164,6 +164,7 @@ bool HttpChannelUtil::extractPingId(const QString& pingJsCommand, qint64* pingId
 
 bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString)
 {
+    using namespace http_channel_util_cpp;
     // The first of the call's arguments, taken as extractJSCommandArgs
     // takes them, without copying the others.
     QStringView inside;

@@ -98,8 +98,6 @@ QString wireFormForLog(QStringView wireForm)
 
 } // namespace network_unit_string_encoder_cpp
 
-using namespace network_unit_string_encoder_cpp;
-
 QString NetworkUnitStringEncoder::encode(const QString& text)
 {
     QString out;
@@ -111,6 +109,7 @@ QString NetworkUnitStringEncoder::encode(const QString& text)
 // each of the text's.
 void NetworkUnitStringEncoder::appendEncoded(QString& out, QStringView text)
 {
+    using namespace network_unit_string_encoder_cpp;
     static const char hexDigits[] = "0123456789ABCDEF";
     const qsizetype start = out.size();
     out.resize(start + text.size() * 5);
@@ -144,6 +143,7 @@ bool NetworkUnitStringEncoder::decode(const QString& wireForm, QString* result)
 
 bool NetworkUnitStringEncoder::decode(QStringView wireForm, QString* result)
 {
+    using namespace network_unit_string_encoder_cpp;
     const qsizetype length = wireForm.size();
     const QChar* in = wireForm.constData();
     QString out(length, Qt::Uninitialized);

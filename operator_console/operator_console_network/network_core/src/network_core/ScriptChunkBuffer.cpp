@@ -64,10 +64,9 @@ qsizetype breakTagPrefixAtEnd(QStringView text)
 
 } // namespace script_chunk_buffer_cpp
 
-using namespace script_chunk_buffer_cpp;
-
 bool ScriptChunkBuffer::append(QStringView piece, QStringList& calls)
 {
+    using namespace script_chunk_buffer_cpp;
     appendWithoutBreakTags(piece);
     qsizetype consumed = 0;
     for (;;) {
@@ -94,6 +93,7 @@ bool ScriptChunkBuffer::append(QStringView piece, QStringList& calls)
 
 void ScriptChunkBuffer::appendWithoutBreakTags(QStringView piece)
 {
+    using namespace script_chunk_buffer_cpp;
     QString joined;
     QStringView text = piece;
     if (!m_heldBack.isEmpty()) {

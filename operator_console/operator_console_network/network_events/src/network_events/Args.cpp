@@ -24,8 +24,6 @@ bool needsLengthPrefix(QStringView arg)
 
 } // namespace args_cpp
 
-using namespace args_cpp;
-
 void Args::addText(const QString& text)
 {
     m_added.append(text);
@@ -164,6 +162,7 @@ bool Args::loadFromArgsString(const QString& argsString)
 
 QString Args::toArgsString() const
 {
+    using namespace args_cpp;
     QString result;
     for (int i = 0; i < size(); ++i) {
         const QStringView arg = view(i);

@@ -8,7 +8,6 @@
 #include "impl/EmoticonUtilsImpl.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -71,9 +70,9 @@ QPointF EmoticonTextObject::imagePosition(const QRectF& rect, const QSize& image
     return QPointF(rect.x() + (rect.width() - logicalWidth) / 2, rect.y() + (rect.height() - logicalHeight) / 2);
 }
 
-EmoticonTextObject* createEmoticonTextObject()
+EmoticonTextObject* createEmoticonTextObject(QTextDocument* document)
 {
-    return new EmoticonTextObject(QCoreApplication::instance());
+    return new EmoticonTextObject(document);
 }
 
 } // namespace emoticons_impl

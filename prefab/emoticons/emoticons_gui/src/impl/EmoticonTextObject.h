@@ -28,7 +28,7 @@ public:
     static QPointF imagePosition(const QRectF& rect, const QSize& imagePixelSize, qreal devicePixelRatio);
 };
 
-// A new handler owned by the application object.
-EmoticonTextObject* createEmoticonTextObject();
+// A new handler owned by the document it draws for, so it goes with it.
+EmoticonTextObject* createEmoticonTextObject(QTextDocument* document);
 
 } // namespace emoticons_impl

@@ -48,7 +48,11 @@ void EmoticonUtilsImpl::registerEmoticonTextObject(QTextDocument* document, QPai
 {
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     layout->setPaintDevice(paintDevice);
-    layout->registerHandler(EmoticonObjectType, createEmoticonTextObject());
+    // A document registered again keeps only its newest handler.
+    auto* previous = dynamic_cast<EmoticonTextObject*>(layout->handlerForObject(EmoticonObjectType));
+    layout->registerHandler(EmoticonObjectType, createEmoticonTextObject(document));
+    if (previous != nullptr && previous->parent() == document)
+        delete previous;
 }
 
 QTextCursor EmoticonUtilsImpl::wholeDocument(QTextDocument* document)

@@ -30,6 +30,11 @@ LiveUpdateImpl::~LiveUpdateImpl()
     deleteLiveUpdateDialog();
 }
 
+LiveUpdateDialog* LiveUpdateImpl::liveUpdateDialog() const
+{
+    return m_liveUpdateDialog;
+}
+
 int LiveUpdateImpl::toTimerMillis(int seconds)
 {
     const qint64 millis = qint64(seconds) * 1000;

@@ -10,59 +10,59 @@ class LiveUpdatePhrases
 {
 public:
     // Downloader states.
-    static QString startingDownload();
-    static QString openingForWriting();
-    static QString cannotOpenForWriting();
-    static QString startDownloadingFromOffset();
-    static QString cannotWrite();
-    static QString downloadCompleteVerifying();
-    static QString downloadProgress();
-    static QString networkOrOtherError();
+    static const QString& startingDownload();
+    static const QString& openingForWriting();
+    static const QString& cannotOpenForWriting();
+    static const QString& startDownloadingFromOffset();
+    static const QString& cannotWrite();
+    static const QString& downloadCompleteVerifying();
+    static const QString& downloadProgress();
+    static const QString& networkOrOtherError();
 
     // The offer dialog.
-    static QString updateWindowTitleSuffix();
-    static QString newVersionAvailable();
-    static QString criticalChanges();
-    static QString criticalNotCompatible();
-    static QString whatsNew();
-    static QString toSetupNewVersion();
-    static QString youCanAlso();
-    static QString downloadManually();
-    static QString updateInformation();
-    static QString versionLabel();
-    static QString fileNameLabel();
-    static QString isCriticalLabel();
+    static const QString& updateWindowTitleSuffix();
+    static const QString& newVersionAvailable();
+    static const QString& criticalChanges();
+    static const QString& criticalNotCompatible();
+    static const QString& whatsNew();
+    static const QString& toSetupNewVersion();
+    static const QString& youCanAlso();
+    static const QString& downloadManually();
+    static const QString& updateInformation();
+    static const QString& versionLabel();
+    static const QString& fileNameLabel();
+    static const QString& isCriticalLabel();
     static QString yes();
     static QString no();
-    static QString downloadAndInstall();
-    static QString tryDownloadAgain();
+    static const QString& downloadAndInstall();
+    static const QString& tryDownloadAgain();
     static QString cancel();
-    static QString retrievingChecksum();
-    static QString checksumOk();
-    static QString checksumIncorrect();
-    static QString cannotRemoveCorrupted();
-    static QString cannotCalculateChecksum();
-    static QString downloadFinished();
-    static QString invalidChecksum();
-    static QString cannotVerify();
-    static QString refusedFileName();
-    static QString refusedSize();
-    static QString noSetupFolder();
+    static const QString& retrievingChecksum();
+    static const QString& checksumOk();
+    static const QString& checksumIncorrect();
+    static const QString& cannotRemoveCorrupted();
+    static const QString& cannotCalculateChecksum();
+    static const QString& downloadFinished();
+    static const QString& invalidChecksum();
+    static const QString& cannotVerify();
+    static const QString& refusedFileName();
+    static const QString& refusedSize();
+    static const QString& noSetupFolder();
 
     // The ready-to-install dialog.
-    static QString readyWindowTitle();
-    static QString readyDownloaded();
-    static QString readyWhenContinue();
-    static QString readyCloseOthers();
-    static QString continueButton();
+    static const QString& readyWindowTitle();
+    static const QString& readyDownloaded();
+    static const QString& readyWhenContinue();
+    static const QString& readyCloseOthers();
+    static const QString& continueButton();
 
     // The scheduler's boxes and the installer start.
-    static QString cannotRetrievePrefix();
-    static QString cannotRetrieveSuffix();
-    static QString upToDateTitle();
-    static QString platformLabel();
-    static QString moreInformation();
-    static QString cannotStartInstaller();
+    static const QString& cannotRetrievePrefix();
+    static const QString& cannotRetrieveSuffix();
+    static const QString& upToDateTitle();
+    static const QString& platformLabel();
+    static const QString& moreInformation();
+    static const QString& cannotStartInstaller();
 };
 
 } // namespace live_update_impl

@@ -4,133 +4,46 @@
 
 namespace text_message_editor_gui_impl {
 
-const QString& TextMessageEditorPhrases::cut()
-{
-    static const Tr tr({{Tr::German, "Ausschneiden"}, {Tr::English, "Cut"}, {Tr::Spanish, "Cortar"},
-                        {Tr::French, "Couper"}, {Tr::Hungarian, "Kivágás"}, {Tr::Russian, "Вырезать"},
-                        {Tr::Turkish, "Kes"}, {Tr::Ukrainian, "Вирізати"}, {Tr::Vietnamese, "Cắt"},
-                        {Tr::Chinese, "剪切"}});
-    return tr.text();
-}
-
-const QString& TextMessageEditorPhrases::copy()
-{
-    static const Tr tr({{Tr::German, "Kopieren"}, {Tr::English, "Copy"}, {Tr::Spanish, "Copiar"},
-                        {Tr::French, "Copier"}, {Tr::Hungarian, "Másolás"}, {Tr::Russian, "Копировать"},
-                        {Tr::Turkish, "Kopyala"}, {Tr::Ukrainian, "Копіювати"}, {Tr::Vietnamese, "Sao chép"},
-                        {Tr::Chinese, "复制"}});
-    return tr.text();
-}
-
-const QString& TextMessageEditorPhrases::paste()
-{
-    static const Tr tr({{Tr::German, "Einfügen"}, {Tr::English, "Paste"}, {Tr::Spanish, "Pegar"},
-                        {Tr::French, "Coller"}, {Tr::Hungarian, "Beillesztés"}, {Tr::Russian, "Вставить"},
-                        {Tr::Turkish, "Yapıştır"}, {Tr::Ukrainian, "Вставити"}, {Tr::Vietnamese, "Dán"},
-                        {Tr::Chinese, "粘贴"}});
-    return tr.text();
-}
-
-const QString& TextMessageEditorPhrases::undo()
-{
-    static const Tr tr({{Tr::German, "Rückgängig"}, {Tr::English, "Undo"}, {Tr::Spanish, "Deshacer"},
-                        {Tr::French, "Annuler"}, {Tr::Hungarian, "Visszavonás"}, {Tr::Russian, "Отменить"},
-                        {Tr::Turkish, "Geri al"}, {Tr::Ukrainian, "Скасувати"}, {Tr::Vietnamese, "Hoàn tác"},
-                        {Tr::Chinese, "撤销"}});
-    return tr.text();
-}
-
-const QString& TextMessageEditorPhrases::redo()
-{
-    static const Tr tr({{Tr::German, "Wiederholen"}, {Tr::English, "Redo"}, {Tr::Spanish, "Rehacer"},
-                        {Tr::French, "Rétablir"}, {Tr::Hungarian, "Ismétlés"}, {Tr::Russian, "Повторить"},
-                        {Tr::Turkish, "Yinele"}, {Tr::Ukrainian, "Повторити"}, {Tr::Vietnamese, "Làm lại"},
-                        {Tr::Chinese, "重做"}});
-    return tr.text();
-}
-
-const QString& TextMessageEditorPhrases::selectAll()
-{
-    static const Tr tr({{Tr::German, "Alles auswählen"}, {Tr::English, "Select All"},
-                        {Tr::Spanish, "Seleccionar todo"}, {Tr::French, "Tout sélectionner"},
-                        {Tr::Hungarian, "Az összes kijelölése"}, {Tr::Russian, "Выделить всё"},
-                        {Tr::Turkish, "Tümünü seç"}, {Tr::Ukrainian, "Виділити все"},
-                        {Tr::Vietnamese, "Chọn tất cả"}, {Tr::Chinese, "全选"}});
-    return tr.text();
-}
-
-const QString& TextMessageEditorPhrases::addWordToUserDictionary()
-{
-    static const Tr tr({{Tr::German, "Wort zum Benutzerwörterbuch hinzufügen"},
-                        {Tr::English, "Add word to user dictionary"},
-                        {Tr::Spanish, "Añadir la palabra al diccionario del usuario"},
-                        {Tr::French, "Ajouter le mot au dictionnaire personnel"},
-                        {Tr::Hungarian, "Szó hozzáadása a felhasználói szótárhoz"},
-                        {Tr::Russian, "Добавить слово в пользовательский словарь"},
-                        {Tr::Turkish, "Sözcüğü kullanıcı sözlüğüne ekle"},
-                        {Tr::Ukrainian, "Додати слово до словника користувача"},
-                        {Tr::Vietnamese, "Thêm từ vào từ điển người dùng"}, {Tr::Chinese, "将单词添加到用户词典"}});
-    return tr.text();
-}
-
-const QString& TextMessageEditorPhrases::sendByEnter()
-{
-    static const Tr tr({{Tr::German, "Senden mit Enter"}, {Tr::English, "Send by Enter"},
-                        {Tr::Spanish, "Enviar con Intro"}, {Tr::French, "Envoyer avec Entrée"},
-                        {Tr::Hungarian, "Küldés Enterrel"}, {Tr::Russian, "Отправлять по Enter"},
-                        {Tr::Turkish, "Enter ile gönder"}, {Tr::Ukrainian, "Надсилати за Enter"},
-                        {Tr::Vietnamese, "Gửi bằng Enter"}, {Tr::Chinese, "按 Enter 发送"}});
-    return tr.text();
-}
-
-const QString& TextMessageEditorPhrases::newLineByCtrlEnter()
-{
-    static const Tr tr({{Tr::German, "Neue Zeile mit Strg+Enter"}, {Tr::English, "New line by Ctrl+Enter"},
-                        {Tr::Spanish, "Nueva línea con Ctrl+Intro"}, {Tr::French, "Nouvelle ligne avec Ctrl+Entrée"},
-                        {Tr::Hungarian, "Új sor Ctrl+Enterrel"}, {Tr::Russian, "Новая строка по Ctrl+Enter"},
-                        {Tr::Turkish, "Ctrl+Enter ile yeni satır"}, {Tr::Ukrainian, "Новий рядок за Ctrl+Enter"},
-                        {Tr::Vietnamese, "Xuống dòng bằng Ctrl+Enter"}, {Tr::Chinese, "按 Ctrl+Enter 换行"}});
-    return tr.text();
-}
-
-const QString& TextMessageEditorPhrases::newLineByShiftEnter()
-{
-    static const Tr tr({{Tr::German, "Neue Zeile mit Umschalt+Enter"}, {Tr::English, "New line by Shift+Enter"},
-                        {Tr::Spanish, "Nueva línea con Mayús+Intro"}, {Tr::French, "Nouvelle ligne avec Maj+Entrée"},
-                        {Tr::Hungarian, "Új sor Shift+Enterrel"}, {Tr::Russian, "Новая строка по Shift+Enter"},
-                        {Tr::Turkish, "Shift+Enter ile yeni satır"}, {Tr::Ukrainian, "Новий рядок за Shift+Enter"},
-                        {Tr::Vietnamese, "Xuống dòng bằng Shift+Enter"}, {Tr::Chinese, "按 Shift+Enter 换行"}});
-    return tr.text();
-}
-
-const QString& TextMessageEditorPhrases::newLineByEnter()
-{
-    static const Tr tr({{Tr::German, "Neue Zeile mit Enter"}, {Tr::English, "New line by Enter"},
-                        {Tr::Spanish, "Nueva línea con Intro"}, {Tr::French, "Nouvelle ligne avec Entrée"},
-                        {Tr::Hungarian, "Új sor Enterrel"}, {Tr::Russian, "Новая строка по Enter"},
-                        {Tr::Turkish, "Enter ile yeni satır"}, {Tr::Ukrainian, "Новий рядок за Enter"},
-                        {Tr::Vietnamese, "Xuống dòng bằng Enter"}, {Tr::Chinese, "按 Enter 换行"}});
-    return tr.text();
-}
-
-const QString& TextMessageEditorPhrases::sendByCtrlEnter()
-{
-    static const Tr tr({{Tr::German, "Senden mit Strg+Enter"}, {Tr::English, "Send by Ctrl+Enter"},
-                        {Tr::Spanish, "Enviar con Ctrl+Intro"}, {Tr::French, "Envoyer avec Ctrl+Entrée"},
-                        {Tr::Hungarian, "Küldés Ctrl+Enterrel"}, {Tr::Russian, "Отправлять по Ctrl+Enter"},
-                        {Tr::Turkish, "Ctrl+Enter ile gönder"}, {Tr::Ukrainian, "Надсилати за Ctrl+Enter"},
-                        {Tr::Vietnamese, "Gửi bằng Ctrl+Enter"}, {Tr::Chinese, "按 Ctrl+Enter 发送"}});
-    return tr.text();
-}
-
-const QString& TextMessageEditorPhrases::sendByShiftEnter()
-{
-    static const Tr tr({{Tr::German, "Senden mit Umschalt+Enter"}, {Tr::English, "Send by Shift+Enter"},
-                        {Tr::Spanish, "Enviar con Mayús+Intro"}, {Tr::French, "Envoyer avec Maj+Entrée"},
-                        {Tr::Hungarian, "Küldés Shift+Enterrel"}, {Tr::Russian, "Отправлять по Shift+Enter"},
-                        {Tr::Turkish, "Shift+Enter ile gönder"}, {Tr::Ukrainian, "Надсилати за Shift+Enter"},
-                        {Tr::Vietnamese, "Gửi bằng Shift+Enter"}, {Tr::Chinese, "按 Shift+Enter 发送"}});
-    return tr.text();
-}
+OC_PHRASE(TextMessageEditorPhrases, cut, .de = "Ausschneiden", .en = "Cut", .es = "Cortar", .fr = "Couper",
+          .hu = "Kivágás", .ru = "Вырезать", .tr = "Kes", .uk = "Вирізати", .vi = "Cắt", .zh = "剪切")
+OC_PHRASE(TextMessageEditorPhrases, copy, .de = "Kopieren", .en = "Copy", .es = "Copiar", .fr = "Copier",
+          .hu = "Másolás", .ru = "Копировать", .tr = "Kopyala", .uk = "Копіювати", .vi = "Sao chép", .zh = "复制")
+OC_PHRASE(TextMessageEditorPhrases, paste, .de = "Einfügen", .en = "Paste", .es = "Pegar", .fr = "Coller",
+          .hu = "Beillesztés", .ru = "Вставить", .tr = "Yapıştır", .uk = "Вставити", .vi = "Dán", .zh = "粘贴")
+OC_PHRASE(TextMessageEditorPhrases, undo, .de = "Rückgängig", .en = "Undo", .es = "Deshacer", .fr = "Annuler",
+          .hu = "Visszavonás", .ru = "Отменить", .tr = "Geri al", .uk = "Скасувати", .vi = "Hoàn tác", .zh = "撤销")
+OC_PHRASE(TextMessageEditorPhrases, redo, .de = "Wiederholen", .en = "Redo", .es = "Rehacer", .fr = "Rétablir",
+          .hu = "Ismétlés", .ru = "Повторить", .tr = "Yinele", .uk = "Повторити", .vi = "Làm lại", .zh = "重做")
+OC_PHRASE(TextMessageEditorPhrases, selectAll, .de = "Alles auswählen", .en = "Select All", .es = "Seleccionar todo",
+          .fr = "Tout sélectionner", .hu = "Az összes kijelölése", .ru = "Выделить всё", .tr = "Tümünü seç",
+          .uk = "Виділити все", .vi = "Chọn tất cả", .zh = "全选")
+OC_PHRASE(TextMessageEditorPhrases, addWordToUserDictionary, .de = "Wort zum Benutzerwörterbuch hinzufügen",
+          .en = "Add word to user dictionary", .es = "Añadir la palabra al diccionario del usuario",
+          .fr = "Ajouter le mot au dictionnaire personnel", .hu = "Szó hozzáadása a felhasználói szótárhoz",
+          .ru = "Добавить слово в пользовательский словарь", .tr = "Sözcüğü kullanıcı sözlüğüne ekle",
+          .uk = "Додати слово до словника користувача", .vi = "Thêm từ vào từ điển người dùng", .zh = "将单词添加到用户词典")
+OC_PHRASE(TextMessageEditorPhrases, sendByEnter, .de = "Senden mit Enter", .en = "Send by Enter",
+          .es = "Enviar con Intro", .fr = "Envoyer avec Entrée", .hu = "Küldés Enterrel", .ru = "Отправлять по Enter",
+          .tr = "Enter ile gönder", .uk = "Надсилати за Enter", .vi = "Gửi bằng Enter", .zh = "按 Enter 发送")
+OC_PHRASE(TextMessageEditorPhrases, newLineByCtrlEnter, .de = "Neue Zeile mit Strg+Enter",
+          .en = "New line by Ctrl+Enter", .es = "Nueva línea con Ctrl+Intro", .fr = "Nouvelle ligne avec Ctrl+Entrée",
+          .hu = "Új sor Ctrl+Enterrel", .ru = "Новая строка по Ctrl+Enter", .tr = "Ctrl+Enter ile yeni satır",
+          .uk = "Новий рядок за Ctrl+Enter", .vi = "Xuống dòng bằng Ctrl+Enter", .zh = "按 Ctrl+Enter 换行")
+OC_PHRASE(TextMessageEditorPhrases, newLineByShiftEnter, .de = "Neue Zeile mit Umschalt+Enter",
+          .en = "New line by Shift+Enter", .es = "Nueva línea con Mayús+Intro", .fr = "Nouvelle ligne avec Maj+Entrée",
+          .hu = "Új sor Shift+Enterrel", .ru = "Новая строка по Shift+Enter", .tr = "Shift+Enter ile yeni satır",
+          .uk = "Новий рядок за Shift+Enter", .vi = "Xuống dòng bằng Shift+Enter", .zh = "按 Shift+Enter 换行")
+OC_PHRASE(TextMessageEditorPhrases, newLineByEnter, .de = "Neue Zeile mit Enter", .en = "New line by Enter",
+          .es = "Nueva línea con Intro", .fr = "Nouvelle ligne avec Entrée", .hu = "Új sor Enterrel",
+          .ru = "Новая строка по Enter", .tr = "Enter ile yeni satır", .uk = "Новий рядок за Enter",
+          .vi = "Xuống dòng bằng Enter", .zh = "按 Enter 换行")
+OC_PHRASE(TextMessageEditorPhrases, sendByCtrlEnter, .de = "Senden mit Strg+Enter", .en = "Send by Ctrl+Enter",
+          .es = "Enviar con Ctrl+Intro", .fr = "Envoyer avec Ctrl+Entrée", .hu = "Küldés Ctrl+Enterrel",
+          .ru = "Отправлять по Ctrl+Enter", .tr = "Ctrl+Enter ile gönder", .uk = "Надсилати за Ctrl+Enter",
+          .vi = "Gửi bằng Ctrl+Enter", .zh = "按 Ctrl+Enter 发送")
+OC_PHRASE(TextMessageEditorPhrases, sendByShiftEnter, .de = "Senden mit Umschalt+Enter", .en = "Send by Shift+Enter",
+          .es = "Enviar con Mayús+Intro", .fr = "Envoyer avec Maj+Entrée", .hu = "Küldés Shift+Enterrel",
+          .ru = "Отправлять по Shift+Enter", .tr = "Shift+Enter ile gönder", .uk = "Надсилати за Shift+Enter",
+          .vi = "Gửi bằng Shift+Enter", .zh = "按 Shift+Enter 发送")
 
 } // namespace text_message_editor_gui_impl

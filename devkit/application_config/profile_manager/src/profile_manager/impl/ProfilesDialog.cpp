@@ -7,6 +7,7 @@
 #include "DpiInfo.h"
 #include "MPalette.h"
 #include "application_config_core/ApplicationConfig.h"
+#include "application_config_core/Profile.h"
 #include "common/MScrollArea.h"
 #include "internationalization/CommonPhrases.h"
 #include "mbutton/MButton.h"

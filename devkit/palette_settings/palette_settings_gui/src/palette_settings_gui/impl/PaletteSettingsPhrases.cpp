@@ -4,184 +4,37 @@
 
 namespace palette_settings_impl {
 
-QString PaletteSettingsPhrases::palette()
-{
-    static const Tr tr({
-        {Tr::German, "Farbschema"},
-        {Tr::English, "Palette"},
-        {Tr::Spanish, "Paleta"},
-        {Tr::French, "Palette"},
-        {Tr::Hungarian, "Paletta"},
-        {Tr::Romanian, "Paletă"},
-        {Tr::Russian, "Палитра"},
-        {Tr::Turkish, "Palet"},
-        {Tr::Ukrainian, "Палітра"},
-        {Tr::Vietnamese, "Bảng màu"},
-        {Tr::Chinese, "调色板"},
-    });
-    return tr.text();
-}
-
-QString PaletteSettingsPhrases::displayMode()
-{
-    static const Tr tr({
-        {Tr::German, "Anzeigemodus"},
-        {Tr::English, "Display Mode"},
-        {Tr::Spanish, "Modo de visualización"},
-        {Tr::French, "Mode d'affichage"},
-        {Tr::Hungarian, "Megjelenítési mód"},
-        {Tr::Romanian, "Mod de afișare"},
-        {Tr::Russian, "Режим отображения"},
-        {Tr::Turkish, "Görüntü modu"},
-        {Tr::Ukrainian, "Режим відображення"},
-        {Tr::Vietnamese, "Chế độ hiển thị"},
-        {Tr::Chinese, "显示模式"},
-    });
-    return tr.text();
-}
-
-QString PaletteSettingsPhrases::light()
-{
-    static const Tr tr({
-        {Tr::German, "Hell"},
-        {Tr::English, "Light"},
-        {Tr::Spanish, "Claro"},
-        {Tr::French, "Clair"},
-        {Tr::Hungarian, "Világos"},
-        {Tr::Romanian, "Luminos"},
-        {Tr::Russian, "Светлый"},
-        {Tr::Turkish, "Açık"},
-        {Tr::Ukrainian, "Світлий"},
-        {Tr::Vietnamese, "Sáng"},
-        {Tr::Chinese, "浅色"},
-    });
-    return tr.text();
-}
-
-QString PaletteSettingsPhrases::dark()
-{
-    static const Tr tr({
-        {Tr::German, "Dunkel"},
-        {Tr::English, "Dark"},
-        {Tr::Spanish, "Oscuro"},
-        {Tr::French, "Sombre"},
-        {Tr::Hungarian, "Sötét"},
-        {Tr::Romanian, "Întunecat"},
-        {Tr::Russian, "Тёмный"},
-        {Tr::Turkish, "Koyu"},
-        {Tr::Ukrainian, "Темний"},
-        {Tr::Vietnamese, "Tối"},
-        {Tr::Chinese, "深色"},
-    });
-    return tr.text();
-}
-
-QString PaletteSettingsPhrases::system()
-{
-    static const Tr tr({
-        {Tr::German, "System"},
-        {Tr::English, "System"},
-        {Tr::Spanish, "Sistema"},
-        {Tr::French, "Système"},
-        {Tr::Hungarian, "Rendszer"},
-        {Tr::Romanian, "Sistem"},
-        {Tr::Russian, "Системный"},
-        {Tr::Turkish, "Sistem"},
-        {Tr::Ukrainian, "Системний"},
-        {Tr::Vietnamese, "Hệ thống"},
-        {Tr::Chinese, "跟随系统"},
-    });
-    return tr.text();
-}
-
-QString PaletteSettingsPhrases::lightModeBaseColor()
-{
-    static const Tr tr({
-        {Tr::German, "Grundfarbe des hellen Modus"},
-        {Tr::English, "Light Mode Base Color"},
-        {Tr::Spanish, "Color base del modo claro"},
-        {Tr::French, "Couleur de base du mode clair"},
-        {Tr::Hungarian, "Világos mód alapszíne"},
-        {Tr::Romanian, "Culoarea de bază a modului luminos"},
-        {Tr::Russian, "Основной цвет светлого режима"},
-        {Tr::Turkish, "Açık mod temel rengi"},
-        {Tr::Ukrainian, "Основний колір світлого режиму"},
-        {Tr::Vietnamese, "Màu cơ bản của chế độ sáng"},
-        {Tr::Chinese, "浅色模式基色"},
-    });
-    return tr.text();
-}
-
-QString PaletteSettingsPhrases::darkModeBaseColor()
-{
-    static const Tr tr({
-        {Tr::German, "Grundfarbe des dunklen Modus"},
-        {Tr::English, "Dark Mode Base Color"},
-        {Tr::Spanish, "Color base del modo oscuro"},
-        {Tr::French, "Couleur de base du mode sombre"},
-        {Tr::Hungarian, "Sötét mód alapszíne"},
-        {Tr::Romanian, "Culoarea de bază a modului întunecat"},
-        {Tr::Russian, "Основной цвет тёмного режима"},
-        {Tr::Turkish, "Koyu mod temel rengi"},
-        {Tr::Ukrainian, "Основний колір темного режиму"},
-        {Tr::Vietnamese, "Màu cơ bản của chế độ tối"},
-        {Tr::Chinese, "深色模式基色"},
-    });
-    return tr.text();
-}
-
-QString PaletteSettingsPhrases::tint()
-{
-    static const Tr tr({
-        {Tr::German, "Farbton"},
-        {Tr::English, "Tint"},
-        {Tr::Spanish, "Tono"},
-        {Tr::French, "Teinte"},
-        {Tr::Hungarian, "Árnyalat"},
-        {Tr::Romanian, "Nuanță"},
-        {Tr::Russian, "Оттенок"},
-        {Tr::Turkish, "Renk tonu"},
-        {Tr::Ukrainian, "Відтінок"},
-        {Tr::Vietnamese, "Sắc màu"},
-        {Tr::Chinese, "色调"},
-    });
-    return tr.text();
-}
-
-QString PaletteSettingsPhrases::saturation()
-{
-    static const Tr tr({
-        {Tr::German, "Sättigung"},
-        {Tr::English, "Saturation"},
-        {Tr::Spanish, "Saturación"},
-        {Tr::French, "Saturation"},
-        {Tr::Hungarian, "Telítettség"},
-        {Tr::Romanian, "Saturație"},
-        {Tr::Russian, "Насыщенность"},
-        {Tr::Turkish, "Doygunluk"},
-        {Tr::Ukrainian, "Насиченість"},
-        {Tr::Vietnamese, "Độ bão hòa"},
-        {Tr::Chinese, "饱和度"},
-    });
-    return tr.text();
-}
-
-QString PaletteSettingsPhrases::lightness()
-{
-    static const Tr tr({
-        {Tr::German, "Helligkeit"},
-        {Tr::English, "Lightness"},
-        {Tr::Spanish, "Luminosidad"},
-        {Tr::French, "Luminosité"},
-        {Tr::Hungarian, "Világosság"},
-        {Tr::Romanian, "Luminozitate"},
-        {Tr::Russian, "Яркость"},
-        {Tr::Turkish, "Açıklık"},
-        {Tr::Ukrainian, "Яскравість"},
-        {Tr::Vietnamese, "Độ sáng"},
-        {Tr::Chinese, "亮度"},
-    });
-    return tr.text();
-}
+OC_PHRASE(PaletteSettingsPhrases, palette, .de = "Farbschema", .en = "Palette", .es = "Paleta", .fr = "Palette",
+          .hu = "Paletta", .ro = "Paletă", .ru = "Палитра", .tr = "Palet", .uk = "Палітра", .vi = "Bảng màu",
+          .zh = "调色板")
+OC_PHRASE(PaletteSettingsPhrases, displayMode, .de = "Anzeigemodus", .en = "Display Mode",
+          .es = "Modo de visualización", .fr = "Mode d'affichage", .hu = "Megjelenítési mód", .ro = "Mod de afișare",
+          .ru = "Режим отображения", .tr = "Görüntü modu", .uk = "Режим відображення", .vi = "Chế độ hiển thị",
+          .zh = "显示模式")
+OC_PHRASE(PaletteSettingsPhrases, light, .de = "Hell", .en = "Light", .es = "Claro", .fr = "Clair", .hu = "Világos",
+          .ro = "Luminos", .ru = "Светлый", .tr = "Açık", .uk = "Світлий", .vi = "Sáng", .zh = "浅色")
+OC_PHRASE(PaletteSettingsPhrases, dark, .de = "Dunkel", .en = "Dark", .es = "Oscuro", .fr = "Sombre", .hu = "Sötét",
+          .ro = "Întunecat", .ru = "Тёмный", .tr = "Koyu", .uk = "Темний", .vi = "Tối", .zh = "深色")
+OC_PHRASE(PaletteSettingsPhrases, system, .de = "System", .en = "System", .es = "Sistema", .fr = "Système",
+          .hu = "Rendszer", .ro = "Sistem", .ru = "Системный", .tr = "Sistem", .uk = "Системний", .vi = "Hệ thống",
+          .zh = "跟随系统")
+OC_PHRASE(PaletteSettingsPhrases, lightModeBaseColor, .de = "Grundfarbe des hellen Modus",
+          .en = "Light Mode Base Color", .es = "Color base del modo claro", .fr = "Couleur de base du mode clair",
+          .hu = "Világos mód alapszíne", .ro = "Culoarea de bază a modului luminos",
+          .ru = "Основной цвет светлого режима", .tr = "Açık mod temel rengi", .uk = "Основний колір світлого режиму",
+          .vi = "Màu cơ bản của chế độ sáng", .zh = "浅色模式基色")
+OC_PHRASE(PaletteSettingsPhrases, darkModeBaseColor, .de = "Grundfarbe des dunklen Modus", .en = "Dark Mode Base Color",
+          .es = "Color base del modo oscuro", .fr = "Couleur de base du mode sombre", .hu = "Sötét mód alapszíne",
+          .ro = "Culoarea de bază a modului întunecat", .ru = "Основной цвет тёмного режима",
+          .tr = "Koyu mod temel rengi", .uk = "Основний колір темного режиму", .vi = "Màu cơ bản của chế độ tối",
+          .zh = "深色模式基色")
+OC_PHRASE(PaletteSettingsPhrases, tint, .de = "Farbton", .en = "Tint", .es = "Tono", .fr = "Teinte", .hu = "Árnyalat",
+          .ro = "Nuanță", .ru = "Оттенок", .tr = "Renk tonu", .uk = "Відтінок", .vi = "Sắc màu", .zh = "色调")
+OC_PHRASE(PaletteSettingsPhrases, saturation, .de = "Sättigung", .en = "Saturation", .es = "Saturación",
+          .fr = "Saturation", .hu = "Telítettség", .ro = "Saturație", .ru = "Насыщенность", .tr = "Doygunluk",
+          .uk = "Насиченість", .vi = "Độ bão hòa", .zh = "饱和度")
+OC_PHRASE(PaletteSettingsPhrases, lightness, .de = "Helligkeit", .en = "Lightness", .es = "Luminosidad",
+          .fr = "Luminosité", .hu = "Világosság", .ro = "Luminozitate", .ru = "Яркость", .tr = "Açıklık",
+          .uk = "Яскравість", .vi = "Độ sáng", .zh = "亮度")
 
 } // namespace palette_settings_impl

@@ -8,16 +8,16 @@ namespace palette_settings_impl {
 class PaletteSettingsPhrases
 {
 public:
-    static QString palette();
-    static QString displayMode();
-    static QString light();
-    static QString dark();
-    static QString system();
-    static QString lightModeBaseColor();
-    static QString darkModeBaseColor();
-    static QString tint();
-    static QString saturation();
-    static QString lightness();
+    static const QString& palette();
+    static const QString& displayMode();
+    static const QString& light();
+    static const QString& dark();
+    static const QString& system();
+    static const QString& lightModeBaseColor();
+    static const QString& darkModeBaseColor();
+    static const QString& tint();
+    static const QString& saturation();
+    static const QString& lightness();
 };
 
 } // namespace palette_settings_impl

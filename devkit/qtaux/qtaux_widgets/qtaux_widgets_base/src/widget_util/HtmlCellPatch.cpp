@@ -259,23 +259,23 @@ QString changedCellsMarkup(const QString& html, const Markup& markup, const QLis
 
 } // namespace html_cell_patch_cpp
 
-using namespace html_cell_patch_cpp;
-
 Page::Page() = default;
 
 Page::Page(const QString& html)
     : m_html(html)
-    , m_markup(std::make_shared<const Markup>(scan(html)))
+    , m_markup(std::make_shared<const html_cell_patch_cpp::Markup>(html_cell_patch_cpp::scan(html)))
 {
 }
 
 bool apply(QTextDocument* document, const QString& oldHtml, const QString& newHtml)
 {
+    using namespace html_cell_patch_cpp;
     return apply(document, Page(oldHtml), Page(newHtml));
 }
 
 bool apply(QTextDocument* document, const Page& beforePage, const Page& afterPage)
 {
+    using namespace html_cell_patch_cpp;
     if (!beforePage.m_markup || !afterPage.m_markup)
         return false;
     const Markup& before = *beforePage.m_markup;

@@ -123,10 +123,9 @@ void setHtml(QTextEdit* textEdit, const QString& html)
 
 } // namespace text_edit_html_cpp
 
-using namespace text_edit_html_cpp;
-
 void replace(QTextEdit* textEdit, const QString& html)
 {
+    using namespace text_edit_html_cpp;
     QTextDocument* document = textEdit->document();
     if (!textEdit->isVisible()) {
         if (!textEdit->findChild<QObject*>(layoutOnShowName(), Qt::FindDirectChildrenOnly))

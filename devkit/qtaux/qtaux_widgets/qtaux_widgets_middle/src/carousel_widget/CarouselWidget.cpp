@@ -62,6 +62,11 @@ void CarouselWidget::onWidgetDestroyed(QObject* object)
     emit widgetRemoved(index);
 }
 
+CarouselWidgetTitleBar* CarouselWidget::titleBar() const
+{
+    return m_titleBar;
+}
+
 void CarouselWidget::setTitleBar(CarouselWidgetTitleBar* titleBar)
 {
     Q_ASSERT_X(titleBar && titleBar->parent() == this, "CarouselWidget::setTitleBar",

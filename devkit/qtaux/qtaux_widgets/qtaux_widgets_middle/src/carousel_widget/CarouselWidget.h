@@ -22,7 +22,7 @@ public:
     void removeWidget(QWidget* widget);
     // The bar must be a child of this carousel; a bar installed before is deleted.
     void setTitleBar(CarouselWidgetTitleBar* titleBar);
-    CarouselWidgetTitleBar* titleBar() const { return m_titleBar; }
+    CarouselWidgetTitleBar* titleBar() const;
 
     int currentIndex() const { return m_currentIndex; }
     QWidget* currentWidget() const;

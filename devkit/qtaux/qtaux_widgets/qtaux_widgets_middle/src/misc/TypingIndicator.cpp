@@ -8,17 +8,49 @@
 #include <cmath>
 #include <numbers>
 
+namespace typing_indicator_cpp {
+
+// The shared 20 ms clock: made with the first indicator, gone with the last.
+// Widgets live on the GUI thread only.
+QTimer* s_clock = nullptr;
+int s_clockUsers = 0;
+
+QTimer* takeClock()
+{
+    if (s_clock == nullptr) {
+        s_clock = new QTimer;
+        s_clock->setInterval(20);
+        s_clock->start();
+    }
+    ++s_clockUsers;
+    return s_clock;
+}
+
+void releaseClock()
+{
+    if (--s_clockUsers == 0) {
+        delete s_clock;
+        s_clock = nullptr;
+    }
+}
+
+} // namespace typing_indicator_cpp
+
 TypingIndicator::TypingIndicator(QWidget* parent)
     : QWidget(parent)
-    , m_timer(new QTimer(this))
 {
-    m_timer->setInterval(20);
-    connect(m_timer, &QTimer::timeout, this, [this] {
+    // A deferred update, not an immediate repaint: the updates of one tick
+    // become one paint.
+    connect(typing_indicator_cpp::takeClock(), &QTimer::timeout, this, [this] {
         ++m_tick;
         if (isVisible())
-            repaint();
+            update();
     });
-    m_timer->start();
+}
+
+TypingIndicator::~TypingIndicator()
+{
+    typing_indicator_cpp::releaseClock();
 }
 
 void TypingIndicator::setColor(const QColor& color)

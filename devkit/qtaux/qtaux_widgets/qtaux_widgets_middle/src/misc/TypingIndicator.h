@@ -3,16 +3,19 @@
 #include <QColor>
 #include <QWidget>
 
-class QTimer;
-
 // Three dots that swell and shrink one after another while somebody types;
-// one third as high as it is wide. Animates from construction on.
+// one third as high as it is wide. Animates from construction on, every
+// 20 ms, on one clock shared by all typing indicators of the program: their
+// ticks fall in the same turn of the event loop, so the indicators of the
+// tool bar, the tabs and the message pane are painted and flushed to the
+// screen together, once per tick, instead of each on its own.
 class TypingIndicator : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit TypingIndicator(QWidget* parent = nullptr);
+    ~TypingIndicator() override;
 
     // Invalid: the palette's accent colour.
     void setColor(const QColor& color);
@@ -37,5 +40,4 @@ protected:
 private:
     QColor m_color;
     int m_tick = 0;
-    QTimer* m_timer;
 };

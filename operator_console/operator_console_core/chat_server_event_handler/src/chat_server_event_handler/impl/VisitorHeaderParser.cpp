@@ -1,4 +1,5 @@
 #include "chat_server_event_handler/impl/VisitorHeaderParser.h"
+#include "chat_server_event_handler/impl/UserAgentSummaryCache.h"
 
 #include "ReferrerHttpHeaderParser.h"
 #include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
@@ -9,15 +10,14 @@ namespace chat_server_event_handler_impl {
 
 namespace {
 
-// The program's parsers.
+// The program's parsers; the User-Agent summaries of the latest 256 texts are
+// kept.
 class ProgramHeaderParser : public VisitorHeaderParser
 {
 public:
     Visitor::UserAgentSummary userAgentSummary(const QString& userAgent) const override
     {
-        const UserAgentInfo info = user_agent_http_header_parser::parse(userAgent);
-        return Visitor::UserAgentSummary(info.browserDisplayText(), info.browserIcon(), info.osDisplayText(),
-                                         info.osIcon());
+        return m_userAgentSummaries.summary(userAgent);
     }
 
     // The source's display name and icon, and the search phrase.
@@ -26,6 +26,13 @@ public:
         const ReferrerInfo info = referrer_http_header_parser::parse(referrer);
         return Visitor::IconTextSummary(info.name(), info.icon(), info.searchPhrase());
     }
+
+private:
+    UserAgentSummaryCache m_userAgentSummaries{256, [](const QString& userAgent) {
+        const UserAgentInfo info = user_agent_http_header_parser::parse(userAgent);
+        return Visitor::UserAgentSummary(info.browserDisplayText(), info.browserIcon(), info.osDisplayText(),
+                                         info.osIcon());
+    }};
 };
 
 const VisitorHeaderParser* programHeaderParser()

@@ -12,6 +12,9 @@ struct AccessRestrictionsIcons
     SvgIcon search;
 
     static const AccessRestrictionsIcons& instance();
+
+private:
+    AccessRestrictionsIcons();
 };
 
 } // namespace access_restrictions_view_impl

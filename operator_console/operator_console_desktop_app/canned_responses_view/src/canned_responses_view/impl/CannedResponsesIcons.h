@@ -15,6 +15,9 @@ struct CannedResponsesIcons
 
     // Loaded on first use.
     static const CannedResponsesIcons& instance();
+
+private:
+    CannedResponsesIcons();
 };
 
 } // namespace canned_responses_view_impl

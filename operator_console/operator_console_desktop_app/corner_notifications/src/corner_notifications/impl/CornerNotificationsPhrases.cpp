@@ -1,172 +1,44 @@
 #include "corner_notifications/impl/CornerNotificationsPhrases.h"
 
 #include "internationalization/Tr.h"
+#include "view_commons/ViewCommonsPhrases.h"
+#include "config/ConfigPhrases.h"
 
-const QString& CornerNotificationsPhrases::newVisitor()
-{
-    static const Tr tr({
-        {Tr::German, "Neuer Besucher"},
-        {Tr::English, "New Visitor"},
-        {Tr::French, "Nouveau visiteur"},
-        {Tr::Russian, "Новый посетитель"},
-        {Tr::Vietnamese, "Khách truy cập mới"},
-        {Tr::Chinese, "新访客"},
-    });
-    return tr.text();
-}
-
-const QString& CornerNotificationsPhrases::show()
-{
-    static const Tr tr({
-        {Tr::German, "Anzeigen"},
-        {Tr::English, "Show"},
-        {Tr::French, "Afficher"},
-        {Tr::Russian, "Показать"},
-        {Tr::Vietnamese, "Hiển thị"},
-        {Tr::Chinese, "显示"},
-    });
-    return tr.text();
-}
-
-const QString& CornerNotificationsPhrases::ipAddress()
-{
-    static const Tr tr({
-        {Tr::German, "IP-Adresse:"},
-        {Tr::English, "IP address:"},
-        {Tr::French, "Adresse IP :"},
-        {Tr::Russian, "IP-адрес:"},
-        {Tr::Vietnamese, "Địa chỉ IP:"},
-        {Tr::Chinese, "IP 地址："},
-    });
-    return tr.text();
-}
-
-const QString& CornerNotificationsPhrases::newVisitorsEnterTheSite()
-{
-    static const Tr tr({
-        {Tr::German, "%1 neue Besucher betreten die Website."},
-        {Tr::English, "%1 new visitors enter the site."},
-        {Tr::French, "%1 nouveaux visiteurs arrivent sur le site."},
-        {Tr::Russian, "%1 новых посетителей зашли на сайт."},
-        {Tr::Vietnamese, "%1 khách truy cập mới vào trang web."},
-        {Tr::Chinese, "%1 位新访客进入网站。"},
-    });
-    return tr.text();
-}
-
-const QString& CornerNotificationsPhrases::messageFrom()
-{
-    static const Tr tr({
-        {Tr::German, "Nachricht von %1"},
-        {Tr::English, "Message from %1"},
-        {Tr::French, "Message de %1"},
-        {Tr::Russian, "Сообщение от %1"},
-        {Tr::Vietnamese, "Tin nhắn từ %1"},
-        {Tr::Chinese, "来自 %1 的消息"},
-    });
-    return tr.text();
-}
+OC_PHRASE(CornerNotificationsPhrases, newVisitor, .de = "Neuer Besucher", .en = "New Visitor", .fr = "Nouveau visiteur",
+          .ru = "Новый посетитель", .vi = "Khách truy cập mới", .zh = "新访客")
+OC_PHRASE(CornerNotificationsPhrases, show, .de = "Anzeigen", .en = "Show", .fr = "Afficher", .ru = "Показать",
+          .vi = "Hiển thị", .zh = "显示")
+OC_PHRASE(CornerNotificationsPhrases, ipAddress, .de = "IP-Adresse:", .en = "IP address:", .fr = "Adresse IP :",
+          .ru = "IP-адрес:", .vi = "Địa chỉ IP:", .zh = "IP 地址：")
+OC_PHRASE(CornerNotificationsPhrases, newVisitorsEnterTheSite, .de = "%1 neue Besucher betreten die Website.",
+          .en = "%1 new visitors enter the site.", .fr = "%1 nouveaux visiteurs arrivent sur le site.",
+          .ru = "%1 новых посетителей зашли на сайт.", .vi = "%1 khách truy cập mới vào trang web.",
+          .zh = "%1 位新访客进入网站。")
+OC_PHRASE(CornerNotificationsPhrases, messageFrom, .de = "Nachricht von %1", .en = "Message from %1",
+          .fr = "Message de %1", .ru = "Сообщение от %1", .vi = "Tin nhắn từ %1", .zh = "来自 %1 的消息")
 
 const QString& CornerNotificationsPhrases::systemMessage()
 {
-    static const Tr tr({
-        {Tr::German, "Systemnachricht"},
-        {Tr::English, "System message"},
-        {Tr::French, "Message système"},
-        {Tr::Russian, "Системное сообщение"},
-        {Tr::Vietnamese, "Tin nhắn hệ thống"},
-        {Tr::Chinese, "系统消息"},
-    });
-    return tr.text();
+    return ConfigPhrases::systemMessage();
 }
 
 const QString& CornerNotificationsPhrases::room()
 {
-    static const Tr tr({
-        {Tr::German, "Raum"},
-        {Tr::English, "Room"},
-        {Tr::French, "Salon"},
-        {Tr::Russian, "Комната"},
-        {Tr::Vietnamese, "Phòng"},
-        {Tr::Chinese, "房间"},
-    });
-    return tr.text();
+    return ViewCommonsPhrases::room();
 }
 
-const QString& CornerNotificationsPhrases::incomingCall()
-{
-    static const Tr tr({
-        {Tr::German, "Eingehender Anruf"},
-        {Tr::English, "Incoming Call"},
-        {Tr::French, "Appel entrant"},
-        {Tr::Russian, "Входящий вызов"},
-        {Tr::Vietnamese, "Cuộc gọi đến"},
-        {Tr::Chinese, "来电"},
-    });
-    return tr.text();
-}
-
-const QString& CornerNotificationsPhrases::accept()
-{
-    static const Tr tr({
-        {Tr::German, "Annehmen"},
-        {Tr::English, "Accept"},
-        {Tr::French, "Accepter"},
-        {Tr::Russian, "Принять"},
-        {Tr::Vietnamese, "Chấp nhận"},
-        {Tr::Chinese, "接受"},
-    });
-    return tr.text();
-}
-
-const QString& CornerNotificationsPhrases::deny()
-{
-    static const Tr tr({
-        {Tr::German, "Ablehnen"},
-        {Tr::English, "Deny"},
-        {Tr::French, "Refuser"},
-        {Tr::Russian, "Отклонить"},
-        {Tr::Vietnamese, "Từ chối"},
-        {Tr::Chinese, "拒绝"},
-    });
-    return tr.text();
-}
-
-const QString& CornerNotificationsPhrases::visitorIsCalling()
-{
-    static const Tr tr({
-        {Tr::German, "Besucher %1 ruft an..."},
-        {Tr::English, "Visitor %1 is calling..."},
-        {Tr::French, "Le visiteur %1 appelle..."},
-        {Tr::Russian, "Посетитель %1 вызывает..."},
-        {Tr::Vietnamese, "Khách %1 đang gọi..."},
-        {Tr::Chinese, "访客 %1 正在呼叫..."},
-    });
-    return tr.text();
-}
-
-const QString& CornerNotificationsPhrases::operatorCallFromRoom()
-{
-    static const Tr tr({
-        {Tr::German, "Operator-Anruf aus Raum %1"},
-        {Tr::English, "Operator call from room %1"},
-        {Tr::French, "Appel d'opérateur depuis le salon %1"},
-        {Tr::Russian, "Вызов оператора из комнаты %1"},
-        {Tr::Vietnamese, "Cuộc gọi của nhân viên từ phòng %1"},
-        {Tr::Chinese, "来自房间 %1 的客服呼叫"},
-    });
-    return tr.text();
-}
-
-const QString& CornerNotificationsPhrases::operatorIsNow()
-{
-    static const Tr tr({
-        {Tr::German, "Operator %1 ist jetzt"},
-        {Tr::English, "Operator %1 is now"},
-        {Tr::French, "L'opérateur %1 est maintenant"},
-        {Tr::Russian, "Оператор %1 теперь"},
-        {Tr::Vietnamese, "Nhân viên %1 hiện"},
-        {Tr::Chinese, "客服 %1 现在"},
-    });
-    return tr.text();
-}
+OC_PHRASE(CornerNotificationsPhrases, incomingCall, .de = "Eingehender Anruf", .en = "Incoming Call",
+          .fr = "Appel entrant", .ru = "Входящий вызов", .vi = "Cuộc gọi đến", .zh = "来电")
+OC_PHRASE(CornerNotificationsPhrases, accept, .de = "Annehmen", .en = "Accept", .fr = "Accepter", .ru = "Принять",
+          .vi = "Chấp nhận", .zh = "接受")
+OC_PHRASE(CornerNotificationsPhrases, deny, .de = "Ablehnen", .en = "Deny", .fr = "Refuser", .ru = "Отклонить",
+          .vi = "Từ chối", .zh = "拒绝")
+OC_PHRASE(CornerNotificationsPhrases, visitorIsCalling, .de = "Besucher %1 ruft an...",
+          .en = "Visitor %1 is calling...", .fr = "Le visiteur %1 appelle...", .ru = "Посетитель %1 вызывает...",
+          .vi = "Khách %1 đang gọi...", .zh = "访客 %1 正在呼叫...")
+OC_PHRASE(CornerNotificationsPhrases, operatorCallFromRoom, .de = "Operator-Anruf aus Raum %1",
+          .en = "Operator call from room %1", .fr = "Appel d'opérateur depuis le salon %1",
+          .ru = "Вызов оператора из комнаты %1", .vi = "Cuộc gọi của nhân viên từ phòng %1", .zh = "来自房间 %1 的客服呼叫")
+OC_PHRASE(CornerNotificationsPhrases, operatorIsNow, .de = "Operator %1 ist jetzt", .en = "Operator %1 is now",
+          .fr = "L'opérateur %1 est maintenant", .ru = "Оператор %1 теперь", .vi = "Nhân viên %1 hiện",
+          .zh = "客服 %1 现在")

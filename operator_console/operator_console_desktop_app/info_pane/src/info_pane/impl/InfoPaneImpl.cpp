@@ -9,6 +9,7 @@
 #include "PaintUtil.h"
 #include "application_config_core/Profile.h"
 #include "geo_location_map_view/GeoLocationMapView.h"
+#include "model_core/Model.h"
 #include "operator_list_view/OperatorListView.h"
 #include "ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"
@@ -43,12 +44,11 @@ UiPrefs infoPanePrefs(const ViewContext* viewContext)
 
 } // namespace info_pane_impl_cpp
 
-using namespace info_pane_impl_cpp;
-
 InfoPaneImpl::InfoPaneImpl(ViewContext* viewContext, QWidget* parent)
     : InfoPane(parent)
     , m_viewContext(viewContext)
 {
+    using namespace info_pane_impl_cpp;
     setAutoFillBackground(true);
     // Made now, not with the first watched page: its one-second round starts
     // with the window, so a page shown later is noticed within that second.
@@ -141,6 +141,7 @@ void InfoPaneImpl::showCurrentPage()
 
 void InfoPaneImpl::setCurrentIndex(int index)
 {
+    using namespace info_pane_impl_cpp;
     if (index == m_currentIndex)
         return;
     if (index < 0 || index >= kPageCount) {

@@ -21,8 +21,11 @@ struct InputPaneIcons
     SvgIcon hideImagePreviews;
     SvgIcon inviteOperator;
     SvgIcon block;
-};
 
-const InputPaneIcons& inputPaneIcons();
+    static const InputPaneIcons& instance();
+
+private:
+    InputPaneIcons();
+};
 
 } // namespace input_pane_impl

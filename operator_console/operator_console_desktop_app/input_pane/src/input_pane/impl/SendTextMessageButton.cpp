@@ -32,7 +32,7 @@ SendTextMessageButton::SendTextMessageButton(InputPaneImpl* inputPane, QWidget* 
 
 void SendTextMessageButton::showSendIcon()
 {
-    setIcon(inputPaneIcons().send);
+    setIcon(InputPaneIcons::instance().send);
 }
 
 void SendTextMessageButton::showUpdateIcon()

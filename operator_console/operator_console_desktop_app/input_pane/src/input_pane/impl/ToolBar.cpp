@@ -42,7 +42,7 @@ ToolBar::ToolBar(InputPaneImpl* inputPane, QWidget* parent)
     , m_inputPane(inputPane)
 {
     using tool_bar_cpp::createEditActionButton;
-    const InputPaneIcons& icons = inputPaneIcons();
+    const InputPaneIcons& icons = InputPaneIcons::instance();
     ViewContext* viewContext = m_inputPane->viewContext();
     RoomActions* roomActions = viewContext->roomActions(m_inputPane->roomId());
     TextMessageEditor* editor = m_inputPane->textMessageEditor();

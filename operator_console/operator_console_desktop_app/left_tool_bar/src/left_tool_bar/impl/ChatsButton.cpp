@@ -20,6 +20,37 @@
 #include <QEvent>
 #include <QPainter>
 
+namespace chats_button_cpp {
+
+// The count as an orange tag, at least minimumWidth pixels wide.
+QImage badgeImage(const QString& text, const QColor& background, int height, int minimumWidth)
+{
+    TagDrawer drawer;
+    drawer.setHeight(height);
+    drawer.setBackgroundColor(background);
+    drawer.setTextColor(Qt::white);
+    drawer.setMargin(0);
+    drawer.setBorderWidth(0);
+    drawer.setShadowWidth(0);
+    drawer.setText(text);
+    if (drawer.width() >= minimumWidth)
+        return drawer.draw();
+    // The drawer's tags are only as wide as they are high: widen the pill
+    // to the badge's minimum width around the drawer's text.
+    const QImage textImage = drawer.textImage();
+    QImage image(minimumWidth, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRoundedRect(image.rect(), height / 2.0, height / 2.0);
+    painter.drawImage((minimumWidth - textImage.width()) / 2, (height - textImage.height()) / 2, textImage);
+    return image;
+}
+
+} // namespace chats_button_cpp
+
 namespace left_tool_bar_impl {
 
 ChatsButton::ChatsButton(ViewContext* viewContext, QWidget* parent)
@@ -108,34 +139,19 @@ void ChatsButtonNewMessagesIndicator::updateImage()
     const DpiInfo dpi(this);
     const double ratio = dpi.devicePixelRatio();
     const QSize size = dpi.scaled(QSize(20, 16));
-    const MPalette* palette = MPalette::fromObject(this);
     const int height = int(size.height() * ratio);
     const int minimumWidth = int(size.width() * ratio);
-    const QColor background = HslFilter(0, 0, -15).apply(palette->orange());
-    TagDrawer drawer;
-    drawer.setHeight(height);
-    drawer.setBackgroundColor(background);
-    drawer.setTextColor(Qt::white);
-    drawer.setMargin(0);
-    drawer.setBorderWidth(0);
-    drawer.setShadowWidth(0);
-    drawer.setText(QString::number(m_count));
-    if (drawer.width() >= minimumWidth) {
-        m_image = drawer.draw();
+    const QColor background = HslFilter(0, 0, -15).apply(MPalette::fromObject(this)->orange());
+    // Counts come and go with every message: each badge is drawn once.
+    const QString key =
+        QStringLiteral("%1 %2 %3 %4 %5").arg(background.rgba()).arg(height).arg(minimumWidth).arg(ratio).arg(m_count);
+    if (const QImage* cached = m_badges.object(key)) {
+        m_image = *cached;
     } else {
-        // The drawer's tags are only as wide as they are high: widen the pill
-        // to the badge's minimum width around the drawer's text.
-        const QImage text = drawer.textImage();
-        m_image = QImage(minimumWidth, height, QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(0);
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(background);
-        painter.drawRoundedRect(m_image.rect(), height / 2.0, height / 2.0);
-        painter.drawImage((minimumWidth - text.width()) / 2, (height - text.height()) / 2, text);
+        m_image = chats_button_cpp::badgeImage(QString::number(m_count), background, height, minimumWidth);
+        m_image.setDevicePixelRatio(ratio);
+        m_badges.insert(key, new QImage(m_image));
     }
-    m_image.setDevicePixelRatio(ratio);
     resize(DpiInfo::logicalSize(m_image));
 }
 

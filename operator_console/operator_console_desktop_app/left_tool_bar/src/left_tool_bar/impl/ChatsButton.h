@@ -2,7 +2,9 @@
 
 #include "mbutton/MButton.h"
 
+#include <QCache>
 #include <QImage>
+#include <QString>
 
 class TypingIndicator;
 class ViewContext;
@@ -32,7 +34,8 @@ private:
 };
 
 // The badge: the sum of the new incoming messages over the talker rooms, as
-// a tag; nothing while the sum is 0.
+// a tag; nothing while the sum is 0. The tags drawn are kept by colour, size
+// and count, the last 64 of them.
 class ChatsButtonNewMessagesIndicator : public QWidget
 {
 public:
@@ -53,6 +56,7 @@ private:
     ViewContext* m_viewContext;
     QImage m_image;
     qint64 m_count = 0;
+    QCache<QString, QImage> m_badges{64};
 };
 
 // Typing dots, shown while some room has typing nick names.

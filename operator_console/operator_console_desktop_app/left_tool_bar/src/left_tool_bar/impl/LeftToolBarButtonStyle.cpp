@@ -79,8 +79,6 @@ bool isConnecting(const MyDisplayPresenceStatus& status)
 
 } // namespace left_tool_bar_button_style_cpp
 
-using namespace left_tool_bar_button_style_cpp;
-
 LeftToolBarLoginButtonStyle::LeftToolBarLoginButtonStyle(ViewContext* viewContext, MButton* loginButton)
     : LeftToolBarButtonStyle(loginButton)
     , m_viewContext(viewContext)
@@ -93,6 +91,7 @@ LeftToolBarLoginButtonStyle::LeftToolBarLoginButtonStyle(ViewContext* viewContex
 
 QColor LeftToolBarLoginButtonStyle::iconColor(const QAbstractButton* button) const
 {
+    using namespace left_tool_bar_button_style_cpp;
     const MPalette* palette = MPalette::fromObject(button);
     const MyDisplayPresenceStatus status = MyDisplayPresenceStatusWatcher::instance(m_viewContext)->status();
     QColor color;
@@ -113,6 +112,7 @@ QColor LeftToolBarLoginButtonStyle::iconColor(const QAbstractButton* button) con
 
 void LeftToolBarLoginButtonStyle::update()
 {
+    using namespace left_tool_bar_button_style_cpp;
     const LeftToolBarIcons& icons = LeftToolBarIcons::instance();
     const MyDisplayPresenceStatus status = MyDisplayPresenceStatusWatcher::instance(m_viewContext)->status();
     if (status.value() == MyDisplayPresenceStatus::Offline) {
@@ -136,6 +136,7 @@ void LeftToolBarLoginButtonStyle::update()
 
 void LeftToolBarLoginButtonStyle::onAnimationTick()
 {
+    using namespace left_tool_bar_button_style_cpp;
     if (isConnecting(MyDisplayPresenceStatusWatcher::instance(m_viewContext)->status())) {
         switchConnectingIcon();
         return;
@@ -155,6 +156,7 @@ void LeftToolBarLoginButtonStyle::timerEvent(QTimerEvent* event)
 
 void LeftToolBarLoginButtonStyle::switchConnectingIcon()
 {
+    using namespace left_tool_bar_button_style_cpp;
     const LeftToolBarIcons& icons = LeftToolBarIcons::instance();
     m_loginButton->setIcon(s_showConnecting1Next ? icons.m_connecting1 : icons.m_connecting2);
     s_showConnecting1Next = !s_showConnecting1Next;

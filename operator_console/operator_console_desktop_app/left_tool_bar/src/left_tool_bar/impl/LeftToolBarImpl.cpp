@@ -44,8 +44,6 @@ const QString& currentViewIndexName()
 
 } // namespace left_tool_bar_impl_cpp
 
-using namespace left_tool_bar_impl_cpp;
-
 LeftToolBarImpl::LeftToolBarImpl(ViewContext* viewContext, QWidget* parent)
     : LeftToolBar(parent)
     , m_viewContext(viewContext)
@@ -153,12 +151,14 @@ void InnerWidget::onPresenceChanged(MyDisplayPresenceStatus oldStatus)
 
 void InnerWidget::saveCurrentViewIndex()
 {
+    using namespace left_tool_bar_impl_cpp;
     UiPrefs(m_viewContext->profile()->profileName(), uiPrefsSubKey())
         .saveInt(currentViewIndexName(), m_viewContext->currentViewIndex().value());
 }
 
 int InnerWidget::loadCurrentViewIndex() const
 {
+    using namespace left_tool_bar_impl_cpp;
     return UiPrefs(m_viewContext->profile()->profileName(), uiPrefsSubKey()).loadInt(currentViewIndexName(), 0);
 }
 

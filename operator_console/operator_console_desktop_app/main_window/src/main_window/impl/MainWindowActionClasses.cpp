@@ -42,8 +42,6 @@ void bringToFront(QWidget* window)
 
 } // namespace main_window_action_classes_cpp
 
-using namespace main_window_action_classes_cpp;
-
 ShowHideMainWindowAction::ShowHideMainWindowAction(ViewContext* viewContext, QObject* parent)
     : QAction(parent)
     , m_viewContext(viewContext)
@@ -84,6 +82,7 @@ ShowCannedResponsesAction::ShowCannedResponsesAction(MainWindowImpl* mainWindow,
     : QAction(MainWindowPhrases::cannedResponses(), parent)
     , m_mainWindow(mainWindow)
 {
+    using namespace main_window_action_classes_cpp;
     connect(this, &QAction::triggered, this, [this] { bringToFront(m_mainWindow->cannedResponsesDialog()); });
     mainWindow->addAction(this);
 }
@@ -92,6 +91,7 @@ ShowAccessRestrictionsAction::ShowAccessRestrictionsAction(ViewContext* viewCont
     : QAction(MainWindowPhrases::blockedIps(), parent)
     , m_viewContext(viewContext)
 {
+    using namespace main_window_action_classes_cpp;
     setShortcut(QKeySequence(QStringLiteral("Ctrl+B"), QKeySequence::NativeText));
     connect(this, &QAction::triggered, this, [this] {
         auto* mainWindow = static_cast<MainWindowImpl*>(m_viewContext->mainWindow());

@@ -50,8 +50,6 @@ bool lessThan(int column, const Operator* a, const Operator* b)
 
 } // namespace operator_invitation_list_model_cpp
 
-using namespace operator_invitation_list_model_cpp;
-
 OperatorInvitationListModel::OperatorInvitationListModel(ViewContext* viewContext, QWidget* listView)
     : QAbstractItemModel(listView)
     , m_viewContext(viewContext)
@@ -155,6 +153,7 @@ void OperatorInvitationListModel::sort(int column, Qt::SortOrder order)
 
 void OperatorInvitationListModel::sortOperators()
 {
+    using namespace operator_invitation_list_model_cpp;
     const int column = m_sortColumn;
     std::stable_sort(m_operators.begin(), m_operators.end(),
                      [column](const Operator* a, const Operator* b) { return lessThan(column, a, b); });

@@ -19,11 +19,10 @@ constexpr int kFirstColumnBox = 2;
 
 } // namespace operator_list_view_options_page_cpp
 
-using namespace operator_list_view_options_page_cpp;
-
 OperatorListViewOptionsPage::OperatorListViewOptionsPage(OptionsWidget* optionsWidget)
     : OptionsPage(optionsWidget)
 {
+    using namespace operator_list_view_options_page_cpp;
     using P = OperatorListViewPhrases;
     setIcon(OperatorListViewIcons::instance().optionsPage);
     setTitle(P::operators());
@@ -56,6 +55,7 @@ OperatorListViewOptionsPage::OperatorListViewOptionsPage(OptionsWidget* optionsW
 
 void OperatorListViewOptionsPage::load(bool defaults)
 {
+    using namespace operator_list_view_options_page_cpp;
     const OperatorListViewConfig& config =
         defaults ? OperatorListViewConfig::getDefault() : OperatorListViewConfig::getFrom(profile());
     m_checkBoxes.at(0)->setChecked(config.showToolBar());
@@ -66,6 +66,7 @@ void OperatorListViewOptionsPage::load(bool defaults)
 
 void OperatorListViewOptionsPage::save()
 {
+    using namespace operator_list_view_options_page_cpp;
     OperatorListViewConfig config;
     config.setShowToolBar(m_checkBoxes.at(0)->isChecked());
     config.setHideOfflineOperators(m_checkBoxes.at(1)->isChecked());

@@ -26,7 +26,7 @@
 
 namespace options_dialog_impl {
 
-namespace {
+namespace events_options_page_group_box_cpp {
 
 // The browse button's look: narrower margins than the common button.
 class CustomButtonStyle : public MButtonStyleBase
@@ -43,9 +43,6 @@ public:
     }
 };
 
-} // namespace
-
-namespace events_options_page_group_box_cpp {
 
 EventsOptionsPageGroupBox::OpenFileDialog& openFileDialog()
 {
@@ -74,12 +71,11 @@ QHBoxLayout* indentedRow(QWidget* widget, int indent)
 
 } // namespace events_options_page_group_box_cpp
 
-using namespace events_options_page_group_box_cpp;
-
 EventsOptionsPageGroupBox::EventsOptionsPageGroupBox(const QString& title, int soundId, QWidget* parent)
     : MGroupBox(title, parent)
     , m_soundId(soundId)
 {
+    using namespace events_options_page_group_box_cpp;
     using P = OptionsDialogPhrases;
     // Created in the order the keyboard focus follows.
     m_playSoundCheckBox = new MCheckBox(P::playSoundAlert(), this);
@@ -110,6 +106,7 @@ EventsOptionsPageGroupBox::EventsOptionsPageGroupBox(const QString& title, int s
 
 void EventsOptionsPageGroupBox::buildLayout()
 {
+    using namespace events_options_page_group_box_cpp;
     using P = OptionsDialogPhrases;
     const DpiInfo dpi(this);
     const int indent = dpi.scaledX(20);
@@ -247,6 +244,7 @@ void EventsOptionsPageGroupBox::onVolumeSliderChanged(int value)
 
 void EventsOptionsPageGroupBox::onBrowseCustomSoundFileButtonClicked()
 {
+    using namespace events_options_page_group_box_cpp;
     std::optional<QString>& remembered = rememberedSoundFile();
     if (!remembered)
         remembered = m_customSoundFileEdit->text().trimmed();
@@ -266,11 +264,13 @@ void EventsOptionsPageGroupBox::onBrowseCustomSoundFileButtonClicked()
 
 void EventsOptionsPageGroupBox::setOpenFileDialog(const OpenFileDialog& dialog)
 {
+    using namespace events_options_page_group_box_cpp;
     openFileDialog() = dialog;
 }
 
 void EventsOptionsPageGroupBox::forgetRememberedSoundFile()
 {
+    using namespace events_options_page_group_box_cpp;
     rememberedSoundFile().reset();
 }
 

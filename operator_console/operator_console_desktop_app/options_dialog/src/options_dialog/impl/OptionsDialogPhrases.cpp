@@ -1,309 +1,336 @@
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 
 #include "internationalization/Tr.h"
-
-#define OC_OPTIONS_DIALOG_PHRASE(name, de, en, fr, ru, vi, zh) \
-    const QString& OptionsDialogPhrases::name() \
-    { \
-        static const Tr tr({{Tr::German, de}, {Tr::English, en}, {Tr::French, fr}, {Tr::Russian, ru}, \
-                            {Tr::Vietnamese, vi}, {Tr::Chinese, zh}}); \
-        return tr.text(); \
-    }
+#include "internationalization/CommonPhrases.h"
+#include "view_commons/ViewCommonsPhrases.h"
+#include "config/ConfigPhrases.h"
 
 namespace options_dialog_impl {
 
-OC_OPTIONS_DIALOG_PHRASE(commonSettingsForAllProfiles, "Gemeinsame Einstellungen für alle Profile",
-                         "Common Settings for All Profiles", "Paramètres communs à tous les profils",
-                         "Общие настройки для всех профилей", "Cài đặt chung cho mọi hồ sơ", "所有配置文件的通用设置")
-OC_OPTIONS_DIALOG_PHRASE(showPassword, "Passwort anzeigen", "Show password", "Afficher le mot de passe",
-                         "Показать пароль", "Hiện mật khẩu", "显示密码")
-OC_OPTIONS_DIALOG_PHRASE(general, "Allgemein", "General", "Général", "Общие", "Chung", "常规")
-OC_OPTIONS_DIALOG_PHRASE(zoomAndFont, "Zoom & Schrift", "Zoom & Font", "Zoom et police", "Масштаб и шрифт",
-                         "Thu phóng & Phông chữ", "缩放和字体")
+OC_PHRASE(OptionsDialogPhrases, commonSettingsForAllProfiles, .de = "Gemeinsame Einstellungen für alle Profile",
+          .en = "Common Settings for All Profiles", .fr = "Paramètres communs à tous les profils",
+          .ru = "Общие настройки для всех профилей", .vi = "Cài đặt chung cho mọi hồ sơ", .zh = "所有配置文件的通用设置")
 
-OC_OPTIONS_DIALOG_PHRASE(launchWhenOsStarts, "Operator Console beim Start von %1 starten",
-                         "Launch Operator Console when %1 starts", "Lancer Operator Console au démarrage de %1",
-                         "Запускать Operator Console при запуске %1", "Chạy Operator Console khi %1 khởi động",
-                         "在 %1 启动时运行 Operator Console")
-OC_OPTIONS_DIALOG_PHRASE(openProfileWhenConsoleStarts, "Profil \"%1\" beim Start von Operator Console öffnen",
-                         "Open profile \"%1\" when Operator Console starts",
-                         "Ouvrir le profil « %1 » au démarrage d'Operator Console",
-                         "Открывать профиль «%1» при запуске Operator Console",
-                         "Mở hồ sơ \"%1\" khi Operator Console khởi động", "Operator Console 启动时打开配置文件“%1”")
-OC_OPTIONS_DIALOG_PHRASE(autologinWhenMainWindowOpens, "Beim Öffnen des Hauptfensters automatisch anmelden",
-                         "Automatically login when Main Window is opening",
-                         "Se connecter automatiquement à l'ouverture de la fenêtre principale",
-                         "Автоматически входить при открытии главного окна",
-                         "Tự động đăng nhập khi mở cửa sổ chính", "打开主窗口时自动登录")
-OC_OPTIONS_DIALOG_PHRASE(hideMainWindowIntoTrayAtStart, "Hauptfenster beim Start von Operator Console in %1 ausblenden",
-                         "Hide Main Window into %1 when Operator Console starts",
-                         "Masquer la fenêtre principale dans %1 au démarrage d'Operator Console",
-                         "Скрывать главное окно в %1 при запуске Operator Console",
-                         "Ẩn cửa sổ chính vào %1 khi Operator Console khởi động",
-                         "Operator Console 启动时将主窗口隐藏到%1")
-OC_OPTIONS_DIALOG_PHRASE(showAwayWhenInactiveFor, "Mich als Abwesend zeigen, wenn ich inaktiv bin seit",
-                         "Show me as Away when I'm inactive for", "M'afficher Absent après une inactivité de",
-                         "Показывать меня как «Отошёл» при бездействии в течение", "Hiện tôi là Vắng mặt khi không hoạt động trong",
-                         "无操作达到以下时长时显示为离开")
-OC_OPTIONS_DIALOG_PHRASE(minutes, " Minuten", " minutes", " minutes", " минут", " phút", " 分钟")
-OC_OPTIONS_DIALOG_PHRASE(showAwayWhenLogin, "Mich beim Anmelden als Abwesend zeigen", "Show me as Away when I login",
-                         "M'afficher Absent à la connexion", "Показывать меня как «Отошёл» при входе",
-                         "Hiện tôi là Vắng mặt khi đăng nhập", "登录时显示为离开")
-OC_OPTIONS_DIALOG_PHRASE(showNumberOfVisitorsInTrayIcon,
-                         "Anzahl der Besucher im %1-Symbol zeigen, wenn die Besucherüberwachung aktiv ist",
-                         "Show number of visitors in %1 Icon when the visitor monitoring is enabled",
-                         "Afficher le nombre de visiteurs dans l'icône %1 quand le suivi des visiteurs est actif",
-                         "Показывать число посетителей в значке %1, когда наблюдение за посетителями включено",
-                         "Hiện số khách trong biểu tượng %1 khi bật theo dõi khách", "启用访客监控时在%1图标中显示访客数")
-OC_OPTIONS_DIALOG_PHRASE(showAwayWhenScreenSaverIsActive, "Mich als Abwesend zeigen, wenn der Bildschirmschoner läuft",
-                         "Show me as Away when screensaver is active",
-                         "M'afficher Absent quand l'économiseur d'écran est actif",
-                         "Показывать меня как «Отошёл», когда активна заставка",
-                         "Hiện tôi là Vắng mặt khi trình bảo vệ màn hình bật", "屏幕保护程序运行时显示为离开")
-OC_OPTIONS_DIALOG_PHRASE(hideToTrayWhenMinimized, "Operator Console beim Minimieren in %1 ausblenden",
-                         "Hide Operator Console to %1 when I minimize it",
-                         "Masquer Operator Console dans %1 quand je la réduis",
-                         "Скрывать Operator Console в %1 при сворачивании",
-                         "Ẩn Operator Console vào %1 khi thu nhỏ", "最小化时将 Operator Console 隐藏到%1")
-OC_OPTIONS_DIALOG_PHRASE(hideToTrayWhenClosed, "Operator Console beim Schließen in %1 ausblenden",
-                         "Hide Operator Console to %1 when I try to close it",
-                         "Masquer Operator Console dans %1 quand je tente de la fermer",
-                         "Скрывать Operator Console в %1 при попытке закрыть",
-                         "Ẩn Operator Console vào %1 khi tôi đóng nó", "关闭时将 Operator Console 隐藏到%1")
-OC_OPTIONS_DIALOG_PHRASE(showAwayWhenSystemIsLocked, "Mich als Abwesend zeigen, wenn mein Computer gesperrt ist",
-                         "Show me as Away when my computer is locked",
-                         "M'afficher Absent quand mon ordinateur est verrouillé",
-                         "Показывать меня как «Отошёл», когда компьютер заблокирован",
-                         "Hiện tôi là Vắng mặt khi máy tính bị khóa", "计算机锁定时显示为离开")
-OC_OPTIONS_DIALOG_PHRASE(startup, "Start", "Startup", "Démarrage", "Запуск", "Khởi động", "启动")
-OC_OPTIONS_DIALOG_PHRASE(myStatus, "Mein Status", "My Status", "Mon statut", "Мой статус", "Trạng thái của tôi",
-                         "我的状态")
-OC_OPTIONS_DIALOG_PHRASE(systemTrayInText, "den Infobereich", "System Tray", "la zone de notification",
-                         "область уведомлений", "khay hệ thống", "系统托盘")
-OC_OPTIONS_DIALOG_PHRASE(systemTrayTitle, "Infobereich", "System Tray", "Zone de notification",
-                         "Область уведомлений", "Khay hệ thống", "系统托盘")
+const QString& OptionsDialogPhrases::showPassword()
+{
+    return ConfigPhrases::showPassword();
+}
 
-OC_OPTIONS_DIALOG_PHRASE(regional, "Regional", "Regional", "Régional", "Региональные", "Khu vực", "区域")
-OC_OPTIONS_DIALOG_PHRASE(consoleLanguage, "Sprache der Konsole", "Console Language", "Langue de la console",
-                         "Язык консоли", "Ngôn ngữ bảng điều khiển", "控制台语言")
-OC_OPTIONS_DIALOG_PHRASE(textLayout, "Textrichtung", "Text Layout", "Sens du texte", "Направление текста",
-                         "Bố cục văn bản", "文本布局")
-OC_OPTIONS_DIALOG_PHRASE(leftToRightLayout, "Von links nach rechts (europäische Sprachen)",
-                         "Left-to-Right layout (European languages)", "De gauche à droite (langues européennes)",
-                         "Слева направо (европейские языки)", "Trái sang phải (ngôn ngữ châu Âu)",
-                         "从左到右布局（欧洲语言）")
-OC_OPTIONS_DIALOG_PHRASE(rightToLeftLayout, "Von rechts nach links (nahöstliche Sprachen)",
-                         "Right-to-Left layout (Middle Eastern languages)",
-                         "De droite à gauche (langues du Moyen-Orient)", "Справа налево (ближневосточные языки)",
-                         "Phải sang trái (ngôn ngữ Trung Đông)", "从右到左布局（中东语言）")
+const QString& OptionsDialogPhrases::general()
+{
+    return ViewCommonsPhrases::general();
+}
 
-OC_OPTIONS_DIALOG_PHRASE(notifications, "Benachrichtigungen", "Notifications", "Notifications", "Уведомления",
-                         "Thông báo", "通知")
-OC_OPTIONS_DIALOG_PHRASE(commonOptions, "Gemeinsame Optionen", "Common options", "Options communes", "Общие параметры",
-                         "Tùy chọn chung", "通用选项")
-OC_OPTIONS_DIALOG_PHRASE(perEventOptions, "Optionen je Ereignis", "Per event options", "Options par événement",
-                         "Параметры событий", "Tùy chọn theo sự kiện", "按事件的选项")
-OC_OPTIONS_DIALOG_PHRASE(notificationsCorner, "Ecke der Benachrichtigungen:", "Notifications corner:",
-                         "Coin des notifications :", "Угол уведомлений:", "Góc thông báo:", "通知位置：")
-OC_OPTIONS_DIALOG_PHRASE(topLeft, "Oben links", "Top left", "En haut à gauche", "Слева вверху", "Trên cùng bên trái",
-                         "左上")
-OC_OPTIONS_DIALOG_PHRASE(topRight, "Oben rechts", "Top right", "En haut à droite", "Справа вверху",
-                         "Trên cùng bên phải", "右上")
-OC_OPTIONS_DIALOG_PHRASE(bottomLeft, "Unten links", "Bottom left", "En bas à gauche", "Слева внизу",
-                         "Dưới cùng bên trái", "左下")
-OC_OPTIONS_DIALOG_PHRASE(bottomRight, "Unten rechts", "Bottom right", "En bas à droite", "Справа внизу",
-                         "Dưới cùng bên phải", "右下")
-OC_OPTIONS_DIALOG_PHRASE(onEvent, "Bei %1", "On %1", "Sur %1", "При событии «%1»", "Khi %1", "%1时")
-OC_OPTIONS_DIALOG_PHRASE(playSoundAlert, "Tonsignal abspielen", "Play a sound alert", "Jouer une alerte sonore",
-                         "Воспроизводить звуковой сигнал", "Phát âm báo", "播放提示音")
-OC_OPTIONS_DIALOG_PHRASE(volumeZero, "Lautstärke 00% ", "Volume 00% ", "Volume 00% ", "Громкость 00% ", "Âm lượng 00% ",
-                         "音量 00% ")
-OC_OPTIONS_DIALOG_PHRASE(volume, "Lautstärke", "Volume", "Volume", "Громкость", "Âm lượng", "音量")
-OC_OPTIONS_DIALOG_PHRASE(test, "Testen", "Test", "Tester", "Проверить", "Thử", "测试")
-OC_OPTIONS_DIALOG_PHRASE(customSound, "Eigener Ton", "Custom sound", "Son personnalisé", "Свой звук",
-                         "Âm thanh tùy chỉnh", "自定义声音")
-OC_OPTIONS_DIALOG_PHRASE(chooseSoundFile, "Tondatei wählen", "Choose sound file", "Choisir un fichier son",
-                         "Выберите звуковой файл", "Chọn tệp âm thanh", "选择声音文件")
-OC_OPTIONS_DIALOG_PHRASE(fileNotFound, "Datei nicht gefunden", "File not found", "Fichier introuvable", "Файл не найден",
-                         "Không tìm thấy tệp", "找不到文件")
-OC_OPTIONS_DIALOG_PHRASE(soundFileFilter, "Tondateien (*.wav *.wave);;Alle Dateien (*.*)",
-                         "Sound Files (*.wav *.wave);;Any Files (*.*)",
-                         "Fichiers son (*.wav *.wave);;Tous les fichiers (*.*)",
-                         "Звуковые файлы (*.wav *.wave);;Все файлы (*.*)",
-                         "Tệp âm thanh (*.wav *.wave);;Mọi tệp (*.*)", "声音文件 (*.wav *.wave);;所有文件 (*.*)")
-OC_OPTIONS_DIALOG_PHRASE(raiseMainWindow, "Hauptfenster von Operator Console nach vorn holen",
-                         "Raise Operator Console's main window",
-                         "Mettre au premier plan la fenêtre principale d'Operator Console",
-                         "Выводить главное окно Operator Console на передний план",
-                         "Đưa cửa sổ chính của Operator Console lên trước", "将 Operator Console 主窗口置于前台")
-OC_OPTIONS_DIALOG_PHRASE(flashInTaskBar, "In der Taskleiste blinken", "Flash in the task bar",
-                         "Clignoter dans la barre des tâches", "Мигать на панели задач", "Nhấp nháy trên thanh tác vụ",
-                         "在任务栏中闪烁")
-OC_OPTIONS_DIALOG_PHRASE(exceptIfMainWindowIsActive, "außer wenn das Hauptfenster aktiv ist",
-                         "except if main window is active", "sauf si la fenêtre principale est active",
-                         "кроме случаев, когда главное окно активно", "trừ khi cửa sổ chính đang hoạt động",
-                         "主窗口处于活动状态时除外")
-OC_OPTIONS_DIALOG_PHRASE(displayNotification, "Eine Benachrichtigung im Infobereich anzeigen",
-                         "Display a notification in the system tray",
-                         "Afficher une notification dans la zone de notification",
-                         "Показывать уведомление в области уведомлений", "Hiện thông báo trong khay hệ thống",
-                         "在系统托盘中显示通知")
-OC_OPTIONS_DIALOG_PHRASE(during, "für", "during", "pendant", "в течение", "trong", "持续")
-OC_OPTIONS_DIALOG_PHRASE(seconds, "Sekunden", "seconds", "secondes", "секунд", "giây", "秒")
-OC_OPTIONS_DIALOG_PHRASE(audioOutputDevice, "Audio-Ausgabegerät:", "Audio output device:",
-                         "Périphérique de sortie audio :", "Устройство вывода звука:", "Thiết bị phát âm thanh:",
-                         "音频输出设备：")
-OC_OPTIONS_DIALOG_PHRASE(outputDevices, "Ausgabegeräte", "Output devices", "Périphériques de sortie",
-                         "Устройства вывода", "Thiết bị phát", "输出设备")
-OC_OPTIONS_DIALOG_PHRASE(noSoundServer, "Kein Soundserver erreichbar", "No sound server is reachable",
-                         "Aucun serveur de son n'est joignable", "Звуковой сервер недоступен",
-                         "Không kết nối được máy chủ âm thanh", "无法连接声音服务器")
-OC_OPTIONS_DIALOG_PHRASE(testFailedNoSoundServer, "Test fehlgeschlagen: kein Soundserver erreichbar",
-                         "Test failed: no sound server is reachable",
-                         "Échec du test : aucun serveur de son n'est joignable",
-                         "Тест не удался: звуковой сервер недоступен",
-                         "Thử thất bại: không kết nối được máy chủ âm thanh", "测试失败：无法连接声音服务器")
+OC_PHRASE(OptionsDialogPhrases, zoomAndFont, .de = "Zoom & Schrift", .en = "Zoom & Font", .fr = "Zoom et police",
+          .ru = "Масштаб и шрифт", .vi = "Thu phóng & Phông chữ", .zh = "缩放和字体")
 
-OC_OPTIONS_DIALOG_PHRASE(login, "Anmeldung", "Login", "Connexion", "Вход", "Đăng nhập", "登录")
-OC_OPTIONS_DIALOG_PHRASE(loginFields, "Anmeldedaten", "Login Fields", "Champs de connexion", "Данные для входа",
-                         "Thông tin đăng nhập", "登录字段")
-OC_OPTIONS_DIALOG_PHRASE(accountName, "Kontoname:", "Account name:", "Nom du compte :", "Имя учётной записи:",
-                         "Tên tài khoản:", "账户名称：")
-OC_OPTIONS_DIALOG_PHRASE(operatorLogin, "Operator-Anmeldename:", "Operator login:", "Identifiant de l'opérateur :",
-                         "Логин оператора:", "Tên đăng nhập nhân viên:", "客服登录名：")
-OC_OPTIONS_DIALOG_PHRASE(operatorPassword, "Operator-Passwort:", "Operator password:", "Mot de passe de l'opérateur :",
-                         "Пароль оператора:", "Mật khẩu nhân viên:", "客服密码：")
-OC_OPTIONS_DIALOG_PHRASE(rememberPassword, "Mein Operator-Passwort auf diesem Computer speichern",
-                         "Remember my operator password on this computer",
-                         "Mémoriser mon mot de passe d'opérateur sur cet ordinateur",
-                         "Запомнить мой пароль оператора на этом компьютере",
-                         "Ghi nhớ mật khẩu nhân viên của tôi trên máy tính này", "在此计算机上记住我的客服密码")
+OC_PHRASE(OptionsDialogPhrases, launchWhenOsStarts, .de = "Operator Console beim Start von %1 starten",
+          .en = "Launch Operator Console when %1 starts", .fr = "Lancer Operator Console au démarrage de %1",
+          .ru = "Запускать Operator Console при запуске %1", .vi = "Chạy Operator Console khi %1 khởi động",
+          .zh = "在 %1 启动时运行 Operator Console")
+OC_PHRASE(OptionsDialogPhrases, openProfileWhenConsoleStarts,
+          .de = "Profil \"%1\" beim Start von Operator Console öffnen",
+          .en = "Open profile \"%1\" when Operator Console starts",
+          .fr = "Ouvrir le profil « %1 » au démarrage d'Operator Console",
+          .ru = "Открывать профиль «%1» при запуске Operator Console",
+          .vi = "Mở hồ sơ \"%1\" khi Operator Console khởi động", .zh = "Operator Console 启动时打开配置文件“%1”")
+OC_PHRASE(OptionsDialogPhrases, autologinWhenMainWindowOpens,
+          .de = "Beim Öffnen des Hauptfensters automatisch anmelden",
+          .en = "Automatically login when Main Window is opening",
+          .fr = "Se connecter automatiquement à l'ouverture de la fenêtre principale",
+          .ru = "Автоматически входить при открытии главного окна", .vi = "Tự động đăng nhập khi mở cửa sổ chính",
+          .zh = "打开主窗口时自动登录")
+OC_PHRASE(OptionsDialogPhrases, hideMainWindowIntoTrayAtStart,
+          .de = "Hauptfenster beim Start von Operator Console in %1 ausblenden",
+          .en = "Hide Main Window into %1 when Operator Console starts",
+          .fr = "Masquer la fenêtre principale dans %1 au démarrage d'Operator Console",
+          .ru = "Скрывать главное окно в %1 при запуске Operator Console",
+          .vi = "Ẩn cửa sổ chính vào %1 khi Operator Console khởi động", .zh = "Operator Console 启动时将主窗口隐藏到%1")
+OC_PHRASE(OptionsDialogPhrases, showAwayWhenInactiveFor, .de = "Mich als Abwesend zeigen, wenn ich inaktiv bin seit",
+          .en = "Show me as Away when I'm inactive for", .fr = "M'afficher Absent après une inactivité de",
+          .ru = "Показывать меня как «Отошёл» при бездействии в течение",
+          .vi = "Hiện tôi là Vắng mặt khi không hoạt động trong", .zh = "无操作达到以下时长时显示为离开")
+OC_PHRASE(OptionsDialogPhrases, minutes, .de = " Minuten", .en = " minutes", .fr = " minutes", .ru = " минут",
+          .vi = " phút", .zh = " 分钟")
+OC_PHRASE(OptionsDialogPhrases, showAwayWhenLogin, .de = "Mich beim Anmelden als Abwesend zeigen",
+          .en = "Show me as Away when I login", .fr = "M'afficher Absent à la connexion",
+          .ru = "Показывать меня как «Отошёл» при входе", .vi = "Hiện tôi là Vắng mặt khi đăng nhập", .zh = "登录时显示为离开")
+OC_PHRASE(OptionsDialogPhrases, showNumberOfVisitorsInTrayIcon,
+          .de = "Anzahl der Besucher im %1-Symbol zeigen, wenn die Besucherüberwachung aktiv ist",
+          .en = "Show number of visitors in %1 Icon when the visitor monitoring is enabled",
+          .fr = "Afficher le nombre de visiteurs dans l'icône %1 quand le suivi des visiteurs est actif",
+          .ru = "Показывать число посетителей в значке %1, когда наблюдение за посетителями включено",
+          .vi = "Hiện số khách trong biểu tượng %1 khi bật theo dõi khách", .zh = "启用访客监控时在%1图标中显示访客数")
+OC_PHRASE(OptionsDialogPhrases, showAwayWhenScreenSaverIsActive,
+          .de = "Mich als Abwesend zeigen, wenn der Bildschirmschoner läuft",
+          .en = "Show me as Away when screensaver is active",
+          .fr = "M'afficher Absent quand l'économiseur d'écran est actif",
+          .ru = "Показывать меня как «Отошёл», когда активна заставка",
+          .vi = "Hiện tôi là Vắng mặt khi trình bảo vệ màn hình bật", .zh = "屏幕保护程序运行时显示为离开")
+OC_PHRASE(OptionsDialogPhrases, hideToTrayWhenMinimized, .de = "Operator Console beim Minimieren in %1 ausblenden",
+          .en = "Hide Operator Console to %1 when I minimize it",
+          .fr = "Masquer Operator Console dans %1 quand je la réduis",
+          .ru = "Скрывать Operator Console в %1 при сворачивании", .vi = "Ẩn Operator Console vào %1 khi thu nhỏ",
+          .zh = "最小化时将 Operator Console 隐藏到%1")
+OC_PHRASE(OptionsDialogPhrases, hideToTrayWhenClosed, .de = "Operator Console beim Schließen in %1 ausblenden",
+          .en = "Hide Operator Console to %1 when I try to close it",
+          .fr = "Masquer Operator Console dans %1 quand je tente de la fermer",
+          .ru = "Скрывать Operator Console в %1 при попытке закрыть",
+          .vi = "Ẩn Operator Console vào %1 khi tôi đóng nó", .zh = "关闭时将 Operator Console 隐藏到%1")
+OC_PHRASE(OptionsDialogPhrases, showAwayWhenSystemIsLocked,
+          .de = "Mich als Abwesend zeigen, wenn mein Computer gesperrt ist",
+          .en = "Show me as Away when my computer is locked",
+          .fr = "M'afficher Absent quand mon ordinateur est verrouillé",
+          .ru = "Показывать меня как «Отошёл», когда компьютер заблокирован",
+          .vi = "Hiện tôi là Vắng mặt khi máy tính bị khóa", .zh = "计算机锁定时显示为离开")
+OC_PHRASE(OptionsDialogPhrases, startup, .de = "Start", .en = "Startup", .fr = "Démarrage", .ru = "Запуск",
+          .vi = "Khởi động", .zh = "启动")
+OC_PHRASE(OptionsDialogPhrases, myStatus, .de = "Mein Status", .en = "My Status", .fr = "Mon statut",
+          .ru = "Мой статус", .vi = "Trạng thái của tôi", .zh = "我的状态")
+OC_PHRASE(OptionsDialogPhrases, systemTrayInText, .de = "den Infobereich", .en = "System Tray",
+          .fr = "la zone de notification", .ru = "область уведомлений", .vi = "khay hệ thống", .zh = "系统托盘")
+OC_PHRASE(OptionsDialogPhrases, systemTrayTitle, .de = "Infobereich", .en = "System Tray", .fr = "Zone de notification",
+          .ru = "Область уведомлений", .vi = "Khay hệ thống", .zh = "系统托盘")
 
-OC_OPTIONS_DIALOG_PHRASE(proxySettings, "Proxy-Einstellungen", "Proxy Settings", "Paramètres du proxy",
-                         "Настройки прокси", "Cài đặt proxy", "代理设置")
-OC_OPTIONS_DIALOG_PHRASE(proxySettingsCommonToAllProfiles, "Diese Proxy-Einstellungen gelten für alle Profile",
-                         "These network proxy settings are common to all profiles",
-                         "Ces paramètres de proxy sont communs à tous les profils",
-                         "Эти настройки прокси общие для всех профилей",
-                         "Các cài đặt proxy này dùng chung cho mọi hồ sơ", "这些网络代理设置适用于所有配置文件")
-OC_OPTIONS_DIALOG_PHRASE(useSystemProxySettings, "Proxy-Einstellungen des Systems verwenden",
-                         "Use system proxy settings", "Utiliser les paramètres de proxy du système",
-                         "Использовать системные настройки прокси", "Dùng cài đặt proxy của hệ thống",
-                         "使用系统代理设置")
-OC_OPTIONS_DIALOG_PHRASE(directConnection, "Direkte Verbindung zum Internet", "Direct connection to Internet",
-                         "Connexion directe à Internet", "Прямое подключение к Интернету", "Kết nối trực tiếp Internet",
-                         "直接连接到互联网")
-OC_OPTIONS_DIALOG_PHRASE(useCustomProxyServer, "Eigenen Proxy-Server verwenden", "Use custom proxy server",
-                         "Utiliser un serveur proxy personnalisé", "Использовать свой прокси-сервер",
-                         "Dùng máy chủ proxy tùy chỉnh", "使用自定义代理服务器")
-OC_OPTIONS_DIALOG_PHRASE(customProxyServerSettings, "Einstellungen des eigenen Proxy-Servers",
-                         "Custom Proxy Server Settings", "Paramètres du serveur proxy personnalisé",
-                         "Настройки своего прокси-сервера", "Cài đặt máy chủ proxy tùy chỉnh", "自定义代理服务器设置")
-OC_OPTIONS_DIALOG_PHRASE(proxyAddress, "Proxy-Adresse:", "Proxy address:", "Adresse du proxy :", "Адрес прокси:",
-                         "Địa chỉ proxy:", "代理地址：")
-OC_OPTIONS_DIALOG_PHRASE(proxyPort, "Proxy-Port:", "Proxy port:", "Port du proxy :", "Порт прокси:", "Cổng proxy:",
-                         "代理端口：")
-OC_OPTIONS_DIALOG_PHRASE(proxyUserName, "Proxy-Benutzername:", "Proxy username:", "Utilisateur du proxy :",
-                         "Имя пользователя прокси:", "Tên người dùng proxy:", "代理用户名：")
-OC_OPTIONS_DIALOG_PHRASE(proxyPassword, "Proxy-Passwort:", "Proxy password:", "Mot de passe du proxy :",
-                         "Пароль прокси:", "Mật khẩu proxy:", "代理密码：")
-OC_OPTIONS_DIALOG_PHRASE(noProxy, "Kein Proxy", "No Proxy", "Aucun proxy", "Без прокси", "Không có proxy", "无代理")
-OC_OPTIONS_DIALOG_PHRASE(sameForHttpAndHttps, "gleich für HTTP und HTTPS", "same for HTTP and HTTPS",
-                         "identique pour HTTP et HTTPS", "одинаково для HTTP и HTTPS", "giống nhau cho HTTP và HTTPS",
-                         "HTTP 和 HTTPS 相同")
+OC_PHRASE(OptionsDialogPhrases, regional, .de = "Regional", .en = "Regional", .fr = "Régional", .ru = "Региональные",
+          .vi = "Khu vực", .zh = "区域")
+OC_PHRASE(OptionsDialogPhrases, consoleLanguage, .de = "Sprache der Konsole", .en = "Console Language",
+          .fr = "Langue de la console", .ru = "Язык консоли", .vi = "Ngôn ngữ bảng điều khiển", .zh = "控制台语言")
+OC_PHRASE(OptionsDialogPhrases, textLayout, .de = "Textrichtung", .en = "Text Layout", .fr = "Sens du texte",
+          .ru = "Направление текста", .vi = "Bố cục văn bản", .zh = "文本布局")
+OC_PHRASE(OptionsDialogPhrases, leftToRightLayout, .de = "Von links nach rechts (europäische Sprachen)",
+          .en = "Left-to-Right layout (European languages)", .fr = "De gauche à droite (langues européennes)",
+          .ru = "Слева направо (европейские языки)", .vi = "Trái sang phải (ngôn ngữ châu Âu)", .zh = "从左到右布局（欧洲语言）")
+OC_PHRASE(OptionsDialogPhrases, rightToLeftLayout, .de = "Von rechts nach links (nahöstliche Sprachen)",
+          .en = "Right-to-Left layout (Middle Eastern languages)", .fr = "De droite à gauche (langues du Moyen-Orient)",
+          .ru = "Справа налево (ближневосточные языки)", .vi = "Phải sang trái (ngôn ngữ Trung Đông)",
+          .zh = "从右到左布局（中东语言）")
 
-OC_OPTIONS_DIALOG_PHRASE(diagnostics, "Diagnose", "Diagnostics", "Diagnostic", "Диагностика", "Chẩn đoán", "诊断")
-OC_OPTIONS_DIALOG_PHRASE(settingsOfThisPageAreCommon, "Die Einstellungen dieser Seite gelten für alle Profile.",
-                         "The settings on this options page are common to all profiles.",
-                         "Les paramètres de cette page sont communs à tous les profils.",
-                         "Настройки на этой странице общие для всех профилей.",
-                         "Các cài đặt trên trang này dùng chung cho mọi hồ sơ.", "此选项页上的设置适用于所有配置文件。")
-OC_OPTIONS_DIALOG_PHRASE(enableDiagnosticTools, "Diagnosewerkzeuge aktivieren (im Hauptmenü und in der Symbolleiste)",
-                         "Enable diagnostic tools (in main menu and toolbar)",
-                         "Activer les outils de diagnostic (menu principal et barre d'outils)",
-                         "Включить средства диагностики (в главном меню и на панели инструментов)",
-                         "Bật công cụ chẩn đoán (trong menu chính và thanh công cụ)", "启用诊断工具（在主菜单和工具栏中）")
-OC_OPTIONS_DIALOG_PHRASE(diagnosticToolsEnabledByCommandLine,
-                         "Diagnosewerkzeuge durch das Befehlszeilenargument <code>--diagnostics</code> aktiviert",
-                         "Diagnostic tools enabled by the <code>--diagnostics</code> command line arg",
-                         "Outils de diagnostic activés par l'argument <code>--diagnostics</code> de la ligne de commande",
-                         "Средства диагностики включены аргументом командной строки <code>--diagnostics</code>",
-                         "Công cụ chẩn đoán được bật bởi tham số dòng lệnh <code>--diagnostics</code>",
-                         "诊断工具已由命令行参数 <code>--diagnostics</code> 启用")
+OC_PHRASE(OptionsDialogPhrases, notifications, .de = "Benachrichtigungen", .en = "Notifications", .fr = "Notifications",
+          .ru = "Уведомления", .vi = "Thông báo", .zh = "通知")
+OC_PHRASE(OptionsDialogPhrases, commonOptions, .de = "Gemeinsame Optionen", .en = "Common options",
+          .fr = "Options communes", .ru = "Общие параметры", .vi = "Tùy chọn chung", .zh = "通用选项")
+OC_PHRASE(OptionsDialogPhrases, perEventOptions, .de = "Optionen je Ereignis", .en = "Per event options",
+          .fr = "Options par événement", .ru = "Параметры событий", .vi = "Tùy chọn theo sự kiện", .zh = "按事件的选项")
+OC_PHRASE(OptionsDialogPhrases, notificationsCorner, .de = "Ecke der Benachrichtigungen:",
+          .en = "Notifications corner:", .fr = "Coin des notifications :", .ru = "Угол уведомлений:",
+          .vi = "Góc thông báo:", .zh = "通知位置：")
+OC_PHRASE(OptionsDialogPhrases, topLeft, .de = "Oben links", .en = "Top left", .fr = "En haut à gauche",
+          .ru = "Слева вверху", .vi = "Trên cùng bên trái", .zh = "左上")
+OC_PHRASE(OptionsDialogPhrases, topRight, .de = "Oben rechts", .en = "Top right", .fr = "En haut à droite",
+          .ru = "Справа вверху", .vi = "Trên cùng bên phải", .zh = "右上")
+OC_PHRASE(OptionsDialogPhrases, bottomLeft, .de = "Unten links", .en = "Bottom left", .fr = "En bas à gauche",
+          .ru = "Слева внизу", .vi = "Dưới cùng bên trái", .zh = "左下")
+OC_PHRASE(OptionsDialogPhrases, bottomRight, .de = "Unten rechts", .en = "Bottom right", .fr = "En bas à droite",
+          .ru = "Справа внизу", .vi = "Dưới cùng bên phải", .zh = "右下")
+OC_PHRASE(OptionsDialogPhrases, onEvent, .de = "Bei %1", .en = "On %1", .fr = "Sur %1", .ru = "При событии «%1»",
+          .vi = "Khi %1", .zh = "%1时")
+OC_PHRASE(OptionsDialogPhrases, playSoundAlert, .de = "Tonsignal abspielen", .en = "Play a sound alert",
+          .fr = "Jouer une alerte sonore", .ru = "Воспроизводить звуковой сигнал", .vi = "Phát âm báo", .zh = "播放提示音")
+OC_PHRASE(OptionsDialogPhrases, volumeZero, .de = "Lautstärke 00% ", .en = "Volume 00% ", .fr = "Volume 00% ",
+          .ru = "Громкость 00% ", .vi = "Âm lượng 00% ", .zh = "音量 00% ")
+OC_PHRASE(OptionsDialogPhrases, volume, .de = "Lautstärke", .en = "Volume", .fr = "Volume", .ru = "Громкость",
+          .vi = "Âm lượng", .zh = "音量")
+OC_PHRASE(OptionsDialogPhrases, test, .de = "Testen", .en = "Test", .fr = "Tester", .ru = "Проверить", .vi = "Thử",
+          .zh = "测试")
+OC_PHRASE(OptionsDialogPhrases, customSound, .de = "Eigener Ton", .en = "Custom sound", .fr = "Son personnalisé",
+          .ru = "Свой звук", .vi = "Âm thanh tùy chỉnh", .zh = "自定义声音")
+OC_PHRASE(OptionsDialogPhrases, chooseSoundFile, .de = "Tondatei wählen", .en = "Choose sound file",
+          .fr = "Choisir un fichier son", .ru = "Выберите звуковой файл", .vi = "Chọn tệp âm thanh", .zh = "选择声音文件")
+OC_PHRASE(OptionsDialogPhrases, fileNotFound, .de = "Datei nicht gefunden", .en = "File not found",
+          .fr = "Fichier introuvable", .ru = "Файл не найден", .vi = "Không tìm thấy tệp", .zh = "找不到文件")
+OC_PHRASE(OptionsDialogPhrases, soundFileFilter, .de = "Tondateien (*.wav *.wave);;Alle Dateien (*.*)",
+          .en = "Sound Files (*.wav *.wave);;Any Files (*.*)",
+          .fr = "Fichiers son (*.wav *.wave);;Tous les fichiers (*.*)",
+          .ru = "Звуковые файлы (*.wav *.wave);;Все файлы (*.*)", .vi = "Tệp âm thanh (*.wav *.wave);;Mọi tệp (*.*)",
+          .zh = "声音文件 (*.wav *.wave);;所有文件 (*.*)")
+OC_PHRASE(OptionsDialogPhrases, raiseMainWindow, .de = "Hauptfenster von Operator Console nach vorn holen",
+          .en = "Raise Operator Console's main window",
+          .fr = "Mettre au premier plan la fenêtre principale d'Operator Console",
+          .ru = "Выводить главное окно Operator Console на передний план",
+          .vi = "Đưa cửa sổ chính của Operator Console lên trước", .zh = "将 Operator Console 主窗口置于前台")
+OC_PHRASE(OptionsDialogPhrases, flashInTaskBar, .de = "In der Taskleiste blinken", .en = "Flash in the task bar",
+          .fr = "Clignoter dans la barre des tâches", .ru = "Мигать на панели задач",
+          .vi = "Nhấp nháy trên thanh tác vụ", .zh = "在任务栏中闪烁")
+OC_PHRASE(OptionsDialogPhrases, exceptIfMainWindowIsActive, .de = "außer wenn das Hauptfenster aktiv ist",
+          .en = "except if main window is active", .fr = "sauf si la fenêtre principale est active",
+          .ru = "кроме случаев, когда главное окно активно", .vi = "trừ khi cửa sổ chính đang hoạt động",
+          .zh = "主窗口处于活动状态时除外")
+OC_PHRASE(OptionsDialogPhrases, displayNotification, .de = "Eine Benachrichtigung im Infobereich anzeigen",
+          .en = "Display a notification in the system tray",
+          .fr = "Afficher une notification dans la zone de notification",
+          .ru = "Показывать уведомление в области уведомлений", .vi = "Hiện thông báo trong khay hệ thống",
+          .zh = "在系统托盘中显示通知")
+OC_PHRASE(OptionsDialogPhrases, during, .de = "für", .en = "during", .fr = "pendant", .ru = "в течение", .vi = "trong",
+          .zh = "持续")
 
-OC_OPTIONS_DIALOG_PHRASE(chatRooms, "Chaträume", "Chat Rooms", "Salons de chat", "Чаты", "Phòng trò chuyện", "聊天室")
-OC_OPTIONS_DIALOG_PHRASE(acceptVisitorCallsAutomatically, "Besucheranrufe automatisch annehmen",
-                         "Accept visitor calls automatically", "Accepter automatiquement les appels des visiteurs",
-                         "Автоматически принимать вызовы посетителей", "Tự động nhận cuộc gọi của khách",
-                         "自动接受访客呼叫")
-OC_OPTIONS_DIALOG_PHRASE(askBeforeClosingRoom, "Vor dem Schließen eines Raums fragen", "Ask before closing a room",
-                         "Demander avant de fermer un salon", "Спрашивать перед закрытием чата",
-                         "Hỏi trước khi đóng phòng", "关闭聊天室前询问")
-OC_OPTIONS_DIALOG_PHRASE(showRoomsWithNewMessagesAtTheTop, "Chaträume mit neuen eingehenden Nachrichten oben anzeigen",
-                         "Show chat rooms with new incoming messages at the top",
-                         "Afficher en haut les salons avec de nouveaux messages",
-                         "Показывать чаты с новыми входящими сообщениями вверху",
-                         "Hiện phòng có tin nhắn mới ở trên cùng", "将有新消息的聊天室显示在顶部")
-OC_OPTIONS_DIALOG_PHRASE(showHasNewMessageIcon, "Symbol \"Neue Nachricht\" anzeigen", "Show \"Has New Message\" icon",
-                         "Afficher l'icône « Nouveau message »", "Показывать значок «Новое сообщение»",
-                         "Hiện biểu tượng \"Có tin nhắn mới\"", "显示“有新消息”图标")
-OC_OPTIONS_DIALOG_PHRASE(showPartyIsTypingIcon, "Symbol \"Gegenüber schreibt\" anzeigen",
-                         "Show \"Party is Typing\" icon", "Afficher l'icône « Le correspondant écrit »",
-                         "Показывать значок «Собеседник печатает»", "Hiện biểu tượng \"Đối phương đang gõ\"",
-                         "显示“对方正在输入”图标")
-OC_OPTIONS_DIALOG_PHRASE(roomTabNotifications, "Hinweise auf den Raum-Reitern", "Room Tab Notifications",
-                         "Notifications des onglets de salon", "Уведомления на вкладках чатов",
-                         "Thông báo trên thẻ phòng", "聊天室标签通知")
-OC_OPTIONS_DIALOG_PHRASE(optionDisabledByAccountAdmin,
-                         "Diese Option ist für Sie derzeit deaktiviert und kann vom Konto-Administrator aktiviert werden",
-                         "This option is currently disabled for you and can be enabled by the account admin",
-                         "Cette option est actuellement désactivée pour vous et peut être activée par l'administrateur du compte",
-                         "Этот параметр сейчас отключён для вас; его может включить администратор учётной записи",
-                         "Tùy chọn này hiện bị tắt với bạn và có thể được quản trị viên tài khoản bật",
-                         "此选项当前对您不可用，可由账户管理员启用")
+const QString& OptionsDialogPhrases::seconds()
+{
+    return CommonPhrases::seconds();
+}
 
-OC_OPTIONS_DIALOG_PHRASE(inputArea, "Eingabebereich", "Input Area", "Zone de saisie", "Поле ввода", "Vùng nhập",
-                         "输入区域")
-OC_OPTIONS_DIALOG_PHRASE(enterKeyBehavior, "Verhalten der Eingabetaste", "The Enter Key Behavior",
-                         "Comportement de la touche Entrée", "Поведение клавиши Enter", "Hành vi phím Enter",
-                         "回车键行为")
+OC_PHRASE(OptionsDialogPhrases, audioOutputDevice, .de = "Audio-Ausgabegerät:", .en = "Audio output device:",
+          .fr = "Périphérique de sortie audio :", .ru = "Устройство вывода звука:", .vi = "Thiết bị phát âm thanh:",
+          .zh = "音频输出设备：")
+OC_PHRASE(OptionsDialogPhrases, outputDevices, .de = "Ausgabegeräte", .en = "Output devices",
+          .fr = "Périphériques de sortie", .ru = "Устройства вывода", .vi = "Thiết bị phát", .zh = "输出设备")
+OC_PHRASE(OptionsDialogPhrases, noSoundServer, .de = "Kein Soundserver erreichbar",
+          .en = "No sound server is reachable", .fr = "Aucun serveur de son n'est joignable",
+          .ru = "Звуковой сервер недоступен", .vi = "Không kết nối được máy chủ âm thanh", .zh = "无法连接声音服务器")
+OC_PHRASE(OptionsDialogPhrases, testFailedNoSoundServer, .de = "Test fehlgeschlagen: kein Soundserver erreichbar",
+          .en = "Test failed: no sound server is reachable",
+          .fr = "Échec du test : aucun serveur de son n'est joignable",
+          .ru = "Тест не удался: звуковой сервер недоступен", .vi = "Thử thất bại: không kết nối được máy chủ âm thanh",
+          .zh = "测试失败：无法连接声音服务器")
 
-OC_OPTIONS_DIALOG_PHRASE(messagePane, "Nachrichtenbereich", "Message Pane", "Volet des messages", "Панель сообщений",
-                         "Khung tin nhắn", "消息窗格")
-OC_OPTIONS_DIALOG_PHRASE(chatLayout, "Chat-Anordnung", "Chat Layout", "Disposition du chat", "Расположение чата",
-                         "Bố cục trò chuyện", "聊天布局")
-OC_OPTIONS_DIALOG_PHRASE(leftAlignedChatLayout, "Linksbündige Chat-Anordnung", "Left-aligned chat layout",
-                         "Disposition alignée à gauche", "Выравнивание чата по левому краю",
-                         "Bố cục trò chuyện căn trái", "左对齐聊天布局")
-OC_OPTIONS_DIALOG_PHRASE(leftRightAlignedChatLayout, "Links und rechts ausgerichtete Chat-Anordnung",
-                         "Left-right aligned chat layout", "Disposition alignée à gauche et à droite",
-                         "Выравнивание чата по левому и правому краю", "Bố cục trò chuyện căn trái-phải",
-                         "左右对齐聊天布局")
-OC_OPTIONS_DIALOG_PHRASE(imagePreviews, "Bildvorschauen", "Image Previews", "Aperçus d'images",
-                         "Предпросмотр изображений", "Xem trước hình ảnh", "图片预览")
-OC_OPTIONS_DIALOG_PHRASE(showImagePreviewsByDefault, "Bildvorschauen standardmäßig anzeigen",
-                         "Show image previews by default", "Afficher les aperçus d'images par défaut",
-                         "Показывать предпросмотр изображений по умолчанию", "Mặc định hiện xem trước hình ảnh",
-                         "默认显示图片预览")
-OC_OPTIONS_DIALOG_PHRASE(hideImagePreviewsByDefault, "Bildvorschauen standardmäßig ausblenden",
-                         "Hide image previews by default", "Masquer les aperçus d'images par défaut",
-                         "Скрывать предпросмотр изображений по умолчанию", "Mặc định ẩn xem trước hình ảnh",
-                         "默认隐藏图片预览")
-OC_OPTIONS_DIALOG_PHRASE(imagePreviewsPerRoom, "Sie können Bildvorschauen je Chatraum ein- und ausblenden",
-                         "You will be able to hide/show image previews per chat room",
-                         "Vous pourrez masquer ou afficher les aperçus d'images dans chaque salon",
-                         "Вы сможете скрывать и показывать предпросмотр изображений в каждом чате",
-                         "Bạn có thể ẩn/hiện xem trước hình ảnh cho từng phòng trò chuyện",
-                         "您可以按聊天室隐藏/显示图片预览")
+OC_PHRASE(OptionsDialogPhrases, login, .de = "Anmeldung", .en = "Login", .fr = "Connexion", .ru = "Вход",
+          .vi = "Đăng nhập", .zh = "登录")
+OC_PHRASE(OptionsDialogPhrases, loginFields, .de = "Anmeldedaten", .en = "Login Fields", .fr = "Champs de connexion",
+          .ru = "Данные для входа", .vi = "Thông tin đăng nhập", .zh = "登录字段")
+OC_PHRASE(OptionsDialogPhrases, accountName, .de = "Kontoname:", .en = "Account name:", .fr = "Nom du compte :",
+          .ru = "Имя учётной записи:", .vi = "Tên tài khoản:", .zh = "账户名称：")
+OC_PHRASE(OptionsDialogPhrases, operatorLogin, .de = "Operator-Anmeldename:", .en = "Operator login:",
+          .fr = "Identifiant de l'opérateur :", .ru = "Логин оператора:", .vi = "Tên đăng nhập nhân viên:",
+          .zh = "客服登录名：")
+OC_PHRASE(OptionsDialogPhrases, operatorPassword, .de = "Operator-Passwort:", .en = "Operator password:",
+          .fr = "Mot de passe de l'opérateur :", .ru = "Пароль оператора:", .vi = "Mật khẩu nhân viên:", .zh = "客服密码：")
 
-OC_OPTIONS_DIALOG_PHRASE(view, "Ansicht", "View", "Affichage", "Вид", "Hiển thị", "视图")
-OC_OPTIONS_DIALOG_PHRASE(showMenuBar, "Menüleiste anzeigen", "Show menu bar", "Afficher la barre de menus",
-                         "Показывать строку меню", "Hiện thanh menu", "显示菜单栏")
-OC_OPTIONS_DIALOG_PHRASE(showStatusBar, "Statusleiste anzeigen", "Show status bar", "Afficher la barre d'état",
-                         "Показывать строку состояния", "Hiện thanh trạng thái", "显示状态栏")
-OC_OPTIONS_DIALOG_PHRASE(showSideBar, "Seitenleiste anzeigen", "Show side bar", "Afficher la barre latérale",
-                         "Показывать боковую панель", "Hiện thanh bên", "显示侧边栏")
-OC_OPTIONS_DIALOG_PHRASE(splitMode, "Geteilte Ansicht", "Split mode", "Mode partagé", "Режим разделения",
-                         "Chế độ chia đôi", "分屏模式")
+const QString& OptionsDialogPhrases::rememberPassword()
+{
+    return ConfigPhrases::rememberPassword();
+}
+
+OC_PHRASE(OptionsDialogPhrases, proxySettings, .de = "Proxy-Einstellungen", .en = "Proxy Settings",
+          .fr = "Paramètres du proxy", .ru = "Настройки прокси", .vi = "Cài đặt proxy", .zh = "代理设置")
+OC_PHRASE(OptionsDialogPhrases, proxySettingsCommonToAllProfiles,
+          .de = "Diese Proxy-Einstellungen gelten für alle Profile",
+          .en = "These network proxy settings are common to all profiles",
+          .fr = "Ces paramètres de proxy sont communs à tous les profils",
+          .ru = "Эти настройки прокси общие для всех профилей", .vi = "Các cài đặt proxy này dùng chung cho mọi hồ sơ",
+          .zh = "这些网络代理设置适用于所有配置文件")
+OC_PHRASE(OptionsDialogPhrases, useSystemProxySettings, .de = "Proxy-Einstellungen des Systems verwenden",
+          .en = "Use system proxy settings", .fr = "Utiliser les paramètres de proxy du système",
+          .ru = "Использовать системные настройки прокси", .vi = "Dùng cài đặt proxy của hệ thống", .zh = "使用系统代理设置")
+OC_PHRASE(OptionsDialogPhrases, directConnection, .de = "Direkte Verbindung zum Internet",
+          .en = "Direct connection to Internet", .fr = "Connexion directe à Internet",
+          .ru = "Прямое подключение к Интернету", .vi = "Kết nối trực tiếp Internet", .zh = "直接连接到互联网")
+OC_PHRASE(OptionsDialogPhrases, useCustomProxyServer, .de = "Eigenen Proxy-Server verwenden",
+          .en = "Use custom proxy server", .fr = "Utiliser un serveur proxy personnalisé",
+          .ru = "Использовать свой прокси-сервер", .vi = "Dùng máy chủ proxy tùy chỉnh", .zh = "使用自定义代理服务器")
+OC_PHRASE(OptionsDialogPhrases, customProxyServerSettings, .de = "Einstellungen des eigenen Proxy-Servers",
+          .en = "Custom Proxy Server Settings", .fr = "Paramètres du serveur proxy personnalisé",
+          .ru = "Настройки своего прокси-сервера", .vi = "Cài đặt máy chủ proxy tùy chỉnh", .zh = "自定义代理服务器设置")
+OC_PHRASE(OptionsDialogPhrases, proxyAddress, .de = "Proxy-Adresse:", .en = "Proxy address:",
+          .fr = "Adresse du proxy :", .ru = "Адрес прокси:", .vi = "Địa chỉ proxy:", .zh = "代理地址：")
+OC_PHRASE(OptionsDialogPhrases, proxyPort, .de = "Proxy-Port:", .en = "Proxy port:", .fr = "Port du proxy :",
+          .ru = "Порт прокси:", .vi = "Cổng proxy:", .zh = "代理端口：")
+OC_PHRASE(OptionsDialogPhrases, proxyUserName, .de = "Proxy-Benutzername:", .en = "Proxy username:",
+          .fr = "Utilisateur du proxy :", .ru = "Имя пользователя прокси:", .vi = "Tên người dùng proxy:",
+          .zh = "代理用户名：")
+OC_PHRASE(OptionsDialogPhrases, proxyPassword, .de = "Proxy-Passwort:", .en = "Proxy password:",
+          .fr = "Mot de passe du proxy :", .ru = "Пароль прокси:", .vi = "Mật khẩu proxy:", .zh = "代理密码：")
+OC_PHRASE(OptionsDialogPhrases, noProxy, .de = "Kein Proxy", .en = "No Proxy", .fr = "Aucun proxy", .ru = "Без прокси",
+          .vi = "Không có proxy", .zh = "无代理")
+OC_PHRASE(OptionsDialogPhrases, sameForHttpAndHttps, .de = "gleich für HTTP und HTTPS", .en = "same for HTTP and HTTPS",
+          .fr = "identique pour HTTP et HTTPS", .ru = "одинаково для HTTP и HTTPS",
+          .vi = "giống nhau cho HTTP và HTTPS", .zh = "HTTP 和 HTTPS 相同")
+
+OC_PHRASE(OptionsDialogPhrases, diagnostics, .de = "Diagnose", .en = "Diagnostics", .fr = "Diagnostic",
+          .ru = "Диагностика", .vi = "Chẩn đoán", .zh = "诊断")
+OC_PHRASE(OptionsDialogPhrases, settingsOfThisPageAreCommon,
+          .de = "Die Einstellungen dieser Seite gelten für alle Profile.",
+          .en = "The settings on this options page are common to all profiles.",
+          .fr = "Les paramètres de cette page sont communs à tous les profils.",
+          .ru = "Настройки на этой странице общие для всех профилей.",
+          .vi = "Các cài đặt trên trang này dùng chung cho mọi hồ sơ.", .zh = "此选项页上的设置适用于所有配置文件。")
+OC_PHRASE(OptionsDialogPhrases, enableDiagnosticTools,
+          .de = "Diagnosewerkzeuge aktivieren (im Hauptmenü und in der Symbolleiste)",
+          .en = "Enable diagnostic tools (in main menu and toolbar)",
+          .fr = "Activer les outils de diagnostic (menu principal et barre d'outils)",
+          .ru = "Включить средства диагностики (в главном меню и на панели инструментов)",
+          .vi = "Bật công cụ chẩn đoán (trong menu chính và thanh công cụ)", .zh = "启用诊断工具（在主菜单和工具栏中）")
+OC_PHRASE(OptionsDialogPhrases, diagnosticToolsEnabledByCommandLine,
+          .de = "Diagnosewerkzeuge durch das Befehlszeilenargument <code>--diagnostics</code> aktiviert",
+          .en = "Diagnostic tools enabled by the <code>--diagnostics</code> command line arg",
+          .fr = "Outils de diagnostic activés par l'argument <code>--diagnostics</code> de la ligne de commande",
+          .ru = "Средства диагностики включены аргументом командной строки <code>--diagnostics</code>",
+          .vi = "Công cụ chẩn đoán được bật bởi tham số dòng lệnh <code>--diagnostics</code>",
+          .zh = "诊断工具已由命令行参数 <code>--diagnostics</code> 启用")
+
+OC_PHRASE(OptionsDialogPhrases, chatRooms, .de = "Chaträume", .en = "Chat Rooms", .fr = "Salons de chat", .ru = "Чаты",
+          .vi = "Phòng trò chuyện", .zh = "聊天室")
+OC_PHRASE(OptionsDialogPhrases, acceptVisitorCallsAutomatically, .de = "Besucheranrufe automatisch annehmen",
+          .en = "Accept visitor calls automatically", .fr = "Accepter automatiquement les appels des visiteurs",
+          .ru = "Автоматически принимать вызовы посетителей", .vi = "Tự động nhận cuộc gọi của khách", .zh = "自动接受访客呼叫")
+OC_PHRASE(OptionsDialogPhrases, askBeforeClosingRoom, .de = "Vor dem Schließen eines Raums fragen",
+          .en = "Ask before closing a room", .fr = "Demander avant de fermer un salon",
+          .ru = "Спрашивать перед закрытием чата", .vi = "Hỏi trước khi đóng phòng", .zh = "关闭聊天室前询问")
+OC_PHRASE(OptionsDialogPhrases, showRoomsWithNewMessagesAtTheTop,
+          .de = "Chaträume mit neuen eingehenden Nachrichten oben anzeigen",
+          .en = "Show chat rooms with new incoming messages at the top",
+          .fr = "Afficher en haut les salons avec de nouveaux messages",
+          .ru = "Показывать чаты с новыми входящими сообщениями вверху", .vi = "Hiện phòng có tin nhắn mới ở trên cùng",
+          .zh = "将有新消息的聊天室显示在顶部")
+OC_PHRASE(OptionsDialogPhrases, showHasNewMessageIcon, .de = "Symbol \"Neue Nachricht\" anzeigen",
+          .en = "Show \"Has New Message\" icon", .fr = "Afficher l'icône « Nouveau message »",
+          .ru = "Показывать значок «Новое сообщение»", .vi = "Hiện biểu tượng \"Có tin nhắn mới\"", .zh = "显示“有新消息”图标")
+OC_PHRASE(OptionsDialogPhrases, showPartyIsTypingIcon, .de = "Symbol \"Gegenüber schreibt\" anzeigen",
+          .en = "Show \"Party is Typing\" icon", .fr = "Afficher l'icône « Le correspondant écrit »",
+          .ru = "Показывать значок «Собеседник печатает»", .vi = "Hiện biểu tượng \"Đối phương đang gõ\"",
+          .zh = "显示“对方正在输入”图标")
+OC_PHRASE(OptionsDialogPhrases, roomTabNotifications, .de = "Hinweise auf den Raum-Reitern",
+          .en = "Room Tab Notifications", .fr = "Notifications des onglets de salon",
+          .ru = "Уведомления на вкладках чатов", .vi = "Thông báo trên thẻ phòng", .zh = "聊天室标签通知")
+OC_PHRASE(OptionsDialogPhrases, optionDisabledByAccountAdmin,
+          .de = "Diese Option ist für Sie derzeit deaktiviert und kann vom Konto-Administrator aktiviert werden",
+          .en = "This option is currently disabled for you and can be enabled by the account admin",
+          .fr = "Cette option est actuellement désactivée pour vous et peut être activée par l'administrateur du compte",
+          .ru = "Этот параметр сейчас отключён для вас; его может включить администратор учётной записи",
+          .vi = "Tùy chọn này hiện bị tắt với bạn và có thể được quản trị viên tài khoản bật",
+          .zh = "此选项当前对您不可用，可由账户管理员启用")
+
+OC_PHRASE(OptionsDialogPhrases, inputArea, .de = "Eingabebereich", .en = "Input Area", .fr = "Zone de saisie",
+          .ru = "Поле ввода", .vi = "Vùng nhập", .zh = "输入区域")
+OC_PHRASE(OptionsDialogPhrases, enterKeyBehavior, .de = "Verhalten der Eingabetaste", .en = "The Enter Key Behavior",
+          .fr = "Comportement de la touche Entrée", .ru = "Поведение клавиши Enter", .vi = "Hành vi phím Enter",
+          .zh = "回车键行为")
+
+OC_PHRASE(OptionsDialogPhrases, messagePane, .de = "Nachrichtenbereich", .en = "Message Pane",
+          .fr = "Volet des messages", .ru = "Панель сообщений", .vi = "Khung tin nhắn", .zh = "消息窗格")
+OC_PHRASE(OptionsDialogPhrases, chatLayout, .de = "Chat-Anordnung", .en = "Chat Layout", .fr = "Disposition du chat",
+          .ru = "Расположение чата", .vi = "Bố cục trò chuyện", .zh = "聊天布局")
+OC_PHRASE(OptionsDialogPhrases, leftAlignedChatLayout, .de = "Linksbündige Chat-Anordnung",
+          .en = "Left-aligned chat layout", .fr = "Disposition alignée à gauche",
+          .ru = "Выравнивание чата по левому краю", .vi = "Bố cục trò chuyện căn trái", .zh = "左对齐聊天布局")
+OC_PHRASE(OptionsDialogPhrases, leftRightAlignedChatLayout, .de = "Links und rechts ausgerichtete Chat-Anordnung",
+          .en = "Left-right aligned chat layout", .fr = "Disposition alignée à gauche et à droite",
+          .ru = "Выравнивание чата по левому и правому краю", .vi = "Bố cục trò chuyện căn trái-phải", .zh = "左右对齐聊天布局")
+OC_PHRASE(OptionsDialogPhrases, imagePreviews, .de = "Bildvorschauen", .en = "Image Previews", .fr = "Aperçus d'images",
+          .ru = "Предпросмотр изображений", .vi = "Xem trước hình ảnh", .zh = "图片预览")
+OC_PHRASE(OptionsDialogPhrases, showImagePreviewsByDefault, .de = "Bildvorschauen standardmäßig anzeigen",
+          .en = "Show image previews by default", .fr = "Afficher les aperçus d'images par défaut",
+          .ru = "Показывать предпросмотр изображений по умолчанию", .vi = "Mặc định hiện xem trước hình ảnh",
+          .zh = "默认显示图片预览")
+OC_PHRASE(OptionsDialogPhrases, hideImagePreviewsByDefault, .de = "Bildvorschauen standardmäßig ausblenden",
+          .en = "Hide image previews by default", .fr = "Masquer les aperçus d'images par défaut",
+          .ru = "Скрывать предпросмотр изображений по умолчанию", .vi = "Mặc định ẩn xem trước hình ảnh",
+          .zh = "默认隐藏图片预览")
+OC_PHRASE(OptionsDialogPhrases, imagePreviewsPerRoom, .de = "Sie können Bildvorschauen je Chatraum ein- und ausblenden",
+          .en = "You will be able to hide/show image previews per chat room",
+          .fr = "Vous pourrez masquer ou afficher les aperçus d'images dans chaque salon",
+          .ru = "Вы сможете скрывать и показывать предпросмотр изображений в каждом чате",
+          .vi = "Bạn có thể ẩn/hiện xem trước hình ảnh cho từng phòng trò chuyện", .zh = "您可以按聊天室隐藏/显示图片预览")
+
+OC_PHRASE(OptionsDialogPhrases, view, .de = "Ansicht", .en = "View", .fr = "Affichage", .ru = "Вид", .vi = "Hiển thị",
+          .zh = "视图")
+OC_PHRASE(OptionsDialogPhrases, showMenuBar, .de = "Menüleiste anzeigen", .en = "Show menu bar",
+          .fr = "Afficher la barre de menus", .ru = "Показывать строку меню", .vi = "Hiện thanh menu", .zh = "显示菜单栏")
+OC_PHRASE(OptionsDialogPhrases, showStatusBar, .de = "Statusleiste anzeigen", .en = "Show status bar",
+          .fr = "Afficher la barre d'état", .ru = "Показывать строку состояния", .vi = "Hiện thanh trạng thái",
+          .zh = "显示状态栏")
+OC_PHRASE(OptionsDialogPhrases, showSideBar, .de = "Seitenleiste anzeigen", .en = "Show side bar",
+          .fr = "Afficher la barre latérale", .ru = "Показывать боковую панель", .vi = "Hiện thanh bên", .zh = "显示侧边栏")
+OC_PHRASE(OptionsDialogPhrases, splitMode, .de = "Geteilte Ansicht", .en = "Split mode", .fr = "Mode partagé",
+          .ru = "Режим разделения", .vi = "Chế độ chia đôi", .zh = "分屏模式")
 
 } // namespace options_dialog_impl

@@ -16,6 +16,7 @@
 #include "model_core/VisitorToRoomRelations.h"
 #include "model_entities/Operator.h"
 #include "prime/StringUtil.h"
+#include "time/WallClock.h"
 #include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 
 #include <QDateTime>
@@ -59,12 +60,11 @@ const Visitor* roomVisitor(const Model* model, const Room* room)
 
 } // namespace room_details_html_generator_cpp
 
-using namespace room_details_html_generator_cpp;
-
 RoomDetailsHtmlGenerator::RoomDetailsHtmlGenerator(const Model* model, const MPalette* palette)
     : m_model(model)
     , m_palette(palette)
-    , m_visitorDetailKeys{kIpAddressKey, kReferrerKey, kBrowserOsKey, kHostNameKey}
+    , m_visitorDetailKeys{room_details_html_generator_cpp::kIpAddressKey, room_details_html_generator_cpp::kReferrerKey,
+                          room_details_html_generator_cpp::kBrowserOsKey, room_details_html_generator_cpp::kHostNameKey}
 {
 }
 
@@ -80,6 +80,7 @@ QString RoomDetailsHtmlGenerator::documentEnd()
 
 bool RoomDetailsHtmlGenerator::hasVisitorTalker(const Room* room) const
 {
+    using namespace room_details_html_generator_cpp;
     if (!room)
         return false;
     for (const RoomTalker& talker : room->talkers()) {
@@ -91,6 +92,7 @@ bool RoomDetailsHtmlGenerator::hasVisitorTalker(const Room* room) const
 
 QString RoomDetailsHtmlGenerator::generateTalkersHtml(const Room* room, bool operators) const
 {
+    using namespace room_details_html_generator_cpp;
     if (!room)
         return QString();
     const Visitor* visitor = operators ? nullptr : roomVisitor(m_model, room);
@@ -107,6 +109,7 @@ QString RoomDetailsHtmlGenerator::generateTalkersHtml(const Room* room, bool ope
 
 QString RoomDetailsHtmlGenerator::generateOperatorDetailsHtml(const Operator* op) const
 {
+    using namespace room_details_html_generator_cpp;
     if (!op) {
         qCritical() << "Operator is null";
         return QString();
@@ -138,6 +141,7 @@ QString RoomDetailsHtmlGenerator::generateHtmlOfLeftVisitor(const QString& previ
 
 QString RoomDetailsHtmlGenerator::visitorSection(const Visitor* visitor, const RoomTalker& talker) const
 {
+    using namespace room_details_html_generator_cpp;
     QString html = titleRow(RoomDetailsPhrases::visitor() + QLatin1String(" - ") + escaped(talker.nickName()));
     html += talkerDetailRows(talker, visitor != nullptr);
     if (!visitor)
@@ -162,6 +166,7 @@ QString RoomDetailsHtmlGenerator::visitorSection(const Visitor* visitor, const R
 
 QString RoomDetailsHtmlGenerator::talkerDetailRows(const RoomTalker& talker, bool isVisitorKnown) const
 {
+    using namespace room_details_html_generator_cpp;
     QString html;
     for (const auto& [rawKey, value] : talker.talkerDetails()) {
         const QString key = StringUtil::rightTrimmed(rawKey, QStringLiteral(":"));
@@ -189,6 +194,7 @@ QString RoomDetailsHtmlGenerator::talkerDetailRows(const RoomTalker& talker, boo
 
 QString RoomDetailsHtmlGenerator::referrerRowsOfDetail(const QString& referrer) const
 {
+    using namespace room_details_html_generator_cpp;
     const ReferrerInfo info = referrer_http_header_parser::parse(referrer);
     if (info.searchPhrase().isEmpty())
         return row(RoomDetailsPhrases::referrer(), linkedText(referrer == kUnknownReferrer ? QString() : referrer));
@@ -204,12 +210,14 @@ QString RoomDetailsHtmlGenerator::locationRow(const GeoLocationInfo& geo) const
 
 QString RoomDetailsHtmlGenerator::titleRow(const QString& title) const
 {
+    using namespace room_details_html_generator_cpp;
     return QStringLiteral("<tr><td colspan=\"2\"><font size=\"+1\" color=\"") + colorName(m_palette->text1())
            + QStringLiteral("\"><b>") + title + QStringLiteral("</b></font></td></tr>");
 }
 
 QString RoomDetailsHtmlGenerator::row(const QString& caption, const QString& valueMarkup) const
 {
+    using namespace room_details_html_generator_cpp;
     if (caption.trimmed().isEmpty() || valueMarkup.trimmed().isEmpty())
         return QString();
     return QStringLiteral("<tr><td valign=\"left\" align=\"left\"><font color=\"") + colorName(m_palette->text2())
@@ -226,12 +234,14 @@ QString RoomDetailsHtmlGenerator::imageRow(const QString& caption, const QImage&
 
 QString RoomDetailsHtmlGenerator::link(const QString& address, const QString& text) const
 {
+    using namespace room_details_html_generator_cpp;
     return QStringLiteral("<a style=\"color:") + colorName(m_palette->link()) + QStringLiteral("\" href=\"") + address
            + QStringLiteral("\">") + text + QStringLiteral("</a>");
 }
 
 QString RoomDetailsHtmlGenerator::linkedText(const QString& text) const
 {
+    using namespace room_details_html_generator_cpp;
     QString html;
     const QString color = colorName(m_palette->link());
     for (const HrefToken& token : HrefTokenizer().tokenize(text))
@@ -241,6 +251,7 @@ QString RoomDetailsHtmlGenerator::linkedText(const QString& text) const
 
 QString RoomDetailsHtmlGenerator::linkedMarkup(const QString& markup) const
 {
+    using namespace room_details_html_generator_cpp;
     // Only the text between tags and outside anchors is looked at, so that
     // the targets and texts of existing links stay as they are.
     QString html;
@@ -272,6 +283,7 @@ QString RoomDetailsHtmlGenerator::linkedMarkup(const QString& markup) const
 
 QString RoomDetailsHtmlGenerator::label(const QString& caption)
 {
+    using namespace room_details_html_generator_cpp;
     QString head = escaped(caption.left(25));
     head.replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
     return head + escaped(caption.mid(25));
@@ -302,7 +314,7 @@ QString RoomDetailsHtmlGenerator::locationText(const GeoLocationInfo& geo)
 
 QString RoomDetailsHtmlGenerator::localTimeText(const GeoLocationInfo& geo)
 {
-    const QDateTime local = QDateTime::currentDateTimeUtc().addSecs(
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(WallClock::nowMillis(), Qt::UTC).addSecs(
         (qint64(geo.timeZoneOffsetMins()) + geo.dayLightSavingMins()) * 60);
     return QLocale().toString(local.time(), QLocale::ShortFormat);
 }

@@ -1,66 +1,108 @@
 #include "room_details_view/impl/RoomDetailsPhrases.h"
 
 #include "internationalization/Tr.h"
-
-#define OC_ROOM_DETAILS_PHRASE(name, de, en, fr, ru, vi, zh) \
-    const QString& RoomDetailsPhrases::name() \
-    { \
-        static const Tr tr({{Tr::German, de}, {Tr::English, en}, {Tr::French, fr}, {Tr::Russian, ru}, \
-                            {Tr::Vietnamese, vi}, {Tr::Chinese, zh}}); \
-        return tr.text(); \
-    }
+#include "view_commons/ViewCommonsPhrases.h"
 
 namespace room_details_dialog {
 
-OC_ROOM_DETAILS_PHRASE(visitor, "Besucher", "Visitor", "Visiteur", "Посетитель", "Khách truy cập", "访客")
-OC_ROOM_DETAILS_PHRASE(operatorTitle, "Operator", "Operator", "Opérateur", "Оператор", "Nhân viên", "客服")
-OC_ROOM_DETAILS_PHRASE(location, "Standort", "Location", "Emplacement", "Местоположение", "Vị trí", "位置")
-OC_ROOM_DETAILS_PHRASE(localTime, "Ortszeit", "Local time", "Heure locale", "Местное время", "Giờ địa phương",
-                       "当地时间")
-OC_ROOM_DETAILS_PHRASE(ip, "IP", "IP", "IP", "IP", "IP", "IP")
-OC_ROOM_DETAILS_PHRASE(host, "Host", "Host", "Hôte", "Хост", "Máy chủ", "主机")
-OC_ROOM_DETAILS_PHRASE(currentPage, "Aktuelle Seite", "Current page", "Page actuelle", "Текущая страница",
-                       "Trang hiện tại", "当前页面")
-OC_ROOM_DETAILS_PHRASE(referrer, "Verweis", "Referrer", "Référent", "Источник перехода", "Nguồn giới thiệu", "来源")
-OC_ROOM_DETAILS_PHRASE(browser, "Browser", "Browser", "Navigateur", "Браузер", "Trình duyệt", "浏览器")
-OC_ROOM_DETAILS_PHRASE(os, "BS", "OS", "SE", "ОС", "HĐH", "操作系统")
-OC_ROOM_DETAILS_PHRASE(userAgent, "User-Agent", "User agent", "Agent utilisateur", "User agent", "User agent",
-                       "用户代理")
-OC_ROOM_DETAILS_PHRASE(fullName, "Vollständiger Name", "Full name", "Nom complet", "Полное имя", "Họ tên", "全名")
-OC_ROOM_DETAILS_PHRASE(email, "E-Mail", "Email", "E-mail", "Эл. почта", "Email", "电子邮件")
-OC_ROOM_DETAILS_PHRASE(departments, "Abteilungen", "Departments", "Services", "Отделы", "Phòng ban", "部门")
-OC_ROOM_DETAILS_PHRASE(room, "Räume", "Room", "Salon", "Комнаты", "Phòng", "房间")
-OC_ROOM_DETAILS_PHRASE(presence, "Status", "Presence", "Présence", "Статус", "Trạng thái", "状态")
-OC_ROOM_DETAILS_PHRASE(saveAs, "Speichern unter...", "Save as...", "Enregistrer sous...", "Сохранить как...",
-                       "Lưu thành...", "另存为...")
-OC_ROOM_DETAILS_PHRASE(copyToClipboard, "In die Zwischenablage kopieren", "Copy to clipboard",
-                       "Copier dans le presse-papiers", "Копировать в буфер обмена", "Sao chép vào bộ nhớ tạm",
-                       "复制到剪贴板")
-OC_ROOM_DETAILS_PHRASE(copyRoomDetailsToClipboard, "Raumdetails in die Zwischenablage kopieren",
-                       "Copy room details to clipboard", "Copier les détails du salon dans le presse-papiers",
-                       "Копировать сведения о комнате в буфер обмена", "Sao chép chi tiết phòng vào bộ nhớ tạm",
-                       "将房间详情复制到剪贴板")
-OC_ROOM_DETAILS_PHRASE(saveRoomDetailsAs, "Raumdetails speichern unter...", "Save room details as...",
-                       "Enregistrer les détails du salon sous...", "Сохранить сведения о комнате как...",
-                       "Lưu chi tiết phòng thành...", "将房间详情另存为...")
-OC_ROOM_DETAILS_PHRASE(selectAll, "Alles auswählen", "Select all", "Tout sélectionner", "Выделить всё", "Chọn tất cả",
-                       "全选")
-OC_ROOM_DETAILS_PHRASE(copySelectedTextToClipboard, "Markierten Text in die Zwischenablage kopieren",
-                       "Copy selected text to clipboard", "Copier le texte sélectionné dans le presse-papiers",
-                       "Копировать выделенный текст в буфер обмена", "Sao chép văn bản đã chọn vào bộ nhớ tạm",
-                       "将所选文本复制到剪贴板")
-OC_ROOM_DETAILS_PHRASE(saveFile, "Datei speichern", "Save File", "Enregistrer le fichier", "Сохранить файл",
-                       "Lưu tệp", "保存文件")
-OC_ROOM_DETAILS_PHRASE(textFilesFilter, "Textdateien (*.txt)", "Text files (*.txt)", "Fichiers texte (*.txt)",
-                       "Текстовые файлы (*.txt)", "Tệp văn bản (*.txt)", "文本文件 (*.txt)")
-OC_ROOM_DETAILS_PHRASE(fileCannotBeSaved, "Die Datei kann nicht gespeichert werden!", "File cannot be saved!",
-                       "Le fichier ne peut pas être enregistré !", "Не удаётся сохранить файл!",
-                       "Không thể lưu tệp!", "无法保存文件！")
-OC_ROOM_DETAILS_PHRASE(roomDetailsOf, "Raumdetails vom %1.", "Room details of %1.", "Détails du salon du %1.",
-                       "Сведения о комнате от %1.", "Chi tiết phòng ngày %1.", "房间详情 %1。")
-OC_ROOM_DETAILS_PHRASE(visitorPart, " Besucher - %1.", " Visitor - %1.", " Visiteur - %1.", " Посетитель - %1.",
-                       " Khách truy cập - %1.", " 访客 - %1。")
-OC_ROOM_DETAILS_PHRASE(operatorsPart, " Operatoren - %1", " Operators - %1", " Opérateurs - %1", " Операторы - %1",
-                       " Nhân viên - %1", " 客服 - %1")
+OC_PHRASE(RoomDetailsPhrases, visitor, .de = "Besucher", .en = "Visitor", .fr = "Visiteur", .ru = "Посетитель",
+          .vi = "Khách truy cập", .zh = "访客")
+OC_PHRASE(RoomDetailsPhrases, operatorTitle, .de = "Operator", .en = "Operator", .fr = "Opérateur", .ru = "Оператор",
+          .vi = "Nhân viên", .zh = "客服")
+
+const QString& RoomDetailsPhrases::location()
+{
+    return ViewCommonsPhrases::visitorLocation();
+}
+
+const QString& RoomDetailsPhrases::localTime()
+{
+    return ViewCommonsPhrases::localTime();
+}
+
+const QString& RoomDetailsPhrases::ip()
+{
+    return ViewCommonsPhrases::ip();
+}
+
+const QString& RoomDetailsPhrases::host()
+{
+    return ViewCommonsPhrases::host();
+}
+
+OC_PHRASE(RoomDetailsPhrases, currentPage, .de = "Aktuelle Seite", .en = "Current page", .fr = "Page actuelle",
+          .ru = "Текущая страница", .vi = "Trang hiện tại", .zh = "当前页面")
+
+const QString& RoomDetailsPhrases::referrer()
+{
+    return ViewCommonsPhrases::referrer();
+}
+
+const QString& RoomDetailsPhrases::browser()
+{
+    return ViewCommonsPhrases::browser();
+}
+
+const QString& RoomDetailsPhrases::os()
+{
+    return ViewCommonsPhrases::os();
+}
+
+OC_PHRASE(RoomDetailsPhrases, userAgent, .de = "User-Agent", .en = "User agent", .fr = "Agent utilisateur",
+          .ru = "User agent", .vi = "User agent", .zh = "用户代理")
+OC_PHRASE(RoomDetailsPhrases, fullName, .de = "Vollständiger Name", .en = "Full name", .fr = "Nom complet",
+          .ru = "Полное имя", .vi = "Họ tên", .zh = "全名")
+OC_PHRASE(RoomDetailsPhrases, email, .de = "E-Mail", .en = "Email", .fr = "E-mail", .ru = "Эл. почта", .vi = "Email",
+          .zh = "电子邮件")
+
+const QString& RoomDetailsPhrases::departments()
+{
+    return ViewCommonsPhrases::departments();
+}
+
+OC_PHRASE(RoomDetailsPhrases, room, .de = "Räume", .en = "Room", .fr = "Salon", .ru = "Комнаты", .vi = "Phòng",
+          .zh = "房间")
+OC_PHRASE(RoomDetailsPhrases, presence, .de = "Status", .en = "Presence", .fr = "Présence", .ru = "Статус",
+          .vi = "Trạng thái", .zh = "状态")
+OC_PHRASE(RoomDetailsPhrases, saveAs, .de = "Speichern unter...", .en = "Save as...", .fr = "Enregistrer sous...",
+          .ru = "Сохранить как...", .vi = "Lưu thành...", .zh = "另存为...")
+
+const QString& RoomDetailsPhrases::copyToClipboard()
+{
+    return ViewCommonsPhrases::copyToClipboard();
+}
+
+OC_PHRASE(RoomDetailsPhrases, copyRoomDetailsToClipboard, .de = "Raumdetails in die Zwischenablage kopieren",
+          .en = "Copy room details to clipboard", .fr = "Copier les détails du salon dans le presse-papiers",
+          .ru = "Копировать сведения о комнате в буфер обмена", .vi = "Sao chép chi tiết phòng vào bộ nhớ tạm",
+          .zh = "将房间详情复制到剪贴板")
+OC_PHRASE(RoomDetailsPhrases, saveRoomDetailsAs, .de = "Raumdetails speichern unter...",
+          .en = "Save room details as...", .fr = "Enregistrer les détails du salon sous...",
+          .ru = "Сохранить сведения о комнате как...", .vi = "Lưu chi tiết phòng thành...", .zh = "将房间详情另存为...")
+
+const QString& RoomDetailsPhrases::selectAll()
+{
+    return ViewCommonsPhrases::selectAll();
+}
+
+OC_PHRASE(RoomDetailsPhrases, copySelectedTextToClipboard, .de = "Markierten Text in die Zwischenablage kopieren",
+          .en = "Copy selected text to clipboard", .fr = "Copier le texte sélectionné dans le presse-papiers",
+          .ru = "Копировать выделенный текст в буфер обмена", .vi = "Sao chép văn bản đã chọn vào bộ nhớ tạm",
+          .zh = "将所选文本复制到剪贴板")
+OC_PHRASE(RoomDetailsPhrases, saveFile, .de = "Datei speichern", .en = "Save File", .fr = "Enregistrer le fichier",
+          .ru = "Сохранить файл", .vi = "Lưu tệp", .zh = "保存文件")
+OC_PHRASE(RoomDetailsPhrases, textFilesFilter, .de = "Textdateien (*.txt)", .en = "Text files (*.txt)",
+          .fr = "Fichiers texte (*.txt)", .ru = "Текстовые файлы (*.txt)", .vi = "Tệp văn bản (*.txt)",
+          .zh = "文本文件 (*.txt)")
+OC_PHRASE(RoomDetailsPhrases, fileCannotBeSaved, .de = "Die Datei kann nicht gespeichert werden!",
+          .en = "File cannot be saved!", .fr = "Le fichier ne peut pas être enregistré !",
+          .ru = "Не удаётся сохранить файл!", .vi = "Không thể lưu tệp!", .zh = "无法保存文件！")
+OC_PHRASE(RoomDetailsPhrases, roomDetailsOf, .de = "Raumdetails vom %1.", .en = "Room details of %1.",
+          .fr = "Détails du salon du %1.", .ru = "Сведения о комнате от %1.", .vi = "Chi tiết phòng ngày %1.",
+          .zh = "房间详情 %1。")
+OC_PHRASE(RoomDetailsPhrases, visitorPart, .de = " Besucher - %1.", .en = " Visitor - %1.", .fr = " Visiteur - %1.",
+          .ru = " Посетитель - %1.", .vi = " Khách truy cập - %1.", .zh = " 访客 - %1。")
+OC_PHRASE(RoomDetailsPhrases, operatorsPart, .de = " Operatoren - %1", .en = " Operators - %1",
+          .fr = " Opérateurs - %1", .ru = " Операторы - %1", .vi = " Nhân viên - %1", .zh = " 客服 - %1")
 
 } // namespace room_details_dialog

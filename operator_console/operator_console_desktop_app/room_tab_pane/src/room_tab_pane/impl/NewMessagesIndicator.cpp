@@ -108,7 +108,6 @@ void NewMessagesIndicator::adjust()
     setFixedSize(qRound(m_image.width() / ratio), qRound(m_image.height() / ratio));
     show();
     update();
-    repaint();
 }
 
 bool NewMessagesIndicator::eventFilter(QObject* watched, QEvent* event)

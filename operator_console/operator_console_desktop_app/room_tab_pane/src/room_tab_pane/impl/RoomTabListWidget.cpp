@@ -93,7 +93,10 @@ void RoomTabListWidget::onModelEvent(const ModelEvent& event)
     case ModelEventType::RoomStatusChangedModelEvent:
     case ModelEventType::TextMessageCreatedModelEvent:
     case ModelEventType::TextMessageDeletedModelEvent:
-        sortRoomTabs();
+        // Messages and calls move tabs only in the news order; the pool's
+        // order changes with the rooms alone.
+        if (RoomTabPaneConfig::getFrom(m_viewContext->profile()).showChatRoomsWithNewIncomingMessagesAtTheTop())
+            sortRoomTabs();
         break;
     default:
         break;

@@ -19,6 +19,7 @@
 #include "model_entities/Visitor.h"
 #include "model_events/ModelEvents.h"
 #include "prime/StringUtil.h"
+#include "time/WallClock.h"
 #include "view_context/ViewContext.h"
 
 #include <QDateTime>
@@ -188,7 +189,7 @@ void RoomDetails::updateFromVisitor()
     }
     m_generalInfo->setLocation(country.countryFlag(), parts.join(QStringLiteral(", ")));
 
-    const QDateTime localTime = QDateTime::currentDateTimeUtc().addSecs(
+    const QDateTime localTime = QDateTime::fromMSecsSinceEpoch(WallClock::nowMillis(), Qt::UTC).addSecs(
         (static_cast<qint64>(geo.timeZoneOffsetMins()) + geo.dayLightSavingMins()) * 60);
     m_generalInfo->setLocalTime(QLocale().toString(localTime.time(), QLocale::ShortFormat));
 

@@ -39,8 +39,6 @@ QString captioned(const QString& caption, qint64 number)
 
 } // namespace count_labels_cpp
 
-using namespace count_labels_cpp;
-
 MyChatsLabel::MyChatsLabel(Model* model, Network* network, QWidget* parent)
     : MLabel(parent)
     , m_model(model)
@@ -55,6 +53,7 @@ MyChatsLabel::MyChatsLabel(Model* model, Network* network, QWidget* parent)
 
 void MyChatsLabel::adjust()
 {
+    using namespace count_labels_cpp;
     showText(this, isLoggedIn(m_network),
              captioned(StatusBarPhrases::myChats(), m_model->roomPool()->roomCount(RoomRelationType::Talker)));
 }
@@ -74,6 +73,7 @@ MonitoredChatsLabel::MonitoredChatsLabel(Model* model, Network* network, QWidget
 
 void MonitoredChatsLabel::adjust()
 {
+    using namespace count_labels_cpp;
     showText(this, isLoggedIn(m_network) && m_model->myOperatorPermissions()->canMonitorChats(),
              captioned(StatusBarPhrases::monitoredChats(),
                        m_model->roomPool()->roomCount(RoomRelationType::Monitor)));
@@ -95,6 +95,7 @@ VisitorsLabel::VisitorsLabel(Model* model, Network* network, QWidget* parent)
 
 void VisitorsLabel::adjust()
 {
+    using namespace count_labels_cpp;
     const VisitorPool* pool = m_model->visitorPool();
     const bool isVisible = isLoggedIn(m_network) && pool->isVisitorMonitoringOn();
     if (!isVisible) {
@@ -119,6 +120,7 @@ OnlineOperatorsLabel::OnlineOperatorsLabel(Model* model, Network* network, QWidg
 
 void OnlineOperatorsLabel::adjust()
 {
+    using namespace count_labels_cpp;
     showText(this, isLoggedIn(m_network),
              captioned(StatusBarPhrases::onlineOperators(),
                        m_model->operatorPool()->operatorCountByPresenceStatus(OperatorPresenceStatus::Online)));

@@ -1,49 +1,88 @@
 #include "visitor_details_view/impl/VisitorDetailsPhrases.h"
 
 #include "internationalization/Tr.h"
-
-#define OC_VISITOR_DETAILS_PHRASE(name, de, en, fr, ru, vi, zh) \
-    const QString& VisitorDetailsPhrases::name() \
-    { \
-        static const Tr tr({{Tr::German, de}, {Tr::English, en}, {Tr::French, fr}, {Tr::Russian, ru}, \
-                            {Tr::Vietnamese, vi}, {Tr::Chinese, zh}}); \
-        return tr.text(); \
-    }
+#include "view_commons/ViewCommonsPhrases.h"
 
 namespace visitor_details_view_impl {
 
-OC_VISITOR_DETAILS_PHRASE(visitorDetails, "Besucherdetails", "Visitor Details", "Détails du visiteur",
-                          "Сведения о посетителе", "Chi tiết khách truy cập", "访客详情")
-OC_VISITOR_DETAILS_PHRASE(generalInfo, "Allgemein", "General Info", "Infos générales", "Общие сведения",
-                          "Thông tin chung", "基本信息")
-OC_VISITOR_DETAILS_PHRASE(navigations, "Navigation", "Navigations", "Navigations", "Переходы", "Điều hướng", "浏览记录")
-OC_VISITOR_DETAILS_PHRASE(roomDetails, "Raumdetails", "Room Details", "Détails du salon", "Сведения о комнате",
-                          "Chi tiết phòng", "房间详情")
-OC_VISITOR_DETAILS_PHRASE(location, "Standort", "Location", "Emplacement", "Местоположение", "Vị trí", "位置")
-OC_VISITOR_DETAILS_PHRASE(country, "Land", "Country", "Pays", "Страна", "Quốc gia", "国家")
-OC_VISITOR_DETAILS_PHRASE(region, "Region", "Region", "Région", "Регион", "Khu vực", "地区")
-OC_VISITOR_DETAILS_PHRASE(city, "Stadt", "City", "Ville", "Город", "Thành phố", "城市")
-OC_VISITOR_DETAILS_PHRASE(zipCode, "Postleitzahl", "Zip Code", "Code postal", "Почтовый индекс", "Mã bưu chính", "邮编")
-OC_VISITOR_DETAILS_PHRASE(ipAddress, "IP-Adresse", "IP Address", "Adresse IP", "IP-адрес", "Địa chỉ IP", "IP 地址")
-OC_VISITOR_DETAILS_PHRASE(hostName, "Hostname", "Host Name", "Nom d'hôte", "Имя хоста", "Tên máy chủ", "主机名")
-OC_VISITOR_DETAILS_PHRASE(countryInfo, "Länderinfo", "Country Info", "Infos sur le pays", "О стране",
-                          "Thông tin quốc gia", "国家信息")
-OC_VISITOR_DETAILS_PHRASE(countryFlag, "Flagge", "Country Flag", "Drapeau", "Флаг", "Quốc kỳ", "国旗")
-OC_VISITOR_DETAILS_PHRASE(capital, "Hauptstadt", "Capital", "Capitale", "Столица", "Thủ đô", "首都")
-OC_VISITOR_DETAILS_PHRASE(subcontinent, "Subkontinent", "Subcontinent", "Sous-continent", "Субконтинент",
-                          "Tiểu lục địa", "次大陆")
-OC_VISITOR_DETAILS_PHRASE(currency, "Währung", "Currency", "Devise", "Валюта", "Tiền tệ", "货币")
-OC_VISITOR_DETAILS_PHRASE(population, "Einwohner", "Population", "Population", "Население", "Dân số", "人口")
-OC_VISITOR_DETAILS_PHRASE(customFields, "Benutzerdefinierte Felder", "Custom Fields", "Champs personnalisés",
-                          "Пользовательские поля", "Trường tùy chỉnh", "自定义字段")
-OC_VISITOR_DETAILS_PHRASE(otherDetails, "Weitere Details", "Other Details", "Autres détails", "Другие сведения",
-                          "Chi tiết khác", "其他详情")
-OC_VISITOR_DETAILS_PHRASE(currentPage, "Aktuelle Seite", "Current Page", "Page actuelle", "Текущая страница",
-                          "Trang hiện tại", "当前页面")
-OC_VISITOR_DETAILS_PHRASE(referrer, "Verweis", "Referrer", "Référent", "Источник перехода", "Nguồn giới thiệu", "来源")
-OC_VISITOR_DETAILS_PHRASE(browser, "Browser", "Browser", "Navigateur", "Браузер", "Trình duyệt", "浏览器")
-OC_VISITOR_DETAILS_PHRASE(os, "BS", "OS", "SE", "ОС", "HĐH", "操作系统")
-OC_VISITOR_DETAILS_PHRASE(userAgent, "User-Agent", "User Agent", "Agent utilisateur", "User Agent", "User Agent",
-                          "用户代理")
+OC_PHRASE(VisitorDetailsPhrases, visitorDetails, .de = "Besucherdetails", .en = "Visitor Details",
+          .fr = "Détails du visiteur", .ru = "Сведения о посетителе", .vi = "Chi tiết khách truy cập", .zh = "访客详情")
+OC_PHRASE(VisitorDetailsPhrases, generalInfo, .de = "Allgemein", .en = "General Info", .fr = "Infos générales",
+          .ru = "Общие сведения", .vi = "Thông tin chung", .zh = "基本信息")
+
+const QString& VisitorDetailsPhrases::navigations()
+{
+    return ViewCommonsPhrases::navigations();
+}
+
+OC_PHRASE(VisitorDetailsPhrases, roomDetails, .de = "Raumdetails", .en = "Room Details", .fr = "Détails du salon",
+          .ru = "Сведения о комнате", .vi = "Chi tiết phòng", .zh = "房间详情")
+
+const QString& VisitorDetailsPhrases::location()
+{
+    return ViewCommonsPhrases::visitorLocation();
+}
+
+OC_PHRASE(VisitorDetailsPhrases, country, .de = "Land", .en = "Country", .fr = "Pays", .ru = "Страна", .vi = "Quốc gia",
+          .zh = "国家")
+OC_PHRASE(VisitorDetailsPhrases, region, .de = "Region", .en = "Region", .fr = "Région", .ru = "Регион",
+          .vi = "Khu vực", .zh = "地区")
+OC_PHRASE(VisitorDetailsPhrases, city, .de = "Stadt", .en = "City", .fr = "Ville", .ru = "Город", .vi = "Thành phố",
+          .zh = "城市")
+OC_PHRASE(VisitorDetailsPhrases, zipCode, .de = "Postleitzahl", .en = "Zip Code", .fr = "Code postal",
+          .ru = "Почтовый индекс", .vi = "Mã bưu chính", .zh = "邮编")
+
+const QString& VisitorDetailsPhrases::ipAddress()
+{
+    return ViewCommonsPhrases::ipAddress();
+}
+
+OC_PHRASE(VisitorDetailsPhrases, hostName, .de = "Hostname", .en = "Host Name", .fr = "Nom d'hôte", .ru = "Имя хоста",
+          .vi = "Tên máy chủ", .zh = "主机名")
+OC_PHRASE(VisitorDetailsPhrases, countryInfo, .de = "Länderinfo", .en = "Country Info", .fr = "Infos sur le pays",
+          .ru = "О стране", .vi = "Thông tin quốc gia", .zh = "国家信息")
+OC_PHRASE(VisitorDetailsPhrases, countryFlag, .de = "Flagge", .en = "Country Flag", .fr = "Drapeau", .ru = "Флаг",
+          .vi = "Quốc kỳ", .zh = "国旗")
+OC_PHRASE(VisitorDetailsPhrases, capital, .de = "Hauptstadt", .en = "Capital", .fr = "Capitale", .ru = "Столица",
+          .vi = "Thủ đô", .zh = "首都")
+OC_PHRASE(VisitorDetailsPhrases, subcontinent, .de = "Subkontinent", .en = "Subcontinent", .fr = "Sous-continent",
+          .ru = "Субконтинент", .vi = "Tiểu lục địa", .zh = "次大陆")
+OC_PHRASE(VisitorDetailsPhrases, currency, .de = "Währung", .en = "Currency", .fr = "Devise", .ru = "Валюта",
+          .vi = "Tiền tệ", .zh = "货币")
+OC_PHRASE(VisitorDetailsPhrases, population, .de = "Einwohner", .en = "Population", .fr = "Population",
+          .ru = "Население", .vi = "Dân số", .zh = "人口")
+
+const QString& VisitorDetailsPhrases::customFields()
+{
+    return ViewCommonsPhrases::customFields();
+}
+
+OC_PHRASE(VisitorDetailsPhrases, otherDetails, .de = "Weitere Details", .en = "Other Details", .fr = "Autres détails",
+          .ru = "Другие сведения", .vi = "Chi tiết khác", .zh = "其他详情")
+
+const QString& VisitorDetailsPhrases::currentPage()
+{
+    return ViewCommonsPhrases::currentPage();
+}
+
+const QString& VisitorDetailsPhrases::referrer()
+{
+    return ViewCommonsPhrases::referrer();
+}
+
+const QString& VisitorDetailsPhrases::browser()
+{
+    return ViewCommonsPhrases::browser();
+}
+
+const QString& VisitorDetailsPhrases::os()
+{
+    return ViewCommonsPhrases::os();
+}
+
+const QString& VisitorDetailsPhrases::userAgent()
+{
+    return ViewCommonsPhrases::userAgent();
+}
 
 } // namespace visitor_details_view_impl

@@ -29,8 +29,6 @@ const CountryInfo& countryOf(const Visitor* visitor)
 
 } // namespace visitor_general_info_html_generator_cpp
 
-using namespace visitor_general_info_html_generator_cpp;
-
 VisitorGeneralInfoHtmlGenerator::VisitorGeneralInfoHtmlGenerator(const Visitor* visitor, const MPalette* palette)
     : m_visitor(visitor)
     , m_palette(palette)
@@ -65,6 +63,7 @@ QString VisitorGeneralInfoHtmlGenerator::generate() const
 
 QString VisitorGeneralInfoHtmlGenerator::styleSheet() const
 {
+    using namespace visitor_general_info_html_generator_cpp;
     return QStringLiteral("\n"
                           "td {\n"
                           "\tpadding: 2px;\n"
@@ -90,6 +89,7 @@ QString VisitorGeneralInfoHtmlGenerator::styleSheet() const
 
 QString VisitorGeneralInfoHtmlGenerator::locationSection() const
 {
+    using namespace visitor_general_info_html_generator_cpp;
     const GeoLocationInfo& geo = m_visitor->geoLocationInfo();
     const CountryInfo& country = countryOf(m_visitor);
     return QStringLiteral("<table>") + sectionHeaderRow(VisitorDetailsPhrases::location(), 2)
@@ -105,6 +105,7 @@ QString VisitorGeneralInfoHtmlGenerator::locationSection() const
 
 QString VisitorGeneralInfoHtmlGenerator::countryInfoSection() const
 {
+    using namespace visitor_general_info_html_generator_cpp;
     const CountryInfo& country = countryOf(m_visitor);
     if (country.isNull())
         return QString();

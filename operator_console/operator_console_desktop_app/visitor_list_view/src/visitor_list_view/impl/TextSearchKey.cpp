@@ -20,10 +20,9 @@ char16_t folded(char16_t unit)
 
 } // namespace text_search_key_cpp
 
-using namespace text_search_key_cpp;
-
 quint64 TextSearchKey::of(QStringView text)
 {
+    using namespace text_search_key_cpp;
     quint64 key = 0;
     if (text.size() < 2)
         return key;

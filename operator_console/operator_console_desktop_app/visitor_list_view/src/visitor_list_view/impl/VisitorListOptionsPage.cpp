@@ -173,13 +173,12 @@ const QList<BoolOption>& boolOptions()
 
 } // namespace visitor_list_options_page_cpp
 
-using namespace visitor_list_options_page_cpp;
-
 VisitorListOptionsPage::VisitorListOptionsPage(OptionsWidget* optionsWidget)
     : OptionsPage(optionsWidget)
     , m_columnList(new QListWidget(this))
     , m_pageStack(new QStackedWidget(this))
 {
+    using namespace visitor_list_options_page_cpp;
     setIcon(VisitorListIcons::instance().optionsPageIcon);
     setTitle(ViewCommonsPhrases::visitors());
     for (int option = 0; option < OptionCount; ++option) {
@@ -197,6 +196,7 @@ VisitorListOptionsPage::VisitorListOptionsPage(OptionsWidget* optionsWidget)
 
 void VisitorListOptionsPage::buildLayout()
 {
+    using namespace visitor_list_options_page_cpp;
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(DpiInfo(this).scaledY(10));
@@ -242,6 +242,7 @@ void VisitorListOptionsPage::buildLayout()
 
 void VisitorListOptionsPage::adjustControls()
 {
+    using namespace visitor_list_options_page_cpp;
     const auto enable = [this](int master, std::initializer_list<int> options) {
         for (int option : options)
             box(option)->setEnabled(box(master)->isChecked());
@@ -256,6 +257,7 @@ void VisitorListOptionsPage::adjustControls()
 
 void VisitorListOptionsPage::load(bool defaults)
 {
+    using namespace visitor_list_options_page_cpp;
     const VisitorTableConfig& config =
         defaults ? VisitorTableConfig::getDefault() : VisitorTableConfig::getFrom(profile());
     for (const BoolOption& option : boolOptions())
@@ -271,6 +273,7 @@ void VisitorListOptionsPage::load(bool defaults)
 
 void VisitorListOptionsPage::save()
 {
+    using namespace visitor_list_options_page_cpp;
     VisitorTableConfig config;
     for (const BoolOption& option : boolOptions())
         (config.*option.set)(box(option.option)->isChecked());

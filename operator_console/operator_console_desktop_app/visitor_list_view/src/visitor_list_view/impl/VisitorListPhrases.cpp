@@ -1,154 +1,222 @@
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 
 #include "internationalization/Tr.h"
-
-#define OC_VISITOR_LIST_PHRASE(name, de, en, fr, ru, vi, zh) \
-    const QString& VisitorListPhrases::name() \
-    { \
-        static const Tr tr({{Tr::German, de}, {Tr::English, en}, {Tr::French, fr}, {Tr::Russian, ru}, \
-                            {Tr::Vietnamese, vi}, {Tr::Chinese, zh}}); \
-        return tr.text(); \
-    }
+#include "view_commons/ViewCommonsPhrases.h"
 
 namespace visitor_list_view_impl {
 
-OC_VISITOR_LIST_PHRASE(localTime, "Ortszeit", "Local Time", "Heure locale", "Местное время", "Giờ địa phương", "当地时间")
-OC_VISITOR_LIST_PHRASE(ipAddress, "IP-Adresse", "IP Address", "Adresse IP", "IP-адрес", "Địa chỉ IP", "IP 地址")
-OC_VISITOR_LIST_PHRASE(host, "Host", "Host", "Hôte", "Хост", "Máy chủ", "主机")
-OC_VISITOR_LIST_PHRASE(ispCompany, "Provider / Firma", "ISP / Company", "FAI / Société", "Провайдер / Компания",
-                       "ISP / Công ty", "ISP / 公司")
-OC_VISITOR_LIST_PHRASE(chat, "Chat", "Chat", "Chat", "Чат", "Trò chuyện", "聊天")
-OC_VISITOR_LIST_PHRASE(hits, "Aufrufe", "Hits", "Visites", "Просмотры", "Lượt xem", "访问数")
-OC_VISITOR_LIST_PHRASE(duration, "Dauer", "Duration", "Durée", "Длительность", "Thời lượng", "时长")
-OC_VISITOR_LIST_PHRASE(currentPage, "Aktuelle Seite", "Current Page", "Page actuelle", "Текущая страница",
-                       "Trang hiện tại", "当前页面")
-OC_VISITOR_LIST_PHRASE(customFields, "Benutzerdefinierte Felder", "Custom Fields", "Champs personnalisés",
-                       "Пользовательские поля", "Trường tùy chỉnh", "自定义字段")
-OC_VISITOR_LIST_PHRASE(referrer, "Verweis", "Referrer", "Référent", "Источник перехода", "Nguồn giới thiệu", "来源")
-OC_VISITOR_LIST_PHRASE(browser, "Browser", "Browser", "Navigateur", "Браузер", "Trình duyệt", "浏览器")
-OC_VISITOR_LIST_PHRASE(os, "BS", "OS", "SE", "ОС", "HĐH", "操作系统")
-OC_VISITOR_LIST_PHRASE(userAgent, "User-Agent", "User Agent", "Agent utilisateur", "User Agent", "User Agent",
-                       "用户代理")
+OC_PHRASE(VisitorListPhrases, localTime, .de = "Ortszeit", .en = "Local Time", .fr = "Heure locale",
+          .ru = "Местное время", .vi = "Giờ địa phương", .zh = "当地时间")
 
-OC_VISITOR_LIST_PHRASE(myRoom, "Mein Raum", "My room", "Mon salon", "Моя комната", "Phòng của tôi", "我的房间")
-OC_VISITOR_LIST_PHRASE(otherOperators, "Andere(r) Operator(en)", "Other operator(s)", "Autre(s) opérateur(s)",
-                       "Другие операторы", "Nhân viên khác", "其他客服")
-OC_VISITOR_LIST_PHRASE(homePage, "Startseite", "Home Page", "Page d'accueil", "Главная страница", "Trang chủ", "首页")
-OC_VISITOR_LIST_PHRASE(currentPageColon, "Aktuelle Seite:", "Current page:", "Page actuelle :", "Текущая страница:",
-                       "Trang hiện tại:", "当前页面：")
-OC_VISITOR_LIST_PHRASE(recentPagesColon, "Zuletzt besuchte Seiten:", "Recent pages:", "Pages récentes :",
-                       "Недавние страницы:", "Các trang gần đây:", "最近页面：")
+const QString& VisitorListPhrases::ipAddress()
+{
+    return ViewCommonsPhrases::ipAddress();
+}
 
-OC_VISITOR_LIST_PHRASE(copyText, "Text kopieren", "Copy Text", "Copier le texte", "Копировать текст",
-                       "Sao chép văn bản", "复制文本")
-OC_VISITOR_LIST_PHRASE(copyLinkLocation, "Linkadresse kopieren", "Copy Link Location", "Copier l'adresse du lien",
-                       "Копировать адрес ссылки", "Sao chép địa chỉ liên kết", "复制链接地址")
-OC_VISITOR_LIST_PHRASE(openLinkInDefaultBrowser, "Link im Standardbrowser öffnen", "Open Link in Default Browser",
-                       "Ouvrir le lien dans le navigateur par défaut", "Открыть ссылку в браузере по умолчанию",
-                       "Mở liên kết trong trình duyệt mặc định", "在默认浏览器中打开链接")
-OC_VISITOR_LIST_PHRASE(generalInfo, "Allgemeine Informationen", "General Info", "Informations générales",
-                       "Общие сведения", "Thông tin chung", "基本信息")
-OC_VISITOR_LIST_PHRASE(navigations, "Navigation", "Navigations", "Navigations", "Переходы", "Điều hướng", "浏览记录")
-OC_VISITOR_LIST_PHRASE(goToChat, "Zum Chat", "Go to Chat", "Aller au chat", "Перейти к чату", "Đi tới trò chuyện",
-                       "转到聊天")
-OC_VISITOR_LIST_PHRASE(proactiveChat, "Proaktiver Chat", "Proactive Chat", "Chat proactif", "Проактивный чат",
-                       "Trò chuyện chủ động", "主动聊天")
-OC_VISITOR_LIST_PHRASE(findEllipsis, "Suchen...", "Find...", "Rechercher...", "Найти...", "Tìm...", "查找...")
-OC_VISITOR_LIST_PHRASE(ascendingOrder, "Aufsteigend sortieren", "Ascending Order", "Ordre croissant",
-                       "По возрастанию", "Thứ tự tăng dần", "升序")
-OC_VISITOR_LIST_PHRASE(descendingOrder, "Absteigend sortieren", "Descending Order", "Ordre décroissant",
-                       "По убыванию", "Thứ tự giảm dần", "降序")
-OC_VISITOR_LIST_PHRASE(resizeColumnToContents, "Spaltenbreite an Inhalt anpassen", "Resize Column to Contents",
-                       "Ajuster la colonne au contenu", "Подогнать ширину столбца", "Vừa cột với nội dung",
-                       "按内容调整列宽")
-OC_VISITOR_LIST_PHRASE(hideColumn, "Spalte ausblenden", "Hide Column", "Masquer la colonne", "Скрыть столбец",
-                       "Ẩn cột", "隐藏列")
-OC_VISITOR_LIST_PHRASE(freezeTheList, "Liste einfrieren", "Freeze the list", "Figer la liste", "Заморозить список",
-                       "Đóng băng danh sách", "冻结列表")
-OC_VISITOR_LIST_PHRASE(unfreezeTheList, "Liste freigeben", "Unfreeze the list", "Libérer la liste",
-                       "Разморозить список", "Bỏ đóng băng danh sách", "解冻列表")
-OC_VISITOR_LIST_PHRASE(visitorGeneralInfo, "Allgemeine Besucherinformationen", "Visitor General Info",
-                       "Informations générales du visiteur", "Общие сведения о посетителе",
-                       "Thông tin chung của khách", "访客基本信息")
-OC_VISITOR_LIST_PHRASE(proactiveChatInvitation, "Proaktive Chat-Einladung", "Proactive Chat Invitation",
-                       "Invitation au chat proactif", "Приглашение в проактивный чат", "Lời mời trò chuyện chủ động",
-                       "主动聊天邀请")
-OC_VISITOR_LIST_PHRASE(find, "Suchen", "Find", "Rechercher", "Найти", "Tìm", "查找")
-OC_VISITOR_LIST_PHRASE(toolBar, "Symbolleiste", "Tool Bar", "Barre d'outils", "Панель инструментов", "Thanh công cụ",
-                       "工具栏")
+const QString& VisitorListPhrases::host()
+{
+    return ViewCommonsPhrases::host();
+}
 
-OC_VISITOR_LIST_PHRASE(findWhat, "Suchen nach:", "Find what:", "Rechercher :", "Что искать:", "Tìm gì:", "查找内容：")
-OC_VISITOR_LIST_PHRASE(caseSensitive, "Groß-/Kleinschreibung beachten", "Case sensitive", "Respecter la casse",
-                       "С учётом регистра", "Phân biệt chữ hoa/thường", "区分大小写")
+OC_PHRASE(VisitorListPhrases, ispCompany, .de = "Provider / Firma", .en = "ISP / Company", .fr = "FAI / Société",
+          .ru = "Провайдер / Компания", .vi = "ISP / Công ty", .zh = "ISP / 公司")
+OC_PHRASE(VisitorListPhrases, chat, .de = "Chat", .en = "Chat", .fr = "Chat", .ru = "Чат", .vi = "Trò chuyện",
+          .zh = "聊天")
+OC_PHRASE(VisitorListPhrases, hits, .de = "Aufrufe", .en = "Hits", .fr = "Visites", .ru = "Просмотры", .vi = "Lượt xem",
+          .zh = "访问数")
 
-OC_VISITOR_LIST_PHRASE(general, "Allgemein", "General", "Général", "Общие", "Chung", "常规")
-OC_VISITOR_LIST_PHRASE(showToolBar, "Symbolleiste anzeigen", "Show tool bar", "Afficher la barre d'outils",
-                       "Показывать панель инструментов", "Hiện thanh công cụ", "显示工具栏")
-OC_VISITOR_LIST_PHRASE(showOnlyVisitorsInChat, "Nur Besucher anzeigen, die gerade chatten",
-                       "Show only visitors who are currently in chat",
-                       "Afficher uniquement les visiteurs en cours de chat",
-                       "Показывать только посетителей, которые сейчас в чате",
-                       "Chỉ hiện khách đang trò chuyện", "仅显示正在聊天的访客")
-OC_VISITOR_LIST_PHRASE(showGeneralInfoTooltip, "Allgemeine Besucherinformationen im Tooltip anzeigen",
-                       "Show visitor's general info in tooltip",
-                       "Afficher les informations générales du visiteur dans l'info-bulle",
-                       "Показывать общие сведения о посетителе во всплывающей подсказке",
-                       "Hiện thông tin chung của khách trong chú giải", "在提示中显示访客基本信息")
-OC_VISITOR_LIST_PHRASE(columnsOptionsAndVisibility, "Spalten der Besucherliste: Optionen und Sichtbarkeit",
-                       "Visitor List Columns Options and Visibility",
-                       "Options et visibilité des colonnes de la liste des visiteurs",
-                       "Параметры и видимость столбцов списка посетителей",
-                       "Tùy chọn và hiển thị cột của danh sách khách", "访客列表列选项和可见性")
-OC_VISITOR_LIST_PHRASE(columnPageTitle, "Spalte %1", "%1 Column", "Colonne %1", "Столбец %1", "Cột %1", "%1 列")
-OC_VISITOR_LIST_PHRASE(chatStatus, "Chatstatus", "Chat Status", "Statut du chat", "Статус чата",
-                       "Trạng thái trò chuyện", "聊天状态")
-OC_VISITOR_LIST_PHRASE(showCountryFlag, "Landesflagge anzeigen", "Show country flag", "Afficher le drapeau du pays",
-                       "Показывать флаг страны", "Hiện cờ quốc gia", "显示国旗")
-OC_VISITOR_LIST_PHRASE(showCountryName, "Ländernamen anzeigen", "Show country name", "Afficher le nom du pays",
-                       "Показывать название страны", "Hiện tên quốc gia", "显示国家名称")
-OC_VISITOR_LIST_PHRASE(showRegion, "Region anzeigen", "Show region", "Afficher la région", "Показывать регион",
-                       "Hiện vùng", "显示地区")
-OC_VISITOR_LIST_PHRASE(showCity, "Stadt anzeigen", "Show city", "Afficher la ville", "Показывать город",
-                       "Hiện thành phố", "显示城市")
-OC_VISITOR_LIST_PHRASE(showZipCode, "Postleitzahl anzeigen", "Show zip code", "Afficher le code postal",
-                       "Показывать почтовый индекс", "Hiện mã bưu chính", "显示邮政编码")
-OC_VISITOR_LIST_PHRASE(showChatStatusIcon, "Chatstatus-Symbol anzeigen", "Show chat status icon",
-                       "Afficher l'icône du statut du chat", "Показывать значок статуса чата",
-                       "Hiện biểu tượng trạng thái trò chuyện", "显示聊天状态图标")
-OC_VISITOR_LIST_PHRASE(showChatStatusText, "Chatstatus-Text anzeigen", "Show chat status text",
-                       "Afficher le texte du statut du chat", "Показывать текст статуса чата",
-                       "Hiện chữ trạng thái trò chuyện", "显示聊天状态文字")
-OC_VISITOR_LIST_PHRASE(showFullPageUrl, "Vollständige Seiten-URL anzeigen", "Show full page URL",
-                       "Afficher l'URL complète de la page", "Показывать полный URL страницы",
-                       "Hiện URL trang đầy đủ", "显示完整页面 URL")
-OC_VISITOR_LIST_PHRASE(removeProtocol, "Protokoll (http:// oder https://) aus der Seiten-URL entfernen",
-                       "Remove protocol (http:// or https://) from page URL",
-                       "Retirer le protocole (http:// ou https://) de l'URL de la page",
-                       "Убирать протокол (http:// или https://) из URL страницы",
-                       "Bỏ giao thức (http:// hoặc https://) khỏi URL trang", "从页面 URL 中去掉协议（http:// 或 https://）")
-OC_VISITOR_LIST_PHRASE(removeProtocolAndHost, "Protokoll und Host aus der Seiten-URL entfernen",
-                       "Remove protocol and host from page URL", "Retirer le protocole et l'hôte de l'URL de la page",
-                       "Убирать протокол и хост из URL страницы", "Bỏ giao thức và máy chủ khỏi URL trang",
-                       "从页面 URL 中去掉协议和主机")
-OC_VISITOR_LIST_PHRASE(showReferrerIcon, "Verweis-Symbol anzeigen", "Show referrer icon", "Afficher l'icône du référent",
-                       "Показывать значок источника", "Hiện biểu tượng nguồn giới thiệu", "显示来源图标")
-OC_VISITOR_LIST_PHRASE(extractSearchPhrase, "Suchbegriff extrahieren", "Extract search phrase",
-                       "Extraire l'expression de recherche", "Извлекать поисковую фразу", "Trích cụm từ tìm kiếm",
-                       "提取搜索词")
-OC_VISITOR_LIST_PHRASE(showBrowserIcon, "Browser-Symbol anzeigen", "Show browser icon", "Afficher l'icône du navigateur",
-                       "Показывать значок браузера", "Hiện biểu tượng trình duyệt", "显示浏览器图标")
-OC_VISITOR_LIST_PHRASE(showBrowserName, "Browsernamen anzeigen", "Show browser name", "Afficher le nom du navigateur",
-                       "Показывать название браузера", "Hiện tên trình duyệt", "显示浏览器名称")
-OC_VISITOR_LIST_PHRASE(showOsIcon, "BS-Symbol anzeigen", "Show OS icon", "Afficher l'icône du SE",
-                       "Показывать значок ОС", "Hiện biểu tượng HĐH", "显示操作系统图标")
-OC_VISITOR_LIST_PHRASE(showOsName, "BS-Namen anzeigen", "Show OS name", "Afficher le nom du SE", "Показывать название ОС",
-                       "Hiện tên HĐH", "显示操作系统名称")
+const QString& VisitorListPhrases::duration()
+{
+    return ViewCommonsPhrases::duration();
+}
+
+const QString& VisitorListPhrases::currentPage()
+{
+    return ViewCommonsPhrases::currentPage();
+}
+
+const QString& VisitorListPhrases::customFields()
+{
+    return ViewCommonsPhrases::customFields();
+}
+
+const QString& VisitorListPhrases::referrer()
+{
+    return ViewCommonsPhrases::referrer();
+}
+
+const QString& VisitorListPhrases::browser()
+{
+    return ViewCommonsPhrases::browser();
+}
+
+const QString& VisitorListPhrases::os()
+{
+    return ViewCommonsPhrases::os();
+}
+
+const QString& VisitorListPhrases::userAgent()
+{
+    return ViewCommonsPhrases::userAgent();
+}
+
+OC_PHRASE(VisitorListPhrases, myRoom, .de = "Mein Raum", .en = "My room", .fr = "Mon salon", .ru = "Моя комната",
+          .vi = "Phòng của tôi", .zh = "我的房间")
+OC_PHRASE(VisitorListPhrases, otherOperators, .de = "Andere(r) Operator(en)", .en = "Other operator(s)",
+          .fr = "Autre(s) opérateur(s)", .ru = "Другие операторы", .vi = "Nhân viên khác", .zh = "其他客服")
+OC_PHRASE(VisitorListPhrases, homePage, .de = "Startseite", .en = "Home Page", .fr = "Page d'accueil",
+          .ru = "Главная страница", .vi = "Trang chủ", .zh = "首页")
+
+const QString& VisitorListPhrases::currentPageColon()
+{
+    return ViewCommonsPhrases::currentPageLabel();
+}
+
+OC_PHRASE(VisitorListPhrases, recentPagesColon, .de = "Zuletzt besuchte Seiten:", .en = "Recent pages:",
+          .fr = "Pages récentes :", .ru = "Недавние страницы:", .vi = "Các trang gần đây:", .zh = "最近页面：")
+
+OC_PHRASE(VisitorListPhrases, copyText, .de = "Text kopieren", .en = "Copy Text", .fr = "Copier le texte",
+          .ru = "Копировать текст", .vi = "Sao chép văn bản", .zh = "复制文本")
+OC_PHRASE(VisitorListPhrases, copyLinkLocation, .de = "Linkadresse kopieren", .en = "Copy Link Location",
+          .fr = "Copier l'adresse du lien", .ru = "Копировать адрес ссылки", .vi = "Sao chép địa chỉ liên kết",
+          .zh = "复制链接地址")
+OC_PHRASE(VisitorListPhrases, openLinkInDefaultBrowser, .de = "Link im Standardbrowser öffnen",
+          .en = "Open Link in Default Browser", .fr = "Ouvrir le lien dans le navigateur par défaut",
+          .ru = "Открыть ссылку в браузере по умолчанию", .vi = "Mở liên kết trong trình duyệt mặc định",
+          .zh = "在默认浏览器中打开链接")
+OC_PHRASE(VisitorListPhrases, generalInfo, .de = "Allgemeine Informationen", .en = "General Info",
+          .fr = "Informations générales", .ru = "Общие сведения", .vi = "Thông tin chung", .zh = "基本信息")
+
+const QString& VisitorListPhrases::navigations()
+{
+    return ViewCommonsPhrases::navigations();
+}
+
+OC_PHRASE(VisitorListPhrases, goToChat, .de = "Zum Chat", .en = "Go to Chat", .fr = "Aller au chat",
+          .ru = "Перейти к чату", .vi = "Đi tới trò chuyện", .zh = "转到聊天")
+OC_PHRASE(VisitorListPhrases, proactiveChat, .de = "Proaktiver Chat", .en = "Proactive Chat", .fr = "Chat proactif",
+          .ru = "Проактивный чат", .vi = "Trò chuyện chủ động", .zh = "主动聊天")
+OC_PHRASE(VisitorListPhrases, findEllipsis, .de = "Suchen...", .en = "Find...", .fr = "Rechercher...", .ru = "Найти...",
+          .vi = "Tìm...", .zh = "查找...")
+
+const QString& VisitorListPhrases::ascendingOrder()
+{
+    return ViewCommonsPhrases::ascendingOrder();
+}
+
+const QString& VisitorListPhrases::descendingOrder()
+{
+    return ViewCommonsPhrases::descendingOrder();
+}
+
+OC_PHRASE(VisitorListPhrases, resizeColumnToContents, .de = "Spaltenbreite an Inhalt anpassen",
+          .en = "Resize Column to Contents", .fr = "Ajuster la colonne au contenu", .ru = "Подогнать ширину столбца",
+          .vi = "Vừa cột với nội dung", .zh = "按内容调整列宽")
+
+const QString& VisitorListPhrases::hideColumn()
+{
+    return ViewCommonsPhrases::hideColumn();
+}
+
+OC_PHRASE(VisitorListPhrases, freezeTheList, .de = "Liste einfrieren", .en = "Freeze the list", .fr = "Figer la liste",
+          .ru = "Заморозить список", .vi = "Đóng băng danh sách", .zh = "冻结列表")
+OC_PHRASE(VisitorListPhrases, unfreezeTheList, .de = "Liste freigeben", .en = "Unfreeze the list",
+          .fr = "Libérer la liste", .ru = "Разморозить список", .vi = "Bỏ đóng băng danh sách", .zh = "解冻列表")
+OC_PHRASE(VisitorListPhrases, visitorGeneralInfo, .de = "Allgemeine Besucherinformationen",
+          .en = "Visitor General Info", .fr = "Informations générales du visiteur", .ru = "Общие сведения о посетителе",
+          .vi = "Thông tin chung của khách", .zh = "访客基本信息")
+OC_PHRASE(VisitorListPhrases, proactiveChatInvitation, .de = "Proaktive Chat-Einladung",
+          .en = "Proactive Chat Invitation", .fr = "Invitation au chat proactif", .ru = "Приглашение в проактивный чат",
+          .vi = "Lời mời trò chuyện chủ động", .zh = "主动聊天邀请")
+OC_PHRASE(VisitorListPhrases, find, .de = "Suchen", .en = "Find", .fr = "Rechercher", .ru = "Найти", .vi = "Tìm",
+          .zh = "查找")
+OC_PHRASE(VisitorListPhrases, toolBar, .de = "Symbolleiste", .en = "Tool Bar", .fr = "Barre d'outils",
+          .ru = "Панель инструментов", .vi = "Thanh công cụ", .zh = "工具栏")
+
+OC_PHRASE(VisitorListPhrases, findWhat, .de = "Suchen nach:", .en = "Find what:", .fr = "Rechercher :",
+          .ru = "Что искать:", .vi = "Tìm gì:", .zh = "查找内容：")
+OC_PHRASE(VisitorListPhrases, caseSensitive, .de = "Groß-/Kleinschreibung beachten", .en = "Case sensitive",
+          .fr = "Respecter la casse", .ru = "С учётом регистра", .vi = "Phân biệt chữ hoa/thường", .zh = "区分大小写")
+
+const QString& VisitorListPhrases::general()
+{
+    return ViewCommonsPhrases::general();
+}
+
+OC_PHRASE(VisitorListPhrases, showToolBar, .de = "Symbolleiste anzeigen", .en = "Show tool bar",
+          .fr = "Afficher la barre d'outils", .ru = "Показывать панель инструментов", .vi = "Hiện thanh công cụ",
+          .zh = "显示工具栏")
+OC_PHRASE(VisitorListPhrases, showOnlyVisitorsInChat, .de = "Nur Besucher anzeigen, die gerade chatten",
+          .en = "Show only visitors who are currently in chat",
+          .fr = "Afficher uniquement les visiteurs en cours de chat",
+          .ru = "Показывать только посетителей, которые сейчас в чате", .vi = "Chỉ hiện khách đang trò chuyện",
+          .zh = "仅显示正在聊天的访客")
+OC_PHRASE(VisitorListPhrases, showGeneralInfoTooltip, .de = "Allgemeine Besucherinformationen im Tooltip anzeigen",
+          .en = "Show visitor's general info in tooltip",
+          .fr = "Afficher les informations générales du visiteur dans l'info-bulle",
+          .ru = "Показывать общие сведения о посетителе во всплывающей подсказке",
+          .vi = "Hiện thông tin chung của khách trong chú giải", .zh = "在提示中显示访客基本信息")
+OC_PHRASE(VisitorListPhrases, columnsOptionsAndVisibility, .de = "Spalten der Besucherliste: Optionen und Sichtbarkeit",
+          .en = "Visitor List Columns Options and Visibility",
+          .fr = "Options et visibilité des colonnes de la liste des visiteurs",
+          .ru = "Параметры и видимость столбцов списка посетителей",
+          .vi = "Tùy chọn và hiển thị cột của danh sách khách", .zh = "访客列表列选项和可见性")
+OC_PHRASE(VisitorListPhrases, columnPageTitle, .de = "Spalte %1", .en = "%1 Column", .fr = "Colonne %1",
+          .ru = "Столбец %1", .vi = "Cột %1", .zh = "%1 列")
+OC_PHRASE(VisitorListPhrases, chatStatus, .de = "Chatstatus", .en = "Chat Status", .fr = "Statut du chat",
+          .ru = "Статус чата", .vi = "Trạng thái trò chuyện", .zh = "聊天状态")
+OC_PHRASE(VisitorListPhrases, showCountryFlag, .de = "Landesflagge anzeigen", .en = "Show country flag",
+          .fr = "Afficher le drapeau du pays", .ru = "Показывать флаг страны", .vi = "Hiện cờ quốc gia", .zh = "显示国旗")
+OC_PHRASE(VisitorListPhrases, showCountryName, .de = "Ländernamen anzeigen", .en = "Show country name",
+          .fr = "Afficher le nom du pays", .ru = "Показывать название страны", .vi = "Hiện tên quốc gia",
+          .zh = "显示国家名称")
+OC_PHRASE(VisitorListPhrases, showRegion, .de = "Region anzeigen", .en = "Show region", .fr = "Afficher la région",
+          .ru = "Показывать регион", .vi = "Hiện vùng", .zh = "显示地区")
+OC_PHRASE(VisitorListPhrases, showCity, .de = "Stadt anzeigen", .en = "Show city", .fr = "Afficher la ville",
+          .ru = "Показывать город", .vi = "Hiện thành phố", .zh = "显示城市")
+OC_PHRASE(VisitorListPhrases, showZipCode, .de = "Postleitzahl anzeigen", .en = "Show zip code",
+          .fr = "Afficher le code postal", .ru = "Показывать почтовый индекс", .vi = "Hiện mã bưu chính",
+          .zh = "显示邮政编码")
+OC_PHRASE(VisitorListPhrases, showChatStatusIcon, .de = "Chatstatus-Symbol anzeigen", .en = "Show chat status icon",
+          .fr = "Afficher l'icône du statut du chat", .ru = "Показывать значок статуса чата",
+          .vi = "Hiện biểu tượng trạng thái trò chuyện", .zh = "显示聊天状态图标")
+OC_PHRASE(VisitorListPhrases, showChatStatusText, .de = "Chatstatus-Text anzeigen", .en = "Show chat status text",
+          .fr = "Afficher le texte du statut du chat", .ru = "Показывать текст статуса чата",
+          .vi = "Hiện chữ trạng thái trò chuyện", .zh = "显示聊天状态文字")
+OC_PHRASE(VisitorListPhrases, showFullPageUrl, .de = "Vollständige Seiten-URL anzeigen", .en = "Show full page URL",
+          .fr = "Afficher l'URL complète de la page", .ru = "Показывать полный URL страницы",
+          .vi = "Hiện URL trang đầy đủ", .zh = "显示完整页面 URL")
+OC_PHRASE(VisitorListPhrases, removeProtocol, .de = "Protokoll (http:// oder https://) aus der Seiten-URL entfernen",
+          .en = "Remove protocol (http:// or https://) from page URL",
+          .fr = "Retirer le protocole (http:// ou https://) de l'URL de la page",
+          .ru = "Убирать протокол (http:// или https://) из URL страницы",
+          .vi = "Bỏ giao thức (http:// hoặc https://) khỏi URL trang", .zh = "从页面 URL 中去掉协议（http:// 或 https://）")
+OC_PHRASE(VisitorListPhrases, removeProtocolAndHost, .de = "Protokoll und Host aus der Seiten-URL entfernen",
+          .en = "Remove protocol and host from page URL", .fr = "Retirer le protocole et l'hôte de l'URL de la page",
+          .ru = "Убирать протокол и хост из URL страницы", .vi = "Bỏ giao thức và máy chủ khỏi URL trang",
+          .zh = "从页面 URL 中去掉协议和主机")
+OC_PHRASE(VisitorListPhrases, showReferrerIcon, .de = "Verweis-Symbol anzeigen", .en = "Show referrer icon",
+          .fr = "Afficher l'icône du référent", .ru = "Показывать значок источника",
+          .vi = "Hiện biểu tượng nguồn giới thiệu", .zh = "显示来源图标")
+OC_PHRASE(VisitorListPhrases, extractSearchPhrase, .de = "Suchbegriff extrahieren", .en = "Extract search phrase",
+          .fr = "Extraire l'expression de recherche", .ru = "Извлекать поисковую фразу", .vi = "Trích cụm từ tìm kiếm",
+          .zh = "提取搜索词")
+OC_PHRASE(VisitorListPhrases, showBrowserIcon, .de = "Browser-Symbol anzeigen", .en = "Show browser icon",
+          .fr = "Afficher l'icône du navigateur", .ru = "Показывать значок браузера",
+          .vi = "Hiện biểu tượng trình duyệt", .zh = "显示浏览器图标")
+OC_PHRASE(VisitorListPhrases, showBrowserName, .de = "Browsernamen anzeigen", .en = "Show browser name",
+          .fr = "Afficher le nom du navigateur", .ru = "Показывать название браузера", .vi = "Hiện tên trình duyệt",
+          .zh = "显示浏览器名称")
+OC_PHRASE(VisitorListPhrases, showOsIcon, .de = "BS-Symbol anzeigen", .en = "Show OS icon",
+          .fr = "Afficher l'icône du SE", .ru = "Показывать значок ОС", .vi = "Hiện biểu tượng HĐH", .zh = "显示操作系统图标")
+OC_PHRASE(VisitorListPhrases, showOsName, .de = "BS-Namen anzeigen", .en = "Show OS name",
+          .fr = "Afficher le nom du SE", .ru = "Показывать название ОС", .vi = "Hiện tên HĐH", .zh = "显示操作系统名称")
 
 QString VisitorListPhrases::showColumn(const QString& columnTitle)
 {
-    static const Tr tr({{Tr::German, "Spalte „%1“ anzeigen"}, {Tr::English, "Show \"%1\" column"},
-                        {Tr::French, "Afficher la colonne « %1 »"}, {Tr::Russian, "Показывать столбец «%1»"},
-                        {Tr::Vietnamese, "Hiện cột \"%1\""}, {Tr::Chinese, "显示“%1”列"}});
+    static const Tr tr(Tr::Texts{.de = "Spalte „%1“ anzeigen", .en = "Show \"%1\" column",
+                                 .fr = "Afficher la colonne « %1 »", .ru = "Показывать столбец «%1»",
+                                 .vi = "Hiện cột \"%1\"", .zh = "显示“%1”列"});
     return tr.text().arg(columnTitle);
 }
 

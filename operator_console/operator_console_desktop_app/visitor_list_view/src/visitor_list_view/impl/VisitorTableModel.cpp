@@ -134,8 +134,6 @@ void forEachRowFetchingAhead(VisitorTableRowList& rows, const Far& far, const Ne
 
 } // namespace visitor_table_model_cpp
 
-using namespace visitor_table_model_cpp;
-
 VisitorTableModel::VisitorTableModel(ViewContext* viewContext, QWidget* parent)
     : QAbstractTableModel(parent)
     , m_viewContext(viewContext)
@@ -285,6 +283,7 @@ QVariant VisitorTableModel::font(int row, int column) const
 
 QVariant VisitorTableModel::background(int row, int column) const
 {
+    using namespace visitor_table_model_cpp;
     const VisitorTableModelRowData* rowData = m_data.at(row);
     const bool dark = MPalette::fromObject(m_parentWidget)->isDark();
     if (rowData->m_searchMatches[column])
@@ -348,6 +347,7 @@ const Visitor* VisitorTableModel::visitorAt(int row) const
 
 const Visitor* VisitorTableModel::visitorByVisitorId(qint64 visitorId) const
 {
+    using namespace visitor_table_model_cpp;
     const Visitor* visitor = model()->visitorPool()->visitorByVisitorId(visitorId);
     if (visitor == nullptr && m_isFrozen) {
         auto found = m_departedVisitors.constFind(visitorId);
@@ -398,6 +398,7 @@ bool VisitorTableModel::matches(const QString& text) const
 
 void VisitorTableModel::setSearchText(const QString& text)
 {
+    using namespace visitor_table_model_cpp;
     const bool unchanged = QString::compare(text, m_searchText, m_searchCaseSensitivity) == 0;
     m_searchText = text;
     if (unchanged)
@@ -561,6 +562,7 @@ VisitorTableModelRowData* VisitorTableModel::createRowData(const Visitor& visito
 
 void VisitorTableModel::onModelEvent(const ModelEvent& event)
 {
+    using namespace visitor_table_model_cpp;
     switch (event.type().value()) {
     case ModelEventType::RoomCreatedModelEvent:
     case ModelEventType::RoomDeletedModelEvent:
@@ -711,6 +713,7 @@ void VisitorTableModel::appendRow(VisitorTableModelRowData* rowData)
 
 void VisitorTableModel::updateVisitors(const QList<Visitor>& visitors)
 {
+    using namespace visitor_table_model_cpp;
     if (visitors.isEmpty())
         return;
     int first = rowCount();
@@ -746,6 +749,7 @@ void VisitorTableModel::addVisitors(const QList<Visitor>& visitors)
 
 void VisitorTableModel::markVisitorsDeparted(const QList<Visitor>& visitors)
 {
+    using namespace visitor_table_model_cpp;
     for (const Visitor& visitor : visitors) {
         const int row = rowByVisitorId(visitor.visitorId());
         if (row == -1)
@@ -768,6 +772,7 @@ void VisitorTableModel::markVisitorsDeparted(const QList<Visitor>& visitors)
 
 void VisitorTableModel::updateVisitorsChatStatus(const QList<qint64>& visitorIds)
 {
+    using namespace visitor_table_model_cpp;
     for (qint64 visitorId : visitorIds) {
         const int row = rowByVisitorId(visitorId);
         if (row == -1) {
@@ -854,6 +859,7 @@ void VisitorTableModel::updateColumn(VisitorTableColumn column, const QList<int>
 
 void VisitorTableModel::refreshLocalTimes()
 {
+    using namespace visitor_table_model_cpp;
     if (m_data.isEmpty())
         return;
     const QTime now = QDateTime::currentDateTimeUtc().time();

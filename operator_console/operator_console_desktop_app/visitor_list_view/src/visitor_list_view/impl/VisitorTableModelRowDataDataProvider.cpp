@@ -172,8 +172,6 @@ QPixmap chatStatusPixmap(const SvgIcon& icon, const DpiInfo& dpi)
 
 } // namespace visitor_table_model_row_data_data_provider_cpp
 
-using namespace visitor_table_model_row_data_data_provider_cpp;
-
 VisitorTableModelRowDataDataProvider::VisitorTableModelRowDataDataProvider(const Visitor* visitor, Model* model,
                                                                            const VisitorTableConfig* config,
                                                                            DpiInfo dpiInfo)
@@ -186,12 +184,14 @@ VisitorTableModelRowDataDataProvider::VisitorTableModelRowDataDataProvider(const
 
 QString VisitorTableModelRowDataDataProvider::text(VisitorTableColumn column) const
 {
+    using namespace visitor_table_model_row_data_data_provider_cpp;
     assertCellColumn(column);
     return textFunctions()[column](*this);
 }
 
 QPixmap VisitorTableModelRowDataDataProvider::icon(VisitorTableColumn column) const
 {
+    using namespace visitor_table_model_row_data_data_provider_cpp;
     assertCellColumn(column);
     const IconFunction function = iconFunctions()[column];
     return function != nullptr ? function(*this) : QPixmap();
@@ -227,6 +227,7 @@ QString VisitorTableModelRowDataDataProvider::chatStatusColumnText() const
 
 QPixmap VisitorTableModelRowDataDataProvider::chatStatusColumnIcon() const
 {
+    using namespace visitor_table_model_row_data_data_provider_cpp;
     if (!m_config->showChatStatusIcon())
         return QPixmap();
     const VisitorListIcons& icons = VisitorListIcons::instance();

@@ -26,8 +26,6 @@ VisitorTableRowList::CellKeys keysOf(const VisitorTableModelRowData* row)
 
 } // namespace visitor_table_row_list_cpp
 
-using namespace visitor_table_row_list_cpp;
-
 VisitorTableRowList::VisitorTableRowList() = default;
 VisitorTableRowList::~VisitorTableRowList() = default;
 
@@ -73,6 +71,7 @@ void VisitorTableRowList::updateKey(int position, int column)
 
 void VisitorTableRowList::updateKeys(int position)
 {
+    using namespace visitor_table_row_list_cpp;
     const auto [block, entry] = placeOf(position);
     Block& b = m_blocks[block];
     b.keys[entry] = keysOf(b.entries[entry].row);
@@ -95,6 +94,7 @@ int VisitorTableRowList::positionOf(const VisitorTableModelRowData* row) const
 
 void VisitorTableRowList::append(VisitorTableModelRowData* row)
 {
+    using namespace visitor_table_row_list_cpp;
     OC_ASSERT(m_blocks.empty() || m_blocks.back().last < row->m_sequence);
     if (m_blocks.empty() || m_blocks.back().entries.size() >= kRowsPerBlock) {
         Block block;
@@ -142,6 +142,7 @@ void VisitorTableRowList::remove(int first, int count)
 
 void VisitorTableRowList::joinWithNext(std::size_t index)
 {
+    using namespace visitor_table_row_list_cpp;
     if (index + 1 >= m_blocks.size()
         || m_blocks[index].entries.size() + m_blocks[index + 1].entries.size() > kRowsPerBlock)
         return;

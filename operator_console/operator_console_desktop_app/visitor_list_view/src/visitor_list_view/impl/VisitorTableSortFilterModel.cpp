@@ -40,8 +40,6 @@ bool canReorder(const QList<int>& roles)
 
 } // namespace visitor_table_sort_filter_model_cpp
 
-using namespace visitor_table_sort_filter_model_cpp;
-
 VisitorTableSortFilterModel::VisitorTableSortFilterModel(QObject* parent)
     : QAbstractProxyModel(parent)
 {
@@ -151,6 +149,7 @@ void VisitorTableSortFilterModel::sort(int column, Qt::SortOrder order)
 
 bool VisitorTableSortFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
+    using namespace visitor_table_sort_filter_model_cpp;
     return accepts(rowDataOf(tableModel()->index(sourceRow, 0, sourceParent)));
 }
 
@@ -161,6 +160,7 @@ bool VisitorTableSortFilterModel::accepts(const VisitorTableModelRowData& row) c
 
 bool VisitorTableSortFilterModel::lessThan(const QModelIndex& sourceLeft, const QModelIndex& sourceRight) const
 {
+    using namespace visitor_table_sort_filter_model_cpp;
     return lessThan(rowDataOf(sourceLeft), rowDataOf(sourceRight));
 }
 
@@ -182,6 +182,7 @@ bool VisitorTableSortFilterModel::lessThan(const VisitorTableModelRowData& left,
 VisitorTableSortFilterModel::TextSortKey VisitorTableSortFilterModel::textSortKey(int column,
                                                                                   const VisitorTableModelRowData& row)
 {
+    using namespace visitor_table_sort_filter_model_cpp;
     const QString& text = row.m_texts[column];
     switch (column) {
     case VisitorTableColumn::LocationColumn:
@@ -382,6 +383,7 @@ void VisitorTableSortFilterModel::onRowsAboutToBeRemoved(const QModelIndex& pare
 void VisitorTableSortFilterModel::onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                                 const QList<int>& roles)
 {
+    using namespace visitor_table_sort_filter_model_cpp;
     if (!topLeft.isValid() || !bottomRight.isValid())
         return;
     const auto touches = [&](int column) { return topLeft.column() <= column && column <= bottomRight.column(); };
@@ -440,6 +442,7 @@ void VisitorTableSortFilterModel::onModelReset()
 
 const Visitor* VisitorTableSortFilterModel::visitorAt(const QModelIndex& sourceIndex) const
 {
+    using namespace visitor_table_sort_filter_model_cpp;
     const auto* model = tableModel();
     if (const Visitor* visitor = model->visitorAt(sourceIndex.row()))
         return visitor;

@@ -61,8 +61,6 @@ quint64 bigEndian(const quint8* bytes)
 
 } // namespace visitor_table_sort_keys_cpp
 
-using namespace visitor_table_sort_keys_cpp;
-
 VisitorTableSortKeys::VisitorTableSortKeys(int count)
     : m_entries(static_cast<std::size_t>(count))
     , m_texts(static_cast<std::size_t>(count))
@@ -75,6 +73,7 @@ VisitorTableSortKeys::~VisitorTableSortKeys() = default;
 
 void VisitorTableSortKeys::setKey(int item, quint64 rank, QStringView text)
 {
+    using namespace visitor_table_sort_keys_cpp;
     OC_ASSERT(m_byText);
     OC_ASSERT(rank < (quint64(1) << (64 - kRankShift)));
     m_entries.at(static_cast<std::size_t>(item)).head = rank << kRankShift;
@@ -94,6 +93,7 @@ void VisitorTableSortKeys::setKey(int item, quint64 rank, QStringView text)
 
 void VisitorTableSortKeys::setKey(int item, quint64 rank, const std::array<quint8, 16>& bytes)
 {
+    using namespace visitor_table_sort_keys_cpp;
     m_byText = false;
     Entry& entry = m_entries.at(static_cast<std::size_t>(item));
     entry.head = rank;
@@ -125,6 +125,7 @@ std::vector<int> VisitorTableSortKeys::order(Qt::SortOrder sortOrder)
 
 void VisitorTableSortKeys::sortEntries(std::size_t first, std::size_t last, Qt::SortOrder sortOrder)
 {
+    using namespace visitor_table_sort_keys_cpp;
     const auto begin = m_entries.begin() + static_cast<std::ptrdiff_t>(first);
     const auto end = m_entries.begin() + static_cast<std::ptrdiff_t>(last);
     if (sortOrder == Qt::AscendingOrder)
@@ -136,6 +137,7 @@ void VisitorTableSortKeys::sortEntries(std::size_t first, std::size_t last, Qt::
 void VisitorTableSortKeys::sortTexts(const Run& run, qsizetype shared, Qt::SortOrder sortOrder,
                                      std::vector<Run>* work)
 {
+    using namespace visitor_table_sort_keys_cpp;
     const qsizetype offset = run.offset + shared;
     for (std::size_t i = run.first; i < run.last; ++i) {
         if (i + kAhead < run.last)
@@ -155,6 +157,7 @@ void VisitorTableSortKeys::sortTexts(const Run& run, qsizetype shared, Qt::SortO
 
 qsizetype VisitorTableSortKeys::sharedUnits(const Run& run) const
 {
+    using namespace visitor_table_sort_keys_cpp;
     const QStringView model = m_texts[m_entries[run.first].item].sliced(run.offset);
     qsizetype shared = model.size();
     for (std::size_t i = run.first + 1; i < run.last && shared > 0; ++i) {
@@ -167,6 +170,7 @@ qsizetype VisitorTableSortKeys::sharedUnits(const Run& run) const
 
 void VisitorTableSortKeys::pack(Entry* entry, qsizetype offset) const
 {
+    using namespace visitor_table_sort_keys_cpp;
     const QStringView text = m_texts[entry->item];
     const qsizetype left = text.size() - offset;
     if (left < 0) {

@@ -11,7 +11,6 @@
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "common/HeaderViewChangeWatcher.h"
-#include "common/MScrollBar.h"
 #include "config/VisitorTableConfig.h"
 #include "misc/ExternalLinks.h"
 #include "model_core/Model.h"
@@ -97,8 +96,6 @@ void openLink(const QString& link)
 
 } // namespace visitor_table_view_cpp
 
-using namespace visitor_table_view_cpp;
-
 VisitorTableView::VisitorTableView(ViewContext* viewContext, QWidget* parent)
     : StyledTableView(parent)
     , m_viewContext(viewContext)
@@ -108,20 +105,8 @@ VisitorTableView::VisitorTableView(ViewContext* viewContext, QWidget* parent)
     rowHeader->setPalette(verticalHeader()->palette());
     setVerticalHeader(rowHeader);
     setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
-    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    verticalScrollBar()->setSingleStep(20);
-    horizontalScrollBar()->setSingleStep(20);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    horizontalHeader()->setSectionsMovable(true);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setMinimumSectionSize(20);
+    setUpAsList();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    verticalHeader()->hide();
-    setSortingEnabled(true);
     setMouseTracking(true);
 
     auto* delegate = new CustomDrawItemDelegate(this);
@@ -186,6 +171,7 @@ void VisitorTableView::scrollToCurrentVisitor()
 
 void VisitorTableView::hideTableColumn(int column)
 {
+    using namespace visitor_table_view_cpp;
     VisitorTableConfig config = VisitorTableConfig::getFrom(m_viewContext->profile());
     if (column < 0 || column >= VisitorTableColumn::ColumnsCount) {
         qCritical() << "Must never enter here";
@@ -214,6 +200,7 @@ void VisitorTableView::find(const QString& text, Qt::CaseSensitivity cs)
 
 void VisitorTableView::restoreHeaderState()
 {
+    using namespace visitor_table_view_cpp;
     const QByteArray state = layoutPrefs(m_viewContext->profile()).loadByteArray(kLayoutName, QByteArray());
     if (!horizontalHeader()->restoreState(state)) {
         const DpiInfo dpi(this);
@@ -227,11 +214,13 @@ void VisitorTableView::restoreHeaderState()
 
 void VisitorTableView::saveHeaderState()
 {
+    using namespace visitor_table_view_cpp;
     layoutPrefs(m_viewContext->profile()).saveByteArray(kLayoutName, horizontalHeader()->saveState());
 }
 
 void VisitorTableView::applyColumnVisibility()
 {
+    using namespace visitor_table_view_cpp;
     const VisitorTableConfig& config = VisitorTableConfig::getFrom(m_viewContext->profile());
     for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column)
         setColumnHidden(column, !isColumnShown(config, column));
@@ -266,6 +255,7 @@ void VisitorTableView::onSelectionChanged(const QItemSelection& selected, const 
 
 void VisitorTableView::mousePressEvent(QMouseEvent* event)
 {
+    using namespace visitor_table_view_cpp;
     StyledTableView::mousePressEvent(event);
     if (event->button() != Qt::LeftButton)
         return;

@@ -5,7 +5,6 @@
 #include "DpiInfo.h"
 #include "application_config_core/Profile.h"
 #include "common/HeaderViewChangeWatcher.h"
-#include "common/MScrollBar.h"
 #include "misc/ExternalLinks.h"
 #include "ui_prefs/UiPrefs.h"
 
@@ -23,8 +22,6 @@ const QString kLayoutName = QStringLiteral("Layout");
 
 } // namespace visitor_navigation_table_cpp
 
-using namespace visitor_navigation_table_cpp;
-
 VisitorNavigationTable::VisitorNavigationTable(Profile* profile, Model* model, QWidget* parent)
     : StyledTableView(parent)
     , m_profile(profile)
@@ -32,17 +29,7 @@ VisitorNavigationTable::VisitorNavigationTable(Profile* profile, Model* model, Q
 {
     setModel(m_model);
     setFrameStyle(QFrame::NoFrame);
-    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
-    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    horizontalHeader()->setSectionsMovable(true);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setMinimumSectionSize(20);
-    verticalHeader()->hide();
-    setSortingEnabled(true);
+    setUpAsList({.scrollStepOf20 = false});
     setMouseTracking(true);
     connect(this, &QAbstractItemView::clicked, this, &VisitorNavigationTable::openPage);
     sortByColumn(0, Qt::DescendingOrder);
@@ -58,11 +45,13 @@ void VisitorNavigationTable::setVisitor(qint64 visitorId)
 
 void VisitorNavigationTable::saveHeaderState()
 {
+    using namespace visitor_navigation_table_cpp;
     UiPrefs(m_profile->profileName(), kSubKey).saveByteArray(kLayoutName, horizontalHeader()->saveState());
 }
 
 void VisitorNavigationTable::restoreHeaderState()
 {
+    using namespace visitor_navigation_table_cpp;
     if (horizontalHeader()->restoreState(UiPrefs(m_profile->profileName(), kSubKey).loadByteArray(kLayoutName, QByteArray())))
         return;
     const DpiInfo dpi(this);

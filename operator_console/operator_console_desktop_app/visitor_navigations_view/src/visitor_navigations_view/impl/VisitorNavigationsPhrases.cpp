@@ -1,27 +1,33 @@
 #include "visitor_navigations_view/impl/VisitorNavigationsPhrases.h"
 
 #include "internationalization/Tr.h"
-
-#define OC_VISITOR_NAVIGATIONS_PHRASE(name, de, en, fr, ru, vi, zh) \
-    const QString& VisitorNavigationsPhrases::name() \
-    { \
-        static const Tr tr({{Tr::German, de}, {Tr::English, en}, {Tr::French, fr}, {Tr::Russian, ru}, \
-                            {Tr::Vietnamese, vi}, {Tr::Chinese, zh}}); \
-        return tr.text(); \
-    }
+#include "view_commons/ViewCommonsPhrases.h"
 
 namespace visitor_navigations_view_impl {
 
-OC_VISITOR_NAVIGATIONS_PHRASE(enteredAt, "Eingetreten um ", "Entered at ", "Entré à ", "Вход в ", "Vào lúc ", "进入时间 ")
-OC_VISITOR_NAVIGATIONS_PHRASE(visited, "Besucht", "Visited", "Visité", "Просмотрено", "Đã xem", "访问了")
-OC_VISITOR_NAVIGATIONS_PHRASE(pagesIn, "Seiten in", "pages in", "pages en", "страниц за", "trang trong", "个页面，用时")
-OC_VISITOR_NAVIGATIONS_PHRASE(currentPage, "Aktuelle Seite:", "Current page:", "Page actuelle :", "Текущая страница:",
-                              "Trang hiện tại:", "当前页面：")
-OC_VISITOR_NAVIGATIONS_PHRASE(visitedPages, "Besuchte Seiten:", "Visited pages:", "Pages visitées :",
-                              "Просмотренные страницы:", "Các trang đã xem:", "访问过的页面：")
-OC_VISITOR_NAVIGATIONS_PHRASE(enterTime, "Eintrittszeit", "Enter Time", "Heure d'entrée", "Время входа",
-                              "Thời gian vào", "进入时间")
-OC_VISITOR_NAVIGATIONS_PHRASE(duration, "Dauer", "Duration", "Durée", "Длительность", "Thời lượng", "时长")
-OC_VISITOR_NAVIGATIONS_PHRASE(location, "Adresse", "Location", "Adresse", "Адрес", "Địa chỉ", "地址")
+OC_PHRASE(VisitorNavigationsPhrases, enteredAt, .de = "Eingetreten um ", .en = "Entered at ", .fr = "Entré à ",
+          .ru = "Вход в ", .vi = "Vào lúc ", .zh = "进入时间 ")
+OC_PHRASE(VisitorNavigationsPhrases, visited, .de = "Besucht", .en = "Visited", .fr = "Visité", .ru = "Просмотрено",
+          .vi = "Đã xem", .zh = "访问了")
+OC_PHRASE(VisitorNavigationsPhrases, pagesIn, .de = "Seiten in", .en = "pages in", .fr = "pages en", .ru = "страниц за",
+          .vi = "trang trong", .zh = "个页面，用时")
+
+const QString& VisitorNavigationsPhrases::currentPage()
+{
+    return ViewCommonsPhrases::currentPageLabel();
+}
+
+OC_PHRASE(VisitorNavigationsPhrases, visitedPages, .de = "Besuchte Seiten:", .en = "Visited pages:",
+          .fr = "Pages visitées :", .ru = "Просмотренные страницы:", .vi = "Các trang đã xem:", .zh = "访问过的页面：")
+OC_PHRASE(VisitorNavigationsPhrases, enterTime, .de = "Eintrittszeit", .en = "Enter Time", .fr = "Heure d'entrée",
+          .ru = "Время входа", .vi = "Thời gian vào", .zh = "进入时间")
+
+const QString& VisitorNavigationsPhrases::duration()
+{
+    return ViewCommonsPhrases::duration();
+}
+
+OC_PHRASE(VisitorNavigationsPhrases, location, .de = "Adresse", .en = "Location", .fr = "Adresse", .ru = "Адрес",
+          .vi = "Địa chỉ", .zh = "地址")
 
 } // namespace visitor_navigations_view_impl

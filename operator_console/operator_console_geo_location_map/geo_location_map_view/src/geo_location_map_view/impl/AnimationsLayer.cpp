@@ -30,8 +30,6 @@ void advance(QList<Item>* items, QPainter* painter)
 
 } // namespace animations_layer_cpp
 
-using namespace animations_layer_cpp;
-
 AnimationsLayer::AnimationsLayer(SceneModel* sceneModel, QObject* parent)
     : QObject(parent), m_sceneModel(sceneModel)
 {
@@ -44,6 +42,7 @@ bool AnimationsLayer::hasAnimations() const
 
 void AnimationsLayer::draw(QImage* dest) const
 {
+    using namespace animations_layer_cpp;
     if (dest->isNull()) {
         qCritical() << "dest->isNull()";
         return;

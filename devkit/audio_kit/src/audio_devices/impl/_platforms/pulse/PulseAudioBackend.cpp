@@ -26,7 +26,20 @@ PulseAudioBackend::~PulseAudioBackend()
 
 std::unique_ptr<AudioStreamContext> PulseAudioBackend::createContext(const AudioStreamRequest& request)
 {
-    return std::make_unique<PulseAudioContext>(request);
+    return std::make_unique<PulseAudioContext>(request, streamConnection());
+}
+
+std::shared_ptr<PulseAudioConnection> PulseAudioBackend::streamConnection()
+{
+    QMutexLocker locker(&m_streamConnectionLock);
+    std::shared_ptr<PulseAudioConnection> connection = m_streamConnection.lock();
+    if (connection && connection->isReady())
+        return connection;
+    connection.reset(new PulseAudioConnection("AudioThread"));
+    if (!connection->connectAndWait())
+        return nullptr;
+    m_streamConnection = connection;
+    return connection;
 }
 
 QList<MediaDeviceInfo> PulseAudioBackend::availableAudioDevices(bool isInput)

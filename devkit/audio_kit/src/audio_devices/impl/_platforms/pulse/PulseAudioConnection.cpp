@@ -170,6 +170,14 @@ bool PulseAudioConnection::tryConnect()
     }
 }
 
+bool PulseAudioConnection::isReady() const
+{
+    if (!m_started)
+        return false;
+    Locker locker(*this);
+    return pa_context_get_state(m_context) == PA_CONTEXT_READY;
+}
+
 void PulseAudioConnection::countConnectAttempt()
 {
     connectAttemptCount.fetch_add(1);

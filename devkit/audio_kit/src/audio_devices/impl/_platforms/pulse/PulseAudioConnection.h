@@ -57,6 +57,8 @@ public:
     bool connectAndWait();
     // The same without reporting a failure.
     bool tryConnect();
+    // Whether the connection is up; takes the lock itself.
+    bool isReady() const;
 
     // Lock held for all below.
     bool serverDefaults(QString* defaultSink, QString* defaultSource);

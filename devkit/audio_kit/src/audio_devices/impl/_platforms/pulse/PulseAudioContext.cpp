@@ -35,30 +35,29 @@ constexpr int kRequestMs = 20;
 
 } // namespace
 
-PulseAudioContext::PulseAudioContext(const AudioStreamRequest& request)
-    : m_request(request), m_connection("AudioThread")
+PulseAudioContext::PulseAudioContext(const AudioStreamRequest& request,
+                                     std::shared_ptr<PulseAudioConnection> connection)
+    : m_request(request), m_connection(std::move(connection))
 {
     if (request.mode == audio_kit::ApplicationLoopback) {
         qCritical() << "Application loopback is not available on this system";
         return;
     }
-    if (!m_connection.connectAndWait())
+    if (!m_connection)
         return;
-    PulseAudioConnection::Locker locker(m_connection);
+    PulseAudioConnection::Locker locker(*m_connection);
     if (!openStream())
         return;
-    pa_context_set_state_callback(m_connection.context(), onConnectionState, this);
     m_ready = true;
 }
 
 PulseAudioContext::~PulseAudioContext()
 {
     if (m_stream != nullptr) {
-        PulseAudioConnection::Locker locker(m_connection);
+        PulseAudioConnection::Locker locker(*m_connection);
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
         pa_stream_set_read_callback(m_stream, nullptr, nullptr);
-        pa_context_set_state_callback(m_connection.context(), nullptr, nullptr);
         pa_stream_disconnect(m_stream);
         pa_stream_unref(m_stream);
         m_stream = nullptr;
@@ -83,13 +82,13 @@ bool PulseAudioContext::openStream()
     if (m_request.device.isDefaultDevice()) {
         QString defaultSink;
         QString defaultSource;
-        if (!m_connection.serverDefaults(&defaultSink, &defaultSource))
+        if (!m_connection->serverDefaults(&defaultSink, &defaultSource))
             return false;
         name = isSource ? defaultSource : defaultSink;
     } else {
         name = m_request.device.id();
     }
-    const std::optional<PulseAudioDeviceFacts> facts = m_connection.device(isSource, name);
+    const std::optional<PulseAudioDeviceFacts> facts = m_connection->device(isSource, name);
     if (!facts || facts->name.isEmpty()) {
         qWarning() << "Failed to find audio device, device:" << m_request.device.toString();
         return false;
@@ -107,10 +106,10 @@ bool PulseAudioContext::openStream()
     sampleSpec.channels = uint8_t(format.channelCount());
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, mediaRole(m_request.mode));
-    m_stream = pa_stream_new_with_proplist(m_connection.context(), "Operator Console", &sampleSpec, nullptr, properties);
+    m_stream = pa_stream_new_with_proplist(m_connection->context(), "Operator Console", &sampleSpec, nullptr, properties);
     pa_proplist_free(properties);
     if (m_stream == nullptr) {
-        qCritical() << "Failed to call pa_stream_new, error:" << m_connection.errorText();
+        qCritical() << "Failed to call pa_stream_new, error:" << m_connection->errorText();
         return false;
     }
     pa_stream_set_state_callback(m_stream, onStreamState, this);
@@ -137,7 +136,7 @@ bool PulseAudioContext::openStream()
         connected = pa_stream_connect_playback(m_stream, device.constData(), &attributes, flags, nullptr, nullptr);
     }
     if (connected < 0) {
-        qCritical() << "Failed to connect the audio stream, error:" << m_connection.errorText();
+        qCritical() << "Failed to connect the audio stream, error:" << m_connection->errorText();
         return false;
     }
     for (;;) {
@@ -145,10 +144,10 @@ bool PulseAudioContext::openStream()
         if (state == PA_STREAM_READY)
             break;
         if (!PA_STREAM_IS_GOOD(state)) {
-            qCritical() << "Failed to open the audio stream, error:" << m_connection.errorText();
+            qCritical() << "Failed to open the audio stream, error:" << m_connection->errorText();
             return false;
         }
-        pa_threaded_mainloop_wait(m_connection.mainloop());
+        pa_threaded_mainloop_wait(m_connection->mainloop());
     }
     m_nativeFormat = format;
     return true;
@@ -161,9 +160,9 @@ bool PulseAudioContext::isValid() const
 
 bool PulseAudioContext::cork(bool corked, const char* failureText)
 {
-    std::pair<PulseAudioConnection*, int> result{&m_connection, 0};
-    if (!m_connection.waitFor(pa_stream_cork(m_stream, corked ? 1 : 0, onOperationDone, &result)) || !result.second) {
-        qCritical() << failureText << m_connection.errorText();
+    std::pair<PulseAudioConnection*, int> result{m_connection.get(), 0};
+    if (!m_connection->waitFor(pa_stream_cork(m_stream, corked ? 1 : 0, onOperationDone, &result)) || !result.second) {
+        qCritical() << failureText << m_connection->errorText();
         return false;
     }
     return true;
@@ -173,7 +172,7 @@ bool PulseAudioContext::start()
 {
     if (!isValid())
         return false;
-    PulseAudioConnection::Locker locker(m_connection);
+    PulseAudioConnection::Locker locker(*m_connection);
     m_started = true;
     if (!cork(false, "Failed to start the audio stream, error:"))
         return false;
@@ -190,7 +189,7 @@ bool PulseAudioContext::pause()
 {
     if (!isValid())
         return false;
-    PulseAudioConnection::Locker locker(m_connection);
+    PulseAudioConnection::Locker locker(*m_connection);
     return cork(true, "Failed to pause the audio stream, error:");
 }
 
@@ -198,10 +197,10 @@ unsigned PulseAudioContext::audioBufferCapacityInFrames() const
 {
     if (!isValid())
         return 0;
-    PulseAudioConnection::Locker locker(m_connection);
+    PulseAudioConnection::Locker locker(*m_connection);
     const pa_buffer_attr* attributes = pa_stream_get_buffer_attr(m_stream);
     if (attributes == nullptr) {
-        qCritical() << "Failed to call pa_stream_get_buffer_attr, error:" << m_connection.errorText();
+        qCritical() << "Failed to call pa_stream_get_buffer_attr, error:" << m_connection->errorText();
         return 0;
     }
     const uint32_t bytes = m_request.isInput ? attributes->fragsize : attributes->tlength;
@@ -212,11 +211,11 @@ qint64 PulseAudioContext::outputLatencyInMilliseconds() const
 {
     if (!isValid())
         return 0;
-    PulseAudioConnection::Locker locker(m_connection);
+    PulseAudioConnection::Locker locker(*m_connection);
     pa_usec_t latency = 0;
     int negative = 0;
     if (pa_stream_get_latency(m_stream, &latency, &negative) < 0) {
-        qCritical() << "Failed to call pa_stream_get_latency, error:" << m_connection.errorText();
+        qCritical() << "Failed to call pa_stream_get_latency, error:" << m_connection->errorText();
         return 0;
     }
     return negative != 0 ? 0 : qint64(latency / 1000);
@@ -226,7 +225,7 @@ void PulseAudioContext::fail()
 {
     if (!m_ready || m_failed.exchange(true))
         return;
-    qCritical() << "Audio stream failed, error:" << m_connection.errorText();
+    qCritical() << "Audio stream failed, error:" << m_connection->errorText();
     m_request.onError(m_request.context);
 }
 
@@ -238,7 +237,7 @@ void PulseAudioContext::writeToSystem(size_t writableBytes)
     void* buffer = nullptr;
     size_t bytes = writableBytes;
     if (pa_stream_begin_write(m_stream, &buffer, &bytes) < 0 || buffer == nullptr) {
-        qCritical() << "Failed to call pa_stream_begin_write, error:" << m_connection.errorText();
+        qCritical() << "Failed to call pa_stream_begin_write, error:" << m_connection->errorText();
         fail();
         return;
     }
@@ -249,7 +248,7 @@ void PulseAudioContext::writeToSystem(size_t writableBytes)
     }
     m_request.onData(m_request.context, frames, buffer);
     if (pa_stream_write(m_stream, buffer, size_t(frames) * size_t(bytesPerFrame), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
-        qCritical() << "Failed to call pa_stream_write, error:" << m_connection.errorText();
+        qCritical() << "Failed to call pa_stream_write, error:" << m_connection->errorText();
         fail();
     }
 }
@@ -261,7 +260,7 @@ void PulseAudioContext::readFromSystem()
         const void* data = nullptr;
         size_t bytes = 0;
         if (pa_stream_peek(m_stream, &data, &bytes) < 0) {
-            qCritical() << "Failed to call pa_stream_peek, error:" << m_connection.errorText();
+            qCritical() << "Failed to call pa_stream_peek, error:" << m_connection->errorText();
             fail();
             return;
         }
@@ -282,15 +281,7 @@ void PulseAudioContext::onStreamState(pa_stream* stream, void* userdata)
     auto* self = static_cast<PulseAudioContext*>(userdata);
     if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
         self->fail();
-    self->m_connection.signal();
-}
-
-void PulseAudioContext::onConnectionState(pa_context* context, void* userdata)
-{
-    auto* self = static_cast<PulseAudioContext*>(userdata);
-    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
-        self->fail();
-    self->m_connection.signal();
+    self->m_connection->signal();
 }
 
 void PulseAudioContext::onWritable(pa_stream*, size_t bytes, void* userdata)

@@ -4,19 +4,22 @@
 #include "audio_devices/impl/_platforms/pulse/PulseAudioConnection.h"
 
 #include <atomic>
+#include <memory>
 
 struct pa_context;
 struct pa_stream;
 
 namespace audio_kit_impl {
 
-// One PulseAudio stream on its own connection; the connection's thread is
-// the audio thread. Created corked; start and pause uncork and cork it.
-// A failed stream or connection calls the error callback once.
+// One PulseAudio stream on a connection that it may share with other
+// streams; the connection's thread is the audio thread of all of them.
+// Created corked; start and pause uncork and cork it. A failed stream or
+// connection (which fails its streams) calls the error callback once.
 class PulseAudioContext : public AudioStreamContext
 {
 public:
-    explicit PulseAudioContext(const AudioStreamRequest& request);
+    // Without a ready connection the context is not valid.
+    PulseAudioContext(const AudioStreamRequest& request, std::shared_ptr<PulseAudioConnection> connection);
     ~PulseAudioContext() override;
 
     bool isValid() const override;
@@ -37,12 +40,11 @@ private:
     void readFromSystem();
 
     static void onStreamState(pa_stream* stream, void* userdata);
-    static void onConnectionState(pa_context* context, void* userdata);
     static void onWritable(pa_stream* stream, size_t bytes, void* userdata);
     static void onReadable(pa_stream* stream, size_t bytes, void* userdata);
 
     AudioStreamRequest m_request;
-    PulseAudioConnection m_connection;
+    const std::shared_ptr<PulseAudioConnection> m_connection;
     pa_stream* m_stream = nullptr;
     av_media_kit::AudioFrameFormat m_nativeFormat;
     bool m_ready = false;

@@ -18,12 +18,11 @@ constexpr uint PreferDark = 1;
 
 } // namespace portal_theme_source_cpp
 
-using namespace portal_theme_source_cpp;
-
 PortalThemeSource::PortalThemeSource() = default;
 
 PortalThemeSource::~PortalThemeSource()
 {
+    using namespace portal_theme_source_cpp;
     if (m_supported)
         QDBusConnection::sessionBus().disconnect(Service, Path, Interface, ChangeSignal, this,
                                                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
@@ -31,6 +30,7 @@ PortalThemeSource::~PortalThemeSource()
 
 void PortalThemeSource::start(ChangeCallback onChange)
 {
+    using namespace portal_theme_source_cpp;
     m_onChange = std::move(onChange);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -51,6 +51,7 @@ void PortalThemeSource::start(ChangeCallback onChange)
 
 bool PortalThemeSource::isDarkColorScheme(const QVariant& value)
 {
+    using namespace portal_theme_source_cpp;
     // The portal's Read wraps the value in a variant of its own.
     QVariant inner = value;
     for (int depth = 0; depth < 4 && inner.metaType() == QMetaType::fromType<QDBusVariant>(); ++depth)
@@ -62,6 +63,7 @@ bool PortalThemeSource::isDarkColorScheme(const QVariant& value)
 
 void PortalThemeSource::onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value)
 {
+    using namespace portal_theme_source_cpp;
     if (nameSpace != AppearanceNamespace || key != ColorSchemeKey)
         return;
     const bool dark = isDarkColorScheme(value.variant());
