@@ -5,8 +5,8 @@
 // and the time must stay linear in the text.
 #include "FuzzSupport.h"
 
-#include "href_tokenizer/HrefTokenizer.h"
-#include "href_tokenizer/UrlParser.h"
+#include "qtaux_core/href_tokenizer/HrefTokenizer.h"
+#include "qtaux_core/href_tokenizer/UrlParser.h"
 
 namespace {
 

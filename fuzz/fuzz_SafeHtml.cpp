@@ -4,7 +4,7 @@
 // and the time must stay linear in the markup.
 #include "FuzzSupport.h"
 
-#include "prime/SafeHtml.h"
+#include "qtaux_core/prime/SafeHtml.h"
 
 #include <QRegularExpression>
 

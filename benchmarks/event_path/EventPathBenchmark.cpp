@@ -16,13 +16,13 @@
 
 #include "MixedStream.h"
 
-#include "ApplicationLogger.h"
-#include "ApplicationLoggerConfig.h"
+#include "application_logger/ApplicationLogger.h"
+#include "application_logger/ApplicationLoggerConfig.h"
 #include "BenchmarkOutput.h"
 #include "chat_server_event_handler/ChatServerEventHandler.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "network_core/HttpChannel.h"
 #include "network_core/JsStream.h"
 #include "network_core/NetworkImpl.h"

@@ -29,9 +29,9 @@
 #include "geo_location_map_view/impl/ThemeBuilder.h"
 #include "geo_location_map_view/impl/VisitorsLayer.h"
 
-#include "ExecutionMonitor.h"
-#include "GeoMapImage.h"
-#include "MPalette.h"
+#include "execution_monitor/ExecutionMonitor.h"
+#include "geo_map_renderer/GeoMapImage.h"
+#include "qtaux_gui/MPalette.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "geo_location_map_view_model/GeoLocationMapViewModel.h"
 

@@ -14,10 +14,10 @@
 
 #include "BenchmarkHeap.h"
 #include "BenchmarkOutput.h"
-#include "GeoMapRendererOptions.h"
-#include "impl/RenderingTask.h"
-#include "impl/SvgLayerStack.h"
-#include "impl/SvgTemplates.h"
+#include "geo_map_renderer/GeoMapRendererOptions.h"
+#include "geo_map_renderer/impl/RenderingTask.h"
+#include "geo_map_renderer/impl/SvgLayerStack.h"
+#include "geo_map_renderer/impl/SvgTemplates.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>

@@ -12,7 +12,7 @@
 //   taskset -c 4-7 build/benchmarks/oc_bench_notification_sounds
 
 #include "BenchmarkOutput.h"
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "audio/PulseAudioTestServer.h"
 #include "audio/TestWaves.h"
 #include "audio_kit/SoundEffectPlayer.h"

@@ -19,8 +19,8 @@
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
 #include "model_core/VisitorPool.h"
-#include "model_entities/VisitorSnapshot.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "stand_in/ChatServerWire.h"
 
 #include <QCommandLineParser>

@@ -8,7 +8,7 @@
 // It uses a settings store of its own in a temporary folder.
 
 #include "BenchmarkOutput.h"
-#include "MStyle.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/ConfigSectionBase.h"
 #include "application_config_core/Profile.h"

@@ -13,10 +13,10 @@
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_referrer_parser
 
 #include "BenchmarkOutput.h"
-#include "CountryInfo.h"
-#include "ReferrerHttpHeaderParser.h"
-#include "impl/HostPatternIndex.h"
-#include "impl/ReferrerSourceList.h"
+#include "country_info/CountryInfo.h"
+#include "referrer_http_header_parser/ReferrerHttpHeaderParser.h"
+#include "referrer_http_header_parser/impl/HostPatternIndex.h"
+#include "referrer_http_header_parser/impl/ReferrerSourceList.h"
 
 #include <QElapsedTimer>
 #include <QFile>

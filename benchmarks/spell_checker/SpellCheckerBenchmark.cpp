@@ -14,14 +14,14 @@
 // placeholder costs.
 
 #include "BenchmarkOutput.h"
-#include "ExecutionMonitor.h"
-#include "SpellChecker.h"
-#include "impl/DictionariesFolder.h"
-#include "impl/DictionaryKey.h"
-#include "impl/HunspellDictionary.h"
-#include "impl/SpellCheckerImpl.h"
-#include "impl/SsceDictionary.h"
-#include "impl/UserDictionary.h"
+#include "execution_monitor/ExecutionMonitor.h"
+#include "spell_checker/SpellChecker.h"
+#include "spell_checker/impl/DictionariesFolder.h"
+#include "spell_checker/impl/DictionaryKey.h"
+#include "spell_checker/impl/HunspellDictionary.h"
+#include "spell_checker/impl/SpellCheckerImpl.h"
+#include "spell_checker/impl/SsceDictionary.h"
+#include "spell_checker/impl/UserDictionary.h"
 
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"

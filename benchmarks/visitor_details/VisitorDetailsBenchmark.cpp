@@ -29,9 +29,9 @@
 #include "BenchmarkOutput.h"
 #include "VisitorViewsFixture.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 #include "room_details_view/RoomDetailsView.h"
 #include "room_details_view/impl/RoomDetailsDialogImpl.h"
 #include "room_details_view/impl/RoomDetailsHtmlGenerator.h"
@@ -41,7 +41,7 @@
 #include "visitor_details_view/impl/VisitorGeneralInfoPane.h"
 #include "visitor_list_view/impl/VisitorListToolTip.h"
 #include "visitor_navigations_view/VisitorNavigationsView.h"
-#include "widget_util/TextEditHtml.h"
+#include "qtaux_widgets_base/widget_util/TextEditHtml.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -29,7 +29,7 @@
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
 #include "network_events/NetworkNeeds.h"
 #include "view_context/ViewContext.h"
 #include "visitor_list_view/VisitorListView.h"

@@ -13,8 +13,8 @@
 //   taskset -c 7 build/benchmarks/oc_bench_xml_config [--counts 1000,32000] [--repetitions N]
 
 #include "BenchmarkOutput.h"
-#include "xml_config/XmlConfig.h"
-#include "xml_config/XmlConfigBuilder_p.h"
+#include "qtaux_core/xml_config/XmlConfig.h"
+#include "qtaux_core/xml_config/XmlConfigBuilder_p.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

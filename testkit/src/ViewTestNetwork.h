@@ -2,7 +2,7 @@
 
 #include "SteerableNetwork.h"
 
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/NetworkDiagnostics.h"
 
 // Network diagnostics that report nothing, with the remaining seconds of the

@@ -1,7 +1,7 @@
-#include "ApplicationLogger.h"
-#include "LogWriter.h"
+#include "application_logger/ApplicationLogger.h"
+#include "application_logger/LogWriter.h"
 #include "PermissionBits.h"
-#include "impl/LogFileUtil.h"
+#include "application_logger/impl/LogFileUtil.h"
 
 #include "OcTest.h"
 #include <QLoggingCategory>

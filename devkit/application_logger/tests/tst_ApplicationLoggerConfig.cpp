@@ -1,7 +1,7 @@
-#include "ApplicationLoggerConfig.h"
-#include "LogEventFilter.h"
+#include "application_logger/ApplicationLoggerConfig.h"
+#include "application_logger/LogEventFilter.h"
 #include "MessageCapture.h"
-#include "impl/ConfigUtil.h"
+#include "application_logger/impl/ConfigUtil.h"
 
 #include "OcTest.h"
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "LogEvent.h"
+#include "application_logger/LogEvent.h"
 #include "MessageCapture.h"
 
 #include "OcTest.h"

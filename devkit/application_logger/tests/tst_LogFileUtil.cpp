@@ -1,5 +1,5 @@
 #include "PermissionBits.h"
-#include "impl/LogFileUtil.h"
+#include "application_logger/impl/LogFileUtil.h"
 
 #include "OcTest.h"
 #include <QDateTime>

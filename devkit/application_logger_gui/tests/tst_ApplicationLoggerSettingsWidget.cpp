@@ -1,12 +1,12 @@
-#include "ApplicationLoggerSettingsWidget.h"
-#include "LogSeverityLabel.h"
-#include "MPalette.h"
-#include "MStyle.h"
+#include "application_logger_gui/ApplicationLoggerSettingsWidget.h"
+#include "application_logger_gui/LogSeverityLabel.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "OcTest.h"
 #include "Screenshots.h"
-#include "internationalization/Tr.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mspin_box/MSpinBox.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mspin_box/MSpinBox.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "ApplicationLogger.h"
-#include "LogViewerWidget.h"
+#include "application_logger/ApplicationLogger.h"
+#include "application_logger_gui/LogViewerWidget.h"
 #include "OcTest.h"
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QApplication>
 #include <QClipboard>

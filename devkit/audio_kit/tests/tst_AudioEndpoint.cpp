@@ -1,7 +1,7 @@
-#include "audio_devices/AudioFrameSource.h"
-#include "audio_devices/impl/AudioEndpoint.h"
-#include "audio_devices/impl/SoundServerReachability.h"
-#include "audio_devices_monitor/AudioDevicesMonitor.h"
+#include "audio_kit/audio_devices/AudioFrameSource.h"
+#include "audio_kit/audio_devices/impl/AudioEndpoint.h"
+#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
+#include "audio_kit/audio_devices_monitor/AudioDevicesMonitor.h"
 #include "audio_kit/AudioOutput.h"
 
 #include "MessageCapture.h"

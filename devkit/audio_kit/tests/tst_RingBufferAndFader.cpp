@@ -1,5 +1,5 @@
-#include "audio_devices/impl/AudioFader.h"
-#include "audio_devices/impl/RingBuffer.h"
+#include "audio_kit/audio_devices/impl/AudioFader.h"
+#include "audio_kit/audio_devices/impl/RingBuffer.h"
 
 #include "OcTest.h"
 

@@ -1,7 +1,7 @@
 #include "av_media_kit/AudioFrame.h"
 #include "av_media_kit/AudioFrameFormat.h"
 #include "av_media_kit/MediaDeviceInfo.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include "OcTest.h"
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"
-#include "MonitoredThread.h"
-#include "StackFrame.h"
-#include "impl/ExecutionMonitorImpl.h"
-#include "impl/FaultDescription.h"
-#include "impl/StackWalkerImpl.h"
+#include "execution_monitor/MonitoredThread.h"
+#include "execution_monitor/StackFrame.h"
+#include "execution_monitor/impl/ExecutionMonitorImpl.h"
+#include "execution_monitor/impl/FaultDescription.h"
+#include "execution_monitor/impl/StackWalkerImpl.h"
 
 #include "OcTest.h"
 #include <QTest>

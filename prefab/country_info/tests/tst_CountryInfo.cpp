@@ -1,9 +1,9 @@
-#include "CountryInfo.h"
-#include "impl/CountryInfoList.h"
+#include "country_info/CountryInfo.h"
+#include "country_info/impl/CountryInfoList.h"
 
 #include "OcTest.h"
 #include "Screenshots.h"
-#include "xml_config/XmlConfig.h"
+#include "qtaux_core/xml_config/XmlConfig.h"
 
 #include <QPainter>
 #include <QSet>

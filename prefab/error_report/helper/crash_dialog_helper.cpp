@@ -5,16 +5,16 @@
 // the process then ends with the crash exit code. Prints "CRASH-DIR: <folder>"
 // first so that the caller finds the crash-report file.
 
-#include "ApplicationLogger.h"
-#include "CrashReportDialog.h"
-#include "ExecutionMonitor.h"
-#include "MonitoredThread.h"
+#include "application_logger/ApplicationLogger.h"
+#include "error_report/CrashReportDialog.h"
+#include "execution_monitor/ExecutionMonitor.h"
+#include "execution_monitor/MonitoredThread.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/ConfigSectionBase.h"
-#include "error_report_impl/CrashReportDialogImpl.h"
-#include "error_report_impl/ErrorReportEditWidget.h"
+#include "error_report/impl/CrashReportDialogImpl.h"
+#include "error_report/impl/ErrorReportEditWidget.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,12 +1,12 @@
-#include "DpiInfo.h"
-#include "ExecutionMonitor.h"
-#include "MPalette.h"
-#include "MStyle.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "execution_monitor/ExecutionMonitor.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "OcTest.h"
 #include "Screenshots.h"
-#include "error_report_impl/CrashReportDialogImpl.h"
-#include "error_report_impl/ErrorReportEditWidget.h"
-#include "widget_util/WidgetUtil.h"
+#include "error_report/impl/CrashReportDialogImpl.h"
+#include "error_report/impl/ErrorReportEditWidget.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QAbstractButton>
 #include <QApplication>

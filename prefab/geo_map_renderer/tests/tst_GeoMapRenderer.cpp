@@ -1,6 +1,6 @@
-#include "GeoMapRenderer.h"
-#include "impl/GeoMapRendererImpl.h"
-#include "impl/RendererThread.h"
+#include "geo_map_renderer/GeoMapRenderer.h"
+#include "geo_map_renderer/impl/GeoMapRendererImpl.h"
+#include "geo_map_renderer/impl/RendererThread.h"
 
 #include "MessageCapture.h"
 #include "MapTestFixtures.h"

@@ -1,4 +1,4 @@
-#include "impl/SvgEditing.h"
+#include "geo_map_renderer/impl/SvgEditing.h"
 
 #include "OcTest.h"
 

@@ -1,6 +1,6 @@
-#include "ReferrerHttpHeaderParser.h"
-#include "impl/HostPatternIndex.h"
-#include "impl/ReferrerSourceList.h"
+#include "referrer_http_header_parser/ReferrerHttpHeaderParser.h"
+#include "referrer_http_header_parser/impl/HostPatternIndex.h"
+#include "referrer_http_header_parser/impl/ReferrerSourceList.h"
 
 #include "GrowthRatio.h"
 #include "OcTest.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "impl/DictionariesFolder.h"
-#include "impl/DictionaryInfo.h"
+#include "spell_checker/impl/DictionariesFolder.h"
+#include "spell_checker/impl/DictionaryInfo.h"
 
 #include <QByteArray>
 #include <QDir>

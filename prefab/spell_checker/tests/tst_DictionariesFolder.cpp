@@ -1,4 +1,4 @@
-#include "impl/DictionariesFolder.h"
+#include "spell_checker/impl/DictionariesFolder.h"
 
 #include "DictionaryFixtures.h"
 #include "MessageCapture.h"

@@ -1,8 +1,8 @@
-#include "SpellChecker.h"
-#include "impl/SpellCheckerConfig.h"
-#include "impl/UserDictionary.h"
+#include "spell_checker/SpellChecker.h"
+#include "spell_checker/impl/SpellCheckerConfig.h"
+#include "spell_checker/impl/UserDictionary.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "OcTest.h"
 #include "SpellCheckerProfile.h"
 

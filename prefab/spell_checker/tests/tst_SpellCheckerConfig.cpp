@@ -1,4 +1,4 @@
-#include "impl/SpellCheckerConfig.h"
+#include "spell_checker/impl/SpellCheckerConfig.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

@@ -1,10 +1,10 @@
-#include "impl/DictionaryPool.h"
-#include "impl/SpellCheckerConfig.h"
-#include "impl/SpellCheckerSession.h"
-#include "impl/SuggestionRanking.h"
+#include "spell_checker/impl/DictionaryPool.h"
+#include "spell_checker/impl/SpellCheckerConfig.h"
+#include "spell_checker/impl/SpellCheckerSession.h"
+#include "spell_checker/impl/SuggestionRanking.h"
 
 #include "DictionaryFixtures.h"
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "OcTest.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "SpellChecker.h"
-#include "SpellCheckerTextToken.h"
-#include "SpellCheckerTokenizeResult.h"
+#include "spell_checker/SpellChecker.h"
+#include "spell_checker/SpellCheckerTextToken.h"
+#include "spell_checker/SpellCheckerTokenizeResult.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

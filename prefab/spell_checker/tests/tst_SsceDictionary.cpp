@@ -1,10 +1,10 @@
-#include "impl/DictionaryPool.h"
-#include "impl/SsceDictionary.h"
-#include "impl/ssce/SsceEngine.h"
-#include "impl/ssce/SsceText.h"
+#include "spell_checker/impl/DictionaryPool.h"
+#include "spell_checker/impl/SsceDictionary.h"
+#include "spell_checker/impl/ssce/SsceEngine.h"
+#include "spell_checker/impl/ssce/SsceText.h"
 
 #include "DictionaryFixtures.h"
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 

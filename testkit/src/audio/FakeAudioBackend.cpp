@@ -1,7 +1,7 @@
 #include "audio/FakeAudioBackend.h"
 
-#include "audio_devices/impl/SoundServerReachability.h"
-#include "audio_devices_monitor/impl/AudioDevicesNotifier.h"
+#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
+#include "audio_kit/audio_devices_monitor/impl/AudioDevicesNotifier.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio_devices/impl/AudioBackend.h"
+#include "audio_kit/audio_devices/impl/AudioBackend.h"
 
 #include <QByteArray>
 #include <QList>

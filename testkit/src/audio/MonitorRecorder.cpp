@@ -1,6 +1,6 @@
 #include "audio/MonitorRecorder.h"
 
-#include "audio_devices/impl/AudioEndpoint.h"
+#include "audio_kit/audio_devices/impl/AudioEndpoint.h"
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
 #include "OcTest.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 
 #include <QByteArray>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/ConfigSectionBase.h"
 #include "application_config_core/Profile.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@
 #include "TemporarySettingsStore.h"
 
 #include "MessageCapture.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QBoxLayout>
 #include <QFile>

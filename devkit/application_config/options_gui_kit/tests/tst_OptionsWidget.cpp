@@ -9,12 +9,12 @@
 
 #include "OcTest.h"
 
-#include "carousel_widget/CarouselWidget.h"
-#include "carousel_widget/CarouselWidgetTitleBar.h"
-#include "common/MLabel.h"
-#include "mbutton/MAction.h"
-#include "mbutton/MButton.h"
-#include "unsaved_changes/UnsavedChangesBox.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTitleBar.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_top/unsaved_changes/UnsavedChangesBox.h"
 
 #include <QAbstractScrollArea>
 #include <QGuiApplication>

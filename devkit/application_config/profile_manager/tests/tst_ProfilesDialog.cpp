@@ -8,11 +8,11 @@
 #include "profile_manager/impl/ProfileListWidget.h"
 #include "profile_manager/impl/ProfilesDialog.h"
 
-#include "MStyle.h"
-#include "common/MLabel.h"
-#include "common/MScrollArea.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_mstyle/MStyle.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/common/MScrollArea.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "options_gui_kit/OptionsAction.h"
 
 #include "OcTest.h"

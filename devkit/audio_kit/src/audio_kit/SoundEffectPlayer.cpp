@@ -1,8 +1,8 @@
 #include "audio_kit/SoundEffectPlayer.h"
 
-#include "audio_devices/WaveformFrameSource.h"
+#include "audio_kit/audio_devices/WaveformFrameSource.h"
 #include "audio_kit/AudioOutput.h"
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/StringUtil.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 class TestEditDistance : public QObject
 {

@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "href_tokenizer/HrefTokenizer.h"
+#include "qtaux_core/href_tokenizer/HrefTokenizer.h"
 
 namespace {
 

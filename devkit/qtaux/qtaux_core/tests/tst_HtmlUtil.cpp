@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/HtmlUtil.h"
+#include "qtaux_core/prime/HtmlUtil.h"
 
 class TestHtmlUtil : public QObject
 {

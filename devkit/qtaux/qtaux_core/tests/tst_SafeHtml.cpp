@@ -1,4 +1,4 @@
-#include "prime/SafeHtml.h"
+#include "qtaux_core/prime/SafeHtml.h"
 
 #include "GrowthRatio.h"
 #include "OcTest.h"

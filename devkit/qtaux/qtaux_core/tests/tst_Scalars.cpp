@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/Scalars.h"
+#include "qtaux_core/prime/Scalars.h"
 
 class TestScalars : public QObject
 {

@@ -1,6 +1,6 @@
-#include "misc/WinRegUtil.h"
-#include "startup_manager/StartupManager.h"
-#include "startup_manager/impl/StartupManagerXdgImpl.h"
+#include "qtaux_core/misc/WinRegUtil.h"
+#include "qtaux_core/startup_manager/StartupManager.h"
+#include "qtaux_core/startup_manager/impl/StartupManagerXdgImpl.h"
 
 #include "OcTest.h"
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/StringTokenizer.h"
+#include "qtaux_core/prime/StringTokenizer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-#include "time/TimeUtil.h"
+#include "qtaux_core/time/TimeUtil.h"
 
 class TestTimeUtil : public QObject
 {

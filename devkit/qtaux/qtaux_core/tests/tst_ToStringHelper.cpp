@@ -1,9 +1,9 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/ObjectUtil.h"
-#include "prime/StringToStringOrderedMap.h"
-#include "prime/ToStringHelper.h"
+#include "qtaux_core/prime/ObjectUtil.h"
+#include "qtaux_core/prime/StringToStringOrderedMap.h"
+#include "qtaux_core/prime/ToStringHelper.h"
 
 class PropertyHolder : public QObject
 {

@@ -2,8 +2,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTest>
 
-#include "internationalization/CommonPhrases.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 namespace {
 

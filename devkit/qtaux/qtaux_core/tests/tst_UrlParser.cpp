@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "href_tokenizer/UrlParser.h"
+#include "qtaux_core/href_tokenizer/UrlParser.h"
 
 class TestUrlParser : public QObject
 {

@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/Version.h"
+#include "qtaux_core/prime/Version.h"
 
 Q_DECLARE_METATYPE(Version)
 

@@ -2,8 +2,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include "xml_config/XmlConfig.h"
-#include "xml_config/XmlConfigBuilder_p.h"
+#include "qtaux_core/xml_config/XmlConfig.h"
+#include "qtaux_core/xml_config/XmlConfigBuilder_p.h"
 
 namespace {
 

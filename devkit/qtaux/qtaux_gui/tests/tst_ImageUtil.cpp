@@ -1,4 +1,4 @@
-#include "ImageUtil.h"
+#include "qtaux_gui/ImageUtil.h"
 #include "MessageCapture.h"
 
 #include <QBuffer>

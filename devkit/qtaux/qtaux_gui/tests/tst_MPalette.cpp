@@ -1,7 +1,7 @@
-#include "ColorUtil.h"
-#include "HslFilter.h"
-#include "MPalette.h"
-#include "MPalettePointer.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/MPalettePointer.h"
 
 #include "OcTest.h"
 #include "RenderingHost.h"

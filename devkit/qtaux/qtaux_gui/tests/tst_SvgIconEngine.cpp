@@ -1,6 +1,6 @@
-#include "MPalette.h"
-#include "SvgIcon.h"
-#include "SvgIconEngine.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/SvgIcon.h"
+#include "qtaux_gui/SvgIconEngine.h"
 
 #include "OcTest.h"
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "TagDrawer.h"
+#include "qtaux_gui/TagDrawer.h"
 #include "MessageCapture.h"
 
 #include "OcTest.h"

@@ -1,6 +1,6 @@
-#include "CustomFontsLoader.h"
+#include "qtaux_gui/CustomFontsLoader.h"
 #include "MessageCapture.h"
-#include "Typography.h"
+#include "qtaux_gui/Typography.h"
 
 #include <QFontInfo>
 #include <QTemporaryDir>

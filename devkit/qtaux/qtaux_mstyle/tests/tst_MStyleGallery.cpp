@@ -1,6 +1,6 @@
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "MScrollBarStandIn.h"
-#include "MStyle.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "Screenshots.h"
 
 #include "ProgramStyle.h"

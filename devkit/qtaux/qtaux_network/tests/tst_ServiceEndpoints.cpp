@@ -1,5 +1,5 @@
 #include "MessageCapture.h"
-#include "service_endpoints/ServiceEndpoints.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 
 #include <QTest>
 

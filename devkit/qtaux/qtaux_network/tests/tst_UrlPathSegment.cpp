@@ -1,4 +1,4 @@
-#include "network/UrlPathSegment.h"
+#include "qtaux_network/network/UrlPathSegment.h"
 
 #include <QTest>
 #include <QUrl>

@@ -1,11 +1,11 @@
 #include "MessageCapture.h"
 
 #include "chat_server_event_handler/impl/ArgsIterator.h"
-#include "model_entities/AccessRestrictionsIpAddress.h"
-#include "model_entities/GeoLocationInfo.h"
-#include "model_entities/RoomTalkerList.h"
-#include "model_entities/VisitorSnapshot.h"
-#include "model_entities/WebPage.h"
+#include "model_core/model_entities/AccessRestrictionsIpAddress.h"
+#include "model_core/model_entities/GeoLocationInfo.h"
+#include "model_core/model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/WebPage.h"
 
 #include "OcTest.h"
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #include "model_core/CannedResponsePool.h"
 #include "model_core/RoomPool.h"
-#include "model_entities/CannedResponse.h"
+#include "model_core/model_entities/CannedResponse.h"
 
 #include "OcTest.h"
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/RoomTranslationLanguageCodeRegistry.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/RoomTranslationLanguageCodeRegistry.h"
+#include "model_core/model_entities/TextMessage.h"
 
 #include "OcTest.h"
 #include <QSignalSpy>

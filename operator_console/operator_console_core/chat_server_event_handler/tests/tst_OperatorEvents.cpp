@@ -4,8 +4,8 @@
 #include "model_core/MyOperatorPermissions.h"
 #include "model_core/OperatorPool.h"
 #include "model_core/RoomPool.h"
-#include "model_entities/BillingMessageList.h"
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/BillingMessageList.h"
+#include "model_core/model_entities/Operator.h"
 
 #include "OcTest.h"
 #include <QTest>

@@ -8,10 +8,10 @@
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_entities/AccessRestrictionsIpAddress.h"
-#include "model_entities/DisplayEvent.h"
-#include "model_entities/Visitor.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_entities/AccessRestrictionsIpAddress.h"
+#include "model_core/model_entities/DisplayEvent.h"
+#include "model_core/model_entities/Visitor.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include "OcTest.h"
 #include <QImage>

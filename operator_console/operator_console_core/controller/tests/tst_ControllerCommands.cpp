@@ -4,8 +4,8 @@
 #include "controller/impl/TypingManager.h"
 #include "model_core/DisplayEventList.h"
 #include "model_core/OperatorPool.h"
-#include "model_entities/DisplayEvent.h"
-#include "model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/DisplayEvent.h"
+#include "model_core/model_entities/RoomTalkerList.h"
 #include "network_events/NetworkCommandFactory.h"
 
 #include "OcTest.h"

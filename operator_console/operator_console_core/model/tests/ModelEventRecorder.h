@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_events/ModelEvents.h"
+#include "model_core/model_events/ModelEvents.h"
 
 #include <QHash>
 #include <QList>

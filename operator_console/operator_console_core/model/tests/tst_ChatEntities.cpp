@@ -1,10 +1,10 @@
-#include "model_entities/AccessRestrictionsIpAddress.h"
-#include "model_entities/BillingMessageList.h"
-#include "model_entities/CannedResponse.h"
-#include "model_entities/DisplayEvent.h"
-#include "model_entities/Operator.h"
-#include "model_entities/RoomTalkerList.h"
-#include "model_entities/TextMessageList.h"
+#include "model_core/model_entities/AccessRestrictionsIpAddress.h"
+#include "model_core/model_entities/BillingMessageList.h"
+#include "model_core/model_entities/CannedResponse.h"
+#include "model_core/model_entities/DisplayEvent.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/TextMessageList.h"
 
 #include "OcTest.h"
 #include <QTest>

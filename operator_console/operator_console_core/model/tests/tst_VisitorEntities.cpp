@@ -1,6 +1,6 @@
 #include "FakeWallClock.h"
 
-#include "model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
 
 #include <QRegularExpression>
 #include "OcTest.h"

@@ -1,8 +1,8 @@
 #include "automation_hook/AutomationHook.h"
 
 #include "OcTest.h"
-#include "common/MouseClickWatcher.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/common/MouseClickWatcher.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QAction>
 #include <QComboBox>

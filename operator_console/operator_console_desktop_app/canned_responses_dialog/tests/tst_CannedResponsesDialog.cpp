@@ -26,13 +26,13 @@
 #include "model_core/CannedResponsePool.h"
 #include "model_core/Model.h"
 
-#include "mbutton/MButton.h"
-#include "overlay_widget/OverlayWidget.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "MStyle.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 
 #include <QApplication>
 #include <QJsonDocument>

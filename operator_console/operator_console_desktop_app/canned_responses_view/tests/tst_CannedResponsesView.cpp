@@ -13,8 +13,8 @@
 #include "controller/Controller.h"
 #include "model_core/Room.h"
 
-#include "mbutton/MButton.h"
-#include "overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 
 #include <QAction>
 #include <QApplication>

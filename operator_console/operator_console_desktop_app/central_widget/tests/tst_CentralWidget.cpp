@@ -17,7 +17,7 @@
 #include "info_pane/impl/InfoPaneImpl.h"
 #include "info_pane/impl/InfoPaneTabBar.h"
 #include "application_config_core/Profile.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
 #include <QTest>
 

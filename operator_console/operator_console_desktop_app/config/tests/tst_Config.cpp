@@ -2,7 +2,7 @@
 #include "config/Config.h"
 #include "config/ConfigPhrases.h"
 #include "config/LoginConfig.h"
-#include "startup_manager/impl/StartupManagerXdgImpl.h"
+#include "qtaux_core/startup_manager/impl/StartupManagerXdgImpl.h"
 
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"

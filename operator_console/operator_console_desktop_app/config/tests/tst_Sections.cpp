@@ -11,7 +11,7 @@
 #include "config/TextMessagePaneConfig.h"
 #include "config/ViewConfig.h"
 #include "config/VisitorTableConfig.h"
-#include "misc/PasswordScrambler.h"
+#include "qtaux_core/misc/PasswordScrambler.h"
 #include "palette_settings/PaletteConfig.h"
 
 #include "MessageCapture.h"

@@ -7,13 +7,13 @@
 #include "core_actions/impl/OperatorLoginDialog.h"
 #include "core_actions/impl/SendErrorReportAction.h"
 #include "core_actions/impl/ServicePages.h"
-#include "ErrorReportDialog.h"
-#include "NetworkDiagnosticsWidget.h"
+#include "error_report/ErrorReportDialog.h"
+#include "network_gui/NetworkDiagnosticsWidget.h"
 #include "config/LoginConfig.h"
 #include "model_core/Model.h"
 #include "palette_settings/PaletteConfig.h"
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -11,7 +11,7 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QLabel>
 #include <QTextBrowser>

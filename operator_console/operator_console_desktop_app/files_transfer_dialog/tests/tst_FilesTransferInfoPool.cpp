@@ -1,4 +1,4 @@
-#include "files_transfer/impl/FilesTransferInfoPool.h"
+#include "files_transfer_dialog/impl/FilesTransferInfoPool.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

@@ -1,6 +1,6 @@
-#include "files_transfer/impl/FilesTransferInfoPool.h"
-#include "files_transfer/impl/FilesTransferManager.h"
-#include "files_transfer/impl/UploadRequest.h"
+#include "files_transfer_dialog/impl/FilesTransferInfoPool.h"
+#include "files_transfer_dialog/impl/FilesTransferManager.h"
+#include "files_transfer_dialog/impl/UploadRequest.h"
 
 #include "FilesTransferFixture.h"
 #include "MessageCapture.h"

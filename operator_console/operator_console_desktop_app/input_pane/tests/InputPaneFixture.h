@@ -8,7 +8,7 @@
 #include "input_pane/InputPane.h"
 #include "input_pane/impl/InputPaneImpl.h"
 
-#include "TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
 
 #include "config/Config.h"
 #include "controller/Controller.h"
@@ -18,7 +18,7 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/TextMessage.h"
 #include "network_events/NetworkNeeds.h"
 #include "view_context/ViewContext.h"
 

@@ -9,9 +9,9 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "EmoticonList.h"
-#include "Glyphs.h"
-#include "toast/Toast.h"
+#include "emoticons_core/EmoticonList.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_widgets_base/toast/Toast.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

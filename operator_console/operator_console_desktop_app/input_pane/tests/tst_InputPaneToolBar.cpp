@@ -12,8 +12,8 @@
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
-#include "ColorUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/MPalette.h"
 #include "view_context/RoomToImagePreviewRelations.h"
 
 #include <QSignalSpy>

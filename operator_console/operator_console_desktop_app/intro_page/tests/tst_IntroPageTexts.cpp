@@ -1,13 +1,13 @@
 #include "IntroPageFixture.h"
-#include "impl/IntroPagePhrases.h"
-#include "impl/SteadyOfflinePage.h"
-#include "impl/TemporaryFailureOfflinePage.h"
-#include "impl/TextBrowser.h"
+#include "intro_page/impl/IntroPagePhrases.h"
+#include "intro_page/impl/SteadyOfflinePage.h"
+#include "intro_page/impl/TemporaryFailureOfflinePage.h"
+#include "intro_page/impl/TextBrowser.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "MessageCapture.h"
 #include "application_config_core/Profile.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include "OcTest.h"
 #include <QApplication>

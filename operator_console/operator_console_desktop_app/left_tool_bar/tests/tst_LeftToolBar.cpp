@@ -15,11 +15,11 @@
 #include "application_config_core/Profile.h"
 #include "config/ViewConfig.h"
 #include "palette_settings/PaletteConfig.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
-#include "Glyphs.h"
-#include "MPalette.h"
-#include "MStyle.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 
 #include <QApplication>
 #include <QShortcut>

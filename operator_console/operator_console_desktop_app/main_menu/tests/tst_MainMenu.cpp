@@ -15,8 +15,8 @@
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
 
-#include "MPalette.h"
-#include "MStyle.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -7,7 +7,7 @@
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
 
-#include "IntroPage.h"
+#include "intro_page/IntroPage.h"
 
 #include "config/Config.h"
 #include "config/GeneralConfig.h"
@@ -17,7 +17,7 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/TextMessage.h"
 #include "view_context/CoreActions.h"
 #include "view_context/ViewContext.h"
 

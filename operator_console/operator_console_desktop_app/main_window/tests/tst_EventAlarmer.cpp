@@ -10,9 +10,9 @@
 #include "corner_notifications/CornerNotifications.h"
 #include "model_core/OperatorPool.h"
 #include "model_core/VisitorPool.h"
-#include "model_entities/Operator.h"
-#include "model_events/TextMessageModelEvents.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_events/TextMessageModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include <QStringList>
 #include <QTest>

@@ -10,8 +10,8 @@
 #include "canned_responses_dialog/CannedResponsesDialog.h"
 #include "central_widget/CentralWidget.h"
 #include "config/GeneralConfig.h"
-#include "files_transfer/FilesTransferDialog.h"
-#include "model_events/ConsoleModelEvents.h"
+#include "files_transfer_dialog/FilesTransferDialog.h"
+#include "model_core/model_events/ConsoleModelEvents.h"
 #include "operator_invitation_widget/OperatorInvitationWidget.h"
 #include "operator_invitation_widget/impl/OperatorInvitationList.h"
 #include "operator_invitation_widget/impl/OperatorInvitationWidgetImpl.h"
@@ -20,8 +20,8 @@
 #include "options_gui_kit/impl/OptionsPageView.h"
 #include "options_gui_kit/impl/OptionsWidgetImpl.h"
 #include "palette_settings/PaletteConfig.h"
-#include "system_theme_watcher/SystemThemeWatcher.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/system_theme_watcher/SystemThemeWatcher.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "OcTest.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include <QTest>
 

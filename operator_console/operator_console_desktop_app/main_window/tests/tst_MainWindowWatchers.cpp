@@ -6,7 +6,7 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "config/EventsConfig.h"
 #include "config/RoomTabPaneConfig.h"
 #include "model_core/MyOperatorPermissions.h"

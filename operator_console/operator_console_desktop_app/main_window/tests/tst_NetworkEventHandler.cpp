@@ -7,14 +7,14 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "message_box/MMessageBox.h"
-#include "model_entities/BillingMessageList.h"
+#include "qtaux_widgets_base/message_box/MMessageBox.h"
+#include "model_core/model_entities/BillingMessageList.h"
 #include "network_events/Args.h"
 #include "network_events/ChatServerNetworkEvent.h"
 #include "network_events/InvalidLoginInfoNetworkEvent.h"
 #include "network_events/OperatorLoginErrorNetworkEvent.h"
 #include "network_events/ServerUnavailableErrorNetworkEvent.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 #include "view_context/CurrentViewIndex.h"
 
 #include <QPointer>

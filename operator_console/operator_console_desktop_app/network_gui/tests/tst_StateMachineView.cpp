@@ -1,7 +1,7 @@
-#include "impl/StateMachineView.h"
-#include "impl/StateWidget.h"
+#include "network_gui/impl/StateMachineView.h"
+#include "network_gui/impl/StateWidget.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "operator_console_app/GlobalActionsImpl.h"
 #include "operator_console_app/GlobalActionsNeeds.h"
 
-#include "ApplicationLogger.h"
-#include "CoreCrashReporter.h"
-#include "ExecutionMonitor.h"
+#include "application_logger/ApplicationLogger.h"
+#include "execution_monitor/CoreCrashReporter.h"
+#include "execution_monitor/ExecutionMonitor.h"
 
 #include <QAction>
 #include <QApplication>

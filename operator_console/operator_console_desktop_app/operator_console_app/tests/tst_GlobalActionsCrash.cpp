@@ -1,4 +1,4 @@
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 
 #include "OcTest.h"
 

@@ -1,6 +1,6 @@
 #include "operator_console_app/MonitoredEventLoop.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 

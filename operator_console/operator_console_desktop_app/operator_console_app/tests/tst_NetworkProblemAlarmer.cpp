@@ -1,9 +1,9 @@
-#include "network_problem_alarm/NetworkProblemAlarmer.h"
-#include "network_problem_alarm/NetworkProblemWatcher.h"
+#include "operator_console_app/network_problem_alarm/NetworkProblemAlarmer.h"
+#include "operator_console_app/network_problem_alarm/NetworkProblemWatcher.h"
 
 #include "view_context/ViewContext.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "SteerableNetwork.h"

@@ -1,4 +1,4 @@
-#include "ApplicationLoggerConfig.h"
+#include "application_logger/ApplicationLoggerConfig.h"
 
 #include "OcTest.h"
 

@@ -14,11 +14,11 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "DpiInfo.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "options_gui_kit/OptionsWidget.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

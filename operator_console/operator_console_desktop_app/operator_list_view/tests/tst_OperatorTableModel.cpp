@@ -6,8 +6,8 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "MPalette.h"
-#include "model_events/ModelEvent.h"
+#include "qtaux_gui/MPalette.h"
+#include "model_core/model_events/ModelEvent.h"
 
 #include <QImage>
 #include <QSignalSpy>

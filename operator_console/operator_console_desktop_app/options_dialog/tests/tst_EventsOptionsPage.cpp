@@ -8,11 +8,11 @@
 
 #include "OcTest.h"
 
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "config/EventsConfig.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mcombo_box/MComboBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
 
 #include <QAction>
 #include <QApplication>

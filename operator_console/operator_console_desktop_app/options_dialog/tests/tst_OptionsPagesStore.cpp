@@ -15,9 +15,9 @@
 
 #include "OcTest.h"
 
-#include "ApplicationLoggerConfig.h"
-#include "EnterKeyBehavior.h"
-#include "EnterKeyBehaviorWidget.h"
+#include "application_logger/ApplicationLoggerConfig.h"
+#include "text_message_editor_core/EnterKeyBehavior.h"
+#include "text_message_editor_gui/EnterKeyBehaviorWidget.h"
 #include "config/CommonConfig.h"
 #include "config/DiagnosticsConfig.h"
 #include "config/EventsConfig.h"
@@ -29,10 +29,10 @@
 #include "config/TextMessageEditorConfig.h"
 #include "config/TextMessagePaneConfig.h"
 #include "config/ViewConfig.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mcombo_box/MComboBox.h"
-#include "select_display_language/SelectDisplayLanguageWidget.h"
-#include "zoom_and_font/ZoomAndFontWidget.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
+#include "qtaux_widgets_middle/select_display_language/SelectDisplayLanguageWidget.h"
+#include "qtaux_widgets_middle/zoom_and_font/ZoomAndFontWidget.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

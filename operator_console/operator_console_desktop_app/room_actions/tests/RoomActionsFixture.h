@@ -19,12 +19,12 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/RoomTalkerList.h"
-#include "model_entities/TalkerDetails.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/TalkerDetails.h"
+#include "model_core/model_entities/TextMessage.h"
 #include "network_events/NetworkCommand.h"
 
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "TemporarySettingsStore.h"
 #include "stand_in/TlsStandIn.h"
 
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

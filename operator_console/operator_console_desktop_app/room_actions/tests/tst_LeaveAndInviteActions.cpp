@@ -8,7 +8,7 @@
 #include "TemporarySettingsStore.h"
 
 #include "config/RoomTabPaneConfig.h"
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/Operator.h"
 
 #include <QMenu>
 #include <QPointer>

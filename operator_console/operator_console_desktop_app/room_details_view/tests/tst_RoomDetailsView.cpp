@@ -12,8 +12,8 @@
 #include "TemporarySettingsStore.h"
 #include "VisitorViewsFixture.h"
 
-#include "MPalette.h"
-#include "model_events/TextMessageModelEvents.h"
+#include "qtaux_gui/MPalette.h"
+#include "model_core/model_events/TextMessageModelEvents.h"
 
 #include <QAction>
 #include <QApplication>

@@ -20,10 +20,10 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_entities/TextMessage.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QSignalSpy>
 #include <QTest>

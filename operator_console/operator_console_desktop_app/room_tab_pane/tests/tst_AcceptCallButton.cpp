@@ -5,9 +5,9 @@
 #include "OcTest.h"
 #include "RenderingHost.h"
 
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QSignalSpy>
 #include <QTest>

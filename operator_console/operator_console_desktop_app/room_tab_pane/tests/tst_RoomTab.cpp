@@ -8,12 +8,12 @@
 #include "MessageCapture.h"
 #include "OcTest.h"
 
-#include "misc/TypingIndicator.h"
-#include "mmenu/ContextMenuBase.h"
-#include "model_events/RoomModelEvents.h"
+#include "qtaux_widgets_middle/misc/TypingIndicator.h"
+#include "qtaux_widgets_middle/mmenu/ContextMenuBase.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -13,10 +13,10 @@
 #include "RenderingHost.h"
 #include "Screenshots.h"
 
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
 
-#include "MStyle.h"
+#include "qtaux_mstyle/MStyle.h"
 
 #include <QAction>
 #include <QApplication>

@@ -21,9 +21,9 @@
 #include "canned_responses_view/impl/ContentTreeItemWidget.h"
 #include "model_core/CannedResponsePool.h"
 
-#include "MPalette.h"
-#include "mbutton/MButton.h"
-#include "misc/SplitterWidget.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/misc/SplitterWidget.h"
 
 #include <QTest>
 

@@ -16,9 +16,9 @@
 #include "model_core/MyOperatorPermissions.h"
 #include "model_core/VisitorPool.h"
 
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QMainWindow>
 #include <QTest>

@@ -15,8 +15,8 @@
 #include "model_core/Model.h"
 #include "network_events/NetworkNeeds.h"
 
-#include "MPalette.h"
-#include "common/MLabel.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "impl/TextMessageWidgetData.h"
+#include "text_message_pane/impl/TextMessageWidgetData.h"
 
 #include <QPoint>
 #include <QTextBlock>

@@ -9,7 +9,7 @@
 #include "config/Config.h"
 #include "config/TextMessagePaneConfig.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/TextMessage.h"
 #include "network_events/NetworkNeeds.h"
 
 #include <QDateTime>

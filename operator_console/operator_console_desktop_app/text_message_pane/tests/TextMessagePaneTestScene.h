@@ -4,12 +4,12 @@
 
 #include "FakeActionSets.h"
 #include "RecordingNetwork.h"
-#include "TextMessagePane.h"
-#include "impl/TextMessageContentWidget.h"
-#include "impl/TextMessagePaneImpl.h"
-#include "impl/TextMessageWidget.h"
-#include "impl/TextMessageWidgets.h"
-#include "impl/TextMessageWidgetsScrollArea.h"
+#include "text_message_pane/TextMessagePane.h"
+#include "text_message_pane/impl/TextMessageContentWidget.h"
+#include "text_message_pane/impl/TextMessagePaneImpl.h"
+#include "text_message_pane/impl/TextMessageWidget.h"
+#include "text_message_pane/impl/TextMessageWidgets.h"
+#include "text_message_pane/impl/TextMessageWidgetsScrollArea.h"
 
 #include "model_core/MyOperatorPermissions.h"
 #include "model_core/Room.h"

@@ -1,8 +1,8 @@
 #include "TextMessagePaneTestScene.h"
 
-#include "impl/TextMessageContentWidget.h"
-#include "impl/TextMessageUserNicknameWidget.h"
-#include "impl/TypingIndicatorWidget.h"
+#include "text_message_pane/impl/TextMessageContentWidget.h"
+#include "text_message_pane/impl/TextMessageUserNicknameWidget.h"
+#include "text_message_pane/impl/TypingIndicatorWidget.h"
 
 #include "config/RegionalConfig.h"
 #include "config/TextMessagePaneConfig.h"

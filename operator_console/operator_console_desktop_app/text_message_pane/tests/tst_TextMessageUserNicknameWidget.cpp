@@ -1,7 +1,7 @@
 #include "TextMessagePaneFixture.h"
-#include "impl/TextMessagePanePhrases.h"
-#include "impl/TextMessageUserNicknameWidget.h"
-#include "impl/TextMessageUserNicknameWidgetContextMenu.h"
+#include "text_message_pane/impl/TextMessagePanePhrases.h"
+#include "text_message_pane/impl/TextMessageUserNicknameWidget.h"
+#include "text_message_pane/impl/TextMessageUserNicknameWidgetContextMenu.h"
 
 #include "model_core/Room.h"
 

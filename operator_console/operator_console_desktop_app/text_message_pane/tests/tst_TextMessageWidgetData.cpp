@@ -1,6 +1,6 @@
 #include "TextMessagePaneFixture.h"
-#include "impl/TextMessageHtmlUtil.h"
-#include "impl/TextMessageWidgetData.h"
+#include "text_message_pane/impl/TextMessageHtmlUtil.h"
+#include "text_message_pane/impl/TextMessageWidgetData.h"
 
 #include "model_core/Room.h"
 

@@ -1,11 +1,11 @@
 #include "ContentTestUtil.h"
 #include "TextMessagePaneTestScene.h"
 
-#include "impl/TextMessageWidgetsContextMenu.h"
-#include "impl/TextMessageWidgetsSelectionEngine.h"
+#include "text_message_pane/impl/TextMessageWidgetsContextMenu.h"
+#include "text_message_pane/impl/TextMessageWidgetsSelectionEngine.h"
 
-#include "message_box/MMessageBox.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_base/message_box/MMessageBox.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include "OcTest.h"
 

@@ -1,6 +1,6 @@
 #include "TextMessagePaneTestScene.h"
 
-#include "impl/TextMessageWidgetsSelectionEngine.h"
+#include "text_message_pane/impl/TextMessageWidgetsSelectionEngine.h"
 
 #include "OcTest.h"
 

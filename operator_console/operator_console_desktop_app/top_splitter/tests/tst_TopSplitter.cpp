@@ -10,7 +10,7 @@
 #include "TemporarySettingsStore.h"
 
 #include "config/ViewConfig.h"
-#include "TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
 #include "input_pane/InputPane.h"
 #include "input_pane/impl/InputPaneImpl.h"
 #include "side_bar/SideBar.h"
@@ -19,7 +19,7 @@
 
 #include "canned_responses_view/CannedResponsesView.h"
 #include "model_core/TextMessagePool.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "info_pane/InfoPane.h"
 
 #include <QApplication>

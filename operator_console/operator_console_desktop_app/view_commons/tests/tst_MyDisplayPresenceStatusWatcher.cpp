@@ -9,7 +9,7 @@
 #include "TemporarySettingsStore.h"
 
 #include "config/Config.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "model_core/Model.h"
 #include "network_events/NetworkNeeds.h"
 

@@ -3,8 +3,8 @@
 #include "OcTest.h"
 #include "VisitorViewsFixture.h"
 
-#include "CountryInfo.h"
-#include "MPalette.h"
+#include "country_info/CountryInfo.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QRegularExpression>
 #include <QTest>

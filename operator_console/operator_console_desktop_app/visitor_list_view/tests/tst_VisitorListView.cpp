@@ -16,8 +16,8 @@
 #include "TemporarySettingsStore.h"
 
 #include "application_config_core/Profile.h"
-#include "mbutton/MButton.h"
-#include "mcombo_box/MComboBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
 #include "visitor_details_view/VisitorDetailsWindow.h"
 #include "visitor_details_view/impl/VisitorDetailsViewImpl.h"
 #include "visitor_navigations_view/VisitorNavigationsView.h"

@@ -7,10 +7,10 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/ModelEvent.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/ModelEvent.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include <QFont>
 #include <QSignalSpy>

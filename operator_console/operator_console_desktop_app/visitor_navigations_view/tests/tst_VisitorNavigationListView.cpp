@@ -9,8 +9,8 @@
 #include "TemporarySettingsStore.h"
 #include "VisitorViewsFixture.h"
 
-#include "MPalette.h"
-#include "model_events/VisitorModelEvents.h"
+#include "qtaux_gui/MPalette.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include <QApplication>
 #include <QDateTime>

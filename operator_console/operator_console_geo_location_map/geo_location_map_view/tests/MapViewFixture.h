@@ -8,7 +8,7 @@
 #include "geo_location_map_view/impl/Scene.h"
 
 #include "LoadedMachineWait.h"
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QImage>
 #include <QTest>

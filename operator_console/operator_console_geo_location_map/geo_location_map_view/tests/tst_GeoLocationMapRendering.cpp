@@ -6,7 +6,7 @@
 #include "ProgramStyle.h"
 #include "RenderingHost.h"
 
-#include "GeoMapRenderer.h"
+#include "geo_map_renderer/GeoMapRenderer.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
 

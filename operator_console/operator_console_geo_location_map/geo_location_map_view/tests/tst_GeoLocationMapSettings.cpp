@@ -8,7 +8,7 @@
 #include "OcTest.h"
 
 #include "application_config_core/ProfileUpdatedEvent.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "options_gui_kit/OptionsWidget.h"
 
 #include <QSignalSpy>

@@ -8,8 +8,8 @@
 #include "MessageCapture.h"
 #include "OcTest.h"
 
-#include "GeoMapImage.h"
-#include "MPalette.h"
+#include "geo_map_renderer/GeoMapImage.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QTest>
 

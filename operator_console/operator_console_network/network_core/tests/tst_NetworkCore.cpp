@@ -2,7 +2,7 @@
 #include "MessageCapture.h"
 #include "NetworkEventLog.h"
 #include "TestNetworkNeeds.h"
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/NetworkDiagnostics.h"
 #include "network_core/NetworkDiagnosticsImpl.h"
 #include "network_core/HttpCommandSender.h"

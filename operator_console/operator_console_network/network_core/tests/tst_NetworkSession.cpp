@@ -3,7 +3,7 @@
 #include "MessageCapture.h"
 #include "NetworkEventLog.h"
 #include "TestNetworkNeeds.h"
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/NetworkDiagnostics.h"
 #include "network_core/NetworkIntervals.h"
 #include "network_events/NetworkCommandFactory.h"

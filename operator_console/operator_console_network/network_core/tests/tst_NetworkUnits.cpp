@@ -8,7 +8,7 @@
 #include "network_core/NetworkUnitStringPraser.h"
 #include "network_events/ChatServerNetworkEvent.h"
 #include "network_events/NetworkCommandFactory.h"
-#include "prime/StringUtil.h"
+#include "qtaux_core/prime/StringUtil.h"
 #include "stand_in/ChatServerWire.h"
 
 #include "OcTest.h"

@@ -1,9 +1,9 @@
-#include "Emoticon.h"
-#include "EmoticonCategory.h"
-#include "EmoticonList.h"
-#include "impl/EmoticonCategoryImpl.h"
-#include "impl/EmoticonListImpl.h"
-#include "internationalization/Tr.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonCategory.h"
+#include "emoticons_core/EmoticonList.h"
+#include "emoticons_core/impl/EmoticonCategoryImpl.h"
+#include "emoticons_core/impl/EmoticonListImpl.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include <QFile>
 #include <QRegularExpression>

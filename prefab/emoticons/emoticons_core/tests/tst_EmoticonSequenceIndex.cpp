@@ -1,6 +1,6 @@
-#include "Emoticon.h"
-#include "EmoticonList.h"
-#include "EmoticonSequenceIndex.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonList.h"
+#include "emoticons_core/EmoticonSequenceIndex.h"
 
 #include "emoticons/EmoticonTestData.h"
 #include "OcTest.h"

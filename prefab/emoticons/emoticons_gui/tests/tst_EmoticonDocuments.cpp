@@ -1,9 +1,9 @@
-#include "Emoticon.h"
-#include "EmoticonList.h"
-#include "EmoticonUtils.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonList.h"
+#include "emoticons_gui/EmoticonUtils.h"
 #include "MessageCapture.h"
 #include "emoticons/EmoticonTestData.h"
-#include "impl/EmoticonUtilsImpl.h"
+#include "emoticons_gui/impl/EmoticonUtilsImpl.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "Emoticon.h"
-#include "EmoticonList.h"
-#include "EmoticonObjectFormat.h"
-#include "impl/EmoticonUtilsImpl.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonList.h"
+#include "emoticons_gui/EmoticonObjectFormat.h"
+#include "emoticons_gui/impl/EmoticonUtilsImpl.h"
 
 #include "emoticons/EmoticonTestData.h"
 #include "OcTest.h"

@@ -4,13 +4,13 @@
 // the test sets, a spell checker over a small word list, a completer that
 // records what it is asked, and an editor made with them.
 
-#include "TextCompleter.h"
-#include "TextMessageEditor.h"
-#include "TextMessageEditorSpellChecker.h"
-#include "TextMessageEditorViewConfig.h"
-#include "impl/TextEditor.h"
-#include "impl/TextMessageEditorImpl.h"
-#include "impl/undo_stack/UndoStack.h"
+#include "text_message_editor_gui/TextCompleter.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditorSpellChecker.h"
+#include "text_message_editor_gui/TextMessageEditorViewConfig.h"
+#include "text_message_editor_gui/impl/TextEditor.h"
+#include "text_message_editor_gui/impl/TextMessageEditorImpl.h"
+#include "text_message_editor_gui/impl/undo_stack/UndoStack.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,8 +1,8 @@
 #include "EditorTestKit.h"
 
-#include "internationalization/Tr.h"
-#include "mmenu/ContextMenuBase.h"
-#include "mmenu/MMenu.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_widgets_middle/mmenu/ContextMenuBase.h"
+#include "qtaux_widgets_middle/mmenu/MMenu.h"
 
 #include "OcTest.h"
 

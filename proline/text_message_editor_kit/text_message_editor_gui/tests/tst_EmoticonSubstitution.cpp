@@ -1,7 +1,7 @@
 #include "EditorTestKit.h"
 
-#include "impl/WordBoundaries.h"
-#include "impl/undo_stack/UndoStack.h"
+#include "text_message_editor_gui/impl/WordBoundaries.h"
+#include "text_message_editor_gui/impl/undo_stack/UndoStack.h"
 #include "emoticons/EmoticonTestData.h"
 
 #include "OcTest.h"

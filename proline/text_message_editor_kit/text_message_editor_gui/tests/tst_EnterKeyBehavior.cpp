@@ -1,8 +1,8 @@
 #include "EditorTestKit.h"
 
-#include "EnterKeyBehaviorWidget.h"
-#include "impl/EnterKeyBehaviorExecutor.h"
-#include "mcheck_box/MCheckBox.h"
+#include "text_message_editor_gui/EnterKeyBehaviorWidget.h"
+#include "text_message_editor_gui/impl/EnterKeyBehaviorExecutor.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
 

@@ -1,7 +1,7 @@
 #include "EditorTestKit.h"
 
 #include "emoticons/EmoticonTestData.h"
-#include "impl/undo_stack/UndoStack.h"
+#include "text_message_editor_gui/impl/undo_stack/UndoStack.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

@@ -1,8 +1,8 @@
 #include "EditorTestKit.h"
 
-#include "EmoticonObjectFormat.h"
+#include "emoticons_gui/EmoticonObjectFormat.h"
 #include "emoticons/EmoticonTestData.h"
-#include "impl/undo_stack/UndoStack.h"
+#include "text_message_editor_gui/impl/undo_stack/UndoStack.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

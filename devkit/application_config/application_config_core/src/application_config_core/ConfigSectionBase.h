@@ -4,7 +4,7 @@
 #include "application_config_core/ConfigSection.h"
 #include "application_config_core/ConfigSections.h"
 #include "application_config_core/Profile.h"
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QDebug>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "application_config_core/Opts.h"
 
-#include "prime/Assertion.h"
-#include "prime/CsvUtil.h"
-#include "prime/Scalars.h"
+#include "qtaux_core/prime/Assertion.h"
+#include "qtaux_core/prime/CsvUtil.h"
+#include "qtaux_core/prime/Scalars.h"
 
 #include <QDebug>
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "options_gui_kit/OptionsAction.h"
 
-#include "Glyphs.h"
+#include "qtaux_glyphs/Glyphs.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
-#include "internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
 
 #include <QKeySequence>
 

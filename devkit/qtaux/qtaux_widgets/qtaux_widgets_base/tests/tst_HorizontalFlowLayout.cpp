@@ -1,4 +1,4 @@
-#include "layout/HorizontalFlowLayout.h"
+#include "qtaux_widgets_base/layout/HorizontalFlowLayout.h"
 
 #include "OcTest.h"
 

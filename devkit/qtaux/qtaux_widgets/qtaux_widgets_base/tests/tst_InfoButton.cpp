@@ -1,8 +1,8 @@
-#include "info_button/InfoButton.h"
-#include "info_button/InfoButtonOverlay_p.h"
-#include "info_button/InfoButtonStyle.h"
+#include "qtaux_widgets_base/info_button/InfoButton.h"
+#include "qtaux_widgets_base/info_button/InfoButtonOverlay_p.h"
+#include "qtaux_widgets_base/info_button/InfoButtonStyle.h"
 
-#include "Glyphs.h"
+#include "qtaux_glyphs/Glyphs.h"
 #include "WidgetTestUtil.h"
 
 #include "OcTest.h"

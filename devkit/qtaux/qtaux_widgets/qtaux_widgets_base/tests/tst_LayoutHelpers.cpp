@@ -1,6 +1,6 @@
-#include "layout/AdaptiveLayoutWidgetList.h"
-#include "layout/HSpacerItem.h"
-#include "layout/LayoutFitter.h"
+#include "qtaux_widgets_base/layout/AdaptiveLayoutWidgetList.h"
+#include "qtaux_widgets_base/layout/HSpacerItem.h"
+#include "qtaux_widgets_base/layout/LayoutFitter.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

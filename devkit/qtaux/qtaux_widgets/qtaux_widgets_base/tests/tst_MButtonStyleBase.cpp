@@ -1,10 +1,10 @@
-#include "info_button/InfoButtonStyle.h"
-#include "mbutton/MButtonStyleBase.h"
-#include "mbutton/MButtonStyleLight.h"
-#include "mbutton/OverlayWidgetFloatingButtonStyle.h"
+#include "qtaux_widgets_base/info_button/InfoButtonStyle.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleLight.h"
+#include "qtaux_widgets_base/mbutton/OverlayWidgetFloatingButtonStyle.h"
 
-#include "ColorUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 #include <QPushButton>

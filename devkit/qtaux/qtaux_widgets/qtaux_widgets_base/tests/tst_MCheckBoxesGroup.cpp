@@ -1,5 +1,5 @@
-#include "mcheck_box/MCheckBox.h"
-#include "mcheck_box/MCheckBoxesGroup.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBoxesGroup.h"
 
 #include "WidgetTestUtil.h"
 

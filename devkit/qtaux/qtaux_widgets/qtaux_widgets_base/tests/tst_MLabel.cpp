@@ -1,8 +1,8 @@
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
-#include "HslFilter.h"
-#include "MPalette.h"
-#include "Typography.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/Typography.h"
 #include "WidgetTestUtil.h"
 
 #include "OcTest.h"

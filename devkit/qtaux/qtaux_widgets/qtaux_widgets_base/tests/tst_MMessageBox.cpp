@@ -1,7 +1,7 @@
-#include "mbutton/MButton.h"
-#include "message_box/MMessageBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/message_box/MMessageBox.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 #include <QDesktopServices>

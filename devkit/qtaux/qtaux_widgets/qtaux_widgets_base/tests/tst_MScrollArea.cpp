@@ -1,5 +1,5 @@
-#include "common/MScrollArea.h"
-#include "common/MScrollBar.h"
+#include "qtaux_widgets_base/common/MScrollArea.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
 
 #include "OcTest.h"
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "info_button/InfoButton.h"
-#include "mtext_field/MTextField.h"
-#include "mtext_field/MTextFieldOverlay.h"
-#include "mtext_field/MTextFieldSupportBar.h"
+#include "qtaux_widgets_base/info_button/InfoButton.h"
+#include "qtaux_widgets_base/mtext_field/MTextField.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldOverlay.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldSupportBar.h"
 
-#include "input_validators/AbstractInputValidator.h"
+#include "qtaux_core/input_validators/AbstractInputValidator.h"
 
 #include "OcTest.h"
 #include <QApplication>

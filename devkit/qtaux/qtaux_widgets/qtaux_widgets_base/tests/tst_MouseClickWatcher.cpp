@@ -1,7 +1,7 @@
-#include "common/MouseClickWatcher.h"
+#include "qtaux_widgets_base/common/MouseClickWatcher.h"
 
-#include "ColorUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/MPalette.h"
 #include "WidgetTestUtil.h"
 
 #include "OcTest.h"

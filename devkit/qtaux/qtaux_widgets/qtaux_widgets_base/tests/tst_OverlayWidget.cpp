@@ -1,6 +1,6 @@
 #include "WidgetTestUtil.h"
-#include "overlay_widget/OverlayWidget.h"
-#include "overlay_widget/OverlayWidgetCloseButton_p.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidgetCloseButton_p.h"
 
 #include "OcTest.h"
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "common/PaletteMessageBox.h"
+#include "qtaux_widgets_base/common/PaletteMessageBox.h"
 
-#include "MPalette.h"
-#include "common/MPaletteWatcher.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
 
 #include "OcTest.h"
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "mcheck_box/SwitchFigureDrawer.h"
+#include "qtaux_widgets_base/mcheck_box/SwitchFigureDrawer.h"
 
-#include "ColorUtil.h"
-#include "HslFilter.h"
-#include "MPalette.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 #include <QTest>

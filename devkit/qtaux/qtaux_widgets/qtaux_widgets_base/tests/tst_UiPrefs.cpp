@@ -1,5 +1,5 @@
-#include "ui_prefs/UiPrefs.h"
-#include "ui_prefs/impl/WindowPlacement.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/impl/WindowPlacement.h"
 
 #include "MessageCapture.h"
 #include "TemporarySettingsStore.h"

@@ -1,5 +1,5 @@
-#include "ui_prefs/UiPrefs.h"
-#include "ui_prefs/WidgetUiPrefsKeeper.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/WidgetUiPrefsKeeper.h"
 
 #include "TemporarySettingsStore.h"
 

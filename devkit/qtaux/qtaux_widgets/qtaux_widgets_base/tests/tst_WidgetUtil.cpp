@@ -1,4 +1,4 @@
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include "MessageCapture.h"
 

@@ -1,4 +1,4 @@
-#include "common/WindowShowHideRepeater.h"
+#include "qtaux_widgets_base/common/WindowShowHideRepeater.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

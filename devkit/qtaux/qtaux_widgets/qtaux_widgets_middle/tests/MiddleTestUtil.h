@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "MessageCapture.h"
 #include "RenderingHost.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include <QApplication>
 #include <QHoverEvent>

@@ -1,5 +1,5 @@
-#include "carousel_widget/CarouselWidget.h"
-#include "carousel_widget/CarouselWidgetTransitionAnimator.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTransitionAnimator.h"
 
 #include "MessageCapture.h"
 #include "MiddleTestUtil.h"

@@ -1,10 +1,10 @@
-#include "carousel_widget/CarouselWidget.h"
-#include "carousel_widget/CarouselWidgetTitleBar.h"
-#include "carousel_widget/CarouselWidgetTransitionAnimator.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTitleBar.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTransitionAnimator.h"
 
 #include "MiddleTestUtil.h"
-#include "common/MLabel.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
 #include "RenderingHost.h"

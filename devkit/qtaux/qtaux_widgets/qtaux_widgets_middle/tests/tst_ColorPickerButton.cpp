@@ -1,6 +1,6 @@
-#include "color_picker_button/ColorPickerButton.h"
+#include "qtaux_widgets_middle/color_picker_button/ColorPickerButton.h"
 
-#include "HslFilter.h"
+#include "qtaux_gui/HslFilter.h"
 #include "MiddleTestUtil.h"
 
 #include "OcTest.h"

@@ -1,11 +1,11 @@
-#include "date_time_duration/DateInputDialog.h"
-#include "date_time_duration/DateInputWidget.h"
-#include "date_time_duration/MDateEdit.h"
-#include "mspin_box/MSpinBox.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/date_time_duration/DateInputDialog.h"
+#include "qtaux_widgets_middle/date_time_duration/DateInputWidget.h"
+#include "qtaux_widgets_middle/date_time_duration/MDateEdit.h"
+#include "qtaux_widgets_middle/mspin_box/MSpinBox.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
-#include "common/MLabel.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include "OcTest.h"
 

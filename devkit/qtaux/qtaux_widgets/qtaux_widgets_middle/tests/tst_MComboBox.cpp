@@ -1,5 +1,5 @@
-#include "mcombo_box/MComboBox.h"
-#include "mcombo_box/MComboBoxDelegate.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBoxDelegate.h"
 
 #include "MiddleTestUtil.h"
 
@@ -8,7 +8,7 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QScrollBar>
-#include "common/MScrollBar.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QVBoxLayout>

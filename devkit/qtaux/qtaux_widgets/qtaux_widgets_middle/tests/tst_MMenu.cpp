@@ -1,11 +1,11 @@
-#include "mmenu/ContextMenuBase.h"
-#include "mmenu/MMenu.h"
-#include "mmenu/impl/MMenuParts.h"
+#include "qtaux_widgets_middle/mmenu/ContextMenuBase.h"
+#include "qtaux_widgets_middle/mmenu/MMenu.h"
+#include "qtaux_widgets_middle/mmenu/impl/MMenuParts.h"
 
-#include "action_widget/ActionWidget.h"
-#include "mbutton/MAction.h"
+#include "qtaux_widgets_middle/action_widget/ActionWidget.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include "OcTest.h"
 

@@ -1,5 +1,5 @@
-#include "mspin_box/MSpinBox.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_middle/mspin_box/MSpinBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

@@ -1,7 +1,7 @@
-#include "select_display_language/SelectDisplayLanguageWidget.h"
+#include "qtaux_widgets_middle/select_display_language/SelectDisplayLanguageWidget.h"
 
 #include "MiddleTestUtil.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
 #include "RenderingHost.h"

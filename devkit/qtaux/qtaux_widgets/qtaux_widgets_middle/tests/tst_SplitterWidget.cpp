@@ -1,4 +1,4 @@
-#include "misc/SplitterWidget.h"
+#include "qtaux_widgets_middle/misc/SplitterWidget.h"
 
 #include "OcTest.h"
 

@@ -1,11 +1,11 @@
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetFrame.h"
-#include "tool_widget/ToolWidgetTitleBar.h"
-#include "tool_widget/ToolWidgetUndocker.h"
-#include "tool_widget/ToolWindow.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetFrame.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetTitleBar.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetUndocker.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWindow.h"
 
-#include "mbutton/MButton.h"
-#include "overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 
 #include "OcTest.h"
 

@@ -1,10 +1,10 @@
-#include "notification_manager/NotificationManager.h"
-#include "notification_manager/impl/NotificationHandler.h"
-#include "notification_manager/impl/NotificationManagerImpl.h"
+#include "qtaux_widgets_top/notification_manager/NotificationManager.h"
+#include "qtaux_widgets_top/notification_manager/impl/NotificationHandler.h"
+#include "qtaux_widgets_top/notification_manager/impl/NotificationManagerImpl.h"
 
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
 
 #include "OcTest.h"

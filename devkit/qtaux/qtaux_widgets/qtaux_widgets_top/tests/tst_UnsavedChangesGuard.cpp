@@ -1,15 +1,15 @@
-#include "unsaved_changes/UiControlChangeWatcher.h"
-#include "unsaved_changes/UnsavedChangesBox.h"
-#include "unsaved_changes/UnsavedChangesGuard.h"
+#include "qtaux_widgets_top/unsaved_changes/UiControlChangeWatcher.h"
+#include "qtaux_widgets_top/unsaved_changes/UnsavedChangesBox.h"
+#include "qtaux_widgets_top/unsaved_changes/UnsavedChangesGuard.h"
 
-#include "date_time_duration/MDateEdit.h"
-#include "mbutton/MAction.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mspin_box/MSpinBox.h"
-#include "mtext_field/MTextField.h"
+#include "qtaux_widgets_middle/date_time_duration/MDateEdit.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mspin_box/MSpinBox.h"
+#include "qtaux_widgets_base/mtext_field/MTextField.h"
 
 #include "MessageCapture.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include "OcTest.h"
 #include <QCheckBox>

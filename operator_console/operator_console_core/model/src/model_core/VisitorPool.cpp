@@ -2,8 +2,8 @@
 
 #include "model_core/Model.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_events/VisitorModelEvents.h"
-#include "time/WallClock.h"
+#include "model_core/model_events/VisitorModelEvents.h"
+#include "qtaux_core/time/WallClock.h"
 
 #include <QDebug>
 #include <QTimer>

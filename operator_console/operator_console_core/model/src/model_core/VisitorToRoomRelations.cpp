@@ -3,7 +3,7 @@
 #include "model_core/Model.h"
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "app_dirs/AppDirs.h"
 
 #include "config/ConfigPhrases.h"
-#include "prime/DirUtil.h"
-#include "prime/StandardDirs.h"
+#include "qtaux_core/prime/DirUtil.h"
+#include "qtaux_core/prime/StandardDirs.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -4,10 +4,10 @@
 #include "automation_hook/PointerGestures.h"
 #include "automation_hook/WidgetGestures.h"
 
-#include "common/MLabel.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mtext_field/MTextField.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mtext_field/MTextField.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -7,7 +7,7 @@
 #include "av_media_kit/MediaDeviceInfo.h"
 #include "config/EventConfig.h"
 #include "config/EventsConfig.h"
-#include "prime/StringUtil.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 
 #include "config/LoginConfig.h"
 #include "main_window/MainWindow.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

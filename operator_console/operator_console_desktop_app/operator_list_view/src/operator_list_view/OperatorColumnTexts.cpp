@@ -2,7 +2,7 @@
 
 #include "operator_list_view/impl/OperatorListViewPhrases.h"
 
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/Operator.h"
 
 QString OperatorColumnTexts::columnTitle(int column)
 {

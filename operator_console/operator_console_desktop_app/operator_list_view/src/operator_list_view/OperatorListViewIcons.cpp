@@ -1,6 +1,6 @@
 #include "operator_list_view/OperatorListViewIcons.h"
 
-#include "IconSet.h"
+#include "qtaux_gui/IconSet.h"
 
 OC_ICON_SET_INSTANCE(OperatorListViewIcons, operator_list_view)
 

@@ -2,7 +2,7 @@
 
 #include "options_dialog/impl/OperatorConsoleOptionsWidget.h"
 
-#include "internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
 
 #include <QPointer>
 

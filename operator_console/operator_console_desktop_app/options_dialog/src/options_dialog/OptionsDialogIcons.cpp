@@ -1,6 +1,6 @@
 #include "options_dialog/OptionsDialogIcons.h"
 
-#include "IconSet.h"
+#include "qtaux_gui/IconSet.h"
 
 OC_ICON_SET_INSTANCE(OptionsDialogIcons, options_dialog)
 

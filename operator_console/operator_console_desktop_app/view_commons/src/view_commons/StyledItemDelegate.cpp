@@ -1,8 +1,8 @@
 #include "view_commons/StyledItemDelegate.h"
 
-#include "ColorUtil.h"
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QApplication>
 #include <QBrush>

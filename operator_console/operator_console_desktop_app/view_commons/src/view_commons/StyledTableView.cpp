@@ -2,8 +2,8 @@
 
 #include "view_commons/StyledItemDelegate.h"
 
-#include "MPalette.h"
-#include "common/MScrollBar.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

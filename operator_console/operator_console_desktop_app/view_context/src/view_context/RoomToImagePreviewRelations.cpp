@@ -4,7 +4,7 @@
 
 #include "config/TextMessagePaneConfig.h"
 #include "model_core/Model.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
 RoomToImagePreviewRelations::RoomToImagePreviewRelations(ViewContext* viewContext, QObject* parent)
     : QObject(parent), m_viewContext(viewContext)

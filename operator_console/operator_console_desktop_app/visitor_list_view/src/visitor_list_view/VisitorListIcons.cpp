@@ -1,6 +1,6 @@
 #include "visitor_list_view/VisitorListIcons.h"
 
-#include "IconSet.h"
+#include "qtaux_gui/IconSet.h"
 
 OC_ICON_SET_INSTANCE(VisitorListIcons, visitor_list_view)
 

@@ -1,6 +1,6 @@
 #include "network_core/Ack.h"
 
-#include "prime/StringUtil.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 #include <charconv>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "network_core/ChatServerNetworkEventFactory.h"
 
 #include "network_events/ChatServerNetworkEvent.h"
-#include "prime/Scalars.h"
+#include "qtaux_core/prime/Scalars.h"
 
 #include <QDebug>
 

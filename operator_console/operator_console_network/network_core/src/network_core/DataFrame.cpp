@@ -1,7 +1,7 @@
 #include "network_core/DataFrame.h"
 
-#include "prime/StringUtil.h"
-#include "time/WallClock.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_core/time/WallClock.h"
 
 namespace network_core_impl {
 

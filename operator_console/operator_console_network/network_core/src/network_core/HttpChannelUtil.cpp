@@ -2,9 +2,9 @@
 
 #include "network_core/NetworkUnitStringEncoder.h"
 #include "network_core/ScriptChunkBuffer.h"
-#include "prime/Scalars.h"
-#include "prime/StringTokenizer.h"
-#include "prime/StringUtil.h"
+#include "qtaux_core/prime/Scalars.h"
+#include "qtaux_core/prime/StringTokenizer.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 #include <QDebug>
 

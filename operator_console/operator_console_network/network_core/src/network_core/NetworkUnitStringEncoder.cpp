@@ -1,6 +1,6 @@
 #include "network_core/NetworkUnitStringEncoder.h"
 
-#include "prime/Scalars.h"
+#include "qtaux_core/prime/Scalars.h"
 
 #include <QDebug>
 #include <QtAlgorithms>

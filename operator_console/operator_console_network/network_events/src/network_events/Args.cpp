@@ -1,7 +1,7 @@
 #include "network_events/Args.h"
 
-#include "prime/CsvUtil.h"
-#include "prime/Scalars.h"
+#include "qtaux_core/prime/CsvUtil.h"
+#include "qtaux_core/prime/Scalars.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #include "network_profile/ChatWebChecker.h"
 
-#include "network/LoggedNetworkAccessManager.h"
-#include "network/UrlPathSegment.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/UrlPathSegment.h"
 #include "network_profile/NetworkProfileNeeds.h"
 
 #include <QDateTime>

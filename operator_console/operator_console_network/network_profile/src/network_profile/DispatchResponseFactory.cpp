@@ -1,9 +1,9 @@
 #include "network_profile/DispatchResponseFactory.h"
 
-#include "prime/Assertion.h"
-#include "prime/HtmlUtil.h"
-#include "prime/StringUtil.h"
-#include "xml_config/XmlConfig.h"
+#include "qtaux_core/prime/Assertion.h"
+#include "qtaux_core/prime/HtmlUtil.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_core/xml_config/XmlConfig.h"
 
 #include <QDebug>
 

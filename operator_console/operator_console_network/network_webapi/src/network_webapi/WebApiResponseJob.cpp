@@ -1,6 +1,6 @@
 #include "network_webapi/WebApiResponseJob.h"
 
-#include "network/NetworkReplyTimeout.h"
+#include "qtaux_network/network/NetworkReplyTimeout.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

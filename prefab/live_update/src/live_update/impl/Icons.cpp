@@ -1,6 +1,6 @@
 #include "live_update/impl/Icons.h"
 
-#include "IconSet.h"
+#include "qtaux_gui/IconSet.h"
 
 OC_ICON_SET_INSTANCE(live_update_impl::Icons, live_update)
 

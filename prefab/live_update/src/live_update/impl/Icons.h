@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageResource.h"
+#include "qtaux_gui/ImageResource.h"
 
 namespace live_update_impl {
 

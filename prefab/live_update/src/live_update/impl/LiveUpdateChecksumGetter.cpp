@@ -1,7 +1,7 @@
 #include "live_update/impl/LiveUpdateChecksumGetter.h"
 
 #include "live_update/impl/Util.h"
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 
 #include <QDebug>
 #include <QNetworkReply>

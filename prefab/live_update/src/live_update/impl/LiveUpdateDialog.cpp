@@ -1,7 +1,7 @@
 #include "live_update/impl/LiveUpdateDialog.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 #include "live_update/impl/Icons.h"
 #include "live_update/impl/LiveUpdateChecksumGetter.h"
 #include "live_update/impl/LiveUpdateDownloader.h"
@@ -12,9 +12,9 @@
 #include "live_update/impl/TextColors.h"
 #include "live_update/impl/UpdateIsReadyToInstallDialog.h"
 #include "live_update/impl/Util.h"
-#include "common/MPaletteFollower.h"
-#include "service_endpoints/ServiceEndpoints.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/common/MPaletteFollower.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "live_update/impl/LiveUpdatePhrases.h"
 #include "live_update/impl/Util.h"
-#include "misc/DataSizeFormatter.h"
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_core/misc/DataSizeFormatter.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "live_update/impl/LiveUpdateImpl.h"
 
-#include "MPalette.h"
-#include "common/MPaletteFollower.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MPaletteFollower.h"
 #include "live_update/impl/LiveUpdateDialog.h"
 #include "live_update/impl/LiveUpdateInfoGetter.h"
 #include "live_update/impl/LiveUpdatePhrases.h"
-#include "network/LoggedNetworkAccessManager.h"
-#include "service_endpoints/ServiceEndpoints.h"
-#include "time/Timeout.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
+#include "qtaux_core/time/Timeout.h"
 
 #include <QDebug>
 #include <QMessageBox>

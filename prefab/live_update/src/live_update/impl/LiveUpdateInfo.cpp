@@ -1,6 +1,6 @@
 #include "live_update/impl/LiveUpdateInfo.h"
 
-#include "prime/StringToStringOrderedMap.h"
+#include "qtaux_core/prime/StringToStringOrderedMap.h"
 
 #include <QDebug>
 #include <QRegularExpression>

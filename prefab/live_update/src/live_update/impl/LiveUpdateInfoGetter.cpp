@@ -1,9 +1,9 @@
 #include "live_update/impl/LiveUpdateInfoGetter.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "live_update/impl/Util.h"
-#include "network/LoggedNetworkAccessManager.h"
-#include "prime/StringToStringOrderedMap.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_core/prime/StringToStringOrderedMap.h"
 
 #include <QDebug>
 #include <QNetworkReply>

@@ -1,6 +1,6 @@
 #include "live_update/impl/LiveUpdateInstallerStarter.h"
 
-#include "common/MPaletteFollower.h"
+#include "qtaux_widgets_base/common/MPaletteFollower.h"
 
 #include "live_update/impl/LiveUpdateImpl.h"
 #include "live_update/impl/LiveUpdatePhrases.h"

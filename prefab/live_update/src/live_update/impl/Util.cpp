@@ -1,9 +1,9 @@
 #include "live_update/impl/Util.h"
 
 #include "live_update/LiveUpdateConfig.h"
-#include "misc/FileUtil.h"
-#include "network/LoggedNetworkAccessManager.h"
-#include "network/NetworkReplyTimeout.h"
+#include "qtaux_core/misc/FileUtil.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/NetworkReplyTimeout.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "user_agent_http_header_parser/impl/IconProvider.h"
 
-#include "ImageResource.h"
+#include "qtaux_gui/ImageResource.h"
 
 #include <QGuiApplication>
 #include <QMutex>

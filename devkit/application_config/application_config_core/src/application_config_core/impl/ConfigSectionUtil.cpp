@@ -4,7 +4,7 @@
 #include "application_config_core/ConfigSections.h"
 #include "application_config_core/SettingsUtil.h"
 #include "application_config_core/OwnerOnlySettingsWrite.h"
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QDir>
 #include <QSettings>

@@ -2,8 +2,8 @@
 
 #include "options_gui_kit/OptionsPage.h"
 
-#include "DpiInfo.h"
-#include "common/MScrollArea.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_base/common/MScrollArea.h"
 
 #include <QDebug>
 

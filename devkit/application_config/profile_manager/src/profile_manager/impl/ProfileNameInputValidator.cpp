@@ -1,7 +1,7 @@
 #include "profile_manager/impl/ProfileNameInputValidator.h"
 
 #include "application_config_core/ApplicationConfig.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 namespace profile_manager_impl {
 

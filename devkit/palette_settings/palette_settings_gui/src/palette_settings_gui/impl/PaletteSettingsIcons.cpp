@@ -1,6 +1,6 @@
 #include "palette_settings_gui/impl/PaletteSettingsIcons.h"
 
-#include "IconSet.h"
+#include "qtaux_gui/IconSet.h"
 
 OC_ICON_SET_INSTANCE(palette_settings_impl::PaletteSettingsIcons, palette_settings)
 

@@ -1,8 +1,8 @@
 #include "chat_server_event_handler/impl/MessageTextDecoding.h"
 
-#include "Emoticon.h"
-#include "EmoticonList.h"
-#include "prime/HtmlUtil.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonList.h"
+#include "qtaux_core/prime/HtmlUtil.h"
 
 #include <QHash>
 #include <QRegularExpression>

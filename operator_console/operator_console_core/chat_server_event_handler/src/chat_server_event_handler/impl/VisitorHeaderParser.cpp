@@ -1,7 +1,7 @@
 #include "chat_server_event_handler/impl/VisitorHeaderParser.h"
 #include "chat_server_event_handler/impl/UserAgentSummaryCache.h"
 
-#include "ReferrerHttpHeaderParser.h"
+#include "referrer_http_header_parser/ReferrerHttpHeaderParser.h"
 #include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "network_events/Args.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkCommandFactory.h"
-#include "prime/CsvUtil.h"
+#include "qtaux_core/prime/CsvUtil.h"
 
 #include <QStringList>
 #include <QTimer>

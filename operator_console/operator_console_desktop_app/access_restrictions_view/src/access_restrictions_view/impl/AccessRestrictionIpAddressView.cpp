@@ -8,14 +8,14 @@
 
 #include "application_config_core/Profile.h"
 
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleBase.h"
-#include "prime/StringUtil.h"
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
-#include "tool_widget/ToolWidgetOptions.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetOptions.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

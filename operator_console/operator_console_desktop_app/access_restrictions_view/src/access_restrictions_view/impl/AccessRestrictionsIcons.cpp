@@ -1,6 +1,6 @@
 #include "access_restrictions_view/impl/AccessRestrictionsIcons.h"
 
-#include "IconSet.h"
+#include "qtaux_gui/IconSet.h"
 
 OC_ICON_SET_INSTANCE(access_restrictions_view_impl::AccessRestrictionsIcons, access_restrictions_view_impl)
 

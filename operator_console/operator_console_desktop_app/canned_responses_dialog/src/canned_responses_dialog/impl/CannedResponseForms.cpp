@@ -11,15 +11,15 @@
 #include "controller/Controller.h"
 #include "model_core/CannedResponsePool.h"
 #include "model_core/Model.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkEvent.h"
 
-#include "common/MScrollBar.h"
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

@@ -3,10 +3,10 @@
 #include "canned_responses_dialog/CannedResponsesDialogPhrases.h"
 #include "canned_responses_dialog/impl/CannedResponsesSplitter.h"
 
-#include "mbutton/MButtonStyleBase.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
 
-#include "MPalette.h"
-#include "SvgIcon.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/SvgIcon.h"
 
 #include <QTimer>
 

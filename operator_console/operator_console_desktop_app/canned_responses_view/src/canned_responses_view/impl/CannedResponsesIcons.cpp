@@ -1,6 +1,6 @@
 #include "canned_responses_view/impl/CannedResponsesIcons.h"
 
-#include "IconSet.h"
+#include "qtaux_gui/IconSet.h"
 
 OC_ICON_SET_INSTANCE(canned_responses_view_impl::CannedResponsesIcons, canned_responses_view_impl)
 

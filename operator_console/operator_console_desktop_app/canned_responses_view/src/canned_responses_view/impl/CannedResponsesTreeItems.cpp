@@ -3,9 +3,9 @@
 #include "canned_responses_view/impl/CannedResponsesIcons.h"
 #include "canned_responses_view/impl/ContentTreeItemWidget.h"
 
-#include "DpiInfo.h"
-#include "HslFilter.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QDebug>
 #include <QTextDocument>

@@ -13,9 +13,9 @@
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "FontUtil.h"
+#include "qtaux_gui/FontUtil.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "config/LoginConfig.h"
 #include "core_actions/CoreActionsPhrases.h"
 #include "core_actions/impl/ServicePages.h"
-#include "ErrorReportDialog.h"
+#include "error_report/ErrorReportDialog.h"
 #include "view_context/ViewContext.h"
 
 namespace core_actions_impl {

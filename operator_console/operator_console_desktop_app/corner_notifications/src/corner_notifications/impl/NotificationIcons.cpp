@@ -1,7 +1,7 @@
 #include "corner_notifications/impl/NotificationIcons.h"
 
-#include "DpiInfo.h"
-#include "IconSet.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/IconSet.h"
 
 #include <QImage>
 

@@ -1,11 +1,11 @@
 #include "corner_notifications/impl/NotificationTitleBar.h"
 
-#include "Glyphs.h"
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleTitleBar.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleTitleBar.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QEvent>
 #include <QFontMetrics>

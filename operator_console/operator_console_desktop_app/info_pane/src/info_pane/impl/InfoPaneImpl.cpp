@@ -4,14 +4,14 @@
 #include "info_pane/impl/InfoPaneTabBar.h"
 #include "info_pane/impl/VisitorMonitoringAdjuster.h"
 
-#include "EventListView.h"
-#include "MPalette.h"
-#include "PaintUtil.h"
+#include "event_list_view/EventListView.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
 #include "application_config_core/Profile.h"
 #include "geo_location_map_view/GeoLocationMapView.h"
 #include "model_core/Model.h"
 #include "operator_list_view/OperatorListView.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"
 #include "visitor_list_view/VisitorListView.h"
 

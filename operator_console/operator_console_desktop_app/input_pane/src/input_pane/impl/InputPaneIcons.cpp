@@ -1,6 +1,6 @@
 #include "input_pane/impl/InputPaneIcons.h"
 
-#include "IconSet.h"
+#include "qtaux_gui/IconSet.h"
 
 #include <QString>
 

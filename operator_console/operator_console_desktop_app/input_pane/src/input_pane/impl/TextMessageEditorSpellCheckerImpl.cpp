@@ -1,6 +1,6 @@
 #include "input_pane/impl/TextMessageEditorSpellCheckerImpl.h"
 
-#include "SpellChecker.h"
+#include "spell_checker/SpellChecker.h"
 #include "application_config_core/Profile.h"
 
 namespace input_pane_impl {

@@ -6,7 +6,7 @@
 #include "input_pane/impl/InputPaneRoom.h"
 #include "input_pane/impl/SelectEmoticonDialog.h"
 
-#include "TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
 
 #include "view_context/MainWindowActions.h"
 #include "view_context/RoomActions.h"

@@ -4,10 +4,10 @@
 
 #include "view_commons/MyDisplayPresenceStatusWatcher.h"
 
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
-#include "FontUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/FontUtil.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "left_tool_bar/impl/LeftToolBarIcons.h"
 
-#include "IconSet.h"
+#include "qtaux_gui/IconSet.h"
 
 OC_ICON_SET_INSTANCE(left_tool_bar_impl::LeftToolBarIcons, left_tool_bar)
 

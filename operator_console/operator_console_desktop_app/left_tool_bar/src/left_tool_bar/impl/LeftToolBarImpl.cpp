@@ -14,13 +14,13 @@
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "config/ViewConfig.h"
 
-#include "common/MScrollBar.h"
-#include "mbutton/MButton.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
-#include "Glyphs.h"
-#include "HslFilter.h"
-#include "MPalette.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QPainter>
 #include <QShortcut>

@@ -11,7 +11,7 @@
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
 #include "config/ViewConfig.h"
-#include "misc/DistributionChannel.h"
+#include "qtaux_core/misc/DistributionChannel.h"
 
 #include <QAction>
 #include <QHelpEvent>

@@ -3,9 +3,9 @@
 #include "main_window/MainWindow.h"
 #include "main_window/MainWindowPhrases.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "misc/ExternalLinks.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_core/misc/ExternalLinks.h"
 #include "view_context/CoreActions.h"
 #include "view_context/ViewContext.h"
 

@@ -10,18 +10,18 @@
 
 #include "access_restrictions_view/AccessRestrictionsDialog.h"
 #include "canned_responses_dialog/CannedResponsesDialog.h"
-#include "files_transfer/FilesTransferDialog.h"
+#include "files_transfer_dialog/FilesTransferDialog.h"
 
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "config/ViewConfig.h"
 #include "model_core/Model.h"
 #include "model_core/MyOperatorPermissions.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QEvent>
 

@@ -4,8 +4,8 @@
 #include "operator_invitation_widget/impl/OperatorInvitationTableHeader.h"
 #include "operator_list_view/InviteOperatorButton.h"
 
-#include "DpiInfo.h"
-#include "model_entities/Operator.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "model_core/model_entities/Operator.h"
 #include "view_commons/StyledItemDelegate.h"
 
 #include <QDebug>

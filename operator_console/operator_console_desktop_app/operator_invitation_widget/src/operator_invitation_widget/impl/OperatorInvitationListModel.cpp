@@ -5,8 +5,8 @@
 
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
-#include "model_entities/Operator.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "view_context/ViewContext.h"
 
 #include <QDebug>

@@ -2,7 +2,7 @@
 
 #include "operator_invitation_widget/impl/OperatorInvitationList.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include <QVBoxLayout>
 

@@ -5,9 +5,9 @@
 #include "operator_list_view/impl/OperatorListViewPhrases.h"
 #include "operator_list_view/impl/OperatorTableModel.h"
 
-#include "DpiInfo.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mgroup_box/MGroupBox.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
 
 #include <QVBoxLayout>
 

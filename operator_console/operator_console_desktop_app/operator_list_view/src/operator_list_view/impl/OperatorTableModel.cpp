@@ -4,13 +4,13 @@
 #include "operator_list_view/impl/OperatorListViewConfig.h"
 #include "operator_list_view/impl/OperatorListViewPhrases.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 #include "application_config_core/Profile.h"
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
-#include "model_entities/Operator.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_events/ModelEvent.h"
 
 #include <QDebug>
 #include <QMultiMap>

@@ -3,11 +3,11 @@
 #include "operator_list_view/impl/OperatorListViewConfig.h"
 #include "operator_list_view/impl/OperatorTableModel.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
-#include "common/HeaderViewChangeWatcher.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/common/HeaderViewChangeWatcher.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "view_commons/StyledItemDelegate.h"
 
 #include <QDebug>

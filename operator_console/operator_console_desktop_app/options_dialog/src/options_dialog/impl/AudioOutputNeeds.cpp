@@ -1,6 +1,6 @@
 #include "options_dialog/impl/AudioOutputNeeds.h"
 
-#include "audio_devices_monitor/AudioDevicesMonitor.h"
+#include "audio_kit/audio_devices_monitor/AudioDevicesMonitor.h"
 #include "audio_kit/AudioOutput.h"
 #include "config/EventConfig.h"
 #include "notification_sounds/NotificationSoundPlayer.h"

@@ -3,13 +3,13 @@
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 #include "options_dialog/impl/PageLayout.h"
 
-#include "DpiInfo.h"
-#include "Glyphs.h"
-#include "common/MLabel.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "config/EventConfig.h"
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleBase.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -11,7 +11,7 @@
 #include "options_dialog/impl/TextMessagePaneOptionsPage.h"
 #include "options_dialog/impl/ViewOptionsPage.h"
 
-#include "SpellChecker.h"
+#include "spell_checker/SpellChecker.h"
 #include "geo_location_map_view/GeoLocationMapView.h"
 #include "operator_list_view/OperatorListView.h"
 #include "palette_settings_gui/PaletteOptionsPage.h"

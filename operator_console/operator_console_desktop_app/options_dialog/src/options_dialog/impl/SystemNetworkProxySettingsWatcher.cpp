@@ -2,7 +2,7 @@
 
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 
-#include "service_endpoints/ServiceEndpoints.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 
 #include <QCoreApplication>
 #include <QNetworkProxyFactory>

@@ -6,9 +6,9 @@
 
 #include "canned_responses_view/CannedResponsesView.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/Profile.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"
 
 #include <QVBoxLayout>

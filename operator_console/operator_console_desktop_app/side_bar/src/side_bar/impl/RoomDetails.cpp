@@ -8,18 +8,18 @@
 #include "side_bar/impl/RoomDetailsTextLabel.h"
 #include "side_bar/impl/SideBarPhrases.h"
 
-#include "CountryInfo.h"
+#include "country_info/CountryInfo.h"
 #include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 
-#include "FontUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/FontUtil.h"
+#include "qtaux_gui/MPalette.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_entities/Visitor.h"
-#include "model_events/ModelEvents.h"
-#include "prime/StringUtil.h"
-#include "time/WallClock.h"
+#include "model_core/model_entities/Visitor.h"
+#include "model_core/model_events/ModelEvents.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_core/time/WallClock.h"
 #include "view_context/ViewContext.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "side_bar/impl/RoomDetailsIcons.h"
 
-#include "IconSet.h"
+#include "qtaux_gui/IconSet.h"
 
 #include <QString>
 

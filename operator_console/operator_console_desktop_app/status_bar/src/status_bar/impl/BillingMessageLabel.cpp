@@ -4,9 +4,9 @@
 #include "status_bar/impl/StatusBarRefresh.h"
 
 #include "model_core/Model.h"
-#include "model_events/ModelEventType.h"
+#include "model_core/model_events/ModelEventType.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QDesktopServices>
 #include <QUrl>

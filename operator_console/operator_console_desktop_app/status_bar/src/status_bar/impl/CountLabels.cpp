@@ -8,7 +8,7 @@
 #include "model_core/OperatorPool.h"
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/ModelEventType.h"
+#include "model_core/model_events/ModelEventType.h"
 #include "network_events/Network.h"
 
 namespace status_bar_impl {

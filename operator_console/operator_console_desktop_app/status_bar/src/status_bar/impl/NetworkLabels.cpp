@@ -6,8 +6,8 @@
 #include "network_core/NetworkDiagnostics.h"
 #include "network_events/Network.h"
 
-#include "DpiInfo.h"
-#include "SvgIcon.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/SvgIcon.h"
 
 #include <QPixmap>
 

@@ -1,6 +1,6 @@
 #include "system_tray_icon/impl/TrayIcons.h"
 
-#include "IconSet.h"
+#include "qtaux_gui/IconSet.h"
 
 OC_ICON_SET_INSTANCE(system_tray_icon_impl::TrayIcons, system_tray_icon)
 

@@ -1,7 +1,7 @@
 #include "top_splitter/impl/SplitterPrefs.h"
 
 #include "application_config_core/Profile.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"
 
 namespace central_splitter_impl {

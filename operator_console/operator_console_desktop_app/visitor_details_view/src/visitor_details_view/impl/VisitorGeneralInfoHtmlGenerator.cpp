@@ -2,13 +2,13 @@
 
 #include "visitor_details_view/impl/VisitorDetailsPhrases.h"
 
-#include "CountryInfo.h"
-#include "DpiInfo.h"
-#include "HtmlImage.h"
-#include "MPalette.h"
-#include "href_tokenizer/HrefTokenizer.h"
-#include "prime/SafeHtml.h"
-#include "model_entities/Visitor.h"
+#include "country_info/CountryInfo.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/HtmlImage.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_core/href_tokenizer/HrefTokenizer.h"
+#include "qtaux_core/prime/SafeHtml.h"
+#include "model_core/model_entities/Visitor.h"
 
 #include <QImage>
 #include <QLocale>

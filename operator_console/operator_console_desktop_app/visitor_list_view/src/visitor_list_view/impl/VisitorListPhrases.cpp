@@ -1,6 +1,6 @@
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 namespace visitor_list_view_impl {

@@ -4,12 +4,12 @@
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 
 #include "config/VisitorTableConfig.h"
-#include "CountryInfo.h"
+#include "country_info/CountryInfo.h"
 #include "model_core/Model.h"
-#include "model_entities/Visitor.h"
-#include "prime/Assertion.h"
-#include "prime/StringUtil.h"
-#include "time/TimeUtil.h"
+#include "model_core/model_entities/Visitor.h"
+#include "qtaux_core/prime/Assertion.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_core/time/TimeUtil.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -4,7 +4,7 @@
 
 #include "visitor_list_view/impl/TextSearchKey.h"
 
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <algorithm>
 

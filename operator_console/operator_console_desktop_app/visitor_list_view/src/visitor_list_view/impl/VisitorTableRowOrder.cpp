@@ -1,6 +1,6 @@
 #include "visitor_list_view/impl/VisitorTableRowOrder.h"
 
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 namespace visitor_list_view_impl {
 

@@ -5,7 +5,7 @@
 
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
 
 #include <QDebug>
 

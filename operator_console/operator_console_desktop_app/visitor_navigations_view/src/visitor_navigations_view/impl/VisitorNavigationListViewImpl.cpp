@@ -2,13 +2,13 @@
 
 #include "visitor_navigations_view/impl/VisitorNavigationsPhrases.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "common/MScrollBar.h"
-#include "misc/ExternalLinks.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
+#include "qtaux_core/misc/ExternalLinks.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include <QBoxLayout>
 #include <QDateTime>

@@ -2,11 +2,11 @@
 
 #include "visitor_navigations_view/impl/VisitorNavigationTableModel.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/Profile.h"
-#include "common/HeaderViewChangeWatcher.h"
-#include "misc/ExternalLinks.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/common/HeaderViewChangeWatcher.h"
+#include "qtaux_core/misc/ExternalLinks.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
 #include <QEvent>
 #include <QHeaderView>

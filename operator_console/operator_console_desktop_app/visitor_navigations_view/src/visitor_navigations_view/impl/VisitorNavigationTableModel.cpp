@@ -2,11 +2,11 @@
 
 #include "visitor_navigations_view/impl/VisitorNavigationsPhrases.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/VisitorModelEvents.h"
-#include "time/TimeUtil.h"
+#include "model_core/model_events/VisitorModelEvents.h"
+#include "qtaux_core/time/TimeUtil.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>

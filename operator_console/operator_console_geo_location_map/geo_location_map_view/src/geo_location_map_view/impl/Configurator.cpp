@@ -5,8 +5,8 @@
 #include "geo_location_map_view/impl/Scene.h"
 #include "geo_location_map_view/impl/ThemeBuilder.h"
 
-#include "GeoMapRenderer.h"
-#include "MPalette.h"
+#include "geo_map_renderer/GeoMapRenderer.h"
+#include "qtaux_gui/MPalette.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 

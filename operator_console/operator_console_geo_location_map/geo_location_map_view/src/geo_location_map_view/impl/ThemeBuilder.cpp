@@ -2,7 +2,7 @@
 
 #include "geo_location_map_view/impl/GeoMapViewResources.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QColor>
 #include <QSvgRenderer>

@@ -2,8 +2,8 @@
 #include "chat_server_event_handler/impl/InvalidArgsLog.h"
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
-#include "model_entities/Operator.h"
-#include "prime/StringUtil.h"
+#include "model_core/model_entities/Operator.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 #include <QDebug>
 
