@@ -131,8 +131,8 @@ public:
         QObject::connect(&m_model, &Model::modelEvent, &m_owner, [this](const ModelEvent&) { ++m_modelEvents; });
         m_network->connectToChatServer();
         if (!waitFor([this] { return m_network->networkState() == NetworkState(NetworkState::LoggedIn)
-                                     && m_network->httpChannelState() == HttpChannelState(HttpChannelState::Stream)
-                                     && stream(); },
+                                  && m_network->httpChannelState() == HttpChannelState(HttpChannelState::Stream)
+                                  && stream(); },
                      20000)) {
             print(QStringLiteral("the console did not log in to the stand-in"));
             return false;
@@ -166,7 +166,10 @@ public:
     }
 
     // Lets the stand-in's pings keep the stream up between rounds.
-    void pause() { waitFor([] { return false; }, 200); }
+    void pause()
+    {
+        waitFor([] { return false; }, 200);
+    }
 
     int modelEvents() const { return m_modelEvents; }
 

@@ -111,7 +111,7 @@ TextMessage visitorMessage(qint64 id, qint64 created)
 }
 
 // Runs the action, lets posted events through and paints the host window.
-template<typename Action>
+template <typename Action>
 Cost timed(Action action)
 {
     const qint64 cpu = threadCpuNs();
@@ -121,7 +121,7 @@ Cost timed(Action action)
     return {timer.nsecsElapsed(), threadCpuNs() - cpu};
 }
 
-template<typename Action>
+template <typename Action>
 Cost toPainted(QWidget* window, Action action)
 {
     return timed([&] {
@@ -149,7 +149,7 @@ struct Figures
 };
 
 // The run of median wall time among five runs of the action.
-template<typename Action>
+template <typename Action>
 Cost median(Action action)
 {
     QList<Cost> runs;
@@ -162,13 +162,14 @@ Cost median(Action action)
 Figures measure(int count)
 {
     Figures figures;
-    ViewContext context(Config::instance()->profiles().first(),
-                        [](NetworkNeeds* needs, QObject* parent) {
-                            auto* network = new ViewTestNetwork(parent);
-                            needs->setParent(network);
-                            return network;
-                        },
-                        nullptr);
+    ViewContext context(
+        Config::instance()->profiles().first(),
+        [](NetworkNeeds* needs, QObject* parent) {
+            auto* network = new ViewTestNetwork(parent);
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
     context.model()->onStartOperatorConsoleStateLoading(7, 1, QString(), QString(), false);
     Room* room = model_fixture::addRoom(context.model(), 1);
     TextMessagePool* pool = room->textMessagePool();

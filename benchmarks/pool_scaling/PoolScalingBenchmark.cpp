@@ -40,7 +40,9 @@ namespace pool_scaling_benchmark_cpp {
 
 using benchmark_output::print;
 
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&)
+{
+}
 
 // A model as a login has it, with a receiver of its announcements.
 struct Fixture
@@ -143,8 +145,7 @@ QList<Operation> operations()
                       [](Fixture& fixture, int n, std::mt19937& random) {
                           for (int i = 0; i < n; ++i)
                               fixture.model.visitorPool()->updateVisitorNavigations(
-                                  1 + random() % n, {WebPage(2 + i % 20, QStringLiteral("https://shop.example.com/"),
-                                                             1700000000000LL + i, 1700000001000LL + i)});
+                                  1 + random() % n, {WebPage(2 + i % 20, QStringLiteral("https://shop.example.com/"), 1700000000000LL + i, 1700000001000LL + i)});
                       }};
     list << Operation{QStringLiteral("messages appended"), nothing, fillMessages};
     list << Operation{QStringLiteral("messages inserted out of order (up to 63 late)"), nothing,

@@ -44,7 +44,7 @@ public:
     }
 
     Opts toOpts() const override { return Opts(); }
-    void fromOpts(const Opts&) override {}
+    void fromOpts(const Opts&) override { }
 };
 
 class BenchNeeds : public ProfileManagerNeeds
@@ -55,8 +55,8 @@ public:
     {
     }
 
-    void showProfileWindow(Profile*) override {}
-    void showContextMenuAtCursor() override {}
+    void showProfileWindow(Profile*) override { }
+    void showContextMenuAtCursor() override { }
     QString loginInfo(Profile* profile) override { return QStringLiteral("company - ") + profile->profileName(); }
     QString newProfileHint() override { return QString(); }
 };

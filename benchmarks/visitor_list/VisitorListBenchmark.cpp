@@ -105,13 +105,14 @@ struct Figures
 Figures run(int count)
 {
     Figures f;
-    auto context = std::make_unique<ViewContext>(Config::instance()->profiles().first(),
-                                                 [](NetworkNeeds* needs, QObject* parent) {
-                                                     auto* network = new ViewTestNetwork(parent);
-                                                     needs->setParent(network);
-                                                     return network;
-                                                 },
-                                                 nullptr);
+    auto context = std::make_unique<ViewContext>(
+        Config::instance()->profiles().first(),
+        [](NetworkNeeds* needs, QObject* parent) {
+            auto* network = new ViewTestNetwork(parent);
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
     Model* model = context->model();
     VisitorPool* pool = model->visitorPool();
     pool->setVisitorMonitoringOn();

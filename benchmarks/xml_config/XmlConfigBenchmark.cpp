@@ -136,7 +136,7 @@ int main(int argc, char** argv)
         elementsWithAttributes(elementsOfTheSpreadDocument, attributesPerSpreadElement), repetitions,
         [](const XmlConfig& config) {
             return config.children().size() == elementsOfTheSpreadDocument
-                   && config.children().last().attributes().size() == attributesPerSpreadElement;
+                && config.children().last().attributes().size() == attributesPerSpreadElement;
         });
     if (single < 0 || spread < 0) {
         print(QStringLiteral("wrong result for the spread document"));

@@ -31,11 +31,13 @@ namespace visitor_views_fixture {
 template <typename NetworkType = ViewTestNetwork>
 ViewContext* createViewContext(bool watchVisitors = true)
 {
-    auto* viewContext = new ViewContext(defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
-        auto* network = new NetworkType(networkParent);
-        needs->setParent(network);
-        return network;
-    }, nullptr);
+    auto* viewContext = new ViewContext(
+        defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
+            auto* network = new NetworkType(networkParent);
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
     viewContext->setCoreActions(new FakeCoreActions(viewContext));
     if (watchVisitors)
         viewContext->model()->visitorPool()->setVisitorMonitoringOn();

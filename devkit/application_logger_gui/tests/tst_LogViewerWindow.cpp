@@ -63,7 +63,7 @@ void TestLogViewerWindow::oneWindowWithRememberedGeometry()
 
     // A place remembered from a larger screen is brought back inside this one.
     store.setValue(QStringLiteral("Logger/LogViewer/Geometry"),
-        QRect(screen.right() - 100, screen.top() + 10, screen.width() + 300, 300));
+                   QRect(screen.right() - 100, screen.top() + 10, screen.width() + 300, 300));
     LogViewerWindow* moved = LogViewerWindow::instance();
     QVERIFY(screen.contains(moved->geometry()));
     QCOMPARE(moved->height(), 300);

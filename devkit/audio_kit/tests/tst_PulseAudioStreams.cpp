@@ -46,7 +46,8 @@ private:
     QByteArray loadSecondSink()
     {
         return m_server.pactl({"load-module", "module-null-sink", "sink_name=second",
-                               "sink_properties=device.description=Second"}).trimmed();
+                               "sink_properties=device.description=Second"})
+            .trimmed();
     }
 
     // The console's connections that carry streams (the device watcher's

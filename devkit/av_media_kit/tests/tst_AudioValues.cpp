@@ -87,7 +87,7 @@ void tst_AudioValues::debugStream()
     QCOMPARE(text, QString("Sample Format:  \"\" , Sample Rate:  0 , Channel count:  0 "));
 }
 
-template<typename T>
+template <typename T>
 static QByteArray samples(std::initializer_list<T> values)
 {
     QByteArray bytes;

@@ -162,8 +162,7 @@ void TestErrorReportDialog::formPage()
     ErrorReportDialogImpl* dialog = createDialog(uploadUrl());
     QCOMPARE(dialog->windowTitle(), ErrorReportPhrases::errorReport());
     QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(dialog->windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint
-                                        | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QCOMPARE(dialog->windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QCOMPARE(dialog->sizeHint(), QSize(550, 640));
     QCOMPARE(dialog->minimumSizeHint(), QSize(550, 640));
     // It opens at that size as far as the screen's available area holds it.

@@ -200,8 +200,9 @@ private slots:
     {
         auto thread = std::make_unique<RendererThread>(nullptr);
         std::atomic<bool> rendered = false;
-        connect(thread.get(), &RendererThread::renderingDone, thread.get(), [&]() { rendered = true; },
-                Qt::DirectConnection);
+        connect(
+            thread.get(), &RendererThread::renderingDone, thread.get(), [&]() { rendered = true; },
+            Qt::DirectConnection);
         thread->addTask(RenderingTask(QSize(4808, 2414), GeoMapRendererOptions()));
         thread->start();
         // Once the task is taken the thread renders it to the end.

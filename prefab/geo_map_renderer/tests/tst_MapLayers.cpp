@@ -182,11 +182,16 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("time");
-        QTest::newRow("UTC-11") << "UTC-11" << "13:00";
-        QTest::newRow("UTC-1") << "UTC-1" << "23:00";
-        QTest::newRow("UTC+0") << "UTC+0" << "00:00";
-        QTest::newRow("UTC+5") << "UTC+5" << "05:00";
-        QTest::newRow("UTC+12") << "UTC+12" << "12:00";
+        QTest::newRow("UTC-11") << "UTC-11"
+                                << "13:00";
+        QTest::newRow("UTC-1") << "UTC-1"
+                               << "23:00";
+        QTest::newRow("UTC+0") << "UTC+0"
+                               << "00:00";
+        QTest::newRow("UTC+5") << "UTC+5"
+                               << "05:00";
+        QTest::newRow("UTC+12") << "UTC+12"
+                                << "12:00";
     }
 
     void clockTextsShowTheMoment()

@@ -12,7 +12,10 @@
 // and a configuration pointing at it.
 struct LiveUpdateFixture
 {
-    LiveUpdateFixture() : update(&server) {}
+    LiveUpdateFixture()
+        : update(&server)
+    {
+    }
 
     LiveUpdateConfig config(const QString& base = QString()) const
     {

@@ -36,7 +36,10 @@ private:
     }
 
 private slots:
-    void initTestCase() { ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {}); }
+    void initTestCase()
+    {
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+    }
 
     void cleanup()
     {

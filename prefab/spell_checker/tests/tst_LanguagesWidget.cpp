@@ -47,7 +47,7 @@ private:
     ToolWidget* listWindow(LanguagesWidget* widget) const
     {
         return ToolWidget::find(ToolWidgetKey("LanguagesListWidget", profile()->profileName(),
-            QLatin1Char('[') + QString::number(quintptr(widget)) + QLatin1Char(']')));
+                                              QLatin1Char('[') + QString::number(quintptr(widget)) + QLatin1Char(']')));
     }
 
     // Column count of each row of the list's grid, top to bottom: "3,3,1".
@@ -222,7 +222,7 @@ private slots:
     void screenshots()
     {
         for (const char* name : {"English (UK)", "English (USA)", "French (France)", "German (Germany)", "Hungarian",
-                 "Romanian", "Russian", "Spanish (Spain)", "Turkish", "Ukrainian", "Vietnamese"})
+                                 "Romanian", "Russian", "Spanish (Spain)", "Turkish", "Ukrainian", "Vietnamese"})
             dictionaries().addHunspell(name, {"a"});
         SpellCheckerConfig config;
         config.setDictionaries({"English (USA)", "Russian", "German (Germany)"});

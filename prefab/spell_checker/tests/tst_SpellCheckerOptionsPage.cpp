@@ -228,10 +228,14 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("caseSensitive");
-        QTest::newRow("German") << int(Tr::German) << "Rechtschreibung" << "Groß-/Kleinschreibung beachten";
-        QTest::newRow("Spanish") << int(Tr::Spanish) << "Ortografía" << "Case sensitive";
-        QTest::newRow("Romanian") << int(Tr::Romanian) << "Spelling" << "Case sensitive";
-        QTest::newRow("Chinese") << int(Tr::Chinese) << "拼写检查" << "区分大小写";
+        QTest::newRow("German") << int(Tr::German) << "Rechtschreibung"
+                                << "Groß-/Kleinschreibung beachten";
+        QTest::newRow("Spanish") << int(Tr::Spanish) << "Ortografía"
+                                 << "Case sensitive";
+        QTest::newRow("Romanian") << int(Tr::Romanian) << "Spelling"
+                                  << "Case sensitive";
+        QTest::newRow("Chinese") << int(Tr::Chinese) << "拼写检查"
+                                 << "区分大小写";
     }
 
     void translations()

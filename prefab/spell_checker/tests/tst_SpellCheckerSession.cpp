@@ -31,7 +31,7 @@ private:
     static QStringList words()
     {
         return {"hello", "world", "John", "James", "Zurich", "hello-world-zzz", "zzz-hello-world", "foo--bar", "foo",
-            "bar", "colour"};
+                "bar", "colour"};
     }
 
     // A session whose dictionaries have loaded.

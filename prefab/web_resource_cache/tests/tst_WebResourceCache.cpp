@@ -55,7 +55,6 @@ struct Fixture
     std::unique_ptr<QSignalSpy> spy;
 };
 
-
 } // namespace tst_web_resource_cache_cpp
 
 using namespace tst_web_resource_cache_cpp;

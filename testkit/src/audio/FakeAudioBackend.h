@@ -59,7 +59,7 @@ public:
     std::unique_ptr<audio_kit_impl::AudioStreamContext> createContext(
         const audio_kit_impl::AudioStreamRequest& request) override;
     QList<MediaDeviceInfo> availableAudioDevices(bool isInput) override;
-    void watchDevices() override {}
+    void watchDevices() override { }
     bool probeServer() override;
 
     class Context;

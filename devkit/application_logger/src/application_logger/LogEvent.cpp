@@ -121,8 +121,7 @@ QString LogEvent::timeText() const
     const qint64 millis = m_timestamp % 1000 < 0 ? m_timestamp % 1000 + 1000 : m_timestamp % 1000;
     const qint64 second = (m_timestamp - millis) / 1000;
     if (second != t_second) {
-        t_secondText = QDateTime::fromMSecsSinceEpoch(second * 1000).toLocalTime().toString(
-            QStringLiteral("hh:mm:ss:"));
+        t_secondText = QDateTime::fromMSecsSinceEpoch(second * 1000).toLocalTime().toString(QStringLiteral("hh:mm:ss:"));
         t_second = second;
     }
     QString text = t_secondText;

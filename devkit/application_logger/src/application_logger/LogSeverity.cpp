@@ -28,8 +28,8 @@ LogSeverity LogSeverity::fromInt(int value)
 
 QList<LogSeverity> LogSeverity::allValues()
 {
-    return { LogSeverity(Fatal), LogSeverity(Critical), LogSeverity(Warning),
-             LogSeverity(Info), LogSeverity(Debug) };
+    return {LogSeverity(Fatal), LogSeverity(Critical), LogSeverity(Warning),
+            LogSeverity(Info), LogSeverity(Debug)};
 }
 
 LogSeverity LogSeverity::fromQtMsgType(QtMsgType type)

@@ -8,7 +8,8 @@
 class LogSeverity
 {
 public:
-    enum Value : int {
+    enum Value : int
+    {
         Fatal = 0,
         Critical = 1,
         Warning = 2,
@@ -16,8 +17,14 @@ public:
         Debug = 4
     };
 
-    constexpr LogSeverity() : m_value(Fatal) {}
-    constexpr explicit LogSeverity(int value) : m_value(value) {}
+    constexpr LogSeverity()
+        : m_value(Fatal)
+    {
+    }
+    constexpr explicit LogSeverity(int value)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
     constexpr operator int() const { return m_value; }

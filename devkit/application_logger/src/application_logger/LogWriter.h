@@ -28,5 +28,5 @@ QString debugText(const Items&... items)
 
 } // namespace log_writer
 
-#define LOG_WRITER_CONTEXT(category)                                                        \
+#define LOG_WRITER_CONTEXT(category) \
     QMessageLogContext(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC, category)

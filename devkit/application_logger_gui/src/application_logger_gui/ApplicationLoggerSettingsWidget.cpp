@@ -128,9 +128,9 @@ void ApplicationLoggerSettingsWidget::load(const ApplicationLoggerConfig& config
 ApplicationLoggerConfig ApplicationLoggerSettingsWidget::save() const
 {
     return ApplicationLoggerConfig(m_consoleBox->isChecked(), m_logFileBox->isChecked(),
-        m_severityLabel->severity(),
-        qint64(m_sizeBox->value()) * application_logger_settings_widget_cpp::kBytesInMegabyte,
-        m_countBox->value(), m_filterBox->isChecked(), m_filterText->toPlainText(), QString());
+                                   m_severityLabel->severity(),
+                                   qint64(m_sizeBox->value()) * application_logger_settings_widget_cpp::kBytesInMegabyte,
+                                   m_countBox->value(), m_filterBox->isChecked(), m_filterText->toPlainText(), QString());
 }
 
 void ApplicationLoggerSettingsWidget::openLogFolder()

@@ -41,7 +41,7 @@ void LogViewerWidget::setRunning(bool isRunning)
     ApplicationLogger* logger = ApplicationLogger::instance();
     if (m_isRunning) {
         connect(logger, &ApplicationLogger::logEvent, this, &LogViewerWidget::onLogEvent,
-            Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection));
+                Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection));
         m_textView->append(QStringLiteral("Waiting for new log events..."));
     } else {
         disconnect(logger, &ApplicationLogger::logEvent, this, &LogViewerWidget::onLogEvent);

@@ -4,7 +4,8 @@
 #include "audio_kit/audio_devices/impl/AudioOutputImpl.h"
 #include "audio_kit/audio_devices/impl/SoundServerReachability.h"
 
-AudioOutput::AudioOutput(QObject* parent) : QObject(parent)
+AudioOutput::AudioOutput(QObject* parent)
+    : QObject(parent)
 {
 }
 

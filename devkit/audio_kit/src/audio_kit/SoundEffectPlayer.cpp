@@ -33,7 +33,8 @@ int SoundEffectPlayer::soundsInProgress()
     return currentPlayer == nullptr ? 0 : currentPlayer->m_soundsInProgress;
 }
 
-SoundEffectPlayer::SoundEffectPlayer() : m_sounds(new QObject)
+SoundEffectPlayer::SoundEffectPlayer()
+    : m_sounds(new QObject)
 {
     setObjectName(QStringLiteral("SoundEffectPlayerThread"));
     m_sounds->moveToThread(this);

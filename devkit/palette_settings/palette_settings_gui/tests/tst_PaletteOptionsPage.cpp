@@ -74,7 +74,7 @@ private:
         m_widget->addPage(m_page);
         m_widget->setCurrentPage(m_page->name());
         return QTest::qWaitFor([this] { return m_page->lightRadio()->isChecked() || m_page->darkRadio()->isChecked()
-                                                || m_page->systemRadio()->isChecked(); });
+                                            || m_page->systemRadio()->isChecked(); });
     }
 
     static int checkedSwatches(const DisplayModeSettingsGroupBox* box)

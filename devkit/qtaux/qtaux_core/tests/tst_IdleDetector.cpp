@@ -20,8 +20,16 @@ struct FakeSource : IdleStateSource
     int screenSaverAsked = 0;
     int lockAsked = 0;
     qint64 msSinceLastInput() override { return ms; }
-    bool isScreenSaverRunning() override { ++screenSaverAsked; return screenSaver; }
-    bool isSessionLocked() override { ++lockAsked; return locked; }
+    bool isScreenSaverRunning() override
+    {
+        ++screenSaverAsked;
+        return screenSaver;
+    }
+    bool isSessionLocked() override
+    {
+        ++lockAsked;
+        return locked;
+    }
 };
 
 struct FakeProbe : UserInputProbe

@@ -167,7 +167,7 @@ public:
         return QObject::event(e);
     }
 };
-}
+} // namespace
 
 void tst_StandardDirs::eventWatcher_filtersOnlyChosenEvents()
 {

@@ -149,15 +149,25 @@ QString drawerName(const mstyle_impl::StyleDrawer* drawer)
     using namespace mstyle_impl;
     if (!drawer)
         return QString();
-#define TST_MSTYLE_NAME(Type) \
+#define TST_MSTYLE_NAME(Type)              \
     if (dynamic_cast<const Type*>(drawer)) \
-        return QStringLiteral(#Type);
-    TST_MSTYLE_NAME(ComboBoxDrawer) TST_MSTYLE_NAME(GroupBoxDrawer) TST_MSTYLE_NAME(SpinBoxDrawer)
-    TST_MSTYLE_NAME(RadioButtonDrawer) TST_MSTYLE_NAME(LineEditDrawer) TST_MSTYLE_NAME(PushButtonDrawer)
-    TST_MSTYLE_NAME(CheckBoxDrawer) TST_MSTYLE_NAME(HeaderDrawer) TST_MSTYLE_NAME(MenuBarDrawer)
-    TST_MSTYLE_NAME(MenuDrawer) TST_MSTYLE_NAME(ScrollBarDrawer) TST_MSTYLE_NAME(SliderDrawer)
-    TST_MSTYLE_NAME(ViewItemDrawer) TST_MSTYLE_NAME(FrameDrawer) TST_MSTYLE_NAME(TabBarDrawer)
-    TST_MSTYLE_NAME(TabWidgetDrawer)
+    return QStringLiteral(#Type)
+    TST_MSTYLE_NAME(ComboBoxDrawer);
+    TST_MSTYLE_NAME(GroupBoxDrawer);
+    TST_MSTYLE_NAME(SpinBoxDrawer);
+    TST_MSTYLE_NAME(RadioButtonDrawer);
+    TST_MSTYLE_NAME(LineEditDrawer);
+    TST_MSTYLE_NAME(PushButtonDrawer);
+    TST_MSTYLE_NAME(CheckBoxDrawer);
+    TST_MSTYLE_NAME(HeaderDrawer);
+    TST_MSTYLE_NAME(MenuBarDrawer);
+    TST_MSTYLE_NAME(MenuDrawer);
+    TST_MSTYLE_NAME(ScrollBarDrawer);
+    TST_MSTYLE_NAME(SliderDrawer);
+    TST_MSTYLE_NAME(ViewItemDrawer);
+    TST_MSTYLE_NAME(FrameDrawer);
+    TST_MSTYLE_NAME(TabBarDrawer);
+    TST_MSTYLE_NAME(TabWidgetDrawer);
 #undef TST_MSTYLE_NAME
     return QStringLiteral("?");
 }

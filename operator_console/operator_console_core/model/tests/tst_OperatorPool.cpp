@@ -11,8 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // Owns the operators a test hands to the pool, as the server event does.
 class OperatorList

@@ -8,8 +8,7 @@
 
 #include <limits>
 
-namespace
-{
+namespace {
 
 QList<WebPage> pages(int first, int last, qint64 exitMillis = 0)
 {

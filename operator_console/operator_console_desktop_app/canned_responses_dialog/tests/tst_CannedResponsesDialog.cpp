@@ -161,13 +161,27 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("plain") << "Sales" << "Hello" << "[Sales] Hello";
-        QTest::newRow("subgroup") << "Sales" << "[Promo] Hello" << "[Sales/Promo]  Hello";
-        QTest::newRow("empty brackets") << "Sales" << "[] Hello" << "[Sales]  Hello";
-        QTest::newRow("no closing bracket") << "Sales" << "[Promo Hello" << "[Sales] [Promo Hello";
-        QTest::newRow("bracket inside") << "Sales" << "x[Promo] Hello" << "[Sales] x[Promo] Hello";
-        QTest::newRow("nested group") << "Greetings/Morning" << "Hi" << "[Greetings/Morning] Hi";
-        QTest::newRow("no group") << "" << "[Promo] Hello" << "[Promo] Hello";
+        QTest::newRow("plain") << "Sales"
+                               << "Hello"
+                               << "[Sales] Hello";
+        QTest::newRow("subgroup") << "Sales"
+                                  << "[Promo] Hello"
+                                  << "[Sales/Promo]  Hello";
+        QTest::newRow("empty brackets") << "Sales"
+                                        << "[] Hello"
+                                        << "[Sales]  Hello";
+        QTest::newRow("no closing bracket") << "Sales"
+                                            << "[Promo Hello"
+                                            << "[Sales] [Promo Hello";
+        QTest::newRow("bracket inside") << "Sales"
+                                        << "x[Promo] Hello"
+                                        << "[Sales] x[Promo] Hello";
+        QTest::newRow("nested group") << "Greetings/Morning"
+                                      << "Hi"
+                                      << "[Greetings/Morning] Hi";
+        QTest::newRow("no group") << ""
+                                  << "[Promo] Hello"
+                                  << "[Promo] Hello";
     }
 
     void titleInAGroup()

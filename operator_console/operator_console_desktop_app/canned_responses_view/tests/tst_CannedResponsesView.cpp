@@ -93,11 +93,10 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("owner prefix in capitals")
-            << "OPER" << QStringList{"+Operator", "  +Greetings", "    +Morning", "      Hi", "        ~", "    Bye",
-                                     "      ~"};
+            << "OPER" << QStringList{"+Operator", "  +Greetings", "    +Morning", "      Hi", "        ~", "    Bye", "      ~"};
         QTest::newRow("a word of the text only") << "morning"
-                                                  << QStringList{"+Operator", "  +Greetings", "    +Morning", "      Hi",
-                                                                 "        ~"};
+                                                 << QStringList{"+Operator", "  +Greetings", "    +Morning", "      Hi",
+                                                                "        ~"};
         QTest::newRow("no match") << "zzz" << QStringList{};
     }
 

@@ -77,11 +77,13 @@ public:
     explicit TestWindow(MPalette* palette = nullptr)
         : m_window(std::make_unique<QWidget>())
     {
-        m_viewContext.reset(new ViewContext(defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
-            auto* network = new RecordingNetwork(networkParent);
-            needs->setParent(network);
-            return network;
-        }, nullptr));
+        m_viewContext.reset(new ViewContext(
+            defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
+                auto* network = new RecordingNetwork(networkParent);
+                needs->setParent(network);
+                return network;
+            },
+            nullptr));
         m_viewContext->setCoreActions(new FakeCoreActions(m_viewContext.get()));
         if (palette != nullptr)
             rendering::paintWithPalette(palette, m_window.get());

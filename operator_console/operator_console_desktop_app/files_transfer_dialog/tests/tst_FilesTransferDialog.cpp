@@ -206,8 +206,7 @@ private slots:
         QStringList texts;
         for (QAction* action : onRow->actions())
             texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(texts, (QStringList{"Open File Location", "-", "Terminate", "Repeat", "Terminate All Transfers", "-",
-                                     "Remove"}));
+        QCOMPARE(texts, (QStringList{"Open File Location", "-", "Terminate", "Repeat", "Terminate All Transfers", "-", "Remove"}));
         QCOMPARE(onRow->defaultAction(), actions()->openFileLocationAction());
         QCursor::setPos(view()->viewport()->mapToGlobal(QPoint(5, view()->viewport()->height() - 5)));
         std::unique_ptr<ContextMenu> outside(new ContextMenu(actions(), view()));

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using files_transfer_dialog_impl::FileTransferInfo;
 using files_transfer_dialog_impl::FilesTransferInfoPool;
+using files_transfer_dialog_impl::FileTransferInfo;
 
 namespace {
 

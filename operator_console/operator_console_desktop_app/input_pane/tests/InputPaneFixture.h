@@ -35,13 +35,16 @@ namespace input_pane_test {
 class RecordingController : public Controller
 {
 public:
-    explicit RecordingController(QObject* parent) : Controller(parent) {}
+    explicit RecordingController(QObject* parent)
+        : Controller(parent)
+    {
+    }
 
     QStringList takeCalls() { return std::exchange(m_calls, {}); }
     const QStringList& calls() const { return m_calls; }
 
-    void setManualAway(bool) override {}
-    void sync(const QList<qint64>&) override {}
+    void setManualAway(bool) override { }
+    void sync(const QList<qint64>&) override { }
     void sendTextMessageToChatServer(const QString& text, qint64 roomId) override
     {
         m_calls << QStringLiteral("send %1 %2").arg(roomId).arg(text);
@@ -53,9 +56,9 @@ public:
     void notifyTyping(qint64 roomId) override { m_calls << QStringLiteral("typing %1").arg(roomId); }
     void acceptVisitorCall(qint64 roomId) override { m_calls << QStringLiteral("accept %1").arg(roomId); }
     void leaveRoom(qint64 roomId) override { m_calls << QStringLiteral("leave %1").arg(roomId); }
-    void sendInvitation(qint64, qint64) override {}
-    void sendDeleteTextMessageCommandToChatServer(qint64, qint64) override {}
-    void sendChangeRoomTranslationSettingsToChatServer(qint64, bool, const QString&) override {}
+    void sendInvitation(qint64, qint64) override { }
+    void sendDeleteTextMessageCommandToChatServer(qint64, qint64) override { }
+    void sendChangeRoomTranslationSettingsToChatServer(qint64, bool, const QString&) override { }
     ControllerAsyncJob* createCannedResponse(const QString&, const QString&) override { return nullptr; }
     ControllerAsyncJob* deleteCannedResponse(const QString&) override { return nullptr; }
     ControllerAsyncJob* updateCannedResponse(const QString&, const QString&, const QString&) override

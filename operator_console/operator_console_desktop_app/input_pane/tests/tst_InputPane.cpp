@@ -126,7 +126,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("roomExists");
         QTest::addColumn<QString>("critical");
-        QTest::newRow("blanks and line breaks") << " \n  \n" << true << QString();
+        QTest::newRow("blanks and line breaks") << " \n  \n"
+                                                << true << QString();
         QTest::newRow("missing room") << "hello" << false << "Room not found by roomId=5.";
     }
 

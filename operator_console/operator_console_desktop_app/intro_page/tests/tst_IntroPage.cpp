@@ -235,9 +235,7 @@ void TestIntroPage::screenshots_data()
 void TestIntroPage::screenshots()
 {
     QFETCH(bool, dark);
-    const QList<QPair<int, QString>> states{{0, "steady_offline"},  {1, "temporary_failure"},
-                                            {2, "choosing_server"}, {3, "connecting"},
-                                            {4, "authenticating"}, {5, "online_away"}};
+    const QList<QPair<int, QString>> states{{0, "steady_offline"}, {1, "temporary_failure"}, {2, "choosing_server"}, {3, "connecting"}, {4, "authenticating"}, {5, "online_away"}};
     for (const auto& [state, name] : states) {
         Shown shown(dark);
         if (state == 1) {

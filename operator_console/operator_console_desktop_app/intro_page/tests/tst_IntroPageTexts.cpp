@@ -65,15 +65,24 @@ void TestIntroPageTexts::commandLinks_data()
     QTest::addColumn<QString>("link");
     // "login", "live-update", "proxy" or the URL handed to the desktop.
     QTest::addColumn<QString>("effect");
-    QTest::newRow("login") << "http://cmd/login" << "login";
-    QTest::newRow("capital scheme and host") << "HTTP://CMD/login" << "login";
-    QTest::newRow("live update") << "http://cmd/live-update" << "live-update";
-    QTest::newRow("proxy settings") << "http://cmd/check-proxy-settings" << "proxy";
-    QTest::newRow("path in capitals") << "http://cmd/Login" << "http://cmd/Login";
-    QTest::newRow("trailing slash") << "http://cmd/login/" << "http://cmd/login/";
-    QTest::newRow("query") << "http://cmd/login?x=1" << "http://cmd/login?x=1";
-    QTest::newRow("fragment") << "http://cmd/login#top" << "http://cmd/login#top";
-    QTest::newRow("web page") << "https://www.chat-service.example/signup" << "https://www.chat-service.example/signup";
+    QTest::newRow("login") << "http://cmd/login"
+                           << "login";
+    QTest::newRow("capital scheme and host") << "HTTP://CMD/login"
+                                             << "login";
+    QTest::newRow("live update") << "http://cmd/live-update"
+                                 << "live-update";
+    QTest::newRow("proxy settings") << "http://cmd/check-proxy-settings"
+                                    << "proxy";
+    QTest::newRow("path in capitals") << "http://cmd/Login"
+                                      << "http://cmd/Login";
+    QTest::newRow("trailing slash") << "http://cmd/login/"
+                                    << "http://cmd/login/";
+    QTest::newRow("query") << "http://cmd/login?x=1"
+                           << "http://cmd/login?x=1";
+    QTest::newRow("fragment") << "http://cmd/login#top"
+                              << "http://cmd/login#top";
+    QTest::newRow("web page") << "https://www.chat-service.example/signup"
+                              << "https://www.chat-service.example/signup";
 }
 
 void TestIntroPageTexts::commandLinks()
@@ -124,9 +133,7 @@ void TestIntroPageTexts::bodyStyleCarriesTheLinkColour()
 void TestIntroPageTexts::steadyOfflineText()
 {
     const QString html = SteadyOfflinePage::buildHtml();
-    QCOMPARE(html, "<ul><li>" + IntroPagePhrases::serviceIntroduction() + "</li><li>"
-                       + IntroPagePhrases::alreadyRegisteredClickLogin() + "</li><li>"
-                       + IntroPagePhrases::signupForTrialWithLink() + "</li></ul>");
+    QCOMPARE(html, "<ul><li>" + IntroPagePhrases::serviceIntroduction() + "</li><li>" + IntroPagePhrases::alreadyRegisteredClickLogin() + "</li><li>" + IntroPagePhrases::signupForTrialWithLink() + "</li></ul>");
     QVERIFY(IntroPagePhrases::signupForTrialWithLink().contains(
         "<a href='https://www.chat-service.example/signup'>signup for a free 10-day trial</a>"));
     QVERIFY(IntroPagePhrases::serviceIntroduction().endsWith(

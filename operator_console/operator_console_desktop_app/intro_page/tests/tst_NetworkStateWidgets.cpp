@@ -241,11 +241,13 @@ void TestNetworkStateWidgets::otherEventsChangeNothing()
 void TestNetworkStateWidgets::networkWithoutDiagnostics()
 {
     TemporarySettingsStore store;
-    ViewContext context(Config::instance()->profiles().first(), [](NetworkNeeds* needs, QObject* parent) {
-        auto* network = new SteerableNetwork(parent);
-        needs->setParent(network);
-        return network;
-    }, nullptr);
+    ViewContext context(
+        Config::instance()->profiles().first(), [](NetworkNeeds* needs, QObject* parent) {
+            auto* network = new SteerableNetwork(parent);
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
     context.setCoreActions(new FakeCoreActions(&context));
     std::unique_ptr<IntroPage> page(IntroPage::create(&context, nullptr));
     static_cast<SteerableNetwork*>(context.network())->setNetworkState(NetworkState::TemporaryFailureOffline);

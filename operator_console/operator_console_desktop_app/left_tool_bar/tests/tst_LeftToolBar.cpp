@@ -56,11 +56,10 @@ private:
 
     int savedViewIndex() const
     {
-        return UiPrefs(m_bar->viewContext()->profile()->profileName(), "LeftToolBarImpl").loadInt("CurrentViewIndex",
-                                                                                                    -1);
+        return UiPrefs(m_bar->viewContext()->profile()->profileName(), "LeftToolBarImpl").loadInt("CurrentViewIndex", -1);
     }
 
-    template<typename Button>
+    template <typename Button>
     Button* button() const
     {
         for (QObject* child : m_bar->innerWidget()->children()) {

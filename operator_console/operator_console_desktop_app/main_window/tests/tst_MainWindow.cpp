@@ -183,7 +183,7 @@ private slots:
         setGeneral([=](GeneralConfig& config) { config.setHideWhenMinimized(hideWhenMinimized); });
         m_window = openWindow();
         QSignalSpy shownOrHidden(static_cast<main_window_impl::MainWindowImpl*>(m_window.data()),
-            &main_window_impl::MainWindowImpl::signalShowHide);
+                                 &main_window_impl::MainWindowImpl::signalShowHide);
         m_window->showMinimized();
         if (hideWhenMinimized && trayAvailable) {
             QTRY_VERIFY(!m_window->isVisible());

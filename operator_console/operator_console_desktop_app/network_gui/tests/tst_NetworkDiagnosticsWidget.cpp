@@ -139,8 +139,7 @@ void TestNetworkDiagnosticsWidget::freshWindowShowsTheOfflineConnection()
         networkNames.append(tile->stateName());
     for (StateWidget* tile : window->httpChannelStateView()->stateWidgets())
         channelNames.append(tile->stateName());
-    QCOMPARE(networkNames, (QStringList{"SteadyOffline", "TemporaryFailureOffline", "GettingChatWebConfig",
-                                        "Connecting", "Authenticating", "LoggedIn", "Reconnecting"}));
+    QCOMPARE(networkNames, (QStringList{"SteadyOffline", "TemporaryFailureOffline", "GettingChatWebConfig", "Connecting", "Authenticating", "LoggedIn", "Reconnecting"}));
     QCOMPARE(channelNames, (QStringList{"Idle", "StreamStart", "Stream", "StreamAndPoll", "Poll", "Fail"}));
     QVERIFY(networkTile(window, 0)->isCurrent());
     QVERIFY(window->httpChannelStateView()->stateWidgets().at(0)->isCurrent());

@@ -92,7 +92,8 @@ void TestStateMachineView::tilesFollowTheHistory()
         StateWidget* tile = states.tile(value);
         QCOMPARE(tile->historyIndex(), indexes.at(value));
         QCOMPARE(tile->isCurrent(), indexes.at(value) == 0);
-        QCOMPARE(tile->historyColor(), indexes.at(value) == -1 ? grey : indexes.at(value) == 0 ? orange : blue);
+        QCOMPARE(tile->historyColor(), indexes.at(value) == -1 ? grey : indexes.at(value) == 0 ? orange
+                                                                                               : blue);
         QCOMPARE(tile->label()->font().bold(), indexes.at(value) == 0);
         QCOMPARE(tile->label()->text(), tile->stateName());
     }

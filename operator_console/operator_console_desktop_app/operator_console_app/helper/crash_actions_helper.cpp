@@ -24,8 +24,8 @@ namespace {
 class NoApplicationNeeds : public GlobalActionsNeeds
 {
 public:
-    void quitOperatorConsole() override {}
-    void showProfileManager() override {}
+    void quitOperatorConsole() override { }
+    void showProfileManager() override { }
 };
 
 } // namespace

@@ -255,8 +255,7 @@ void TestGlobalActions::languageMenuMarksAndStoresTheLanguage()
     QStringList names;
     for (QAction* entry : entries)
         names << entry->text();
-    QCOMPARE(names, (QStringList{"Deutsch - German", "English", "Français - French", "Русский - Russian",
-                                 "中文 - Chinese", "Tiếng Việt - Vietnamese"}));
+    QCOMPARE(names, (QStringList{"Deutsch - German", "English", "Français - French", "Русский - Russian", "中文 - Chinese", "Tiếng Việt - Vietnamese"}));
     QVERIFY(entries.at(1)->isChecked());
     QVERIFY(!entries.at(0)->isCheckable());
 

@@ -19,7 +19,10 @@ class TestMonitoredEventLoop : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {}); }
+    void initTestCase()
+    {
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+    }
     void loopResultIsTheExitCode();
     void exceptionEndingTheLoopIsAFailure_data();
     void exceptionEndingTheLoopIsAFailure();

@@ -224,11 +224,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "" << "Choose sound file";
-        QTest::newRow("blanks") << "   " << "Choose sound file";
-        QTest::newRow("missing") << "/nowhere/missing.wav" << "File not found";
-        QTest::newRow("file") << "FILE" << "";
-        QTest::newRow("folder") << "FOLDER" << "";
+        QTest::newRow("empty") << ""
+                               << "Choose sound file";
+        QTest::newRow("blanks") << "   "
+                                << "Choose sound file";
+        QTest::newRow("missing") << "/nowhere/missing.wav"
+                                 << "File not found";
+        QTest::newRow("file") << "FILE"
+                              << "";
+        QTest::newRow("folder") << "FOLDER"
+                                << "";
     }
 
     void theCustomSoundFileIsCheckedInRed()

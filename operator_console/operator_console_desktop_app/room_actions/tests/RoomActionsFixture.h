@@ -50,7 +50,8 @@ class RoomActionsWindow
 public:
     explicit RoomActionsWindow(Profile* profile = defaultProfile())
         : m_window(std::make_unique<QWidget>())
-        , m_viewContext(std::make_unique<ViewContext>(profile,
+        , m_viewContext(std::make_unique<ViewContext>(
+              profile,
               [](NetworkNeeds* needs, QObject* parent) {
                   auto* network = new RecordingNetwork(parent);
                   needs->setParent(network);

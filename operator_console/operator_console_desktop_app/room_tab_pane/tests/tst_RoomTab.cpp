@@ -144,8 +144,8 @@ private slots:
         // An edit does not refresh the labels until the next message.
         TextMessage edited = room->textMessagePool()->textMessageByTextMessageId(m_pane->lastMessageId());
         room->textMessagePool()->updateTextMessage(TextMessage(edited.textMessageId(), 1, edited.messageAuthorId(),
-            edited.createdUtcMillis(), 1, edited.originatorSessionId(), "Me", 0, "changed", QString(),
-            TextMessageType::Operator, 1));
+                                                               edited.createdUtcMillis(), 1, edited.originatorSessionId(), "Me", 0, "changed", QString(),
+                                                               TextMessageType::Operator, 1));
         QCOMPARE(tab->lastMessageTextLabel()->text(), QString("You: mine"));
     }
 

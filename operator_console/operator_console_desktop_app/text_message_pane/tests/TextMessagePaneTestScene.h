@@ -33,13 +33,14 @@ struct PaneScene
 {
     PaneScene()
     {
-        context.reset(new ViewContext(Config::instance()->profiles().first(),
-                                      [this](NetworkNeeds* needs, QObject* parent) {
-                                          network = new RecordingNetwork(parent);
-                                          needs->setParent(network);
-                                          return network;
-                                      },
-                                      nullptr));
+        context.reset(new ViewContext(
+            Config::instance()->profiles().first(),
+            [this](NetworkNeeds* needs, QObject* parent) {
+                network = new RecordingNetwork(parent);
+                needs->setParent(network);
+                return network;
+            },
+            nullptr));
         network->setNetworkState(NetworkState::LoggedIn);
         model()->onStartOperatorConsoleStateLoading(myOperatorNumber, 1, QString(), QString(), false);
         model_fixture::setOperators(model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});

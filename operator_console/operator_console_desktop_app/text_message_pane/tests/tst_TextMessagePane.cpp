@@ -337,10 +337,14 @@ void TestTextMessagePane::typingTexts_data()
 {
     QTest::addColumn<QString>("names");
     QTest::addColumn<QString>("text");
-    QTest::newRow("one name") << "Ann" << "Ann is typing...";
-    QTest::newRow("two names") << "Ann, Bob" << "Ann, Bob are typing...";
-    QTest::newRow("a name with a comma") << "Smith,J" << "Smith,J are typing...";
-    QTest::newRow("markup stays text") << "<b>Ann</b>" << "<b>Ann</b> is typing...";
+    QTest::newRow("one name") << "Ann"
+                              << "Ann is typing...";
+    QTest::newRow("two names") << "Ann, Bob"
+                               << "Ann, Bob are typing...";
+    QTest::newRow("a name with a comma") << "Smith,J"
+                                         << "Smith,J are typing...";
+    QTest::newRow("markup stays text") << "<b>Ann</b>"
+                                       << "<b>Ann</b> is typing...";
 }
 
 void TestTextMessagePane::typingTexts()

@@ -128,9 +128,7 @@ private slots:
         TextMessageWidget* widget = m_list->materialize(index);
         widget->selectAt(widget->mapFromParent(inBubble(m_list, 3)), QTextCursor::Document);
         auto menu = menuAt(*m_scene, m_list, inBubble(m_list, 3));
-        QCOMPARE(texts(menu.get()), (QStringList{"Copy message text", "Copy selection",
-                                                 "Save this message as canned response", "Copy chat text",
-                                                 "Copy selection"}));
+        QCOMPARE(texts(menu.get()), (QStringList{"Copy message text", "Copy selection", "Save this message as canned response", "Copy chat text", "Copy selection"}));
         // Beside the bubbles only the chat group remains, with its copy of the selection.
         menu = menuAt(*m_scene, m_list, QPoint(m_list->width() - 3, m_list->height() - 2));
         QCOMPARE(texts(menu.get()), (QStringList{"Copy chat text", "Copy selection"}));

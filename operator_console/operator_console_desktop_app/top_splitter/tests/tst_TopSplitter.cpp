@@ -69,8 +69,8 @@ private:
         Room* room = addRoom(context(), roomId);
         for (qint64 id = 1; id <= 3; ++id) {
             room->textMessagePool()->addTextMessage(TextMessage(roomId * 10 + id, roomId, 500, 1000 * id, 0, 100,
-                QStringLiteral("Ann"), 0, QStringLiteral("Hello \u2600 :) number %1").arg(id), QString(),
-                TextMessageType::Visitor, 0));
+                                                                QStringLiteral("Ann"), 0, QStringLiteral("Hello \u2600 :) number %1").arg(id), QString(),
+                                                                TextMessageType::Visitor, 0));
         }
         context()->setCurrentRoomId(roomId);
         RoomSplitter* splitter = workspace()->roomSplitterStack()->roomSplitterByRoomId(roomId);

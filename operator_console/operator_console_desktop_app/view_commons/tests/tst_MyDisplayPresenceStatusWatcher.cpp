@@ -22,11 +22,13 @@ namespace tst_my_display_presence_status_watcher {
 
 ViewContext* createContext()
 {
-    return new ViewContext(Config::instance()->profiles().first(), [](NetworkNeeds* needs, QObject* parent) {
-        auto* network = new SteerableNetwork(parent);
-        needs->setParent(network);
-        return network;
-    }, nullptr);
+    return new ViewContext(
+        Config::instance()->profiles().first(), [](NetworkNeeds* needs, QObject* parent) {
+            auto* network = new SteerableNetwork(parent);
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
 }
 
 SteerableNetwork* networkOf(ViewContext* context)

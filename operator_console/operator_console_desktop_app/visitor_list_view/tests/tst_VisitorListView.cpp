@@ -75,7 +75,8 @@ private:
     int proxyRow(qint64 visitorId) const
     {
         return table()->proxyModel()->mapFromSource(table()->tableModel()->index(
-            table()->tableModel()->rowByVisitorId(visitorId), 0)).row();
+                                                        table()->tableModel()->rowByVisitorId(visitorId), 0))
+            .row();
     }
 
 private slots:
@@ -241,7 +242,7 @@ private slots:
     {
         auto* view = static_cast<visitor_details_view_impl::VisitorDetailsViewImpl*>(window->view());
         return view->currentPage() == view->navigationsView() ? VisitorDetailsView::NavigationsTab
-                                                               : VisitorDetailsView::GeneralInfoTab;
+                                                              : VisitorDetailsView::GeneralInfoTab;
     }
 
     void detailsWindowFollowsTheCurrentRow()

@@ -241,7 +241,10 @@ private slots:
         QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
         changeSection<VisitorTableConfig>([option](VisitorTableConfig& config) {
             switch (option) {
-            case 0: config.setShowRegion(false); config.setShowCity(false); break;
+            case 0:
+                config.setShowRegion(false);
+                config.setShowCity(false);
+                break;
             case 1: config.setShowCountryFlag(false); break;
             case 2: config.setShowOnlyVisitorsInChat(true); break;
             case 3: config.setCurrentPageUrlShowMode(VisitorTableConfig::UrlWithoutProtocolAndHost); break;

@@ -27,11 +27,7 @@ QString CountryInfo::toString() const
 {
     if (m_isNull)
         return QStringLiteral("CountryInfo[") + QStringLiteral("Null]");
-    return QStringLiteral("CountryInfo[m_countryCode=") + m_countryCode + QStringLiteral(", m_countryName=") +
-           m_countryName + QStringLiteral(", m_countryFlagPath=") + m_countryFlagPath +
-           QStringLiteral(", m_capital=") + m_capital + QStringLiteral(", m_subcontinent=") + m_subcontinent +
-           QStringLiteral(", m_currency=") + m_currency + QStringLiteral(", m_currencyCode=") + m_currencyCode +
-           QStringLiteral(", m_population=") + QString::number(m_population) + QStringLiteral("]");
+    return QStringLiteral("CountryInfo[m_countryCode=") + m_countryCode + QStringLiteral(", m_countryName=") + m_countryName + QStringLiteral(", m_countryFlagPath=") + m_countryFlagPath + QStringLiteral(", m_capital=") + m_capital + QStringLiteral(", m_subcontinent=") + m_subcontinent + QStringLiteral(", m_currency=") + m_currency + QStringLiteral(", m_currencyCode=") + m_currencyCode + QStringLiteral(", m_population=") + QString::number(m_population) + QStringLiteral("]");
 }
 
 const QList<CountryInfo>& countryInfoList()

@@ -44,7 +44,6 @@ QStringList TestEmoticonSequenceIndex::walk(const EmoticonSequenceIndex& index, 
     return found;
 }
 
-
 void TestEmoticonSequenceIndex::find_data()
 {
     QTest::addColumn<QString>("text");
@@ -166,7 +165,8 @@ void TestEmoticonSequenceIndex::benchmarkWalkLongText()
     const QString text = longText(&expected);
     const EmoticonSequenceIndex& index = EmoticonSequenceIndex::instance();
     int found = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         found = int(walk(index, text).size());
     }
     QCOMPARE(found, expected);

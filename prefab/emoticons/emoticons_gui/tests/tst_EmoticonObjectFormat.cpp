@@ -29,9 +29,15 @@ void TestEmoticonObjectFormat::applyStoresTheEmoticonAndItsText_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("empty text: the first code") << "slightly-smiling-face" << "" << ":-)";
-    QTest::newRow("given code") << "slightly-smiling-face" << ":)" << ":)";
-    QTest::newRow("no codes, empty text") << "grinning-face" << "" << "";
+    QTest::newRow("empty text: the first code") << "slightly-smiling-face"
+                                                << ""
+                                                << ":-)";
+    QTest::newRow("given code") << "slightly-smiling-face"
+                                << ":)"
+                                << ":)";
+    QTest::newRow("no codes, empty text") << "grinning-face"
+                                          << ""
+                                          << "";
     QTest::newRow("no codes, character text") << "grinning-face" << QString::fromUcs4(U"\U0001F600")
                                               << QString::fromUcs4(U"\U0001F600");
 }

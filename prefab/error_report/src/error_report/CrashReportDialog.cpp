@@ -30,10 +30,12 @@ void CrashReportDialog::showCrashReport(const QString& crashReport)
         // back in its event loop it could quit normally (the dialog was the
         // last window) before the crashed thread wakes up to end it.
         const QString report = crashReport;
-        QMetaObject::invokeMethod(application, [report] {
-            showCrashReport(report);
-            ExecutionMonitor::endCrashedProcess();
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [report] {
+                showCrashReport(report);
+                ExecutionMonitor::endCrashedProcess();
+            },
+            Qt::BlockingQueuedConnection);
         return;
     }
     // The faulting thread may hold the logger's lock for good: while the

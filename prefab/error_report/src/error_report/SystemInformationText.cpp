@@ -40,7 +40,7 @@ QString SystemInformationText::build()
     builder.addSection(QStringLiteral("Process Info"));
     builder.addItem(QStringLiteral("Process Use RAM (MB)"), megabytes(ramInfo.currentProcessRamUseInBytes()));
     builder.addItem(QStringLiteral("Process Binary Translated"),
-        cpuInfo.isProcessTranslated() ? QStringLiteral("true") : QStringLiteral("false"));
+                    cpuInfo.isProcessTranslated() ? QStringLiteral("true") : QStringLiteral("false"));
     builder.addBreak();
 
     builder.addSection(QStringLiteral("Hardware Info"));
@@ -61,7 +61,7 @@ QString SystemInformationText::build()
         builder.addItem(QStringLiteral("----------Profile Name"), profile->profileName());
         // The profile's JSON form carries no option whose name holds a secret.
         builder.addItem(QString(),
-            QString::fromUtf8(QJsonDocument(profile->toJson()).toJson(QJsonDocument::Indented)));
+                        QString::fromUtf8(QJsonDocument(profile->toJson()).toJson(QJsonDocument::Indented)));
     }
     builder.addBreak();
 

@@ -47,7 +47,7 @@ public:
     static OptionsPage* createOptionsPage(OptionsWidget* optionsWidget);
     // Asks for the profile's options at the spelling page.
     static void showOptionsPage(Profile* profile);
-    static void warmUp() {}
+    static void warmUp() { }
 
 signals:
     void configured();

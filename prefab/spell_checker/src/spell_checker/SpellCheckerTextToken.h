@@ -10,7 +10,8 @@
 class SpellCheckerTextToken
 {
 public:
-    enum TokenType : int {
+    enum TokenType : int
+    {
         TokenTypeWord = 0,
         TokenTypeUrl = 1,
         TokenTypeEmailAddress = 2,

@@ -42,7 +42,7 @@ public:
     QFont font(const QPaintDevice*) override { return primaryFont; }
     QFont secondaryFont(const QPaintDevice*) override { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
     bool isRightToLeft() override { return rightToLeft; }
-    void setLayoutDirection(Qt::LayoutDirection) override {}
+    void setLayoutDirection(Qt::LayoutDirection) override { }
     bool useSymbolicEmoticons() override { return symbolic; }
     bool isFileDropEnabled() override { return fileDropEnabled; }
     bool useMMenuContextMenu() override { return mmenu; }
@@ -93,8 +93,8 @@ public:
         }
         return tokens;
     }
-    void showOptions() override {}
-    void ignoreWord(const QString&) override {}
+    void showOptions() override { }
+    void ignoreWord(const QString&) override { }
     bool isWordSeparator(QChar character) override { return !character.isLetter(); }
 
     bool enabled = true;

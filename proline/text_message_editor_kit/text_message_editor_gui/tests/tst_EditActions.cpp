@@ -327,8 +327,7 @@ void TestEditActions::popupMenuWhenTheHostAsksForIt()
     for (QAction* action : menu->actions()) {
         texts.append(action->text());
     }
-    QCOMPARE(texts, (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Select All", "Add word to user dictionary",
-                                 "hello", "help", "hero"}));
+    QCOMPARE(texts, (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Select All", "Add word to user dictionary", "hello", "help", "hero"}));
     delete menu;
 }
 

@@ -20,7 +20,7 @@
 //         Opts toOpts() const override;
 //         void fromOpts(const Opts& opts) override;
 //     };
-template<typename Derived>
+template <typename Derived>
 class ConfigSectionBase : public ConfigSection
 {
 public:

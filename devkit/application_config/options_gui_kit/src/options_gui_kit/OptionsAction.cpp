@@ -8,7 +8,8 @@
 #include <QKeySequence>
 
 OptionsAction::OptionsAction(const QString& profileName, QObject* parent)
-    : MAction(Glyphs::settings(), CommonPhrases::options() + QChar(0x2026), parent), m_profileName(profileName)
+    : MAction(Glyphs::settings(), CommonPhrases::options() + QChar(0x2026), parent)
+    , m_profileName(profileName)
 {
     setMenuRole(QAction::PreferencesRole);
     setShortcut(QKeySequence(QStringLiteral("Ctrl+O"), QKeySequence::NativeText));

@@ -16,66 +16,66 @@ namespace application_logger_impl {
 
 namespace {
 
-Q_GLOBAL_STATIC(QRecursiveMutex, s_mutex)
+    Q_GLOBAL_STATIC(QRecursiveMutex, s_mutex)
 
-// Set while this thread handles a crash report, so that the messages of that
-// handling never wait without limit for a lock the faulting thread may hold.
-thread_local int t_crashReportDepth = 0;
-thread_local int t_handlerDepth = 0;
-// Once the lock could not be had during one report, its further lines do not
-// wait again.
-thread_local bool t_crashLockGaveUp = false;
+    // Set while this thread handles a crash report, so that the messages of that
+    // handling never wait without limit for a lock the faulting thread may hold.
+    thread_local int t_crashReportDepth = 0;
+    thread_local int t_handlerDepth = 0;
+    // Once the lock could not be had during one report, its further lines do not
+    // wait again.
+    thread_local bool t_crashLockGaveUp = false;
 
-const char kCrashCategory[] = "crash";
+    const char kCrashCategory[] = "crash";
 
-QLoggingCategory::CategoryFilter s_previousCategoryFilter = nullptr;
-bool s_isCategoryFilterInstalled = false;
-// The configured severity, read without the lock by the message handler and
-// the category filter.
-std::atomic<int> s_severity{LogSeverity::Debug};
+    QLoggingCategory::CategoryFilter s_previousCategoryFilter = nullptr;
+    bool s_isCategoryFilterInstalled = false;
+    // The configured severity, read without the lock by the message handler and
+    // the category filter.
+    std::atomic<int> s_severity{LogSeverity::Debug};
 
-void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    static_cast<ApplicationLoggerImpl*>(ApplicationLogger::instance())
-        ->handleMessage(type, context, text);
-}
-
-void restoreDefaultHandler()
-{
-    qInstallMessageHandler(nullptr);
-    if (s_isCategoryFilterInstalled) {
-        s_isCategoryFilterInstalled = false;
-        QLoggingCategory::installFilter(s_previousCategoryFilter);
+    void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        static_cast<ApplicationLoggerImpl*>(ApplicationLogger::instance())
+            ->handleMessage(type, context, text);
     }
-}
 
-void writeToConsole(LogSeverity severity, const QByteArray& line)
-{
-    if (severity.value() <= LogSeverity::Warning) {
-        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    } else {
-        std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-        std::fflush(stdout);
+    void restoreDefaultHandler()
+    {
+        qInstallMessageHandler(nullptr);
+        if (s_isCategoryFilterInstalled) {
+            s_isCategoryFilterInstalled = false;
+            QLoggingCategory::installFilter(s_previousCategoryFilter);
+        }
     }
-}
 
-// Cuts UTF-8 text to at most maxBytes without splitting a character.
-QByteArray utf8Prefix(const QByteArray& text, qsizetype maxBytes)
-{
-    qsizetype end = qMin(maxBytes, text.size());
-    if (end < text.size()) {
-        while (end > 0 && (uchar(text.at(end)) & 0xc0) == 0x80)
-            --end;
+    void writeToConsole(LogSeverity severity, const QByteArray& line)
+    {
+        if (severity.value() <= LogSeverity::Warning) {
+            std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        } else {
+            std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+            std::fflush(stdout);
+        }
     }
-    return text.left(end);
-}
 
-class HandlerScope
-{
-public:
-    HandlerScope() { ++t_handlerDepth; }
-    ~HandlerScope() { --t_handlerDepth; }
-};
+    // Cuts UTF-8 text to at most maxBytes without splitting a character.
+    QByteArray utf8Prefix(const QByteArray& text, qsizetype maxBytes)
+    {
+        qsizetype end = qMin(maxBytes, text.size());
+        if (end < text.size()) {
+            while (end > 0 && (uchar(text.at(end)) & 0xc0) == 0x80)
+                --end;
+        }
+        return text.left(end);
+    }
+
+    class HandlerScope
+    {
+    public:
+        HandlerScope() { ++t_handlerDepth; }
+        ~HandlerScope() { --t_handlerDepth; }
+    };
 
 } // namespace
 

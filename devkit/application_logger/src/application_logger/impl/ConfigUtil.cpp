@@ -7,33 +7,33 @@ namespace application_logger_impl {
 
 namespace {
 
-constexpr char kFormatVersion = 1;
-constexpr int kHeaderSize = 21;
+    constexpr char kFormatVersion = 1;
+    constexpr int kHeaderSize = 21;
 
-template <typename T>
-void appendLittleEndian(QByteArray& bytes, T value)
-{
-    char buffer[sizeof(T)];
-    qToLittleEndian(value, buffer);
-    bytes.append(buffer, sizeof(T));
-}
+    template <typename T>
+    void appendLittleEndian(QByteArray& bytes, T value)
+    {
+        char buffer[sizeof(T)];
+        qToLittleEndian(value, buffer);
+        bytes.append(buffer, sizeof(T));
+    }
 
-template <typename T>
-T readLittleEndian(const QByteArray& bytes, int offset)
-{
-    return qFromLittleEndian<T>(bytes.constData() + offset);
-}
+    template <typename T>
+    T readLittleEndian(const QByteArray& bytes, int offset)
+    {
+        return qFromLittleEndian<T>(bytes.constData() + offset);
+    }
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+    int hexDigitValue(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
 
 } // namespace
 

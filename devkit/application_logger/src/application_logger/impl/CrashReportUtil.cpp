@@ -16,36 +16,36 @@ const QString CrashReportUtil::s_crashReportFileNameSuffix = QStringLiteral(".lo
 
 namespace {
 
-// Reports that arrive within one second share a time stamp; later ones get
-// "-1", "-2", ... before the suffix so that none replaces another.
-constexpr int kMaxNameAttempts = 1000;
+    // Reports that arrive within one second share a time stamp; later ones get
+    // "-1", "-2", ... before the suffix so that none replaces another.
+    constexpr int kMaxNameAttempts = 1000;
 
-QString withAttemptSuffix(const QString& fileName, int attempt)
-{
-    if (attempt == 0)
-        return fileName;
-    const QString& suffix = CrashReportUtil::s_crashReportFileNameSuffix;
-    return fileName.chopped(suffix.size()) + QLatin1Char('-') + QString::number(attempt) + suffix;
-}
+    QString withAttemptSuffix(const QString& fileName, int attempt)
+    {
+        if (attempt == 0)
+            return fileName;
+        const QString& suffix = CrashReportUtil::s_crashReportFileNameSuffix;
+        return fileName.chopped(suffix.size()) + QLatin1Char('-') + QString::number(attempt) + suffix;
+    }
 
-QByteArray fileHeader()
-{
-    const QString header =
-        QLatin1String("Please, send this crash report to application manufacturer.\r\n\r\n")
-        + QLatin1String("Timestamp: ") + QDateTime::currentDateTimeUtc().toString(Qt::TextDate)
-        + QLatin1String("\r\n") + QLatin1String("Application: ")
-        + QCoreApplication::applicationName() + QLatin1String("\r\n")
-        + QLatin1String("Version: ") + QCoreApplication::applicationVersion()
-        + QLatin1String("\r\n") + QLatin1String("Platform: ") + QSysInfo::prettyProductName()
-        + QLatin1String("\r\n\r\n");
-    return header.toUtf8();
-}
+    QByteArray fileHeader()
+    {
+        const QString header =
+            QLatin1String("Please, send this crash report to application manufacturer.\r\n\r\n")
+            + QLatin1String("Timestamp: ") + QDateTime::currentDateTimeUtc().toString(Qt::TextDate)
+            + QLatin1String("\r\n") + QLatin1String("Application: ")
+            + QCoreApplication::applicationName() + QLatin1String("\r\n")
+            + QLatin1String("Version: ") + QCoreApplication::applicationVersion()
+            + QLatin1String("\r\n") + QLatin1String("Platform: ") + QSysInfo::prettyProductName()
+            + QLatin1String("\r\n\r\n");
+        return header.toUtf8();
+    }
 
-QFileInfoList reportEntries(const QDir& dir, QDir::SortFlags sort)
-{
-    return dir.entryInfoList({ QLatin1Char('*') + CrashReportUtil::s_crashReportFileNameSuffix },
-                             QDir::Files, sort);
-}
+    QFileInfoList reportEntries(const QDir& dir, QDir::SortFlags sort)
+    {
+        return dir.entryInfoList({QLatin1Char('*') + CrashReportUtil::s_crashReportFileNameSuffix},
+                                 QDir::Files, sort);
+    }
 
 } // namespace
 

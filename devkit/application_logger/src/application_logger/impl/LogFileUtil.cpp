@@ -12,8 +12,8 @@ const QString LogFileUtil::s_logFileNameSuffix = QStringLiteral(".log");
 
 namespace {
 
-// Lives until exit without being torn down while late messages may arrive.
-Q_GLOBAL_STATIC(QFile, s_logFile)
+    // Lives until exit without being torn down while late messages may arrive.
+    Q_GLOBAL_STATIC(QFile, s_logFile)
 
 } // namespace
 
@@ -64,7 +64,7 @@ void LogFileUtil::write(const ApplicationLoggerConfig& config, const QByteArray&
 
 QFileInfoList LogFileUtil::logFiles(const ApplicationLoggerConfig& config)
 {
-    return logsDir(config).entryInfoList({ QLatin1Char('*') + s_logFileNameSuffix }, QDir::Files,
+    return logsDir(config).entryInfoList({QLatin1Char('*') + s_logFileNameSuffix}, QDir::Files,
                                          QDir::Time | QDir::Reversed);
 }
 

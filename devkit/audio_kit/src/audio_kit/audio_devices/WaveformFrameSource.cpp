@@ -26,7 +26,8 @@ AudioFrameFormat::SampleFormat waveSampleFormat(quint16 audioFormat, quint16 bit
 } // namespace
 
 WaveformFrameSource::WaveformFrameSource(const QString& fileName, QObject* parent)
-    : AudioFrameSource(parent), m_file(fileName)
+    : AudioFrameSource(parent)
+    , m_file(fileName)
 {
     readHeader();
 }

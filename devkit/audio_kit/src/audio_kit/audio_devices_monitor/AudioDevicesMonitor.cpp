@@ -2,7 +2,8 @@
 
 #include "audio_kit/audio_devices_monitor/impl/AudioDevicesNotifier.h"
 
-AudioDevicesMonitor::AudioDevicesMonitor(QObject* parent) : QObject(parent)
+AudioDevicesMonitor::AudioDevicesMonitor(QObject* parent)
+    : QObject(parent)
 {
     audio_devices_monitor_impl::AudioDevicesNotifier::instance().addMonitor(this);
 }

@@ -10,41 +10,41 @@ namespace execution_monitor_impl {
 
 namespace {
 
-// A view of the mapped file that never reads past its end.
-class FileBytes
-{
-public:
-    FileBytes(const uchar* data, quint64 size)
-        : m_data(data)
-        , m_size(size)
+    // A view of the mapped file that never reads past its end.
+    class FileBytes
     {
-    }
+    public:
+        FileBytes(const uchar* data, quint64 size)
+            : m_data(data)
+            , m_size(size)
+        {
+        }
 
-    bool holds(quint64 offset, quint64 length) const
+        bool holds(quint64 offset, quint64 length) const
+        {
+            return offset <= m_size && length <= m_size - offset;
+        }
+
+        template <typename T>
+        bool copy(quint64 offset, T* out) const
+        {
+            if (!holds(offset, sizeof(T)))
+                return false;
+            std::memcpy(out, m_data + offset, sizeof(T));
+            return true;
+        }
+
+        const char* at(quint64 offset) const { return reinterpret_cast<const char*>(m_data + offset); }
+
+    private:
+        const uchar* m_data;
+        quint64 m_size;
+    };
+
+    bool readSectionHeader(const FileBytes& bytes, const Elf64_Ehdr& header, quint64 index, Elf64_Shdr* section)
     {
-        return offset <= m_size && length <= m_size - offset;
+        return index < header.e_shnum && bytes.copy(header.e_shoff + index * sizeof(Elf64_Shdr), section);
     }
-
-    template <typename T>
-    bool copy(quint64 offset, T* out) const
-    {
-        if (!holds(offset, sizeof(T)))
-            return false;
-        std::memcpy(out, m_data + offset, sizeof(T));
-        return true;
-    }
-
-    const char* at(quint64 offset) const { return reinterpret_cast<const char*>(m_data + offset); }
-
-private:
-    const uchar* m_data;
-    quint64 m_size;
-};
-
-bool readSectionHeader(const FileBytes& bytes, const Elf64_Ehdr& header, quint64 index, Elf64_Shdr* section)
-{
-    return index < header.e_shnum && bytes.copy(header.e_shoff + index * sizeof(Elf64_Shdr), section);
-}
 
 } // namespace
 
@@ -65,7 +65,7 @@ ElfFunctionSymbols ElfFunctionSymbols::read(const QString& path)
         return result;
 
     // The full table where the file still has it, else the exported one.
-    Elf64_Shdr symbols {};
+    Elf64_Shdr symbols{};
     bool found = false;
     for (const quint32 wanted : {quint32(SHT_SYMTAB), quint32(SHT_DYNSYM)}) {
         for (quint64 i = 0; i < header.e_shnum && !found; ++i) {
@@ -98,7 +98,7 @@ ElfFunctionSymbols ElfFunctionSymbols::read(const QString& path)
         result.m_functions.append({symbol.st_value, symbol.st_size, QByteArray(name, qsizetype(length))});
     }
     std::stable_sort(result.m_functions.begin(), result.m_functions.end(),
-              [](const Function& a, const Function& b) { return a.start < b.start; });
+                     [](const Function& a, const Function& b) { return a.start < b.start; });
     return result;
 }
 

@@ -16,15 +16,15 @@ ExecutionMonitorImpl::CrashReportCallback ExecutionMonitorImpl::m_crashReportCal
 
 namespace {
 
-thread_local std::unique_ptr<ExecutionMonitorImpl> t_monitor;
+    thread_local std::unique_ptr<ExecutionMonitorImpl> t_monitor;
 
-QString currentThreadName()
-{
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (application && QThread::currentThread() == application->thread())
-        return QStringLiteral("Main Thread");
-    return QThread::currentThread()->objectName();
-}
+    QString currentThreadName()
+    {
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (application && QThread::currentThread() == application->thread())
+            return QStringLiteral("Main Thread");
+        return QThread::currentThread()->objectName();
+    }
 
 } // namespace
 
@@ -82,7 +82,7 @@ void ExecutionMonitorImpl::endProcess()
 }
 
 Q_NEVER_INLINE QList<StackFrame> ExecutionMonitorImpl::currentCallStack(int skipFrames,
-                                                                         int maxFrames)
+                                                                        int maxFrames)
 {
     // Drops the walk and this query.
     return StackWalkerImpl::create(nullptr)->walk(skipFrames + 2, maxFrames + skipFrames + 2);

@@ -45,7 +45,6 @@ protected:
     ExecutionMonitorImpl();
 
 private:
-
     static CrashReportCallback m_crashReportCallbackFunction;
 };
 

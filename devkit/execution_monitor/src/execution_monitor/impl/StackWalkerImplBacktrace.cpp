@@ -12,48 +12,48 @@ namespace execution_monitor_impl {
 
 namespace {
 
-// Frames the fault handler itself adds below the interrupted one.
-constexpr int kHandlerFrames = 64;
-constexpr int kMaxCapturedFrames = 1024;
+    // Frames the fault handler itself adds below the interrupted one.
+    constexpr int kHandlerFrames = 64;
+    constexpr int kMaxCapturedFrames = 1024;
 
-QString demangled(const char* name)
-{
-    int status = 0;
-    char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-    if (status != 0 || !readable)
-        return QString::fromUtf8(name);
-    const QString result = QString::fromUtf8(readable);
-    std::free(readable);
-    return result;
-}
-
-// The loaded file that holds an address: its path and how far it was moved
-// from the addresses its headers give.
-struct LoadedFile
-{
-    QString path;
-    quint64 bias = 0;
-    bool found = false;
-    quint64 address = 0;
-};
-
-int findLoadedFile(dl_phdr_info* info, size_t, void* data)
-{
-    auto* file = static_cast<LoadedFile*>(data);
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-        const quint64 start = info->dlpi_addr + segment.p_vaddr;
-        if (segment.p_type == PT_LOAD && file->address >= start && file->address - start < segment.p_memsz) {
-            // The program itself comes first, without a name.
-            const bool isProgram = info->dlpi_name == nullptr || info->dlpi_name[0] == '\0';
-            file->path = isProgram ? QStringLiteral("/proc/self/exe") : QString::fromUtf8(info->dlpi_name);
-            file->bias = info->dlpi_addr;
-            file->found = true;
-            return 1;
-        }
+    QString demangled(const char* name)
+    {
+        int status = 0;
+        char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+        if (status != 0 || !readable)
+            return QString::fromUtf8(name);
+        const QString result = QString::fromUtf8(readable);
+        std::free(readable);
+        return result;
     }
-    return 0;
-}
+
+    // The loaded file that holds an address: its path and how far it was moved
+    // from the addresses its headers give.
+    struct LoadedFile
+    {
+        QString path;
+        quint64 bias = 0;
+        bool found = false;
+        quint64 address = 0;
+    };
+
+    int findLoadedFile(dl_phdr_info* info, size_t, void* data)
+    {
+        auto* file = static_cast<LoadedFile*>(data);
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+            const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+            const quint64 start = info->dlpi_addr + segment.p_vaddr;
+            if (segment.p_type == PT_LOAD && file->address >= start && file->address - start < segment.p_memsz) {
+                // The program itself comes first, without a name.
+                const bool isProgram = info->dlpi_name == nullptr || info->dlpi_name[0] == '\0';
+                file->path = isProgram ? QStringLiteral("/proc/self/exe") : QString::fromUtf8(info->dlpi_name);
+                file->bias = info->dlpi_addr;
+                file->found = true;
+                return 1;
+            }
+        }
+        return 0;
+    }
 
 } // namespace
 
@@ -81,7 +81,7 @@ StackFrame StackWalkerImplBacktrace::describeFrame(void* address, bool isReturnA
     const quint64 inside = quint64(quintptr(address)) - (isReturnAddress ? 1 : 0);
     QString function = functionFromSymbolTable(inside);
     QString module;
-    Dl_info info {};
+    Dl_info info{};
     if (dladdr(address, &info) != 0) {
         if (info.dli_fname)
             module = QString::fromUtf8(info.dli_fname);

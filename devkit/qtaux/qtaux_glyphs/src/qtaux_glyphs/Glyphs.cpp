@@ -18,11 +18,11 @@ SvgIcon Glyphs::load(const QString& name)
     return SvgIcon::fromFile(QStringLiteral(":/qtaux_glyphs_impl/") + name + QStringLiteral(".svg"));
 }
 
-#define QTAUX_GLYPH_DEFINITION(name)                               \
-    const SvgIcon& Glyphs::name()                                  \
-    {                                                              \
-        static const SvgIcon icon = load(QStringLiteral(#name));   \
-        return icon;                                               \
+#define QTAUX_GLYPH_DEFINITION(name)                             \
+    const SvgIcon& Glyphs::name()                                \
+    {                                                            \
+        static const SvgIcon icon = load(QStringLiteral(#name)); \
+        return icon;                                             \
     }
 QTAUX_GLYPH_CATALOGUE(QTAUX_GLYPH_DEFINITION)
 #undef QTAUX_GLYPH_DEFINITION

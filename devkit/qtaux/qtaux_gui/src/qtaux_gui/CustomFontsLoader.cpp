@@ -35,8 +35,8 @@ void CustomFontsLoader::loadFontsFromDir(const QString& dirPath)
         return;
     }
     const QFileInfoList files = QDir(dirPath).entryInfoList({QStringLiteral("*.ttf")},
-                                                           QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot,
-                                                           QDir::Unsorted);
+                                                            QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                                                            QDir::Unsorted);
     if (files.isEmpty()) {
         qWarning().noquote() << "No *.ttf files found in " + dirPath;
         return;

@@ -14,13 +14,13 @@
 // global scope, because Q_INIT_RESOURCE declares the resource's init function
 // where it is used; it defines registerIconResources_<resource>() there too,
 // for a set whose pictures must be there before its first use.
-#define OC_ICON_SET_INSTANCE(IconSetClass, resource)                                        \
-    static void registerIconResources_##resource()                                          \
-    {                                                                                       \
-        Q_INIT_RESOURCE(resource);                                                          \
-    }                                                                                       \
-    const IconSetClass& IconSetClass::instance()                                            \
-    {                                                                                       \
+#define OC_ICON_SET_INSTANCE(IconSetClass, resource)                                            \
+    static void registerIconResources_##resource()                                              \
+    {                                                                                           \
+        Q_INIT_RESOURCE(resource);                                                              \
+    }                                                                                           \
+    const IconSetClass& IconSetClass::instance()                                                \
+    {                                                                                           \
         static const IconSetClass icons = (registerIconResources_##resource(), IconSetClass()); \
-        return icons;                                                                       \
+        return icons;                                                                           \
     }

@@ -14,8 +14,7 @@ struct Variant
     int scalePercent;
     const char* suffix;
 };
-const Variant variants[] = {{100, ""},      {125, "-@1.25x"}, {150, "-@1.5x"},
-                            {175, "-@1.75x"}, {200, "-@2x"},   {250, "-@2.5x"}};
+const Variant variants[] = {{100, ""}, {125, "-@1.25x"}, {150, "-@1.5x"}, {175, "-@1.75x"}, {200, "-@2x"}, {250, "-@2.5x"}};
 } // namespace image_resource_cpp
 
 bool ImageResource::load(const QString& fileName)

@@ -47,7 +47,11 @@ public:
     static int requiredScalePercent(const DpiInfo& dpi);
 
 private:
-    enum class Strictness { MissingStops, MissingIsLogged };
+    enum class Strictness
+    {
+        MissingStops,
+        MissingIsLogged
+    };
     bool loadVariants(const QString& fileName, Strictness strictness);
     static QImage scaledImage(const QImage& image, int actualScalePercent, int requiredScalePercent,
                               double devicePixelRatio);
@@ -57,7 +61,12 @@ private:
     bool variantExists(int variantIndex) const;
     const QImage& decodedVariant(int variantIndex) const;
 
-    enum class VariantState : quint8 { Unknown, Missing, Present };
+    enum class VariantState : quint8
+    {
+        Unknown,
+        Missing,
+        Present
+    };
     static constexpr int kVariantCount = 6;
 
     QString m_fileName;

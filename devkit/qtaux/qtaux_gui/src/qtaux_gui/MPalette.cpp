@@ -23,7 +23,6 @@ const HslFilter& greyFilter()
 
 } // namespace mpalette_cpp
 
-
 MPalette::MPalette(QObject* parent)
     : QObject(parent)
 {

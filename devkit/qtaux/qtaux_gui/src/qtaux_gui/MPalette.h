@@ -101,7 +101,11 @@ signals:
     void changed();
 
 private:
-    enum class Kind { Light, Dark };
+    enum class Kind
+    {
+        Light,
+        Dark
+    };
 
     void build(Kind kind, const QColor& baseColor);
     void buildShades(Kind kind);

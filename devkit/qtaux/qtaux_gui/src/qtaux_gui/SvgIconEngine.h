@@ -44,7 +44,12 @@ public:
 
     struct IconData
     {
-        enum Grayscale { Unknown = 0, Colored = 1, Gray = 2 };
+        enum Grayscale
+        {
+            Unknown = 0,
+            Colored = 1,
+            Gray = 2
+        };
 
         // The parsed document, made from svgData on the first call.
         QSvgRenderer* renderer();

@@ -200,7 +200,7 @@ void TestInfoButton::linkOpensAndCloses()
     auto* label = overlay->findChild<QLabel*>();
     QMetaObject::invokeMethod(label, "linkActivated", Q_ARG(QString, QStringLiteral("https://example.com/help")));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(catcher.urls, QList<QUrl>({ QUrl(QStringLiteral("https://example.com/help")) }));
+    QCOMPARE(catcher.urls, QList<QUrl>({QUrl(QStringLiteral("https://example.com/help"))}));
     QTRY_VERIFY(overlay.isNull());
 }
 

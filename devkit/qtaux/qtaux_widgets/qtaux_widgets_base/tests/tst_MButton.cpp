@@ -199,7 +199,7 @@ void TestMButton::focusFrameAndFrameless()
     const QColor edge = focused.pixelColor(0, focused.height() / 2);
     const QColor highlight = button->palette().color(QPalette::Highlight);
     QVERIFY2(qAbs(edge.red() - highlight.red()) < 40 && qAbs(edge.blue() - highlight.blue()) < 40,
-        qPrintable(edge.name(QColor::HexArgb)));
+             qPrintable(edge.name(QColor::HexArgb)));
     QCOMPARE(focused.size(), button->sizeHint()); // the frame does not change the size
 
     button->setButtonStyle(MButtonStyleLight::instance());
@@ -236,14 +236,14 @@ void TestMButton::mouseClick()
     QVERIFY(button->isDown());
     release(button);
     QVERIFY(!button->isDown());
-    QCOMPARE(*log, QStringList({ "pressed", "released", "pressed", "toggled on", "released", "clicked" }));
+    QCOMPARE(*log, QStringList({"pressed", "released", "pressed", "toggled on", "released", "clicked"}));
     log->clear();
 
     // Released outside: no click.
     press(button);
     hoverLeave(button);
     release(button);
-    QCOMPARE(*log, QStringList({ "pressed", "released" }));
+    QCOMPARE(*log, QStringList({"pressed", "released"}));
     QVERIFY(button->isChecked());
     QVERIFY(!button->underMouse());
 

@@ -241,11 +241,11 @@ void TestMLabel::highlights()
     MLabel label(QStringLiteral("Find the needle here"), nullptr);
     const QColor green = MPalette::fromObject(&label)->validationColor(true);
     label.highlightFirstMatch(QStringLiteral("NEEDLE"), Qt::CaseInsensitive);
-    QCOMPARE(label.highlights(), QList<MLabel::TextHighlight>({ MLabel::TextHighlight(9, 6, green) }));
+    QCOMPARE(label.highlights(), QList<MLabel::TextHighlight>({MLabel::TextHighlight(9, 6, green)}));
     label.resize(label.sizeHint());
     QVERIFY(tst_mlabel_cpp::hasColour(label.grab().toImage(), green, 30));
     label.highlightFirstMatch(QStringLiteral("NEEDLE"), Qt::CaseSensitive);
-    QCOMPARE(label.highlights(), QList<MLabel::TextHighlight>({ MLabel::TextHighlight(0, 0, green) }));
+    QCOMPARE(label.highlights(), QList<MLabel::TextHighlight>({MLabel::TextHighlight(0, 0, green)}));
     QVERIFY(!tst_mlabel_cpp::hasColour(label.grab().toImage(), green, 30));
     const MLabel::TextHighlight empty;
     QCOMPARE(empty.start(), -1);

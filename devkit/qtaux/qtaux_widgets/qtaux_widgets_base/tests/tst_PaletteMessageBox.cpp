@@ -48,7 +48,7 @@ private slots:
                 return;
             seen = box;
             followed = MPalette::fromObject(box)->isDark() == dark
-                       && box->palette().color(QPalette::Window) == palette.qPalette().color(QPalette::Window);
+                && box->palette().color(QPalette::Window) == palette.qPalette().color(QPalette::Window);
             shownText = box->text();
             parentSeen = box->parentWidget();
             box->accept();

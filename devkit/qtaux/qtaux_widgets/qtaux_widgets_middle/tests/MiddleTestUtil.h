@@ -23,10 +23,10 @@ inline void sendHover(QWidget* widget, QEvent::Type type, const QPoint& position
 }
 
 inline void sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
-    const QPoint& position = QPoint(1, 1))
+                      const QPoint& position = QPoint(1, 1))
 {
     QMouseEvent event(type, QPointF(position), QPointF(widget->mapToGlobal(position)), button, buttons,
-        Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+                      Qt::NoModifier, QPointingDevice::primaryPointingDevice());
     QApplication::sendEvent(widget, &event);
 }
 

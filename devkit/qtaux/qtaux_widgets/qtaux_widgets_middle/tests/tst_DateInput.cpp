@@ -104,9 +104,9 @@ void TestDateInput::yearTakesFourDigits()
     DateInputWidget widget;
     widget.setDate(QDate(2023, 5, 10));
     QLineEdit* text = widget.yearSpinBox()->findChild<QLineEdit*>();
-    for (const char* digit : { "1", "9", "9", "9", "9" }) {
+    for (const char* digit : {"1", "9", "9", "9", "9"}) {
         QKeyEvent event(QEvent::KeyPress, Qt::Key_0 + QString::fromLatin1(digit).toInt(), Qt::NoModifier,
-            QString::fromLatin1(digit));
+                        QString::fromLatin1(digit));
         QApplication::sendEvent(text, &event);
     }
     QCOMPARE(text->text(), QStringLiteral("1999"));

@@ -137,8 +137,8 @@ void TestMComboBox::gallery()
     rendering::fillWithPalette(&palette, &window);
     auto* layout = new QVBoxLayout(&window);
     auto* comboBox = new MComboBox(&window);
-    for (const char* language : { "Automatic", "English", "German", "French", "Russian", "Chinese", "Vietnamese",
-             "Spanish", "Turkish", "Ukrainian", "Hungarian", "Romanian" })
+    for (const char* language : {"Automatic", "English", "German", "French", "Russian", "Chinese", "Vietnamese",
+                                 "Spanish", "Turkish", "Ukrainian", "Hungarian", "Romanian"})
         comboBox->addItem(QString::fromLatin1(language));
     comboBox->setCurrentIndex(1);
     layout->addWidget(comboBox);

@@ -102,7 +102,7 @@ void TestMMenu::destructiveFirstInBar()
     auto* cancel = new MAction(QStringLiteral("Cancel"), &menu);
     auto* remove = new MAction(QStringLiteral("Delete"), &menu);
     remove->setDestructive(true);
-    menu.addActions({ cancel, remove }, Qt::Horizontal);
+    menu.addActions({cancel, remove}, Qt::Horizontal);
     auto* bar = menu.findChild<mmenu_impl::MMenuActionBar*>();
     QVERIFY(bar);
     QCOMPARE(bar->actionWidgets().size(), 2);
@@ -113,7 +113,7 @@ void TestMMenu::destructiveFirstInBar()
     MMenu plain;
     auto* a = new QAction(QStringLiteral("A"), &plain);
     auto* b = new QAction(QStringLiteral("B"), &plain);
-    plain.addActions({ a, b }, Qt::Horizontal);
+    plain.addActions({a, b}, Qt::Horizontal);
     auto* plainBar = plain.findChild<mmenu_impl::MMenuActionBar*>();
     QCOMPARE(plainBar->actionWidgets().at(0)->action(), a);
 }

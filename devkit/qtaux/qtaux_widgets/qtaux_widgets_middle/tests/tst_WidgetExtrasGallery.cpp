@@ -159,7 +159,7 @@ QImage renderControls(bool dark)
     // Hold the grip so its pressed look shows.
     QWidget* grip = splitter->boundaryWidget();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 10), QPointF(grip->mapToGlobal(QPoint(4, 10))),
-        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grip, &press);
     QCoreApplication::processEvents();
     return window.grab().toImage();
@@ -196,7 +196,7 @@ QImage renderMenu(bool dark)
     auto* cancel = new MAction(QStringLiteral("Cancel"), menu);
     auto* remove = new MAction(QStringLiteral("Delete"), menu);
     remove->setDestructive(true);
-    menu->addActions({ cancel, remove }, Qt::Horizontal);
+    menu->addActions({cancel, remove}, Qt::Horizontal);
     QCursor::setPos(window.mapToGlobal(QPoint(60, 40)));
     menu->popup();
     QCoreApplication::processEvents();

@@ -186,8 +186,8 @@ void TestNotificationManager::screenshot()
     MPalette palette;
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
-    const QStringList texts = { QStringLiteral("New visitor from Berlin"), QStringLiteral("Anna: Hello, is anyone there?"),
-        QStringLiteral("Incoming call from room 12") };
+    const QStringList texts = {QStringLiteral("New visitor from Berlin"), QStringLiteral("Anna: Hello, is anyone there?"),
+                               QStringLiteral("Incoming call from room 12")};
     QList<QWidget*> widgets;
     for (const QString& text : texts) {
         QWidget* widget = makeNotification(text, QSize(260, 56));

@@ -56,7 +56,7 @@ void VisitorPool::addOrUpdateVisitor(const VisitorSnapshot& visitorSnapshot)
     auto* visitor = new Visitor(visitorSnapshot);
     if (visitor->navigations().pages().isEmpty()) {
         qWarning().noquote() << "Invalid new visitor - at least one visitor navigation expected; visitorSnapshot="
-                                    + visitorSnapshot.toString();
+                + visitorSnapshot.toString();
         delete visitor;
         return;
     }

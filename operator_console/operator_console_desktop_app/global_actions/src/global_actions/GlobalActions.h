@@ -15,7 +15,10 @@ class GlobalActions : public QObject
     Q_OBJECT
 
 public:
-    explicit GlobalActions(QObject* parent) : QObject(parent) {}
+    explicit GlobalActions(QObject* parent)
+        : QObject(parent)
+    {
+    }
 
 public slots:
     virtual QAction* exitAction() = 0;

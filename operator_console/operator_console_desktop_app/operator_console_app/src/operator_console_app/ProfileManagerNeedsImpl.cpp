@@ -33,8 +33,7 @@ void ProfileManagerNeedsImpl::showContextMenuAtCursor()
     if (widget == nullptr)
         return;
     QCoreApplication::postEvent(
-        widget, new QContextMenuEvent(QContextMenuEvent::Mouse, widget->mapFromGlobal(globalPos), globalPos,
-                                      Qt::NoModifier));
+        widget, new QContextMenuEvent(QContextMenuEvent::Mouse, widget->mapFromGlobal(globalPos), globalPos, Qt::NoModifier));
 }
 
 QString ProfileManagerNeedsImpl::loginInfo(Profile* profile)

@@ -9,8 +9,16 @@ class Operator;
 class OperatorColumnTexts
 {
 public:
-    enum Column { StatusColumn, NickNameColumn, FullNameColumn, DepartmentsColumn, EmailAddressColumn, RoomsColumn,
-                  ColumnCount };
+    enum Column
+    {
+        StatusColumn,
+        NickNameColumn,
+        FullNameColumn,
+        DepartmentsColumn,
+        EmailAddressColumn,
+        RoomsColumn,
+        ColumnCount
+    };
 
     static QString columnTitle(int column);
     // "Online", "Offline", "Away", or the number.

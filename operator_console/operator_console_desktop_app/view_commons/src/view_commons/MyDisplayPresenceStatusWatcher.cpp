@@ -17,7 +17,8 @@ MyDisplayPresenceStatusWatcher* MyDisplayPresenceStatusWatcher::instance(ViewCon
 }
 
 MyDisplayPresenceStatusWatcher::MyDisplayPresenceStatusWatcher(ViewContext* viewContext)
-    : QObject(viewContext), m_viewContext(viewContext)
+    : QObject(viewContext)
+    , m_viewContext(viewContext)
 {
     qRegisterMetaType<MyDisplayPresenceStatus>();
     connect(viewContext->model(), &Model::modelEvent, this, &MyDisplayPresenceStatusWatcher::onModelEvent);

@@ -49,7 +49,8 @@ void applyForeground(QStyleOptionViewItem* option, const QModelIndex& index)
 
 } // namespace styled_item_delegate_cpp
 
-StyledItemDelegate::StyledItemDelegate(QObject* parent) : QStyledItemDelegate(parent)
+StyledItemDelegate::StyledItemDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
 {
 }
 
@@ -79,7 +80,8 @@ void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 }
 
-CustomDrawItemDelegate::CustomDrawItemDelegate(QObject* parent) : StyledItemDelegate(parent)
+CustomDrawItemDelegate::CustomDrawItemDelegate(QObject* parent)
+    : StyledItemDelegate(parent)
 {
 }
 

@@ -8,7 +8,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-StyledTableView::StyledTableView(QWidget* parent) : QTableView(parent)
+StyledTableView::StyledTableView(QWidget* parent)
+    : QTableView(parent)
 {
     setItemDelegate(new StyledItemDelegate(this));
     connect(MPalette::fromObject(this), &MPalette::changed, this, &StyledTableView::updatePalette);

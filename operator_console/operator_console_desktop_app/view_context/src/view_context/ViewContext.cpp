@@ -21,22 +21,27 @@
 #include <QTimer>
 
 ViewContext::ViewContext(Profile* profile, QObject* parent)
-    : ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
-          return Network::create(needs, networkParent);
-      }, parent)
+    : ViewContext(
+        profile, [](NetworkNeeds* needs, QObject* networkParent) {
+            return Network::create(needs, networkParent);
+        },
+        parent)
 {
 }
 
 ViewContext::ViewContext(Profile* profile, const NetworkFactory& networkFactory, QObject* parent)
-    : ViewContext(profile, networkFactory, [](ControllerNeeds* needs, QObject* controllerParent) {
-          return Controller::create(needs, controllerParent);
-      }, parent)
+    : ViewContext(
+        profile, networkFactory, [](ControllerNeeds* needs, QObject* controllerParent) {
+            return Controller::create(needs, controllerParent);
+        },
+        parent)
 {
 }
 
 ViewContext::ViewContext(Profile* profile, const NetworkFactory& networkFactory,
                          const ControllerFactory& controllerFactory, QObject* parent)
-    : QObject(parent), m_profile(profile)
+    : QObject(parent)
+    , m_profile(profile)
 {
     OC_ASSERT(profile != nullptr);
     qRegisterMetaType<CurrentViewIndex>();

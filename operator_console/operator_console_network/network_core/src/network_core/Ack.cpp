@@ -9,30 +9,30 @@ namespace network_core_impl {
 
 namespace ack_cpp {
 
-// Writes number in decimal to out; returns how many code units it took.
-qsizetype writeDecimal(qint64 number, char16_t* out)
-{
-    char digits[24];
-    const char* const end = std::to_chars(digits, digits + sizeof(digits), number).ptr;
-    for (const char* digit = digits; digit != end; ++digit)
-        *out++ = char16_t(*digit);
-    return end - digits;
-}
+    // Writes number in decimal to out; returns how many code units it took.
+    qsizetype writeDecimal(qint64 number, char16_t* out)
+    {
+        char digits[24];
+        const char* const end = std::to_chars(digits, digits + sizeof(digits), number).ptr;
+        for (const char* digit = digits; digit != end; ++digit)
+            *out++ = char16_t(*digit);
+        return end - digits;
+    }
 
-// Writes the acknowledgement's text, "<frame id> OK", to out; returns its
-// length.
-qsizetype writeText(qint64 dataFrameId, char16_t* out)
-{
-    qsizetype size = writeDecimal(dataFrameId, out);
-    for (const char16_t c : std::u16string_view(u" OK"))
-        out[size++] = c;
-    return size;
-}
+    // Writes the acknowledgement's text, "<frame id> OK", to out; returns its
+    // length.
+    qsizetype writeText(qint64 dataFrameId, char16_t* out)
+    {
+        qsizetype size = writeDecimal(dataFrameId, out);
+        for (const char16_t c : std::u16string_view(u" OK"))
+            out[size++] = c;
+        return size;
+    }
 
-QString toText(const char16_t* units, qsizetype size)
-{
-    return QString(reinterpret_cast<const QChar*>(units), size);
-}
+    QString toText(const char16_t* units, qsizetype size)
+    {
+        return QString(reinterpret_cast<const QChar*>(units), size);
+    }
 
 } // namespace ack_cpp
 

@@ -9,16 +9,16 @@ namespace network_core_impl {
 
 namespace chat_server_network_event_factory_cpp {
 
-// The word starting at or after pos (leading spaces skipped); pos moves past it.
-QStringView nextWord(QStringView text, qsizetype& pos)
-{
-    while (pos < text.size() && text.at(pos) == QLatin1Char(' '))
-        ++pos;
-    const qsizetype start = pos;
-    while (pos < text.size() && text.at(pos) != QLatin1Char(' '))
-        ++pos;
-    return text.mid(start, pos - start);
-}
+    // The word starting at or after pos (leading spaces skipped); pos moves past it.
+    QStringView nextWord(QStringView text, qsizetype& pos)
+    {
+        while (pos < text.size() && text.at(pos) == QLatin1Char(' '))
+            ++pos;
+        const qsizetype start = pos;
+        while (pos < text.size() && text.at(pos) != QLatin1Char(' '))
+            ++pos;
+        return text.mid(start, pos - start);
+    }
 
 } // namespace chat_server_network_event_factory_cpp
 

@@ -14,76 +14,76 @@ namespace network_core_impl {
 
 namespace http_channel_util_cpp {
 
-const QString scriptOpenTag = QStringLiteral("<script>");
-const QString scriptCloseTag = QStringLiteral("</script>");
+    const QString scriptOpenTag = QStringLiteral("<script>");
+    const QString scriptCloseTag = QStringLiteral("</script>");
 
-// The call of a chunk: white space trimmed at both ends, then every
-// trailing semicolon removed.
-QString callText(QStringView code)
-{
-    QStringView call = code.trimmed();
-    while (call.endsWith(QLatin1Char(';')))
-        call.chop(1);
-    return call.toString();
-}
-
-// The call of a text that is exactly one well-formed chunk, which is what
-// the server sends; false for anything else.
-bool singleChunkCall(QStringView text, QString* call)
-{
-    const qsizetype codeLength = text.size() - scriptOpenTag.size() - scriptCloseTag.size();
-    if (codeLength <= 0 || !text.startsWith(scriptOpenTag) || !text.endsWith(scriptCloseTag))
-        return false;
-    const QStringView code = text.mid(scriptOpenTag.size(), codeLength);
-    // Anything that may be another tag takes the general way.
-    if (code.contains(QLatin1Char('<')))
-        return false;
-    *call = callText(code);
-    return true;
-}
-
-// The text between the first "(" and the first ")" of a call; false, after
-// a log line, when either is missing or the ")" comes first.
-bool argumentsText(QStringView jsCommand, QStringView* inside)
-{
-    const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
-    const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
-    if (open < 0 || close < 0 || close < open) {
-        qCritical() << "Cannot extract command arguments from jsCommand=" << jsCommand.toString();
-        return false;
+    // The call of a chunk: white space trimmed at both ends, then every
+    // trailing semicolon removed.
+    QString callText(QStringView code)
+    {
+        QStringView call = code.trimmed();
+        while (call.endsWith(QLatin1Char(';')))
+            call.chop(1);
+        return call.toString();
     }
-    *inside = jsCommand.mid(open + 1, close - open - 1);
-    return true;
-}
 
-// The next argument from pos on: the pieces between commas, each trimmed;
-// nothing between two commas is no argument, blanks are an empty one. False
-// when no argument is left.
-bool nextArgument(QStringView inside, qsizetype& pos, QStringView* argument)
-{
-    while (pos <= inside.size()) {
-        qsizetype comma = inside.indexOf(QLatin1Char(','), pos);
-        if (comma < 0)
-            comma = inside.size();
-        const qsizetype start = pos;
-        pos = comma + 1;
-        if (comma > start) {
-            *argument = inside.mid(start, comma - start).trimmed();
-            return true;
+    // The call of a text that is exactly one well-formed chunk, which is what
+    // the server sends; false for anything else.
+    bool singleChunkCall(QStringView text, QString* call)
+    {
+        const qsizetype codeLength = text.size() - scriptOpenTag.size() - scriptCloseTag.size();
+        if (codeLength <= 0 || !text.startsWith(scriptOpenTag) || !text.endsWith(scriptCloseTag))
+            return false;
+        const QStringView code = text.mid(scriptOpenTag.size(), codeLength);
+        // Anything that may be another tag takes the general way.
+        if (code.contains(QLatin1Char('<')))
+            return false;
+        *call = callText(code);
+        return true;
+    }
+
+    // The text between the first "(" and the first ")" of a call; false, after
+    // a log line, when either is missing or the ")" comes first.
+    bool argumentsText(QStringView jsCommand, QStringView* inside)
+    {
+        const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
+        const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
+        if (open < 0 || close < 0 || close < open) {
+            qCritical() << "Cannot extract command arguments from jsCommand=" << jsCommand.toString();
+            return false;
         }
+        *inside = jsCommand.mid(open + 1, close - open - 1);
+        return true;
     }
-    return false;
-}
 
-// A unit argument without the double quotes around it.
-QStringView withoutQuotesAtEnds(QStringView argument)
-{
-    while (argument.startsWith(QLatin1Char('"')))
-        argument = argument.mid(1);
-    while (argument.endsWith(QLatin1Char('"')))
-        argument.chop(1);
-    return argument;
-}
+    // The next argument from pos on: the pieces between commas, each trimmed;
+    // nothing between two commas is no argument, blanks are an empty one. False
+    // when no argument is left.
+    bool nextArgument(QStringView inside, qsizetype& pos, QStringView* argument)
+    {
+        while (pos <= inside.size()) {
+            qsizetype comma = inside.indexOf(QLatin1Char(','), pos);
+            if (comma < 0)
+                comma = inside.size();
+            const qsizetype start = pos;
+            pos = comma + 1;
+            if (comma > start) {
+                *argument = inside.mid(start, comma - start).trimmed();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A unit argument without the double quotes around it.
+    QStringView withoutQuotesAtEnds(QStringView argument)
+    {
+        while (argument.startsWith(QLatin1Char('"')))
+            argument = argument.mid(1);
+        while (argument.endsWith(QLatin1Char('"')))
+            argument.chop(1);
+        return argument;
+    }
 
 } // namespace http_channel_util_cpp
 

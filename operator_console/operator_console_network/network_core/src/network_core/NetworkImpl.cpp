@@ -39,15 +39,15 @@ namespace network_core_impl {
 
 namespace {
 
-QString instanceIdOrRandom(const QString& networkInstanceId)
-{
-    return networkInstanceId.isEmpty() ? ConnectionIdGenerator::generateRandomLetters(8) : networkInstanceId;
-}
+    QString instanceIdOrRandom(const QString& networkInstanceId)
+    {
+        return networkInstanceId.isEmpty() ? ConnectionIdGenerator::generateRandomLetters(8) : networkInstanceId;
+    }
 
-bool hasSecureEndpoint(const NetworkProfileUrlConfig& urlConfig)
-{
-    return !urlConfig.isNull() && !urlConfig.address().isEmpty() && urlConfig.isSslSecured();
-}
+    bool hasSecureEndpoint(const NetworkProfileUrlConfig& urlConfig)
+    {
+        return !urlConfig.isNull() && !urlConfig.address().isEmpty() && urlConfig.isSslSecured();
+    }
 
 } // namespace
 

@@ -13,7 +13,12 @@ bool needsLengthPrefix(QStringView arg)
         return true;
     for (QChar c : arg) {
         switch (c.unicode()) {
-        case '.': case ' ': case '\t': case '\n': case '\r': case '\f':
+        case '.':
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+        case '\f':
             return true;
         default:
             break;

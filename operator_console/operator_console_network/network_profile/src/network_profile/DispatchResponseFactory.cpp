@@ -13,18 +13,18 @@ namespace network_profile_impl {
 
 namespace {
 
-const QString kNetworkProfile = QStringLiteral("network-profile");
-const QString kNotModified = QStringLiteral("not-modified");
-const QString kServerUnavailableError = QStringLiteral("server-unavailable-error");
+    const QString kNetworkProfile = QStringLiteral("network-profile");
+    const QString kNotModified = QStringLiteral("not-modified");
+    const QString kServerUnavailableError = QStringLiteral("server-unavailable-error");
 
-constexpr int kMinTimeToLiveSec = 5;
-constexpr int kMaxTimeToLiveSec = 900;
+    constexpr int kMinTimeToLiveSec = 5;
+    constexpr int kMaxTimeToLiveSec = 900;
 
-template<typename Config>
-DispatchResponse *heapCopyUnlessNull(const Config &config)
-{
-    return config.isNull() ? nullptr : new Config(config);
-}
+    template <typename Config>
+    DispatchResponse *heapCopyUnlessNull(const Config &config)
+    {
+        return config.isNull() ? nullptr : new Config(config);
+    }
 
 } // namespace
 
@@ -167,7 +167,7 @@ NotModifiedConfig DispatchResponseFactory::createNotModifiedConfig(const XmlConf
 }
 
 ServerUnavailableErrorConfig DispatchResponseFactory::createServerUnavailableErrorConfig(const XmlConfig &root,
-                                                                                       const QString &accountName)
+                                                                                         const QString &accountName)
 {
     OC_ASSERT(root.name() == kServerUnavailableError);
     int serialVersionId = 0;

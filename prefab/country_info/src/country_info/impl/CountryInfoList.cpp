@@ -17,7 +17,7 @@ namespace country_info_impl {
 
 namespace {
 
-const CountryInfo g_nullCountryInfo;
+    const CountryInfo g_nullCountryInfo;
 
 } // namespace
 
@@ -61,15 +61,7 @@ void CountryInfoList::load(const DpiInfo& flagDpi)
         int population = 0;
         double latitude = 0;
         double longitude = 0;
-        const bool success = country->attribute(QStringLiteral("code"), &code) &&
-                             country->attribute(QStringLiteral("name"), &name) &&
-                             country->attribute(QStringLiteral("capital"), &capital) &&
-                             country->intAttribute(QStringLiteral("population"), &population) &&
-                             country->attribute(QStringLiteral("subcontinent"), &subcontinent) &&
-                             country->attribute(QStringLiteral("currency"), &currency) &&
-                             country->attribute(QStringLiteral("currency-code"), &currencyCode) &&
-                             country->doubleAttribute(QStringLiteral("center-latitude"), &latitude) &&
-                             country->doubleAttribute(QStringLiteral("center-longitude"), &longitude);
+        const bool success = country->attribute(QStringLiteral("code"), &code) && country->attribute(QStringLiteral("name"), &name) && country->attribute(QStringLiteral("capital"), &capital) && country->intAttribute(QStringLiteral("population"), &population) && country->attribute(QStringLiteral("subcontinent"), &subcontinent) && country->attribute(QStringLiteral("currency"), &currency) && country->attribute(QStringLiteral("currency-code"), &currencyCode) && country->doubleAttribute(QStringLiteral("center-latitude"), &latitude) && country->doubleAttribute(QStringLiteral("center-longitude"), &longitude);
         OC_ASSERT(success);
         append(code, name, capital, subcontinent, currency, currencyCode, population, latitude, longitude, flagDpi);
     }

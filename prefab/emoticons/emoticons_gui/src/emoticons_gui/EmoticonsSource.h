@@ -4,7 +4,8 @@
 // compares with EmojiFont alone: any other value means Svg.
 struct EmoticonsSource
 {
-    enum Value : int {
+    enum Value : int
+    {
         // The emoticon's own SVG image (the initial source).
         Svg = 0,
         // The emoticon's character drawn with the emoji font.

@@ -18,7 +18,7 @@ CrashReportDialogImpl::CrashReportDialogImpl(const QString& text, QWidget* paren
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint);
+                   | Qt::WindowCloseButtonHint);
     setWindowTitle(ErrorReportPhrases::fatalError() + QLatin1String(" - ") + QCoreApplication::applicationName());
     // Without a parent this is the process-wide default palette, whatever a
     // main window shows.

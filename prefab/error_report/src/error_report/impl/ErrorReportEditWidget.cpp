@@ -73,7 +73,7 @@ void ErrorReportEditWidget::onSaveAsButtonClicked()
         QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + QLatin1Char('/')
         + ApplicationLogger::instance()->makeCrashReportFileName());
     const QString fileName = QFileDialog::getSaveFileName(this, ErrorReportPhrases::saveErrorReport(), proposed,
-        ErrorReportPhrases::textFiles() + QLatin1String(" (*.log *.txt)"));
+                                                          ErrorReportPhrases::textFiles() + QLatin1String(" (*.log *.txt)"));
     if (fileName.isEmpty())
         return;
     QFile file(fileName);

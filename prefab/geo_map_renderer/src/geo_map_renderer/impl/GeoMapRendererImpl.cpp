@@ -12,8 +12,8 @@ namespace geo_map_renderer_impl {
 
 namespace {
 
-constexpr int renderDelayMs = 300;
-constexpr int placeholderSide = 256;
+    constexpr int renderDelayMs = 300;
+    constexpr int placeholderSide = 256;
 
 } // namespace
 

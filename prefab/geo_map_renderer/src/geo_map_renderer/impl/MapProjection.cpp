@@ -4,9 +4,9 @@ namespace geo_map_renderer_impl {
 
 namespace {
 
-// pi / 180 cut to nine decimals; both conversions use it, so they stay exact
-// inverses of each other.
-constexpr double angleFactor = 0.017453292;
+    // pi / 180 cut to nine decimals; both conversions use it, so they stay exact
+    // inverses of each other.
+    constexpr double angleFactor = 0.017453292;
 
 } // namespace
 

@@ -10,16 +10,16 @@ namespace geo_map_renderer_impl {
 
 namespace {
 
-// Continues the segment from `from` to `to` a hundred lengths beyond `to`'s
-// side, rounded half away from zero.
-QPoint extendSegment(const QPoint& from, const QPoint& to)
-{
-    const double x = from.x() + (to.x() - from.x()) * 100.0;
-    const double y = from.y() + (to.y() - from.y()) * 100.0;
-    return QPoint(int(std::round(x)), int(std::round(y)));
-}
+    // Continues the segment from `from` to `to` a hundred lengths beyond `to`'s
+    // side, rounded half away from zero.
+    QPoint extendSegment(const QPoint& from, const QPoint& to)
+    {
+        const double x = from.x() + (to.x() - from.x()) * 100.0;
+        const double y = from.y() + (to.y() - from.y()) * 100.0;
+        return QPoint(int(std::round(x)), int(std::round(y)));
+    }
 
-constexpr int outsideMargin = 100;
+    constexpr int outsideMargin = 100;
 
 } // namespace
 

@@ -4,7 +4,7 @@ namespace geo_map_renderer_impl {
 
 namespace {
 
-constexpr unsigned long renderPauseMicroseconds = 100000;
+    constexpr unsigned long renderPauseMicroseconds = 100000;
 
 } // namespace
 

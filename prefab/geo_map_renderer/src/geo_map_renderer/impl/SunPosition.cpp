@@ -8,10 +8,10 @@ namespace geo_map_renderer_impl {
 
 namespace {
 
-constexpr double obliquityOfEcliptic = 23.43999;
-// 1/240 degree per second cut to nine decimals.
-constexpr double degreesPerSecondOfDay = 0.004166666;
-constexpr double terminatorStep = 3.0;
+    constexpr double obliquityOfEcliptic = 23.43999;
+    // 1/240 degree per second cut to nine decimals.
+    constexpr double degreesPerSecondOfDay = 0.004166666;
+    constexpr double terminatorStep = 3.0;
 
 } // namespace
 
@@ -25,8 +25,8 @@ SunPosition::SunPosition(const QDateTime& moment)
         degreesToRadians(357.5291 + 35999.0503 * T - 0.0001559 * T * T - 0.00000048 * T * T * T);
     const double meanLongitude = 280.46645 + 36000.76983 * T + 0.0003032 * T * T;
     const double equationOfCentre = (1.9146 - 0.004817 * T - 0.000014 * T * T) * std::sin(meanAnomaly)
-                                    + (0.019993 - 0.000101 * T) * std::sin(2 * meanAnomaly)
-                                    + 0.00029 * std::sin(3 * meanAnomaly);
+        + (0.019993 - 0.000101 * T) * std::sin(2 * meanAnomaly)
+        + 0.00029 * std::sin(3 * meanAnomaly);
     const double trueLongitude = degreesToRadians(meanLongitude + equationOfCentre);
 
     const double s = std::sin(degreesToRadians(obliquityOfEcliptic)) * std::sin(trueLongitude);

@@ -4,27 +4,27 @@ namespace geo_map_renderer_impl {
 
 namespace {
 
-// At most six significant digits, trailing zeros dropped.
-QString svgNumber(double value)
-{
-    return QString::number(value, 'g', 6);
-}
+    // At most six significant digits, trailing zeros dropped.
+    QString svgNumber(double value)
+    {
+        return QString::number(value, 'g', 6);
+    }
 
-QString svgColorName(const QColor& color)
-{
-    return color.name(QColor::HexRgb);
-}
+    QString svgColorName(const QColor& color)
+    {
+        return color.name(QColor::HexRgb);
+    }
 
-QString svgOpacity(const QColor& color)
-{
-    return svgNumber(color.alpha() / 255.0);
-}
+    QString svgOpacity(const QColor& color)
+    {
+        return svgNumber(color.alpha() / 255.0);
+    }
 
-void removeAllChildren(QDomElement& element)
-{
-    while (!element.firstChild().isNull())
-        element.removeChild(element.firstChild());
-}
+    void removeAllChildren(QDomElement& element)
+    {
+        while (!element.firstChild().isNull())
+            element.removeChild(element.firstChild());
+    }
 
 } // namespace
 

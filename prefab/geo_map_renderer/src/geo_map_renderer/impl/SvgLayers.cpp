@@ -10,20 +10,28 @@ namespace geo_map_renderer_impl {
 
 namespace {
 
-// Each carries a fill of its own, so they are coloured one by one.
-const char* const oddTimeZoneIds[] = {
-    "FrenchPolynesiaTimeZone", "VenezuelaTimeZone", "NewFoundLandTimeZone", "DanmarkshavnTimeZone",
-    "AndamanIslandsTimeZone",  "BurmaTimeZone",     "NepalTimeZone",        "IndiaTimeZone",
-    "AfganistanTimeZone",      "IranTimeZone",      "AustraliaTimeZone",
-};
+    // Each carries a fill of its own, so they are coloured one by one.
+    const char* const oddTimeZoneIds[] = {
+        "FrenchPolynesiaTimeZone",
+        "VenezuelaTimeZone",
+        "NewFoundLandTimeZone",
+        "DanmarkshavnTimeZone",
+        "AndamanIslandsTimeZone",
+        "BurmaTimeZone",
+        "NepalTimeZone",
+        "IndiaTimeZone",
+        "AfganistanTimeZone",
+        "IranTimeZone",
+        "AustraliaTimeZone",
+    };
 
-constexpr int westmostClockOffset = -11;
-constexpr int eastmostClockOffset = 12;
+    constexpr int westmostClockOffset = -11;
+    constexpr int eastmostClockOffset = 12;
 
-QString clockId(int hoursOffset)
-{
-    return QStringLiteral("UTC%1%2").arg(hoursOffset < 0 ? '-' : '+').arg(std::abs(hoursOffset));
-}
+    QString clockId(int hoursOffset)
+    {
+        return QStringLiteral("UTC%1%2").arg(hoursOffset < 0 ? '-' : '+').arg(std::abs(hoursOffset));
+    }
 
 } // namespace
 

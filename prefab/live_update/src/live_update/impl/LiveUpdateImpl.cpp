@@ -18,8 +18,8 @@
 namespace live_update_impl {
 
 LiveUpdateImpl::LiveUpdateImpl()
-    : m_networkAccessManager(new LoggedNetworkAccessManager(this)),
-      m_showUpdateAvailableTimeout(new Timeout(0, 0, this))
+    : m_networkAccessManager(new LoggedNetworkAccessManager(this))
+    , m_showUpdateAvailableTimeout(new Timeout(0, 0, this))
 {
     qRegisterMetaType<LiveUpdateInfo>();
     // The dialogs' pictures load when a dialog first needs them, not at start.
@@ -98,7 +98,7 @@ void LiveUpdateImpl::onLiveUpdateInfoGetterDone(bool error, const LiveUpdateInfo
         if (m_isManualCheckForUpdate) {
             setManualCheckForUpdate(false);
             const QString text = LiveUpdatePhrases::cannotRetrievePrefix() + m_liveUpdateConfig.applicationName()
-                                 + LiveUpdatePhrases::cannotRetrieveSuffix();
+                + LiveUpdatePhrases::cannotRetrieveSuffix();
             QMessageBox box(QMessageBox::Critical, text, text, QMessageBox::Ok);
             box.setTextFormat(Qt::PlainText);
             MPaletteFollower::followMainWindow(&box);
@@ -160,14 +160,14 @@ void LiveUpdateImpl::showUpToDateMessage()
     QMessageBox box(QMessageBox::Information, title, QString(), QMessageBox::Ok);
     MPaletteFollower::followMainWindow(&box);
     const QString text = QStringLiteral("<html><head>") + MPalette::fromObject(&box)->linkStyle()
-                         + QStringLiteral("</head><body><b>") + title.toHtmlEscaped() + QStringLiteral("</b><br>")
-                         + LiveUpdatePhrases::versionLabel() + QStringLiteral(" ")
-                         + m_liveUpdateConfig.applicationVersion().toMajorMinorPatchString()
-                         + LiveUpdatePhrases::platformLabel()
-                         + m_liveUpdateConfig.applicationTargetPlatformId().toHtmlEscaped()
-                         + QStringLiteral("<br><br>")
-                         + LiveUpdatePhrases::moreInformation().arg(link, QStringLiteral("</a>"))
-                         + QStringLiteral("</body></html>");
+        + QStringLiteral("</head><body><b>") + title.toHtmlEscaped() + QStringLiteral("</b><br>")
+        + LiveUpdatePhrases::versionLabel() + QStringLiteral(" ")
+        + m_liveUpdateConfig.applicationVersion().toMajorMinorPatchString()
+        + LiveUpdatePhrases::platformLabel()
+        + m_liveUpdateConfig.applicationTargetPlatformId().toHtmlEscaped()
+        + QStringLiteral("<br><br>")
+        + LiveUpdatePhrases::moreInformation().arg(link, QStringLiteral("</a>"))
+        + QStringLiteral("</body></html>");
     box.setTextFormat(Qt::RichText);
     box.setText(text);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);

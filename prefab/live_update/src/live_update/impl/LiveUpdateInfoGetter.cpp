@@ -12,15 +12,15 @@
 namespace live_update_impl {
 
 namespace {
-qint32 g_requestSerialId = 1;
+    qint32 g_requestSerialId = 1;
 }
 
 LiveUpdateInfoGetter::LiveUpdateInfoGetter(const LiveUpdateConfig& liveUpdateConfig, bool isManualCheck,
                                            LoggedNetworkAccessManager* networkAccessManager, QObject* parent)
-    : QObject(parent),
-      m_liveUpdateConfig(liveUpdateConfig),
-      m_isManualCheck(isManualCheck),
-      m_networkAccessManager(networkAccessManager)
+    : QObject(parent)
+    , m_liveUpdateConfig(liveUpdateConfig)
+    , m_isManualCheck(isManualCheck)
+    , m_networkAccessManager(networkAccessManager)
 {
 }
 

@@ -16,10 +16,10 @@ namespace live_update_impl {
 
 LiveUpdateInstallerStarter::LiveUpdateInstallerStarter(LiveUpdateImpl* liveUpdateImpl, const QString& setupFilePath,
                                                        const LiveUpdateInfo& liveUpdateInfo)
-    : QObject(liveUpdateImpl),
-      m_liveUpdateImpl(liveUpdateImpl),
-      m_setupFilePath(setupFilePath),
-      m_liveUpdateInfo(liveUpdateInfo)
+    : QObject(liveUpdateImpl)
+    , m_liveUpdateImpl(liveUpdateImpl)
+    , m_setupFilePath(setupFilePath)
+    , m_liveUpdateInfo(liveUpdateInfo)
 {
 }
 

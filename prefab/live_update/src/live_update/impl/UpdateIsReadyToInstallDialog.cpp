@@ -16,7 +16,9 @@ namespace live_update_impl {
 
 UpdateIsReadyToInstallDialog::UpdateIsReadyToInstallDialog(const QString& applicationName,
                                                            const LiveUpdateInfo& liveUpdateInfo, QWidget* parent)
-    : QDialog(parent), m_applicationName(applicationName), m_liveUpdateInfo(liveUpdateInfo)
+    : QDialog(parent)
+    , m_applicationName(applicationName)
+    , m_liveUpdateInfo(liveUpdateInfo)
 {
     setWindowFlags(WidgetUtil::dialogWindowFlags());
     new MPaletteFollower(this, MPalette::fromObject(parent));

@@ -17,8 +17,8 @@
 namespace live_update_impl {
 
 namespace {
-qint64 g_requestTimeoutMillis = 30000;
-qint64 g_downloadTimeoutMillis = 60000;
+    qint64 g_requestTimeoutMillis = 30000;
+    qint64 g_downloadTimeoutMillis = 60000;
 } // namespace
 
 QNetworkRequest Util::createNetworkRequest(const LiveUpdateConfig& config, const QString& command)
@@ -40,7 +40,7 @@ void Util::addQueryItem(const QString& key, const QString& value, QUrl* url)
     if (!query.isEmpty())
         query += QLatin1Char('&');
     query += QString::fromLatin1(QUrl::toPercentEncoding(key)) + QLatin1Char('=')
-             + QString::fromLatin1(QUrl::toPercentEncoding(value));
+        + QString::fromLatin1(QUrl::toPercentEncoding(value));
     url->setQuery(query, QUrl::StrictMode);
 }
 

@@ -6,12 +6,12 @@ namespace referrer_http_header_parser_impl {
 
 namespace {
 
-constexpr int indexKeyLength = 4;
+    constexpr int indexKeyLength = 4;
 
-bool isQuantifier(QChar c)
-{
-    return c == QLatin1Char('?') || c == QLatin1Char('*') || c == QLatin1Char('+') || c == QLatin1Char('{');
-}
+    bool isQuantifier(QChar c)
+    {
+        return c == QLatin1Char('?') || c == QLatin1Char('*') || c == QLatin1Char('+') || c == QLatin1Char('{');
+    }
 
 } // namespace
 

@@ -23,41 +23,41 @@ ReferrerSource::ReferrerSource(const QString& id, const QString& name, const QSt
 
 namespace {
 
-// The index of the ')' that closes the group opened at open, or -1.
-qsizetype groupClose(const QString& pattern, qsizetype open)
-{
-    int depth = 0;
-    bool inClass = false;
-    for (qsizetype i = open; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('\\')) {
-            ++i;
-        } else if (inClass) {
-            inClass = c != QLatin1Char(']');
-        } else if (c == QLatin1Char('[')) {
-            inClass = true;
-            if (i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char(']'))
-                ++i; // a "]" first in a class is one of its characters
-        } else if (c == QLatin1Char('(')) {
-            ++depth;
-        } else if (c == QLatin1Char(')') && --depth == 0) {
-            return i;
+    // The index of the ')' that closes the group opened at open, or -1.
+    qsizetype groupClose(const QString& pattern, qsizetype open)
+    {
+        int depth = 0;
+        bool inClass = false;
+        for (qsizetype i = open; i < pattern.size(); ++i) {
+            const QChar c = pattern.at(i);
+            if (c == QLatin1Char('\\')) {
+                ++i;
+            } else if (inClass) {
+                inClass = c != QLatin1Char(']');
+            } else if (c == QLatin1Char('[')) {
+                inClass = true;
+                if (i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char(']'))
+                    ++i; // a "]" first in a class is one of its characters
+            } else if (c == QLatin1Char('(')) {
+                ++depth;
+            } else if (c == QLatin1Char(')') && --depth == 0) {
+                return i;
+            }
         }
+        return -1;
     }
-    return -1;
-}
 
-bool hasBackReference(const QString& pattern)
-{
-    for (qsizetype i = 0; i + 1 < pattern.size(); ++i) {
-        if (pattern.at(i) != QLatin1Char('\\'))
-            continue;
-        const QChar next = pattern.at(++i);
-        if (next >= QLatin1Char('1') && next <= QLatin1Char('9'))
-            return true;
+    bool hasBackReference(const QString& pattern)
+    {
+        for (qsizetype i = 0; i + 1 < pattern.size(); ++i) {
+            if (pattern.at(i) != QLatin1Char('\\'))
+                continue;
+            const QChar next = pattern.at(++i);
+            if (next >= QLatin1Char('1') && next <= QLatin1Char('9'))
+                return true;
+        }
+        return false;
     }
-    return false;
-}
 
 } // namespace
 

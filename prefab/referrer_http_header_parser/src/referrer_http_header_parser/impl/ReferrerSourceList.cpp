@@ -13,23 +13,23 @@ namespace referrer_http_header_parser_impl {
 
 namespace {
 
-struct SourceRow
-{
-    const char* id;
-    const char* name;
-    const char* hostPattern;
-    const char* keys;
-    int category;
-};
+    struct SourceRow
+    {
+        const char* id;
+        const char* name;
+        const char* hostPattern;
+        const char* keys;
+        int category;
+    };
 
-const SourceRow sourceRows[] = {
+    const SourceRow sourceRows[] = {
 #include "ReferrerSourceRows.inc"
-};
+    };
 
-QString nullIfEmpty(const char* text)
-{
-    return *text ? QString::fromUtf8(text) : QString();
-}
+    QString nullIfEmpty(const char* text)
+    {
+        return *text ? QString::fromUtf8(text) : QString();
+    }
 
 } // namespace
 

@@ -8,27 +8,27 @@ namespace referrer_http_header_parser_impl {
 
 namespace {
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+    int hexValue(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
 
-// The text after the first '?', else after the first '#'; null without both.
-QString queryOf(const QString& text)
-{
-    qsizetype cut = text.indexOf(QLatin1Char('?'));
-    if (cut < 0)
-        cut = text.indexOf(QLatin1Char('#'));
-    if (cut < 0)
-        return QString();
-    return text.mid(cut + 1);
-}
+    // The text after the first '?', else after the first '#'; null without both.
+    QString queryOf(const QString& text)
+    {
+        qsizetype cut = text.indexOf(QLatin1Char('?'));
+        if (cut < 0)
+            cut = text.indexOf(QLatin1Char('#'));
+        if (cut < 0)
+            return QString();
+        return text.mid(cut + 1);
+    }
 
 } // namespace
 

@@ -11,12 +11,12 @@ namespace spell_checker_impl {
 
 namespace dictionaries_folder_cpp {
 
-QString g_dirPathOverride;
+    QString g_dirPathOverride;
 
-bool isDir(const QString& path)
-{
-    return QFileInfo(path).isDir();
-}
+    bool isDir(const QString& path)
+    {
+        return QFileInfo(path).isDir();
+    }
 
 } // namespace dictionaries_folder_cpp
 

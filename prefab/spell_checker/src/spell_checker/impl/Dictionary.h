@@ -14,7 +14,10 @@ namespace spell_checker_impl {
 class Dictionary
 {
 public:
-    explicit Dictionary(const DictionaryKey& key) : m_key(key) {}
+    explicit Dictionary(const DictionaryKey& key)
+        : m_key(key)
+    {
+    }
     virtual ~Dictionary() = default;
 
     Dictionary(const Dictionary&) = delete;

@@ -3,7 +3,7 @@
 namespace spell_checker_impl {
 
 DictionaryInfo::DictionaryInfo(const QString& name, const QString& dictFilePathName,
-    const QString& additionalFilePathName, Type type)
+                               const QString& additionalFilePathName, Type type)
     : m_isNull(false)
     , m_name(name)
     , m_dictFilePathName(dictFilePathName)
@@ -17,8 +17,8 @@ QString DictionaryInfo::toString() const
     if (m_isNull)
         return QStringLiteral("DictionaryInfo[Null]");
     const QString typeName = m_type == TypeSsce ? QStringLiteral("SSCE")
-        : m_type == TypeHunspell                 ? QStringLiteral("Hunspell")
-                                                 : QString::number(m_type);
+        : m_type == TypeHunspell                ? QStringLiteral("Hunspell")
+                                                : QString::number(m_type);
     return QStringLiteral("DictionaryInfo[m_name=%1, m_type=%2, m_dictFilePathName=%3, m_additionalFilePathName=%4]")
         .arg(m_name, typeName, m_dictFilePathName, m_additionalFilePathName);
 }

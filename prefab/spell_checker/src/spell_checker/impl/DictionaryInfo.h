@@ -10,7 +10,8 @@ namespace spell_checker_impl {
 class DictionaryInfo
 {
 public:
-    enum Type : qint32 {
+    enum Type : qint32
+    {
         TypeSsce = 0,
         TypeHunspell = 1,
     };
@@ -18,7 +19,7 @@ public:
     // The null info.
     DictionaryInfo() = default;
     DictionaryInfo(const QString& name, const QString& dictFilePathName, const QString& additionalFilePathName,
-        Type type);
+                   Type type);
 
     bool isNull() const { return m_isNull; }
     const QString& name() const { return m_name; }

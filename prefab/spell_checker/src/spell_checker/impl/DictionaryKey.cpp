@@ -10,7 +10,7 @@ DictionaryKey::DictionaryKey()
 }
 
 DictionaryKey::DictionaryKey(const DictionaryInfo& info, bool caseSensitive, bool suggestPhonetic,
-    bool splitContractedWords, bool splitWords, bool suggestSplitWords)
+                             bool splitContractedWords, bool splitWords, bool suggestSplitWords)
     : m_info(info)
     , m_caseSensitive(caseSensitive)
     , m_suggestPhonetic(suggestPhonetic)
@@ -23,10 +23,10 @@ DictionaryKey::DictionaryKey(const DictionaryInfo& info, bool caseSensitive, boo
 
 DictionaryKey::DictionaryKey(const DictionaryInfo& info, const SpellCheckerConfig& config)
     : DictionaryKey(info, config.caseSensitive(),
-          info.type() != DictionaryInfo::TypeHunspell && config.suggestPhonetic(),
-          info.type() != DictionaryInfo::TypeHunspell && config.splitContractedWords(),
-          info.type() != DictionaryInfo::TypeHunspell && config.splitWords(),
-          info.type() != DictionaryInfo::TypeHunspell && config.suggestSplitWords())
+                    info.type() != DictionaryInfo::TypeHunspell && config.suggestPhonetic(),
+                    info.type() != DictionaryInfo::TypeHunspell && config.splitContractedWords(),
+                    info.type() != DictionaryInfo::TypeHunspell && config.splitWords(),
+                    info.type() != DictionaryInfo::TypeHunspell && config.suggestSplitWords())
 {
 }
 

@@ -14,7 +14,7 @@ class DictionaryKey
 public:
     DictionaryKey();
     DictionaryKey(const DictionaryInfo& info, bool caseSensitive, bool suggestPhonetic, bool splitContractedWords,
-        bool splitWords, bool suggestSplitWords);
+                  bool splitWords, bool suggestSplitWords);
     // The key of an installed dictionary under a profile's settings.
     DictionaryKey(const DictionaryInfo& info, const SpellCheckerConfig& config);
 

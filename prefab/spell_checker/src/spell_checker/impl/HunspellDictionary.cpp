@@ -13,11 +13,11 @@ namespace spell_checker_impl {
 
 namespace hunspell_dictionary_cpp {
 
-bool isReadableFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.isReadable();
-}
+    bool isReadableFile(const QString& path)
+    {
+        const QFileInfo info(path);
+        return info.isFile() && info.isReadable();
+    }
 
 } // namespace hunspell_dictionary_cpp
 

@@ -56,7 +56,7 @@ QStringList LanguagesWidget::selectedLanguages() const
 void LanguagesWidget::showLanguagesList()
 {
     const ToolWidgetKey key(QStringLiteral("LanguagesListWidget"), m_profile->profileName(),
-        QLatin1Char('[') + QString::number(quintptr(this)) + QLatin1Char(']'));
+                            QLatin1Char('[') + QString::number(quintptr(this)) + QLatin1Char(']'));
     QWidget* host = nullptr;
     for (QWidget* ancestor = parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
         if (qobject_cast<OptionsWidget*>(ancestor) != nullptr) {

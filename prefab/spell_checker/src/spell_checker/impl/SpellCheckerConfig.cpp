@@ -6,8 +6,8 @@ namespace spell_checker_impl {
 
 namespace spell_checker_config_cpp {
 
-const QString kNotSelected = QStringLiteral("NOTSELECTED");
-const QString kDefaultDictionary = QStringLiteral("English (USA)");
+    const QString kNotSelected = QStringLiteral("NOTSELECTED");
+    const QString kDefaultDictionary = QStringLiteral("English (USA)");
 
 } // namespace spell_checker_config_cpp
 
@@ -24,18 +24,18 @@ const QString& SpellCheckerConfig::staticClassName()
 }
 
 // The boolean options in stored order, with their defaults.
-#define OC_SPELL_BOOL_OPTIONS(X) \
-    X(m_bDisableSpellChecker, false) \
-    X(m_bCaseSensitive, true) \
-    X(m_bSplitHyphenatedWords, true) \
-    X(m_bStripPossessives, false) \
-    X(m_bCheckRepeatedWords, true) \
-    X(m_bIgnoreAllCapsWord, false) \
-    X(m_bIgnoreCappedWord, false) \
-    X(m_bIgnoreMixedCase, false) \
-    X(m_bIgnoreMixedDigits, false) \
-    X(m_bSuggestPhonetic, false) \
-    X(m_bSuggestSplitWords, true) \
+#define OC_SPELL_BOOL_OPTIONS(X)      \
+    X(m_bDisableSpellChecker, false)  \
+    X(m_bCaseSensitive, true)         \
+    X(m_bSplitHyphenatedWords, true)  \
+    X(m_bStripPossessives, false)     \
+    X(m_bCheckRepeatedWords, true)    \
+    X(m_bIgnoreAllCapsWord, false)    \
+    X(m_bIgnoreCappedWord, false)     \
+    X(m_bIgnoreMixedCase, false)      \
+    X(m_bIgnoreMixedDigits, false)    \
+    X(m_bSuggestPhonetic, false)      \
+    X(m_bSuggestSplitWords, true)     \
     X(m_bSplitContractedWords, false) \
     X(m_bSplitWords, false)
 

@@ -57,9 +57,9 @@ SpellCheckerOptionsPage::SpellCheckerOptionsPage(OptionsWidget* optionsWidget)
 
     connect(m_languagesWidget, &LanguagesWidget::changed, this, &SpellCheckerOptionsPage::onOptionChanged);
     watchControl({m_disableSpellCheckerCheckBox, m_caseSensitiveCheckBox, m_splitHyphenatedWordsCheckBox,
-        m_stripPossessivesCheckBox, m_checkRepeatedWordsCheckBox, m_ignoreAllCapsWordCheckBox,
-        m_ignoreCappedWordCheckBox, m_ignoreMixedCaseCheckBox, m_ignoreMixedDigitsCheckBox, m_suggestPhoneticCheckBox,
-        m_suggestSplitWordsCheckBox, m_splitContractedWordsCheckBox, m_splitWordsCheckBox, m_maxSuggestCountSpinBox});
+                  m_stripPossessivesCheckBox, m_checkRepeatedWordsCheckBox, m_ignoreAllCapsWordCheckBox,
+                  m_ignoreCappedWordCheckBox, m_ignoreMixedCaseCheckBox, m_ignoreMixedDigitsCheckBox, m_suggestPhoneticCheckBox,
+                  m_suggestSplitWordsCheckBox, m_splitContractedWordsCheckBox, m_splitWordsCheckBox, m_maxSuggestCountSpinBox});
 }
 
 const SvgIcon& SpellCheckerOptionsPage::spellingIcon()
@@ -94,8 +94,8 @@ void SpellCheckerOptionsPage::buildLayout()
     auto* general = new QVBoxLayout(m_generalOptionsGroup);
     general->setContentsMargins(groupMargins);
     for (MCheckBox* checkBox : {m_caseSensitiveCheckBox, m_splitHyphenatedWordsCheckBox, m_stripPossessivesCheckBox,
-             m_checkRepeatedWordsCheckBox, m_ignoreAllCapsWordCheckBox, m_ignoreCappedWordCheckBox,
-             m_ignoreMixedCaseCheckBox, m_ignoreMixedDigitsCheckBox}) {
+                                m_checkRepeatedWordsCheckBox, m_ignoreAllCapsWordCheckBox, m_ignoreCappedWordCheckBox,
+                                m_ignoreMixedCaseCheckBox, m_ignoreMixedDigitsCheckBox}) {
         general->addWidget(checkBox);
     }
 

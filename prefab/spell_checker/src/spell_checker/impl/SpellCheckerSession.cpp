@@ -11,33 +11,33 @@ namespace spell_checker_impl {
 
 namespace spell_checker_session_cpp {
 
-// Suggestions further from the word than this are dropped.
-constexpr int kMaxSuggestionDistance = 3;
+    // Suggestions further from the word than this are dropped.
+    constexpr int kMaxSuggestionDistance = 3;
 
-// An optional sign, then decimal digits, within 64 bits.
-bool isWholeNumber(const QString& word)
-{
-    const qsizetype signLength = word.startsWith(QLatin1Char('+')) || word.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (word.size() == signLength)
-        return false;
-    const bool digitsOnly = std::all_of(word.cbegin() + signLength, word.cend(),
-        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-    bool fits = false;
-    word.toLongLong(&fits, 10);
-    return digitsOnly && fits;
-}
+    // An optional sign, then decimal digits, within 64 bits.
+    bool isWholeNumber(const QString& word)
+    {
+        const qsizetype signLength = word.startsWith(QLatin1Char('+')) || word.startsWith(QLatin1Char('-')) ? 1 : 0;
+        if (word.size() == signLength)
+            return false;
+        const bool digitsOnly = std::all_of(word.cbegin() + signLength, word.cend(),
+                                            [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        bool fits = false;
+        word.toLongLong(&fits, 10);
+        return digitsOnly && fits;
+    }
 
-bool isArabicLetter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0x08A0 && u <= 0x08FF)
-        || (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF);
-}
+    bool isArabicLetter(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0x08A0 && u <= 0x08FF)
+            || (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF);
+    }
 
-bool isAllCaps(const QString& word)
-{
-    return std::none_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLower() || isArabicLetter(c); });
-}
+    bool isAllCaps(const QString& word)
+    {
+        return std::none_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLower() || isArabicLetter(c); });
+    }
 
 } // namespace spell_checker_session_cpp
 
@@ -103,7 +103,7 @@ QStringList SpellCheckerSession::suggestions(const QString& word) const
     for (const DictionaryKey& key : m_dictionaryKeys)
         suggestionLists.append(DictionaryPool::instance()->dictionary(key)->suggestions(stripped));
     QStringList ranked = rankSuggestions(word, suggestionLists, m_config.maxSuggestCount(),
-        spell_checker_session_cpp::kMaxSuggestionDistance);
+                                         spell_checker_session_cpp::kMaxSuggestionDistance);
     ranked.removeDuplicates();
     return ranked;
 }
@@ -121,7 +121,7 @@ void SpellCheckerSession::ignoreWord(const QString& word)
 bool SpellCheckerSession::isCorrectInDictionaries(const QString& word) const
 {
     return std::any_of(m_dictionaryKeys.cbegin(), m_dictionaryKeys.cend(),
-        [&word](const DictionaryKey& key) { return DictionaryPool::instance()->dictionary(key)->isCorrect(word); });
+                       [&word](const DictionaryKey& key) { return DictionaryPool::instance()->dictionary(key)->isCorrect(word); });
 }
 
 bool SpellCheckerSession::isIgnoredByMixedCase(const QString& word) const

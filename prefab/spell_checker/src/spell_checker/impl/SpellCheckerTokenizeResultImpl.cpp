@@ -34,7 +34,7 @@ SpellCheckerTokenizeResultImpl::SpellCheckerTokenizeResultImpl(const QString& te
     // The last token that starts at or before the position; the first for a negative one.
     const qint64 start = qMax(position, 0);
     const auto after = std::upper_bound(m_tokens.cbegin(), m_tokens.cend(), start,
-        [](qint64 value, const SpellCheckerTextToken& token) { return value < token.charRange().startIndex(); });
+                                        [](qint64 value, const SpellCheckerTextToken& token) { return value < token.charRange().startIndex(); });
     m_nextIndex = qMax<qsizetype>(after - m_tokens.cbegin() - 1, 0);
 }
 

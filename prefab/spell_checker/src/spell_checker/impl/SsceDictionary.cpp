@@ -11,10 +11,10 @@ namespace spell_checker_impl {
 
 namespace ssce_dictionary_cpp {
 
-constexpr qint32 kReplacementSize = 81;
-constexpr qint32 kSuggestionBufferSize = 1620;
-constexpr qint16 kScoreCount = 20;
-constexpr qint16 kSuggestDepth = 50;
+    constexpr qint32 kReplacementSize = 81;
+    constexpr qint32 kSuggestionBufferSize = 1620;
+    constexpr qint16 kScoreCount = 20;
+    constexpr qint16 kSuggestDepth = 50;
 
 } // namespace ssce_dictionary_cpp
 

@@ -21,7 +21,7 @@ QStringList rankSuggestions(
         }
     }
     std::stable_sort(ranked.begin(), ranked.end(),
-        [](const auto& a, const auto& b) { return a.first < b.first; });
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList result;
     for (qsizetype i = 0; i < ranked.size() && i < maxCount; ++i)
         result.append(ranked.at(i).second);

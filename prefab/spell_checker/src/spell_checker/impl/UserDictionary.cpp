@@ -12,7 +12,7 @@ namespace spell_checker_impl {
 
 namespace user_dictionary_cpp {
 
-const QString kFileName = QStringLiteral("user-dict.dic");
+    const QString kFileName = QStringLiteral("user-dict.dic");
 
 } // namespace user_dictionary_cpp
 

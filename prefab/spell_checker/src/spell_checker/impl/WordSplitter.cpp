@@ -32,15 +32,15 @@ QList<SpellCheckerTextToken> splitWords(const QString& text, int offset)
             continue;
         if (wordStart < i) {
             tokens.append(SpellCheckerTextToken(SpellCheckerTextToken::TokenTypeWord, text.mid(wordStart, i - wordStart),
-                IndexRange(offset + wordStart, offset + i)));
+                                                IndexRange(offset + wordStart, offset + i)));
         }
         tokens.append(SpellCheckerTextToken(SpellCheckerTextToken::TokenTypeSeparator, text.mid(i, 1),
-            IndexRange(offset + i, offset + i + 1)));
+                                            IndexRange(offset + i, offset + i + 1)));
         wordStart = i + 1;
     }
     if (wordStart < length) {
         tokens.append(SpellCheckerTextToken(SpellCheckerTextToken::TokenTypeWord, text.mid(wordStart),
-            IndexRange(offset + wordStart, offset + length)));
+                                            IndexRange(offset + wordStart, offset + length)));
     }
     return tokens;
 }

@@ -9,7 +9,7 @@ namespace web_resource_cache {
 
 namespace fetch_thread_cpp {
 
-std::weak_ptr<WebResourceFetchThread> s_running;
+    std::weak_ptr<WebResourceFetchThread> s_running;
 
 } // namespace fetch_thread_cpp
 

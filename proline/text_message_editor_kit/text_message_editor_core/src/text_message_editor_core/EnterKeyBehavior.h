@@ -8,7 +8,8 @@
 class EnterKeyBehavior
 {
 public:
-    enum Value : int {
+    enum Value : int
+    {
         SendByEnterNewLineByCtrlEnterOrShiftEnter = 0,
         SendByEnterNewLineByCtrlEnter = 1,
         SendByEnterNewLineByShiftEnter = 2,
@@ -19,7 +20,10 @@ public:
     };
 
     EnterKeyBehavior() = default;
-    EnterKeyBehavior(Value value) : m_value(value) {}
+    EnterKeyBehavior(Value value)
+        : m_value(value)
+    {
+    }
 
     // The behaviour of the number; any other number is logged and gives 0.
     static EnterKeyBehavior fromInt(int value);

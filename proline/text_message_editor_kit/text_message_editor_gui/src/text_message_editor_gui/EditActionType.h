@@ -1,7 +1,8 @@
 #pragma once
 
 // The edit actions TextMessageEditor::createAction makes.
-enum class EditActionType : int {
+enum class EditActionType : int
+{
     Cut = 0,
     Copy = 1,
     Paste = 2,

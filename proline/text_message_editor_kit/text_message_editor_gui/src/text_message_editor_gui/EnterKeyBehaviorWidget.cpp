@@ -75,9 +75,12 @@ void EnterKeyBehaviorWidget::setValue(const EnterKeyBehavior& value)
     // Send by Enter, new line by Ctrl/Shift+Enter, new line by Enter, send
     // by Ctrl/Shift+Enter.
     static const bool patterns[7][6] = {
-        {true, true, true, false, false, false},   {true, true, false, false, false, false},
-        {true, false, true, false, false, false},  {false, false, false, true, true, true},
-        {false, false, false, true, true, false},  {false, false, false, true, false, true},
+        {true, true, true, false, false, false},
+        {true, true, false, false, false, false},
+        {true, false, true, false, false, false},
+        {false, false, false, true, true, true},
+        {false, false, false, true, true, false},
+        {false, false, false, true, false, true},
         {false, false, false, true, false, false},
     };
     const bool* pattern = patterns[qBound(0, value.toInt(), 6)];

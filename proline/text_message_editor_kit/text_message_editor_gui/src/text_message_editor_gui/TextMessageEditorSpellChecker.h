@@ -12,7 +12,8 @@ class TextMessageEditorSpellChecker : public QObject
     Q_OBJECT
 
 public:
-    enum TokenType : qint32 {
+    enum TokenType : qint32
+    {
         Word = 0,
         Url = 1,
         EmailAddress = 2,

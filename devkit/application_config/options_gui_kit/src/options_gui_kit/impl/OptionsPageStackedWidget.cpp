@@ -11,11 +11,11 @@ namespace options_widget_impl {
 
 namespace options_page_stacked_widget_cpp {
 
-// A programming error: logged as fatal, which stops the program.
-void stopOnPageError(const QString& text)
-{
-    qFatal("%s", qUtf8Printable(text));
-}
+    // A programming error: logged as fatal, which stops the program.
+    void stopOnPageError(const QString& text)
+    {
+        qFatal("%s", qUtf8Printable(text));
+    }
 
 } // namespace options_page_stacked_widget_cpp
 

@@ -6,7 +6,7 @@
 namespace profile_manager_impl {
 
 namespace {
-const QString kProfileNameMessageColor = QStringLiteral("#ff0000");
+    const QString kProfileNameMessageColor = QStringLiteral("#ff0000");
 }
 
 ProfileNameInputValidator::ProfileNameInputValidator(QObject* parent)

@@ -8,7 +8,7 @@ namespace audio_kit_impl {
 
 namespace {
 
-std::atomic<AudioBackend*> installedBackend{nullptr};
+    std::atomic<AudioBackend*> installedBackend{nullptr};
 
 } // namespace
 

@@ -23,21 +23,21 @@ namespace audio_kit_impl {
 
 namespace {
 
-const char* directionName(bool isInput)
-{
-    return isInput ? "input" : "output";
-}
+    const char* directionName(bool isInput)
+    {
+        return isInput ? "input" : "output";
+    }
 
 } // namespace
 
 AudioEndpoint::AudioEndpoint(audio_kit::Mode mode, const MediaDeviceInfo& device, AudioFrameSource* source,
                              QObject* parent)
-    : QObject(parent),
-      m_mode(mode),
-      m_device(device),
-      m_source(source),
-      m_frameFormat(source == nullptr ? AudioFrameFormat(AudioFrameFormat::Int16, 48000, 1) : AudioFrameFormat()),
-      m_reconfigurationTimer(new AudioReconfigurationTimer(this))
+    : QObject(parent)
+    , m_mode(mode)
+    , m_device(device)
+    , m_source(source)
+    , m_frameFormat(source == nullptr ? AudioFrameFormat(AudioFrameFormat::Int16, 48000, 1) : AudioFrameFormat())
+    , m_reconfigurationTimer(new AudioReconfigurationTimer(this))
 {
     connect(m_reconfigurationTimer, &AudioReconfigurationTimer::timeout, this,
             &AudioEndpoint::onAudioReconfigurationTimerTimeout);

@@ -8,24 +8,25 @@ namespace audio_kit_impl {
 
 namespace {
 
-template<typename Sample>
-void scaleFrames(char* buffer, int frames, int channels, double gain, double step)
-{
-    for (int frame = 0; frame < frames; ++frame) {
-        for (int channel = 0; channel < channels; ++channel) {
-            char* at = buffer + (qsizetype(frame) * channels + channel) * qsizetype(sizeof(Sample));
-            Sample sample;
-            std::memcpy(&sample, at, sizeof(Sample));
-            sample = static_cast<Sample>(sample * gain);
-            std::memcpy(at, &sample, sizeof(Sample));
+    template <typename Sample>
+    void scaleFrames(char* buffer, int frames, int channels, double gain, double step)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            for (int channel = 0; channel < channels; ++channel) {
+                char* at = buffer + (qsizetype(frame) * channels + channel) * qsizetype(sizeof(Sample));
+                Sample sample;
+                std::memcpy(&sample, at, sizeof(Sample));
+                sample = static_cast<Sample>(sample * gain);
+                std::memcpy(at, &sample, sizeof(Sample));
+            }
+            gain += step;
         }
-        gain += step;
     }
-}
 
 } // namespace
 
-AudioFader::AudioFader(const AudioFrameFormat& format) : m_format(format)
+AudioFader::AudioFader(const AudioFrameFormat& format)
+    : m_format(format)
 {
 }
 

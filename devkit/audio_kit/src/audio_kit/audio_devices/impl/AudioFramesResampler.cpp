@@ -21,30 +21,31 @@ namespace audio_kit_impl {
 
 namespace {
 
-AVSampleFormat toAvSampleFormat(AudioFrameFormat::SampleFormat format)
-{
-    switch (format) {
-    case AudioFrameFormat::UInt8: return AV_SAMPLE_FMT_U8;
-    case AudioFrameFormat::UInt8P: return AV_SAMPLE_FMT_U8P;
-    case AudioFrameFormat::Int16: return AV_SAMPLE_FMT_S16;
-    case AudioFrameFormat::Int16P: return AV_SAMPLE_FMT_S16P;
-    case AudioFrameFormat::Int32: return AV_SAMPLE_FMT_S32;
-    case AudioFrameFormat::Int32P: return AV_SAMPLE_FMT_S32P;
-    case AudioFrameFormat::Int64: return AV_SAMPLE_FMT_S64;
-    case AudioFrameFormat::Int64P: return AV_SAMPLE_FMT_S64P;
-    case AudioFrameFormat::Float: return AV_SAMPLE_FMT_FLT;
-    case AudioFrameFormat::FloatP: return AV_SAMPLE_FMT_FLTP;
-    case AudioFrameFormat::Double: return AV_SAMPLE_FMT_DBL;
-    case AudioFrameFormat::DoubleP: return AV_SAMPLE_FMT_DBLP;
-    default: return AV_SAMPLE_FMT_NONE;
+    AVSampleFormat toAvSampleFormat(AudioFrameFormat::SampleFormat format)
+    {
+        switch (format) {
+        case AudioFrameFormat::UInt8: return AV_SAMPLE_FMT_U8;
+        case AudioFrameFormat::UInt8P: return AV_SAMPLE_FMT_U8P;
+        case AudioFrameFormat::Int16: return AV_SAMPLE_FMT_S16;
+        case AudioFrameFormat::Int16P: return AV_SAMPLE_FMT_S16P;
+        case AudioFrameFormat::Int32: return AV_SAMPLE_FMT_S32;
+        case AudioFrameFormat::Int32P: return AV_SAMPLE_FMT_S32P;
+        case AudioFrameFormat::Int64: return AV_SAMPLE_FMT_S64;
+        case AudioFrameFormat::Int64P: return AV_SAMPLE_FMT_S64P;
+        case AudioFrameFormat::Float: return AV_SAMPLE_FMT_FLT;
+        case AudioFrameFormat::FloatP: return AV_SAMPLE_FMT_FLTP;
+        case AudioFrameFormat::Double: return AV_SAMPLE_FMT_DBL;
+        case AudioFrameFormat::DoubleP: return AV_SAMPLE_FMT_DBLP;
+        default: return AV_SAMPLE_FMT_NONE;
+        }
     }
-}
 
 } // namespace
 
 AudioFramesResampler::AudioFramesResampler(const AudioFrameFormat& input, const AudioFrameFormat& output,
                                            double volume)
-    : m_input(input), m_output(output)
+    : m_input(input)
+    , m_output(output)
 {
     if (!input.isValid() || !output.isValid()) {
         qWarning() << "Audio frame formats are not valid, input:" << input << ", output:" << output;

@@ -6,7 +6,8 @@ namespace audio_kit_impl {
 
 AudioOutputImpl::AudioOutputImpl(audio_kit::Mode mode, const MediaDeviceInfo& device, AudioFrameSource* frameSource,
                                  QObject* parent)
-    : AudioOutput(parent), m_endpoint(new AudioEndpoint(mode, device, frameSource, this))
+    : AudioOutput(parent)
+    , m_endpoint(new AudioEndpoint(mode, device, frameSource, this))
 {
 }
 

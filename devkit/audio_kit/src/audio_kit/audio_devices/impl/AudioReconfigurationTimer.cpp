@@ -4,7 +4,9 @@
 
 namespace audio_kit_impl {
 
-AudioReconfigurationTimer::AudioReconfigurationTimer(QObject* parent) : QObject(parent), m_timer(new QTimer(this))
+AudioReconfigurationTimer::AudioReconfigurationTimer(QObject* parent)
+    : QObject(parent)
+    , m_timer(new QTimer(this))
 {
     m_timer->setObjectName(QStringLiteral("audioReconfigurationTimer"));
     m_timer->setSingleShot(true);

@@ -7,8 +7,8 @@
 namespace audio_kit_impl {
 
 RingBuffer::RingBuffer(int capacity)
-    : m_size(std::max(0, capacity) + 1),
-      m_storage(static_cast<char*>(::operator new(size_t(m_size), std::align_val_t(64))))
+    : m_size(std::max(0, capacity) + 1)
+    , m_storage(static_cast<char*>(::operator new(size_t(m_size), std::align_val_t(64))))
 {
 }
 

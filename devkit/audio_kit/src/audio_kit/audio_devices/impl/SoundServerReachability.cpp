@@ -15,8 +15,8 @@ namespace audio_kit_impl {
 
 namespace {
 
-std::atomic<int> firstRetryMs{SoundServerReachability::kFirstRetryMs};
-std::atomic<int> longestRetryMs{SoundServerReachability::kLongestRetryMs};
+    std::atomic<int> firstRetryMs{SoundServerReachability::kFirstRetryMs};
+    std::atomic<int> longestRetryMs{SoundServerReachability::kLongestRetryMs};
 
 } // namespace
 
@@ -76,7 +76,7 @@ void SoundServerReachability::reportUnreachable(const QString& error)
     }
     m_wake.notify_all();
     qCritical().noquote() << "No sound server is reachable, error: \"" + error
-                                 + "\"; trying again at growing intervals until it answers";
+            + "\"; trying again at growing intervals until it answers";
 }
 
 void SoundServerReachability::reportReachable()

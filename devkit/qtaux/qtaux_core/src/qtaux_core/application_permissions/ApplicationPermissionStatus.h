@@ -6,9 +6,17 @@
 class ApplicationPermissionStatus
 {
 public:
-    enum Value { NotDetermined = 0, Denied = 1, Granted = 2 };
+    enum Value
+    {
+        NotDetermined = 0,
+        Denied = 1,
+        Granted = 2
+    };
 
-    ApplicationPermissionStatus(int value) : m_value(value) {}
+    ApplicationPermissionStatus(int value)
+        : m_value(value)
+    {
+    }
 
     int value() const { return m_value; }
     // The table name; for an unknown value, the number (logged).

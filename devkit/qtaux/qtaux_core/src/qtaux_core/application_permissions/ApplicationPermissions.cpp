@@ -50,5 +50,6 @@ void ApplicationPermissions::request(ApplicationPermissionTarget target, QObject
         callback(granted);
         return;
     }
-    QMetaObject::invokeMethod(context, [callback, granted] { callback(granted); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context, [callback, granted] { callback(granted); }, Qt::QueuedConnection);
 }

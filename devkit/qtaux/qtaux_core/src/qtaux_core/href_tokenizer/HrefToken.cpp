@@ -72,5 +72,5 @@ QString HrefToken::toString() const
 bool HrefToken::operator==(const HrefToken& other) const
 {
     return m_isNull == other.m_isNull && m_type == other.m_type && m_text == other.m_text
-           && m_startIndex == other.m_startIndex;
+        && m_startIndex == other.m_startIndex;
 }

@@ -6,7 +6,8 @@
 class HrefTokenType
 {
 public:
-    enum Value : quint8 {
+    enum Value : quint8
+    {
         TextNormal = 0,
         Url = 1,
         WwwUrl = 2,
@@ -14,7 +15,10 @@ public:
     };
 
     HrefTokenType() = default;
-    HrefTokenType(Value value) : m_value(value) {}
+    HrefTokenType(Value value)
+        : m_value(value)
+    {
+    }
 
     static HrefTokenType fromInt(int value) { return HrefTokenType(static_cast<quint8>(value)); }
 
@@ -25,7 +29,10 @@ public:
     bool operator!=(const HrefTokenType& other) const { return m_value != other.m_value; }
 
 private:
-    explicit HrefTokenType(quint8 value) : m_value(value) {}
+    explicit HrefTokenType(quint8 value)
+        : m_value(value)
+    {
+    }
 
     quint8 m_value = TextNormal;
 };

@@ -93,11 +93,15 @@ bool isWordBoundary(const QString& text, qsizetype i)
 // The first position at or after a given one where a test holds, or the
 // text's length; a search that starts inside the stretch walked by the
 // previous one reuses its result, so a pass walks the text once.
-template<typename Test>
+template <typename Test>
 class ForwardFinder
 {
 public:
-    ForwardFinder(qsizetype length, Test test) : m_length(length), m_test(test) {}
+    ForwardFinder(qsizetype length, Test test)
+        : m_length(length)
+        , m_test(test)
+    {
+    }
 
     qsizetype find(qsizetype from)
     {
@@ -263,8 +267,8 @@ QList<HrefToken> HrefTokenizer::findAnchors() const
     ForwardFinder lineEnd(length, [&](qsizetype i) { return text.at(i) == QLatin1Char('\n'); });
     ForwardFinder closingTag(length, [&](qsizetype i) {
         return i + 3 < length && text.at(i) == QLatin1Char('<') && text.at(i + 1) == QLatin1Char('/')
-               && (text.at(i + 2) == QLatin1Char('a') || text.at(i + 2) == QLatin1Char('A'))
-               && text.at(i + 3) == QLatin1Char('>');
+            && (text.at(i + 2) == QLatin1Char('a') || text.at(i + 2) == QLatin1Char('A'))
+            && text.at(i + 3) == QLatin1Char('>');
     });
     qsizetype position = 0;
     while (position < length) {

@@ -114,7 +114,7 @@ bool UrlParser::isReserved(QChar c)
 bool UrlParser::isHexDigit(QChar c)
 {
     return isAsciiDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
 
 bool UrlParser::isPercentEncodedAt(QStringView text, qsizetype i)
@@ -164,7 +164,7 @@ const QChar* UrlParser::runEnd(RunMemo& memo, const QChar* from, const QChar* en
     return from + i;
 }
 
-template<typename Predicate>
+template <typename Predicate>
 const QChar* UrlParser::findNext(SearchMemo& memo, const QChar* from, const QChar* end, Predicate isWanted)
 {
     if (memo.end == end && memo.from && from >= memo.from && from <= memo.found)

@@ -92,7 +92,7 @@ private:
     // marks or a percent-encoded triplet), or 0 where the run stops.
     using StepLength = qsizetype (*)(QStringView text, qsizetype i);
 
-    template<typename Predicate>
+    template <typename Predicate>
     const QChar* findNext(SearchMemo& memo, const QChar* from, const QChar* end, Predicate isWanted);
     static const QChar* runEnd(RunMemo& memo, const QChar* from, const QChar* end, StepLength stepLength);
 

@@ -49,9 +49,17 @@ QMap<Tr::LanguageId, QString> mapFromPairs(std::initializer_list<std::pair<Tr::L
 QMap<Tr::LanguageId, QString> mapFromTexts(const Tr::Texts& texts)
 {
     const std::pair<Tr::LanguageId, const char*> pairs[] = {
-        {Tr::German, texts.de},    {Tr::English, texts.en},  {Tr::Spanish, texts.es},    {Tr::French, texts.fr},
-        {Tr::Hungarian, texts.hu}, {Tr::Romanian, texts.ro}, {Tr::Russian, texts.ru},    {Tr::Turkish, texts.tr},
-        {Tr::Ukrainian, texts.uk}, {Tr::Chinese, texts.zh},  {Tr::Vietnamese, texts.vi},
+        {Tr::German, texts.de},
+        {Tr::English, texts.en},
+        {Tr::Spanish, texts.es},
+        {Tr::French, texts.fr},
+        {Tr::Hungarian, texts.hu},
+        {Tr::Romanian, texts.ro},
+        {Tr::Russian, texts.ru},
+        {Tr::Turkish, texts.tr},
+        {Tr::Ukrainian, texts.uk},
+        {Tr::Chinese, texts.zh},
+        {Tr::Vietnamese, texts.vi},
     };
     QMap<Tr::LanguageId, QString> map;
     for (const auto& pair : pairs) {

@@ -13,7 +13,8 @@
 class Tr
 {
 public:
-    enum LanguageId : qint32 {
+    enum LanguageId : qint32
+    {
         German = 0,
         English = 1,
         Spanish = 2,

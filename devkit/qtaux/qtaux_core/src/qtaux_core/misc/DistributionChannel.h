@@ -6,7 +6,12 @@
 class DistributionChannel
 {
 public:
-    enum ChannelType { Web = 0, AppStore = 1, GooglePlay = 2 };
+    enum ChannelType
+    {
+        Web = 0,
+        AppStore = 1,
+        GooglePlay = 2
+    };
 
     static ChannelType channelType();
 

@@ -9,7 +9,11 @@ class QUrl;
 class ExternalLinks
 {
 public:
-    enum Allowed { WebAndMail, WebOnly };
+    enum Allowed
+    {
+        WebAndMail,
+        WebOnly
+    };
 
     static bool isOpenable(const QUrl& url, Allowed allowed = WebAndMail);
     // Hands an openable link to the desktop; false (and nothing opened) for

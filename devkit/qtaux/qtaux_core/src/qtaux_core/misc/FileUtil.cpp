@@ -24,7 +24,7 @@ QFile* FileUtil::open(const QString& fileName, QIODevice::OpenMode mode, QObject
     return file.release();
 }
 
-template<typename ChunkHandler>
+template <typename ChunkHandler>
 bool FileUtil::readChunks(const QString& fileName, ChunkHandler handleChunk)
 {
     QFile file(fileName);
@@ -112,8 +112,8 @@ bool FileUtil::int64HashCode(const QString& fileName, qint64* hash)
         qint64 i = 0;
         for (; i + 8 <= length; i += 8) {
             const quint64 block = byteAt(bytes, i) * p7 + byteAt(bytes, i + 1) * p6 + byteAt(bytes, i + 2) * p5
-                                  + byteAt(bytes, i + 3) * p4 + byteAt(bytes, i + 4) * p3
-                                  + byteAt(bytes, i + 5) * p2 + byteAt(bytes, i + 6) * p1 + byteAt(bytes, i + 7);
+                + byteAt(bytes, i + 3) * p4 + byteAt(bytes, i + 4) * p3
+                + byteAt(bytes, i + 5) * p2 + byteAt(bytes, i + 6) * p1 + byteAt(bytes, i + 7);
             h = h * p8 + block;
         }
         for (; i < length; ++i)

@@ -47,6 +47,6 @@ public:
     static QString toEncodedUrlText(const QString& text);
 
 private:
-    template<typename ChunkHandler>
+    template <typename ChunkHandler>
     static bool readChunks(const QString& fileName, ChunkHandler handleChunk);
 };

@@ -13,7 +13,13 @@ class IdleDetector : public QObject
     Q_OBJECT
 
 public:
-    enum IdleState { NotIdle = 0, Inactivity = 1, ScreenSaver = 2, SystemLocked = 3 };
+    enum IdleState
+    {
+        NotIdle = 0,
+        Inactivity = 1,
+        ScreenSaver = 2,
+        SystemLocked = 3
+    };
 
     explicit IdleDetector(QObject* parent = nullptr);
     // With a source of its own in place of the system's (not owned).

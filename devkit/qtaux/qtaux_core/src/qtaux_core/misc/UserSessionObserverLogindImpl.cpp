@@ -12,7 +12,7 @@ const QString ManagerPath = QStringLiteral("/org/freedesktop/login1");
 const QString ManagerInterface = QStringLiteral("org.freedesktop.login1.Manager");
 const QString SessionInterface = QStringLiteral("org.freedesktop.login1.Session");
 constexpr int CallTimeoutMs = 2000;
-}
+} // namespace
 
 UserSessionObserverImpl* UserSessionObserverImpl::instance()
 {

@@ -12,7 +12,13 @@
 class WinRegUtil
 {
 public:
-    enum RootKey { HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS };
+    enum RootKey
+    {
+        HKEY_CLASSES_ROOT,
+        HKEY_CURRENT_USER,
+        HKEY_LOCAL_MACHINE,
+        HKEY_USERS
+    };
 
     static bool readString(RootKey root, const QString& subKey, const QString& valueName, QString* value);
     static QString readString(RootKey root, const QString& subKey, const QString& valueName,

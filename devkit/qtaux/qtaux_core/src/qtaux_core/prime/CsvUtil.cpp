@@ -15,7 +15,7 @@ bool needsQuotes(const QString& field)
     return false;
 }
 
-template<typename Int>
+template <typename Int>
 QString joinNumbers(const QList<Int>& values, int base)
 {
     QStringList fields;
@@ -25,7 +25,7 @@ QString joinNumbers(const QList<Int>& values, int base)
     return fields.join(QLatin1Char(','));
 }
 
-template<typename Int, typename Convert>
+template <typename Int, typename Convert>
 bool parseNumbers(const QString& line, QList<Int>* values, int base, Convert convert)
 {
     QStringList fields;

@@ -11,7 +11,8 @@ namespace {
 
 constexpr quint16 initialCell = 32768;
 
-enum Operation : quint16 {
+enum Operation : quint16
+{
     SkipTextChar = 0,
     SkipPatternChar = 1,
     MatchOrSubstitute = 2,
@@ -62,10 +63,10 @@ int StringUtil::damerauLevenshteinDistance(const QString& a, const QString& b)
 }
 
 int StringUtil::damerauLevenshteinDistanceSubstringMatch(const QString& text,
-                                                          const QString& pattern,
-                                                          QString* matchedText,
-                                                          int* matchPosition,
-                                                          int maxDistance)
+                                                         const QString& pattern,
+                                                         QString* matchedText,
+                                                         int* matchPosition,
+                                                         int maxDistance)
 {
     if (matchedText)
         *matchedText = QString();

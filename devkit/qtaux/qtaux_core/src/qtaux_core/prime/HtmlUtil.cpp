@@ -10,7 +10,11 @@ namespace {
 class NextCharFinder
 {
 public:
-    NextCharFinder(const QString& text, QChar c) : m_text(text), m_char(c) {}
+    NextCharFinder(const QString& text, QChar c)
+        : m_text(text)
+        , m_char(c)
+    {
+    }
 
     qsizetype find(qsizetype from)
     {
@@ -72,7 +76,7 @@ QString HtmlUtil::decodeNumericCharacterReferences(const QString& text)
         if (nextAmpersand.find(numberStart) > semicolon) {
             const QString number = text.mid(numberStart, semicolon - numberStart);
             decoded = number.startsWith(QLatin1Char('x')) ? Scalars::toUInt16(number.mid(1), &value, 16)
-                                                         : Scalars::toUInt16(number, &value, 10);
+                                                          : Scalars::toUInt16(number, &value, 10);
         }
         if (decoded) {
             result.append(QChar(value));

@@ -54,8 +54,7 @@ bool readPlainFraction(QStringView text, double* value)
     return error == std::errc() && end == ascii + text.size();
 }
 
-
-template<typename T, typename Convert>
+template <typename T, typename Convert>
 bool convertInto(T* value, Convert convert)
 {
     bool ok = false;

@@ -31,4 +31,4 @@ QString resourcesDirPath(const QString& appDirPath, const QString& appName);
 // "<prefix>/share/<appName>" for a program in "<prefix>/bin" when that folder
 // exists, else empty.
 QString installedDataDirPath(const QString& appDirPath, const QString& appName);
-}
+} // namespace standard_dirs_impl

@@ -22,7 +22,7 @@ bool StringUtil::containsChar(const QString& chars, QChar c)
 
 namespace {
 
-template<typename IsTrimmed>
+template <typename IsTrimmed>
 QString leftTrimmedBy(const QString& text, IsTrimmed isTrimmed)
 {
     qsizetype start = 0;
@@ -33,7 +33,7 @@ QString leftTrimmedBy(const QString& text, IsTrimmed isTrimmed)
     return text.mid(start);
 }
 
-template<typename IsTrimmed>
+template <typename IsTrimmed>
 QString rightTrimmedBy(const QString& text, IsTrimmed isTrimmed)
 {
     qsizetype end = text.size();
@@ -96,7 +96,7 @@ namespace string_util_cpp {
 // at a time the same value is h * 31^8 + (c0 * 31^7 + ... + c6 * 31 + c7),
 // whose bracket does not wait for h: long texts (checksums of whole network
 // units) hash several times faster.
-template<typename Unsigned>
+template <typename Unsigned>
 Unsigned javaHash(QStringView text)
 {
     constexpr Unsigned p1 = 31;

@@ -34,7 +34,7 @@ public:
 
     // Calls functor once after msec, through a timer owned by context that
     // deletes itself after firing; nothing runs when context goes first.
-    template<typename Receiver, typename Functor>
+    template <typename Receiver, typename Functor>
     static void singleShot(int msec, Receiver* context, Functor functor)
     {
         auto* timer = new GreenTimer(context);

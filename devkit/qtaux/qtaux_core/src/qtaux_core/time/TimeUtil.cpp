@@ -68,10 +68,18 @@ QString TimeUtil::formatDuration(qint64 ms, const QString& pattern)
         qint32 width; // 0: plain decimal
     };
     const Token tokens[] = {
-        {"dddd", parts.days, 4},   {"ddd", parts.days, 3},      {"dd", parts.days, 2},
-        {"d", parts.days, 0},      {"hh", parts.hours, 2},      {"h", parts.hours, 0},
-        {"mm", parts.minutes, 2},  {"m", parts.minutes, 0},     {"ss", parts.seconds, 2},
-        {"s", parts.seconds, 0},   {"zzz", parts.millis, 3},    {"z", parts.millis, 0},
+        {"dddd", parts.days, 4},
+        {"ddd", parts.days, 3},
+        {"dd", parts.days, 2},
+        {"d", parts.days, 0},
+        {"hh", parts.hours, 2},
+        {"h", parts.hours, 0},
+        {"mm", parts.minutes, 2},
+        {"m", parts.minutes, 0},
+        {"ss", parts.seconds, 2},
+        {"s", parts.seconds, 0},
+        {"zzz", parts.millis, 3},
+        {"z", parts.millis, 0},
     };
     QString result = pattern;
     for (const Token& token : tokens) {

@@ -36,13 +36,43 @@ bool OrderedMapUtil::parse(const QString& text, bool* value)
     return false;
 }
 
-bool OrderedMapUtil::parse(const QString& text, qint8* value) { return Scalars::toInt8(text, value, 10); }
-bool OrderedMapUtil::parse(const QString& text, qint16* value) { return Scalars::toInt16(text, value, 10); }
-bool OrderedMapUtil::parse(const QString& text, qint32* value) { return Scalars::toInt32(text, value, 10); }
-bool OrderedMapUtil::parse(const QString& text, qint64* value) { return Scalars::toInt64(text, value, 10); }
-bool OrderedMapUtil::parse(const QString& text, quint8* value) { return Scalars::toUInt8(text, value, 10); }
-bool OrderedMapUtil::parse(const QString& text, quint16* value) { return Scalars::toUInt16(text, value, 10); }
-bool OrderedMapUtil::parse(const QString& text, quint32* value) { return Scalars::toUInt32(text, value, 10); }
-bool OrderedMapUtil::parse(const QString& text, quint64* value) { return Scalars::toUInt64(text, value, 10); }
-bool OrderedMapUtil::parse(const QString& text, float* value) { return Scalars::toFloat(text, value); }
-bool OrderedMapUtil::parse(const QString& text, double* value) { return Scalars::toDouble(text, value); }
+bool OrderedMapUtil::parse(const QString& text, qint8* value)
+{
+    return Scalars::toInt8(text, value, 10);
+}
+bool OrderedMapUtil::parse(const QString& text, qint16* value)
+{
+    return Scalars::toInt16(text, value, 10);
+}
+bool OrderedMapUtil::parse(const QString& text, qint32* value)
+{
+    return Scalars::toInt32(text, value, 10);
+}
+bool OrderedMapUtil::parse(const QString& text, qint64* value)
+{
+    return Scalars::toInt64(text, value, 10);
+}
+bool OrderedMapUtil::parse(const QString& text, quint8* value)
+{
+    return Scalars::toUInt8(text, value, 10);
+}
+bool OrderedMapUtil::parse(const QString& text, quint16* value)
+{
+    return Scalars::toUInt16(text, value, 10);
+}
+bool OrderedMapUtil::parse(const QString& text, quint32* value)
+{
+    return Scalars::toUInt32(text, value, 10);
+}
+bool OrderedMapUtil::parse(const QString& text, quint64* value)
+{
+    return Scalars::toUInt64(text, value, 10);
+}
+bool OrderedMapUtil::parse(const QString& text, float* value)
+{
+    return Scalars::toFloat(text, value);
+}
+bool OrderedMapUtil::parse(const QString& text, double* value)
+{
+    return Scalars::toDouble(text, value);
+}

@@ -14,7 +14,7 @@ public:
     static bool value(const StringToStringOrderedMap& map, const QString& key, QString* value);
 
     // The default when the key is absent or its value does not parse.
-    template<typename T>
+    template <typename T>
     static T typedValue(const StringToStringOrderedMap& map, const QString& key, T defaultValue)
     {
         T result = defaultValue;
@@ -24,7 +24,7 @@ public:
 
     // Stores the parsed value and gives true; otherwise false with *value
     // untouched.
-    template<typename T>
+    template <typename T>
     static bool typedValue(const StringToStringOrderedMap& map, const QString& key, T* value)
     {
         QString text;

@@ -24,7 +24,13 @@ namespace xml_config_impl {
 class XmlAttributeScan
 {
 public:
-    enum class Overflow { None, Element, DocumentType, NamespaceScope };
+    enum class Overflow
+    {
+        None,
+        Element,
+        DocumentType,
+        NamespaceScope
+    };
 
     XmlAttributeScan(const QString& text, int maxAttributes);
 

@@ -112,7 +112,7 @@ bool XmlConfig::attribute(const QString& name, QString* value) const
 bool XmlConfig::operator==(const XmlConfig& other) const
 {
     return m_isNull == other.m_isNull && m_name == other.m_name && m_attributes == other.m_attributes
-           && m_text == other.m_text && m_children == other.m_children;
+        && m_text == other.m_text && m_children == other.m_children;
 }
 
 QString XmlConfig::toXmlString() const

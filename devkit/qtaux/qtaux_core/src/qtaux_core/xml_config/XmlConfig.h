@@ -83,12 +83,12 @@ public:
     QString toXmlString() const;
 
 private:
-    template<typename T>
+    template <typename T>
     T get(const QString& name, T defaultValue) const
     {
         return OrderedMapUtil::typedValue(m_attributes, name, defaultValue);
     }
-    template<typename T>
+    template <typename T>
     bool find(const QString& name, T* value) const
     {
         return OrderedMapUtil::typedValue(m_attributes, name, value);

@@ -11,20 +11,20 @@ namespace xml_config_impl {
 
 namespace {
 
-const QString includeElementName = QStringLiteral("include");
+    const QString includeElementName = QStringLiteral("include");
 
-// One name per file whatever the path that reached it, links resolved.
-QString fileIdentity(const QString& filePathName)
-{
-    const QFileInfo info(filePathName);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
+    // One name per file whatever the path that reached it, links resolved.
+    QString fileIdentity(const QString& filePathName)
+    {
+        const QFileInfo info(filePathName);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    }
 
-QString qualifiedName(int number, const char* name)
-{
-    return QStringLiteral("(%1) QXmlStreamReader::%2").arg(number).arg(QLatin1String(name));
-}
+    QString qualifiedName(int number, const char* name)
+    {
+        return QStringLiteral("(%1) QXmlStreamReader::%2").arg(number).arg(QLatin1String(name));
+    }
 
 } // namespace
 
@@ -38,9 +38,9 @@ QString XmlConfigBuilder::errorName(int error)
 
 QString XmlConfigBuilder::tokenTypeName(int tokenType)
 {
-    static const char* const names[] = {"NoToken",   "Invalid", "StartDocument", "EndDocument",
+    static const char* const names[] = {"NoToken", "Invalid", "StartDocument", "EndDocument",
                                         "StartElement", "EndElement", "Characters", "Comment",
-                                        "DTD",        "EntityReference", "ProcessingInstruction"};
+                                        "DTD", "EntityReference", "ProcessingInstruction"};
     const bool known = tokenType >= 0 && tokenType < int(std::size(names));
     return qualifiedName(tokenType, known ? names[tokenType] : "UnexpectedTokenTypeCode");
 }

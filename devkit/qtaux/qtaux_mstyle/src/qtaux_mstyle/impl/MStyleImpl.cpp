@@ -47,11 +47,21 @@ MStyleImpl::~MStyleImpl()
 QList<StyleDrawer*> MStyleImpl::createDrawers(QStyle* baseStyle)
 {
     return {
-        new ComboBoxDrawer(baseStyle),  new GroupBoxDrawer(baseStyle), new SpinBoxDrawer(baseStyle),
-        new RadioButtonDrawer(baseStyle), new LineEditDrawer(baseStyle), new PushButtonDrawer(baseStyle),
-        new CheckBoxDrawer(baseStyle),  new HeaderDrawer(baseStyle),   new MenuBarDrawer(baseStyle),
-        new MenuDrawer(baseStyle),      new ScrollBarDrawer(baseStyle), new SliderDrawer(baseStyle),
-        new ViewItemDrawer(baseStyle),  new FrameDrawer(baseStyle),    new TabBarDrawer(baseStyle),
+        new ComboBoxDrawer(baseStyle),
+        new GroupBoxDrawer(baseStyle),
+        new SpinBoxDrawer(baseStyle),
+        new RadioButtonDrawer(baseStyle),
+        new LineEditDrawer(baseStyle),
+        new PushButtonDrawer(baseStyle),
+        new CheckBoxDrawer(baseStyle),
+        new HeaderDrawer(baseStyle),
+        new MenuBarDrawer(baseStyle),
+        new MenuDrawer(baseStyle),
+        new ScrollBarDrawer(baseStyle),
+        new SliderDrawer(baseStyle),
+        new ViewItemDrawer(baseStyle),
+        new FrameDrawer(baseStyle),
+        new TabBarDrawer(baseStyle),
         new TabWidgetDrawer(baseStyle),
     };
 }
@@ -235,7 +245,7 @@ QRect MStyleImpl::sliderSubControlRect(const QStyleOptionComplex* option, SubCon
     }
     case SC_SliderHandle: {
         const int handle = slider->tickPosition != QSlider::NoTicks ? scaled(tickedHandleLength(widget), widget)
-                                                                     : thickness;
+                                                                    : thickness;
         const int along = horizontal ? rect.width() : rect.height();
         const int offset = sliderPositionFromValue(slider->minimum, slider->maximum, slider->sliderValue,
                                                    along - handle, slider->upsideDown);

@@ -11,14 +11,14 @@
 namespace mstyle_impl {
 
 namespace menu_drawer_cpp {
-// Between the item rectangle and its highlight, and between the highlight and
-// the item's content (left, top, right, bottom), at 96 DPI.
-const QMargins menuItemMargins(1, 1, 1, 1);
-const QMargins menuItemContentMargins(4, 4, 2, 4);
-const int menuIconSide = 16;
-const int menuIconGap = 8;
-const int menuArrowHeight = 7;
-const int menuIndicatorInset = 2;
+    // Between the item rectangle and its highlight, and between the highlight and
+    // the item's content (left, top, right, bottom), at 96 DPI.
+    const QMargins menuItemMargins(1, 1, 1, 1);
+    const QMargins menuItemContentMargins(4, 4, 2, 4);
+    const int menuIconSide = 16;
+    const int menuIconGap = 8;
+    const int menuArrowHeight = 7;
+    const int menuIndicatorInset = 2;
 } // namespace menu_drawer_cpp
 MenuDrawer::MenuDrawer(QStyle* baseStyle)
     : StyleDrawer(baseStyle)

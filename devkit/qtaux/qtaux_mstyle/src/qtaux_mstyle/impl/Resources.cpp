@@ -24,4 +24,3 @@ Resources::Resources()
 }
 
 } // namespace mstyle_impl
-

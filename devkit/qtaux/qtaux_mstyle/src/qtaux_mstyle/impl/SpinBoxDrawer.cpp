@@ -62,8 +62,7 @@ void SpinBoxDrawer::drawPrimitive(QStyle::PrimitiveElement element, const QStyle
     const QRect& rect = option->rect;
     // Under the cursor, whatever the mouse buttons do elsewhere.
     const bool hovered = widget && rect.contains(widget->mapFromGlobal(QCursor::pos()));
-    painter->fillRect(rect, hovered ? palette->selection()
-                                    : baseFill(palette, option->state & QStyle::State_Enabled));
+    painter->fillRect(rect, hovered ? palette->selection() : baseFill(palette, option->state & QStyle::State_Enabled));
 
     const QSize box = dpiOf(widget).scaledSize(7, 4);
     const QRectF triangle(rect.left() + (rect.width() - box.width()) / 2.0,

@@ -15,7 +15,7 @@ quint16 g_nextNetworkRequestId = 1;
 
 const QString kNullptr = QStringLiteral("nullptr");
 
-template<typename Enum>
+template <typename Enum>
 QString enumName(Enum value)
 {
     const char *key = QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value));
@@ -101,7 +101,7 @@ QString LoggedNetworkAccessManager::networkErrorText(const QString &prefix, cons
     QString text = QStringLiteral("NETWORK_ERROR: ");
     if (!prefix.isEmpty()) {
         text += prefix + QStringLiteral("; ") + errorDescription(reply) + QStringLiteral("; ")
-                + toString(reply->error()) + QStringLiteral("; ");
+            + toString(reply->error()) + QStringLiteral("; ");
     }
     return text + toString(reply);
 }
@@ -132,7 +132,7 @@ QString LoggedNetworkAccessManager::toString(const QNetworkReply *reply)
     QString text = QStringLiteral("QNetworkReply[request=") + toString(reply->request());
     if (reply->error() != QNetworkReply::NoError) {
         text += QStringLiteral(", error=") + toString(reply->error()) + QStringLiteral(", errorString=")
-                + errorDescription(reply);
+            + errorDescription(reply);
     }
     return text + QLatin1Char(']');
 }
@@ -159,7 +159,7 @@ QString LoggedNetworkAccessManager::toString(QSslError::SslError error)
 QString LoggedNetworkAccessManager::toString(const QSslError &error)
 {
     return QStringLiteral("QSslError[error=") + toString(error.error()) + QStringLiteral(", errorString=")
-           + error.errorString() + QLatin1Char(']');
+        + error.errorString() + QLatin1Char(']');
 }
 
 QString LoggedNetworkAccessManager::toString(const QList<QSslError> &errors)
@@ -173,9 +173,9 @@ QString LoggedNetworkAccessManager::toString(const QList<QSslError> &errors)
 QString LoggedNetworkAccessManager::toString(const QNetworkProxy &proxy)
 {
     return QStringLiteral("QNetworkProxy[type=") + toString(proxy.type()) + QStringLiteral(", hostName=")
-           + proxy.hostName() + QStringLiteral(", port=") + QString::number(proxy.port())
-           + QStringLiteral(", user=") + proxy.user() + QStringLiteral(", password=")
-           + (proxy.password().isEmpty() ? QString() : QStringLiteral("******")) + QLatin1Char(']');
+        + proxy.hostName() + QStringLiteral(", port=") + QString::number(proxy.port())
+        + QStringLiteral(", user=") + proxy.user() + QStringLiteral(", password=")
+        + (proxy.password().isEmpty() ? QString() : QStringLiteral("******")) + QLatin1Char(']');
 }
 
 QString LoggedNetworkAccessManager::toString(QNetworkProxy::ProxyType type)
@@ -201,7 +201,7 @@ QString LoggedNetworkAccessManager::toString(const QSslPreSharedKeyAuthenticator
     if (!authenticator)
         return kNullptr;
     return QStringLiteral("QSslPreSharedKeyAuthenticator[identity=")
-           + QString::fromLatin1(authenticator->identity().toHex()) + QLatin1Char(']');
+        + QString::fromLatin1(authenticator->identity().toHex()) + QLatin1Char(']');
 }
 
 QString LoggedNetworkAccessManager::toString(QNetworkInformation::Reachability reachability)

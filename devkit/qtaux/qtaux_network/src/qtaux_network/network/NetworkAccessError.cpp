@@ -5,5 +5,5 @@
 QString NetworkAccessError::toString() const
 {
     return QDateTime::fromMSecsSinceEpoch(time).toLocalTime().toString(QStringLiteral("HH:mm:ss:zzz"))
-           + QStringLiteral(" - ") + text;
+        + QStringLiteral(" - ") + text;
 }

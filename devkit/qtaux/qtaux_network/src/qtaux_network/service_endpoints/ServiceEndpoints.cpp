@@ -8,7 +8,11 @@ namespace service_endpoints_cpp {
 
 // Whether an override may name a plain-http address: not where the requests
 // carry account data (logins, password hashes, logs).
-enum class Scheme { Any, HttpsOnly };
+enum class Scheme
+{
+    Any,
+    HttpsOnly
+};
 
 struct Setting
 {

@@ -9,7 +9,11 @@ class BillingMessage
 {
 public:
     BillingMessage() = default;
-    BillingMessage(BillingMessageType type, const QString& text) : m_type(type), m_text(text) {}
+    BillingMessage(BillingMessageType type, const QString& text)
+        : m_type(type)
+        , m_text(text)
+    {
+    }
 
     BillingMessageType type() const { return m_type; }
     const QString& text() const { return m_text; }

@@ -4,8 +4,7 @@
 
 using namespace model_entities_impl;
 
-namespace
-{
+namespace {
 
 const EnumName kBillingMessageTypeNames[] = {
     {BillingMessageType::Default, "default"},

@@ -13,7 +13,10 @@ public:
         Custom = 2
     };
 
-    constexpr BillingMessageType(int value = 0) : m_value(value) {}
+    constexpr BillingMessageType(int value = 0)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
 

@@ -14,7 +14,10 @@ public:
         Operator = 3
     };
 
-    constexpr CannedResponseOwnerType(int value = 0) : m_value(value) {}
+    constexpr CannedResponseOwnerType(int value = 0)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
 

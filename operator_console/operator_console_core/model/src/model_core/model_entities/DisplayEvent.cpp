@@ -2,8 +2,7 @@
 
 #include "qtaux_core/time/WallClock.h"
 
-namespace
-{
+namespace {
 
 qint64 s_nextDisplayEventId = 1;
 

@@ -12,7 +12,10 @@ public:
         Info = 1
     };
 
-    constexpr DisplayEventSeverity(int value = 0) : m_value(value) {}
+    constexpr DisplayEventSeverity(int value = 0)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
 

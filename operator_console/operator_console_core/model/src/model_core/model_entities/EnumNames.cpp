@@ -2,8 +2,7 @@
 
 #include <QDebug>
 
-namespace model_entities_impl
-{
+namespace model_entities_impl {
 
 QString nameOfValue(int value, EnumNames names)
 {

@@ -4,8 +4,7 @@
 
 #include <span>
 
-namespace model_entities_impl
-{
+namespace model_entities_impl {
 
 // One named value of a closed vocabulary of the model.
 struct EnumName

@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-namespace model_entities_impl
-{
+namespace model_entities_impl {
 
 QString LabelValuePairs::dump(const QString& className) const
 {

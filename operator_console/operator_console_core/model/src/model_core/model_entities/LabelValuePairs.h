@@ -4,8 +4,7 @@
 #include <QPair>
 #include <QString>
 
-namespace model_entities_impl
-{
+namespace model_entities_impl {
 
 // An ordered list of (label, value) texts in insertion order; a label may
 // occur more than once. The base of the talker details and the visitor's

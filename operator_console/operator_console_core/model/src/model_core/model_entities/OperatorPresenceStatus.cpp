@@ -5,8 +5,7 @@
 
 using namespace model_entities_impl;
 
-namespace
-{
+namespace {
 
 const EnumName kOperatorPresenceStatusNames[] = {
     {OperatorPresenceStatus::Online, "Online"},

@@ -14,7 +14,10 @@ public:
         Away = 3
     };
 
-    constexpr OperatorPresenceStatus(int value = 0) : m_value(value) {}
+    constexpr OperatorPresenceStatus(int value = 0)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
 

@@ -13,7 +13,10 @@ public:
         Monitor = 2
     };
 
-    constexpr RoomRelationType(int value = 0) : m_value(value) {}
+    constexpr RoomRelationType(int value = 0)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
 

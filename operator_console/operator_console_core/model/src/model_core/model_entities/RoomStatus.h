@@ -14,7 +14,10 @@ public:
         VisitorMissed = 3
     };
 
-    constexpr RoomStatus(int value = 0) : m_value(value) {}
+    constexpr RoomStatus(int value = 0)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
 

@@ -4,8 +4,7 @@
 
 using namespace model_entities_impl;
 
-namespace
-{
+namespace {
 
 const EnumName kTextMessageTypeNames[] = {
     {TextMessageType::System, "system"},

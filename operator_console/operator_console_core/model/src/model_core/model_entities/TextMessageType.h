@@ -14,7 +14,10 @@ public:
         Operator = 2
     };
 
-    constexpr TextMessageType(int value = 0) : m_value(value) {}
+    constexpr TextMessageType(int value = 0)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
 

@@ -4,8 +4,7 @@
 
 using namespace model_entities_impl;
 
-namespace
-{
+namespace {
 
 const EnumName kVisitorPresenceStatusNames[] = {
     {VisitorPresenceStatus::OnSite, "OnSite"},

@@ -13,7 +13,10 @@ public:
         OffSite = 2
     };
 
-    constexpr VisitorPresenceStatus(int value = 0) : m_value(value) {}
+    constexpr VisitorPresenceStatus(int value = 0)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
 

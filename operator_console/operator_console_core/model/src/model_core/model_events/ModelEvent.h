@@ -19,7 +19,10 @@ public:
     virtual QString toString() const;
 
 protected:
-    explicit ModelEvent(ModelEventType type) : m_type(type) {}
+    explicit ModelEvent(ModelEventType type)
+        : m_type(type)
+    {
+    }
     ModelEvent(const ModelEvent&) = default;
     ModelEvent& operator=(const ModelEvent&) = default;
 
@@ -28,39 +31,48 @@ private:
 };
 
 // An event that carries nothing but its type.
-#define OC_MODEL_EVENT_WITHOUT_PAYLOAD(EventName)                        \
-    class EventName : public ModelEvent                                  \
-    {                                                                    \
-    public:                                                              \
-        EventName() : ModelEvent(ModelEventType::EventName) {}           \
+#define OC_MODEL_EVENT_WITHOUT_PAYLOAD(EventName)   \
+    class EventName : public ModelEvent             \
+    {                                               \
+    public:                                         \
+        EventName()                                 \
+            : ModelEvent(ModelEventType::EventName) \
+        {                                           \
+        }                                           \
     }
 
 // An event about one room, named by its id.
-#define OC_ROOM_MODEL_EVENT(EventName)                                   \
-    class EventName : public ModelEvent                                  \
-    {                                                                    \
-    public:                                                              \
-        explicit EventName(qint64 roomId)                                \
-            : ModelEvent(ModelEventType::EventName), m_roomId(roomId) {} \
-        qint64 roomId() const { return m_roomId; }                       \
-                                                                         \
-    private:                                                             \
-        qint64 m_roomId;                                                 \
+#define OC_ROOM_MODEL_EVENT(EventName)              \
+    class EventName : public ModelEvent             \
+    {                                               \
+    public:                                         \
+        explicit EventName(qint64 roomId)           \
+            : ModelEvent(ModelEventType::EventName) \
+            , m_roomId(roomId)                      \
+        {                                           \
+        }                                           \
+        qint64 roomId() const { return m_roomId; }  \
+                                                    \
+    private:                                        \
+        qint64 m_roomId;                            \
     }
 
 // An event about one text message of a room: the message id, then the
 // room id.
-#define OC_TEXT_MESSAGE_MODEL_EVENT(EventName)                           \
-    class EventName : public ModelEvent                                  \
-    {                                                                    \
-    public:                                                              \
-        EventName(qint64 textMessageId, qint64 roomId)                   \
-            : ModelEvent(ModelEventType::EventName)                      \
-            , m_textMessageId(textMessageId), m_roomId(roomId) {}        \
-        qint64 textMessageId() const { return m_textMessageId; }         \
-        qint64 roomId() const { return m_roomId; }                       \
-                                                                         \
-    private:                                                             \
-        qint64 m_textMessageId;                                          \
-        qint64 m_roomId;                                                 \
+#define OC_TEXT_MESSAGE_MODEL_EVENT(EventName)                   \
+    class EventName : public ModelEvent                          \
+    {                                                            \
+    public:                                                      \
+        EventName(qint64 textMessageId, qint64 roomId)           \
+            : ModelEvent(ModelEventType::EventName)              \
+            , m_textMessageId(textMessageId)                     \
+            , m_roomId(roomId)                                   \
+        {                                                        \
+        }                                                        \
+        qint64 textMessageId() const { return m_textMessageId; } \
+        qint64 roomId() const { return m_roomId; }               \
+                                                                 \
+    private:                                                     \
+        qint64 m_textMessageId;                                  \
+        qint64 m_roomId;                                         \
     }

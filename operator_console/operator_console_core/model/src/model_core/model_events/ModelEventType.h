@@ -43,7 +43,10 @@ public:
         RoomTranslationSettingsChangedModelEvent = 30
     };
 
-    constexpr ModelEventType(int value) : m_value(value) {}
+    constexpr ModelEventType(int value)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
 

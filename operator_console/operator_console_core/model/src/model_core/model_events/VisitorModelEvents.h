@@ -40,7 +40,10 @@ private:
 class VisitorPoolClearedModelEvent : public ModelEvent
 {
 public:
-    VisitorPoolClearedModelEvent() : ModelEvent(ModelEventType::VisitorPoolClearedModelEvent) {}
+    VisitorPoolClearedModelEvent()
+        : ModelEvent(ModelEventType::VisitorPoolClearedModelEvent)
+    {
+    }
 
     QString toString() const override;
 };

@@ -24,27 +24,27 @@ namespace access_restrictions_view_impl {
 
 namespace {
 
-// Square corners; otherwise the base look.
-class RemoveButtonStyle : public MButtonStyleBase
-{
-public:
-    double cornerRadius() const override { return 0; }
-
-    static RemoveButtonStyle* instance()
+    // Square corners; otherwise the base look.
+    class RemoveButtonStyle : public MButtonStyleBase
     {
-        static RemoveButtonStyle style;
-        return &style;
-    }
-};
+    public:
+        double cornerRadius() const override { return 0; }
 
-QLineEdit* makeReadOnlyField(QWidget* parent)
-{
-    auto* field = new QLineEdit(parent);
-    field->setFixedHeight(DpiInfo(parent).scaledY(24));
-    field->setReadOnly(true);
-    field->setFrame(false);
-    return field;
-}
+        static RemoveButtonStyle* instance()
+        {
+            static RemoveButtonStyle style;
+            return &style;
+        }
+    };
+
+    QLineEdit* makeReadOnlyField(QWidget* parent)
+    {
+        auto* field = new QLineEdit(parent);
+        field->setFixedHeight(DpiInfo(parent).scaledY(24));
+        field->setReadOnly(true);
+        field->setFrame(false);
+        return field;
+    }
 
 } // namespace
 

@@ -23,10 +23,10 @@ namespace canned_responses_dialog_impl {
 
 namespace {
 
-UiPrefs splitterPrefs(const ViewContext* viewContext)
-{
-    return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("CannedResponsesSplitter"));
-}
+    UiPrefs splitterPrefs(const ViewContext* viewContext)
+    {
+        return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("CannedResponsesSplitter"));
+    }
 
 } // namespace
 

@@ -160,9 +160,9 @@ void OperatorLoginDialog::updateLinkLabels()
     const QString linkTemplate = QStringLiteral("<a style='text-decoration: none; color: %1;' href='%2'>%3</a>")
                                      .arg(palette->selection().name());
     m_noAccountLabel->setText(bullet
-        + linkTemplate.arg(ServicePages::homePageUrl().toString(), CoreActionsPhrases::noAccountYet()));
+                              + linkTemplate.arg(ServicePages::homePageUrl().toString(), CoreActionsPhrases::noAccountYet()));
     m_forgotPasswordLabel->setText(bullet
-        + linkTemplate.arg(ServicePages::passwordRecoveryUrl().toString(), CoreActionsPhrases::forgotPassword()));
+                                   + linkTemplate.arg(ServicePages::passwordRecoveryUrl().toString(), CoreActionsPhrases::forgotPassword()));
 }
 
 void OperatorLoginDialog::onProfileUpdated(const ProfileUpdatedEvent& event)

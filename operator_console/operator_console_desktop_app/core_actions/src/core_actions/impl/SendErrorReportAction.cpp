@@ -25,8 +25,8 @@ void SendErrorReportAction::onTriggered()
 {
     const LoginConfig& loginConfig = LoginConfig::getFrom(m_viewContext->profile());
     ErrorReportDialog::create(ServicePages::errorReportUploadUrl(),
-        ServicePages::supportChatUrl(loginConfig.companyLogin(), loginConfig.operatorLogin()),
-        leadingText(loginConfig), m_viewContext->mainWindowWidget())
+                              ServicePages::supportChatUrl(loginConfig.companyLogin(), loginConfig.operatorLogin()),
+                              leadingText(loginConfig), m_viewContext->mainWindowWidget())
         ->exec();
 }
 

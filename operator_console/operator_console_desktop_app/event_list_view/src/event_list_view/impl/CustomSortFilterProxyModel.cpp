@@ -2,7 +2,6 @@
 
 #include "event_list_view/impl/EventsTableModel.h"
 
-
 namespace event_list_view_impl {
 
 CustomSortFilterProxyModel::CustomSortFilterProxyModel(QObject* parent)

@@ -15,12 +15,12 @@ namespace event_list_view_impl {
 
 namespace events_table_view_cpp {
 
-UiPrefs layoutPrefs(const Profile* profile)
-{
-    return UiPrefs(profile->profileName(), QStringLiteral("DisplayEventsTable"));
-}
+    UiPrefs layoutPrefs(const Profile* profile)
+    {
+        return UiPrefs(profile->profileName(), QStringLiteral("DisplayEventsTable"));
+    }
 
-const QString kLayoutName = QStringLiteral("Layout");
+    const QString kLayoutName = QStringLiteral("Layout");
 
 } // namespace events_table_view_cpp
 
@@ -57,7 +57,7 @@ void EventsTableView::restoreHeaderState()
 void EventsTableView::saveHeaderState()
 {
     events_table_view_cpp::layoutPrefs(m_profile).saveByteArray(events_table_view_cpp::kLayoutName,
-                                                                 horizontalHeader()->saveState());
+                                                                horizontalHeader()->saveState());
 }
 
 } // namespace event_list_view_impl

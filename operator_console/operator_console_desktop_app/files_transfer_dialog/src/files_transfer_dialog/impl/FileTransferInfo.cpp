@@ -12,17 +12,17 @@ namespace files_transfer_dialog_impl {
 
 namespace {
 
-QIcon iconOfFile(const QString& filePath)
-{
-    static QFileIconProvider provider;
-    return provider.icon(QFileInfo(filePath));
-}
+    QIcon iconOfFile(const QString& filePath)
+    {
+        static QFileIconProvider provider;
+        return provider.icon(QFileInfo(filePath));
+    }
 
-QString fileNameOfPath(const QString& filePath)
-{
-    const qsizetype separator = std::max(filePath.lastIndexOf(QLatin1Char('/')), filePath.lastIndexOf(QLatin1Char('\\')));
-    return filePath.mid(separator + 1);
-}
+    QString fileNameOfPath(const QString& filePath)
+    {
+        const qsizetype separator = std::max(filePath.lastIndexOf(QLatin1Char('/')), filePath.lastIndexOf(QLatin1Char('\\')));
+        return filePath.mid(separator + 1);
+    }
 
 } // namespace
 

@@ -10,7 +10,14 @@ namespace files_transfer_dialog_impl {
 class FileTransferInfo
 {
 public:
-    enum FileTransferStatus { Queued = 0, Sending = 1, Failed = 2, Terminated = 3, Completed = 4 };
+    enum FileTransferStatus
+    {
+        Queued = 0,
+        Sending = 1,
+        Failed = 2,
+        Terminated = 3,
+        Completed = 4
+    };
 
     FileTransferInfo(qint64 roomId, const QString& fileTransferId, const QString& filePath);
 

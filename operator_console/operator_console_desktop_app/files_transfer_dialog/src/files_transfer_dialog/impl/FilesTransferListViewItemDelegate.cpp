@@ -20,20 +20,20 @@ namespace files_transfer_dialog_impl {
 
 namespace {
 
-const QColor& hoverDiscColor()
-{
-    static const QColor color(QStringLiteral("#dcdcdc"));
-    return color;
-}
+    const QColor& hoverDiscColor()
+    {
+        static const QColor color(QStringLiteral("#dcdcdc"));
+        return color;
+    }
 
-constexpr FilesTransferListViewItemDelegate::ItemButton kItemButtons[] = {
-    FilesTransferListViewItemDelegate::RemoveButton, FilesTransferListViewItemDelegate::TerminateButton,
-    FilesTransferListViewItemDelegate::RepeatButton};
+    constexpr FilesTransferListViewItemDelegate::ItemButton kItemButtons[] = {
+        FilesTransferListViewItemDelegate::RemoveButton, FilesTransferListViewItemDelegate::TerminateButton,
+        FilesTransferListViewItemDelegate::RepeatButton};
 
-int imageRoleOf(FilesTransferListViewItemDelegate::ItemButton button)
-{
-    return FilesTransferListViewModel::RemoveImageRole + int(button);
-}
+    int imageRoleOf(FilesTransferListViewItemDelegate::ItemButton button)
+    {
+        return FilesTransferListViewModel::RemoveImageRole + int(button);
+    }
 
 } // namespace
 
@@ -196,7 +196,7 @@ QImage FilesTransferListViewItemDelegate::progressImage(const QSize& size, qint6
 QRect FilesTransferListViewItemDelegate::centeredRect(const QRect& area, const QSize& size)
 {
     const QPoint topLeft = area.topLeft()
-                           + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+        + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
     return QRect(topLeft, topLeft + QPoint(size.width(), size.height()));
 }
 

@@ -17,7 +17,12 @@ class FilesTransferListViewItemDelegate : public QAbstractItemDelegate
     Q_OBJECT
 
 public:
-    enum ItemButton { RemoveButton = 0, TerminateButton = 1, RepeatButton = 2 };
+    enum ItemButton
+    {
+        RemoveButton = 0,
+        TerminateButton = 1,
+        RepeatButton = 2
+    };
 
     FilesTransferListViewItemDelegate(const DpiInfo& dpiInfo, QObject* parent);
 

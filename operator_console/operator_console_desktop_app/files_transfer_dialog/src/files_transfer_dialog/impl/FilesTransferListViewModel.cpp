@@ -135,9 +135,9 @@ QImage FilesTransferListViewModel::repeatImage(const QString& fileTransferId) co
 QImage FilesTransferListViewModel::buttonImage(int role) const
 {
     const FilesTransferIcons& icons = FilesTransferIcons::instance();
-    const SvgIcon& icon = role == RemoveImageRole      ? icons.removeActionIcon()
-                          : role == TerminateImageRole ? icons.terminateActionIcon()
-                                                       : icons.repeatActionIcon();
+    const SvgIcon& icon = role == RemoveImageRole ? icons.removeActionIcon()
+        : role == TerminateImageRole              ? icons.terminateActionIcon()
+                                                  : icons.repeatActionIcon();
     return icon.toImage(QSizeF(16, 16), DpiInfo(m_view), Qt::IgnoreAspectRatio);
 }
 

@@ -20,7 +20,8 @@ class FilesTransferListViewModel : public QAbstractItemModel
     Q_OBJECT
 
 public:
-    enum Role {
+    enum Role
+    {
         StatusColorRole = Qt::UserRole,
         StatusTextRole,
         ProgressRole,

@@ -35,12 +35,12 @@ namespace info_pane_impl {
 
 namespace info_pane_impl_cpp {
 
-const QString kCurrentIndexName = QStringLiteral("CurrentIndex");
+    const QString kCurrentIndexName = QStringLiteral("CurrentIndex");
 
-UiPrefs infoPanePrefs(const ViewContext* viewContext)
-{
-    return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("InfoPane"));
-}
+    UiPrefs infoPanePrefs(const ViewContext* viewContext)
+    {
+        return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("InfoPane"));
+    }
 
 } // namespace info_pane_impl_cpp
 

@@ -32,8 +32,8 @@ namespace input_pane_impl {
 
 namespace input_pane_impl_cpp {
 
-// How long the notice about a text over the message limit stays.
-constexpr int kTooLongNoticeMillis = 5000;
+    // How long the notice about a text over the message limit stays.
+    constexpr int kTooLongNoticeMillis = 5000;
 
 } // namespace input_pane_impl_cpp
 

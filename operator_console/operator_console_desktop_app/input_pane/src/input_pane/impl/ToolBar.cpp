@@ -25,15 +25,15 @@ namespace input_pane_impl {
 
 namespace tool_bar_cpp {
 
-// A button that follows one of the editor's edit actions and owns it.
-ToolBarButton* createEditActionButton(const SvgIcon& icon, TextMessageEditor* editor, EditActionType type,
-                                      QWidget* parent)
-{
-    QAction* action = TextMessageEditor::createAction(editor, type, nullptr);
-    auto* button = new ToolBarButton(icon, action, parent);
-    action->setParent(button);
-    return button;
-}
+    // A button that follows one of the editor's edit actions and owns it.
+    ToolBarButton* createEditActionButton(const SvgIcon& icon, TextMessageEditor* editor, EditActionType type,
+                                          QWidget* parent)
+    {
+        QAction* action = TextMessageEditor::createAction(editor, type, nullptr);
+        auto* button = new ToolBarButton(icon, action, parent);
+        action->setParent(button);
+        return button;
+    }
 
 } // namespace tool_bar_cpp
 

@@ -13,14 +13,14 @@ namespace intro_page_impl {
 
 namespace connecting_page_cpp {
 
-QHBoxLayout* centred(QWidget* widget)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(widget);
-    row->addStretch();
-    return row;
-}
+    QHBoxLayout* centred(QWidget* widget)
+    {
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(widget);
+        row->addStretch();
+        return row;
+    }
 
 } // namespace connecting_page_cpp
 

@@ -47,7 +47,7 @@ void LoginButton::refresh()
         // A stand-in network of a test may come without diagnostics.
         NetworkDiagnostics* diagnostics = m_network->networkDiagnostics();
         setText(diagnostics ? ViewCommonsPhrases::login() + QLatin1Char(' ')
-                                  + QString::number(diagnostics->networkStateRemainingSeconds())
+                        + QString::number(diagnostics->networkStateRemainingSeconds())
                             : ViewCommonsPhrases::login());
         break;
     }

@@ -68,14 +68,14 @@ double LeftToolBarButtonStyle::cornerRadius() const
 
 namespace left_tool_bar_button_style_cpp {
 
-// Shared by every login button of the process: false shows connecting 2 next.
-bool s_showConnecting1Next = false;
+    // Shared by every login button of the process: false shows connecting 2 next.
+    bool s_showConnecting1Next = false;
 
-bool isConnecting(const MyDisplayPresenceStatus& status)
-{
-    return status.value() >= MyDisplayPresenceStatus::ChoosingServer
-        && status.value() <= MyDisplayPresenceStatus::Authenticating;
-}
+    bool isConnecting(const MyDisplayPresenceStatus& status)
+    {
+        return status.value() >= MyDisplayPresenceStatus::ChoosingServer
+            && status.value() <= MyDisplayPresenceStatus::Authenticating;
+    }
 
 } // namespace left_tool_bar_button_style_cpp
 

@@ -30,17 +30,17 @@ namespace left_tool_bar_impl {
 
 namespace left_tool_bar_impl_cpp {
 
-const QString& uiPrefsSubKey()
-{
-    static const QString subKey = QStringLiteral("LeftToolBarImpl");
-    return subKey;
-}
+    const QString& uiPrefsSubKey()
+    {
+        static const QString subKey = QStringLiteral("LeftToolBarImpl");
+        return subKey;
+    }
 
-const QString& currentViewIndexName()
-{
-    static const QString name = QStringLiteral("CurrentViewIndex");
-    return name;
-}
+    const QString& currentViewIndexName()
+    {
+        static const QString name = QStringLiteral("CurrentViewIndex");
+        return name;
+    }
 
 } // namespace left_tool_bar_impl_cpp
 

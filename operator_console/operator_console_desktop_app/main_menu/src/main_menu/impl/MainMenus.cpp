@@ -142,9 +142,9 @@ bool DiagnosticsMenu::isDiagnosticsMenuVisible()
 
 QList<QMenu*> createMainMenus(ViewContext* viewContext, QWidget* parent)
 {
-    return {new FileMenu(viewContext, parent),  new ViewMenu(viewContext, parent),
-            new RoomMenu(viewContext, parent),  new ToolsMenu(viewContext, parent),
-            new HelpMenu(viewContext, parent),  new DiagnosticsMenu(viewContext, parent)};
+    return {new FileMenu(viewContext, parent), new ViewMenu(viewContext, parent),
+            new RoomMenu(viewContext, parent), new ToolsMenu(viewContext, parent),
+            new HelpMenu(viewContext, parent), new DiagnosticsMenu(viewContext, parent)};
 }
 
 } // namespace main_menu_impl

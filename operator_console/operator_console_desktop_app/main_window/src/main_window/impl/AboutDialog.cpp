@@ -26,10 +26,10 @@ namespace main_window_impl {
 
 namespace about_dialog_cpp {
 
-// The maker's telephone numbers (product data).
-const char* const kTollFreeNumber = "1-800-555-0142";
-const char* const kCityPhoneNumber = "1-503-555-0187";
-const char* const kFaxNumber = "1-503-555-0199";
+    // The maker's telephone numbers (product data).
+    const char* const kTollFreeNumber = "1-800-555-0142";
+    const char* const kCityPhoneNumber = "1-503-555-0187";
+    const char* const kFaxNumber = "1-503-555-0199";
 
 } // namespace about_dialog_cpp
 

@@ -30,7 +30,7 @@ EventAlarmer::EventAlarmer(ViewContext* viewContext, QObject* parent)
 }
 
 EventAlarmer::EventAlarmer(ViewContext* viewContext, const AlarmEffects& effects,
-    CornerNotifications* cornerNotifications, QObject* parent)
+                           CornerNotifications* cornerNotifications, QObject* parent)
     : QObject(parent)
     , m_viewContext(viewContext)
     , m_visitorCallAlarmer(new VisitorCallAlarmer(viewContext->profile(), viewContext->model(), effects, this))

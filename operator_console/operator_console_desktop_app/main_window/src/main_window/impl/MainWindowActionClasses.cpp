@@ -29,16 +29,16 @@ namespace main_window_impl {
 
 namespace main_window_action_classes_cpp {
 
-// Shows a secondary window of the main window in front of the others.
-void bringToFront(QWidget* window)
-{
-    if (window->isMinimized())
-        window->showNormal();
-    if (!window->isVisible())
-        window->show();
-    window->activateWindow();
-    window->raise();
-}
+    // Shows a secondary window of the main window in front of the others.
+    void bringToFront(QWidget* window)
+    {
+        if (window->isMinimized())
+            window->showNormal();
+        if (!window->isVisible())
+            window->show();
+        window->activateWindow();
+        window->raise();
+    }
 
 } // namespace main_window_action_classes_cpp
 

@@ -14,7 +14,7 @@
 namespace main_window_impl {
 
 namespace main_window_deleter_cpp {
-const char* const kInProgressProperty = "IsGentleDeletionInProgress";
+    const char* const kInProgressProperty = "IsGentleDeletionInProgress";
 }
 
 void MainWindowDeleter::startGentleDeletion(MainWindowImpl* mainWindow)
@@ -38,7 +38,7 @@ MainWindowDeleter::MainWindowDeleter(MainWindowImpl* mainWindow)
 void MainWindowDeleter::start()
 {
     auto* handler = m_mainWindow->findChild<NetworkEventHandler*>(QStringLiteral("NetworkEventHandler"),
-        Qt::FindDirectChildrenOnly);
+                                                                  Qt::FindDirectChildrenOnly);
     delete handler;
 
     Network* network = m_mainWindow->viewContext()->network();

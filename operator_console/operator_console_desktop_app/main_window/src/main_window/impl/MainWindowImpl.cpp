@@ -68,7 +68,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     m_viewContext->setCoreActions(AbstractCoreActions::create(m_viewContext, m_viewContext));
     m_viewContext->setMainWindowActions(new MainWindowActionsImpl(this));
     connect(m_viewContext, &ViewContext::createRoomActionsRequested, this,
-        &MainWindowImpl::onCreateRoomActionsRequested);
+            &MainWindowImpl::onCreateRoomActionsRequested);
 
     new PaletteConfigWatcher(m_viewContext, this);
     new MPaletteWatcher(this);
@@ -88,9 +88,9 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     connect(m_viewContext, &ViewContext::sendFilesToRoomRequested, this, &MainWindowImpl::sendFilesToRoom);
     connect(m_viewContext, &ViewContext::sendImageToRoomRequested, this, &MainWindowImpl::sendImageToRoom);
     connect(m_viewContext, &ViewContext::chooseAndInviteOperatorToRoom, this,
-        &MainWindowImpl::chooseAndInviteOperatorInRoom);
+            &MainWindowImpl::chooseAndInviteOperatorInRoom);
     connect(ApplicationConfig::global(), &ApplicationConfig::showOptionsWidgetRequested, this,
-        &MainWindowImpl::onShowOptionsWidgetRequested);
+            &MainWindowImpl::onShowOptionsWidgetRequested);
     OptionsDialog::instance();
 
     new NetworkEventHandler(m_viewContext, this);
@@ -100,9 +100,9 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     SystemTrayIcon::create(m_viewContext, this);
 
     new WidgetUiPrefsKeeper(profile->profileName(),
-        StringUtil::shortClassNameFromFullMethodName(
-            QStringLiteral("main_window_impl::MainWindowImpl::MainWindowImpl")),
-        QSize(1024, 600), QSize(512, 300), this);
+                            StringUtil::shortClassNameFromFullMethodName(
+                                QStringLiteral("main_window_impl::MainWindowImpl::MainWindowImpl")),
+                            QSize(1024, 600), QSize(512, 300), this);
 
     const GeneralConfig& generalConfig = GeneralConfig::getFrom(profile);
     if (generalConfig.autologin()) {
@@ -124,7 +124,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     }
 
     connect(SystemThemeWatcher::instance(), &SystemThemeWatcher::darkThemeChanged, this,
-        &MainWindowImpl::onSystemThemeChanged);
+            &MainWindowImpl::onSystemThemeChanged);
     cannedResponsesDialog();
     NotificationSoundPlayer::instance(profile);
     applyViewSettingsToBars();
@@ -151,9 +151,9 @@ CannedResponsesDialog* MainWindowImpl::cannedResponsesDialog()
     if (m_cannedResponsesDialog.isNull()) {
         m_cannedResponsesDialog = new CannedResponsesDialog(m_viewContext, this);
         connect(m_cannedResponsesDialog, &CannedResponsesDialog::cannedResponseItemActionPerformed, this,
-            &MainWindowImpl::onCannedResponseItemActionPerformed);
+                &MainWindowImpl::onCannedResponseItemActionPerformed);
         connect(m_cannedResponsesDialog, &CannedResponsesDialog::insertCannedResponseTextRequested, this,
-            &MainWindowImpl::onInsertCannedResponseTextRequested);
+                &MainWindowImpl::onInsertCannedResponseTextRequested);
     }
     return m_cannedResponsesDialog;
 }
@@ -217,7 +217,8 @@ void MainWindowImpl::chooseAndInviteOperatorInRoom(qint64 roomId)
     ViewContext* viewContext = m_viewContext;
     ToolWidget::popup([roomId, viewContext, this]() {
         return OperatorInvitationWidget::create(roomId, viewContext, this);
-    }, this, popupKey());
+    },
+                      this, popupKey());
 }
 
 void MainWindowImpl::sendFilesToRoom(qint64 roomId, const QStringList& filesList)
@@ -225,12 +226,12 @@ void MainWindowImpl::sendFilesToRoom(qint64 roomId, const QStringList& filesList
     const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(roomId);
     if (room == nullptr) {
         PaletteMessageBox::exec(QMessageBox::Critical, MainWindowPhrases::cannotTransferFile(),
-            QStringLiteral("The room has not been created yet."), this);
+                                QStringLiteral("The room has not been created yet."), this);
         return;
     }
     if (room->isProactive()) {
         PaletteMessageBox::exec(QMessageBox::Critical, MainWindowPhrases::cannotTransferFile(),
-            MainWindowPhrases::cannotTransferFileInviteVisitorFirst(), this);
+                                MainWindowPhrases::cannotTransferFileInviteVisitorFirst(), this);
         return;
     }
     m_filesTransferDialog->sendFilesToRoom(roomId, filesList, false);
@@ -239,7 +240,7 @@ void MainWindowImpl::sendFilesToRoom(qint64 roomId, const QStringList& filesList
 void MainWindowImpl::sendImageToRoom(qint64 roomId, const QImage& image)
 {
     ToolWidget::popup([roomId, image, this]() { return new SendImageToRoomDialog(roomId, image, this); }, this,
-        popupKey());
+                      popupKey());
 }
 
 void MainWindowImpl::onProfileUpdated(const ProfileUpdatedEvent& event)
@@ -270,7 +271,8 @@ void MainWindowImpl::onShowOptionsWidgetRequested(Profile* profile, const QStrin
         OptionsWidget* widget = OptionsDialog::createOperatorConsoleOptionsWidget(profile, this);
         widget->setCurrentPage(optionsPageName);
         return widget;
-    }, m_viewContext->mainWindow(), popupKey());
+    },
+                      m_viewContext->mainWindow(), popupKey());
     WidgetUtil::showAndActivate(this);
 }
 

@@ -56,15 +56,14 @@ void PaletteConfigWatcher::adjust()
     const bool isDark = config.isDarkMode();
     QColor baseColor = isDark ? config.tintColorDark() : config.tintColorLight();
     HslFilter(0, isDark ? config.saturationDark() : config.saturationLight(),
-        isDark ? config.lightnessDark() : config.lightnessLight(), QColor())
+              isDark ? config.lightnessDark() : config.lightnessLight(), QColor())
         .apply(&baseColor);
     if (isDark)
         palette->buildDark(baseColor);
     else
         palette->buildLight(baseColor);
 
-    const QByteArray svg
-        = windowIconSvg(MainWindowResources::instance().mainWindowIcon().data(), isDark, palette->bg2());
+    const QByteArray svg = windowIconSvg(MainWindowResources::instance().mainWindowIcon().data(), isDark, palette->bg2());
     const SvgIcon icon = SvgIcon::fromData(svg);
     QIcon windowIcon;
     for (int side : {16, 24, 32, 48, 64})

@@ -94,9 +94,9 @@ void NetworkEventHandler::handle(const OperatorLoginErrorNetworkEvent& event)
     const QString message = event.message();
     ViewContext* viewContext = m_viewContext;
     ToolWidget::popup([message, viewContext]() { return new OperatorLoginErrorMessageBox(message, viewContext); },
-        m_viewContext->mainWindow(),
-        ToolWidgetKey(StringUtil::fullClassNameFromFullMethodName(
-            QStringLiteral("main_window_impl::NetworkEventHandler::handle"))));
+                      m_viewContext->mainWindow(),
+                      ToolWidgetKey(StringUtil::fullClassNameFromFullMethodName(
+                          QStringLiteral("main_window_impl::NetworkEventHandler::handle"))));
 }
 
 void NetworkEventHandler::handle(const ServerUnavailableErrorNetworkEvent& event)

@@ -16,7 +16,7 @@ QString ChatWebIdsView::text(NetworkDiagnostics* diagnostics)
     QStringList good;
     for (const QString& id : diagnostics->goodChatWebIds()) {
         good.append(id == selected ? QStringLiteral("<b style=\"color: #006000;\">") + id.toHtmlEscaped()
-                                         + QStringLiteral("</b>")
+                            + QStringLiteral("</b>")
                                    : id.toHtmlEscaped());
     }
     QStringList bad;

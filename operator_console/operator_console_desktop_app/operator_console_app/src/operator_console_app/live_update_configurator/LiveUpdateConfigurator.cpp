@@ -11,7 +11,8 @@
 
 namespace operator_console_app_impl {
 
-LiveUpdateConfigurator::LiveUpdateConfigurator(QObject* parent) : QObject(parent)
+LiveUpdateConfigurator::LiveUpdateConfigurator(QObject* parent)
+    : QObject(parent)
 {
     Config* config = Config::instance();
     connect(config, &ApplicationConfig::profileCreated, this, &LiveUpdateConfigurator::configure);

@@ -12,7 +12,9 @@
 namespace operator_console_app_impl {
 
 NetworkProblemAlarmer::NetworkProblemAlarmer(const WindowList& windowList, QObject* parent)
-    : QObject(parent), m_windowList(windowList), m_alarmPlayerTimer(new QTimer(this))
+    : QObject(parent)
+    , m_windowList(windowList)
+    , m_alarmPlayerTimer(new QTimer(this))
 {
     m_alarmPlayerTimer->setObjectName(QStringLiteral("alarmPlayerTimer"));
     m_alarmPlayerTimer->setInterval(kAlarmIntervalMillis);

@@ -17,7 +17,10 @@ public:
         NotOnline = 2
     };
 
-    constexpr NetworkProblemType(int value = NoProblem) : m_value(value) {}
+    constexpr NetworkProblemType(int value = NoProblem)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
     // The fixed name; another value is logged and named by its number.

@@ -11,7 +11,7 @@ namespace operator_console_app_impl {
 
 namespace network_problem_watcher_cpp {
 
-const QString objectName = QStringLiteral("NetworkProblemWatcher");
+    const QString objectName = QStringLiteral("NetworkProblemWatcher");
 
 } // namespace network_problem_watcher_cpp
 
@@ -25,7 +25,10 @@ NetworkProblemWatcher* NetworkProblemWatcher::getOrCreate(QObject* window, ViewC
 }
 
 NetworkProblemWatcher::NetworkProblemWatcher(QObject* window, ViewContext* viewContext)
-    : QObject(window), m_mainWindow(window), m_viewContext(viewContext), m_delayTimer(new QTimer(this))
+    : QObject(window)
+    , m_mainWindow(window)
+    , m_viewContext(viewContext)
+    , m_delayTimer(new QTimer(this))
 {
     setObjectName(network_problem_watcher_cpp::objectName);
     m_delayTimer->setObjectName(QStringLiteral("delayTimer"));

@@ -18,35 +18,35 @@ namespace operator_invitation_widget_impl {
 
 namespace operator_invitation_list_model_cpp {
 
-int presenceRank(const Operator* op)
-{
-    return op->presenceStatus().value() == OperatorPresenceStatus::Online ? 0 : 1;
-}
-
-// The ascending rule of a column: its key, then the nick name (rooms: the
-// count only).
-bool lessThan(int column, const Operator* a, const Operator* b)
-{
-    switch (column) {
-    case OperatorInvitationListModel::StatusColumn:
-        if (presenceRank(a) != presenceRank(b))
-            return presenceRank(a) < presenceRank(b);
-        break;
-    case OperatorInvitationListModel::FullNameColumn:
-        if (a->fullName() != b->fullName())
-            return a->fullName() < b->fullName();
-        break;
-    case OperatorInvitationListModel::DepartmentsColumn:
-        if (a->departments() != b->departments())
-            return a->departments() < b->departments();
-        break;
-    case OperatorInvitationListModel::RoomsColumn:
-        return a->roomCount() < b->roomCount();
-    default:
-        break;
+    int presenceRank(const Operator* op)
+    {
+        return op->presenceStatus().value() == OperatorPresenceStatus::Online ? 0 : 1;
     }
-    return a->nickName() < b->nickName();
-}
+
+    // The ascending rule of a column: its key, then the nick name (rooms: the
+    // count only).
+    bool lessThan(int column, const Operator* a, const Operator* b)
+    {
+        switch (column) {
+        case OperatorInvitationListModel::StatusColumn:
+            if (presenceRank(a) != presenceRank(b))
+                return presenceRank(a) < presenceRank(b);
+            break;
+        case OperatorInvitationListModel::FullNameColumn:
+            if (a->fullName() != b->fullName())
+                return a->fullName() < b->fullName();
+            break;
+        case OperatorInvitationListModel::DepartmentsColumn:
+            if (a->departments() != b->departments())
+                return a->departments() < b->departments();
+            break;
+        case OperatorInvitationListModel::RoomsColumn:
+            return a->roomCount() < b->roomCount();
+        default:
+            break;
+        }
+        return a->nickName() < b->nickName();
+    }
 
 } // namespace operator_invitation_list_model_cpp
 

@@ -15,7 +15,7 @@ namespace operator_list_view_impl {
 
 namespace operator_list_view_options_page_cpp {
 
-constexpr int kFirstColumnBox = 2;
+    constexpr int kFirstColumnBox = 2;
 
 } // namespace operator_list_view_options_page_cpp
 

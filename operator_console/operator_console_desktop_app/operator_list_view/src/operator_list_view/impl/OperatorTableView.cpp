@@ -18,13 +18,13 @@ namespace operator_list_view_impl {
 
 namespace operator_table_view_cpp {
 
-const QString kLayoutName = QStringLiteral("Layout");
-const int kDefaultWidths[OperatorTableModel::ColumnCount] = {80, 85, 135, 175, 175, 50};
+    const QString kLayoutName = QStringLiteral("Layout");
+    const int kDefaultWidths[OperatorTableModel::ColumnCount] = {80, 85, 135, 175, 175, 50};
 
-UiPrefs layoutPrefs(const Profile* profile)
-{
-    return UiPrefs(profile->profileName(), QStringLiteral("OperatorTable"));
-}
+    UiPrefs layoutPrefs(const Profile* profile)
+    {
+        return UiPrefs(profile->profileName(), QStringLiteral("OperatorTable"));
+    }
 
 } // namespace operator_table_view_cpp
 

@@ -18,11 +18,11 @@ namespace options_dialog_impl {
 
 namespace diagnostics_options_page_cpp {
 
-std::optional<QStringList>& argumentsForTest()
-{
-    static std::optional<QStringList> arguments;
-    return arguments;
-}
+    std::optional<QStringList>& argumentsForTest()
+    {
+        static std::optional<QStringList> arguments;
+        return arguments;
+    }
 
 } // namespace diagnostics_options_page_cpp
 

@@ -28,46 +28,45 @@ namespace options_dialog_impl {
 
 namespace events_options_page_group_box_cpp {
 
-// The browse button's look: narrower margins than the common button.
-class CustomButtonStyle : public MButtonStyleBase
-{
-public:
-    QMargins contentMargins() const override { return QMargins(8, 4, 8, 4); }
-    double frameWidth() const override { return 2.0 / 3.0; }
-    double cornerRadius() const override { return 6; }
-
-    static CustomButtonStyle* instance()
+    // The browse button's look: narrower margins than the common button.
+    class CustomButtonStyle : public MButtonStyleBase
     {
-        static CustomButtonStyle style;
-        return &style;
+    public:
+        QMargins contentMargins() const override { return QMargins(8, 4, 8, 4); }
+        double frameWidth() const override { return 2.0 / 3.0; }
+        double cornerRadius() const override { return 6; }
+
+        static CustomButtonStyle* instance()
+        {
+            static CustomButtonStyle style;
+            return &style;
+        }
+    };
+
+    EventsOptionsPageGroupBox::OpenFileDialog& openFileDialog()
+    {
+        static EventsOptionsPageGroupBox::OpenFileDialog dialog;
+        return dialog;
     }
-};
 
+    // The file the browse dialogs of all group boxes start from; unset until the
+    // first click.
+    std::optional<QString>& rememberedSoundFile()
+    {
+        static std::optional<QString> file;
+        return file;
+    }
 
-EventsOptionsPageGroupBox::OpenFileDialog& openFileDialog()
-{
-    static EventsOptionsPageGroupBox::OpenFileDialog dialog;
-    return dialog;
-}
-
-// The file the browse dialogs of all group boxes start from; unset until the
-// first click.
-std::optional<QString>& rememberedSoundFile()
-{
-    static std::optional<QString> file;
-    return file;
-}
-
-// A row that starts 20 pixels in.
-QHBoxLayout* indentedRow(QWidget* widget, int indent)
-{
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addSpacing(indent);
-    row->addWidget(widget);
-    return row;
-}
+    // A row that starts 20 pixels in.
+    QHBoxLayout* indentedRow(QWidget* widget, int indent)
+    {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->addSpacing(indent);
+        row->addWidget(widget);
+        return row;
+    }
 
 } // namespace events_options_page_group_box_cpp
 
@@ -250,7 +249,7 @@ void EventsOptionsPageGroupBox::onBrowseCustomSoundFileButtonClicked()
         remembered = m_customSoundFileEdit->text().trimmed();
     const QFileInfo rememberedInfo(*remembered);
     const QString folder = !remembered->isEmpty() && rememberedInfo.exists() ? rememberedInfo.absolutePath()
-                                                                              : QDir::home().absolutePath();
+                                                                             : QDir::home().absolutePath();
     const OpenFileDialog& dialog = openFileDialog();
     const QString caption = OptionsDialogPhrases::chooseSoundFile();
     const QString filter = OptionsDialogPhrases::soundFileFilter();

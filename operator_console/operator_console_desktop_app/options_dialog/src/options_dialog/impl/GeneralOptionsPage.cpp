@@ -22,11 +22,11 @@ namespace options_dialog_impl {
 
 namespace general_options_page_cpp {
 
-// The desktop this program runs on, as the start-at-login text names it.
-QString desktopName()
-{
-    return QStringLiteral("Linux");
-}
+    // The desktop this program runs on, as the start-at-login text names it.
+    QString desktopName()
+    {
+        return QStringLiteral("Linux");
+    }
 
 } // namespace general_options_page_cpp
 

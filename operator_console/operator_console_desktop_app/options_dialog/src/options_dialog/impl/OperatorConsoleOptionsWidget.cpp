@@ -21,11 +21,11 @@ namespace options_dialog_impl {
 
 namespace operator_console_options_widget_cpp {
 
-OperatorConsoleOptionsWidget::PageFactory& geoLocationMapPageFactory()
-{
-    static OperatorConsoleOptionsWidget::PageFactory factory = &GeoLocationMapView::createOptionsPage;
-    return factory;
-}
+    OperatorConsoleOptionsWidget::PageFactory& geoLocationMapPageFactory()
+    {
+        static OperatorConsoleOptionsWidget::PageFactory factory = &GeoLocationMapView::createOptionsPage;
+        return factory;
+    }
 
 } // namespace operator_console_options_widget_cpp
 

@@ -92,7 +92,7 @@ void ToggleRoomImagePreviewAction::updateText()
     if (room() == nullptr)
         return;
     setText(viewContext()->roomToImagePreviewRelations()->get(roomId()) ? RoomActionsPhrases::hideImagePreviews()
-                                                                         : RoomActionsPhrases::showImagePreviews());
+                                                                        : RoomActionsPhrases::showImagePreviews());
 }
 
 void ToggleRoomImagePreviewAction::onTriggered()

@@ -170,7 +170,7 @@ QString RoomDetailsDialogImpl::generateHtml()
     }
     generator.setGeoLocationInfo(m_geoLocationInfo);
     return RoomDetailsHtmlGenerator::documentStart() + generator.generateTalkersHtml(room, false)
-           + generator.generateTalkersHtml(room, true) + RoomDetailsHtmlGenerator::documentEnd();
+        + generator.generateTalkersHtml(room, true) + RoomDetailsHtmlGenerator::documentEnd();
 }
 
 } // namespace room_details_dialog

@@ -27,36 +27,36 @@ namespace room_details_dialog {
 
 namespace room_details_html_generator_cpp {
 
-const QString kIpAddressKey = QStringLiteral("IP Address");
-const QString kReferrerKey = QStringLiteral("Referrer");
-const QString kBrowserOsKey = QStringLiteral("Browser/OS");
-const QString kHostNameKey = QStringLiteral("Host Name");
-const QString kUnknownReferrer = QStringLiteral("Unknown");
+    const QString kIpAddressKey = QStringLiteral("IP Address");
+    const QString kReferrerKey = QStringLiteral("Referrer");
+    const QString kBrowserOsKey = QStringLiteral("Browser/OS");
+    const QString kHostNameKey = QStringLiteral("Host Name");
+    const QString kUnknownReferrer = QStringLiteral("Unknown");
 
-QString escaped(const QString& text)
-{
-    QString result = text.toHtmlEscaped();
-    result.replace(QLatin1Char('\''), QLatin1String("&#39;"));
-    return result;
-}
+    QString escaped(const QString& text)
+    {
+        QString result = text.toHtmlEscaped();
+        result.replace(QLatin1Char('\''), QLatin1String("&#39;"));
+        return result;
+    }
 
-QString colorName(const QColor& color)
-{
-    return color.name(QColor::HexArgb);
-}
+    QString colorName(const QColor& color)
+    {
+        return color.name(QColor::HexArgb);
+    }
 
-bool isOperatorTalker(const Model* model, const RoomTalker& talker)
-{
-    return model->operatorPool()->operatorByOperatorSessionId(talker.sessionId()) != nullptr;
-}
+    bool isOperatorTalker(const Model* model, const RoomTalker& talker)
+    {
+        return model->operatorPool()->operatorByOperatorSessionId(talker.sessionId()) != nullptr;
+    }
 
-const Visitor* roomVisitor(const Model* model, const Room* room)
-{
-    qint64 visitorId = 0;
-    if (!model->visitorToRoomRelations()->visitorIdByRoomId(room->roomId(), &visitorId))
-        return nullptr;
-    return model->visitorPool()->visitorByVisitorId(visitorId);
-}
+    const Visitor* roomVisitor(const Model* model, const Room* room)
+    {
+        qint64 visitorId = 0;
+        if (!model->visitorToRoomRelations()->visitorIdByRoomId(room->roomId(), &visitorId))
+            return nullptr;
+        return model->visitorPool()->visitorByVisitorId(visitorId);
+    }
 
 } // namespace room_details_html_generator_cpp
 
@@ -117,11 +117,11 @@ QString RoomDetailsHtmlGenerator::generateOperatorDetailsHtml(const Operator* op
     QString departments = escaped(op->departments());
     departments.replace(QLatin1String("&lt;br&gt;"), QLatin1String(", "));
     return titleRow(RoomDetailsPhrases::operatorTitle() + QLatin1String(" - ") + escaped(op->nickName()))
-           + row(RoomDetailsPhrases::fullName(), linkedText(op->fullName()))
-           + row(RoomDetailsPhrases::email(), linkedText(op->email()))
-           + row(RoomDetailsPhrases::departments(), linkedMarkup(departments))
-           + row(RoomDetailsPhrases::room(), QString::number(op->roomCount()))
-           + row(RoomDetailsPhrases::presence(), escaped(op->presenceStatus().displayName()));
+        + row(RoomDetailsPhrases::fullName(), linkedText(op->fullName()))
+        + row(RoomDetailsPhrases::email(), linkedText(op->email()))
+        + row(RoomDetailsPhrases::departments(), linkedMarkup(departments))
+        + row(RoomDetailsPhrases::room(), QString::number(op->roomCount()))
+        + row(RoomDetailsPhrases::presence(), escaped(op->presenceStatus().displayName()));
 }
 
 QString RoomDetailsHtmlGenerator::generateHtmlOfLeftVisitor(const QString& previousHtml) const
@@ -154,8 +154,8 @@ QString RoomDetailsHtmlGenerator::visitorSection(const Visitor* visitor, const R
         html += row(RoomDetailsPhrases::currentPage(), linkedText(visitor->navigations().lastPage().location()));
     const Visitor::IconTextSummary& referrer = visitor->referrerSummary();
     const QString referrerText = referrer.text().isEmpty()
-                                     ? linkedText(visitor->referrer() == kUnknownReferrer ? QString() : visitor->referrer())
-                                     : link(escaped(visitor->referrer()), escaped(referrer.text()));
+        ? linkedText(visitor->referrer() == kUnknownReferrer ? QString() : visitor->referrer())
+        : link(escaped(visitor->referrer()), escaped(referrer.text()));
     html += imageRow(RoomDetailsPhrases::referrer(), referrer.icon(), referrerText);
     const Visitor::UserAgentSummary& userAgent = visitor->userAgentSummary();
     html += imageRow(RoomDetailsPhrases::browser(), userAgent.browserIcon(), linkedText(userAgent.browserDisplayText()));
@@ -212,7 +212,7 @@ QString RoomDetailsHtmlGenerator::titleRow(const QString& title) const
 {
     using namespace room_details_html_generator_cpp;
     return QStringLiteral("<tr><td colspan=\"2\"><font size=\"+1\" color=\"") + colorName(m_palette->text1())
-           + QStringLiteral("\"><b>") + title + QStringLiteral("</b></font></td></tr>");
+        + QStringLiteral("\"><b>") + title + QStringLiteral("</b></font></td></tr>");
 }
 
 QString RoomDetailsHtmlGenerator::row(const QString& caption, const QString& valueMarkup) const
@@ -221,8 +221,8 @@ QString RoomDetailsHtmlGenerator::row(const QString& caption, const QString& val
     if (caption.trimmed().isEmpty() || valueMarkup.trimmed().isEmpty())
         return QString();
     return QStringLiteral("<tr><td valign=\"left\" align=\"left\"><font color=\"") + colorName(m_palette->text2())
-           + QStringLiteral("\"><b>") + label(caption) + QStringLiteral(":</b></font></td><td valign=\"left\">")
-           + valueMarkup + QStringLiteral("</td></tr>");
+        + QStringLiteral("\"><b>") + label(caption) + QStringLiteral(":</b></font></td><td valign=\"left\">")
+        + valueMarkup + QStringLiteral("</td></tr>");
 }
 
 QString RoomDetailsHtmlGenerator::imageRow(const QString& caption, const QImage& image, const QString& textMarkup) const
@@ -236,7 +236,7 @@ QString RoomDetailsHtmlGenerator::link(const QString& address, const QString& te
 {
     using namespace room_details_html_generator_cpp;
     return QStringLiteral("<a style=\"color:") + colorName(m_palette->link()) + QStringLiteral("\" href=\"") + address
-           + QStringLiteral("\">") + text + QStringLiteral("</a>");
+        + QStringLiteral("\">") + text + QStringLiteral("</a>");
 }
 
 QString RoomDetailsHtmlGenerator::linkedText(const QString& text) const
@@ -314,8 +314,7 @@ QString RoomDetailsHtmlGenerator::locationText(const GeoLocationInfo& geo)
 
 QString RoomDetailsHtmlGenerator::localTimeText(const GeoLocationInfo& geo)
 {
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(WallClock::nowMillis(), Qt::UTC).addSecs(
-        (qint64(geo.timeZoneOffsetMins()) + geo.dayLightSavingMins()) * 60);
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(WallClock::nowMillis(), Qt::UTC).addSecs((qint64(geo.timeZoneOffsetMins()) + geo.dayLightSavingMins()) * 60);
     return QLocale().toString(local.time(), QLocale::ShortFormat);
 }
 

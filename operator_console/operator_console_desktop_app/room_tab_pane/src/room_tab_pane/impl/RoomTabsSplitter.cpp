@@ -13,12 +13,12 @@ namespace room_tab_pane_impl {
 
 namespace {
 
-UiPrefs splitterPrefs(ViewContext* viewContext)
-{
-    return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("RoomTabsSplitter"));
-}
+    UiPrefs splitterPrefs(ViewContext* viewContext)
+    {
+        return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("RoomTabsSplitter"));
+    }
 
-const QString kPreferableMasterExtent = QStringLiteral("PreferableMasterExtent");
+    const QString kPreferableMasterExtent = QStringLiteral("PreferableMasterExtent");
 
 } // namespace
 

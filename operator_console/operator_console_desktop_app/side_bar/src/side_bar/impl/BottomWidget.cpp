@@ -17,30 +17,30 @@ namespace side_bar_impl {
 
 namespace bottom_widget_cpp {
 
-const QString& isCheckedName()
-{
-    static const QString name = QStringLiteral("IsChecked");
-    return name;
-}
+    const QString& isCheckedName()
+    {
+        static const QString name = QStringLiteral("IsChecked");
+        return name;
+    }
 
-// The section's layout: the header over its body, which shows only while the header is checked.
-void layOutSection(HeaderSwitch* header, QWidget* body, QWidget* section)
-{
-    header->setChecked(true);
-    header->setMargins(QMargins(8, 8, 8, 8));
-    header->setWidget(body);
-    auto* layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setAlignment(Qt::AlignTop);
-    layout->addWidget(header);
-    layout->addWidget(body);
-}
+    // The section's layout: the header over its body, which shows only while the header is checked.
+    void layOutSection(HeaderSwitch* header, QWidget* body, QWidget* section)
+    {
+        header->setChecked(true);
+        header->setMargins(QMargins(8, 8, 8, 8));
+        header->setWidget(body);
+        auto* layout = new QVBoxLayout(section);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->setAlignment(Qt::AlignTop);
+        layout->addWidget(header);
+        layout->addWidget(body);
+    }
 
-UiPrefs sectionPrefs(ViewContext* viewContext, const char* subKey)
-{
-    return UiPrefs(viewContext->profile()->profileName(), QLatin1String(subKey));
-}
+    UiPrefs sectionPrefs(ViewContext* viewContext, const char* subKey)
+    {
+        return UiPrefs(viewContext->profile()->profileName(), QLatin1String(subKey));
+    }
 
 } // namespace bottom_widget_cpp
 

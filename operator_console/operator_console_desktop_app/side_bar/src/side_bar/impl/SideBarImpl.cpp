@@ -23,11 +23,11 @@ namespace side_bar_impl {
 
 namespace side_bar_impl_cpp {
 
-const QString& boundaryName()
-{
-    static const QString name = QStringLiteral("VerticalSplitter-PreferableMasterExtent-2");
-    return name;
-}
+    const QString& boundaryName()
+    {
+        static const QString name = QStringLiteral("VerticalSplitter-PreferableMasterExtent-2");
+        return name;
+    }
 
 } // namespace side_bar_impl_cpp
 

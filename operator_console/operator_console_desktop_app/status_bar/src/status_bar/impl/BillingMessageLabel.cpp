@@ -37,7 +37,7 @@ void BillingMessageLabel::adjust()
         text = messages.messageByType(BillingMessageType::Default).text();
     setText(text.isEmpty() ? QString()
                            : QStringLiteral("<style>a {color: ") + MPalette::fromObject(this)->link().name()
-                               + QStringLiteral(";}</style>") + BillingMessageHtml::sanitized(text));
+                    + QStringLiteral(";}</style>") + BillingMessageHtml::sanitized(text));
     setVisible(!text.isEmpty());
 }
 

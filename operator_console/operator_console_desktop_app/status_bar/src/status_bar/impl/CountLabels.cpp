@@ -15,27 +15,27 @@ namespace status_bar_impl {
 
 namespace count_labels_cpp {
 
-bool isLoggedIn(Network* network)
-{
-    return network->networkState() == NetworkState(NetworkState::LoggedIn);
-}
-
-// Shows the label with the text, or hides it and clears its text.
-void showText(MLabel* label, bool isVisible, const QString& text)
-{
-    if (isVisible) {
-        label->setText(text);
-        label->setVisible(true);
-    } else {
-        label->clear();
-        label->setVisible(false);
+    bool isLoggedIn(Network* network)
+    {
+        return network->networkState() == NetworkState(NetworkState::LoggedIn);
     }
-}
 
-QString captioned(const QString& caption, qint64 number)
-{
-    return caption + QLatin1Char(' ') + QString::number(number);
-}
+    // Shows the label with the text, or hides it and clears its text.
+    void showText(MLabel* label, bool isVisible, const QString& text)
+    {
+        if (isVisible) {
+            label->setText(text);
+            label->setVisible(true);
+        } else {
+            label->clear();
+            label->setVisible(false);
+        }
+    }
+
+    QString captioned(const QString& caption, qint64 number)
+    {
+        return caption + QLatin1Char(' ') + QString::number(number);
+    }
 
 } // namespace count_labels_cpp
 

@@ -9,45 +9,45 @@ namespace text_message_pane_impl {
 
 namespace html_anchor_cpp {
 
-const QString& fileTransferPath()
-{
-    static const QString path = QStringLiteral("/file-transfer/download/");
-    return path;
-}
-
-const QStringList& imageSuffixes()
-{
-    static const QStringList suffixes = {QStringLiteral(".bmp"), QStringLiteral(".gif"), QStringLiteral(".jpeg"),
-                                         QStringLiteral(".jpg"), QStringLiteral(".png"), QStringLiteral(".svg")};
-    return suffixes;
-}
-
-bool isAsciiSpace(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
-}
-
-// The text of an anchor whose markup is an opening tag without ">" inside
-// quotes, then text without markup, references or special white space,
-// then "</a>": what the HTML reader would give, read directly. False for
-// any other markup.
-bool readSimpleAnchorText(const QString& html, QString* text)
-{
-    const qsizetype tagEnd = html.indexOf(QLatin1Char('>'));
-    const qsizetype closing = html.size() - 4;
-    if (tagEnd < 0 || tagEnd >= closing)
-        return false;
-    const QStringView tag = QStringView(html).left(tagEnd);
-    if (tag.count(QLatin1Char('"')) % 2 != 0 || tag.contains(QLatin1Char('\'')))
-        return false;
-    const QStringView inner = QStringView(html).mid(tagEnd + 1, closing - tagEnd - 1);
-    for (const QChar c : inner) {
-        if (c == QLatin1Char('<') || c == QLatin1Char('&') || c == QChar(0xFFFC) || (c.isSpace() && !isAsciiSpace(c)))
-            return false;
+    const QString& fileTransferPath()
+    {
+        static const QString path = QStringLiteral("/file-transfer/download/");
+        return path;
     }
-    *text = TextMessageHtmlUtil::collapseWhiteSpace(inner.toString());
-    return true;
-}
+
+    const QStringList& imageSuffixes()
+    {
+        static const QStringList suffixes = {QStringLiteral(".bmp"), QStringLiteral(".gif"), QStringLiteral(".jpeg"),
+                                             QStringLiteral(".jpg"), QStringLiteral(".png"), QStringLiteral(".svg")};
+        return suffixes;
+    }
+
+    bool isAsciiSpace(QChar c)
+    {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    }
+
+    // The text of an anchor whose markup is an opening tag without ">" inside
+    // quotes, then text without markup, references or special white space,
+    // then "</a>": what the HTML reader would give, read directly. False for
+    // any other markup.
+    bool readSimpleAnchorText(const QString& html, QString* text)
+    {
+        const qsizetype tagEnd = html.indexOf(QLatin1Char('>'));
+        const qsizetype closing = html.size() - 4;
+        if (tagEnd < 0 || tagEnd >= closing)
+            return false;
+        const QStringView tag = QStringView(html).left(tagEnd);
+        if (tag.count(QLatin1Char('"')) % 2 != 0 || tag.contains(QLatin1Char('\'')))
+            return false;
+        const QStringView inner = QStringView(html).mid(tagEnd + 1, closing - tagEnd - 1);
+        for (const QChar c : inner) {
+            if (c == QLatin1Char('<') || c == QLatin1Char('&') || c == QChar(0xFFFC) || (c.isSpace() && !isAsciiSpace(c)))
+                return false;
+        }
+        *text = TextMessageHtmlUtil::collapseWhiteSpace(inner.toString());
+        return true;
+    }
 
 } // namespace html_anchor_cpp
 

@@ -22,11 +22,11 @@ namespace text_message_pane_impl {
 
 namespace {
 
-bool canDeleteMessages(ViewContext* viewContext)
-{
-    const MyOperatorPermissions* permissions = viewContext->model()->myOperatorPermissions();
-    return permissions && permissions->canDeleteMessages();
-}
+    bool canDeleteMessages(ViewContext* viewContext)
+    {
+        const MyOperatorPermissions* permissions = viewContext->model()->myOperatorPermissions();
+        return permissions && permissions->canDeleteMessages();
+    }
 
 } // namespace
 

@@ -32,30 +32,30 @@ namespace text_message_pane_impl {
 
 namespace resources_watcher_cpp {
 
-const SvgIcon& placeholderIcon()
-{
-    static const SvgIcon icon = [] {
-        initTextMessagePaneResources();
-        SvgIcon loaded;
-        loaded.load(QStringLiteral(":/text_message_pane/") + QStringLiteral("image-preview.svg"));
-        return loaded;
-    }();
-    return icon;
-}
+    const SvgIcon& placeholderIcon()
+    {
+        static const SvgIcon icon = [] {
+            initTextMessagePaneResources();
+            SvgIcon loaded;
+            loaded.load(QStringLiteral(":/text_message_pane/") + QStringLiteral("image-preview.svg"));
+            return loaded;
+        }();
+        return icon;
+    }
 
-// The pictures are decoded on threads of their own that give way to the GUI
-// thread: twenty large pictures at once would otherwise take every core.
-QThreadPool* decodingPool()
-{
-    static QThreadPool pool;
-    return &pool;
-}
+    // The pictures are decoded on threads of their own that give way to the GUI
+    // thread: twenty large pictures at once would otherwise take every core.
+    QThreadPool* decodingPool()
+    {
+        static QThreadPool pool;
+        return &pool;
+    }
 
-PictureDecoder::Result decodeInBackground(const QByteArray& bytes, const QSize& bound)
-{
-    BackgroundPriority::lowerCurrentThread();
-    return PictureDecoder::decode(bytes, bound);
-}
+    PictureDecoder::Result decodeInBackground(const QByteArray& bytes, const QSize& bound)
+    {
+        BackgroundPriority::lowerCurrentThread();
+        return PictureDecoder::decode(bytes, bound);
+    }
 
 } // namespace resources_watcher_cpp
 

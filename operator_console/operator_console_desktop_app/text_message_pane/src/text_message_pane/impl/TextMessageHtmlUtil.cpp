@@ -8,71 +8,74 @@ namespace text_message_pane_impl {
 
 namespace text_message_html_util_cpp {
 
-struct AnchorSpan
-{
-    qsizetype m_start;
-    qsizetype m_length;
-};
+    struct AnchorSpan
+    {
+        qsizetype m_start;
+        qsizetype m_length;
+    };
 
-// Each anchor markup in the order of the text. Every search goes on from
-// where the previous one ended, so the scan reads the text once.
-QList<AnchorSpan> anchorSpans(const QString& text)
-{
-    QList<AnchorSpan> spans;
-    qsizetype position = 0;
-    while (position < text.size()) {
-        const qsizetype start = text.indexOf(QLatin1String("<a"), position, Qt::CaseInsensitive);
-        if (start < 0)
-            break;
-        const qsizetype end = text.indexOf(QLatin1String("</a>"), start + 2, Qt::CaseInsensitive);
-        if (end < 0)
-            break;
-        spans.append({start, end + 4 - start});
-        position = end + 4;
-    }
-    return spans;
-}
-
-constexpr qsizetype placeholderLength = 40;
-
-bool isLowerHexDigit(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
-}
-
-// The longest reference worth reading: "&#x10FFFF;" and the names below fit.
-constexpr qsizetype maximumReferenceLength = 10;
-
-bool decodeReference(QStringView name, QString* out)
-{
-    if (name.startsWith(QLatin1Char('#'))) {
-        bool ok = false;
-        const bool hex = name.size() > 1 && (name.at(1) == QLatin1Char('x') || name.at(1) == QLatin1Char('X'));
-        const QStringView digits = name.mid(hex ? 2 : 1);
-        if (digits.isEmpty())
-            return false;
-        for (QChar c : digits) {
-            if (!(c.isDigit() || (hex && QStringLiteral("abcdefABCDEF").contains(c))))
-                return false;
+    // Each anchor markup in the order of the text. Every search goes on from
+    // where the previous one ended, so the scan reads the text once.
+    QList<AnchorSpan> anchorSpans(const QString& text)
+    {
+        QList<AnchorSpan> spans;
+        qsizetype position = 0;
+        while (position < text.size()) {
+            const qsizetype start = text.indexOf(QLatin1String("<a"), position, Qt::CaseInsensitive);
+            if (start < 0)
+                break;
+            const qsizetype end = text.indexOf(QLatin1String("</a>"), start + 2, Qt::CaseInsensitive);
+            if (end < 0)
+                break;
+            spans.append({start, end + 4 - start});
+            position = end + 4;
         }
-        const uint value = digits.toUInt(&ok, hex ? 16 : 10);
-        if (!ok || value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return spans;
+    }
+
+    constexpr qsizetype placeholderLength = 40;
+
+    bool isLowerHexDigit(QChar c)
+    {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+    }
+
+    // The longest reference worth reading: "&#x10FFFF;" and the names below fit.
+    constexpr qsizetype maximumReferenceLength = 10;
+
+    bool decodeReference(QStringView name, QString* out)
+    {
+        if (name.startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            const bool hex = name.size() > 1 && (name.at(1) == QLatin1Char('x') || name.at(1) == QLatin1Char('X'));
+            const QStringView digits = name.mid(hex ? 2 : 1);
+            if (digits.isEmpty())
+                return false;
+            for (QChar c : digits) {
+                if (!(c.isDigit() || (hex && QStringLiteral("abcdefABCDEF").contains(c))))
+                    return false;
+            }
+            const uint value = digits.toUInt(&ok, hex ? 16 : 10);
+            if (!ok || value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+                return false;
+            const char32_t codePoint = value;
+            out->append(QString::fromUcs4(&codePoint, 1));
+            return true;
+        }
+        static const QHash<QString, QChar> named = {
+            {QStringLiteral("amp"), QLatin1Char('&')},
+            {QStringLiteral("lt"), QLatin1Char('<')},
+            {QStringLiteral("gt"), QLatin1Char('>')},
+            {QStringLiteral("quot"), QLatin1Char('"')},
+            {QStringLiteral("apos"), QLatin1Char('\'')},
+            {QStringLiteral("nbsp"), QChar(0x00A0)},
+        };
+        const auto found = named.constFind(name.toString());
+        if (found == named.constEnd())
             return false;
-        const char32_t codePoint = value;
-        out->append(QString::fromUcs4(&codePoint, 1));
+        out->append(found.value());
         return true;
     }
-    static const QHash<QString, QChar> named = {
-        {QStringLiteral("amp"), QLatin1Char('&')},  {QStringLiteral("lt"), QLatin1Char('<')},
-        {QStringLiteral("gt"), QLatin1Char('>')},   {QStringLiteral("quot"), QLatin1Char('"')},
-        {QStringLiteral("apos"), QLatin1Char('\'')}, {QStringLiteral("nbsp"), QChar(0x00A0)},
-    };
-    const auto found = named.constFind(name.toString());
-    if (found == named.constEnd())
-        return false;
-    out->append(found.value());
-    return true;
-}
 
 } // namespace text_message_html_util_cpp
 

@@ -17,54 +17,54 @@ namespace text_message_pane_impl {
 
 namespace text_message_widget_data_cpp {
 
-const QString informationMark = QString(QChar(0x2139));
-const QString downloadMark = QString(QChar(0x2B07));
-const QString gap = QStringLiteral("&nbsp;&nbsp;");
+    const QString informationMark = QString(QChar(0x2139));
+    const QString downloadMark = QString(QChar(0x2B07));
+    const QString gap = QStringLiteral("&nbsp;&nbsp;");
 
-QString shortLocalTime(qint64 utcMillis)
-{
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(utcMillis).time(), QLocale::ShortFormat);
-}
-
-qint32 authorTypeOf(TextMessageType type)
-{
-    switch (type.value()) {
-    case TextMessageType::Operator:
-        return TextMessageWidgetData::OperatorAuthor;
-    case TextMessageType::Visitor:
-        return TextMessageWidgetData::VisitorAuthor;
-    default:
-        return TextMessageWidgetData::SystemAuthor;
+    QString shortLocalTime(qint64 utcMillis)
+    {
+        return QLocale().toString(QDateTime::fromMSecsSinceEpoch(utcMillis).time(), QLocale::ShortFormat);
     }
-}
 
-// The file links, then a picture block for every image link.
-QString fileTransferContent(const QList<HtmlAnchor>& anchors)
-{
-    QString content = downloadMark + gap;
-    for (const HtmlAnchor& anchor : anchors) {
-        if (anchor.isFileTransferLink())
-            content += anchor.toFileLinkHtml();
+    qint32 authorTypeOf(TextMessageType type)
+    {
+        switch (type.value()) {
+        case TextMessageType::Operator:
+            return TextMessageWidgetData::OperatorAuthor;
+        case TextMessageType::Visitor:
+            return TextMessageWidgetData::VisitorAuthor;
+        default:
+            return TextMessageWidgetData::SystemAuthor;
+        }
     }
-    for (const HtmlAnchor& anchor : anchors) {
-        if (anchor.isImageLink())
-            content += TextMessageHtmlUtil::wrapImageHtml(anchor.toImageHtml());
-    }
-    return content;
-}
 
-// The information mark, the time and the message's text with each link
-// reduced to its text; the text is escaped, so nothing the server wrote is
-// read as markup. The text with the links put back would be read as HTML
-// once more only to turn the links into their texts and to fold white
-// space: both are done here directly.
-QString informationalContent(const QList<HtmlAnchor>& anchors, const QString& html, qint64 createdUtcMillis)
-{
-    using Util = TextMessageHtmlUtil;
-    const QString plainText = Util::htmlToPlainText(Util::replaceAnchorsWithPlaceholders(anchors, html));
-    const QString text = Util::collapseWhiteSpace(Util::replacePlaceholdersWithTexts(anchors, plainText));
-    return informationMark + QLatin1Char(' ') + shortLocalTime(createdUtcMillis) + gap + text.toHtmlEscaped();
-}
+    // The file links, then a picture block for every image link.
+    QString fileTransferContent(const QList<HtmlAnchor>& anchors)
+    {
+        QString content = downloadMark + gap;
+        for (const HtmlAnchor& anchor : anchors) {
+            if (anchor.isFileTransferLink())
+                content += anchor.toFileLinkHtml();
+        }
+        for (const HtmlAnchor& anchor : anchors) {
+            if (anchor.isImageLink())
+                content += TextMessageHtmlUtil::wrapImageHtml(anchor.toImageHtml());
+        }
+        return content;
+    }
+
+    // The information mark, the time and the message's text with each link
+    // reduced to its text; the text is escaped, so nothing the server wrote is
+    // read as markup. The text with the links put back would be read as HTML
+    // once more only to turn the links into their texts and to fold white
+    // space: both are done here directly.
+    QString informationalContent(const QList<HtmlAnchor>& anchors, const QString& html, qint64 createdUtcMillis)
+    {
+        using Util = TextMessageHtmlUtil;
+        const QString plainText = Util::htmlToPlainText(Util::replaceAnchorsWithPlaceholders(anchors, html));
+        const QString text = Util::collapseWhiteSpace(Util::replacePlaceholdersWithTexts(anchors, plainText));
+        return informationMark + QLatin1Char(' ') + shortLocalTime(createdUtcMillis) + gap + text.toHtmlEscaped();
+    }
 
 } // namespace text_message_widget_data_cpp
 

@@ -14,8 +14,17 @@ namespace text_message_pane_impl {
 class TextMessageWidgetData
 {
 public:
-    enum AuthorType { SystemAuthor = 0, OperatorAuthor = 1, VisitorAuthor = 2 };
-    enum ContentFormat { PlainTextContent = 1, HtmlContent = 2 };
+    enum AuthorType
+    {
+        SystemAuthor = 0,
+        OperatorAuthor = 1,
+        VisitorAuthor = 2
+    };
+    enum ContentFormat
+    {
+        PlainTextContent = 1,
+        HtmlContent = 2
+    };
 
     // The null record when the room or the message is unknown.
     static TextMessageWidgetData create(ViewContext* viewContext, qint64 roomId, qint64 textMessageId);

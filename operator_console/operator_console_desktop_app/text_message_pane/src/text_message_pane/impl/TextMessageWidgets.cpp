@@ -32,9 +32,9 @@ namespace text_message_pane_impl {
 
 namespace {
 
-// The longest the measuring of records outside the viewport holds the GUI
-// thread at a time.
-constexpr qint64 kListMeasureSliceMs = 8;
+    // The longest the measuring of records outside the viewport holds the GUI
+    // thread at a time.
+    constexpr qint64 kListMeasureSliceMs = 8;
 
 } // namespace
 
@@ -363,7 +363,7 @@ QPair<int, int> TextMessageWidgets::visibleBand() const
     return {-y(), -y() + parentWidget()->height()};
 }
 
-template<typename Change>
+template <typename Change>
 void TextMessageWidgets::keepAnchored(Change change)
 {
     QScrollBar* bar = verticalScrollBar();
@@ -388,8 +388,8 @@ void TextMessageWidgets::updateSize()
 {
     const QMargins margins = contentsMargins();
     const int total = m_records.count() > 0
-                          ? margins.top() + m_records.totalHeight() - m_spacing + margins.bottom() + m_bottomReserve
-                          : 0;
+        ? margins.top() + m_records.totalHeight() - m_spacing + margins.bottom() + m_bottomReserve
+        : 0;
     if (minimumHeight() != total)
         setMinimumHeight(total);
     const int wanted = qMax(total, viewportHeight());

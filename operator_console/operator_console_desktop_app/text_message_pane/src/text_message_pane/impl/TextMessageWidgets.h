@@ -111,7 +111,7 @@ private:
     // Runs a change of record heights keeping the message at the top of the
     // viewport where it is, unless the view stands at its bottom (the
     // bottom watcher follows then) or the slider is held.
-    template<typename Change>
+    template <typename Change>
     void keepAnchored(Change change);
     void updateSize();
     Bound* boundFor(int index);

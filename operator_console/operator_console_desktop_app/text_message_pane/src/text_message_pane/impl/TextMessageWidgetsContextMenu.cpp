@@ -32,16 +32,16 @@ namespace text_message_pane_impl {
 
 namespace {
 
-const QString& saveImageSettingsKey()
-{
-    static const QString key = QStringLiteral("text_message_pane/save_image_absolute_path");
-    return key;
-}
+    const QString& saveImageSettingsKey()
+    {
+        static const QString key = QStringLiteral("text_message_pane/save_image_absolute_path");
+        return key;
+    }
 
-void setClipboardText(const QString& text)
-{
-    QApplication::clipboard()->setText(text, QClipboard::Clipboard);
-}
+    void setClipboardText(const QString& text)
+    {
+        QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    }
 
 } // namespace
 
@@ -75,7 +75,7 @@ TextMessageWidgetsContextMenu::TextMessageWidgetsContextMenu(qint64 roomId, View
         }
 
         const bool byPerson = data.m_authorType == TextMessageWidgetData::OperatorAuthor
-                           || data.m_authorType == TextMessageWidgetData::VisitorAuthor;
+            || data.m_authorType == TextMessageWidgetData::VisitorAuthor;
         if (byPerson && !data.m_hasFileTransferLinks) {
             auto* canned = new MAction(Glyphs::saveFile(), TextMessagePanePhrases::saveThisMessageAsCannedResponse(),
                                        this);
@@ -89,7 +89,7 @@ TextMessageWidgetsContextMenu::TextMessageWidgetsContextMenu(qint64 roomId, View
 
         const bool mine = (data.m_authorType == TextMessageWidgetData::SystemAuthor
                            || data.m_authorType == TextMessageWidgetData::OperatorAuthor)
-                       && data.m_messageAuthorId == viewContext->model()->myMessageAuthorId();
+            && data.m_messageAuthorId == viewContext->model()->myMessageAuthorId();
         if (mine) {
             addAction(new MyOperatorTextMessageEditAction(viewContext, roomId, data.m_textMessageId, this));
             addAction(new MyOperatorTextMessageDeleteAction(viewContext, roomId, data.m_textMessageId, this));
@@ -168,7 +168,7 @@ QString TextMessageWidgetsContextMenu::saveImageFolder(const QSettings& settings
 QString TextMessageWidgetsContextMenu::proposedImageFileName(const QDateTime& localTime)
 {
     return QStringLiteral("image-") + QLocale().toString(localTime, QStringLiteral("dd-MM-yyyy hh-mm-ss"))
-         + QStringLiteral(".png");
+        + QStringLiteral(".png");
 }
 
 bool TextMessageWidgetsContextMenu::saveImageToFile(const QImage& image, const QString& filePath,

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
 class ModelEvent;
 
 class ViewContext;

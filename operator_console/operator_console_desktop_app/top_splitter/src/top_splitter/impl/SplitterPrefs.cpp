@@ -7,7 +7,7 @@
 namespace central_splitter_impl {
 
 namespace splitter_prefs_cpp {
-const QString kName = QStringLiteral("PreferableMasterExtent");
+    const QString kName = QStringLiteral("PreferableMasterExtent");
 }
 
 const char* const SplitterPrefs::kCentralSplitter = "CentralSplitter";

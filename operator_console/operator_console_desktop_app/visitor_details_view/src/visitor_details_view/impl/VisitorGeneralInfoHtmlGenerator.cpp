@@ -17,15 +17,15 @@ namespace visitor_details_view_impl {
 
 namespace visitor_general_info_html_generator_cpp {
 
-QString colorName(const QColor& color)
-{
-    return color.name(QColor::HexArgb);
-}
+    QString colorName(const QColor& color)
+    {
+        return color.name(QColor::HexArgb);
+    }
 
-const CountryInfo& countryOf(const Visitor* visitor)
-{
-    return findCountryInfoByCountryCode(visitor->geoLocationInfo().countryCode());
-}
+    const CountryInfo& countryOf(const Visitor* visitor)
+    {
+        return findCountryInfoByCountryCode(visitor->geoLocationInfo().countryCode());
+    }
 
 } // namespace visitor_general_info_html_generator_cpp
 
@@ -51,7 +51,7 @@ QString VisitorGeneralInfoHtmlGenerator::generate() const
 {
     QString html = QStringLiteral("<html><head><style>") + styleSheet() + QStringLiteral("</style></head><body>");
     html += QStringLiteral("<table width=\"100%\"><tr><td>") + locationSection() + QStringLiteral("</td><td>")
-            + countryInfoSection() + QStringLiteral("</td></tr></table>");
+        + countryInfoSection() + QStringLiteral("</td></tr></table>");
     html += QStringLiteral("<table width=\"100%\">");
     const QString customFields = customFieldsSection();
     if (!customFields.isEmpty())
@@ -93,14 +93,14 @@ QString VisitorGeneralInfoHtmlGenerator::locationSection() const
     const GeoLocationInfo& geo = m_visitor->geoLocationInfo();
     const CountryInfo& country = countryOf(m_visitor);
     return QStringLiteral("<table>") + sectionHeaderRow(VisitorDetailsPhrases::location(), 2)
-           + textFieldRow(VisitorDetailsPhrases::country(),
-                          linkify(country.isNull() ? geo.countryCode() : country.countryName()))
-           + textFieldRow(VisitorDetailsPhrases::region(), linkify(geo.region()))
-           + textFieldRow(VisitorDetailsPhrases::city(), linkify(geo.city()))
-           + textFieldRow(VisitorDetailsPhrases::zipCode(), linkify(geo.zipCode()))
-           + textFieldRow(VisitorDetailsPhrases::ipAddress(), linkify(m_visitor->ipAddress()))
-           + textFieldRow(VisitorDetailsPhrases::hostName(), linkify(m_visitor->hostName()))
-           + QStringLiteral("</table>");
+        + textFieldRow(VisitorDetailsPhrases::country(),
+                       linkify(country.isNull() ? geo.countryCode() : country.countryName()))
+        + textFieldRow(VisitorDetailsPhrases::region(), linkify(geo.region()))
+        + textFieldRow(VisitorDetailsPhrases::city(), linkify(geo.city()))
+        + textFieldRow(VisitorDetailsPhrases::zipCode(), linkify(geo.zipCode()))
+        + textFieldRow(VisitorDetailsPhrases::ipAddress(), linkify(m_visitor->ipAddress()))
+        + textFieldRow(VisitorDetailsPhrases::hostName(), linkify(m_visitor->hostName()))
+        + QStringLiteral("</table>");
 }
 
 QString VisitorGeneralInfoHtmlGenerator::countryInfoSection() const
@@ -110,13 +110,13 @@ QString VisitorGeneralInfoHtmlGenerator::countryInfoSection() const
     if (country.isNull())
         return QString();
     return QStringLiteral("<table>") + sectionHeaderRow(VisitorDetailsPhrases::countryInfo(), 2)
-           + imageFieldRow(VisitorDetailsPhrases::countryFlag(), country.countryFlag())
-           + textFieldRow(VisitorDetailsPhrases::capital(), linkify(country.capital()))
-           + textFieldRow(VisitorDetailsPhrases::subcontinent(), linkify(country.subcontinent()))
-           + textFieldRow(VisitorDetailsPhrases::currency(), linkify(country.currency()))
-           + textFieldRow(VisitorDetailsPhrases::population(),
-                          QLocale(QLocale::English).toString(country.population()))
-           + QStringLiteral("</table>");
+        + imageFieldRow(VisitorDetailsPhrases::countryFlag(), country.countryFlag())
+        + textFieldRow(VisitorDetailsPhrases::capital(), linkify(country.capital()))
+        + textFieldRow(VisitorDetailsPhrases::subcontinent(), linkify(country.subcontinent()))
+        + textFieldRow(VisitorDetailsPhrases::currency(), linkify(country.currency()))
+        + textFieldRow(VisitorDetailsPhrases::population(),
+                       QLocale(QLocale::English).toString(country.population()))
+        + QStringLiteral("</table>");
 }
 
 QString VisitorGeneralInfoHtmlGenerator::customFieldsSection() const
@@ -140,14 +140,14 @@ QString VisitorGeneralInfoHtmlGenerator::otherDetailsSection() const
 {
     const Visitor::UserAgentSummary& userAgent = m_visitor->userAgentSummary();
     return QStringLiteral("<table>") + sectionHeaderRow(VisitorDetailsPhrases::otherDetails(), 3)
-           + iconFieldRow(VisitorDetailsPhrases::currentPage(), QImage(),
-                          linkify(m_visitor->navigations().lastPage().location()))
-           + iconFieldRow(VisitorDetailsPhrases::referrer(), m_visitor->referrerSummary().icon(), referrerValue())
-           + iconFieldRow(VisitorDetailsPhrases::browser(), userAgent.browserIcon(),
-                          linkify(userAgent.browserDisplayText()))
-           + iconFieldRow(VisitorDetailsPhrases::os(), userAgent.osIcon(), linkify(userAgent.osDisplayText()))
-           + iconFieldRow(VisitorDetailsPhrases::userAgent(), QImage(), linkify(m_visitor->userAgent()))
-           + QStringLiteral("</table>");
+        + iconFieldRow(VisitorDetailsPhrases::currentPage(), QImage(),
+                       linkify(m_visitor->navigations().lastPage().location()))
+        + iconFieldRow(VisitorDetailsPhrases::referrer(), m_visitor->referrerSummary().icon(), referrerValue())
+        + iconFieldRow(VisitorDetailsPhrases::browser(), userAgent.browserIcon(),
+                       linkify(userAgent.browserDisplayText()))
+        + iconFieldRow(VisitorDetailsPhrases::os(), userAgent.osIcon(), linkify(userAgent.osDisplayText()))
+        + iconFieldRow(VisitorDetailsPhrases::userAgent(), QImage(), linkify(m_visitor->userAgent()))
+        + QStringLiteral("</table>");
 }
 
 QString VisitorGeneralInfoHtmlGenerator::referrerValue() const
@@ -173,7 +173,7 @@ QString VisitorGeneralInfoHtmlGenerator::textFieldRow(const QString& label, cons
     if (valueMarkup.isEmpty())
         return QString();
     return QStringLiteral("<tr><td class=\"") + fieldNameClass() + QStringLiteral("\">") + label
-           + QStringLiteral(":</td><td>") + valueMarkup + QStringLiteral("</td></tr>");
+        + QStringLiteral(":</td><td>") + valueMarkup + QStringLiteral("</td></tr>");
 }
 
 QString VisitorGeneralInfoHtmlGenerator::imageFieldRow(const QString& label, const QImage& image)
@@ -181,7 +181,7 @@ QString VisitorGeneralInfoHtmlGenerator::imageFieldRow(const QString& label, con
     if (image.isNull())
         return QString();
     return QStringLiteral("<tr><td class=\"") + fieldNameClass() + QStringLiteral("\">") + label
-           + QStringLiteral(":</td><td>") + imageHtml(image) + QStringLiteral("</td></tr>");
+        + QStringLiteral(":</td><td>") + imageHtml(image) + QStringLiteral("</td></tr>");
 }
 
 QString VisitorGeneralInfoHtmlGenerator::iconFieldRow(const QString& label, const QImage& icon,
@@ -191,14 +191,14 @@ QString VisitorGeneralInfoHtmlGenerator::iconFieldRow(const QString& label, cons
     if (!icon.isNull()) {
         if (valueMarkup.isNull())
             return labelCell + QLatin1Char('>') + label + QStringLiteral(":</td><td>") + imageHtml(icon)
-                   + QStringLiteral("</td><td></td></tr>");
+                + QStringLiteral("</td><td></td></tr>");
         return labelCell + QLatin1Char('>') + label + QStringLiteral(":</td><td align=\"right\">") + imageHtml(icon)
-               + QStringLiteral("</td><td>") + valueMarkup + QStringLiteral("</td></tr>");
+            + QStringLiteral("</td><td>") + valueMarkup + QStringLiteral("</td></tr>");
     }
     if (valueMarkup.isNull())
         return QString();
     return labelCell + QStringLiteral(" colspan=\"2\">") + label + QStringLiteral(":</td><td>") + valueMarkup
-           + QStringLiteral("</td></tr>");
+        + QStringLiteral("</td></tr>");
 }
 
 QString VisitorGeneralInfoHtmlGenerator::linkify(const QString& value)

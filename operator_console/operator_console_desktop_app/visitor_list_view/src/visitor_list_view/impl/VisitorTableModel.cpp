@@ -34,103 +34,103 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_model_cpp {
 
-constexpr int kLastColumn = VisitorTableColumn::ColumnsCount - 1;
+    constexpr int kLastColumn = VisitorTableColumn::ColumnsCount - 1;
 
-const Visitor* nullVisitor()
-{
-    static const Visitor visitor;
-    return &visitor;
-}
-
-const QColor& searchMatchColor(bool dark)
-{
-    static const QColor darkColor(27, 114, 27);
-    static const QColor lightColor(186, 239, 186);
-    return dark ? darkColor : lightColor;
-}
-
-qint64 roomIdOfEvent(const ModelEvent& event)
-{
-    switch (event.type().value()) {
-    case ModelEventType::RoomCreatedModelEvent:
-        return static_cast<const RoomCreatedModelEvent&>(event).roomId();
-    case ModelEventType::RoomDeletedModelEvent:
-        return static_cast<const RoomDeletedModelEvent&>(event).roomId();
-    case ModelEventType::RoomStatusChangedModelEvent:
-        return static_cast<const RoomStatusChangedModelEvent&>(event).roomId();
-    default:
-        return static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId();
+    const Visitor* nullVisitor()
+    {
+        static const Visitor visitor;
+        return &visitor;
     }
-}
 
-// A row whose cells' keys allow the search text, or which an earlier search
-// may have marked: its record is read.
-struct SearchCandidate
-{
-    int row = 0;
-    VisitorTableModelRowData* rowData = nullptr;
-    // Bit n: the key of column n's text allows the search text.
-    quint32 columns = 0;
-};
-
-// The rows to read for a search whose text has the given key, in row order;
-// marked holds, sorted, the records that may carry marks.
-std::vector<SearchCandidate> searchCandidates(VisitorTableRowList& rows, quint64 searchedKey,
-                                              const std::vector<const VisitorTableModelRowData*>& marked)
-{
-    std::vector<SearchCandidate> candidates;
-    int row = 0;
-    rows.forEachBlock([&](std::span<const VisitorTableRowList::Entry> entries,
-                          std::span<VisitorTableRowList::CellKeys> keys) {
-        for (std::size_t i = 0; i < entries.size(); ++i, ++row) {
-            quint32 columns = 0;
-            for (std::size_t column = 0; column < keys[i].size(); ++column)
-                columns |= quint32(TextSearchKey::mayContain(keys[i][column], searchedKey)) << column;
-            if (columns != 0 || (!marked.empty() && std::binary_search(marked.cbegin(), marked.cend(), entries[i].row)))
-                candidates.push_back({row, entries[i].row, columns});
-        }
-    });
-    return candidates;
-}
-
-// Asks for a row's cells, which lie all over memory, ahead of their use:
-// first the record's texts and search marks, then, a few rows on, the
-// characters of the texts that may match.
-void prefetchRecordTexts(const VisitorTableModelRowData* rowData)
-{
-    const auto* first = reinterpret_cast<const char*>(&rowData->m_texts);
-    const auto* end = reinterpret_cast<const char*>(&rowData->m_searchMatches) + sizeof(rowData->m_searchMatches);
-    for (const char* line = first; line < end; line += 64)
-        __builtin_prefetch(line);
-    __builtin_prefetch(end - 1);
-}
-
-void prefetchCharacters(const SearchCandidate& candidate)
-{
-    for (std::size_t column = 0; column < candidate.rowData->m_texts.size(); ++column) {
-        if ((candidate.columns >> column) & 1)
-            __builtin_prefetch(candidate.rowData->m_texts[column].constData());
+    const QColor& searchMatchColor(bool dark)
+    {
+        static const QColor darkColor(27, 114, 27);
+        static const QColor lightColor(186, 239, 186);
+        return dark ? darkColor : lightColor;
     }
-}
 
-// Calls use(row, keys) for each row in order, while the rows further on are
-// asked for ahead of their use: far for the row twice kAheadRows on, then
-// near for the row kAheadRows on.
-template <typename Far, typename Near, typename Use>
-void forEachRowFetchingAhead(VisitorTableRowList& rows, const Far& far, const Near& near, const Use& use)
-{
-    constexpr std::size_t kAheadRows = 2;
-    rows.forEachBlock([&](std::span<const VisitorTableRowList::Entry> entries,
-                          std::span<VisitorTableRowList::CellKeys> keys) {
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (i + 2 * kAheadRows < entries.size())
-                far(entries[i + 2 * kAheadRows].row);
-            if (i + kAheadRows < entries.size())
-                near(entries[i + kAheadRows].row);
-            use(entries[i].row, keys[i]);
+    qint64 roomIdOfEvent(const ModelEvent& event)
+    {
+        switch (event.type().value()) {
+        case ModelEventType::RoomCreatedModelEvent:
+            return static_cast<const RoomCreatedModelEvent&>(event).roomId();
+        case ModelEventType::RoomDeletedModelEvent:
+            return static_cast<const RoomDeletedModelEvent&>(event).roomId();
+        case ModelEventType::RoomStatusChangedModelEvent:
+            return static_cast<const RoomStatusChangedModelEvent&>(event).roomId();
+        default:
+            return static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId();
         }
-    });
-}
+    }
+
+    // A row whose cells' keys allow the search text, or which an earlier search
+    // may have marked: its record is read.
+    struct SearchCandidate
+    {
+        int row = 0;
+        VisitorTableModelRowData* rowData = nullptr;
+        // Bit n: the key of column n's text allows the search text.
+        quint32 columns = 0;
+    };
+
+    // The rows to read for a search whose text has the given key, in row order;
+    // marked holds, sorted, the records that may carry marks.
+    std::vector<SearchCandidate> searchCandidates(VisitorTableRowList& rows, quint64 searchedKey,
+                                                  const std::vector<const VisitorTableModelRowData*>& marked)
+    {
+        std::vector<SearchCandidate> candidates;
+        int row = 0;
+        rows.forEachBlock([&](std::span<const VisitorTableRowList::Entry> entries,
+                              std::span<VisitorTableRowList::CellKeys> keys) {
+            for (std::size_t i = 0; i < entries.size(); ++i, ++row) {
+                quint32 columns = 0;
+                for (std::size_t column = 0; column < keys[i].size(); ++column)
+                    columns |= quint32(TextSearchKey::mayContain(keys[i][column], searchedKey)) << column;
+                if (columns != 0 || (!marked.empty() && std::binary_search(marked.cbegin(), marked.cend(), entries[i].row)))
+                    candidates.push_back({row, entries[i].row, columns});
+            }
+        });
+        return candidates;
+    }
+
+    // Asks for a row's cells, which lie all over memory, ahead of their use:
+    // first the record's texts and search marks, then, a few rows on, the
+    // characters of the texts that may match.
+    void prefetchRecordTexts(const VisitorTableModelRowData* rowData)
+    {
+        const auto* first = reinterpret_cast<const char*>(&rowData->m_texts);
+        const auto* end = reinterpret_cast<const char*>(&rowData->m_searchMatches) + sizeof(rowData->m_searchMatches);
+        for (const char* line = first; line < end; line += 64)
+            __builtin_prefetch(line);
+        __builtin_prefetch(end - 1);
+    }
+
+    void prefetchCharacters(const SearchCandidate& candidate)
+    {
+        for (std::size_t column = 0; column < candidate.rowData->m_texts.size(); ++column) {
+            if ((candidate.columns >> column) & 1)
+                __builtin_prefetch(candidate.rowData->m_texts[column].constData());
+        }
+    }
+
+    // Calls use(row, keys) for each row in order, while the rows further on are
+    // asked for ahead of their use: far for the row twice kAheadRows on, then
+    // near for the row kAheadRows on.
+    template <typename Far, typename Near, typename Use>
+    void forEachRowFetchingAhead(VisitorTableRowList& rows, const Far& far, const Near& near, const Use& use)
+    {
+        constexpr std::size_t kAheadRows = 2;
+        rows.forEachBlock([&](std::span<const VisitorTableRowList::Entry> entries,
+                              std::span<VisitorTableRowList::CellKeys> keys) {
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (i + 2 * kAheadRows < entries.size())
+                    far(entries[i + 2 * kAheadRows].row);
+                if (i + kAheadRows < entries.size())
+                    near(entries[i + kAheadRows].row);
+                use(entries[i].row, keys[i]);
+            }
+        });
+    }
 
 } // namespace visitor_table_model_cpp
 

@@ -12,17 +12,17 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_row_list_cpp {
 
-// Rows go into a new block when the last one holds this many; neighbouring
-// blocks that fit into one together are joined.
-constexpr std::size_t kRowsPerBlock = 512;
+    // Rows go into a new block when the last one holds this many; neighbouring
+    // blocks that fit into one together are joined.
+    constexpr std::size_t kRowsPerBlock = 512;
 
-VisitorTableRowList::CellKeys keysOf(const VisitorTableModelRowData* row)
-{
-    VisitorTableRowList::CellKeys keys;
-    for (std::size_t column = 0; column < keys.size(); ++column)
-        keys[column] = TextSearchKey::of(row->m_texts[column]);
-    return keys;
-}
+    VisitorTableRowList::CellKeys keysOf(const VisitorTableModelRowData* row)
+    {
+        VisitorTableRowList::CellKeys keys;
+        for (std::size_t column = 0; column < keys.size(); ++column)
+            keys[column] = TextSearchKey::of(row->m_texts[column]);
+        return keys;
+    }
 
 } // namespace visitor_table_row_list_cpp
 

@@ -6,8 +6,8 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_row_order_cpp {
 
-// A block is split in two when it grows to twice this.
-constexpr std::size_t kBlockSize = 256;
+    // A block is split in two when it grows to twice this.
+    constexpr std::size_t kBlockSize = 256;
 
 } // namespace visitor_table_row_order_cpp
 

@@ -17,26 +17,26 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_sort_filter_model_cpp {
 
-const VisitorTableModelRowData& rowDataOf(const QModelIndex& index)
-{
-    static const VisitorTableModelRowData emptyRowData;
-    const auto* rowData = static_cast<const VisitorTableModelRowData*>(index.internalPointer());
-    return rowData != nullptr ? *rowData : emptyRowData;
-}
+    const VisitorTableModelRowData& rowDataOf(const QModelIndex& index)
+    {
+        static const VisitorTableModelRowData emptyRowData;
+        const auto* rowData = static_cast<const VisitorTableModelRowData*>(index.internalPointer());
+        return rowData != nullptr ? *rowData : emptyRowData;
+    }
 
-int chatStatusRank(VisitorChatStatus status)
-{
-    static const int ranks[] = {0, 3, 2, 1};
-    const int value = status.value();
-    return value >= 0 && value < 4 ? ranks[value] : 0;
-}
+    int chatStatusRank(VisitorChatStatus status)
+    {
+        static const int ranks[] = {0, 3, 2, 1};
+        const int value = status.value();
+        return value >= 0 && value < 4 ? ranks[value] : 0;
+    }
 
-// Whether a change of these roles can move a row or show or hide it: the
-// sort keys and the filter follow the cell texts and icons.
-bool canReorder(const QList<int>& roles)
-{
-    return roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::DecorationRole);
-}
+    // Whether a change of these roles can move a row or show or hide it: the
+    // sort keys and the filter follow the cell texts and icons.
+    bool canReorder(const QList<int>& roles)
+    {
+        return roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::DecorationRole);
+    }
 
 } // namespace visitor_table_sort_filter_model_cpp
 

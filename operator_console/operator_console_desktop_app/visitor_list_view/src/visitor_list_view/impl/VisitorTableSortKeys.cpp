@@ -8,56 +8,56 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_sort_keys_cpp {
 
-// The text units held in an entry: three below the rank in head, four in
-// high and four in low.
-constexpr qsizetype kPackedUnits = 11;
-// Where a text key's rank lies in head; the bits below hold units.
-constexpr int kRankShift = 48;
-constexpr quint64 kRankBits = ~quint64(0) << kRankShift;
+    // The text units held in an entry: three below the rank in head, four in
+    // high and four in low.
+    constexpr qsizetype kPackedUnits = 11;
+    // Where a text key's rank lies in head; the bits below hold units.
+    constexpr int kRankShift = 48;
+    constexpr quint64 kRankBits = ~quint64(0) << kRankShift;
 
-// The texts lie all over memory: each is asked for this many entries ahead
-// of its use, so that several are on their way at once.
-constexpr std::size_t kAhead = 8;
+    // The texts lie all over memory: each is asked for this many entries ahead
+    // of its use, so that several are on their way at once.
+    constexpr std::size_t kAhead = 8;
 
-template <typename Entry, bool Falling>
-struct EntryBefore
-{
-    bool operator()(const Entry& a, const Entry& b) const
+    template <typename Entry, bool Falling>
+    struct EntryBefore
     {
-        if (a.head != b.head)
-            return Falling ? a.head > b.head : a.head < b.head;
-        if (a.high != b.high)
-            return Falling ? a.high > b.high : a.high < b.high;
-        if (a.low != b.low)
-            return Falling ? a.low > b.low : a.low < b.low;
-        if (a.rest != b.rest)
-            return Falling ? a.rest > b.rest : a.rest < b.rest;
-        return a.item < b.item;
+        bool operator()(const Entry& a, const Entry& b) const
+        {
+            if (a.head != b.head)
+                return Falling ? a.head > b.head : a.head < b.head;
+            if (a.high != b.high)
+                return Falling ? a.high > b.high : a.high < b.high;
+            if (a.low != b.low)
+                return Falling ? a.low > b.low : a.low < b.low;
+            if (a.rest != b.rest)
+                return Falling ? a.rest > b.rest : a.rest < b.rest;
+            return a.item < b.item;
+        }
+    };
+
+    template <typename Entry>
+    bool sameKey(const Entry& a, const Entry& b)
+    {
+        return a.head == b.head && a.high == b.high && a.low == b.low && a.rest == b.rest;
     }
-};
 
-template <typename Entry>
-bool sameKey(const Entry& a, const Entry& b)
-{
-    return a.head == b.head && a.high == b.high && a.low == b.low && a.rest == b.rest;
-}
+    qsizetype sharedStart(QStringView a, QStringView b, qsizetype limit)
+    {
+        limit = std::min({limit, a.size(), b.size()});
+        qsizetype same = 0;
+        while (same < limit && a[same] == b[same])
+            ++same;
+        return same;
+    }
 
-qsizetype sharedStart(QStringView a, QStringView b, qsizetype limit)
-{
-    limit = std::min({limit, a.size(), b.size()});
-    qsizetype same = 0;
-    while (same < limit && a[same] == b[same])
-        ++same;
-    return same;
-}
-
-quint64 bigEndian(const quint8* bytes)
-{
-    quint64 value = 0;
-    for (int i = 0; i < 8; ++i)
-        value = value << 8 | bytes[i];
-    return value;
-}
+    quint64 bigEndian(const quint8* bytes)
+    {
+        quint64 value = 0;
+        for (int i = 0; i < 8; ++i)
+            value = value << 8 | bytes[i];
+        return value;
+    }
 
 } // namespace visitor_table_sort_keys_cpp
 

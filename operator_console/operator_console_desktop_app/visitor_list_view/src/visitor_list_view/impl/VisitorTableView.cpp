@@ -33,66 +33,66 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_view_cpp {
 
-const QString kLayoutName = QStringLiteral("Layout");
+    const QString kLayoutName = QStringLiteral("Layout");
 
-UiPrefs layoutPrefs(const Profile* profile)
-{
-    return UiPrefs(profile->profileName(), QStringLiteral("VisitorList"));
-}
-
-const int kDefaultWidths[VisitorTableColumn::ColumnsCount] = {120, 90, 100, 100, 90, 40, 30, 60, 100, 90, 90, 90, 90, 70};
-
-bool isColumnShown(const VisitorTableConfig& config, int column)
-{
-    switch (column) {
-    case VisitorTableColumn::LocationColumn: return config.showLocationColumn();
-    case VisitorTableColumn::LocalTimeColumn: return config.showLocalTimeColumn();
-    case VisitorTableColumn::IpAddressColumn: return config.showIpAddressColumn();
-    case VisitorTableColumn::HostColumn: return config.showHostColumn();
-    case VisitorTableColumn::IspColumn: return config.showIspColumn();
-    case VisitorTableColumn::ChatStatusColumn: return config.showChatStatusColumn();
-    case VisitorTableColumn::HitsColumn: return config.showHitsColumn();
-    case VisitorTableColumn::DurationColumn: return config.showDurationColumn();
-    case VisitorTableColumn::CurrentPageColumn: return config.showCurrentPageColumn();
-    case VisitorTableColumn::CustomFieldsColumn: return config.showCustomFieldsColumn();
-    case VisitorTableColumn::ReferrerColumn: return config.showReferrerColumn();
-    case VisitorTableColumn::BrowserColumn: return config.showBrowserColumn();
-    case VisitorTableColumn::OsColumn: return config.showOsColumn();
-    default: return config.showUserAgentColumn();
+    UiPrefs layoutPrefs(const Profile* profile)
+    {
+        return UiPrefs(profile->profileName(), QStringLiteral("VisitorList"));
     }
-}
 
-void setColumnShown(VisitorTableConfig* config, int column, bool shown)
-{
-    switch (column) {
-    case VisitorTableColumn::LocationColumn: config->setShowLocationColumn(shown); break;
-    case VisitorTableColumn::LocalTimeColumn: config->setShowLocalTimeColumn(shown); break;
-    case VisitorTableColumn::IpAddressColumn: config->setShowIpAddressColumn(shown); break;
-    case VisitorTableColumn::HostColumn: config->setShowHostColumn(shown); break;
-    case VisitorTableColumn::IspColumn: config->setShowIspColumn(shown); break;
-    case VisitorTableColumn::ChatStatusColumn: config->setShowChatStatusColumn(shown); break;
-    case VisitorTableColumn::HitsColumn: config->setShowHitsColumn(shown); break;
-    case VisitorTableColumn::DurationColumn: config->setShowDurationColumn(shown); break;
-    case VisitorTableColumn::CurrentPageColumn: config->setShowCurrentPageColumn(shown); break;
-    case VisitorTableColumn::CustomFieldsColumn: config->setShowCustomFieldsColumn(shown); break;
-    case VisitorTableColumn::ReferrerColumn: config->setShowReferrerColumn(shown); break;
-    case VisitorTableColumn::BrowserColumn: config->setShowBrowserColumn(shown); break;
-    case VisitorTableColumn::OsColumn: config->setShowOsColumn(shown); break;
-    default: config->setShowUserAgentColumn(shown); break;
-    }
-}
+    const int kDefaultWidths[VisitorTableColumn::ColumnsCount] = {120, 90, 100, 100, 90, 40, 30, 60, 100, 90, 90, 90, 90, 70};
 
-// Links from visitors open in the desktop browser only for web and mail
-// addresses.
-void openLink(const QString& link)
-{
-    const QUrl url(link, QUrl::TolerantMode);
-    if (!ExternalLinks::isOpenable(url)) {
-        qWarning() << "Link not opened:" << link;
-        return;
+    bool isColumnShown(const VisitorTableConfig& config, int column)
+    {
+        switch (column) {
+        case VisitorTableColumn::LocationColumn: return config.showLocationColumn();
+        case VisitorTableColumn::LocalTimeColumn: return config.showLocalTimeColumn();
+        case VisitorTableColumn::IpAddressColumn: return config.showIpAddressColumn();
+        case VisitorTableColumn::HostColumn: return config.showHostColumn();
+        case VisitorTableColumn::IspColumn: return config.showIspColumn();
+        case VisitorTableColumn::ChatStatusColumn: return config.showChatStatusColumn();
+        case VisitorTableColumn::HitsColumn: return config.showHitsColumn();
+        case VisitorTableColumn::DurationColumn: return config.showDurationColumn();
+        case VisitorTableColumn::CurrentPageColumn: return config.showCurrentPageColumn();
+        case VisitorTableColumn::CustomFieldsColumn: return config.showCustomFieldsColumn();
+        case VisitorTableColumn::ReferrerColumn: return config.showReferrerColumn();
+        case VisitorTableColumn::BrowserColumn: return config.showBrowserColumn();
+        case VisitorTableColumn::OsColumn: return config.showOsColumn();
+        default: return config.showUserAgentColumn();
+        }
     }
-    QDesktopServices::openUrl(url);
-}
+
+    void setColumnShown(VisitorTableConfig* config, int column, bool shown)
+    {
+        switch (column) {
+        case VisitorTableColumn::LocationColumn: config->setShowLocationColumn(shown); break;
+        case VisitorTableColumn::LocalTimeColumn: config->setShowLocalTimeColumn(shown); break;
+        case VisitorTableColumn::IpAddressColumn: config->setShowIpAddressColumn(shown); break;
+        case VisitorTableColumn::HostColumn: config->setShowHostColumn(shown); break;
+        case VisitorTableColumn::IspColumn: config->setShowIspColumn(shown); break;
+        case VisitorTableColumn::ChatStatusColumn: config->setShowChatStatusColumn(shown); break;
+        case VisitorTableColumn::HitsColumn: config->setShowHitsColumn(shown); break;
+        case VisitorTableColumn::DurationColumn: config->setShowDurationColumn(shown); break;
+        case VisitorTableColumn::CurrentPageColumn: config->setShowCurrentPageColumn(shown); break;
+        case VisitorTableColumn::CustomFieldsColumn: config->setShowCustomFieldsColumn(shown); break;
+        case VisitorTableColumn::ReferrerColumn: config->setShowReferrerColumn(shown); break;
+        case VisitorTableColumn::BrowserColumn: config->setShowBrowserColumn(shown); break;
+        case VisitorTableColumn::OsColumn: config->setShowOsColumn(shown); break;
+        default: config->setShowUserAgentColumn(shown); break;
+        }
+    }
+
+    // Links from visitors open in the desktop browser only for web and mail
+    // addresses.
+    void openLink(const QString& link)
+    {
+        const QUrl url(link, QUrl::TolerantMode);
+        if (!ExternalLinks::isOpenable(url)) {
+            qWarning() << "Link not opened:" << link;
+            return;
+        }
+        QDesktopServices::openUrl(url);
+    }
 
 } // namespace visitor_table_view_cpp
 

@@ -17,8 +17,8 @@ namespace visitor_navigations_view_impl {
 
 namespace visitor_navigation_table_cpp {
 
-const QString kSubKey = QStringLiteral("VisitorNavigationTableView");
-const QString kLayoutName = QStringLiteral("Layout");
+    const QString kSubKey = QStringLiteral("VisitorNavigationTableView");
+    const QString kLayoutName = QStringLiteral("Layout");
 
 } // namespace visitor_navigation_table_cpp
 

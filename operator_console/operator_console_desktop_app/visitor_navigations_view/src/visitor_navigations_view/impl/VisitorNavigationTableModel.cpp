@@ -21,15 +21,15 @@ namespace visitor_navigations_view_impl {
 
 namespace visitor_navigation_table_model_cpp {
 
-bool byPageIndex(const WebPage& a, const WebPage& b)
-{
-    return a.index() < b.index();
-}
+    bool byPageIndex(const WebPage& a, const WebPage& b)
+    {
+        return a.index() < b.index();
+    }
 
-qint64 durationOf(const WebPage& page)
-{
-    return page.exitUtcMillis() - page.enterUtcMillis();
-}
+    qint64 durationOf(const WebPage& page)
+    {
+        return page.exitUtcMillis() - page.enterUtcMillis();
+    }
 
 } // namespace visitor_navigation_table_model_cpp
 

@@ -16,7 +16,9 @@
 namespace geo_location_map_view_impl {
 
 Configurator::Configurator(GeoLocationMapViewImpl* view)
-    : QObject(view), m_view(view), m_palette(MPalette::fromObject(this))
+    : QObject(view)
+    , m_view(view)
+    , m_palette(MPalette::fromObject(this))
 {
     connect(m_view->profile(), &Profile::profileUpdated, this, &Configurator::onProfileUpdated);
     connect(m_palette, &MPalette::changed, this, &Configurator::configure);

@@ -41,7 +41,9 @@ GeoLocationMapView::GeoLocationMapView(QWidget* parent)
 namespace geo_location_map_view_impl {
 
 GeoLocationMapViewImpl::GeoLocationMapViewImpl(Profile* profile, GeoLocationMapViewModel* viewModel, QWidget* parent)
-    : GeoLocationMapView(parent), m_profile(profile), m_viewModel(viewModel)
+    : GeoLocationMapView(parent)
+    , m_profile(profile)
+    , m_viewModel(viewModel)
 {
     m_renderer = new GeoMapRenderer(this);
     m_sceneThread = new MonitoredThread(this);

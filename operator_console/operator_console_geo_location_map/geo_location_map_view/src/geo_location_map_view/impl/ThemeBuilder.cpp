@@ -14,25 +14,25 @@ namespace geo_location_map_view_impl {
 
 namespace theme_builder_cpp {
 
-constexpr QSize kChatMarkSize(40, 40);
-constexpr QSize kNewVisitorMarkSize(40, 60);
+    constexpr QSize kChatMarkSize(40, 40);
+    constexpr QSize kNewVisitorMarkSize(40, 60);
 
-QImage transparentImage(const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    return image;
-}
+    QImage transparentImage(const QSize& size)
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        return image;
+    }
 
-// The whole document stretched over a transparent image of that size.
-QImage renderSvg(const QByteArray& svg, const QSize& size)
-{
-    QImage image = transparentImage(size);
-    QSvgRenderer renderer(svg);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    return image;
-}
+    // The whole document stretched over a transparent image of that size.
+    QImage renderSvg(const QByteArray& svg, const QSize& size)
+    {
+        QImage image = transparentImage(size);
+        QSvgRenderer renderer(svg);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), size));
+        return image;
+    }
 
 } // namespace theme_builder_cpp
 

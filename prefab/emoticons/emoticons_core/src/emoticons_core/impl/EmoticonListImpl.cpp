@@ -14,13 +14,13 @@ namespace emoticons_impl {
 
 namespace emoticon_list_impl_cpp {
 
-// Every lookup: the first entry of the list that matches, or null.
-template <typename T, typename Predicate>
-T* firstOf(const QList<T*>& list, Predicate matches)
-{
-    const auto found = std::find_if(list.cbegin(), list.cend(), matches);
-    return found != list.cend() ? *found : nullptr;
-}
+    // Every lookup: the first entry of the list that matches, or null.
+    template <typename T, typename Predicate>
+    T* firstOf(const QList<T*>& list, Predicate matches)
+    {
+        const auto found = std::find_if(list.cbegin(), list.cend(), matches);
+        return found != list.cend() ? *found : nullptr;
+    }
 
 } // namespace emoticon_list_impl_cpp
 

@@ -7,8 +7,8 @@ namespace emoticons_impl {
 
 namespace emoticon_table_cpp {
 
-// One row a line: images/select_images.py reads the rows.
-// clang-format off
+    // One row a line: images/select_images.py reads the rows.
+    // clang-format off
 const EmoticonRecord kRows[] = {
     {U"\U0001F600", "01-smiles", "grinning-face", "01-smiles/grinning-face.svg", {}, nullptr, nullptr, -1, false},
     {U"\U0001F603", "01-smiles", "grinning-face-with-big-eyes", "01-smiles/grinning-face-with-big-eyes.svg", {":-D", ":d", ":D"}, "Open-mouthed", "open-mouthed", 2, true},
@@ -745,7 +745,7 @@ const EmoticonRecord kRows[] = {
     {U"\U00002139", "07-symbols", "information", "07-symbols/information.svg", {}, nullptr, nullptr, -1, false},
     {U"\U00002B07", "07-symbols", "down-arrow", "07-symbols/down-arrow.svg", {}, nullptr, nullptr, -1, false},
 };
-// clang-format on
+    // clang-format on
 
 } // namespace emoticon_table_cpp
 

@@ -4,16 +4,16 @@ namespace emoticons_impl {
 
 namespace emoji_sequences_cpp {
 
-constexpr char16_t zeroWidthJoiner = 0x200D;
-constexpr char16_t emojiPresentation = 0xFE0F;
-constexpr char16_t keycap = 0x20E3;
+    constexpr char16_t zeroWidthJoiner = 0x200D;
+    constexpr char16_t emojiPresentation = 0xFE0F;
+    constexpr char16_t keycap = 0x20E3;
 
-bool continuesSequence(char32_t c)
-{
-    const bool skinToneModifier = c >= 0x1F3FB && c <= 0x1F3FF;
-    const bool tag = c >= 0xE0020 && c <= 0xE007F;
-    return c == zeroWidthJoiner || c == keycap || skinToneModifier || tag;
-}
+    bool continuesSequence(char32_t c)
+    {
+        const bool skinToneModifier = c >= 0x1F3FB && c <= 0x1F3FF;
+        const bool tag = c >= 0xE0020 && c <= 0xE007F;
+        return c == zeroWidthJoiner || c == keycap || skinToneModifier || tag;
+    }
 
 } // namespace emoji_sequences_cpp
 

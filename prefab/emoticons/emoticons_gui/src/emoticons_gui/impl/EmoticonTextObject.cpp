@@ -49,7 +49,8 @@ void EmoticonTextObject::drawObject(QPainter* painter, const QRectF& rect, QText
         return;
     }
     const QPaintDevice* device = document->documentLayout()->paintDevice();
-    const qreal dpr = device ? device->devicePixelRatioF() : qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const qreal dpr = device ? device->devicePixelRatioF() : qGuiApp ? qGuiApp->devicePixelRatio()
+                                                                     : 1.0;
     QImage image = EmoticonRenderer::instance()->render(emoticon, pixelSize(rect.height(), dpr));
     if (image.isNull()) {
         return;

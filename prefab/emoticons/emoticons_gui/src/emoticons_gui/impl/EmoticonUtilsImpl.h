@@ -60,7 +60,11 @@ public:
     static bool isSubstitutableMatch(const QTextCursor& match);
 
 private:
-    enum class ObjectText { CharacterText, SymbolicText };
+    enum class ObjectText
+    {
+        CharacterText,
+        SymbolicText
+    };
 
     // Whether [start, end) of a paragraph lies within one of its format runs
     // (in paragraph order) and that run is not a link. Runs before the one

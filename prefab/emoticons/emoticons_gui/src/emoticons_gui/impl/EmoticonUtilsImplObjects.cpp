@@ -96,7 +96,7 @@ QString EmoticonUtilsImpl::toPlainText(const QTextCursor& cursor, ObjectText obj
         const Emoticon* emoticon = emoticonOfFormat(format);
         // An emoticon object without its emoticon is written as its text.
         plainText += objectText == ObjectText::CharacterText && emoticon ? emoticon->codePoints()
-                                                                          : symbolicTextOfFormat(format);
+                                                                         : symbolicTextOfFormat(format);
     }
     return plainText;
 }

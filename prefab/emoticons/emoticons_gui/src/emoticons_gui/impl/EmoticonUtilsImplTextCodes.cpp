@@ -17,29 +17,29 @@ namespace emoticons_impl {
 
 namespace emoticon_utils_impl_text_codes_cpp {
 
-struct TextCodes
-{
-    QRegularExpression pattern;
-    int minimumLength = INT_MAX;
-};
+    struct TextCodes
+    {
+        QRegularExpression pattern;
+        int minimumLength = INT_MAX;
+    };
 
-const TextCodes& textCodes()
-{
-    static const TextCodes codes = [] {
-        TextCodes built;
-        QString pattern;
-        for (const Emoticon* emoticon : EmoticonList::instance()->symbolicEmoticons()) {
-            for (const QString& code : emoticon->symbolicTexts()) {
-                built.minimumLength = qMin(built.minimumLength, int(code.size()));
-                pattern += QRegularExpression::escape(code) + QLatin1Char('|');
+    const TextCodes& textCodes()
+    {
+        static const TextCodes codes = [] {
+            TextCodes built;
+            QString pattern;
+            for (const Emoticon* emoticon : EmoticonList::instance()->symbolicEmoticons()) {
+                for (const QString& code : emoticon->symbolicTexts()) {
+                    built.minimumLength = qMin(built.minimumLength, int(code.size()));
+                    pattern += QRegularExpression::escape(code) + QLatin1Char('|');
+                }
             }
-        }
-        pattern.chop(1);
-        built.pattern.setPattern(pattern);
-        return built;
-    }();
-    return codes;
-}
+            pattern.chop(1);
+            built.pattern.setPattern(pattern);
+            return built;
+        }();
+        return codes;
+    }
 
 } // namespace emoticon_utils_impl_text_codes_cpp
 

@@ -15,47 +15,47 @@ namespace spell_checker_impl {
 
 namespace ssce_engine_cpp {
 
-// The open sessions by id. Calls hold the table's lock only to find their
-// session, so a lexicon loading on one thread does not hold up others.
-class SessionTable
-{
-public:
-    // Never destroyed: dictionaries held by other function-local statics
-    // close their sessions while the program's statics are destroyed.
-    static SessionTable& instance()
+    // The open sessions by id. Calls hold the table's lock only to find their
+    // session, so a lexicon loading on one thread does not hold up others.
+    class SessionTable
     {
-        static SessionTable* table = new SessionTable;
-        return *table;
-    }
-
-    qint16 open()
-    {
-        QMutexLocker locker(&m_mutex);
-        for (int id = 0; id <= std::numeric_limits<qint16>::max(); ++id) {
-            if (!m_sessions.contains(qint16(id))) {
-                m_sessions.insert(qint16(id), std::make_shared<SsceSession>());
-                return qint16(id);
-            }
+    public:
+        // Never destroyed: dictionaries held by other function-local statics
+        // close their sessions while the program's statics are destroyed.
+        static SessionTable& instance()
+        {
+            static SessionTable* table = new SessionTable;
+            return *table;
         }
-        return SSCE_OUT_OF_MEMORY_ERR;
-    }
 
-    std::shared_ptr<SsceSession> find(qint16 id) const
-    {
-        QMutexLocker locker(&m_mutex);
-        return m_sessions.value(id);
-    }
+        qint16 open()
+        {
+            QMutexLocker locker(&m_mutex);
+            for (int id = 0; id <= std::numeric_limits<qint16>::max(); ++id) {
+                if (!m_sessions.contains(qint16(id))) {
+                    m_sessions.insert(qint16(id), std::make_shared<SsceSession>());
+                    return qint16(id);
+                }
+            }
+            return SSCE_OUT_OF_MEMORY_ERR;
+        }
 
-    bool close(qint16 id)
-    {
-        QMutexLocker locker(&m_mutex);
-        return m_sessions.remove(id);
-    }
+        std::shared_ptr<SsceSession> find(qint16 id) const
+        {
+            QMutexLocker locker(&m_mutex);
+            return m_sessions.value(id);
+        }
 
-private:
-    mutable QMutex m_mutex;
-    QHash<qint16, std::shared_ptr<SsceSession>> m_sessions;
-};
+        bool close(qint16 id)
+        {
+            QMutexLocker locker(&m_mutex);
+            return m_sessions.remove(id);
+        }
+
+    private:
+        mutable QMutex m_mutex;
+        QHash<qint16, std::shared_ptr<SsceSession>> m_sessions;
+    };
 
 } // namespace ssce_engine_cpp
 
@@ -98,7 +98,7 @@ qint16 SSCE_CheckWord(qint16 sessionId, const SsceChar* word, SsceChar* replacem
 }
 
 qint16 SSCE_Suggest(qint16 sessionId, const SsceChar* word, qint16 /*depth*/, SsceChar* buffer, qint32 bufferSize,
-    qint16* scores, qint16 scoreCount)
+                    qint16* scores, qint16 scoreCount)
 {
     const auto session = SessionTable::instance().find(sessionId);
     if (!session)

@@ -60,7 +60,7 @@ qint16 SSCE_CheckWord(qint16 sessionId, const SsceChar* word, SsceChar* replacem
 // by an empty string, never past bufferSize units, and their distances into
 // scores (at most scoreCount); returns how many, or an error code. depth is unused.
 qint16 SSCE_Suggest(qint16 sessionId, const SsceChar* word, qint16 depth, SsceChar* buffer, qint32 bufferSize,
-    qint16* scores, qint16 scoreCount);
+                    qint16* scores, qint16 scoreCount);
 // Releases the session and its lexicons; 0, or SSCE_BAD_SESSION_ID_ERR.
 qint16 SSCE_CloseSession(qint16 sessionId);
 

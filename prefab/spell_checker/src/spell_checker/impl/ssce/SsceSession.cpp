@@ -14,57 +14,57 @@ namespace spell_checker_impl {
 
 namespace ssce_session_cpp {
 
-// Suggestions are lexicon words within this many edits.
-constexpr int kMaxEdits = 2;
+    // Suggestions are lexicon words within this many edits.
+    constexpr int kMaxEdits = 2;
 
-// The optimal-string-alignment distance of a and b when it is at most
-// limit, else limit + 1; only the diagonal band the limit allows is filled.
-int boundedDistance(const QString& a, const QString& b, int limit)
-{
-    const int n = int(a.size());
-    const int m = int(b.size());
-    if (qAbs(n - m) > limit)
-        return limit + 1;
-    const int beyond = limit + 1;
-    QVarLengthArray<int, 64> before(m + 1);
-    QVarLengthArray<int, 64> previous(m + 1);
-    QVarLengthArray<int, 64> current(m + 1);
-    for (int j = 0; j <= m; ++j)
-        previous[j] = qMin(j, beyond);
-    for (int i = 1; i <= n; ++i) {
-        const int low = qMax(1, i - limit);
-        const int high = qMin(m, i + limit);
-        current[0] = qMin(i, beyond);
-        if (low > 1)
-            current[low - 1] = beyond;
-        int rowMinimum = low == 1 ? current[0] : beyond;
-        for (int j = low; j <= high; ++j) {
-            const int cost = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
-            int value = qMin(qMin(previous[j] + 1, current[j - 1] + 1), previous[j - 1] + cost);
-            if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
-                value = qMin(value, before[j - 2] + 1);
-            current[j] = qMin(value, beyond);
-            rowMinimum = qMin(rowMinimum, current[j]);
+    // The optimal-string-alignment distance of a and b when it is at most
+    // limit, else limit + 1; only the diagonal band the limit allows is filled.
+    int boundedDistance(const QString& a, const QString& b, int limit)
+    {
+        const int n = int(a.size());
+        const int m = int(b.size());
+        if (qAbs(n - m) > limit)
+            return limit + 1;
+        const int beyond = limit + 1;
+        QVarLengthArray<int, 64> before(m + 1);
+        QVarLengthArray<int, 64> previous(m + 1);
+        QVarLengthArray<int, 64> current(m + 1);
+        for (int j = 0; j <= m; ++j)
+            previous[j] = qMin(j, beyond);
+        for (int i = 1; i <= n; ++i) {
+            const int low = qMax(1, i - limit);
+            const int high = qMin(m, i + limit);
+            current[0] = qMin(i, beyond);
+            if (low > 1)
+                current[low - 1] = beyond;
+            int rowMinimum = low == 1 ? current[0] : beyond;
+            for (int j = low; j <= high; ++j) {
+                const int cost = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
+                int value = qMin(qMin(previous[j] + 1, current[j - 1] + 1), previous[j - 1] + cost);
+                if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
+                    value = qMin(value, before[j - 2] + 1);
+                current[j] = qMin(value, beyond);
+                rowMinimum = qMin(rowMinimum, current[j]);
+            }
+            if (high < m)
+                current[high + 1] = beyond;
+            if (rowMinimum > limit)
+                return beyond;
+            std::swap(before, previous);
+            std::swap(previous, current);
         }
-        if (high < m)
-            current[high + 1] = beyond;
-        if (rowMinimum > limit)
-            return beyond;
-        std::swap(before, previous);
-        std::swap(previous, current);
+        return previous[m];
     }
-    return previous[m];
-}
 
-bool isApostrophe(QChar c)
-{
-    return c == QLatin1Char('\'') || c == QChar(0x2019);
-}
+    bool isApostrophe(QChar c)
+    {
+        return c == QLatin1Char('\'') || c == QChar(0x2019);
+    }
 
-bool hasLowerCaseLetter(const QString& word)
-{
-    return std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLower(); });
-}
+    bool hasLowerCaseLetter(const QString& word)
+    {
+        return std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLower(); });
+    }
 
 } // namespace ssce_session_cpp
 
@@ -147,7 +147,7 @@ QList<SsceSession::Suggestion> SsceSession::suggest(const QString& word)
         }
     }
     std::stable_sort(found.begin(), found.end(),
-        [](const Suggestion& a, const Suggestion& b) { return a.distance < b.distance; });
+                     [](const Suggestion& a, const Suggestion& b) { return a.distance < b.distance; });
     if (found.size() > kSsceMaxSuggestions)
         found.resize(kSsceMaxSuggestions);
     return found;

@@ -95,7 +95,8 @@ void ContextMenu::addAction(QAction* action)
     } else if (auto* qmenu = qobject_cast<QMenu*>(m_menu)) {
         qmenu->addAction(action);
     } else {
-        qCritical() << "Unknown context menu type:" << "QWidget*";
+        qCritical() << "Unknown context menu type:"
+                    << "QWidget*";
         action->setParent(m_menu);
     }
 }
@@ -107,7 +108,8 @@ void ContextMenu::addSeparator()
     } else if (auto* qmenu = qobject_cast<QMenu*>(m_menu)) {
         qmenu->addSeparator();
     } else {
-        qCritical() << "Unknown context menu type:" << "QWidget*";
+        qCritical() << "Unknown context menu type:"
+                    << "QWidget*";
     }
 }
 

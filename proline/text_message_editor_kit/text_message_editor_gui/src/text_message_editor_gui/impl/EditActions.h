@@ -42,6 +42,7 @@ class CutAction : public AbstractAction
     Q_OBJECT
 public:
     CutAction(TextMessageEditor* editor, QObject* parent);
+
 protected:
     bool canAct(TextMessageEditor* editor) const override;
     void act(TextMessageEditor* editor) override;
@@ -52,6 +53,7 @@ class CopyAction : public AbstractAction
     Q_OBJECT
 public:
     CopyAction(TextMessageEditor* editor, QObject* parent);
+
 protected:
     bool canAct(TextMessageEditor* editor) const override;
     void act(TextMessageEditor* editor) override;
@@ -62,6 +64,7 @@ class PasteAction : public AbstractAction
     Q_OBJECT
 public:
     PasteAction(TextMessageEditor* editor, QObject* parent);
+
 protected:
     bool canAct(TextMessageEditor* editor) const override;
     void act(TextMessageEditor* editor) override;
@@ -72,6 +75,7 @@ class UndoAction : public AbstractAction
     Q_OBJECT
 public:
     UndoAction(TextMessageEditor* editor, QObject* parent);
+
 protected:
     bool canAct(TextMessageEditor* editor) const override;
     void act(TextMessageEditor* editor) override;
@@ -82,6 +86,7 @@ class RedoAction : public AbstractAction
     Q_OBJECT
 public:
     RedoAction(TextMessageEditor* editor, QObject* parent);
+
 protected:
     bool canAct(TextMessageEditor* editor) const override;
     void act(TextMessageEditor* editor) override;
@@ -92,6 +97,7 @@ class SelectAllAction : public AbstractAction
     Q_OBJECT
 public:
     SelectAllAction(TextMessageEditor* editor, QObject* parent);
+
 protected:
     bool canAct(TextMessageEditor* editor) const override;
     void act(TextMessageEditor* editor) override;

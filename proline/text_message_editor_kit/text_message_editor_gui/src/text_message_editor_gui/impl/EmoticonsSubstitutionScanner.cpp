@@ -16,27 +16,27 @@ namespace text_message_editor_gui_impl {
 
 namespace emoticons_substitution_scanner_cpp {
 
-// Markers may be written in capitals; they act like the lower-case ones.
-bool switchesOn(const QString& marker)
-{
-    return marker.contains(QLatin1String("/smile"), Qt::CaseInsensitive);
-}
+    // Markers may be written in capitals; they act like the lower-case ones.
+    bool switchesOn(const QString& marker)
+    {
+        return marker.contains(QLatin1String("/smile"), Qt::CaseInsensitive);
+    }
 
-// False when the text cannot hold a marker.
-bool mayHoldMarker(QStringView text)
-{
-    return text.contains(QLatin1String("smile"), Qt::CaseInsensitive);
-}
+    // False when the text cannot hold a marker.
+    bool mayHoldMarker(QStringView text)
+    {
+        return text.contains(QLatin1String("smile"), Qt::CaseInsensitive);
+    }
 
-EmoticonSubstitutionRecord toRecord(const EmoticonSubstitution& found, bool toObject)
-{
-    EmoticonSubstitutionRecord record;
-    record.position = found.position;
-    record.text = found.symbolicText;
-    record.format = found.format;
-    record.toObject = toObject;
-    return record;
-}
+    EmoticonSubstitutionRecord toRecord(const EmoticonSubstitution& found, bool toObject)
+    {
+        EmoticonSubstitutionRecord record;
+        record.position = found.position;
+        record.text = found.symbolicText;
+        record.format = found.format;
+        record.toObject = toObject;
+        return record;
+    }
 
 } // namespace emoticons_substitution_scanner_cpp
 

@@ -9,26 +9,26 @@ namespace text_message_editor_gui_impl {
 
 namespace enter_key_behavior_executor_cpp {
 
-bool isEnterKey(const QKeyEvent* keyEvent)
-{
-    return keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
-}
+    bool isEnterKey(const QKeyEvent* keyEvent)
+    {
+        return keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
+    }
 
-using Action = EnterKeyBehaviorExecutor::Action;
-constexpr Action S = EnterKeyBehaviorExecutor::Send;
-constexpr Action N = EnterKeyBehaviorExecutor::NewLine;
-constexpr Action U = EnterKeyBehaviorExecutor::Unhandled;
+    using Action = EnterKeyBehaviorExecutor::Action;
+    constexpr Action S = EnterKeyBehaviorExecutor::Send;
+    constexpr Action N = EnterKeyBehaviorExecutor::NewLine;
+    constexpr Action U = EnterKeyBehaviorExecutor::Unhandled;
 
-// By behaviour, then Enter, Ctrl+Enter, Shift+Enter, Ctrl+Shift+Enter.
-constexpr Action outcomes[7][4] = {
-    {S, N, N, N},
-    {S, N, U, U},
-    {S, U, N, U},
-    {N, S, S, S},
-    {N, S, U, U},
-    {N, U, S, U},
-    {N, U, U, U},
-};
+    // By behaviour, then Enter, Ctrl+Enter, Shift+Enter, Ctrl+Shift+Enter.
+    constexpr Action outcomes[7][4] = {
+        {S, N, N, N},
+        {S, N, U, U},
+        {S, U, N, U},
+        {N, S, S, S},
+        {N, S, U, U},
+        {N, U, S, U},
+        {N, U, U, U},
+    };
 
 } // namespace enter_key_behavior_executor_cpp
 

@@ -11,7 +11,8 @@ namespace text_message_editor_gui_impl {
 class EnterKeyBehaviorExecutor
 {
 public:
-    enum Action {
+    enum Action
+    {
         Send = 0,
         NewLine = 1,
         Unhandled = 2,

@@ -9,32 +9,32 @@ namespace text_message_editor_gui_impl {
 
 namespace mime_data_files_cpp {
 
-void collectInto(const QFileInfo& info, int maxCount, QSet<QString>* visitedFolders, QList<QFileInfo>* files)
-{
-    if (files->size() >= maxCount) {
-        return;
-    }
-    if (info.isFile()) {
-        files->append(info);
-        return;
-    }
-    if (!info.isDir()) {
-        return;
-    }
-    const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || visitedFolders->contains(canonical)) {
-        return;
-    }
-    visitedFolders->insert(canonical);
-    const QFileInfoList entries =
-        QDir(info.filePath()).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo& entry : entries) {
-        collectInto(entry, maxCount, visitedFolders, files);
+    void collectInto(const QFileInfo& info, int maxCount, QSet<QString>* visitedFolders, QList<QFileInfo>* files)
+    {
         if (files->size() >= maxCount) {
             return;
         }
+        if (info.isFile()) {
+            files->append(info);
+            return;
+        }
+        if (!info.isDir()) {
+            return;
+        }
+        const QString canonical = info.canonicalFilePath();
+        if (canonical.isEmpty() || visitedFolders->contains(canonical)) {
+            return;
+        }
+        visitedFolders->insert(canonical);
+        const QFileInfoList entries =
+            QDir(info.filePath()).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+        for (const QFileInfo& entry : entries) {
+            collectInto(entry, maxCount, visitedFolders, files);
+            if (files->size() >= maxCount) {
+                return;
+            }
+        }
     }
-}
 
 } // namespace mime_data_files_cpp
 

@@ -15,7 +15,7 @@ namespace text_message_editor_gui_impl {
 
 namespace text_editor_layout_cpp {
 
-constexpr int maximumLinesShown = 11;
+    constexpr int maximumLinesShown = 11;
 
 } // namespace text_editor_layout_cpp
 

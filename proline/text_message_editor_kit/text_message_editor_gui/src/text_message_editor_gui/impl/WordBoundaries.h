@@ -6,7 +6,8 @@ class QTextCursor;
 
 namespace text_message_editor_gui_impl {
 
-enum WordBoundaryFlag {
+enum WordBoundaryFlag
+{
     WordStart = 1,
     WordEnd = 2,
     // The paragraph's start and end bound a word too.

@@ -149,5 +149,6 @@ void SingleApplicationInstanceGuardImpl::quitApplicationLater()
     if (!QCoreApplication::instance())
         return;
     // Every caller is a failure of the guard: the program ends, and says so.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }

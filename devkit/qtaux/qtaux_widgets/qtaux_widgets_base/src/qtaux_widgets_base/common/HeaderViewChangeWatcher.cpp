@@ -8,5 +8,5 @@ HeaderViewChangeWatcher::HeaderViewChangeWatcher(QHeaderView* headerView)
     connect(headerView, &QHeaderView::sectionMoved, this, &HeaderViewChangeWatcher::changed, Qt::QueuedConnection);
     connect(headerView, &QHeaderView::sectionResized, this, &HeaderViewChangeWatcher::changed, Qt::QueuedConnection);
     connect(headerView, &QHeaderView::sortIndicatorChanged, this, &HeaderViewChangeWatcher::changed,
-        Qt::QueuedConnection);
+            Qt::QueuedConnection);
 }

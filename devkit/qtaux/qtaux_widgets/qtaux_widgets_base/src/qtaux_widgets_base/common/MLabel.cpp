@@ -128,9 +128,9 @@ void MLabel::setClickable(bool on)
         m_mouseClickWatcher = new MouseClickWatcher(this);
         m_mouseClickWatcher->setHoverCursor(Qt::PointingHandCursor);
         connect(m_mouseClickWatcher, &MouseClickWatcher::mouseOverTargetEnteredOrLeaved, this,
-            qOverload<>(&QWidget::update));
+                qOverload<>(&QWidget::update));
         connect(m_mouseClickWatcher, &MouseClickWatcher::mouseLeftButtonPressedChanged, this,
-            qOverload<>(&QWidget::update));
+                qOverload<>(&QWidget::update));
         connect(m_mouseClickWatcher, &MouseClickWatcher::mouseLeftButtonClicked, this, &MLabel::clicked);
         update();
     } else if (!on && m_mouseClickWatcher) {
@@ -163,7 +163,7 @@ QList<MLabel::TextHighlight> MLabel::highlights() const
 
 void MLabel::highlightRange(int start, int length)
 {
-    setHighlights({ TextHighlight(start, length, MPalette::fromObject(this)->validationColor(true)) });
+    setHighlights({TextHighlight(start, length, MPalette::fromObject(this)->validationColor(true))});
 }
 
 void MLabel::highlightFirstMatch(const QString& needle, Qt::CaseSensitivity cs)
@@ -183,7 +183,7 @@ QColor MLabel::effectiveTextColor() const
         color = isClickable() ? palette->link() : palette->text(m_textContrastLevel);
     if (isClickable()) {
         color = palette->stateColor(color, isEnabled(), m_mouseClickWatcher->isMouseOverTarget(),
-            m_mouseClickWatcher->isMouseLeftButtonPressed());
+                                    m_mouseClickWatcher->isMouseLeftButtonPressed());
     }
     if (!isEnabled()) {
         HslFilter(0, -100, 0).apply(&color);
@@ -226,7 +226,7 @@ void MLabel::layOutText(QTextLayout* layout, bool isWordWrap, int lineWidth) con
     if (!m_isMultiLine)
         option.setFlags(QTextOption::AddSpaceForLineAndParagraphSeparators);
     option.setWrapMode(isWordWrap ? QTextOption::WordWrap
-                                    : (m_isMultiLine ? QTextOption::WrapAnywhere : QTextOption::NoWrap));
+                                  : (m_isMultiLine ? QTextOption::WrapAnywhere : QTextOption::NoWrap));
     layout->setTextOption(option);
 
     const QString text = layout->text();

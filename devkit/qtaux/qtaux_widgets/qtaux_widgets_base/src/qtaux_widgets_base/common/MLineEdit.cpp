@@ -14,8 +14,8 @@ MLineEdit::MLineEdit(QWidget* parent)
     // resolves it to goes first, or every character, digits included, would
     // be taken from the emoji font.
     const QString resolved = QFontInfo(font).family();
-    QStringList families = font.families().isEmpty() && !font.family().isEmpty() ? QStringList{ font.family() }
-                                                                                  : font.families();
+    QStringList families = font.families().isEmpty() && !font.family().isEmpty() ? QStringList{font.family()}
+                                                                                 : font.families();
     if (!families.contains(resolved))
         families.prepend(resolved);
     font.setFamilies(families);

@@ -194,7 +194,7 @@ bool MouseClickWatcher::checkMouseOver(const QPointF& globalPosition)
     if (isInside == m_isMouseOverTarget)
         return false;
     QHoverEvent hover(isInside ? QEvent::HoverEnter : QEvent::HoverLeave, local, globalPosition, local,
-        Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+                      Qt::NoModifier, QPointingDevice::primaryPointingDevice());
     eventFilter(m_target, &hover);
     return true;
 }
@@ -204,11 +204,11 @@ void MouseClickWatcher::updateHighlight()
     QColor color(Qt::transparent);
     if (m_target->isEnabled()) {
         const QColor tint = MPalette::fromObject(this)->isDark() ? QColor(0xFF, 0xFF, 0xFF, 0x10)
-                                                                : QColor(0, 0, 0, 0x10);
+                                                                 : QColor(0, 0, 0, 0x10);
         if (m_isMouseOverTarget && m_isHoverHighlightEnabled)
-            color = ColorUtil::blend({ color, tint });
+            color = ColorUtil::blend({color, tint});
         if (m_mouseButtonsPressed.testFlag(Qt::LeftButton) && m_isPressHighlightEnabled)
-            color = ColorUtil::blend({ color, tint });
+            color = ColorUtil::blend({color, tint});
     }
     if (color != m_highlightColor) {
         m_highlightColor = color;

@@ -3,7 +3,7 @@
 #include <QDebug>
 
 MouseClickWatcherEvent::MouseClickWatcherEvent(bool isMouseOverTarget, Qt::MouseButtons mouseButtonsPressed,
-    const QPoint& mouseLocalPosition, const QPoint& mouseGlobalPosition)
+                                               const QPoint& mouseLocalPosition, const QPoint& mouseGlobalPosition)
     : m_isNull(false)
     , m_isMouseOverTarget(isMouseOverTarget)
     , m_mouseButtonsPressed(mouseButtonsPressed)

@@ -12,7 +12,7 @@ public:
     // The null event: no button, positions (-1, -1).
     MouseClickWatcherEvent() = default;
     MouseClickWatcherEvent(bool isMouseOverTarget, Qt::MouseButtons mouseButtonsPressed,
-        const QPoint& mouseLocalPosition, const QPoint& mouseGlobalPosition);
+                           const QPoint& mouseLocalPosition, const QPoint& mouseGlobalPosition);
 
     bool isNull() const { return m_isNull; }
     bool isMouseOverTarget() const { return m_isMouseOverTarget; }

@@ -46,7 +46,7 @@ void InfoButtonOverlay::adjustGeometry()
         return;
     const QPoint p = m_target->mapTo(parentWidget(), QPoint(0, 0));
     QRect rect(p.x() + qRound(m_target->width() / 3.0) - width(), p.y() + qRound(m_target->height() / 3.0) - height(),
-        width(), height());
+               width(), height());
     const int margin = DpiInfo(this).scaledX(4);
     if (rect.left() < margin)
         rect.setLeft(margin);

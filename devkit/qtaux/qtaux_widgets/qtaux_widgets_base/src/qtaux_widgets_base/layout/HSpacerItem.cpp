@@ -33,7 +33,7 @@ bool HSpacerItem::isSpacingRequired() const
     if (!widget)
         return true;
     if (!m_eventWatcher) {
-        m_eventWatcher = new EventWatcher(widget, { QEvent::Show, QEvent::Hide }, widget);
+        m_eventWatcher = new EventWatcher(widget, {QEvent::Show, QEvent::Hide}, widget);
         QObject::connect(m_eventWatcher, &EventWatcher::eventReceived, m_layout, [layout = m_layout] {
             layout->invalidate();
         });

@@ -58,7 +58,7 @@ void HorizontalFlowLayout::setMargins(int left, int top, int right, int bottom)
 void HorizontalFlowLayout::setMargins(const QMargins& margins)
 {
     const QMargins bounded(std::max(0, margins.left()), std::max(0, margins.top()), std::max(0, margins.right()),
-        std::max(0, margins.bottom()));
+                           std::max(0, margins.bottom()));
     if (bounded == m_margins)
         return;
     m_margins = bounded;
@@ -195,22 +195,22 @@ void HorizontalFlowLayout::setGeometry(const QRect& rect)
         for (; index < m_items.size(); ++index) {
             QLayoutItem* item = m_items.at(index);
             if (item->isEmpty()) {
-                row.append({ item, QRect(x, y, 0, 0) });
+                row.append({item, QRect(x, y, 0, 0)});
                 continue;
             }
             QSize size = m_itemHints.at(index);
             if (!placedAny) {
                 const int w = std::max(item->minimumSize().width(),
-                    std::min(size.width(), std::min(item->maximumSize().width(), right - x)));
+                                       std::min(size.width(), std::min(item->maximumSize().width(), right - x)));
                 if (w != size.width() && item->hasHeightForWidth()) {
                     size.setHeight(std::max(item->minimumSize().height(),
-                        std::min(item->heightForWidth(w), item->maximumSize().height())));
+                                            std::min(item->heightForWidth(w), item->maximumSize().height())));
                 }
                 size.setWidth(w);
             } else if (x + size.width() > right) {
                 break;
             }
-            row.append({ item, QRect(QPoint(x, y), size) });
+            row.append({item, QRect(QPoint(x, y), size)});
             placedAny = true;
             x += size.width() + sh;
             rowHeight = std::max(rowHeight, size.height());
@@ -274,7 +274,7 @@ int HorizontalFlowLayout::heightForWidth(int width) const
     }
     if (rows > 1)
         result += (rows - 1) * sv;
-    m_heightForWidthMemory.append({ width, result });
+    m_heightForWidthMemory.append({width, result});
     if (m_heightForWidthMemory.size() > 3)
         m_heightForWidthMemory.removeFirst();
     return result;

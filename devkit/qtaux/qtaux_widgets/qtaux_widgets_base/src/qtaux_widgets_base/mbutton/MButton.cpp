@@ -39,7 +39,7 @@ MButton::MButton(const SvgIcon& icon, const QString& text, QWidget* parent)
     connect(m_mouseClickWatcher, &MouseClickWatcher::mouseLeftButtonClicked, this, &QAbstractButton::click);
     connect(m_mouseClickWatcher, &MouseClickWatcher::mouseOverTargetEnteredOrLeaved, this, &MButton::onMouseHoverChanged);
     connect(m_mouseClickWatcher, &MouseClickWatcher::mouseLeftButtonPressedChanged, this,
-        [this](const MouseClickWatcherEvent& event) { onMouseLeftButtonPressedChanged(event); });
+            [this](const MouseClickWatcherEvent& event) { onMouseLeftButtonPressedChanged(event); });
     connect(MPalette::fromObject(this), &MPalette::changed, this, &MButton::refresh);
     connect(m_buttonStyle, &MButtonStyleBase::changed, this, &MButton::refresh);
     connect(this, &QAbstractButton::toggled, this, &MButton::refresh);
@@ -218,7 +218,7 @@ void MButton::paintEvent(QPaintEvent*)
     }
     const double ratio = devicePixelRatioF();
     QImage scaled = composed.scaled(QSize(qRound(width() * ratio), qRound(height() * ratio)), Qt::IgnoreAspectRatio,
-        Qt::SmoothTransformation);
+                                    Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     painter.drawImage(QPoint(0, 0), scaled);
 }

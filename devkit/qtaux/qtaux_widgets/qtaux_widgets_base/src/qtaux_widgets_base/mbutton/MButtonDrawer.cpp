@@ -40,7 +40,7 @@ QImage MButtonDrawer::textImage() const
         return QImage();
     const MButtonStyleBase* style = m_button->buttonStyle();
     return ImageUtil::textToImage(m_button->text(), style->font(m_button),
-        style->textColor(m_button), m_button->devicePixelRatioF());
+                                  style->textColor(m_button), m_button->devicePixelRatioF());
 }
 
 QImage MButtonDrawer::contentImage() const
@@ -113,7 +113,7 @@ QImage MButtonDrawer::image() const
         }
         painter.setBrush(style->backgroundColor(m_button));
         painter.drawRoundedRect(QRectF(frameWidth / 2, frameWidth / 2, width - frameWidth, height - frameWidth), radius,
-            radius, Qt::AbsoluteSize);
+                                radius, Qt::AbsoluteSize);
         if (!content.isNull())
             painter.drawImage(QPointF(frameWidth + margins.left(), frameWidth + margins.top()), content);
     }

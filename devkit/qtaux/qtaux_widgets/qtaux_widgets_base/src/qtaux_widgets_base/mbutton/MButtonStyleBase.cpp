@@ -56,11 +56,11 @@ QColor MButtonStyleBase::backgroundColor(const QAbstractButton* button) const
     QColor color = palette->bg(isDark ? 3 : 2);
     const QColor overlay = isDark ? QColor(0xFF, 0xFF, 0xFF, 0x10) : QColor(0, 0, 0, 0x10);
     if (button->isChecked())
-        color = ColorUtil::blend({ color, overlay });
+        color = ColorUtil::blend({color, overlay});
     if (button->underMouse())
-        color = ColorUtil::blend({ color, overlay });
+        color = ColorUtil::blend({color, overlay});
     if (button->isDown())
-        color = ColorUtil::blend({ color, overlay });
+        color = ColorUtil::blend({color, overlay});
     return color;
 }
 

@@ -30,7 +30,7 @@ SwitchFigureDrawer::SwitchFigureDrawer()
 QImage SwitchFigureDrawer::makeImage() const
 {
     QImage image(qRound(m_size.width() * m_devicePixelRatio), qRound(m_size.height() * m_devicePixelRatio),
-        QImage::Format_ARGB32_Premultiplied);
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(m_devicePixelRatio);
     image.fill(0);
     return image;
@@ -63,7 +63,7 @@ QColor SwitchFigureDrawer::interpolateColor(const QColor& from, const QColor& to
 {
     auto channel = [t](int a, int b) { return a + int(t * (b - a)); };
     return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()),
-        channel(from.alpha(), to.alpha()));
+                  channel(from.alpha(), to.alpha()));
 }
 
 QImage SwitchFigureDrawer::radioButtonImage() const
@@ -98,7 +98,7 @@ QImage SwitchFigureDrawer::checkBoxImage() const
     QColor fill;
     QColor frame;
     if (!m_isEnabled) {
-        fill = ColorUtil::average({ m_palette->gray4(), m_palette->gray5() });
+        fill = ColorUtil::average({m_palette->gray4(), m_palette->gray5()});
         frame = frameGrey();
         applyDisabledFilter(&frame);
     } else if (m_isChecked) {
@@ -113,7 +113,7 @@ QImage SwitchFigureDrawer::checkBoxImage() const
     painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2, 2, Qt::AbsoluteSize);
     if (m_isChecked) {
         painter.setPen(sfd::pen(m_isEnabled ? sfd::white : frame, 2, Qt::RoundCap, Qt::RoundJoin));
-        const QPointF tick[] = { QPointF(13, 5), QPointF(6.5, 11.5), QPointF(3.5, 8.5) };
+        const QPointF tick[] = {QPointF(13, 5), QPointF(6.5, 11.5), QPointF(3.5, 8.5)};
         painter.drawPolyline(tick, 3);
     }
     return image;
@@ -131,8 +131,8 @@ QImage SwitchFigureDrawer::rotarySwitchImage() const
     applyDisabledFilter(&frame);
     painter.setBrush(fill);
     painter.setPen(sfd::pen(frame, 1, Qt::SquareCap, Qt::MiterJoin));
-    const QPolygonF triangle = m_isChecked ? QPolygonF({ QPointF(4, 12), QPointF(12, 4), QPointF(12, 12) })
-                                           : QPolygonF({ QPointF(5, 14), QPointF(5, 2), QPointF(11, 8) });
+    const QPolygonF triangle = m_isChecked ? QPolygonF({QPointF(4, 12), QPointF(12, 4), QPointF(12, 12)})
+                                           : QPolygonF({QPointF(5, 14), QPointF(5, 2), QPointF(11, 8)});
     painter.drawPolygon(triangle, Qt::OddEvenFill);
     return image;
 }
@@ -175,8 +175,8 @@ QImage SwitchFigureDrawer::upDownSwitchImage() const
     painter.setTransform(transform);
     painter.setPen(sfd::pen(color, 1, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    const QPointF up[] = { QPointF(4, 8), QPointF(9, 2), QPointF(14, 8) };
-    const QPointF down[] = { QPointF(4, 2), QPointF(9, 8), QPointF(14, 2) };
+    const QPointF up[] = {QPointF(4, 8), QPointF(9, 2), QPointF(14, 8)};
+    const QPointF down[] = {QPointF(4, 2), QPointF(9, 8), QPointF(14, 2)};
     painter.drawPolyline(m_isChecked ? down : up, 3);
     return image;
 }

@@ -102,7 +102,7 @@ MMessageBox::MMessageBox(QWidget* parent)
     auto* ok = new MButton(QStringLiteral("Ok"), this);
     ok->setButtonStyle(MButtonStyleBase::instance());
     connect(ok, &QAbstractButton::clicked, this, &QWidget::close);
-    setButtons({ ok });
+    setButtons({ok});
 }
 
 MMessageBox::~MMessageBox() = default;
@@ -111,7 +111,7 @@ void MMessageBox::setText(const QString& html)
 {
     const QString linkColor = MPalette::fromObject(this)->link().name(QColor::HexArgb);
     m_textBrowser->setHtml(QStringLiteral("<html><head><style>* {font-size: 1.2em;}a {color: ") + linkColor
-        + QStringLiteral(";}</style></head><body>") + html + QStringLiteral("</body></html>"));
+                           + QStringLiteral(";}</style></head><body>") + html + QStringLiteral("</body></html>"));
 }
 
 QString MMessageBox::toHtml(const QString& plainText)

@@ -47,7 +47,7 @@ MTextField::MTextField(int option, QWidget* parent)
     // ("Sans Serif") is no family of the font database, and the emoji font
     // behind it would then draw the digits and spaces.
     QFont textFont = typography->applicationFont();
-    textFont.setFamilies({ QFontInfo(textFont).family() });
+    textFont.setFamilies({QFontInfo(textFont).family()});
     m_editor->setFont(FontUtil::withFallbackFamilies(textFont, typography->emojiFont()));
     Qt::InputMethodHints hints = m_editor->inputMethodHints() | Qt::ImhSensitiveData;
     if (qobject_cast<QLineEdit*>(m_editor))
@@ -63,7 +63,7 @@ MTextField::MTextField(int option, QWidget* parent)
         connect(textEdit, &QTextEdit::textChanged, this, &MTextField::onTextChanged);
     }
     connect(m_editor, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& position) { showContextMenu(m_editor->mapToGlobal(position)); });
+            [this](const QPoint& position) { showContextMenu(m_editor->mapToGlobal(position)); });
     connect(MPalette::fromObject(this), &MPalette::changed, this, &MTextField::applyPalette);
 
     if (auto* textEdit = qobject_cast<QTextEdit*>(m_editor)) {
@@ -375,7 +375,7 @@ void MTextField::showContextMenu(const QPoint& globalPosition)
     const bool hiddenEcho = lineEdit && lineEdit->echoMode() != QLineEdit::Normal;
 
     auto addEntry = [menu, palette](const QString& text, QKeySequence::StandardKey key, const SvgIcon& glyph,
-                        bool enabled, auto onTrigger) {
+                                    bool enabled, auto onTrigger) {
         QAction* action = menu->addAction(glyph.toIcon(palette), text);
         action->setShortcut(QKeySequence(key));
         action->setEnabled(enabled);
@@ -387,24 +387,24 @@ void MTextField::showContextMenu(const QPoint& globalPosition)
         const bool undo = lineEdit ? lineEdit->isUndoAvailable() : textEdit->document()->isUndoAvailable();
         const bool redo = lineEdit ? lineEdit->isRedoAvailable() : textEdit->document()->isRedoAvailable();
         addEntry(CommonPhrases::undo(), QKeySequence::Undo, Glyphs::undo(), undo,
-            [editor] { QMetaObject::invokeMethod(editor, "undo"); });
+                 [editor] { QMetaObject::invokeMethod(editor, "undo"); });
         addEntry(CommonPhrases::redo(), QKeySequence::Redo, Glyphs::redo(), redo,
-            [editor] { QMetaObject::invokeMethod(editor, "redo"); });
+                 [editor] { QMetaObject::invokeMethod(editor, "redo"); });
         menu->addSeparator();
         addEntry(CommonPhrases::cut(), QKeySequence::Cut, Glyphs::cut(), hasSelection && !hiddenEcho,
-            [editor] { QMetaObject::invokeMethod(editor, "cut"); });
+                 [editor] { QMetaObject::invokeMethod(editor, "cut"); });
     }
     addEntry(CommonPhrases::copy(), QKeySequence::Copy, hasSelection ? Glyphs::copySelection() : Glyphs::copyText(),
-        hasText && !hiddenEcho, [this] { copyToClipboard(); });
+             hasText && !hiddenEcho, [this] { copyToClipboard(); });
     if (!readOnly) {
         const bool canPaste = !QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty();
         addEntry(CommonPhrases::paste(), QKeySequence::Paste, Glyphs::paste(), canPaste,
-            [editor] { QMetaObject::invokeMethod(editor, "paste"); });
+                 [editor] { QMetaObject::invokeMethod(editor, "paste"); });
     }
     const QList<QAction*> actions = menu->actions();
     if (std::any_of(actions.begin(), actions.end(), [](QAction* a) { return a->isVisible() && !a->isSeparator(); }))
         menu->addSeparator();
     addEntry(CommonPhrases::selectAll(), QKeySequence::SelectAll, Glyphs::selectAll(), hasText && !allSelected,
-        [editor] { QMetaObject::invokeMethod(editor, "selectAll"); });
+             [editor] { QMetaObject::invokeMethod(editor, "selectAll"); });
     menu->popup(globalPosition);
 }

@@ -36,7 +36,7 @@ void MTextFieldOverlay::setMessage(const QString& text, const QColor& color)
         QColor tint = color;
         tint.setAlpha(0x40);
         const QColor& background = palette->isDark() ? palette->bg(1) : palette->bg(0);
-        m_frameColor = ColorUtil::blend(QList<QColor>{ background, tint });
+        m_frameColor = ColorUtil::blend(QList<QColor>{background, tint});
     } else {
         m_frameColor = QColor();
     }

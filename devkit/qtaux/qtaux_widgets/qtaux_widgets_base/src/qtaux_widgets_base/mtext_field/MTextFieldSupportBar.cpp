@@ -47,7 +47,7 @@ void MTextFieldSupportBar::rebuild()
         label->setWordWrap(true);
         label->setTextFormat(Qt::RichText);
         label->setText(QStringLiteral("<span style=\"color: ") + textColor().name(QColor::HexRgb)
-            + QStringLiteral("\">") + m_text.toHtmlEscaped() + QStringLiteral("</span>"));
+                       + QStringLiteral("\">") + m_text.toHtmlEscaped() + QStringLiteral("</span>"));
         box->addWidget(label, 0);
         label->show();
     }

@@ -20,7 +20,13 @@ class OverlayWidget : public QWidget
 
 public:
     // When the content is stretched over the whole overlay.
-    enum FillMode { FillNever = 0, FillIfHintTooWide = 1, FillIfMinimumHintTooWide = 2, FillAlways = 3 };
+    enum FillMode
+    {
+        FillNever = 0,
+        FillIfHintTooWide = 1,
+        FillIfMinimumHintTooWide = 2,
+        FillAlways = 3
+    };
 
     explicit OverlayWidget(QWidget* parentWidget);
     ~OverlayWidget() override;

@@ -38,7 +38,7 @@ QColor RoundedBoxGraphicsEffect::backgroundColor() const
 void RoundedBoxGraphicsEffect::renderWidget(QPainter* painter, const QRegion& region)
 {
     m_widget->render(painter, region.boundingRect().topLeft(), region,
-        QWidget::DrawChildren | QWidget::IgnoreMask);
+                     QWidget::DrawChildren | QWidget::IgnoreMask);
 }
 
 QRegion RoundedBoxGraphicsEffect::visibleRegion() const
@@ -47,7 +47,7 @@ QRegion RoundedBoxGraphicsEffect::visibleRegion() const
     if (!m_widget->isWindow()) {
         for (QWidget* ancestor = m_widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
             visible &= QRect(ancestor->mapTo(m_widget->window(), QPoint(0, 0)) - m_widget->mapTo(m_widget->window(), QPoint(0, 0)),
-                ancestor->size());
+                             ancestor->size());
             if (ancestor->isWindow())
                 break;
         }
@@ -108,8 +108,8 @@ void RoundedBoxGraphicsEffect::draw(QPainter* painter)
         const int n = int(std::ceil(radius)) + 1;
         const int maskMargin = int(std::lround(n * ratio));
         qDrawBorderPixmap(&work, m_widget->rect(), QMargins(n, n, n, n), m_cornerMask,
-            QRect(QPoint(0, 0), m_cornerMask.size()), QMargins(maskMargin, maskMargin, maskMargin, maskMargin),
-            QTileRules(Qt::RepeatTile));
+                          QRect(QPoint(0, 0), m_cornerMask.size()), QMargins(maskMargin, maskMargin, maskMargin, maskMargin),
+                          QTileRules(Qt::RepeatTile));
 
         if (std::abs(borderWidth()) > 1e-12) {
             work.setCompositionMode(QPainter::CompositionMode_SourceOver);

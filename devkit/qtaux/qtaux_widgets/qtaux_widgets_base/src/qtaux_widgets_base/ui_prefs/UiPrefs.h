@@ -65,7 +65,11 @@ private:
 class UiPrefsEvent
 {
 public:
-    enum Type { Load = 0, Save = 1 };
+    enum Type
+    {
+        Load = 0,
+        Save = 1
+    };
 
     UiPrefsEvent() = default;
     UiPrefsEvent(Type type, const UiPrefs* uiPrefs)

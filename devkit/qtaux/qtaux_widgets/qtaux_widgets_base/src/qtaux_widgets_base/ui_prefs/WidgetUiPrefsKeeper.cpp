@@ -17,7 +17,7 @@ const QString& windowStateName()
 } // namespace widget_ui_prefs_keeper_cpp
 
 WidgetUiPrefsKeeper::WidgetUiPrefsKeeper(const QString& profileName, const QString& subKey,
-    const QSize& defaultSize, const QSize& minimumSize, QWidget* widget)
+                                         const QSize& defaultSize, const QSize& minimumSize, QWidget* widget)
     : QObject(widget)
     , m_profileName(profileName)
     , m_subKey(subKey)

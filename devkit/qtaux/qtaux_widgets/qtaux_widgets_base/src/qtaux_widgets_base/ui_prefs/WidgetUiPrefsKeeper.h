@@ -21,7 +21,7 @@ public:
     // Sizes in device-independent pixels; invalid ones use the widget's size
     // hint and minimum size hint.
     WidgetUiPrefsKeeper(const QString& profileName, const QString& subKey, const QSize& defaultSize,
-        const QSize& minimumSize, QWidget* widget);
+                        const QSize& minimumSize, QWidget* widget);
     WidgetUiPrefsKeeper(const QString& profileName, const QString& subKey, QWidget* widget);
 
     void setSubKey(const QString& subKey);

@@ -9,7 +9,7 @@ class QTextDocument;
 namespace HtmlCellPatch {
 
 namespace html_cell_patch_cpp {
-struct Markup;
+    struct Markup;
 }
 
 // One page's HTML with its table cells found (once: a page is kept to be

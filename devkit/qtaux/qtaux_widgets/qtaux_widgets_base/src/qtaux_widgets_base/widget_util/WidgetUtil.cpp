@@ -56,7 +56,7 @@ QMargins WidgetUtil::frameMargins(const QWidget* widget)
     const QRect geometry = widget->geometry();
     const QRect frame = widget->frameGeometry();
     return QMargins(geometry.left() - frame.left(), geometry.top() - frame.top(), frame.right() - geometry.right(),
-        frame.bottom() - geometry.bottom());
+                    frame.bottom() - geometry.bottom());
 }
 
 void WidgetUtil::setFrameGeometry(QWidget* widget, const QRect& frameRect)
@@ -99,7 +99,7 @@ QRect WidgetUtil::defaultWindowGeometryIn(const QRect& available, const QRect& g
     QRect result = geometry;
     if (result.isEmpty()) {
         result = QRect(available.left() + available.width() / 8, available.top() + available.height() / 8,
-            available.width() * 3 / 4, available.height() * 3 / 4);
+                       available.width() * 3 / 4, available.height() * 3 / 4);
     }
     return fitRect(result, QSize(320, 200), available);
 }

@@ -8,7 +8,7 @@ class QAction;
 namespace action_widget_impl {
 class ActionWidgetIcon;
 class ActionWidgetLabel;
-}
+} // namespace action_widget_impl
 
 // One clickable row that shows an action (icon and text), follows its
 // changes and triggers it when clicked; it goes away with its action. A

@@ -70,7 +70,7 @@ CarouselWidgetTitleBar* CarouselWidget::titleBar() const
 void CarouselWidget::setTitleBar(CarouselWidgetTitleBar* titleBar)
 {
     Q_ASSERT_X(titleBar && titleBar->parent() == this, "CarouselWidget::setTitleBar",
-        "the title bar must be a child of the carousel");
+               "the title bar must be a child of the carousel");
     if (m_titleBar && m_titleBar != titleBar)
         delete m_titleBar;
     m_titleBar = titleBar;

@@ -85,7 +85,7 @@ void MDateEdit::popupDateInputDialog()
         return dialog;
     };
     ToolWidget::popup(createContent, window(), ToolWidgetKey(QStringLiteral("DateInputDialog"), this),
-        ToolWidgetOptions());
+                      ToolWidgetOptions());
 }
 
 void MDateEdit::onDateInputDialogAccepted(const QDate& date)

@@ -63,7 +63,7 @@ void MGroupBoxTitleWidget::paintEvent(QPaintEvent*)
     const QRect rect = iconRect();
     const qreal ratio = devicePixelRatioF();
     QImage image = m_icon.toImage(QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)),
-        Qt::IgnoreAspectRatio);
+                                  Qt::IgnoreAspectRatio);
     image.setDevicePixelRatio(ratio);
     QPainter painter(this);
     painter.drawImage(rect.topLeft(), image);

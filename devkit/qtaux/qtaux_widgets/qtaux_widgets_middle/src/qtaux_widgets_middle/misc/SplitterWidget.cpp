@@ -19,7 +19,7 @@ SplitterWidget::SplitterWidget(QWidget* parent)
 
 SplitterWidget::~SplitterWidget()
 {
-    for (QWidget* widget : { m_firstWidget, m_secondWidget }) {
+    for (QWidget* widget : {m_firstWidget, m_secondWidget}) {
         if (widget)
             widget->disconnect(this);
     }
@@ -131,7 +131,7 @@ bool SplitterWidget::setBoundaryWidget(SplitterBoundaryBaseWidget* boundaryWidge
         m_boundaryWidget->deleteLater();
     m_boundaryWidget = boundaryWidget;
     connect(boundaryWidget, &SplitterBoundaryBaseWidget::boundaryShiftRequested, this,
-        &SplitterWidget::onBoundaryShiftRequested);
+            &SplitterWidget::onBoundaryShiftRequested);
     boundaryWidget->show();
     adjustWidgetsGeometry();
     return true;
@@ -230,9 +230,9 @@ SplitterBoundaryBaseWidget::SplitterBoundaryBaseWidget(SplitterWidget* splitter)
     auto* watcher = new MouseClickWatcher(this);
     watcher->setHoverCursor(splitter->orientation() == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor);
     connect(watcher, &MouseClickWatcher::mouseLeftButtonPressedChanged, this,
-        &SplitterBoundaryBaseWidget::onMouseLeftButtonPressedChanged);
+            &SplitterBoundaryBaseWidget::onMouseLeftButtonPressedChanged);
     connect(watcher, &MouseClickWatcher::mousePositionChanged, this,
-        &SplitterBoundaryBaseWidget::onMousePositionChanged);
+            &SplitterBoundaryBaseWidget::onMousePositionChanged);
 }
 
 void SplitterBoundaryBaseWidget::onMouseLeftButtonPressedChanged(const MouseClickWatcherEvent& event)

@@ -77,7 +77,7 @@ QList<TypingIndicator::Dot> TypingIndicator::dots(double width, double height, d
     for (int i = 0; i < 3; ++i) {
         const double x = 1 / ratio + f * (2 * i + 1);
         const double r = (2.0 / 3.0) * f + (f / 6) * std::sin(tick / 10.0 - i * 2 * std::numbers::pi / 3);
-        result.append({ x, y, r });
+        result.append({x, y, r});
     }
     return result;
 }

@@ -64,7 +64,7 @@ void MSpinBoxPrivate::setUp()
     m_q->setFocusPolicy(Qt::NoFocus);
     m_q->setFocusProxy(m_textView);
 
-    for (MButton* button : { m_upButton, m_downButton }) {
+    for (MButton* button : {m_upButton, m_downButton}) {
         button->setButtonStyle(mspinbox_cpp::SpinBoxStepButtonStyle::instance());
         button->setFocusPolicy(Qt::NoFocus);
     }
@@ -80,7 +80,7 @@ void MSpinBoxPrivate::setUp()
 
     relayout();
 
-    for (MButton* button : { m_upButton, m_downButton }) {
+    for (MButton* button : {m_upButton, m_downButton}) {
         connect(button, &MButton::pressed, this, &MSpinBoxPrivate::onButtonPressed);
         connect(button, &MButton::released, this, &MSpinBoxPrivate::stopTimers);
         connect(button, &MButton::clicked, this, &MSpinBoxPrivate::onButtonClicked);
@@ -286,7 +286,7 @@ void MSpinBox::setMaximum(int value)
 
 std::pair<int, int> MSpinBox::range() const
 {
-    return { d->m_minimum, d->m_maximum };
+    return {d->m_minimum, d->m_maximum};
 }
 
 void MSpinBox::setRange(int minimum, int maximum)
@@ -390,7 +390,7 @@ void MSpinBox::wheelEvent(QWheelEvent* event)
         return;
     d->stopAutoRepeat();
     const QPoint degrees(mspinbox_cpp::roundAway(event->angleDelta().x() / 8.0),
-        mspinbox_cpp::roundAway(event->angleDelta().y() / 8.0));
+                         mspinbox_cpp::roundAway(event->angleDelta().y() / 8.0));
     if (!degrees.isNull()) {
         const int steps = mspinbox_cpp::roundAway(degrees.y() / 15.0);
         for (int i = 0; i < steps; ++i)

@@ -20,7 +20,7 @@ void ScreenSnippingDisabledMessageBox::popup(const QString& text, QWidget* paren
     const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(
         QStringLiteral("ScreenSnippingDisabledMessageBox::popup")));
     ToolWidget::popup([text, parent]() -> QWidget* { return new ScreenSnippingDisabledMessageBox(text, parent); },
-        parent, key, ToolWidgetOptions());
+                      parent, key, ToolWidgetOptions());
 }
 
 QSize ScreenSnippingDisabledMessageBox::sizeHint() const

@@ -36,7 +36,7 @@ ScreenSnippingTool::ScreenSnippingTool()
         m_widgets.append(widget);
     }
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ScreenSnippingTool::onApplicationStateChanged,
-        Qt::QueuedConnection);
+            Qt::QueuedConnection);
 }
 
 ScreenSnippingTool::~ScreenSnippingTool()
@@ -57,15 +57,15 @@ void ScreenSnippingTool::requestPermission(QObject* context, std::function<void(
         return;
     }
     ApplicationPermissions::request(ApplicationPermissionTarget::ScreenRecording, context,
-        [callback](ApplicationPermissionStatus status) {
-            if (status.value() != ApplicationPermissionStatus::Granted) {
-                QWidget* activeWindow = QApplication::activeWindow();
-                if (!activeWindow)
-                    return;
-                ScreenSnippingDisabledMessageBox::popup(QString::fromLatin1(permissionRefusedText), activeWindow);
-            }
-            callback();
-        });
+                                    [callback](ApplicationPermissionStatus status) {
+                                        if (status.value() != ApplicationPermissionStatus::Granted) {
+                                            QWidget* activeWindow = QApplication::activeWindow();
+                                            if (!activeWindow)
+                                                return;
+                                            ScreenSnippingDisabledMessageBox::popup(QString::fromLatin1(permissionRefusedText), activeWindow);
+                                        }
+                                        callback();
+                                    });
 }
 
 ScreenSnippingTool* ScreenSnippingTool::start()
@@ -133,8 +133,8 @@ bool ScreenSnippingTool::eventFilter(QObject* watched, QEvent* event)
             if (other == widget)
                 continue;
             QMouseEvent copy(event->type(), QPointF(other->mapFromGlobal(global.toPoint())), global,
-                mouseEvent->button(), mouseEvent->buttons(), mouseEvent->modifiers(),
-                QPointingDevice::primaryPointingDevice());
+                             mouseEvent->button(), mouseEvent->buttons(), mouseEvent->modifiers(),
+                             QPointingDevice::primaryPointingDevice());
             static_cast<QObject*>(other)->event(&copy);
         }
         return true;
@@ -163,7 +163,7 @@ void ScreenSnippingTool::grabSelection(ScreenSnippingWidget* widget, const QPoin
     }
     QList<ScreenPicture> screens;
     for (ScreenSnippingWidget* each : widgets())
-        screens.append({ each->screenGeometry(), each->pixmap() });
+        screens.append({each->screenGeometry(), each->pixmap()});
     emit screenRectGrabbed(composeImage(selection, screens));
     finish();
 }
@@ -181,7 +181,7 @@ QImage ScreenSnippingTool::composeImage(const QRect& selection, const QList<Scre
         const qreal ratio = screen.pixmap.devicePixelRatio();
         const QRect onScreen = part.translated(-screen.screenGeometry.topLeft());
         const QRectF source(onScreen.x() * ratio, onScreen.y() * ratio, onScreen.width() * ratio,
-            onScreen.height() * ratio);
+                            onScreen.height() * ratio);
         painter.drawPixmap(QRectF(part.topLeft() - selection.topLeft(), QSizeF(part.size())), screen.pixmap, source);
     }
     return image;

@@ -23,8 +23,7 @@ QPixmap grabScreen(QScreen* screen)
 } // namespace screen_snipping_widget_cpp
 
 ScreenSnippingWidget::ScreenSnippingWidget(QScreen* screen)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
-            | Qt::NoDropShadowWindowHint)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::NoDropShadowWindowHint)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -79,7 +78,7 @@ void ScreenSnippingWidget::mouseReleaseEvent(QMouseEvent* event)
     {
         QPainter painter(&image);
         const QRect source(qRound(selection.x() * ratio), qRound(selection.y() * ratio),
-            qRound(selection.width() * ratio), qRound(selection.height() * ratio));
+                           qRound(selection.width() * ratio), qRound(selection.height() * ratio));
         painter.drawPixmap(QPoint(0, 0), m_pixmap, source);
     }
     emit screenRectGrabbed(image, selection.topLeft() + m_screenGeometry.topLeft());
@@ -111,15 +110,15 @@ void ScreenSnippingWidget::paintEvent(QPaintEvent* event)
     const qreal ratio = m_pixmap.devicePixelRatio();
     QPainter painter(this);
     const QRect source(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio),
-        qRound(r.height() * ratio));
+                       qRound(r.height() * ratio));
     painter.drawPixmap(r.topLeft(), m_pixmap, source);
 
     const QRegion dimmed = QRegion(r).subtracted(selectionRect());
     for (const QRect& rect : dimmed)
         painter.fillRect(rect, QColor(255, 255, 255, 128));
 
-    const QPolygon outline({ m_selectionStart, QPoint(m_selectionEnd.x(), m_selectionStart.y()), m_selectionEnd,
-        QPoint(m_selectionStart.x(), m_selectionEnd.y()), m_selectionStart });
+    const QPolygon outline({m_selectionStart, QPoint(m_selectionEnd.x(), m_selectionStart.y()), m_selectionEnd,
+                            QPoint(m_selectionStart.x(), m_selectionEnd.y()), m_selectionStart});
     painter.setPen(QPen(QBrush(Qt::red), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(outline);

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 ToolWidget* ToolWidget::popup(std::function<QWidget*()> createContent, QWidget* parent, const ToolWidgetKey& key,
-    const ToolWidgetOptions& options)
+                              const ToolWidgetOptions& options)
 {
     if (ToolWidget* found = find(key)) {
         WidgetUtil::showAndActivate(found->window());
@@ -49,7 +49,7 @@ ToolWidget* ToolWidget::find(const ToolWidgetKey& key)
 }
 
 ToolWidget::ToolWidget(QWidget* centralWidget, QWidget* parent, const ToolWidgetKey& key,
-    const ToolWidgetOptions& options)
+                       const ToolWidgetOptions& options)
     : QWidget(nullptr)
     , m_centralWidget(centralWidget)
     , m_parentWidget(parent)

@@ -21,7 +21,7 @@ public:
     // Opens a new pane made by createContent (a new widget without parent),
     // or raises and focuses the open one with the same key.
     static ToolWidget* popup(std::function<QWidget*()> createContent, QWidget* parent, const ToolWidgetKey& key,
-        const ToolWidgetOptions& options = ToolWidgetOptions());
+                             const ToolWidgetOptions& options = ToolWidgetOptions());
     static ToolWidget* find(const ToolWidgetKey& key);
 
     ToolWidget(QWidget* centralWidget, QWidget* parent, const ToolWidgetKey& key, const ToolWidgetOptions& options);

@@ -32,7 +32,7 @@ ToolWidgetKey::ToolWidgetKey(const QString& toolWidgetName, const QString& profi
 
 ToolWidgetKey::ToolWidgetKey(const QString& toolWidgetName, const QString& profileName, qint64 a, qint64 b)
     : ToolWidgetKey(toolWidgetName, profileName,
-        QLatin1Char('[') + QString::number(a) + QLatin1Char('.') + QString::number(b) + QLatin1Char(']'))
+                    QLatin1Char('[') + QString::number(a) + QLatin1Char('.') + QString::number(b) + QLatin1Char(']'))
 {
 }
 

@@ -4,14 +4,46 @@
 class ToolWidgetOptions
 {
 public:
-    ToolWidgetOptions& setTitleBarVisible(bool on) { m_titleBarVisible = on; return *this; }
-    ToolWidgetOptions& setKeepWindowGeometry(bool on) { m_keepWindowGeometry = on; return *this; }
-    ToolWidgetOptions& setUndockable(bool on) { m_undockable = on; return *this; }
-    ToolWidgetOptions& setOpenUndocked(bool on) { m_openUndocked = on; return *this; }
-    ToolWidgetOptions& setOverlaySizeMode(int mode) { m_overlaySizeMode = mode; return *this; }
-    ToolWidgetOptions& setClosable(bool on) { m_closable = on; return *this; }
-    ToolWidgetOptions& setScrollable(bool on) { m_scrollable = on; return *this; }
-    ToolWidgetOptions& setCloseOnClickOutside(bool on) { m_closeOnClickOutside = on; return *this; }
+    ToolWidgetOptions& setTitleBarVisible(bool on)
+    {
+        m_titleBarVisible = on;
+        return *this;
+    }
+    ToolWidgetOptions& setKeepWindowGeometry(bool on)
+    {
+        m_keepWindowGeometry = on;
+        return *this;
+    }
+    ToolWidgetOptions& setUndockable(bool on)
+    {
+        m_undockable = on;
+        return *this;
+    }
+    ToolWidgetOptions& setOpenUndocked(bool on)
+    {
+        m_openUndocked = on;
+        return *this;
+    }
+    ToolWidgetOptions& setOverlaySizeMode(int mode)
+    {
+        m_overlaySizeMode = mode;
+        return *this;
+    }
+    ToolWidgetOptions& setClosable(bool on)
+    {
+        m_closable = on;
+        return *this;
+    }
+    ToolWidgetOptions& setScrollable(bool on)
+    {
+        m_scrollable = on;
+        return *this;
+    }
+    ToolWidgetOptions& setCloseOnClickOutside(bool on)
+    {
+        m_closeOnClickOutside = on;
+        return *this;
+    }
 
     // The docked frame shows its title bar.
     bool m_titleBarVisible = true;

@@ -16,7 +16,7 @@ ToolWindow::ToolWindow(QWidget* toolWidget, QWidget* parent)
     , m_toolWidget(toolWidget)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     if (QWidget* active = QApplication::activeWindow())
         m_activeWindowGeometry = active->frameGeometry();
 
@@ -46,7 +46,7 @@ void ToolWindow::place()
         screen = QGuiApplication::screenAt(QCursor::pos());
     } else {
         topLeft = QPoint(m_activeWindowGeometry.left() + (m_activeWindowGeometry.width() - size.width()) / 2,
-            m_activeWindowGeometry.top() + (m_activeWindowGeometry.height() - size.height()) / 2);
+                         m_activeWindowGeometry.top() + (m_activeWindowGeometry.height() - size.height()) / 2);
         screen = QGuiApplication::screenAt(m_activeWindowGeometry.center());
     }
     if (!screen)

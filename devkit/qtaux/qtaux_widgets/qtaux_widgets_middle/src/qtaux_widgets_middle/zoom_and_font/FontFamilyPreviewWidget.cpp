@@ -35,7 +35,7 @@ void FontFamilyPreviewWidget::paintEvent(QPaintEvent*)
         const qreal ratio = devicePixelRatioF();
         const QSize hint = sizeHint();
         auto* task = new DrawFontFamilyPreviewImageTask(m_fontFamily,
-            QSize(qRound(hint.width() * ratio), qRound(hint.height() * ratio)), MPalette::fromObject(this)->text0());
+                                                        QSize(qRound(hint.width() * ratio), qRound(hint.height() * ratio)), MPalette::fromObject(this)->text0());
         connect(task, &DrawFontFamilyPreviewImageTask::done, this, &FontFamilyPreviewWidget::onDrawFontPreviewImageTaskDone);
         QThreadPool::globalInstance()->start(task, 0);
     }

@@ -2,7 +2,7 @@
 
 const QList<int>& ZoomSteps::steps()
 {
-    static const QList<int> steps = { 75, 80, 90, 100, 110, 125, 150, 175, 200, 225, 250 };
+    static const QList<int> steps = {75, 80, 90, 100, 110, 125, 150, 175, 200, 225, 250};
     return steps;
 }
 

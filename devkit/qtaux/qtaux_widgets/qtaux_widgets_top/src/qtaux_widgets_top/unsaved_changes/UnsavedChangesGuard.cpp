@@ -15,7 +15,7 @@ UnsavedChangesGuard::UnsavedChangesGuard(QWidget* widget)
 
 void UnsavedChangesGuard::watch(QWidget* control)
 {
-    watch(QList<QWidget*> { control });
+    watch(QList<QWidget*>{control});
 }
 
 void UnsavedChangesGuard::watch(const QList<QWidget*>& controls)

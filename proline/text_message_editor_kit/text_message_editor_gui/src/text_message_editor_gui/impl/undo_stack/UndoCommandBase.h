@@ -18,7 +18,8 @@ class UndoStack;
 class UndoCommandBase
 {
 public:
-    enum Kind {
+    enum Kind
+    {
         CharInput = 1,
         TextInsert = 2,
         TextDelete = 3,

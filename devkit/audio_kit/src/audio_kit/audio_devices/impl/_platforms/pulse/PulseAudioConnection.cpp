@@ -14,67 +14,67 @@ namespace audio_kit_impl {
 
 namespace {
 
-struct DeviceQuery
-{
-    PulseAudioConnection* connection;
-    QList<PulseAudioDeviceFacts> found;
-};
+    struct DeviceQuery
+    {
+        PulseAudioConnection* connection;
+        QList<PulseAudioDeviceFacts> found;
+    };
 
-struct DefaultsQuery
-{
-    PulseAudioConnection* connection;
-    QString sink;
-    QString source;
-    bool answered = false;
-};
+    struct DefaultsQuery
+    {
+        PulseAudioConnection* connection;
+        QString sink;
+        QString source;
+        bool answered = false;
+    };
 
-void collectSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
-{
-    auto* query = static_cast<DeviceQuery*>(userdata);
-    if (eol == 0 && info != nullptr) {
-        PulseAudioDeviceFacts facts;
-        facts.name = QString::fromUtf8(info->name);
-        facts.description = QString::fromUtf8(info->description);
-        facts.format = PulseAudioConnection::toAudioFrameFormat(info->sample_spec);
-        facts.monitorSourceName = QString::fromUtf8(info->monitor_source_name);
-        query->found.append(facts);
+    void collectSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
+    {
+        auto* query = static_cast<DeviceQuery*>(userdata);
+        if (eol == 0 && info != nullptr) {
+            PulseAudioDeviceFacts facts;
+            facts.name = QString::fromUtf8(info->name);
+            facts.description = QString::fromUtf8(info->description);
+            facts.format = PulseAudioConnection::toAudioFrameFormat(info->sample_spec);
+            facts.monitorSourceName = QString::fromUtf8(info->monitor_source_name);
+            query->found.append(facts);
+        }
+        if (eol != 0)
+            query->connection->signal();
     }
-    if (eol != 0)
+
+    void collectSource(pa_context*, const pa_source_info* info, int eol, void* userdata)
+    {
+        auto* query = static_cast<DeviceQuery*>(userdata);
+        if (eol == 0 && info != nullptr) {
+            PulseAudioDeviceFacts facts;
+            facts.name = QString::fromUtf8(info->name);
+            facts.description = QString::fromUtf8(info->description);
+            facts.format = PulseAudioConnection::toAudioFrameFormat(info->sample_spec);
+            facts.isMonitor = info->monitor_of_sink != PA_INVALID_INDEX;
+            query->found.append(facts);
+        }
+        if (eol != 0)
+            query->connection->signal();
+    }
+
+    void collectDefaults(pa_context*, const pa_server_info* info, void* userdata)
+    {
+        auto* query = static_cast<DefaultsQuery*>(userdata);
+        if (info != nullptr) {
+            query->sink = QString::fromUtf8(info->default_sink_name);
+            query->source = QString::fromUtf8(info->default_source_name);
+            query->answered = true;
+        }
         query->connection->signal();
-}
-
-void collectSource(pa_context*, const pa_source_info* info, int eol, void* userdata)
-{
-    auto* query = static_cast<DeviceQuery*>(userdata);
-    if (eol == 0 && info != nullptr) {
-        PulseAudioDeviceFacts facts;
-        facts.name = QString::fromUtf8(info->name);
-        facts.description = QString::fromUtf8(info->description);
-        facts.format = PulseAudioConnection::toAudioFrameFormat(info->sample_spec);
-        facts.isMonitor = info->monitor_of_sink != PA_INVALID_INDEX;
-        query->found.append(facts);
     }
-    if (eol != 0)
-        query->connection->signal();
-}
 
-void collectDefaults(pa_context*, const pa_server_info* info, void* userdata)
-{
-    auto* query = static_cast<DefaultsQuery*>(userdata);
-    if (info != nullptr) {
-        query->sink = QString::fromUtf8(info->default_sink_name);
-        query->source = QString::fromUtf8(info->default_source_name);
-        query->answered = true;
+    void onConnectionState(pa_context*, void* userdata)
+    {
+        static_cast<PulseAudioConnection*>(userdata)->signal();
     }
-    query->connection->signal();
-}
 
-void onConnectionState(pa_context*, void* userdata)
-{
-    static_cast<PulseAudioConnection*>(userdata)->signal();
-}
-
-std::atomic<int> connectAttemptCount{0};
+    std::atomic<int> connectAttemptCount{0};
 
 } // namespace
 
@@ -121,7 +121,8 @@ PulseAudioConnection::~PulseAudioConnection()
     }
 }
 
-PulseAudioConnection::Locker::Locker(const PulseAudioConnection& connection) : m_mainloop(connection.m_mainloop)
+PulseAudioConnection::Locker::Locker(const PulseAudioConnection& connection)
+    : m_mainloop(connection.m_mainloop)
 {
     pa_threaded_mainloop_lock(m_mainloop);
 }

@@ -20,8 +20,8 @@ struct PulseAudioDeviceFacts
     QString name;
     QString description;
     av_media_kit::AudioFrameFormat format; // not valid for a format the kit cannot take
-    QString monitorSourceName;             // sinks: the source that records what it plays
-    bool isMonitor = false;                // sources: the monitor of a sink
+    QString monitorSourceName; // sinks: the source that records what it plays
+    bool isMonitor = false; // sources: the monitor of a sink
 };
 
 // One client connection to the sound server with the thread that serves it

@@ -12,32 +12,33 @@ namespace audio_kit_impl {
 
 namespace {
 
-void onOperationDone(pa_stream*, int success, void* userdata)
-{
-    auto* result = static_cast<std::pair<PulseAudioConnection*, int>*>(userdata);
-    result->second = success;
-    result->first->signal();
-}
-
-pa_sample_format_t toPulseSampleFormat(AudioFrameFormat::SampleFormat format)
-{
-    switch (format) {
-    case AudioFrameFormat::Float: return PA_SAMPLE_FLOAT32LE;
-    case AudioFrameFormat::Int16: return PA_SAMPLE_S16LE;
-    case AudioFrameFormat::Int32: return PA_SAMPLE_S32LE;
-    default: return PA_SAMPLE_INVALID;
+    void onOperationDone(pa_stream*, int success, void* userdata)
+    {
+        auto* result = static_cast<std::pair<PulseAudioConnection*, int>*>(userdata);
+        result->second = success;
+        result->first->signal();
     }
-}
 
-// A short device buffer keeps sounds prompt; the endpoint's own queue holds more.
-constexpr int kTargetLatencyMs = 40;
-constexpr int kRequestMs = 20;
+    pa_sample_format_t toPulseSampleFormat(AudioFrameFormat::SampleFormat format)
+    {
+        switch (format) {
+        case AudioFrameFormat::Float: return PA_SAMPLE_FLOAT32LE;
+        case AudioFrameFormat::Int16: return PA_SAMPLE_S16LE;
+        case AudioFrameFormat::Int32: return PA_SAMPLE_S32LE;
+        default: return PA_SAMPLE_INVALID;
+        }
+    }
+
+    // A short device buffer keeps sounds prompt; the endpoint's own queue holds more.
+    constexpr int kTargetLatencyMs = 40;
+    constexpr int kRequestMs = 20;
 
 } // namespace
 
 PulseAudioContext::PulseAudioContext(const AudioStreamRequest& request,
                                      std::shared_ptr<PulseAudioConnection> connection)
-    : m_request(request), m_connection(std::move(connection))
+    : m_request(request)
+    , m_connection(std::move(connection))
 {
     if (request.mode == audio_kit::ApplicationLoopback) {
         qCritical() << "Application loopback is not available on this system";

@@ -14,10 +14,10 @@ namespace audio_kit_impl {
 
 namespace {
 
-QString contextErrorText(pa_context* context)
-{
-    return QString::fromUtf8(pa_strerror(context != nullptr ? pa_context_errno(context) : PA_ERR_UNKNOWN));
-}
+    QString contextErrorText(pa_context* context)
+    {
+        return QString::fromUtf8(pa_strerror(context != nullptr ? pa_context_errno(context) : PA_ERR_UNKNOWN));
+    }
 
 } // namespace
 
@@ -138,7 +138,7 @@ void PulseAudioDevicesWatcher::onServerInfo(pa_context*, const pa_server_info* i
 {
     if (info != nullptr)
         static_cast<PulseAudioDevicesWatcher*>(userdata)->takeDefaults(QString::fromUtf8(info->default_sink_name),
-                                                                      QString::fromUtf8(info->default_source_name));
+                                                                       QString::fromUtf8(info->default_source_name));
 }
 
 void PulseAudioDevicesWatcher::takeDefaults(const QString& sink, const QString& source)

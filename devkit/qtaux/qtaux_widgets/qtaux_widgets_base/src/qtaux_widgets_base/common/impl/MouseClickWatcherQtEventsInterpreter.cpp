@@ -15,11 +15,11 @@ MouseClickWatcherQtEventsInterpreter::MouseClickWatcherQtEventsInterpreter(Mouse
     , m_watcher(watcher)
 {
     connect(watcher, &MouseClickWatcher::mouseOverTargetEnteredOrLeaved, this,
-        &MouseClickWatcherQtEventsInterpreter::onMouseOverTargetEnteredOrLeaved, Qt::DirectConnection);
+            &MouseClickWatcherQtEventsInterpreter::onMouseOverTargetEnteredOrLeaved, Qt::DirectConnection);
     connect(watcher, &MouseClickWatcher::mouseLeftButtonPressedChanged, this,
-        &MouseClickWatcherQtEventsInterpreter::onMouseLeftButtonPressedChanged, Qt::DirectConnection);
+            &MouseClickWatcherQtEventsInterpreter::onMouseLeftButtonPressedChanged, Qt::DirectConnection);
     connect(watcher, &MouseClickWatcher::mousePositionChanged, this,
-        &MouseClickWatcherQtEventsInterpreter::onMousePositionChanged, Qt::DirectConnection);
+            &MouseClickWatcherQtEventsInterpreter::onMousePositionChanged, Qt::DirectConnection);
 }
 
 void MouseClickWatcherQtEventsInterpreter::deliver(QEvent* event)
@@ -32,7 +32,7 @@ void MouseClickWatcherQtEventsInterpreter::onMouseOverTargetEnteredOrLeaved(cons
 {
     const QEvent::Type type = event.isMouseOverTarget() ? QEvent::HoverEnter : QEvent::HoverLeave;
     QHoverEvent hover(type, QPointF(event.mouseLocalPosition()), QPointF(event.mouseGlobalPosition()),
-        QPointF(m_lastEvent.mouseLocalPosition()), Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+                      QPointF(m_lastEvent.mouseLocalPosition()), Qt::NoModifier, QPointingDevice::primaryPointingDevice());
     deliver(&hover);
     m_lastEvent = event.isMouseOverTarget() ? event : MouseClickWatcherEvent();
 }
@@ -41,7 +41,7 @@ void MouseClickWatcherQtEventsInterpreter::onMouseLeftButtonPressedChanged(const
 {
     const QEvent::Type type = event.isMouseLeftButtonPressed() ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
     QMouseEvent mouse(type, QPointF(event.mouseLocalPosition()), QPointF(event.mouseGlobalPosition()), Qt::LeftButton,
-        event.mouseButtonsPressed(), QGuiApplication::keyboardModifiers(), QPointingDevice::primaryPointingDevice());
+                      event.mouseButtonsPressed(), QGuiApplication::keyboardModifiers(), QPointingDevice::primaryPointingDevice());
     deliver(&mouse);
 }
 
@@ -49,12 +49,12 @@ void MouseClickWatcherQtEventsInterpreter::onMousePositionChanged(const MouseCli
 {
     if (event.isMouseLeftButtonPressed()) {
         QMouseEvent move(QEvent::MouseMove, QPointF(event.mouseLocalPosition()), QPointF(event.mouseGlobalPosition()),
-            Qt::LeftButton, event.mouseButtonsPressed(), QGuiApplication::keyboardModifiers(),
-            QPointingDevice::primaryPointingDevice());
+                         Qt::LeftButton, event.mouseButtonsPressed(), QGuiApplication::keyboardModifiers(),
+                         QPointingDevice::primaryPointingDevice());
         deliver(&move);
     } else if (event.isMouseOverTarget()) {
         QHoverEvent hover(QEvent::HoverMove, QPointF(event.mouseLocalPosition()), QPointF(event.mouseGlobalPosition()),
-            QPointF(m_lastEvent.mouseLocalPosition()), Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+                          QPointF(m_lastEvent.mouseLocalPosition()), Qt::NoModifier, QPointingDevice::primaryPointingDevice());
         deliver(&hover);
         m_lastEvent = event;
     }

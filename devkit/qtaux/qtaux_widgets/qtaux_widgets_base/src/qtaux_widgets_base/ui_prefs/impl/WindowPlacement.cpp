@@ -19,7 +19,7 @@ ScreenSet ScreenSet::current()
 }
 
 WindowPlacement WindowPlacement::place(const QRect& stored, const QSize& defaultSize, const QSize& minimumSize,
-    const ScreenSet& screens, const QMargins& frameMargins)
+                                       const ScreenSet& screens, const QMargins& frameMargins)
 {
     QRect r = stored;
     bool centre = false;

@@ -27,7 +27,7 @@ struct WindowPlacement
     // stored: the remembered client rectangle (null when nothing is stored);
     // the sizes are valid and the default is at least the minimum.
     static WindowPlacement place(const QRect& stored, const QSize& defaultSize, const QSize& minimumSize,
-        const ScreenSet& screens, const QMargins& frameMargins);
+                                 const ScreenSet& screens, const QMargins& frameMargins);
 };
 
 } // namespace ui_prefs_impl

@@ -99,7 +99,7 @@ QSize MMenuTextWidget::sizeHint() const
 void MMenuTextWidget::refreshColor()
 {
     m_label->setStyleSheet(QStringLiteral("QLabel {color: ")
-        + MPalette::fromObject(this)->text(0).name(QColor::HexArgb) + QStringLiteral(";}"));
+                           + MPalette::fromObject(this)->text(0).name(QColor::HexArgb) + QStringLiteral(";}"));
 }
 
 MMenuActionBar::MMenuActionBar(const QList<QAction*>& actions, QWidget* parent)

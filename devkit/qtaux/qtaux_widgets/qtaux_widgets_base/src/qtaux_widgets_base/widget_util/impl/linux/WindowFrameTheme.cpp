@@ -12,16 +12,16 @@ namespace widget_util_impl {
 
 namespace window_frame_theme_cpp {
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const QByteArray& name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData());
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
+    xcb_atom_t internAtom(xcb_connection_t* connection, const QByteArray& name)
+    {
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData());
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        if (!reply)
+            return XCB_ATOM_NONE;
+        const xcb_atom_t atom = reply->atom;
+        std::free(reply);
+        return atom;
+    }
 
 } // namespace window_frame_theme_cpp
 
@@ -44,7 +44,7 @@ bool WindowFrameTheme::setDark(QWindow* window, bool dark)
         return false;
     const QByteArray value = dark ? QByteArrayLiteral("dark") : QByteArrayLiteral("light");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), property, utf8, 8,
-        uint32_t(value.size()), value.constData());
+                        uint32_t(value.size()), value.constData());
     xcb_flush(connection);
     return true;
 }
