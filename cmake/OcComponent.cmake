@@ -100,25 +100,85 @@ function(oc_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# oc_add_component(NAME [QT modules...] [DEPS targets...] [SOURCES extra...]
-#                  [TEST_LIBS targets...])
-# Static library from src/**/*.cpp|h|qrc, include root src/, linked with Qt
-# Core and the Qt modules named in QT (Gui, Widgets, Network, Svg, ...);
-# tests from tests/tst_*.cpp, linked with TEST_LIBS too.
+# Makes the folder of a component's public headers: every header of SOURCES
+# under SRC_DIR outside the private folders (impl/ and *_impl/), as a symbolic
+# link at its place relative to src/, in the component's build folder. Other
+# components see only this folder, so including another component's private
+# header fails to compile. Links to the headers, not copies: the compiler
+# names the header by its path in this folder, relative to CCACHE_BASEDIR as
+# every other path, so ccache still hits across clones.
+function(oc_make_public_include_dir out src_dir)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/public_include)
+  set(wanted)
+  foreach(file IN LISTS ARGN)
+    if(NOT file MATCHES "\\.h$" OR NOT file MATCHES "^${src_dir}/")
+      continue()
+    endif()
+    file(RELATIVE_PATH rel ${src_dir} ${file})
+    if(NOT "/${rel}" MATCHES "/(impl|[^/]*_impl)/")
+      list(APPEND wanted ${rel})
+    endif()
+  endforeach()
+  file(GLOB_RECURSE present LIST_DIRECTORIES false RELATIVE ${dir} ${dir}/*)
+  foreach(rel IN LISTS present)
+    if(NOT rel IN_LIST wanted)
+      file(REMOVE ${dir}/${rel})
+    endif()
+  endforeach()
+  foreach(rel IN LISTS wanted)
+    if(NOT IS_SYMLINK ${dir}/${rel})
+      get_filename_component(parent ${dir}/${rel} DIRECTORY)
+      file(MAKE_DIRECTORY ${parent})
+      file(CREATE_LINK ${src_dir}/${rel} ${dir}/${rel} SYMBOLIC)
+    endif()
+  endforeach()
+  file(MAKE_DIRECTORY ${dir})
+  set(${out} ${dir} PARENT_SCOPE)
+endfunction()
+
+# oc_see_internals(TARGET components...)
+# Lets a test program, a benchmark or a fuzz harness see what each component
+# sees itself: its private headers and the public headers of the components
+# it uses privately. Never for a component's library: components reach each
+# other only through their public headers.
+function(oc_see_internals target)
+  foreach(component IN LISTS ARGN)
+    target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${component},OC_SRC_DIR>)
+    target_link_libraries(${target} PRIVATE ${component} $<TARGET_PROPERTY:${component},OC_PRIVATE_DEPS>)
+  endforeach()
+endfunction()
+
+# oc_add_component(NAME [QT modules...] [PUBLIC_DEPS targets...] [DEPS targets...]
+#                  [SOURCES extra...] [TEST_LIBS targets...] [TEST_INTERNALS components...])
+# Static library from src/**/*.cpp|h|qrc, linked with Qt Core and the Qt
+# modules named in QT (Gui, Widgets, Network, Svg, ...). Its own sources and
+# tests include from src/; other components see only its public headers
+# (everything outside impl/ folders, see oc_make_public_include_dir).
+# PUBLIC_DEPS: the components its public headers include, which its users
+# see too; DEPS: the other components its sources use, which its users do not
+# see. A component that another entry's PUBLIC_DEPS already bring is not
+# named again. Tests from tests/tst_*.cpp see what the component sees, and
+# are linked with TEST_LIBS too; TEST_INTERNALS names the components whose
+# private headers they use (white-box tests of a component together with
+# the pieces inside another).
 function(oc_add_component name)
-  cmake_parse_arguments(A "" "" "QT;DEPS;SOURCES;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "QT;PUBLIC_DEPS;DEPS;SOURCES;TEST_LIBS;TEST_INTERNALS" ${ARGN})
+  set(src_dir ${CMAKE_CURRENT_SOURCE_DIR}/src)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/src/*.qrc)
+    ${src_dir}/*.cpp
+    ${src_dir}/*.h
+    ${src_dir}/*.qrc)
   add_library(${name} STATIC ${srcs} ${A_SOURCES})
   oc_add_unity_sources(${name} ${srcs})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  oc_make_public_include_dir(public_dir ${src_dir} ${srcs})
+  target_include_directories(${name} PRIVATE ${src_dir} INTERFACE ${public_dir})
+  set_target_properties(${name} PROPERTIES OC_SRC_DIR ${src_dir} OC_PUBLIC_INCLUDE_DIR ${public_dir}
+    OC_PRIVATE_DEPS "${A_DEPS}")
   oc_qt_targets(qt ${A_QT})
-  target_link_libraries(${name} PUBLIC ${qt} ${A_DEPS})
+  target_link_libraries(${name} PUBLIC ${qt} ${A_PUBLIC_DEPS} PRIVATE ${A_DEPS})
   oc_setup_target(${name})
   if(BUILD_TESTING AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-    oc_add_tests(${name} LIBS ${A_TEST_LIBS})
+    oc_add_tests(${name} LIBS ${A_TEST_LIBS} INTERNALS ${A_TEST_INTERNALS})
   endif()
 endfunction()
 
@@ -135,12 +195,14 @@ endfunction()
 set(OC_TEST_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/run_test.sh)
 
 # One test program per component, <component>_tests, from every
-# tests/tst_*.cpp, linked with the component, the test kit and any extra LIBS.
+# tests/tst_*.cpp, linked with the component, the test kit and any extra LIBS;
+# it sees what the component sees (oc_see_internals), and the private headers
+# of the INTERNALS components too.
 # Each file is one CTest test, <component>_tst_X, which runs the program with
 # the file's name as its first argument, with its own HOME and XDG folders
 # under the build tree and with the offscreen platform.
 function(oc_add_tests component)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "LIBS;INTERNALS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_*.cpp)
   if(NOT tests)
     return()
@@ -150,6 +212,7 @@ function(oc_add_tests component)
   add_executable(${exe} ${tests})
   oc_add_unity_sources(${exe} ${tests})
   target_link_libraries(${exe} PRIVATE ${component} ${A_LIBS} Qt6::Test testkit)
+  oc_see_internals(${exe} ${component} ${A_INTERNALS})
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   oc_setup_target(${exe})
   # The tests' own code is compiled for debugging, not speed: the code under

@@ -78,7 +78,11 @@ QList<QByteArray> seedsIn(const QStringList& folders)
 class Mutator
 {
 public:
-    Mutator(unsigned seed, const QList<QByteArray>& seeds) : m_random(seed), m_seeds(seeds) {}
+    Mutator(unsigned seed, const QList<QByteArray>& seeds)
+        : m_random(seed)
+        , m_seeds(seeds)
+    {
+    }
 
     QByteArray next()
     {
@@ -139,7 +143,10 @@ private:
 class FindingFile
 {
 public:
-    explicit FindingFile(const QString& program) : m_path(QStringLiteral("fuzz-finding-") + program) {}
+    explicit FindingFile(const QString& program)
+        : m_path(QStringLiteral("fuzz-finding-") + program)
+    {
+    }
     ~FindingFile() { QFile::remove(m_path); }
 
     void hold(const QByteArray& input)

@@ -29,77 +29,77 @@ void finding(const char* what)
 
 namespace {
 
-struct Pieces
-{
-    QByteArray prefix;
-    QByteArray middle;
-    QByteArray suffix;
-
-    // The middle piece is repeated a multiple of eight times, so that the
-    // inputs of one check agree in what depends on how often it is there
-    // (whether its quotes are closed, say).
-    QByteArray atLength(qsizetype length) const
+    struct Pieces
     {
-        const qsizetype times = std::max<qsizetype>(1, (length - prefix.size() - suffix.size()) / middle.size() / 8);
-        return prefix + middle.repeated(8 * times) + suffix;
+        QByteArray prefix;
+        QByteArray middle;
+        QByteArray suffix;
+
+        // The middle piece is repeated a multiple of eight times, so that the
+        // inputs of one check agree in what depends on how often it is there
+        // (whether its quotes are closed, say).
+        QByteArray atLength(qsizetype length) const
+        {
+            const qsizetype times = std::max<qsizetype>(1, (length - prefix.size() - suffix.size()) / middle.size() / 8);
+            return prefix + middle.repeated(8 * times) + suffix;
+        }
+    };
+
+    qint64 threadNanoseconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
     }
-};
 
-qint64 threadNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-long threadPageFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_minflt + usage.ru_majflt;
-}
-
-// Processor time of this thread: other programs of a busy machine do not
-// count. A run during which memory came fresh from the system (the
-// sanitizers keep freed blocks aside for a while) is not counted either:
-// its page faults, costly in a virtual machine, would outweigh the work.
-qint64 fastestNanoseconds(const std::function<void(const QByteArray&)>& work, const QByteArray& input, int runs)
-{
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < runs; ++run) {
-        const long faults = threadPageFaults();
-        const qint64 start = threadNanoseconds();
-        work(input);
-        const qint64 time = threadNanoseconds() - start;
-        if (threadPageFaults() == faults)
-            fastest = std::min(fastest, time);
+    long threadPageFaults()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt + usage.ru_majflt;
     }
-    return fastest;
-}
 
-bool growsFasterThanLinearly(const std::function<void(const QByteArray&)>& work, const QByteArray& shortInput,
-                             const QByteArray& longInput, bool warmUp)
-{
-    constexpr double bound = 24;
-    if (longInput.size() < 4 * shortInput.size())
-        return false; // the prefix and the suffix make up most of it
-    if (warmUp)
-        work(longInput); // caches and the heap warm up
-    // Without a run free of page faults on either side nothing is known.
-    constexpr qint64 unknown = std::numeric_limits<qint64>::max();
-    const qint64 shortTime = fastestNanoseconds(work, shortInput, warmUp ? 3 : 2);
-    if (shortTime == unknown)
-        return false;
-    qint64 longTime = fastestNanoseconds(work, longInput, 1);
-    for (int retry = 0; retry < 2 && longTime != unknown && longTime > bound * double(shortTime); ++retry)
-        longTime = std::min(longTime, fastestNanoseconds(work, longInput, 1));
-    if (longTime == unknown || longTime <= bound * double(shortTime))
-        return false;
-    std::fprintf(stderr, "%lld bytes: %lld ns, %lld bytes: %lld ns\n", static_cast<long long>(shortInput.size()),
-                 static_cast<long long>(shortTime), static_cast<long long>(longInput.size()),
-                 static_cast<long long>(longTime));
-    return true;
-}
+    // Processor time of this thread: other programs of a busy machine do not
+    // count. A run during which memory came fresh from the system (the
+    // sanitizers keep freed blocks aside for a while) is not counted either:
+    // its page faults, costly in a virtual machine, would outweigh the work.
+    qint64 fastestNanoseconds(const std::function<void(const QByteArray&)>& work, const QByteArray& input, int runs)
+    {
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < runs; ++run) {
+            const long faults = threadPageFaults();
+            const qint64 start = threadNanoseconds();
+            work(input);
+            const qint64 time = threadNanoseconds() - start;
+            if (threadPageFaults() == faults)
+                fastest = std::min(fastest, time);
+        }
+        return fastest;
+    }
+
+    bool growsFasterThanLinearly(const std::function<void(const QByteArray&)>& work, const QByteArray& shortInput,
+                                 const QByteArray& longInput, bool warmUp)
+    {
+        constexpr double bound = 24;
+        if (longInput.size() < 4 * shortInput.size())
+            return false; // the prefix and the suffix make up most of it
+        if (warmUp)
+            work(longInput); // caches and the heap warm up
+        // Without a run free of page faults on either side nothing is known.
+        constexpr qint64 unknown = std::numeric_limits<qint64>::max();
+        const qint64 shortTime = fastestNanoseconds(work, shortInput, warmUp ? 3 : 2);
+        if (shortTime == unknown)
+            return false;
+        qint64 longTime = fastestNanoseconds(work, longInput, 1);
+        for (int retry = 0; retry < 2 && longTime != unknown && longTime > bound * double(shortTime); ++retry)
+            longTime = std::min(longTime, fastestNanoseconds(work, longInput, 1));
+        if (longTime == unknown || longTime <= bound * double(shortTime))
+            return false;
+        std::fprintf(stderr, "%lld bytes: %lld ns, %lld bytes: %lld ns\n", static_cast<long long>(shortInput.size()),
+                     static_cast<long long>(shortTime), static_cast<long long>(longInput.size()),
+                     static_cast<long long>(longTime));
+        return true;
+    }
 
 } // namespace
 

@@ -5,8 +5,8 @@
 // and the time must stay linear in the text.
 #include "FuzzSupport.h"
 
-#include "href_tokenizer/HrefTokenizer.h"
-#include "href_tokenizer/UrlParser.h"
+#include "qtaux_core/href_tokenizer/HrefTokenizer.h"
+#include "qtaux_core/href_tokenizer/UrlParser.h"
 
 namespace {
 
@@ -32,11 +32,11 @@ bool sameView(QStringView a, QStringView b)
 bool sameReading(bool resultA, const UrlParser& a, bool resultB, const UrlParser& b)
 {
     return resultA == resultB && a.isValid() == b.isValid() && sameView(a.url(), b.url())
-           && a.errorString() == b.errorString() && sameView(a.scheme(), b.scheme())
-           && sameView(a.userName(), b.userName()) && sameView(a.password(), b.password())
-           && sameView(a.host(), b.host()) && sameView(a.port(), b.port()) && sameView(a.path(), b.path())
-           && sameView(a.query(), b.query()) && sameView(a.fragment(), b.fragment())
-           && a.hasAuthority() == b.hasAuthority();
+        && a.errorString() == b.errorString() && sameView(a.scheme(), b.scheme())
+        && sameView(a.userName(), b.userName()) && sameView(a.password(), b.password())
+        && sameView(a.host(), b.host()) && sameView(a.port(), b.port()) && sameView(a.path(), b.path())
+        && sameView(a.query(), b.query()) && sameView(a.fragment(), b.fragment())
+        && a.hasAuthority() == b.hasAuthority();
 }
 
 void checkReuse(const QString& text)

@@ -3,7 +3,7 @@
 // referrer that is looked at.
 #include "FuzzSupport.h"
 
-#include "ReferrerHttpHeaderParser.h"
+#include "referrer_http_header_parser/ReferrerHttpHeaderParser.h"
 
 #include <QGuiApplication>
 

@@ -4,7 +4,7 @@
 // and the time must stay linear in the markup.
 #include "FuzzSupport.h"
 
-#include "prime/SafeHtml.h"
+#include "qtaux_core/prime/SafeHtml.h"
 
 #include <QRegularExpression>
 
@@ -13,8 +13,8 @@ namespace {
 void checkTags(const QString& shown)
 {
     static const QRegularExpression tag(QStringLiteral(
-        R"re(^<(?:/(?:b|i|u|br|font|span|p|a)|b|i|u|br|span|p|font(?: color="#?[A-Za-z0-9]{1,20}")?|a(?: href="(?:https?|mailto):[^"]*")?)>$)re"),
-        QRegularExpression::CaseInsensitiveOption);
+                                            R"re(^<(?:/(?:b|i|u|br|font|span|p|a)|b|i|u|br|span|p|font(?: color="#?[A-Za-z0-9]{1,20}")?|a(?: href="(?:https?|mailto):[^"]*")?)>$)re"),
+                                        QRegularExpression::CaseInsensitiveOption);
     qsizetype open = shown.indexOf(QLatin1Char('<'));
     while (open >= 0) {
         const qsizetype close = shown.indexOf(QLatin1Char('>'), open);

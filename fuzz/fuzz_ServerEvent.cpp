@@ -17,7 +17,7 @@ namespace {
 class QuietSyncRequester : public RoomSyncRequester
 {
 public:
-    void sync(const QList<qint64>&) override {}
+    void sync(const QList<qint64>&) override { }
 };
 
 struct Session

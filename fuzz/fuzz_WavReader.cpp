@@ -3,7 +3,7 @@
 // file holds after its header, and a duration no longer than those bytes.
 #include "FuzzSupport.h"
 
-#include "audio_devices/WaveformFrameSource.h"
+#include "audio_kit/audio_devices/WaveformFrameSource.h"
 
 #include <QTemporaryFile>
 

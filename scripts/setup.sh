@@ -15,6 +15,8 @@ PACKAGES=(
   qt6-translations-l10n
   xvfb xauth fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji fonts-wqy-microhei
   dpkg-dev desktop-file-utils appstream x11-utils
+  clang-format
+  python3
 )
 
 missing=()

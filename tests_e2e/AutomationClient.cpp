@@ -7,15 +7,15 @@ bool AutomationClient::connectTo(const QString &socketPath, int timeoutMillis,
                                  const std::function<bool()> &keepTrying)
 {
     return QTest::qWaitFor(
-        [&] {
-            if (isConnected() || !keepTrying())
-                return true;
-            m_socket.abort();
-            m_socket.connectToServer(socketPath);
-            return m_socket.waitForConnected(200);
-        },
-        timeoutMillis)
-           && isConnected();
+               [&] {
+                   if (isConnected() || !keepTrying())
+                       return true;
+                   m_socket.abort();
+                   m_socket.connectToServer(socketPath);
+                   return m_socket.waitForConnected(200);
+               },
+               timeoutMillis)
+        && isConnected();
 }
 
 QJsonObject AutomationClient::request(const QJsonObject &request)

@@ -94,7 +94,7 @@ void tst_ConsoleEndToEnd::operatorBlocksTheVisitorsAddressFromHerRoom()
                 && AutomationClient::findAll(tree, isBlockProgress).isEmpty()
                 && AutomationClient::findAll(tree, [&](const QJsonObject &node) {
                        return isClass(node, "room_tab_pane_impl::RoomTab")
-                              && AutomationClient::allText(node).contains(m_visitor.nickName);
+                           && AutomationClient::allText(node).contains(m_visitor.nickName);
                    }).isEmpty();
             if (!settled)
                 QTest::qWait(100);

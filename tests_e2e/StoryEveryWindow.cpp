@@ -263,7 +263,7 @@ void tst_ConsoleEndToEnd::shootProfileWindows()
         const QList<QJsonObject> rows =
             AutomationClient::findAll(m_hook.tree(), ofClass("profile_manager_impl::ProfileItemWidget"));
         return rows.size() == 1 && m_hook.act("contextMenu", rows.first())
-               && !waitForNode(ofClass("profile_manager_impl::ProfileItemContextMenu"), "the profile's menu").isEmpty();
+            && !waitForNode(ofClass("profile_manager_impl::ProfileItemContextMenu"), "the profile's menu").isEmpty();
     };
     auto menuNode = [&](const QString &className) {
         const QList<QJsonObject> menus = AutomationClient::findAll(m_hook.tree(), ofClass(className));

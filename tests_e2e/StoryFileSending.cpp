@@ -74,7 +74,8 @@ bool tst_ConsoleEndToEnd::chooseRoomMenuItem(const QString &item)
             [&] {
                 return AutomationClient::findAll(m_hook.tree(), [](const QJsonObject &node) {
                            return isClass(node, "QMenu");
-                       }).isEmpty();
+                       })
+                    .isEmpty();
             },
             kStateTimeout);
         if (!closed)

@@ -8,9 +8,9 @@ QJsonObject tst_ConsoleEndToEnd::messageEditorField()
     const QJsonObject editor = waitForNode(
         [](const QJsonObject &node) {
             return isClass(node, "TextMessageEditor")
-                   && !AutomationClient::findAll({node}, [](const QJsonObject &child) {
-                           return isClass(child, "QTextEdit");
-                       }).isEmpty();
+                && !AutomationClient::findAll({node}, [](const QJsonObject &child) {
+                        return isClass(child, "QTextEdit");
+                    }).isEmpty();
         },
         "the input pane's editor");
     if (editor.isEmpty())

@@ -35,7 +35,7 @@ bool isMainWindowOf(const QJsonObject &node, const QString &name)
         return false;
     return !AutomationClient::findAll({node}, [&](const QJsonObject &child) {
                 return isClass(child, "StatusBar")
-                       && AutomationClient::allText(child).split('\n').contains("Profile: " + name);
+                    && AutomationClient::allText(child).split('\n').contains("Profile: " + name);
             }).isEmpty();
 }
 
@@ -147,7 +147,7 @@ void tst_ConsoleEndToEnd::submitProfileNameForm(const QString &formClass, const 
                 return false;
             const QJsonObject button = only(buttonsIn(node, buttonText));
             return button.value("enabled").toBool()
-                   && only(AutomationClient::findAll({node}, isField)).value("text") == name;
+                && only(AutomationClient::findAll({node}, isField)).value("text") == name;
         },
         "an enabled " + buttonText + " button");
     QVERIFY(!filled.isEmpty());
@@ -161,7 +161,7 @@ void tst_ConsoleEndToEnd::chooseFromProfileMenu(const QString &name, const QStri
     const QJsonObject menu = waitForNode(
         [&](const QJsonObject &node) {
             return isClass(node, "profile_manager_impl::ProfileItemContextMenu")
-                   && AutomationClient::allText(node).contains(name + " - Profile");
+                && AutomationClient::allText(node).contains(name + " - Profile");
         },
         "the menu of the profile " + name);
     const QJsonObject row = actionRow({menu}, item);

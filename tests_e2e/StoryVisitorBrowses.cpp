@@ -175,7 +175,7 @@ void tst_ConsoleEndToEnd::visitorDetailsShowThePageHistory()
     const QJsonObject pages = waitForNode(
         [](const QJsonObject &node) {
             return isClass(node, "QAbstractItemView")
-                   && node.value("cppClass").toString().startsWith("visitor_navigations_view_impl::");
+                && node.value("cppClass").toString().startsWith("visitor_navigations_view_impl::");
         },
         "the navigation table");
     QVERIFY(!pages.isEmpty());

@@ -1,6 +1,5 @@
 #include "ConsoleEndToEnd.h"
 
-
 void tst_ConsoleEndToEnd::initTestCase()
 {
     QVERIFY2(!ConsoleProcess::programPath().isEmpty(), "OC_CONSOLE_PROGRAM names no program");
@@ -56,7 +55,8 @@ void tst_ConsoleEndToEnd::dumpState(const QString &why)
     }
     qWarning().noquote() << "commands the stand-in received:" << m_session->commands().join(' ');
     if (m_console)
-        qWarning().noquote() << "program output (last lines):\n" << m_console->output().right(6000);
+        qWarning().noquote() << "program output (last lines):\n"
+                             << m_console->output().right(6000);
 }
 
 QJsonObject tst_ConsoleEndToEnd::waitForNode(const AutomationClient::NodePredicate &predicate, const QString &what)
@@ -206,9 +206,9 @@ void tst_ConsoleEndToEnd::loginDialogIsFilledIn()
     const QJsonObject loginButton = waitForNode(
         [](const QJsonObject &node) {
             return isClass(node, "intro_page_impl::SteadyOfflinePage")
-                   && !AutomationClient::findAll({node}, [](const QJsonObject &child) {
-                           return isClass(child, "QAbstractButton") && child.value("text") == "Login";
-                       }).isEmpty();
+                && !AutomationClient::findAll({node}, [](const QJsonObject &child) {
+                        return isClass(child, "QAbstractButton") && child.value("text") == "Login";
+                    }).isEmpty();
         },
         "the intro page's login button");
     QVERIFY(!loginButton.isEmpty());
@@ -391,10 +391,10 @@ void tst_ConsoleEndToEnd::operatorAcceptsTheCallWithTheTabsButton()
             const QJsonArray tree = m_hook.tree();
             const QList<QJsonObject> tabs = AutomationClient::findAll(tree, [&](const QJsonObject &node) {
                 return isClass(node, "room_tab_pane_impl::RoomTab")
-                       && AutomationClient::allText(node).contains(m_visitor.nickName);
+                    && AutomationClient::allText(node).contains(m_visitor.nickName);
             });
             const bool settled = tabs.size() == 1 && buttonsIn(tabs.first(), "Accept Call").isEmpty()
-                                 && AutomationClient::findAll(tree, isCallNotification).isEmpty();
+                && AutomationClient::findAll(tree, isCallNotification).isEmpty();
             if (!settled)
                 QTest::qWait(100);
             return settled;
@@ -412,9 +412,9 @@ void tst_ConsoleEndToEnd::operatorAnswersWithEnterAndTheVisitorReplies()
     // The input pane's editor of the open room.
     auto isEditor = [](const QJsonObject &node) {
         return isClass(node, "TextMessageEditor")
-               && !AutomationClient::findAll({node}, [](const QJsonObject &child) {
-                       return isClass(child, "QTextEdit");
-                   }).isEmpty();
+            && !AutomationClient::findAll({node}, [](const QJsonObject &child) {
+                    return isClass(child, "QTextEdit");
+                }).isEmpty();
     };
     const QJsonObject editor = waitForNode(isEditor, "the input pane's editor");
     QVERIFY(!editor.isEmpty());

@@ -1,6 +1,6 @@
 #include "AutomationClient.h"
 #include "ConsoleProcess.h"
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/TlsStandIn.h"
 

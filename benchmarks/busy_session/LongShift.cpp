@@ -51,7 +51,6 @@ double slopePerHour(const QList<double> &millis, const QList<double> &values)
     return variance > 0 ? covariance / variance * 3600000.0 : 0;
 }
 
-
 } // namespace
 
 LongShift::LongShift(const Load &load, ChatServerStandIn *server, ScriptedChatSession *session,
@@ -126,9 +125,7 @@ void LongShift::visitorWrites(qint64 roomId)
     const Chat chat = m_chats.value(roomId);
     if (chat.state != ChatState::Talking)
         return;
-    send(m_session->visitorWrites(chat.visitor, QStringLiteral("Message %1 from the busy site: is item %2 in stock?")
-                                                    .arg(m_messages)
-                                                    .arg(m_random.bounded(1000))));
+    send(m_session->visitorWrites(chat.visitor, QStringLiteral("Message %1 from the busy site: is item %2 in stock?").arg(m_messages).arg(m_random.bounded(1000))));
 }
 
 // Whatever is due by the clock goes out, so that the rates hold whatever
@@ -430,7 +427,7 @@ bool LongShift::run()
             return;
         chat->state = ChatState::Talking;
         const int seconds = m_load.chatMinSeconds
-                            + int(m_random.bounded(std::max(1, m_load.chatMaxSeconds - m_load.chatMinSeconds + 1)));
+            + int(m_random.bounded(std::max(1, m_load.chatMaxSeconds - m_load.chatMinSeconds + 1)));
         at(m_clock.elapsed() + seconds * 1000LL, [this, roomId] { endChat(roomId); });
     });
     m_clock.start();
@@ -504,8 +501,8 @@ bool LongShift::run()
         allGaps += count;
     for (qsizetype i = 0; i < m_histogram.size(); ++i) {
         const QString range = i < m_histogramBounds.size()
-                                  ? QStringLiteral("<=%1 ms").arg(m_histogramBounds.at(i))
-                                  : QStringLiteral(">%1 ms").arg(m_histogramBounds.value(i - 1));
+            ? QStringLiteral("<=%1 ms").arg(m_histogramBounds.at(i))
+            : QStringLiteral(">%1 ms").arg(m_histogramBounds.value(i - 1));
         histogram.append(QStringLiteral("%1: %2 (%3 %)")
                              .arg(range)
                              .arg(m_histogram.at(i))

@@ -32,7 +32,7 @@ public:
     {
         int minutes = 5;
         int warmUpMinutes = -1; // -1: 10, or half the run when that is shorter
-        int openChats = 20;     // the rooms of the login's console state are the first ones
+        int openChats = 20; // the rooms of the login's console state are the first ones
         int pageViewsPerSecond = 46;
         int arrivalsPerSecond = 2;
         int departuresPerSecond = 2;
@@ -50,7 +50,12 @@ public:
     bool run();
 
 private:
-    enum class ChatState { Calling, Talking, VisitorGone };
+    enum class ChatState
+    {
+        Calling,
+        Talking,
+        VisitorGone
+    };
     struct Chat
     {
         ScriptedChatSession::Visitor visitor;
@@ -99,7 +104,7 @@ private:
     QElapsedTimer m_clock;
     std::multimap<qint64, std::function<void()>> m_agenda;
     QHash<qint64, Chat> m_chats; // by room id
-    QList<int> m_onSite;         // indexes of the site's visitors that browse
+    QList<int> m_onSite; // indexes of the site's visitors that browse
     int m_nextRoom = 0;
     qint64 m_pageViews = 0, m_arrivals = 0, m_departures = 0, m_messages = 0, m_presenceChanges = 0;
     qint64 m_events = 0;
@@ -112,5 +117,5 @@ private:
     qint64 m_lastSampleAt = 0;
     qsizetype m_outputSeen = 0;
     QHash<QString, qint64> m_logBytesSeen; // by log file
-    QHash<QString, int> m_logLineCounts;   // by line with its numbers left out
+    QHash<QString, int> m_logLineCounts; // by line with its numbers left out
 };

@@ -16,13 +16,13 @@
 
 #include "MixedStream.h"
 
-#include "ApplicationLogger.h"
-#include "ApplicationLoggerConfig.h"
+#include "application_logger/ApplicationLogger.h"
+#include "application_logger/ApplicationLoggerConfig.h"
 #include "BenchmarkOutput.h"
 #include "chat_server_event_handler/ChatServerEventHandler.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "network_core/HttpChannel.h"
 #include "network_core/JsStream.h"
 #include "network_core/NetworkImpl.h"
@@ -131,8 +131,8 @@ public:
         QObject::connect(&m_model, &Model::modelEvent, &m_owner, [this](const ModelEvent&) { ++m_modelEvents; });
         m_network->connectToChatServer();
         if (!waitFor([this] { return m_network->networkState() == NetworkState(NetworkState::LoggedIn)
-                                     && m_network->httpChannelState() == HttpChannelState(HttpChannelState::Stream)
-                                     && stream(); },
+                                  && m_network->httpChannelState() == HttpChannelState(HttpChannelState::Stream)
+                                  && stream(); },
                      20000)) {
             print(QStringLiteral("the console did not log in to the stand-in"));
             return false;
@@ -166,7 +166,10 @@ public:
     }
 
     // Lets the stand-in's pings keep the stream up between rounds.
-    void pause() { waitFor([] { return false; }, 200); }
+    void pause()
+    {
+        waitFor([] { return false; }, 200);
+    }
 
     int modelEvents() const { return m_modelEvents; }
 

@@ -14,10 +14,10 @@
 #include "BenchmarkOutput.h"
 #include "ViewTestNetwork.h"
 #include "config/Config.h"
-#include "files_transfer/impl/FilesTransferDialogImpl.h"
-#include "files_transfer/impl/FilesTransferInfoPool.h"
-#include "files_transfer/impl/FilesTransferManager.h"
-#include "files_transfer/impl/UploadRequest.h"
+#include "files_transfer_dialog/impl/FilesTransferDialogImpl.h"
+#include "files_transfer_dialog/impl/FilesTransferInfoPool.h"
+#include "files_transfer_dialog/impl/FilesTransferManager.h"
+#include "files_transfer_dialog/impl/UploadRequest.h"
 #include "model_core/Model.h"
 #include "model_core/RoomPool.h"
 #include "network_events/NetworkNeeds.h"
@@ -42,10 +42,10 @@
 
 namespace files_transfer_benchmark_cpp {
 
-using files_transfer_dialog_impl::FileTransferInfo;
 using files_transfer_dialog_impl::FilesTransferDialogImpl;
 using files_transfer_dialog_impl::FilesTransferInfoPool;
 using files_transfer_dialog_impl::FilesTransferManager;
+using files_transfer_dialog_impl::FileTransferInfo;
 using files_transfer_dialog_impl::UploadRequest;
 
 constexpr qint64 kFileSize = 100 * 1024 * 1024;
@@ -186,14 +186,15 @@ int main(int argc, char* argv[])
         file.resize(kFileSize);
     }
 
-    ViewContext context(Config::instance()->profiles().first(),
-                        [&server](NetworkNeeds* needs, QObject* parent) {
-                            auto* network = new UploadNetwork(parent);
-                            network->server = &server;
-                            needs->setParent(network);
-                            return network;
-                        },
-                        nullptr);
+    ViewContext context(
+        Config::instance()->profiles().first(),
+        [&server](NetworkNeeds* needs, QObject* parent) {
+            auto* network = new UploadNetwork(parent);
+            network->server = &server;
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
     context.model()->onStartOperatorConsoleStateLoading(1, 2, QStringLiteral("nick"), QStringLiteral("k1"), false);
     context.model()->roomPool()->createOrUpdateRoom(1, RoomRelationType::Talker, QStringLiteral("r"), QString(),
                                                     RoomStatus::Regular, QStringLiteral("k2"), true);

@@ -29,9 +29,9 @@
 #include "geo_location_map_view/impl/ThemeBuilder.h"
 #include "geo_location_map_view/impl/VisitorsLayer.h"
 
-#include "ExecutionMonitor.h"
-#include "GeoMapImage.h"
-#include "MPalette.h"
+#include "execution_monitor/ExecutionMonitor.h"
+#include "geo_map_renderer/GeoMapImage.h"
+#include "qtaux_gui/MPalette.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "geo_location_map_view_model/GeoLocationMapViewModel.h"
 
@@ -210,7 +210,8 @@ void realView()
         print(QStringLiteral("the view composed no frame"));
         return;
     }
-    const double paint = medianMs(100, [] {}, [&] { view->repaint(); });
+    const double paint = medianMs(
+        100, [] {}, [&] { view->repaint(); });
     print(QStringLiteral("paintEvent on the GUI thread (synchronous repaint): %1 ms (goal 2 ms)").arg(paint, 0, 'f', 2));
 
     // 25 new visitors and 25 page changes: 50 animations, the pins for 30 s.
@@ -219,7 +220,8 @@ void realView()
         item.m_visitorId += 100000;
     QList<VisitorItem> moved = visitors(25, 0, "/elsewhere");
     double startCpu = 0;
-    QMetaObject::invokeMethod(view->scene(), [&] { startCpu = threadCpuMs(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        view->scene(), [&] { startCpu = threadCpuMs(); }, Qt::BlockingQueuedConnection);
     QElapsedTimer wall;
     wall.start();
     // Ripples last 2 s: a fresh set every 1.5 s keeps 50 animations running.
@@ -231,7 +233,8 @@ void realView()
         QTest::qWait(1500);
     }
     double endCpu = 0;
-    QMetaObject::invokeMethod(view->scene(), [&] { endCpu = threadCpuMs(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        view->scene(), [&] { endCpu = threadCpuMs(); }, Qt::BlockingQueuedConnection);
     const double share = (endCpu - startCpu) / wall.elapsed();
     print(QStringLiteral("scene thread while 50 animations run: %1 % of one core (goal under 25 %)")
               .arg(share * 100, 0, 'f', 1));

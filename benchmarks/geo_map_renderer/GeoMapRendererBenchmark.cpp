@@ -14,10 +14,10 @@
 
 #include "BenchmarkHeap.h"
 #include "BenchmarkOutput.h"
-#include "GeoMapRendererOptions.h"
-#include "impl/RenderingTask.h"
-#include "impl/SvgLayerStack.h"
-#include "impl/SvgTemplates.h"
+#include "geo_map_renderer/GeoMapRendererOptions.h"
+#include "geo_map_renderer/impl/RenderingTask.h"
+#include "geo_map_renderer/impl/SvgLayerStack.h"
+#include "geo_map_renderer/impl/SvgTemplates.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -45,7 +45,7 @@ struct Timing
 
 double processorMs()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }

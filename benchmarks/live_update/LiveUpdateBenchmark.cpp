@@ -20,7 +20,7 @@
 #include "live_update/impl/LiveUpdateDownloader.h"
 #include "live_update/impl/LiveUpdateInfoGetter.h"
 #include "live_update/impl/Util.h"
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/LiveUpdateStandIn.h"
 

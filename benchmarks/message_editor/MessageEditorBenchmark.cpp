@@ -13,12 +13,12 @@
 //       [--without-spelling]
 
 #include "BenchmarkOutput.h"
-#include "TextMessageEditor.h"
-#include "TextMessageEditorSpellChecker.h"
-#include "TextMessageEditorViewConfig.h"
-#include "impl/TextEditor.h"
-#include "impl/TextMessageEditorImpl.h"
-#include "impl/undo_stack/UndoStack.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditorSpellChecker.h"
+#include "text_message_editor_gui/TextMessageEditorViewConfig.h"
+#include "text_message_editor_gui/impl/TextEditor.h"
+#include "text_message_editor_gui/impl/TextMessageEditorImpl.h"
+#include "text_message_editor_gui/impl/undo_stack/UndoStack.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -50,7 +50,7 @@ public:
     QFont font(const QPaintDevice*) override { return QFont(QStringLiteral("Noto Sans"), 10); }
     QFont secondaryFont(const QPaintDevice*) override { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
     bool isRightToLeft() override { return false; }
-    void setLayoutDirection(Qt::LayoutDirection) override {}
+    void setLayoutDirection(Qt::LayoutDirection) override { }
     bool useSymbolicEmoticons() override { return true; }
     bool isFileDropEnabled() override { return true; }
 };
@@ -69,7 +69,7 @@ public:
     bool isEnabled() override { return true; }
     bool isCorrect(const QString& word) override { return Hunspell_spell(m_handle, word.toUtf8().constData()) != 0; }
     QStringList suggestions(const QString&) override { return {}; }
-    void addWordToUserDictionary(const QString&) override {}
+    void addWordToUserDictionary(const QString&) override { }
     // One pass over the characters, as a spell checker's word breaker does.
     QList<Token> tokenize(const QString& text) override
     {
@@ -87,8 +87,8 @@ public:
         }
         return tokens;
     }
-    void showOptions() override {}
-    void ignoreWord(const QString&) override {}
+    void showOptions() override { }
+    void ignoreWord(const QString&) override { }
     bool isWordSeparator(QChar character) override { return !character.isLetter(); }
 
 private:
@@ -100,10 +100,22 @@ private:
 QString sampleText(int length, int codeEvery)
 {
     static const QStringList words = {
-        QStringLiteral("thank"),   QStringLiteral("you"),     QStringLiteral("for"),    QStringLiteral("waiting"),
-        QStringLiteral("your"),    QStringLiteral("order"),   QStringLiteral("has"),    QStringLiteral("been"),
-        QStringLiteral("shipped"), QStringLiteral("recieved"), QStringLiteral("today"), QStringLiteral("and"),
-        QStringLiteral("will"),    QStringLiteral("arrive"),  QStringLiteral("soon"),   QStringLiteral("teh"),
+        QStringLiteral("thank"),
+        QStringLiteral("you"),
+        QStringLiteral("for"),
+        QStringLiteral("waiting"),
+        QStringLiteral("your"),
+        QStringLiteral("order"),
+        QStringLiteral("has"),
+        QStringLiteral("been"),
+        QStringLiteral("shipped"),
+        QStringLiteral("recieved"),
+        QStringLiteral("today"),
+        QStringLiteral("and"),
+        QStringLiteral("will"),
+        QStringLiteral("arrive"),
+        QStringLiteral("soon"),
+        QStringLiteral("teh"),
     };
     QString text;
     int next = codeEvery;

@@ -16,16 +16,16 @@
 #include "ModelFixture.h"
 #include "ViewTestNetwork.h"
 #include "config/Config.h"
-#include "impl/TextMessagePaneImpl.h"
-#include "impl/TextMessageWidgets.h"
-#include "impl/TextMessageWidgetsContextMenu.h"
-#include "impl/TextMessageWidgetsScrollArea.h"
-#include "impl/TextMessageWidgetsSelectionEngine.h"
+#include "text_message_pane/impl/TextMessagePaneImpl.h"
+#include "text_message_pane/impl/TextMessageWidgets.h"
+#include "text_message_pane/impl/TextMessageWidgetsContextMenu.h"
+#include "text_message_pane/impl/TextMessageWidgetsScrollArea.h"
+#include "text_message_pane/impl/TextMessageWidgetsSelectionEngine.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/TextMessage.h"
 #include "network_events/NetworkNeeds.h"
 #include "view_context/ViewContext.h"
 
@@ -111,7 +111,7 @@ TextMessage visitorMessage(qint64 id, qint64 created)
 }
 
 // Runs the action, lets posted events through and paints the host window.
-template<typename Action>
+template <typename Action>
 Cost timed(Action action)
 {
     const qint64 cpu = threadCpuNs();
@@ -121,7 +121,7 @@ Cost timed(Action action)
     return {timer.nsecsElapsed(), threadCpuNs() - cpu};
 }
 
-template<typename Action>
+template <typename Action>
 Cost toPainted(QWidget* window, Action action)
 {
     return timed([&] {
@@ -149,7 +149,7 @@ struct Figures
 };
 
 // The run of median wall time among five runs of the action.
-template<typename Action>
+template <typename Action>
 Cost median(Action action)
 {
     QList<Cost> runs;
@@ -162,13 +162,14 @@ Cost median(Action action)
 Figures measure(int count)
 {
     Figures figures;
-    ViewContext context(Config::instance()->profiles().first(),
-                        [](NetworkNeeds* needs, QObject* parent) {
-                            auto* network = new ViewTestNetwork(parent);
-                            needs->setParent(network);
-                            return network;
-                        },
-                        nullptr);
+    ViewContext context(
+        Config::instance()->profiles().first(),
+        [](NetworkNeeds* needs, QObject* parent) {
+            auto* network = new ViewTestNetwork(parent);
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
     context.model()->onStartOperatorConsoleStateLoading(7, 1, QString(), QString(), false);
     Room* room = model_fixture::addRoom(context.model(), 1);
     TextMessagePool* pool = room->textMessagePool();

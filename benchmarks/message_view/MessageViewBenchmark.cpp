@@ -17,12 +17,12 @@
 #include "ModelFixture.h"
 #include "ViewTestNetwork.h"
 #include "config/Config.h"
-#include "impl/TextMessageContentWidget.h"
-#include "impl/TextMessageWidgetData.h"
+#include "text_message_pane/impl/TextMessageContentWidget.h"
+#include "text_message_pane/impl/TextMessageWidgetData.h"
 #include "model_core/Model.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/TextMessage.h"
 #include "network_events/NetworkNeeds.h"
-#include "prime/BackgroundPriority.h"
+#include "qtaux_core/prime/BackgroundPriority.h"
 #include "stand_in/StandInHttpServer.h"
 #include "view_context/RoomToImagePreviewRelations.h"
 #include "view_context/ViewContext.h"
@@ -46,9 +46,9 @@
 #include <malloc.h>
 #include <memory>
 
+using benchmark_output::print;
 using text_message_pane_impl::TextMessageContentWidget;
 using text_message_pane_impl::TextMessageWidgetData;
-using benchmark_output::print;
 
 namespace message_view_benchmark_cpp {
 
@@ -229,13 +229,14 @@ void previews()
         },
         Qt::BlockingQueuedConnection);
 
-    ViewContext context(Config::instance()->profiles().first(),
-                        [](NetworkNeeds* needs, QObject* parent) {
-                            auto* network = new ViewTestNetwork(parent);
-                            needs->setParent(network);
-                            return network;
-                        },
-                        nullptr);
+    ViewContext context(
+        Config::instance()->profiles().first(),
+        [](NetworkNeeds* needs, QObject* parent) {
+            auto* network = new ViewTestNetwork(parent);
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
     QScrollArea area;
     area.setWidgetResizable(true);
     auto* list = new QWidget;
@@ -319,7 +320,8 @@ void previews()
     const qint64 afterKiB = residentKiB();
     malloc_trim(0);
     const qint64 trimmedKiB = residentKiB();
-    QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        server, [server] { delete server; }, Qt::BlockingQueuedConnection);
     serverThread.quit();
     serverThread.wait();
     print(QStringLiteral("previews: %1 pictures of 4000 x 3000, %2 KiB each; all shown after %3 ms; "

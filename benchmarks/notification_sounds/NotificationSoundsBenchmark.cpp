@@ -12,7 +12,7 @@
 //   taskset -c 4-7 build/benchmarks/oc_bench_notification_sounds
 
 #include "BenchmarkOutput.h"
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "audio/PulseAudioTestServer.h"
 #include "audio/TestWaves.h"
 #include "audio_kit/SoundEffectPlayer.h"
@@ -60,7 +60,7 @@ qint64 statusField(const char* name)
 }
 
 // Runs the event loop for ms, calling probe about every 50 ms.
-template<typename Probe>
+template <typename Probe>
 void runFor(int ms, Probe probe)
 {
     QDeadlineTimer deadline(ms);
@@ -144,12 +144,16 @@ int main(int argc, char** argv)
     const qint64 threadsAfter = statusField("Threads");
 
     print(QStringLiteral("Burst of 50 started in %1 ms: %2 streams opened, at most %3 playing at once on the null sink")
-              .arg(burstMs).arg(g_streamsOpened.load()).arg(mostPlaying));
+              .arg(burstMs)
+              .arg(g_streamsOpened.load())
+              .arg(mostPlaying));
     print(QStringLiteral("Resident memory: %1 MB before, %2 MB at most (+%3 MB)")
-              .arg(rssBefore / 1024.0, 0, 'f', 1).arg(rssPeak / 1024.0, 0, 'f', 1)
+              .arg(rssBefore / 1024.0, 0, 'f', 1)
+              .arg(rssPeak / 1024.0, 0, 'f', 1)
               .arg((rssPeak - rssBefore) / 1024.0, 0, 'f', 1));
     print(QStringLiteral("Threads: %1 before, %2 two seconds after the last sound").arg(threadsBefore).arg(threadsAfter));
     print(QStringLiteral("CPU per sound with 50 overlapping: %1 % of one core (%2 times one sound alone)")
-              .arg(perSoundShare * 100, 0, 'f', 2).arg(oneShare > 0 ? perSoundShare / oneShare : 0.0, 0, 'f', 2));
+              .arg(perSoundShare * 100, 0, 'f', 2)
+              .arg(oneShare > 0 ? perSoundShare / oneShare : 0.0, 0, 'f', 2));
     return 0;
 }

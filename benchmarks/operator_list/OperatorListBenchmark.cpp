@@ -51,7 +51,7 @@ QList<Operator> makeOperators(int count, qint64 changed)
     for (int number = 1; number <= count; ++number) {
         const QString nick = number == 1 ? QStringLiteral("me") : QStringLiteral("operator %1").arg(number);
         const int presence = number == changed || number % 7 == 0 ? OperatorPresenceStatus::Away
-                                                                   : OperatorPresenceStatus::Online;
+                                                                  : OperatorPresenceStatus::Online;
         operators.append(Operator(number, number == 1 ? kMySessionId : 100 + number, nick, nick,
                                   QStringLiteral("Full Name %1").arg(number),
                                   QStringLiteral("op%1@company.example").arg(number),

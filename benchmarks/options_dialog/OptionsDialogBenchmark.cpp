@@ -10,7 +10,7 @@
 // It uses a settings store of its own in a temporary folder.
 
 #include "BenchmarkOutput.h"
-#include "MStyle.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
 #include "options_dialog/OptionsDialog.h"

@@ -8,11 +8,11 @@
 // It uses a settings store of its own in a temporary folder.
 
 #include "BenchmarkOutput.h"
-#include "MStyle.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/ConfigSectionBase.h"
 #include "application_config_core/Profile.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
 
@@ -104,7 +104,7 @@ public:
             m_lines.at(i)->setText(defaults ? QString() : QStringLiteral("text %1").arg(i));
     }
 
-    void save() override {}
+    void save() override { }
 
     int loadCount = 0;
 
@@ -115,68 +115,248 @@ private:
 };
 
 // Pages are known by their class names: one class per page.
-class BenchPage00 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage01 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage02 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage03 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage04 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage05 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage06 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage07 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage08 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage09 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage10 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage11 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage12 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage13 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage14 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage15 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage16 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage17 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage18 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage19 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage20 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage21 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage22 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage23 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage24 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage25 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage26 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage27 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage28 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage29 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage30 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage31 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage32 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage33 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage34 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage35 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage36 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage37 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage38 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage39 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage40 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage41 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage42 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage43 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage44 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage45 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage46 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage47 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage48 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage49 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage50 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage51 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage52 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage53 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage54 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage55 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage56 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage57 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage58 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
-class BenchPage59 : public BenchPage { Q_OBJECT public: using BenchPage::BenchPage; };
+class BenchPage00 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage01 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage02 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage03 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage04 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage05 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage06 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage07 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage08 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage09 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage10 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage11 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage12 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage13 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage14 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage15 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage16 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage17 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage18 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage19 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage20 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage21 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage22 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage23 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage24 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage25 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage26 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage27 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage28 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage29 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage30 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage31 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage32 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage33 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage34 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage35 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage36 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage37 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage38 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage39 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage40 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage41 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage42 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage43 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage44 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage45 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage46 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage47 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage48 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage49 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage50 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage51 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage52 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage53 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage54 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage55 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage56 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage57 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage58 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
+class BenchPage59 : public BenchPage
+{
+    Q_OBJECT public : using BenchPage::BenchPage;
+};
 
-template<typename Page>
+template <typename Page>
 BenchPage* makePage(OptionsWidget* widget, int index)
 {
     return new Page(widget, index);
@@ -184,18 +364,66 @@ BenchPage* makePage(OptionsWidget* widget, int index)
 
 using PageMaker = BenchPage* (*)(OptionsWidget*, int);
 const PageMaker pageMakers[] = {
-    &makePage<BenchPage00>, &makePage<BenchPage01>, &makePage<BenchPage02>, &makePage<BenchPage03>, &makePage<BenchPage04>,
-    &makePage<BenchPage05>, &makePage<BenchPage06>, &makePage<BenchPage07>, &makePage<BenchPage08>, &makePage<BenchPage09>,
-    &makePage<BenchPage10>, &makePage<BenchPage11>, &makePage<BenchPage12>, &makePage<BenchPage13>, &makePage<BenchPage14>,
-    &makePage<BenchPage15>, &makePage<BenchPage16>, &makePage<BenchPage17>, &makePage<BenchPage18>, &makePage<BenchPage19>,
-    &makePage<BenchPage20>, &makePage<BenchPage21>, &makePage<BenchPage22>, &makePage<BenchPage23>, &makePage<BenchPage24>,
-    &makePage<BenchPage25>, &makePage<BenchPage26>, &makePage<BenchPage27>, &makePage<BenchPage28>, &makePage<BenchPage29>,
-    &makePage<BenchPage30>, &makePage<BenchPage31>, &makePage<BenchPage32>, &makePage<BenchPage33>, &makePage<BenchPage34>,
-    &makePage<BenchPage35>, &makePage<BenchPage36>, &makePage<BenchPage37>, &makePage<BenchPage38>, &makePage<BenchPage39>,
-    &makePage<BenchPage40>, &makePage<BenchPage41>, &makePage<BenchPage42>, &makePage<BenchPage43>, &makePage<BenchPage44>,
-    &makePage<BenchPage45>, &makePage<BenchPage46>, &makePage<BenchPage47>, &makePage<BenchPage48>, &makePage<BenchPage49>,
-    &makePage<BenchPage50>, &makePage<BenchPage51>, &makePage<BenchPage52>, &makePage<BenchPage53>, &makePage<BenchPage54>,
-    &makePage<BenchPage55>, &makePage<BenchPage56>, &makePage<BenchPage57>, &makePage<BenchPage58>, &makePage<BenchPage59>,
+    &makePage<BenchPage00>,
+    &makePage<BenchPage01>,
+    &makePage<BenchPage02>,
+    &makePage<BenchPage03>,
+    &makePage<BenchPage04>,
+    &makePage<BenchPage05>,
+    &makePage<BenchPage06>,
+    &makePage<BenchPage07>,
+    &makePage<BenchPage08>,
+    &makePage<BenchPage09>,
+    &makePage<BenchPage10>,
+    &makePage<BenchPage11>,
+    &makePage<BenchPage12>,
+    &makePage<BenchPage13>,
+    &makePage<BenchPage14>,
+    &makePage<BenchPage15>,
+    &makePage<BenchPage16>,
+    &makePage<BenchPage17>,
+    &makePage<BenchPage18>,
+    &makePage<BenchPage19>,
+    &makePage<BenchPage20>,
+    &makePage<BenchPage21>,
+    &makePage<BenchPage22>,
+    &makePage<BenchPage23>,
+    &makePage<BenchPage24>,
+    &makePage<BenchPage25>,
+    &makePage<BenchPage26>,
+    &makePage<BenchPage27>,
+    &makePage<BenchPage28>,
+    &makePage<BenchPage29>,
+    &makePage<BenchPage30>,
+    &makePage<BenchPage31>,
+    &makePage<BenchPage32>,
+    &makePage<BenchPage33>,
+    &makePage<BenchPage34>,
+    &makePage<BenchPage35>,
+    &makePage<BenchPage36>,
+    &makePage<BenchPage37>,
+    &makePage<BenchPage38>,
+    &makePage<BenchPage39>,
+    &makePage<BenchPage40>,
+    &makePage<BenchPage41>,
+    &makePage<BenchPage42>,
+    &makePage<BenchPage43>,
+    &makePage<BenchPage44>,
+    &makePage<BenchPage45>,
+    &makePage<BenchPage46>,
+    &makePage<BenchPage47>,
+    &makePage<BenchPage48>,
+    &makePage<BenchPage49>,
+    &makePage<BenchPage50>,
+    &makePage<BenchPage51>,
+    &makePage<BenchPage52>,
+    &makePage<BenchPage53>,
+    &makePage<BenchPage54>,
+    &makePage<BenchPage55>,
+    &makePage<BenchPage56>,
+    &makePage<BenchPage57>,
+    &makePage<BenchPage58>,
+    &makePage<BenchPage59>,
 };
 
 struct Timing

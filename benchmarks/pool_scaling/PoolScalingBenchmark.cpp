@@ -19,8 +19,8 @@
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
 #include "model_core/VisitorPool.h"
-#include "model_entities/VisitorSnapshot.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "stand_in/ChatServerWire.h"
 
 #include <QCommandLineParser>
@@ -40,7 +40,9 @@ namespace pool_scaling_benchmark_cpp {
 
 using benchmark_output::print;
 
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&)
+{
+}
 
 // A model as a login has it, with a receiver of its announcements.
 struct Fixture
@@ -143,8 +145,7 @@ QList<Operation> operations()
                       [](Fixture& fixture, int n, std::mt19937& random) {
                           for (int i = 0; i < n; ++i)
                               fixture.model.visitorPool()->updateVisitorNavigations(
-                                  1 + random() % n, {WebPage(2 + i % 20, QStringLiteral("https://shop.example.com/"),
-                                                             1700000000000LL + i, 1700000001000LL + i)});
+                                  1 + random() % n, {WebPage(2 + i % 20, QStringLiteral("https://shop.example.com/"), 1700000000000LL + i, 1700000001000LL + i)});
                       }};
     list << Operation{QStringLiteral("messages appended"), nothing, fillMessages};
     list << Operation{QStringLiteral("messages inserted out of order (up to 63 late)"), nothing,

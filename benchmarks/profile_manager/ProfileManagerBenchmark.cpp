@@ -8,7 +8,7 @@
 // It uses a settings store of its own in a temporary folder.
 
 #include "BenchmarkOutput.h"
-#include "MStyle.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/ConfigSectionBase.h"
 #include "application_config_core/Profile.h"
@@ -44,7 +44,7 @@ public:
     }
 
     Opts toOpts() const override { return Opts(); }
-    void fromOpts(const Opts&) override {}
+    void fromOpts(const Opts&) override { }
 };
 
 class BenchNeeds : public ProfileManagerNeeds
@@ -55,8 +55,8 @@ public:
     {
     }
 
-    void showProfileWindow(Profile*) override {}
-    void showContextMenuAtCursor() override {}
+    void showProfileWindow(Profile*) override { }
+    void showContextMenuAtCursor() override { }
     QString loginInfo(Profile* profile) override { return QStringLiteral("company - ") + profile->profileName(); }
     QString newProfileHint() override { return QString(); }
 };

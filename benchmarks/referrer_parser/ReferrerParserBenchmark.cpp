@@ -13,10 +13,10 @@
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_referrer_parser
 
 #include "BenchmarkOutput.h"
-#include "CountryInfo.h"
-#include "ReferrerHttpHeaderParser.h"
-#include "impl/HostPatternIndex.h"
-#include "impl/ReferrerSourceList.h"
+#include "country_info/CountryInfo.h"
+#include "referrer_http_header_parser/ReferrerHttpHeaderParser.h"
+#include "referrer_http_header_parser/impl/HostPatternIndex.h"
+#include "referrer_http_header_parser/impl/ReferrerSourceList.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -97,8 +97,7 @@ int run(int argc, char** argv)
     QStringList mixed;
     for (int i = 0; i < 10000; ++i) {
         if (i % 2 == 0)
-            mixed.append(QStringLiteral("http://") + samples.at((i / 2) % samples.size()) +
-                         QStringLiteral("/search?q=word%20") + QString::number(i));
+            mixed.append(QStringLiteral("http://") + samples.at((i / 2) % samples.size()) + QStringLiteral("/search?q=word%20") + QString::number(i));
         else
             mixed.append(unknownReferrer(i));
     }
@@ -132,8 +131,7 @@ int run(int argc, char** argv)
               .arg(indexedAll / indexedTen, 0, 'f', 2)
               .arg(linearAll, 0, 'f', 2));
 
-    const QString longReferrer = QStringLiteral("http://www.") + QString(64 * 1024 - 40, QLatin1Char('a')) +
-                                 QStringLiteral(".example.org/?q=x");
+    const QString longReferrer = QStringLiteral("http://www.") + QString(64 * 1024 - 40, QLatin1Char('a')) + QStringLiteral(".example.org/?q=x");
     best = 1e100;
     for (int round = 0; round < 5; ++round) {
         timer.restart();
@@ -144,9 +142,7 @@ int run(int argc, char** argv)
 
     // The whole examined part read by the two mail-host rows that search
     // anywhere in it, against a plain pass over the same text.
-    const QString mailReferrer = QStringLiteral("http://") +
-                                 QString(referrer_http_header_parser::maxExaminedLength - 32, QLatin1Char('a')) +
-                                 QStringLiteral("/mail.live.com?q=x");
+    const QString mailReferrer = QStringLiteral("http://") + QString(referrer_http_header_parser::maxExaminedLength - 32, QLatin1Char('a')) + QStringLiteral("/mail.live.com?q=x");
     best = 1e100;
     double plainBest = 1e100;
     for (int round = 0; round < 5; ++round) {

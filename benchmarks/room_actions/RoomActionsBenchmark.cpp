@@ -27,7 +27,7 @@
 #include "config/Config.h"
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
-#include "model_events/OperatorModelEvents.h"
+#include "model_core/model_events/OperatorModelEvents.h"
 
 #include <QApplication>
 #include <QClipboard>

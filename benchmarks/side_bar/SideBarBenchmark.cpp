@@ -17,8 +17,8 @@
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_entities/RoomTalkerList.h"
-#include "model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
 #include "network_events/NetworkNeeds.h"
 #include "side_bar/SideBar.h"
 #include "view_context/ViewContext.h"
@@ -66,11 +66,11 @@ void addRoom(ViewContext* context, qint64 roomId, int surveyAnswers, int customF
         relations.insert(each->roomId(), each->roomId());
     model->visitorToRoomRelations()->setRelations(relations);
     model->visitorPool()->addOrUpdateVisitor(VisitorSnapshot(visitorId, 1, QStringLiteral("s"),
-        QStringLiteral("Agent/1.0"), QStringLiteral("203.0.113.7"), QStringLiteral("host.example"),
-        QStringLiteral("Unknown"), {WebPage(1, QStringLiteral("https://shop.example/"), 1000, 2000)}, fields,
-        GeoLocationInfo(0, 0, QStringLiteral("DE"), QStringLiteral("Bavaria"), QStringLiteral("Munich"), QString(), 60,
-                        0, QString(), QString()),
-        1000));
+                                                             QStringLiteral("Agent/1.0"), QStringLiteral("203.0.113.7"), QStringLiteral("host.example"),
+                                                             QStringLiteral("Unknown"), {WebPage(1, QStringLiteral("https://shop.example/"), 1000, 2000)}, fields,
+                                                             GeoLocationInfo(0, 0, QStringLiteral("DE"), QStringLiteral("Bavaria"), QStringLiteral("Munich"), QString(), 60,
+                                                                             0, QString(), QString()),
+                                                             1000));
 }
 
 // Milliseconds from making the room current until the side bar is painted.
@@ -108,13 +108,14 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("OcBenchmarkOrganization"));
     QApplication::setApplicationName(QStringLiteral("OcBenchmarkSideBar"));
 
-    ViewContext context(Config::instance()->profiles().first(),
-                        [](NetworkNeeds* needs, QObject* parent) {
-                            auto* network = new ViewTestNetwork(parent);
-                            needs->setParent(network);
-                            return network;
-                        },
-                        nullptr);
+    ViewContext context(
+        Config::instance()->profiles().first(),
+        [](NetworkNeeds* needs, QObject* parent) {
+            auto* network = new ViewTestNetwork(parent);
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
     addRoom(&context, 1, 50, 200);
     addRoom(&context, 2, 5, 20);
     addRoom(&context, 3, 5, 5);

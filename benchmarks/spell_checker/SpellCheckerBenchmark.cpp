@@ -14,14 +14,14 @@
 // placeholder costs.
 
 #include "BenchmarkOutput.h"
-#include "ExecutionMonitor.h"
-#include "SpellChecker.h"
-#include "impl/DictionariesFolder.h"
-#include "impl/DictionaryKey.h"
-#include "impl/HunspellDictionary.h"
-#include "impl/SpellCheckerImpl.h"
-#include "impl/SsceDictionary.h"
-#include "impl/UserDictionary.h"
+#include "execution_monitor/ExecutionMonitor.h"
+#include "spell_checker/SpellChecker.h"
+#include "spell_checker/impl/DictionariesFolder.h"
+#include "spell_checker/impl/DictionaryKey.h"
+#include "spell_checker/impl/HunspellDictionary.h"
+#include "spell_checker/impl/SpellCheckerImpl.h"
+#include "spell_checker/impl/SsceDictionary.h"
+#include "spell_checker/impl/UserDictionary.h"
 
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
@@ -48,7 +48,7 @@ namespace {
 const QString kSystemStem = QStringLiteral("/usr/share/hunspell/en_US");
 
 // Nanoseconds per call of work over items, the best of rounds.
-template<typename Item>
+template <typename Item>
 double nanosecondsPerItem(const QList<Item>& items, const std::function<void(const Item&)>& work, int rounds = 5)
 {
     double best = 0;
@@ -129,9 +129,9 @@ std::unique_ptr<SpellChecker> readyChecker(Profile* profile)
 QString sampleText(int length)
 {
     static const QStringList pieces = {QStringLiteral("Hello"), QStringLiteral("there,"), QStringLiteral("it's"),
-        QStringLiteral("a"), QStringLiteral("well-known"), QStringLiteral("fact:"), QStringLiteral("see"),
-        QStringLiteral("https://example.com/path?q=1"), QStringLiteral("or"), QStringLiteral("mail"),
-        QStringLiteral("support@example.com."), QStringLiteral("Thanks!\n")};
+                                       QStringLiteral("a"), QStringLiteral("well-known"), QStringLiteral("fact:"), QStringLiteral("see"),
+                                       QStringLiteral("https://example.com/path?q=1"), QStringLiteral("or"), QStringLiteral("mail"),
+                                       QStringLiteral("support@example.com."), QStringLiteral("Thanks!\n")};
     QString text;
     for (int i = 0; text.size() < length; ++i)
         text += pieces.at(i % pieces.size()) + QLatin1Char(' ');
@@ -143,7 +143,7 @@ void benchmarkChecks(Profile* profile, const QStringList& words)
 {
     HunspellDictionary engine(DictionaryKey(
         DictionaryInfo(QStringLiteral("English (USA)"), kSystemStem + QStringLiteral(".dic"),
-            kSystemStem + QStringLiteral(".aff"), DictionaryInfo::TypeHunspell),
+                       kSystemStem + QStringLiteral(".aff"), DictionaryInfo::TypeHunspell),
         true, false, false, false, false));
     const QStringList checked = withTypos(words.mid(0, 20000));
     const double engineNs = nanosecondsPerItem<QString>(checked, [&](const QString& w) { engine.isCorrect(w); });
@@ -162,27 +162,38 @@ void benchmarkChecks(Profile* profile, const QStringList& words)
     withUser.reset();
 
     print(QStringLiteral("check, en_US itself:                %1 ns/word (%2 words/s)")
-              .arg(engineNs, 0, 'f', 0).arg(1e9 / engineNs, 0, 'f', 0));
+              .arg(engineNs, 0, 'f', 0)
+              .arg(1e9 / engineNs, 0, 'f', 0));
     print(QStringLiteral("check, facade, empty user dict:     %1 ns/word (%2 words/s)")
-              .arg(emptyNs, 0, 'f', 0).arg(1e9 / emptyNs, 0, 'f', 0));
+              .arg(emptyNs, 0, 'f', 0)
+              .arg(1e9 / emptyNs, 0, 'f', 0));
     print(QStringLiteral("check, facade, 10 000 user words:   %1 ns/word (%2 words/s; goal >= 400000), %3x empty (goal <= 1.2)")
-              .arg(userNs, 0, 'f', 0).arg(1e9 / userNs, 0, 'f', 0).arg(userNs / emptyNs, 0, 'f', 2));
+              .arg(userNs, 0, 'f', 0)
+              .arg(1e9 / userNs, 0, 'f', 0)
+              .arg(userNs / emptyNs, 0, 'f', 2));
 }
 
 void benchmarkSuggestions(Profile* profile)
 {
     HunspellDictionary engine(DictionaryKey(
         DictionaryInfo(QStringLiteral("English (USA)"), kSystemStem + QStringLiteral(".dic"),
-            kSystemStem + QStringLiteral(".aff"), DictionaryInfo::TypeHunspell),
+                       kSystemStem + QStringLiteral(".aff"), DictionaryInfo::TypeHunspell),
         true, false, false, false, false));
     QFile::remove(UserDictionary::dictFilePathName());
     auto checker = readyChecker(profile);
     for (const char* word : {"teh", "recieve", "acommodation", "misspelledwordhere", "internationalizationnn"}) {
         const QList<QString> one = {QString::fromLatin1(word)};
-        const double engineMs = nanosecondsPerItem<QString>(one, [&](const QString& w) { engine.suggestions(w); }, 3) / 1e6;
-        const double facadeMs = nanosecondsPerItem<QString>(one, [&](const QString& w) { checker->suggestions(w); }, 3) / 1e6;
+        const double engineMs = nanosecondsPerItem<QString>(
+                                    one, [&](const QString& w) { engine.suggestions(w); }, 3)
+            / 1e6;
+        const double facadeMs = nanosecondsPerItem<QString>(
+                                    one, [&](const QString& w) { checker->suggestions(w); }, 3)
+            / 1e6;
         print(QStringLiteral("suggest \"%1\" (%2 letters): en_US %3 ms, facade %4 ms (%5x; goal <= 1.10)")
-                  .arg(QString::fromLatin1(word)).arg(qstrlen(word)).arg(engineMs, 0, 'f', 1).arg(facadeMs, 0, 'f', 1)
+                  .arg(QString::fromLatin1(word))
+                  .arg(qstrlen(word))
+                  .arg(engineMs, 0, 'f', 1)
+                  .arg(facadeMs, 0, 'f', 1)
                   .arg(facadeMs / engineMs, 0, 'f', 2));
     }
 }
@@ -197,7 +208,10 @@ void benchmarkTokenize()
         if (length == 1000)
             perCharAt1000 = perChar;
         print(QStringLiteral("tokenize %1 characters: %2 ms (%3 ns/char, %4x the 1 000 figure)")
-                  .arg(length).arg(ns / 1e6, 0, 'f', 3).arg(perChar, 0, 'f', 1).arg(perChar / perCharAt1000, 0, 'f', 2));
+                  .arg(length)
+                  .arg(ns / 1e6, 0, 'f', 3)
+                  .arg(perChar, 0, 'f', 1)
+                  .arg(perChar / perCharAt1000, 0, 'f', 2));
     }
     print(QStringLiteral("  goals: 20 000 characters <= 2 ms; per character at 100 000 <= 2x at 1 000"));
 }
@@ -219,12 +233,15 @@ void benchmarkWordList(const QString& folder, const QStringList& words)
     const QStringList checked = withTypos(words.mid(0, 20000));
     const double checkNs = nanosecondsPerItem<QString>(checked, [&](const QString& w) { dictionary.isCorrect(w); });
     print(QStringLiteral("word list, 100 000 words: check %1 ns/word (%2 words/s; goal >= 1000000)")
-              .arg(checkNs, 0, 'f', 0).arg(1e9 / checkNs, 0, 'f', 0));
+              .arg(checkNs, 0, 'f', 0)
+              .arg(1e9 / checkNs, 0, 'f', 0));
     double worstMs = 0;
     for (const char* word : {"teh", "recieve", "acommodation", "misspelledwordhere", "internationalizationnn"}) {
         const QList<QString> one = {QString::fromLatin1(word)};
         worstMs = qMax(worstMs,
-            nanosecondsPerItem<QString>(one, [&](const QString& w) { dictionary.suggestions(w); }, 3) / 1e6);
+                       nanosecondsPerItem<QString>(
+                           one, [&](const QString& w) { dictionary.suggestions(w); }, 3)
+                           / 1e6);
     }
     print(QStringLiteral("word list, 100 000 words: slowest suggestions %1 ms (goal <= 20)").arg(worstMs, 0, 'f', 2));
 }
@@ -242,7 +259,8 @@ void benchmarkCheckWhileLoading(Profile* profile)
         checker.isCorrect(QStringLiteral("loading"));
     const double laterNs = double(timer.nsecsElapsed()) / 1000;
     print(QStringLiteral("check while loading: first %1 us (starts the load), then %2 us (goal <= 10)")
-              .arg(firstNs / 1e3, 0, 'f', 1).arg(laterNs / 1e3, 0, 'f', 2));
+              .arg(firstNs / 1e3, 0, 'f', 1)
+              .arg(laterNs / 1e3, 0, 'f', 2));
     while (checker.isCorrect(QStringLiteral("qqxq")) && waitConfigured(&checker, 10000)) {
     }
 }

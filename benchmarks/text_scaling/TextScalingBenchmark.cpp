@@ -17,9 +17,9 @@
 
 #include "BenchmarkHeap.h"
 #include "BenchmarkOutput.h"
-#include "EmoticonUtils.h"
-#include "href_tokenizer/HrefTokenizer.h"
-#include "prime/SafeHtml.h"
+#include "emoticons_gui/EmoticonUtils.h"
+#include "qtaux_core/href_tokenizer/HrefTokenizer.h"
+#include "qtaux_core/prime/SafeHtml.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

@@ -50,9 +50,7 @@ public:
     {
         for (const QString& line : readLines(path)) {
             const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-            QRegularExpression expression(line.mid(tab + 1), line.left(tab).contains(QLatin1Char('i'))
-                                                                 ? QRegularExpression::CaseInsensitiveOption
-                                                                 : QRegularExpression::NoPatternOption);
+            QRegularExpression expression(line.mid(tab + 1), line.left(tab).contains(QLatin1Char('i')) ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption);
             if (!expression.isValid())
                 qFatal("Peer expression not valid: %s", qPrintable(line));
             expression.optimize();

@@ -29,9 +29,9 @@
 #include "BenchmarkOutput.h"
 #include "VisitorViewsFixture.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 #include "room_details_view/RoomDetailsView.h"
 #include "room_details_view/impl/RoomDetailsDialogImpl.h"
 #include "room_details_view/impl/RoomDetailsHtmlGenerator.h"
@@ -41,7 +41,7 @@
 #include "visitor_details_view/impl/VisitorGeneralInfoPane.h"
 #include "visitor_list_view/impl/VisitorListToolTip.h"
 #include "visitor_navigations_view/VisitorNavigationsView.h"
-#include "widget_util/TextEditHtml.h"
+#include "qtaux_widgets_base/widget_util/TextEditHtml.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -157,8 +157,7 @@ double perStepMillis(const std::function<void(int)>& update, int steps)
 void moveCurrentPage(Model* model, int step)
 {
     model->visitorPool()->updateVisitorNavigations(
-        kShownVisitorId, {WebPage(500, QStringLiteral("https://shop.example/page/%1").arg(500 + step % 2),
-                                  500 * 60000LL, 501 * 60000LL)});
+        kShownVisitorId, {WebPage(500, QStringLiteral("https://shop.example/page/%1").arg(500 + step % 2), 500 * 60000LL, 501 * 60000LL)});
 }
 
 void changeDepartments(Model* model, int step)
@@ -185,7 +184,8 @@ struct OpenViews
         for (int tab = 0; tab < 3; ++tab) {
             auto* window = new VisitorDetailsWindow(context, nullptr);
             auto* view = static_cast<visitor_details_view_impl::VisitorDetailsViewImpl*>(window->view());
-            tab == 0 ? view->showGeneralInfo() : tab == 1 ? view->showNavigations() : view->showRoomDetails();
+            tab == 0 ? view->showGeneralInfo() : tab == 1 ? view->showNavigations()
+                                                          : view->showRoomDetails();
             window->setVisitor(kShownVisitorId);
             windows.append(window);
         }
@@ -227,7 +227,7 @@ QList<double> otherEventMicrosInTurns(const QList<int>& sizes, int repetitions)
     QList<double> costs;
     for (std::size_t i = 0; i < contexts.size(); ++i)
         costs.append(median(withViews[i]) - median(baseline[i]));
-    views.clear();  // before their contexts
+    views.clear(); // before their contexts
     return costs;
 }
 

@@ -29,7 +29,7 @@
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
 #include "network_events/NetworkNeeds.h"
 #include "view_context/ViewContext.h"
 #include "visitor_list_view/VisitorListView.h"
@@ -105,13 +105,14 @@ struct Figures
 Figures run(int count)
 {
     Figures f;
-    auto context = std::make_unique<ViewContext>(Config::instance()->profiles().first(),
-                                                 [](NetworkNeeds* needs, QObject* parent) {
-                                                     auto* network = new ViewTestNetwork(parent);
-                                                     needs->setParent(network);
-                                                     return network;
-                                                 },
-                                                 nullptr);
+    auto context = std::make_unique<ViewContext>(
+        Config::instance()->profiles().first(),
+        [](NetworkNeeds* needs, QObject* parent) {
+            auto* network = new ViewTestNetwork(parent);
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
     Model* model = context->model();
     VisitorPool* pool = model->visitorPool();
     pool->setVisitorMonitoringOn();

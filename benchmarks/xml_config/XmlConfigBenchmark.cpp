@@ -13,8 +13,8 @@
 //   taskset -c 7 build/benchmarks/oc_bench_xml_config [--counts 1000,32000] [--repetitions N]
 
 #include "BenchmarkOutput.h"
-#include "xml_config/XmlConfig.h"
-#include "xml_config/XmlConfigBuilder_p.h"
+#include "qtaux_core/xml_config/XmlConfig.h"
+#include "qtaux_core/xml_config/XmlConfigBuilder_p.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
         elementsWithAttributes(elementsOfTheSpreadDocument, attributesPerSpreadElement), repetitions,
         [](const XmlConfig& config) {
             return config.children().size() == elementsOfTheSpreadDocument
-                   && config.children().last().attributes().size() == attributesPerSpreadElement;
+                && config.children().last().attributes().size() == attributesPerSpreadElement;
         });
     if (single < 0 || spread < 0) {
         print(QStringLiteral("wrong result for the spread document"));

@@ -258,9 +258,7 @@ int main(int argc, char **argv)
                          QObject::connect(webApi, &AccessRestrictionsStandIn::changed, webApi, [webApi] {
                              const AccessRestrictionsStandIn::Change change = webApi->changes().last();
                              say(QStringLiteral("The IP address %1 was %2.")
-                                     .arg(change.ipAddress, change.method == QLatin1String("post")
-                                                                ? QStringLiteral("blocked")
-                                                                : QStringLiteral("unblocked")));
+                                     .arg(change.ipAddress, change.method == QLatin1String("post") ? QStringLiteral("blocked") : QStringLiteral("unblocked")));
                          });
                      });
 

@@ -27,7 +27,10 @@ inline QAction* namedAction(const char* name, QObject* parent)
 class FakeMainWindowActions : public MainWindowActions
 {
 public:
-    explicit FakeMainWindowActions(QObject* parent) : MainWindowActions(parent) {}
+    explicit FakeMainWindowActions(QObject* parent)
+        : MainWindowActions(parent)
+    {
+    }
     QAction* closeAction() override { return m_close; }
     QAction* toggleMenuBarAction() override { return m_menuBar; }
     QAction* toggleSideBarAction() override { return m_sideBar; }
@@ -58,7 +61,10 @@ public:
 class FakeGlobalActions : public GlobalActions
 {
 public:
-    explicit FakeGlobalActions(QObject* parent) : GlobalActions(parent) {}
+    explicit FakeGlobalActions(QObject* parent)
+        : GlobalActions(parent)
+    {
+    }
     QAction* exitAction() override { return m_exit; }
     QAction* profileManagerAction() override { return m_profileManager; }
     QAction* languageAction() override { return m_language; }
@@ -72,7 +78,7 @@ public:
     QAction* homePageAction() override { return m_homePage; }
     QAction* pricesAction() override { return m_prices; }
     QMenu* createLanguageMenu(QWidget* parent) override { return new QMenu(QStringLiteral("Language"), parent); }
-    void retranslate() override {}
+    void retranslate() override { }
 
     QAction* m_exit = namedAction("Exit", this);
     QAction* m_profileManager = namedAction("Profile Manager", this);
@@ -94,7 +100,11 @@ public:
 class FakeRoomActions : public RoomActions
 {
 public:
-    FakeRoomActions(qint64 roomId) : RoomActions(nullptr), m_roomId(roomId) {}
+    FakeRoomActions(qint64 roomId)
+        : RoomActions(nullptr)
+        , m_roomId(roomId)
+    {
+    }
     qint64 roomId() const override { return m_roomId; }
     QAction* copyNicknameAction() override { return m_action; }
     QAction* copyLastMessageAction() override { return m_action; }
@@ -131,11 +141,13 @@ private:
 // window and global action sets registered and fake room action sets.
 inline ViewContext* createViewContext(Profile* profile, QObject* parent = nullptr)
 {
-    auto* viewContext = new ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
-        auto* network = new SteerableNetwork(networkParent);
-        needs->setParent(network);
-        return network;
-    }, parent);
+    auto* viewContext = new ViewContext(
+        profile, [](NetworkNeeds* needs, QObject* networkParent) {
+            auto* network = new SteerableNetwork(networkParent);
+            needs->setParent(network);
+            return network;
+        },
+        parent);
     viewContext->setCoreActions(new FakeCoreActions(viewContext));
     viewContext->setMainWindowActions(new FakeMainWindowActions(viewContext));
     viewContext->setGlobalActions(new FakeGlobalActions(viewContext));

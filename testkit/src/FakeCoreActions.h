@@ -10,7 +10,10 @@
 class FakeCoreActions : public CoreActions
 {
 public:
-    explicit FakeCoreActions(QObject* parent) : CoreActions(parent) {}
+    explicit FakeCoreActions(QObject* parent)
+        : CoreActions(parent)
+    {
+    }
     QAction* setPresenceStatusToOnlineAction() override { return m_online; }
     QAction* setPresenceStatusToAwayAction() override { return m_away; }
     QAction* sendErrorReportAction() override { return m_errorReport; }

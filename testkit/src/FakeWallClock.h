@@ -1,6 +1,6 @@
 #pragma once
 
-#include "time/WallClock.h"
+#include "qtaux_core/time/WallClock.h"
 
 // Puts WallClock (the clock of deadlines, coalescing timers and the model's
 // time stamps) on a hand-moved time for the life of the object: time stands

@@ -13,14 +13,14 @@ namespace growth_ratio {
 
 namespace {
 
-// The processor time of this thread: the time other programs of a busy
-// machine take in between is not counted.
-qint64 nanosecondsOf(const std::function<void(int factor)>& work, int factor)
-{
-    const qint64 start = threadProcessorNanoseconds();
-    work(factor);
-    return std::max<qint64>(threadProcessorNanoseconds() - start, 1);
-}
+    // The processor time of this thread: the time other programs of a busy
+    // machine take in between is not counted.
+    qint64 nanosecondsOf(const std::function<void(int factor)>& work, int factor)
+    {
+        const qint64 start = threadProcessorNanoseconds();
+        work(factor);
+        return std::max<qint64>(threadProcessorNanoseconds() - start, 1);
+    }
 
 } // namespace
 

@@ -5,10 +5,10 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
-#include "model_entities/Operator.h"
-#include "model_entities/VisitorSnapshot.h"
-#include "model_entities/WebPage.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/WebPage.h"
+#include "model_core/model_events/ModelEvent.h"
 
 #include <QList>
 #include <QString>

@@ -7,10 +7,10 @@ namespace process_threads {
 
 namespace {
 
-QStringList threadIds()
-{
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-}
+    QStringList threadIds()
+    {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
 
 } // namespace
 

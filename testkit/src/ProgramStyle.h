@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MStyle.h"
+#include "qtaux_mstyle/MStyle.h"
 
 #include <QApplication>
 

@@ -21,11 +21,11 @@ public:
     bool sendCommandToServer(const NetworkCommand&) override { return true; }
     QNetworkRequest fileTransferRequestTemplate() override { return QNetworkRequest(); }
     int httpChannelStateRemainingMillis() override { return -1; }
-    void connectToChatServer() override {}
-    void reconnectToChatServer() override {}
-    void disconnectFromChatServer() override {}
-    void logout() override {}
-    void forceLogout() override {}
+    void connectToChatServer() override { }
+    void reconnectToChatServer() override { }
+    void disconnectFromChatServer() override { }
+    void logout() override { }
+    void forceLogout() override { }
 
 private:
     QString m_connectionId;

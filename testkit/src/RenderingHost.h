@@ -2,7 +2,7 @@
 
 #include "Screenshots.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QHash>
 #include <QImage>

@@ -12,7 +12,10 @@
 class SteerableNetwork : public QuietNetwork
 {
 public:
-    explicit SteerableNetwork(QObject* parent = nullptr) : QuietNetwork(parent) {}
+    explicit SteerableNetwork(QObject* parent = nullptr)
+        : QuietNetwork(parent)
+    {
+    }
 
     NetworkState networkState() override { return m_networkState; }
     HttpChannelState httpChannelState() override { return m_httpChannelState; }

@@ -2,7 +2,7 @@
 
 #include "SteerableNetwork.h"
 
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/NetworkDiagnostics.h"
 
 // Network diagnostics that report nothing, with the remaining seconds of the
@@ -13,9 +13,9 @@ public:
     using NetworkDiagnostics::NetworkDiagnostics;
     QString toText() override { return {}; }
     QList<NetworkState> networkStateHistory() override { return {}; }
-    void setNetworkState(const NetworkState&) override {}
+    void setNetworkState(const NetworkState&) override { }
     QList<HttpChannelState> httpChannelStateHistory() override { return {}; }
-    void setHttpChannelState(const HttpChannelState&) override {}
+    void setHttpChannelState(const HttpChannelState&) override { }
     int networkStateRemainingSeconds() override { return remainingSeconds; }
     int httpChannelStateRemainingSeconds() override { return -1; }
     QString selectedChatWebId() override { return {}; }

@@ -10,9 +10,9 @@
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_entities/Operator.h"
-#include "model_entities/RoomTalkerList.h"
-#include "model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
 #include "network_events/NetworkNeeds.h"
 #include "view_context/ViewContext.h"
 
@@ -31,11 +31,13 @@ namespace visitor_views_fixture {
 template <typename NetworkType = ViewTestNetwork>
 ViewContext* createViewContext(bool watchVisitors = true)
 {
-    auto* viewContext = new ViewContext(defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
-        auto* network = new NetworkType(networkParent);
-        needs->setParent(network);
-        return network;
-    }, nullptr);
+    auto* viewContext = new ViewContext(
+        defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
+            auto* network = new NetworkType(networkParent);
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
     viewContext->setCoreActions(new FakeCoreActions(viewContext));
     if (watchVisitors)
         viewContext->model()->visitorPool()->setVisitorMonitoringOn();

@@ -1,7 +1,7 @@
-#include "ApplicationLogger.h"
-#include "LogWriter.h"
+#include "application_logger/ApplicationLogger.h"
+#include "application_logger/LogWriter.h"
 #include "PermissionBits.h"
-#include "impl/LogFileUtil.h"
+#include "application_logger/impl/LogFileUtil.h"
 
 #include "OcTest.h"
 #include <QLoggingCategory>
@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QThread>
 #include <QScopeGuard>
-
 
 class TestApplicationLogger : public QObject
 {
@@ -160,7 +159,7 @@ void TestApplicationLogger::eventFilter()
         logAs("void Keep::f(int)", QtInfoMsg, "kept");
         logAs("void ns::Drop::f()", QtInfoMsg, "dropped");
     });
-    QCOMPARE(messages, QStringList { "kept" });
+    QCOMPARE(messages, QStringList{"kept"});
 
     // An enabled filter without patterns lets nothing through.
     m_logger->setConfig(config(LogSeverity(LogSeverity::Debug), true, "# nothing"));
@@ -174,9 +173,7 @@ void TestApplicationLogger::setConfigAnnouncesItself()
     const QString crashes = "\"" + m_logger->crashReportsDir().absolutePath() + "\"";
     const ApplicationLoggerConfig withFile = config(LogSeverity(LogSeverity::Info));
     QStringList messages = messagesWhile([&] { m_logger->setConfig(withFile); });
-    QCOMPARE(messages, (QStringList { "Logs write to a log files are:  ENABLED",
-                                      "Current Logs directory:  " + logs,
-                                      "Current Crash Reports directory:  " + crashes }));
+    QCOMPARE(messages, (QStringList{"Logs write to a log files are:  ENABLED", "Current Logs directory:  " + logs, "Current Crash Reports directory:  " + crashes}));
     QCOMPARE(m_logger->config(), withFile);
 
     messages = messagesWhile([&] { m_logger->setConfig(withFile); });
@@ -185,8 +182,7 @@ void TestApplicationLogger::setConfigAnnouncesItself()
     const ApplicationLoggerConfig withoutFile(false, false, LogSeverity(LogSeverity::Info), 1048576,
                                               10, false, QString(), m_logsDir.path());
     messages = messagesWhile([&] { m_logger->setConfig(withoutFile); });
-    QCOMPARE(messages, (QStringList { "Logs write to a log files are:  DISABLED",
-                                      "Current Crash Reports directory:  " + crashes }));
+    QCOMPARE(messages, (QStringList{"Logs write to a log files are:  DISABLED", "Current Crash Reports directory:  " + crashes}));
 }
 
 void TestApplicationLogger::linesReachFileAndBuffer()
@@ -267,7 +263,7 @@ void TestApplicationLogger::reportsInOneSecondKeepSeparateFiles()
     for (const QFileInfo& file : files)
         bodies << QString::fromUtf8(readAll(file.absoluteFilePath())).section("\r\n", -1);
     bodies.sort();
-    QCOMPARE(bodies, (QStringList { "one", "three", "two" }));
+    QCOMPARE(bodies, (QStringList{"one", "three", "two"}));
 }
 
 // A crash report holds the recent log: whatever the process's umask, the
@@ -356,7 +352,7 @@ void TestApplicationLogger::crashLineDoesNotWaitForeverOnTheLock()
     logAs("void R::report()", QtCriticalMsg, "while locked", "crash");
     // Counted without the logger, whose lock is still taken.
     const int reports =
-        int(m_logger->crashReportsDir().entryList({ "*.log" }, QDir::Files).size());
+        int(m_logger->crashReportsDir().entryList({"*.log"}, QDir::Files).size());
     release.release();
     QVERIFY(holder->wait(10000));
     delete holder;

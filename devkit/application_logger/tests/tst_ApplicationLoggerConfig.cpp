@@ -1,7 +1,7 @@
-#include "ApplicationLoggerConfig.h"
-#include "LogEventFilter.h"
+#include "application_logger/ApplicationLoggerConfig.h"
+#include "application_logger/LogEventFilter.h"
 #include "MessageCapture.h"
-#include "impl/ConfigUtil.h"
+#include "application_logger/impl/ConfigUtil.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -159,7 +159,7 @@ void TestApplicationLoggerConfig::outOfRangeStoredSeverity()
         ApplicationLoggerConfig::fromHexString(QString(kDefaultHex).replace(6, 2, "ff"));
     QVERIFY(!config.isNull());
     QCOMPARE(config.logSeverity().value(), int(LogSeverity::Debug));
-    QCOMPARE(capture.texts(), QStringList { "Unexpected value: -1" });
+    QCOMPARE(capture.texts(), QStringList{"Unexpected value: -1"});
 }
 
 void TestApplicationLoggerConfig::toStringText()
@@ -176,21 +176,36 @@ void TestApplicationLoggerConfig::filterPatterns_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("prefix") << "Network" << "NetworkImpl::connect" << true;
-    QTest::newRow("longer method of same class") << "Net::send" << "Net::sendFrame" << true;
-    QTest::newRow("only further on") << "Impl" << "NetworkImpl::connect" << false;
-    QTest::newRow("leading star") << "*Impl::con" << "NetworkImpl::connect" << true;
-    QTest::newRow("case-sensitive") << "network" << "NetworkImpl::connect" << false;
-    QTest::newRow("question mark") << "N?t::" << "Net::send" << true;
-    QTest::newRow("set") << "[MN]et::" << "Net::send" << true;
-    QTest::newRow("set miss") << "[AB]et::" << "Net::send" << false;
-    QTest::newRow("negated set") << "[!A]et::" << "Net::send" << true;
-    QTest::newRow("backslash is ordinary") << "a\\b" << "a\\b::f" << true;
-    QTest::newRow("angle brackets") << "<lambda" << "<lambda_1>::operator ()" << true;
-    QTest::newRow("second of several lines") << "Foo\nNet" << "Net::send" << true;
-    QTest::newRow("empty filter drops everything") << "" << "Net::send" << false;
-    QTest::newRow("comment-only drops everything") << "# Net" << "Net::send" << false;
-    QTest::newRow("dot is literal") << "A.b" << "Axb" << false;
+    QTest::newRow("prefix") << "Network"
+                            << "NetworkImpl::connect" << true;
+    QTest::newRow("longer method of same class") << "Net::send"
+                                                 << "Net::sendFrame" << true;
+    QTest::newRow("only further on") << "Impl"
+                                     << "NetworkImpl::connect" << false;
+    QTest::newRow("leading star") << "*Impl::con"
+                                  << "NetworkImpl::connect" << true;
+    QTest::newRow("case-sensitive") << "network"
+                                    << "NetworkImpl::connect" << false;
+    QTest::newRow("question mark") << "N?t::"
+                                   << "Net::send" << true;
+    QTest::newRow("set") << "[MN]et::"
+                         << "Net::send" << true;
+    QTest::newRow("set miss") << "[AB]et::"
+                              << "Net::send" << false;
+    QTest::newRow("negated set") << "[!A]et::"
+                                 << "Net::send" << true;
+    QTest::newRow("backslash is ordinary") << "a\\b"
+                                           << "a\\b::f" << true;
+    QTest::newRow("angle brackets") << "<lambda"
+                                    << "<lambda_1>::operator ()" << true;
+    QTest::newRow("second of several lines") << "Foo\nNet"
+                                             << "Net::send" << true;
+    QTest::newRow("empty filter drops everything") << ""
+                                                   << "Net::send" << false;
+    QTest::newRow("comment-only drops everything") << "# Net"
+                                                   << "Net::send" << false;
+    QTest::newRow("dot is literal") << "A.b"
+                                    << "Axb" << false;
 }
 
 void TestApplicationLoggerConfig::filterPatterns()

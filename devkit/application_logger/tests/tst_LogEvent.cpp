@@ -1,4 +1,4 @@
-#include "LogEvent.h"
+#include "application_logger/LogEvent.h"
 #include "MessageCapture.h"
 
 #include "OcTest.h"
@@ -56,14 +56,22 @@ void TestLogEvent::fromMessageUnescapes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("newline") << R"(a\nb)" << "a\r\nb";
-    QTest::newRow("cr-lf once") << R"(a\r\nb)" << "a\r\nb";
-    QTest::newRow("lone cr") << R"(a\rb)" << "a\r\nb";
-    QTest::newRow("tab") << R"(a\tb)" << "a\tb";
-    QTest::newRow("quote") << R"(say \"hi\")" << "say \"hi\"";
-    QTest::newRow("unquoted windows path") << R"(C:\new\table)" << "C:\r\new\table";
-    QTest::newRow("raw line feed kept") << "a\nb" << "a\nb";
-    QTest::newRow("other escapes kept") << R"(a\\b\x)" << R"(a\\b\x)";
+    QTest::newRow("newline") << R"(a\nb)"
+                             << "a\r\nb";
+    QTest::newRow("cr-lf once") << R"(a\r\nb)"
+                                << "a\r\nb";
+    QTest::newRow("lone cr") << R"(a\rb)"
+                             << "a\r\nb";
+    QTest::newRow("tab") << R"(a\tb)"
+                         << "a\tb";
+    QTest::newRow("quote") << R"(say \"hi\")"
+                           << "say \"hi\"";
+    QTest::newRow("unquoted windows path") << R"(C:\new\table)"
+                                           << "C:\r\new\table";
+    QTest::newRow("raw line feed kept") << "a\nb"
+                                        << "a\nb";
+    QTest::newRow("other escapes kept") << R"(a\\b\x)"
+                                        << R"(a\\b\x)";
 }
 
 void TestLogEvent::fromMessageUnescapes()
@@ -99,22 +107,29 @@ void TestLogEvent::shortMethodName_data()
     QTest::addColumn<QString>("signature");
     QTest::addColumn<QString>("shortName");
     QTest::newRow("namespaced void")
-        << "void __cdecl ns::Logger::setConfig(const class Config &)" << "Logger::setConfig";
+        << "void __cdecl ns::Logger::setConfig(const class Config &)"
+        << "Logger::setConfig";
     QTest::newRow("return type kept without namespace")
         << "class QString __cdecl Severity::name(void) const"
         << "class QString __cdecl Severity::name";
-    QTest::newRow("free function") << "int __cdecl main(int,char **)" << "int __cdecl main";
-    QTest::newRow("thiscall") << "void __thiscall A::f(int)" << "A::f";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("gcc member") << "void app::MainWindow::show(bool)" << "MainWindow::show";
+    QTest::newRow("free function") << "int __cdecl main(int,char **)"
+                                   << "int __cdecl main";
+    QTest::newRow("thiscall") << "void __thiscall A::f(int)"
+                              << "A::f";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("gcc member") << "void app::MainWindow::show(bool)"
+                                << "MainWindow::show";
     QTest::newRow("gcc lambda")
         << "app::Network::start()::<lambda(int)>"
         << "start()::<lambda";
     QTest::newRow("msvc lambda")
         << "auto __cdecl ns::Net::start::<lambda_1>::operator ()(int) const"
         << "<lambda_1>::operator ()";
-    QTest::newRow("no parenthesis") << "a::b::c" << "b::c";
-    QTest::newRow("only separators") << "::" << "";
+    QTest::newRow("no parenthesis") << "a::b::c"
+                                    << "b::c";
+    QTest::newRow("only separators") << "::"
+                                     << "";
 }
 
 void TestLogEvent::shortMethodName()
@@ -220,12 +235,12 @@ void TestLogEvent::severityFromInt()
         QCOMPARE(LogSeverity::fromInt(i).value(), i);
     QVERIFY(capture.messages().isEmpty());
     QCOMPARE(LogSeverity::fromInt(-1).value(), int(LogSeverity::Debug));
-    QCOMPARE(capture.texts(), QStringList { "Unexpected value: -1" });
+    QCOMPARE(capture.texts(), QStringList{"Unexpected value: -1"});
 
     QStringList names;
     for (const LogSeverity& s : LogSeverity::allValues())
         names << s.name();
-    QCOMPARE(names, (QStringList { "Fatal", "Critical", "Warning", "Info", "Debug" }));
+    QCOMPARE(names, (QStringList{"Fatal", "Critical", "Warning", "Info", "Debug"}));
 }
 
 void TestLogEvent::severityFromQtMsgType()

@@ -1,5 +1,5 @@
 #include "PermissionBits.h"
-#include "impl/LogFileUtil.h"
+#include "application_logger/impl/LogFileUtil.h"
 
 #include "OcTest.h"
 #include <QDateTime>
@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QTest>
-
 
 using application_logger_impl::LogFileUtil;
 
@@ -127,9 +126,8 @@ void TestLogFileUtil::pruningKeepsTheNewestFiles_data()
     QTest::addColumn<int>("maxFiles");
     QTest::addColumn<QStringList>("remaining");
     QTest::newRow("ten of twelve")
-        << 10 << QStringList { "f03.log", "f04.log", "f05.log", "f06.log", "f07.LOG",
-                               "f08.log", "f09.log", "f10.log", "f11.log" };
-    QTest::newRow("only the new one") << 1 << QStringList {};
+        << 10 << QStringList{"f03.log", "f04.log", "f05.log", "f06.log", "f07.LOG", "f08.log", "f09.log", "f10.log", "f11.log"};
+    QTest::newRow("only the new one") << 1 << QStringList{};
 }
 
 void TestLogFileUtil::pruningKeepsTheNewestFiles()
@@ -164,7 +162,7 @@ void TestLogFileUtil::logFilesAreOldestFirst()
     makeFile(dir.filePath("c.log"), base.addSecs(2));
     makeFile(dir.filePath("a.log"), base.addSecs(3));
     QCOMPARE(names(LogFileUtil::logFiles(configFor(dir.path()))),
-             (QStringList { "b.log", "c.log", "a.log" }));
+             (QStringList{"b.log", "c.log", "a.log"}));
 }
 
 void TestLogFileUtil::uncreatableFolderFallsBackToDefault()
@@ -176,9 +174,9 @@ void TestLogFileUtil::uncreatableFolderFallsBackToDefault()
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/logs";
     QCOMPARE(LogFileUtil::logsDir(config).absolutePath(), QDir(defaultFolder).absolutePath());
 
-    const int before = int(QDir(defaultFolder).entryList({ "*.log" }, QDir::Files).size());
+    const int before = int(QDir(defaultFolder).entryList({"*.log"}, QDir::Files).size());
     LogFileUtil::write(config, "fallback\r\n");
-    QCOMPARE(int(QDir(defaultFolder).entryList({ "*.log" }, QDir::Files).size()), before + 1);
+    QCOMPARE(int(QDir(defaultFolder).entryList({"*.log"}, QDir::Files).size()), before + 1);
     QCOMPARE(LogFileUtil::logsDir(configFor(QString())).absolutePath(),
              QDir(defaultFolder).absolutePath());
 }

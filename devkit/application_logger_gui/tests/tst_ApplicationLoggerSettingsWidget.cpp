@@ -1,12 +1,12 @@
-#include "ApplicationLoggerSettingsWidget.h"
-#include "LogSeverityLabel.h"
-#include "MPalette.h"
-#include "MStyle.h"
+#include "application_logger_gui/ApplicationLoggerSettingsWidget.h"
+#include "application_logger_gui/LogSeverityLabel.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "OcTest.h"
 #include "Screenshots.h"
-#include "internationalization/Tr.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mspin_box/MSpinBox.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mspin_box/MSpinBox.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -105,7 +105,7 @@ void TestApplicationLoggerSettingsWidget::roundTrip()
     const tst_application_logger_settings_widget_cpp::Controls c(&widget);
     QSignalSpy changed(&widget, &ApplicationLoggerSettingsWidget::changed);
     const ApplicationLoggerConfig loaded(true, true, LogSeverity(LogSeverity::Info), bytes, files, true,
-        QStringLiteral("*network*\n*controller*"), QStringLiteral("/somewhere/else"));
+                                         QStringLiteral("*network*\n*controller*"), QStringLiteral("/somewhere/else"));
     widget.load(loaded);
     QVERIFY(changed.count() >= 1);
     QCOMPARE(c.size->value(), shownMegabytes);
@@ -115,7 +115,7 @@ void TestApplicationLoggerSettingsWidget::roundTrip()
     QVERIFY(!c.filterText->isHidden());
     const ApplicationLoggerConfig saved = widget.save();
     const ApplicationLoggerConfig expected(true, true, LogSeverity(LogSeverity::Info), savedBytes, files, true,
-        QStringLiteral("*network*\n*controller*"), QString());
+                                           QStringLiteral("*network*\n*controller*"), QString());
     QCOMPARE(saved.toString(), expected.toString());
     QVERIFY(saved == expected);
 }
@@ -125,7 +125,7 @@ void TestApplicationLoggerSettingsWidget::hiddenAndDisabledKeepValues()
     ApplicationLoggerSettingsWidget widget(nullptr);
     const tst_application_logger_settings_widget_cpp::Controls c(&widget);
     widget.load(ApplicationLoggerConfig(false, true, LogSeverity(LogSeverity::Warning), 5 * 1048576, 7, true,
-        QStringLiteral("*kept*"), QString()));
+                                        QStringLiteral("*kept*"), QString()));
     c.logFile->setChecked(false);
     c.filter->setChecked(false);
     QVERIFY(!c.size->isEnabled());
@@ -190,7 +190,7 @@ void TestApplicationLoggerSettingsWidget::screenshot()
         window.setAutoFillBackground(true);
         auto* widget = new ApplicationLoggerSettingsWidget(&window);
         widget->load(ApplicationLoggerConfig(true, true, LogSeverity(LogSeverity::Info), 10485760, 10, true,
-            QStringLiteral("*network*"), QString()));
+                                             QStringLiteral("*network*"), QString()));
         window.resize(460, 420);
         widget->resize(460, 420);
         window.show();

@@ -1,8 +1,8 @@
-#include "ApplicationLogger.h"
-#include "LogViewerWidget.h"
+#include "application_logger/ApplicationLogger.h"
+#include "application_logger_gui/LogViewerWidget.h"
 #include "OcTest.h"
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,7 +67,7 @@ void TestLogViewerWidget::initTestCase()
 {
     ApplicationLogger* logger = ApplicationLogger::instance();
     m_initialConfig = ApplicationLoggerConfig(false, false, LogSeverity(LogSeverity::Debug), 1048576, 10, false,
-        QString(), QString());
+                                              QString(), QString());
     logger->setConfig(m_initialConfig);
 }
 
@@ -129,7 +129,7 @@ void TestLogViewerWidget::logFilesOldestFirst()
     QTemporaryDir folder;
     ApplicationLogger* logger = ApplicationLogger::instance();
     logger->setConfig(ApplicationLoggerConfig(false, false, LogSeverity(LogSeverity::Debug), 1048576, 10, false,
-        QString(), folder.path()));
+                                              QString(), folder.path()));
     writeFile(folder.filePath(QStringLiteral("b&<x>.log")), "b", 10);
     writeFile(folder.filePath(QStringLiteral("c.log")), "c", 30);
     writeFile(folder.filePath(QStringLiteral("a.log")), "a", 20);
@@ -146,11 +146,11 @@ void TestLogViewerWidget::noLogFiles()
     QTemporaryDir folder;
     ApplicationLogger* logger = ApplicationLogger::instance();
     logger->setConfig(ApplicationLoggerConfig(false, false, LogSeverity(LogSeverity::Debug), 1048576, 10, false,
-        QString(), folder.path()));
+                                              QString(), folder.path()));
     LogViewerWidget viewer;
     viewer.showLogFiles();
     QCOMPARE(tst_log_viewer_widget_cpp::viewText(&viewer),
-        QStringLiteral("No log files reports found in ") + QDir(folder.path()).absolutePath());
+             QStringLiteral("No log files reports found in ") + QDir(folder.path()).absolutePath());
     logger->setConfig(m_initialConfig);
 }
 

@@ -1,12 +1,12 @@
-#include "ApplicationLogger.h"
-#include "LogViewerWidget.h"
-#include "LogViewerWindow.h"
-#include "MPalette.h"
-#include "MStyle.h"
+#include "application_logger/ApplicationLogger.h"
+#include "application_logger_gui/LogViewerWidget.h"
+#include "application_logger_gui/LogViewerWindow.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "OcTest.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -63,7 +63,7 @@ void TestLogViewerWindow::oneWindowWithRememberedGeometry()
 
     // A place remembered from a larger screen is brought back inside this one.
     store.setValue(QStringLiteral("Logger/LogViewer/Geometry"),
-        QRect(screen.right() - 100, screen.top() + 10, screen.width() + 300, 300));
+                   QRect(screen.right() - 100, screen.top() + 10, screen.width() + 300, 300));
     LogViewerWindow* moved = LogViewerWindow::instance();
     QVERIFY(screen.contains(moved->geometry()));
     QCOMPARE(moved->height(), 300);

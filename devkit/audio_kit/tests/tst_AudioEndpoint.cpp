@@ -1,7 +1,7 @@
-#include "audio_devices/AudioFrameSource.h"
-#include "audio_devices/impl/AudioEndpoint.h"
-#include "audio_devices/impl/SoundServerReachability.h"
-#include "audio_devices_monitor/AudioDevicesMonitor.h"
+#include "audio_kit/audio_devices/AudioFrameSource.h"
+#include "audio_kit/audio_devices/impl/AudioEndpoint.h"
+#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
+#include "audio_kit/audio_devices_monitor/AudioDevicesMonitor.h"
 #include "audio_kit/AudioOutput.h"
 
 #include "MessageCapture.h"
@@ -29,7 +29,12 @@ namespace tst_audio_endpoint {
 class ConstantSource : public AudioFrameSource
 {
 public:
-    ConstantSource(int frames, float level) : AudioFrameSource(nullptr), m_remaining(frames), m_level(level) {}
+    ConstantSource(int frames, float level)
+        : AudioFrameSource(nullptr)
+        , m_remaining(frames)
+        , m_level(level)
+    {
+    }
 
     bool hasMoreFrames() const override { return m_remaining > 0; }
     AudioFrame readFrame() override
@@ -124,8 +129,8 @@ private slots:
         QCOMPARE(stream.mode, audio_kit::SoundEffect);
         QVERIFY(stream.started);
         const QList<float> samples = samplesOf(stream.played);
-        QCOMPARE(samples.first(), 0.0f);                   // faded in from silence
-        QCOMPARE(samples.at(2 * 1000), 0.5f);              // then the source's level
+        QCOMPARE(samples.first(), 0.0f); // faded in from silence
+        QCOMPARE(samples.at(2 * 1000), 0.5f); // then the source's level
         // Every source frame arrived once, the last ones faded out, then
         // silence (a moment's underrun on a busy machine costs the one frame
         // that fades in from zero).

@@ -1,5 +1,5 @@
-#include "audio_devices/impl/AudioFramesResampler.h"
-#include "audio_devices/impl/RingBuffer.h"
+#include "audio_kit/audio_devices/impl/AudioFramesResampler.h"
+#include "audio_kit/audio_devices/impl/RingBuffer.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

@@ -1,10 +1,10 @@
-#include "audio_devices/WaveformFrameSource.h"
-#include "audio_devices/impl/AudioEndpoint.h"
-#include "audio_devices_monitor/AudioDevicesMonitor.h"
+#include "audio_kit/audio_devices/WaveformFrameSource.h"
+#include "audio_kit/audio_devices/impl/AudioEndpoint.h"
+#include "audio_kit/audio_devices_monitor/AudioDevicesMonitor.h"
 #include "audio_kit/AudioOutput.h"
 #include "audio_kit/SoundEffectPlayer.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "LoadedMachineWait.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -46,7 +46,8 @@ private:
     QByteArray loadSecondSink()
     {
         return m_server.pactl({"load-module", "module-null-sink", "sink_name=second",
-                               "sink_properties=device.description=Second"}).trimmed();
+                               "sink_properties=device.description=Second"})
+            .trimmed();
     }
 
     // The console's connections that carry streams (the device watcher's

@@ -1,5 +1,5 @@
-#include "audio_devices/impl/AudioFader.h"
-#include "audio_devices/impl/RingBuffer.h"
+#include "audio_kit/audio_devices/impl/AudioFader.h"
+#include "audio_kit/audio_devices/impl/RingBuffer.h"
 
 #include "OcTest.h"
 
@@ -44,10 +44,26 @@ double sampleAt(const QByteArray& bytes, AudioFrameFormat::SampleFormat format, 
     const AudioFrameFormat f(format, 48000, 2);
     const char* at = bytes.constData() + frame * f.bytesPerFrame();
     switch (format) {
-    case AudioFrameFormat::Int16: { qint16 v; std::memcpy(&v, at, sizeof v); return v / 32767.0; }
-    case AudioFrameFormat::Int32: { qint32 v; std::memcpy(&v, at, sizeof v); return v / 2147483647.0; }
-    case AudioFrameFormat::Float: { float v; std::memcpy(&v, at, sizeof v); return v; }
-    default: { double v; std::memcpy(&v, at, sizeof v); return v; }
+    case AudioFrameFormat::Int16: {
+        qint16 v;
+        std::memcpy(&v, at, sizeof v);
+        return v / 32767.0;
+    }
+    case AudioFrameFormat::Int32: {
+        qint32 v;
+        std::memcpy(&v, at, sizeof v);
+        return v / 2147483647.0;
+    }
+    case AudioFrameFormat::Float: {
+        float v;
+        std::memcpy(&v, at, sizeof v);
+        return v;
+    }
+    default: {
+        double v;
+        std::memcpy(&v, at, sizeof v);
+        return v;
+    }
     }
 }
 

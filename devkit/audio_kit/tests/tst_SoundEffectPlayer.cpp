@@ -1,7 +1,7 @@
 #include "audio_kit/SoundEffectPlayer.h"
-#include "audio_devices_monitor/AudioDevicesMonitor.h"
+#include "audio_kit/audio_devices_monitor/AudioDevicesMonitor.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "ProcessThreads.h"

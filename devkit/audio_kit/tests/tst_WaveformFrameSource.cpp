@@ -1,4 +1,4 @@
-#include "audio_devices/WaveformFrameSource.h"
+#include "audio_kit/audio_devices/WaveformFrameSource.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

@@ -1,7 +1,7 @@
 #include "av_media_kit/AudioFrame.h"
 #include "av_media_kit/AudioFrameFormat.h"
 #include "av_media_kit/MediaDeviceInfo.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -87,7 +87,7 @@ void tst_AudioValues::debugStream()
     QCOMPARE(text, QString("Sample Format:  \"\" , Sample Rate:  0 , Channel count:  0 "));
 }
 
-template<typename T>
+template <typename T>
 static QByteArray samples(std::initializer_list<T> values)
 {
     QByteArray bytes;

@@ -2,10 +2,10 @@
 // monitor, with the crash-report file written through the application logger.
 // Prints "CRASH-DIR: <folder>" first so that the caller finds the report.
 
-#include "ApplicationLogger.h"
-#include "CoreCrashReporter.h"
-#include "ExecutionMonitor.h"
-#include "MonitoredThread.h"
+#include "application_logger/ApplicationLogger.h"
+#include "execution_monitor/CoreCrashReporter.h"
+#include "execution_monitor/ExecutionMonitor.h"
+#include "execution_monitor/MonitoredThread.h"
 
 #include <QCoreApplication>
 #include <QTimer>

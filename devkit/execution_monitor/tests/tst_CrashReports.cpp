@@ -1,4 +1,4 @@
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 
 #include "OcTest.h"
 #include <QProcess>
@@ -50,7 +50,7 @@ TestCrashReports::Run TestCrashReports::runHelper(const QString& mode)
     environment.insert("XDG_DATA_HOME", home->path());
     delete home;
     process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationDirPath() + "/execution_monitor_crash_helper", { mode });
+    process.start(QCoreApplication::applicationDirPath() + "/execution_monitor_crash_helper", {mode});
     Run run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -80,22 +80,31 @@ void TestCrashReports::crashBecomesReport_data()
     QTest::newRow("division by zero in the event loop")
         << "divide-by-zero"
         << "The thread tried to divide an integer value by an integer divisor of zero."
-        << "Main Thread" << "crashHelperDivideByZero" << true;
+        << "Main Thread"
+        << "crashHelperDivideByZero" << true;
     QTest::newRow("simulated crash on a worker thread")
         << "simulated-worker" << access << "ExecutionMonitorCrashSimulatorWorkerThread"
         << "ExecutionMonitor::simulateCrashInCurrentThread()" << true;
     QTest::newRow("null write on a monitored thread")
-        << "null-write-monitored-thread" << access << "MonitoredThread" << "crashHelperWriteNull" << true;
+        << "null-write-monitored-thread" << access << "MonitoredThread"
+        << "crashHelperWriteNull" << true;
     QTest::newRow("thread without a name")
-        << "null-write-unnamed-thread" << access << "" << "crashHelperWriteNull" << true;
+        << "null-write-unnamed-thread" << access << ""
+        << "crashHelperWriteNull" << true;
     QTest::newRow("stack used up")
-        << "stack-overflow" << "The thread used up its stack." << "Main Thread"
+        << "stack-overflow"
+        << "The thread used up its stack."
+        << "Main Thread"
         << "crashHelperRecurse" << true;
-    QTest::newRow("abort") << "abort" << "Unknown exception." << "Main Thread" << "abort" << false;
+    QTest::newRow("abort") << "abort"
+                           << "Unknown exception."
+                           << "Main Thread"
+                           << "abort" << false;
     QTest::newRow("callback that throws")
         << "throwing-callback"
         << "The thread tried to divide an integer value by an integer divisor of zero."
-        << "Main Thread" << "crashHelperDivideByZero" << true;
+        << "Main Thread"
+        << "crashHelperDivideByZero" << true;
 }
 
 void TestCrashReports::crashBecomesReport()
@@ -114,7 +123,7 @@ void TestCrashReports::crashBecomesReport()
     QVERIFY2(!run.crashDir.isEmpty(), qPrintable(run.stdOut));
 
     const QFileInfoList files =
-        QDir(run.crashDir).entryInfoList({ "crash-*.log" }, QDir::Files);
+        QDir(run.crashDir).entryInfoList({"crash-*.log"}, QDir::Files);
     QCOMPARE(files.size(), 1);
     QFile file(files.first().absoluteFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -153,7 +162,7 @@ void TestCrashReports::unmonitoredThreadKeepsDefaultHandling()
     const Run run = runHelper("unmonitored-thread");
     QCOMPARE(run.exitStatus, QProcess::CrashExit);
     QVERIFY(!run.crashDir.isEmpty());
-    QVERIFY(QDir(run.crashDir).entryList({ "*.log" }, QDir::Files).isEmpty());
+    QVERIFY(QDir(run.crashDir).entryList({"*.log"}, QDir::Files).isEmpty());
 }
 
 void TestCrashReports::callStackOfTheCallingThread()

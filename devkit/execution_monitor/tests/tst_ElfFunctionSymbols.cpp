@@ -1,4 +1,4 @@
-#include "impl/ElfFunctionSymbols.h"
+#include "execution_monitor/impl/ElfFunctionSymbols.h"
 
 #include "OcTest.h"
 #include <QFile>

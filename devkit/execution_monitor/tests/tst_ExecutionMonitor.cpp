@@ -1,10 +1,10 @@
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"
-#include "MonitoredThread.h"
-#include "StackFrame.h"
-#include "impl/ExecutionMonitorImpl.h"
-#include "impl/FaultDescription.h"
-#include "impl/StackWalkerImpl.h"
+#include "execution_monitor/MonitoredThread.h"
+#include "execution_monitor/StackFrame.h"
+#include "execution_monitor/impl/ExecutionMonitorImpl.h"
+#include "execution_monitor/impl/FaultDescription.h"
+#include "execution_monitor/impl/StackWalkerImpl.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -45,9 +45,9 @@ void TestExecutionMonitor::executeResults_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("returns") << 0 << 0 << QStringList {};
-    QTest::newRow("standard exception") << 1 << 1 << QStringList { "std::exception:  boom" };
-    QTest::newRow("integer") << 2 << 1 << QStringList { "Unexpected exception" };
+    QTest::newRow("returns") << 0 << 0 << QStringList{};
+    QTest::newRow("standard exception") << 1 << 1 << QStringList{"std::exception:  boom"};
+    QTest::newRow("integer") << 2 << 1 << QStringList{"Unexpected exception"};
 }
 
 void TestExecutionMonitor::executeResults()
@@ -80,7 +80,7 @@ void TestExecutionMonitor::nestedExecuteKeepsOuterWorkGoing()
     QCOMPARE(inner, 1);
     QVERIFY(outerWentOn);
     QCOMPARE(outer, 0);
-    QCOMPARE(capture.texts(), QStringList { "std::exception:  inner" });
+    QCOMPARE(capture.texts(), QStringList{"std::exception:  inner"});
 }
 
 void TestExecutionMonitor::monitoredThreadRunsItsLoopMonitored()
@@ -92,7 +92,8 @@ void TestExecutionMonitor::monitoredThreadRunsItsLoopMonitored()
     worker.moveToThread(&thread);
     thread.start();
     bool ran = false;
-    QMetaObject::invokeMethod(&worker, [&] { ran = true; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &worker, [&] { ran = true; }, Qt::BlockingQueuedConnection);
     QVERIFY(ran);
     worker.moveToThread(QThread::currentThread());
     thread.quit();

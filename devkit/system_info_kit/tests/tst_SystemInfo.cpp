@@ -1,9 +1,9 @@
-#include "CpuInfo.h"
-#include "OsInfo.h"
-#include "RamInfo.h"
-#include "impl/CpuInfoFetcher.h"
-#include "impl/OsInfoFetcher.h"
-#include "impl/RamInfoFetcher.h"
+#include "system_info_kit/CpuInfo.h"
+#include "system_info_kit/OsInfo.h"
+#include "system_info_kit/RamInfo.h"
+#include "system_info_kit/impl/CpuInfoFetcher.h"
+#include "system_info_kit/impl/OsInfoFetcher.h"
+#include "system_info_kit/impl/RamInfoFetcher.h"
 
 #include "OcTest.h"
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "CountryInfo.h"
-#include "impl/CountryInfoList.h"
+#include "country_info/CountryInfo.h"
+#include "country_info/impl/CountryInfoList.h"
 
 #include "OcTest.h"
 #include "Screenshots.h"
-#include "xml_config/XmlConfig.h"
+#include "qtaux_core/xml_config/XmlConfig.h"
 
 #include <QPainter>
 #include <QSet>
@@ -43,14 +43,22 @@ private slots:
         QTest::addColumn<bool>("byCode");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("code");
-        QTest::newRow("US") << true << "US" << "US";
-        QTest::newRow("lower case") << true << "us" << "";
-        QTest::newRow("blank in front") << true << " US" << "";
-        QTest::newRow("empty code") << true << "" << "";
-        QTest::newRow("qualified name") << false << "Georgia (country)" << "GE";
-        QTest::newRow("bare name") << false << "Georgia" << "";
-        QTest::newRow("accent") << false << "Curaçao" << "CW";
-        QTest::newRow("no accent") << false << "Curacao" << "";
+        QTest::newRow("US") << true << "US"
+                            << "US";
+        QTest::newRow("lower case") << true << "us"
+                                    << "";
+        QTest::newRow("blank in front") << true << " US"
+                                        << "";
+        QTest::newRow("empty code") << true << ""
+                                    << "";
+        QTest::newRow("qualified name") << false << "Georgia (country)"
+                                        << "GE";
+        QTest::newRow("bare name") << false << "Georgia"
+                                   << "";
+        QTest::newRow("accent") << false << "Curaçao"
+                                << "CW";
+        QTest::newRow("no accent") << false << "Curacao"
+                                   << "";
     }
     void lookups()
     {

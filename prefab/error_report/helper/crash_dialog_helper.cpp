@@ -5,16 +5,16 @@
 // the process then ends with the crash exit code. Prints "CRASH-DIR: <folder>"
 // first so that the caller finds the crash-report file.
 
-#include "ApplicationLogger.h"
-#include "CrashReportDialog.h"
-#include "ExecutionMonitor.h"
-#include "MonitoredThread.h"
+#include "application_logger/ApplicationLogger.h"
+#include "error_report/CrashReportDialog.h"
+#include "execution_monitor/ExecutionMonitor.h"
+#include "execution_monitor/MonitoredThread.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/ConfigSectionBase.h"
-#include "error_report_impl/CrashReportDialogImpl.h"
-#include "error_report_impl/ErrorReportEditWidget.h"
+#include "error_report/impl/CrashReportDialogImpl.h"
+#include "error_report/impl/ErrorReportEditWidget.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -48,7 +48,7 @@ public:
         return opts;
     }
 
-    void fromOpts(const Opts&) override {}
+    void fromOpts(const Opts&) override { }
 
     bool operator==(const HelperSection&) const { return true; }
 };
@@ -83,7 +83,7 @@ void closeDialogWhenShown()
                       .arg(dialog->editWidget()->text()));
             print(QStringLiteral("DIALOG-GEOMETRY: %1\nDIALOG-FRAME: %2\nSCREEN-AVAILABLE: %3\n")
                       .arg(rectText(dialog->geometry()), rectText(dialog->frameGeometry()),
-                          rectText(dialog->screen()->availableGeometry())));
+                           rectText(dialog->screen()->availableGeometry())));
             const QString grabPath = qEnvironmentVariable("OC_CRASH_DIALOG_GRAB");
             if (!grabPath.isEmpty())
                 dialog->grab().save(grabPath);
@@ -141,10 +141,12 @@ int main(int argc, char** argv)
     } else if (mode == QLatin1String("worker-holding-logger-lock")) {
         // The logger announces an event while it holds its lock: the worker
         // crashes right there, so the lock is never let go.
-        QObject::connect(logger, &ApplicationLogger::logEvent, logger, [&app](const LogEvent& event) {
-            if (QThread::currentThread() != app.thread() && event.message().contains(QLatin1String("crash now")))
-                ExecutionMonitor::simulateCrashInCurrentThread();
-        }, Qt::DirectConnection);
+        QObject::connect(
+            logger, &ApplicationLogger::logEvent, logger, [&app](const LogEvent& event) {
+                if (QThread::currentThread() != app.thread() && event.message().contains(QLatin1String("crash now")))
+                    ExecutionMonitor::simulateCrashInCurrentThread();
+            },
+            Qt::DirectConnection);
         QTimer::singleShot(0, &app, [] { runOnMonitoredThread([] { qCritical() << "crash now"; }); });
     } else {
         std::fprintf(stderr, "unknown mode\n");

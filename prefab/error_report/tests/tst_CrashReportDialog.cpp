@@ -1,12 +1,12 @@
-#include "DpiInfo.h"
-#include "ExecutionMonitor.h"
-#include "MPalette.h"
-#include "MStyle.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "execution_monitor/ExecutionMonitor.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "OcTest.h"
 #include "Screenshots.h"
-#include "error_report_impl/CrashReportDialogImpl.h"
-#include "error_report_impl/ErrorReportEditWidget.h"
-#include "widget_util/WidgetUtil.h"
+#include "error_report/impl/CrashReportDialogImpl.h"
+#include "error_report/impl/ErrorReportEditWidget.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,7 +47,7 @@ HelperRun runHelper(const QString& mode, const QProcessEnvironment& environment 
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(QCoreApplication::applicationDirPath() + QLatin1String("/error_report_crash_dialog_helper"),
-        {mode});
+                  {mode});
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
@@ -88,9 +88,9 @@ QImage renderDialog(bool dark)
     QWidget owner;
     MPalette::attach(&palette, &owner);
     auto* dialog = new CrashReportDialogImpl(QString::fromLatin1(kCrashText)
-            + QStringLiteral("\n\n-------------------- Application Info\n\nApplication Name: Operator Console\n"
-                             "Application Version: 7.2.6\nDistribution Channel: Web\n\n"),
-        &owner);
+                                                 + QStringLiteral("\n\n-------------------- Application Info\n\nApplication Name: Operator Console\n"
+                                                                  "Application Version: 7.2.6\nDistribution Channel: Web\n\n"),
+                                             &owner);
     dialog->resize(dialog->sizeHint());
     dialog->show();
     if (!QTest::qWaitForWindowExposed(dialog))
@@ -118,7 +118,7 @@ QRect rectAfter(const QString& output, const QString& prefix)
 // The screen's available area as a desktop shows the dialog: the dialog's
 // picture under a plain title bar of the frame's height.
 QImage screenPicture(const QImage& dialog, const QString& title, const QRect& geometry, const QMargins& frame,
-    const QRect& available)
+                     const QRect& available)
 {
     QImage picture(available.size(), QImage::Format_RGB32);
     picture.fill(QColor(0x3a, 0x4a, 0x5a));
@@ -128,7 +128,7 @@ QImage screenPicture(const QImage& dialog, const QString& title, const QRect& ge
     painter.fillRect(window, QColor(0x30, 0x30, 0x30));
     painter.setPen(Qt::white);
     painter.drawText(QRect(window.left() + 8, window.top(), window.width() - 16, frame.top()),
-        Qt::AlignVCenter | Qt::AlignLeft, title);
+                     Qt::AlignVCenter | Qt::AlignLeft, title);
     painter.drawImage(window.topLeft() + QPoint(frame.left(), frame.top()), dialog);
     return picture;
 }
@@ -185,14 +185,18 @@ void TestCrashReportDialog::realCrashShowsDialog_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("threadName");
     QTest::addColumn<bool>("hasLogText");
-    QTest::newRow("gui thread") << "gui-thread" << "Main Thread" << true;
-    QTest::newRow("worker thread") << "worker-thread" << "Crashing Worker" << true;
+    QTest::newRow("gui thread") << "gui-thread"
+                                << "Main Thread" << true;
+    QTest::newRow("worker thread") << "worker-thread"
+                                   << "Crashing Worker" << true;
     // The dialog was the last window: closing it must not let the program
     // end normally before the crashed worker wakes up.
-    QTest::newRow("worker thread slow to end") << "worker-thread-slow-to-end" << "Crashing Worker" << true;
+    QTest::newRow("worker thread slow to end") << "worker-thread-slow-to-end"
+                                               << "Crashing Worker" << true;
     // The worker dies while the logger holds its lock for it: the report
     // comes without the log text instead of waiting for ever.
-    QTest::newRow("worker holding the logger's lock") << "worker-holding-logger-lock" << "Crashing Worker" << false;
+    QTest::newRow("worker holding the logger's lock") << "worker-holding-logger-lock"
+                                                      << "Crashing Worker" << false;
 }
 
 void TestCrashReportDialog::realCrashShowsDialog()
@@ -210,7 +214,7 @@ void TestCrashReportDialog::realCrashShowsDialog()
     QVERIFY2(run.output.contains(QLatin1String("DIALOG-MODAL: 1")), qPrintable(run.output));
     const QString& text = run.text;
     QVERIFY2(text.startsWith(QLatin1String("Unable to continue because of a hardware or system error:\n\n\"")),
-        qPrintable(run.output));
+             qPrintable(run.output));
     QVERIFY(text.contains(QStringLiteral("\n\nThread: ") + threadName + QLatin1String("\n\nCall stack:\n")));
     QVERIFY(text.contains(QLatin1String("Sorry, but this error is unrecoverable, application will be closed."
                                         "\n\n-------------------- Application Info\n\n")));
@@ -275,7 +279,7 @@ void TestCrashReportDialog::fitsASmallScreen()
         const QMargins titleBar(5, 35, 5, 5);
         QVERIFY(tst_crash_report_dialog_cpp::screenPicture(picture, run.title, geometry, titleBar, available)
                     .save(Screenshots::pngPath(QStringLiteral("crash_report_dialog_small_screen")
-                        + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")))));
+                                               + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")))));
     }
 }
 

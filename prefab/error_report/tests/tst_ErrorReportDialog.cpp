@@ -1,22 +1,22 @@
-#include "ErrorReportDialog.h"
-#include "ErrorReportPhrases.h"
-#include "error_report_impl/ErrorReportDialogImpl.h"
-#include "error_report_impl/ErrorReportDialogSendResultWidget.h"
-#include "error_report_impl/ErrorReportDialogUserFeedbackWidget.h"
-#include "error_report_impl/ErrorReportEditWidget.h"
+#include "error_report/ErrorReportDialog.h"
+#include "error_report/ErrorReportPhrases.h"
+#include "error_report/impl/ErrorReportDialogImpl.h"
+#include "error_report/impl/ErrorReportDialogSendResultWidget.h"
+#include "error_report/impl/ErrorReportDialogUserFeedbackWidget.h"
+#include "error_report/impl/ErrorReportEditWidget.h"
 
-#include "ApplicationLogger.h"
-#include "MPalette.h"
+#include "application_logger/ApplicationLogger.h"
+#include "qtaux_gui/MPalette.h"
 #include "MessageCapture.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
-#include "overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 #include "stand_in/TlsStandIn.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include "OcTest.h"
 #include "ProgramStyle.h"
@@ -162,8 +162,7 @@ void TestErrorReportDialog::formPage()
     ErrorReportDialogImpl* dialog = createDialog(uploadUrl());
     QCOMPARE(dialog->windowTitle(), ErrorReportPhrases::errorReport());
     QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(dialog->windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint
-                                        | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QCOMPARE(dialog->windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QCOMPARE(dialog->sizeHint(), QSize(550, 640));
     QCOMPARE(dialog->minimumSizeHint(), QSize(550, 640));
     // It opens at that size as far as the screen's available area holds it.

@@ -1,8 +1,8 @@
-#include "ErrorReportPhrases.h"
+#include "error_report/ErrorReportPhrases.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
-#include "error_report_impl/ErrorReportEditWidget.h"
-#include "mbutton/MButton.h"
+#include "error_report/impl/ErrorReportEditWidget.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QApplication>
 #include <QClipboard>

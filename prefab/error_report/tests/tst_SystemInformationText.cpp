@@ -1,7 +1,7 @@
-#include "ApplicationLogger.h"
-#include "ErrorReportTextBuilder.h"
+#include "application_logger/ApplicationLogger.h"
+#include "error_report/ErrorReportTextBuilder.h"
 #include "OcTest.h"
-#include "SystemInformationText.h"
+#include "error_report/SystemInformationText.h"
 #include "TemporarySettingsStore.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/ConfigSectionBase.h"
@@ -150,16 +150,20 @@ void TestSystemInformationText::sectionsInOrder()
     }
     QVERIFY(text.startsWith(QLatin1String("-------------------- Application Info\n\n")));
     QCOMPARE(sectionBody(text, QStringLiteral("Application Info")),
-        QStringLiteral("\nApplication Name: %1\nApplication Version: 7.2.6\nDistribution Channel: Web\n\n")
-            .arg(QCoreApplication::applicationName()));
+             QStringLiteral("\nApplication Name: %1\nApplication Version: 7.2.6\nDistribution Channel: Web\n\n")
+                 .arg(QCoreApplication::applicationName()));
     const QString process = sectionBody(text, QStringLiteral("Process Info"));
     QVERIFY2(QRegularExpression(QStringLiteral("^\\nProcess Use RAM \\(MB\\): [1-9][0-9]*\\n"
                                                "Process Binary Translated: false\\n\\n$"))
-                 .match(process).hasMatch(), qPrintable(process));
+                 .match(process)
+                 .hasMatch(),
+             qPrintable(process));
     const QString hardware = sectionBody(text, QStringLiteral("Hardware Info"));
     QVERIFY2(QRegularExpression(QStringLiteral("^\\nCPU Name: .*\\nSystem Total RAM \\(MB\\): [1-9][0-9]*\\n"
                                                "System Free RAM \\(MB\\): [0-9]+\\n\\n$"))
-                 .match(hardware).hasMatch(), qPrintable(hardware));
+                 .match(hardware)
+                 .hasMatch(),
+             qPrintable(hardware));
     const QString os = sectionBody(text, QStringLiteral("OS Info"));
     QVERIFY2(os.startsWith(QLatin1String("\nOS Name: ")) && os.contains(QLatin1String("\nOS Processes: ")), qPrintable(os));
     // This very program is among the running processes.
@@ -195,7 +199,7 @@ void TestSystemInformationText::noActiveProfileLeavesTitleOnly()
         profile->setActive(false);
     const QString text = SystemInformationText::build();
     QCOMPARE(tst_system_information_text_cpp::sectionBody(text, QStringLiteral("Active Profiles")),
-        QStringLiteral("\n\n"));
+             QStringLiteral("\n\n"));
 }
 
 void TestSystemInformationText::recentLogText()

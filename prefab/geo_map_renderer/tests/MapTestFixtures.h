@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GeoMapRendererOptions.h"
+#include "geo_map_renderer/GeoMapRendererOptions.h"
 
 #include <QPoint>
 #include <QSize>

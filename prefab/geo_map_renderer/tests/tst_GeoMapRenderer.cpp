@@ -1,6 +1,6 @@
-#include "GeoMapRenderer.h"
-#include "impl/GeoMapRendererImpl.h"
-#include "impl/RendererThread.h"
+#include "geo_map_renderer/GeoMapRenderer.h"
+#include "geo_map_renderer/impl/GeoMapRendererImpl.h"
+#include "geo_map_renderer/impl/RendererThread.h"
 
 #include "MessageCapture.h"
 #include "MapTestFixtures.h"
@@ -200,8 +200,9 @@ private slots:
     {
         auto thread = std::make_unique<RendererThread>(nullptr);
         std::atomic<bool> rendered = false;
-        connect(thread.get(), &RendererThread::renderingDone, thread.get(), [&]() { rendered = true; },
-                Qt::DirectConnection);
+        connect(
+            thread.get(), &RendererThread::renderingDone, thread.get(), [&]() { rendered = true; },
+            Qt::DirectConnection);
         thread->addTask(RenderingTask(QSize(4808, 2414), GeoMapRendererOptions()));
         thread->start();
         // Once the task is taken the thread renders it to the end.

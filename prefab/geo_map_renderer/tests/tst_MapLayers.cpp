@@ -1,10 +1,10 @@
-#include "impl/RenderingTask.h"
-#include "impl/SvgEditing.h"
-#include "impl/SvgLayerStack.h"
-#include "impl/SvgLayers.h"
-#include "impl/SvgTemplates.h"
+#include "geo_map_renderer/impl/RenderingTask.h"
+#include "geo_map_renderer/impl/SvgEditing.h"
+#include "geo_map_renderer/impl/SvgLayerStack.h"
+#include "geo_map_renderer/impl/SvgLayers.h"
+#include "geo_map_renderer/impl/SvgTemplates.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "MapTestFixtures.h"
 #include "OcTest.h"
 #include "Screenshots.h"
@@ -182,11 +182,16 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("time");
-        QTest::newRow("UTC-11") << "UTC-11" << "13:00";
-        QTest::newRow("UTC-1") << "UTC-1" << "23:00";
-        QTest::newRow("UTC+0") << "UTC+0" << "00:00";
-        QTest::newRow("UTC+5") << "UTC+5" << "05:00";
-        QTest::newRow("UTC+12") << "UTC+12" << "12:00";
+        QTest::newRow("UTC-11") << "UTC-11"
+                                << "13:00";
+        QTest::newRow("UTC-1") << "UTC-1"
+                               << "23:00";
+        QTest::newRow("UTC+0") << "UTC+0"
+                               << "00:00";
+        QTest::newRow("UTC+5") << "UTC+5"
+                               << "05:00";
+        QTest::newRow("UTC+12") << "UTC+12"
+                                << "12:00";
     }
 
     void clockTextsShowTheMoment()

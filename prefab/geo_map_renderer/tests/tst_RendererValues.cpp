@@ -1,10 +1,10 @@
-#include "GeoMapImage.h"
-#include "GeoMapRendererOptions.h"
-#include "impl/RenderingTask.h"
+#include "geo_map_renderer/GeoMapImage.h"
+#include "geo_map_renderer/GeoMapRendererOptions.h"
+#include "geo_map_renderer/impl/RenderingTask.h"
 
 #include "ContrastRatio.h"
-#include "HslFilter.h"
-#include "MPalette.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
 #include "OcTest.h"
 
 #include <QTest>

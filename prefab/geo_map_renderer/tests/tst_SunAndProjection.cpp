@@ -1,6 +1,6 @@
-#include "impl/MapProjection.h"
-#include "impl/NightShadow.h"
-#include "impl/SunPosition.h"
+#include "geo_map_renderer/impl/MapProjection.h"
+#include "geo_map_renderer/impl/NightShadow.h"
+#include "geo_map_renderer/impl/SunPosition.h"
 
 #include "OcTest.h"
 

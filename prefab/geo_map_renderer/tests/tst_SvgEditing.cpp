@@ -1,4 +1,4 @@
-#include "impl/SvgEditing.h"
+#include "geo_map_renderer/impl/SvgEditing.h"
 
 #include "OcTest.h"
 
@@ -43,10 +43,14 @@ private slots:
         QTest::addColumn<QColor>("color");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("opacity");
-        QTest::newRow("alpha 32") << QColor(0xA7, 0xDB, 0xBD, 32) << "#a7dbbd" << "0.12549";
-        QTest::newRow("alpha 128") << QColor(0, 0, 0, 128) << "#000000" << "0.501961";
-        QTest::newRow("opaque") << QColor(0xff, 0x80, 0x01) << "#ff8001" << "1";
-        QTest::newRow("transparent") << QColor(1, 2, 3, 0) << "#010203" << "0";
+        QTest::newRow("alpha 32") << QColor(0xA7, 0xDB, 0xBD, 32) << "#a7dbbd"
+                                  << "0.12549";
+        QTest::newRow("alpha 128") << QColor(0, 0, 0, 128) << "#000000"
+                                   << "0.501961";
+        QTest::newRow("opaque") << QColor(0xff, 0x80, 0x01) << "#ff8001"
+                                << "1";
+        QTest::newRow("transparent") << QColor(1, 2, 3, 0) << "#010203"
+                                     << "0";
     }
 
     void colourAndOpacity()

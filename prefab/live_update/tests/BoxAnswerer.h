@@ -9,7 +9,8 @@
 class BoxAnswerer : public QObject
 {
 public:
-    explicit BoxAnswerer(std::function<void(QMessageBox*)> beforeClosing = {}) : m_beforeClosing(beforeClosing)
+    explicit BoxAnswerer(std::function<void(QMessageBox*)> beforeClosing = {})
+        : m_beforeClosing(beforeClosing)
     {
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "live_update/LiveUpdateConfig.h"
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/LiveUpdateStandIn.h"
 
@@ -12,7 +12,10 @@
 // and a configuration pointing at it.
 struct LiveUpdateFixture
 {
-    LiveUpdateFixture() : update(&server) {}
+    LiveUpdateFixture()
+        : update(&server)
+    {
+    }
 
     LiveUpdateConfig config(const QString& base = QString()) const
     {

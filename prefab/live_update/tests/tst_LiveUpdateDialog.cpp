@@ -1,8 +1,8 @@
 #include "BoxAnswerer.h"
 #include "LiveUpdateFixture.h"
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
-#include "common/MPaletteWatcher.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
 #include "live_update/impl/LiveUpdateDialog.h"
 #include "live_update/impl/LiveUpdateImpl.h"
 #include "live_update/impl/SetupFolder.h"
@@ -98,9 +98,9 @@ struct ProgramWindow
 bool showsIn(QWidget* widget, const ProgramWindow& program)
 {
     return MPalette::fromObject(widget)->isDark() == program.palette.isDark()
-           && widget->palette().color(QPalette::Window) == program.palette.qPalette().color(QPalette::Window)
-           && widget->palette().color(QPalette::WindowText)
-                  == program.palette.qPalette().color(QPalette::WindowText);
+        && widget->palette().color(QPalette::Window) == program.palette.qPalette().color(QPalette::Window)
+        && widget->palette().color(QPalette::WindowText)
+        == program.palette.qPalette().color(QPalette::WindowText);
 }
 
 void saveShot(QWidget* widget, const QString& name, bool dark)
@@ -262,10 +262,18 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no sha256") << "" << "" << "cannot be verified";
-        QTest::newRow("file name") << "Filename" << "-setup.run" << "is not allowed";
-        QTest::newRow("size 0") << "Size" << "0" << "is not allowed";
-        QTest::newRow("size over 1 GiB") << "Size" << "1073741825" << "is not allowed";
+        QTest::newRow("no sha256") << ""
+                                   << ""
+                                   << "cannot be verified";
+        QTest::newRow("file name") << "Filename"
+                                   << "-setup.run"
+                                   << "is not allowed";
+        QTest::newRow("size 0") << "Size"
+                                << "0"
+                                << "is not allowed";
+        QTest::newRow("size over 1 GiB") << "Size"
+                                         << "1073741825"
+                                         << "is not allowed";
     }
 
     void refusedOffersDownloadNothing()

@@ -63,8 +63,7 @@ private slots:
                 QCOMPARE(done.first().at(0).toBool(), false);
                 const RecordedRequest request = f.update.infoRequests().last();
                 QCOMPARE(request.path(), QByteArray("/operator-console-update/get-update-info"));
-                QCOMPARE(keysOf(request), QStringList({"target-platform", "version", "is-manual-check", "accounts",
-                                                       "request-serial-id", "display-language"}));
+                QCOMPARE(keysOf(request), QStringList({"target-platform", "version", "is-manual-check", "accounts", "request-serial-id", "display-language"}));
                 QCOMPARE(valueOf(request, "target-platform"), QString("win32"));
                 QCOMPARE(valueOf(request, "version"), QString("7.2.6"));
                 QCOMPARE(valueOf(request, "is-manual-check"), QString(manual ? "true" : "false"));
@@ -95,14 +94,18 @@ private slots:
         const QString sha = QString(64, 'a');
         const QString base = "Version: 8.1\nFilename: setup.run\nDownloadLink: https://h:8443/x\nSize: 10\n"
                              "Checksum: -3967\nIsNotify: false\n";
-        QTest::newRow("LF") << base + "IsCritical: false\n" << true << false;
+        QTest::newRow("LF") << base + "IsCritical: false\n"
+                            << true << false;
         QTest::newRow("CR LF, blank lines, trailing end")
             << QString(base + "IsCritical: TRUE\n").replace("\n", "\r\n\r\n") << true << true;
-        QTest::newRow("yes") << base + "IsCritical: yes\n" << false << false;
+        QTest::newRow("yes") << base + "IsCritical: yes\n"
+                             << false << false;
         QTest::newRow("missing key") << QString(base).remove("IsNotify: false\n") + "IsCritical: true" << false
                                      << false;
-        QTest::newRow("blank line only") << base + "IsCritical: false\n   \n" << false << false;
-        QTest::newRow("line without colon") << base + "IsCritical: false\nnonsense\n" << false << false;
+        QTest::newRow("blank line only") << base + "IsCritical: false\n   \n"
+                                         << false << false;
+        QTest::newRow("line without colon") << base + "IsCritical: false\nnonsense\n"
+                                            << false << false;
         QTest::newRow("backslash in file name")
             << QString(base).replace("setup.run", "..\\setup.exe") + "IsCritical: false" << false << false;
         QTest::newRow("empty") << QString() << false << false;

@@ -3,7 +3,7 @@
 #include "live_update/impl/LiveUpdateDialog.h"
 #include "live_update/impl/LiveUpdateImpl.h"
 #include "live_update/impl/Util.h"
-#include "service_endpoints/ServiceEndpoints.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 
 #include "OcTest.h"
 #include <QFile>

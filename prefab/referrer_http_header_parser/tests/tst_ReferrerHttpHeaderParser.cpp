@@ -1,6 +1,6 @@
-#include "ReferrerHttpHeaderParser.h"
-#include "impl/HostPatternIndex.h"
-#include "impl/ReferrerSourceList.h"
+#include "referrer_http_header_parser/ReferrerHttpHeaderParser.h"
+#include "referrer_http_header_parser/impl/HostPatternIndex.h"
+#include "referrer_http_header_parser/impl/ReferrerSourceList.h"
 
 #include "GrowthRatio.h"
 #include "OcTest.h"
@@ -85,10 +85,7 @@ private slots:
             QVERIFY2(unescaped == unescaped.toLower(), qPrintable(row.pattern));
             QCOMPARE(source.queryKeys(), row.keys.split(QLatin1Char('|')));
             const ReferrerSource* found = list.findByHost(row.sample);
-            QVERIFY2(found == &source, qPrintable(QStringLiteral("%1 (row %2) matched by row %3")
-                                                      .arg(row.sample)
-                                                      .arg(i + 1)
-                                                      .arg(found ? found - list.sources().data() + 1 : 0)));
+            QVERIFY2(found == &source, qPrintable(QStringLiteral("%1 (row %2) matched by row %3").arg(row.sample).arg(i + 1).arg(found ? found - list.sources().data() + 1 : 0)));
         }
     }
 
@@ -136,15 +133,24 @@ private slots:
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("searched");
-        QTest::newRow("optional group") << R"((\S+\.)?mail\.live\.com)" << R"(mail\.live\.com)";
-        QTest::newRow("two optional groups") << R"((a)?(b|c)?d)" << "d";
-        QTest::newRow("parenthesis in a class") << R"(([)(]x)?y)" << "y";
-        QTest::newRow("escaped parenthesis") << R"((\)x)?y)" << "y";
-        QTest::newRow("anchored") << R"(^(www\.)?(\S+\.)?facebook\.com)" << R"(^(www\.)?(\S+\.)?facebook\.com)";
-        QTest::newRow("required group") << R"((a|b)c)" << R"((a|b)c)";
-        QTest::newRow("group repeated") << R"((a)*c)" << R"((a)*c)";
-        QTest::newRow("back reference") << R"((a)?b\1)" << R"((a)?b\1)";
-        QTest::newRow("invalid") << R"((a)?b))" << R"((a)?b))";
+        QTest::newRow("optional group") << R"((\S+\.)?mail\.live\.com)"
+                                        << R"(mail\.live\.com)";
+        QTest::newRow("two optional groups") << R"((a)?(b|c)?d)"
+                                             << "d";
+        QTest::newRow("parenthesis in a class") << R"(([)(]x)?y)"
+                                                << "y";
+        QTest::newRow("escaped parenthesis") << R"((\)x)?y)"
+                                             << "y";
+        QTest::newRow("anchored") << R"(^(www\.)?(\S+\.)?facebook\.com)"
+                                  << R"(^(www\.)?(\S+\.)?facebook\.com)";
+        QTest::newRow("required group") << R"((a|b)c)"
+                                        << R"((a|b)c)";
+        QTest::newRow("group repeated") << R"((a)*c)"
+                                        << R"((a)*c)";
+        QTest::newRow("back reference") << R"((a)?b\1)"
+                                        << R"((a)?b\1)";
+        QTest::newRow("invalid") << R"((a)?b))"
+                                 << R"((a)?b))";
     }
     void searchedPattern()
     {
@@ -160,10 +166,18 @@ private slots:
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("repeated");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("letters before a mail host") << "http://" << "a" << "/mail.live.com?q=x";
-        QTest::newRow("letters before another mail host") << "http://" << "a" << "/mail.yahoo.com?q=x";
-        QTest::newRow("dotted words before a social host") << "http://www." << "a." << "/facebook.com?q=x";
-        QTest::newRow("a long search host") << "http://www.google." << "a" << "/aclk/x?q=x";
+        QTest::newRow("letters before a mail host") << "http://"
+                                                    << "a"
+                                                    << "/mail.live.com?q=x";
+        QTest::newRow("letters before another mail host") << "http://"
+                                                          << "a"
+                                                          << "/mail.yahoo.com?q=x";
+        QTest::newRow("dotted words before a social host") << "http://www."
+                                                           << "a."
+                                                           << "/facebook.com?q=x";
+        QTest::newRow("a long search host") << "http://www.google."
+                                            << "a"
+                                            << "/aclk/x?q=x";
     }
 
     void longReferrersStayLinear()
@@ -184,12 +198,18 @@ private slots:
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("literal");
-        QTest::newRow("optional groups") << R"(^(www\.)?(\S+\.)?facebook\.com)" << "facebook.com";
-        QTest::newRow("class and plus") << R"(^(www\.)?google\.\S+/aclk/?$)" << "google.";
-        QTest::newRow("optional char") << R"(abcde?f)" << "abcd";
-        QTest::newRow("top-level choice") << R"(abcdef|ghijkl)" << "";
-        QTest::newRow("bracket class") << R"(^[a-z][a-z]\.search\.yahoo\.)" << ".search.yahoo.";
-        QTest::newRow("counted") << R"(abcdx{0,2}yz)" << "abcd";
+        QTest::newRow("optional groups") << R"(^(www\.)?(\S+\.)?facebook\.com)"
+                                         << "facebook.com";
+        QTest::newRow("class and plus") << R"(^(www\.)?google\.\S+/aclk/?$)"
+                                        << "google.";
+        QTest::newRow("optional char") << R"(abcde?f)"
+                                       << "abcd";
+        QTest::newRow("top-level choice") << R"(abcdef|ghijkl)"
+                                          << "";
+        QTest::newRow("bracket class") << R"(^[a-z][a-z]\.search\.yahoo\.)"
+                                       << ".search.yahoo.";
+        QTest::newRow("counted") << R"(abcdx{0,2}yz)"
+                                 << "abcd";
     }
     void requiredLiteral()
     {
@@ -209,68 +229,102 @@ private slots:
         QTest::addColumn<bool>("secure");
         const QString google = searchIcons + QStringLiteral("google.png");
         const QString googleSecure = searchIcons + QStringLiteral("google_secure.png");
-        QTest::newRow("empty") << "" << 0 << "" << "" << "" << "" << false;
-        QTest::newRow("bare word") << "hello" << 6 << "" << "" << "" << "" << false;
-        QTest::newRow("unknown host") << "http://WWW.Example.org/p?q=x" << 6 << "www.example.org" << "" << "" << ""
+        QTest::newRow("empty") << "" << 0 << ""
+                               << ""
+                               << ""
+                               << "" << false;
+        QTest::newRow("bare word") << "hello" << 6 << ""
+                                   << ""
+                                   << ""
+                                   << "" << false;
+        QTest::newRow("unknown host") << "http://WWW.Example.org/p?q=x" << 6 << "www.example.org"
+                                      << ""
+                                      << ""
+                                      << ""
                                       << false;
-        QTest::newRow("unknown secure") << "HTTPS://www.example.org/" << 6 << "www.example.org" << "" << "" << ""
+        QTest::newRow("unknown secure") << "HTTPS://www.example.org/" << 6 << "www.example.org"
+                                        << ""
+                                        << ""
+                                        << ""
                                         << true;
-        QTest::newRow("google") << "http://www.google.com/search?q=red+car" << 1 << "www.google.com" << "Google"
+        QTest::newRow("google") << "http://www.google.com/search?q=red+car" << 1 << "www.google.com"
+                                << "Google"
                                 << google << "red+car" << false;
         QTest::newRow("google secure") << "https://www.google.com/search?q=red%20car" << 1 << "www.google.com"
                                        << "Google" << googleSecure << "red car" << true;
         QTest::newRow("upper-case scheme") << "HTTPS://WWW.GOOGLE.COM/search?q=x" << 1 << "www.google.com"
                                            << "Google" << googleSecure << "x" << true;
         QTest::newRow("encrypted search over http")
-            << "http://encrypted.google.com/search?q=x" << 1 << "encrypted.google.com" << "Google" << googleSecure
+            << "http://encrypted.google.com/search?q=x" << 1 << "encrypted.google.com"
+            << "Google" << googleSecure
             << "x" << true;
         QTest::newRow("second google row") << "http://images.google.de/imgres?imgurl=pic" << 1 << "images.google.de"
                                            << "Google" << google << "pic" << false;
-        QTest::newRow("cut at #") << "http://www.google.com#q=abc" << 1 << "www.google.com" << "Google" << google
+        QTest::newRow("cut at #") << "http://www.google.com#q=abc" << 1 << "www.google.com"
+                                  << "Google" << google
                                   << "abc" << false;
-        QTest::newRow("? after #") << "http://www.google.com/url#frag?q=abc" << 1 << "www.google.com" << "Google"
+        QTest::newRow("? after #") << "http://www.google.com/url#frag?q=abc" << 1 << "www.google.com"
+                                   << "Google"
                                    << google << "abc" << false;
-        QTest::newRow("key case") << "http://www.google.com/?Q=Abc" << 1 << "www.google.com" << "Google" << google
+        QTest::newRow("key case") << "http://www.google.com/?Q=Abc" << 1 << "www.google.com"
+                                  << "Google" << google
                                   << "abc" << false;
-        QTest::newRow("key order") << "http://www.google.com/?as_q=one&q=two" << 1 << "www.google.com" << "Google"
+        QTest::newRow("key order") << "http://www.google.com/?as_q=one&q=two" << 1 << "www.google.com"
+                                   << "Google"
                                    << google << "two" << false;
-        QTest::newRow("empty value") << "http://www.google.com/?q=&q=two" << 1 << "www.google.com" << "Google"
+        QTest::newRow("empty value") << "http://www.google.com/?q=&q=two" << 1 << "www.google.com"
+                                     << "Google"
                                      << google << "two" << false;
-        QTest::newRow("encoded &") << "http://www.google.com/?q=a%26b" << 1 << "www.google.com" << "Google" << google
+        QTest::newRow("encoded &") << "http://www.google.com/?q=a%26b" << 1 << "www.google.com"
+                                   << "Google" << google
                                    << "a" << false;
-        QTest::newRow("doubly encoded &") << "http://www.google.com/?q=a%2526b" << 1 << "www.google.com" << "Google"
+        QTest::newRow("doubly encoded &") << "http://www.google.com/?q=a%2526b" << 1 << "www.google.com"
+                                          << "Google"
                                           << google << "a&b" << false;
         QTest::newRow("second decoding keeps case") << "http://www.google.com/?q=%2541" << 1 << "www.google.com"
                                                     << "Google" << google << "A" << false;
-        QTest::newRow("fragment in value") << "http://www.google.com/?q=abc#top" << 1 << "www.google.com" << "Google"
+        QTest::newRow("fragment in value") << "http://www.google.com/?q=abc#top" << 1 << "www.google.com"
+                                           << "Google"
                                            << google << "abc#top" << false;
         QTest::newRow("ad click") << "http://www.google.de/aclk/?utm_term=shoes" << 3 << "www.google.de"
                                   << "Google Ads"
-                                  << ":/referrer_http_header_parser/advertisement-icons/google_ads.png" << "shoes"
+                                  << ":/referrer_http_header_parser/advertisement-icons/google_ads.png"
+                                  << "shoes"
                                   << false;
-        QTest::newRow("ad path without query") << "http://www.google.de/aclk" << 1 << "www.google.de" << "Google"
+        QTest::newRow("ad path without query") << "http://www.google.de/aclk" << 1 << "www.google.de"
+                                               << "Google"
                                                << google << "" << false;
-        QTest::newRow("excluded sign-in") << "http://www.google.com/servicelogin/?x" << 6 << "www.google.com" << ""
-                                          << "" << "" << false;
-        QTest::newRow("excluded history") << "http://google.co.uk/history/find?q=x" << 6 << "google.co.uk" << ""
-                                          << "" << "" << false;
+        QTest::newRow("excluded sign-in") << "http://www.google.com/servicelogin/?x" << 6 << "www.google.com"
+                                          << ""
+                                          << ""
+                                          << "" << false;
+        QTest::newRow("excluded history") << "http://google.co.uk/history/find?q=x" << 6 << "google.co.uk"
+                                          << ""
+                                          << ""
+                                          << "" << false;
         QTest::newRow("path behind sign-in") << "http://www.google.com/servicelogin/x?q=y" << 1 << "www.google.com"
                                              << "Google" << google << "y" << false;
         QTest::newRow("no keys, no id") << "http://www.superinfo.com/?=abc" << 1 << "www.superinfo.com"
                                         << "Super Info" << searchIcons + QStringLiteral(".png") << "abc" << false;
-        QTest::newRow("web mail before search") << "http://e.mail.ru/inbox?x=1" << 4 << "e.mail.ru" << "mail.ru"
+        QTest::newRow("web mail before search") << "http://e.mail.ru/inbox?x=1" << 4 << "e.mail.ru"
+                                                << "mail.ru"
                                                 << ":/referrer_http_header_parser/mail-service-icons/mailru.png"
                                                 << "" << false;
-        QTest::newRow("bing under msn") << "http://search.msn.com/results?q=x" << 1 << "search.msn.com" << "Bing"
+        QTest::newRow("bing under msn") << "http://search.msn.com/results?q=x" << 1 << "search.msn.com"
+                                        << "Bing"
                                         << searchIcons + QStringLiteral("bing.png") << "x" << false;
-        QTest::newRow("comcast top site") << "http://www.comcast.net/?q=x" << 5 << "www.comcast.net" << "Comcast"
-                                          << ":/referrer_http_header_parser/top-site-icons/comcast.png" << ""
+        QTest::newRow("comcast top site") << "http://www.comcast.net/?q=x" << 5 << "www.comcast.net"
+                                          << "Comcast"
+                                          << ":/referrer_http_header_parser/top-site-icons/comcast.png"
+                                          << ""
                                           << false;
         QTest::newRow("earthlink keys") << "http://websearch.earthlink.net/?searchquery=x" << 1
-                                        << "websearch.earthlink.net" << "EarthLink Search"
+                                        << "websearch.earthlink.net"
+                                        << "EarthLink Search"
                                         << searchIcons + QStringLiteral("earthlink.png") << "x" << false;
         QTest::newRow("facebook u") << "http://www.facebook.com/l.php?u=http%3A%2F%2Fa.b%2F" << 2
-                                    << "www.facebook.com" << "Facebook"
+                                    << "www.facebook.com"
+                                    << "Facebook"
                                     << ":/referrer_http_header_parser/social-network-icons/facebook.png"
                                     << "http://a.b/" << false;
     }
@@ -302,8 +356,7 @@ private slots:
         QCOMPARE(info.category(), int(SearchEngine));
         QCOMPARE(info.searchPhrase().size(), parser::maxExaminedLength - start.size());
         // A host that lies beyond the cut is not looked at.
-        QCOMPARE(parser::parse(QStringLiteral("http://") + QString(64 * 1024, QLatin1Char('a')) +
-                               QStringLiteral(".google.com/?q=x"))
+        QCOMPARE(parser::parse(QStringLiteral("http://") + QString(64 * 1024, QLatin1Char('a')) + QStringLiteral(".google.com/?q=x"))
                      .category(),
                  int(OtherSite));
     }

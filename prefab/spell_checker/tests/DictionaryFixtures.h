@@ -1,7 +1,7 @@
 #pragma once
 
-#include "impl/DictionariesFolder.h"
-#include "impl/DictionaryInfo.h"
+#include "spell_checker/impl/DictionariesFolder.h"
+#include "spell_checker/impl/DictionaryInfo.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -27,8 +27,8 @@ public:
     // A Hunspell pair "<stem>.dic"/"<stem>.aff" in the folder <name>: the
     // affix file declares encoding, the words are written with the Qt codec.
     spell_checker_impl::DictionaryInfo addHunspell(const QString& name, const QStringList& words,
-        const QByteArray& encoding = "UTF-8", const QByteArray& codecName = "UTF-8",
-        const QString& stem = QStringLiteral("words"))
+                                                   const QByteArray& encoding = "UTF-8", const QByteArray& codecName = "UTF-8",
+                                                   const QString& stem = QStringLiteral("words"))
     {
         QTextCodec* codec = QTextCodec::codecForName(codecName);
         const QString folder = makeFolder(name);
@@ -38,18 +38,18 @@ public:
         write(folder + "/" + stem + ".aff", "SET " + encoding + "\nTRY abcdefghijklmnopqrstuvwxyz\n");
         write(folder + "/" + stem + ".dic", dic);
         return spell_checker_impl::DictionaryInfo(name, folder + "/" + stem + ".dic", folder + "/" + stem + ".aff",
-            spell_checker_impl::DictionaryInfo::TypeHunspell);
+                                                  spell_checker_impl::DictionaryInfo::TypeHunspell);
     }
 
     // A word-list pair "<stem>.clx"/"<stem>.tlx" in the folder <name>.
     spell_checker_impl::DictionaryInfo addSsce(const QString& name, const QStringList& mainWords,
-        const QStringList& textWords = {}, const QString& stem = QStringLiteral("words"))
+                                               const QStringList& textWords = {}, const QString& stem = QStringLiteral("words"))
     {
         const QString folder = makeFolder(name);
         write(folder + "/" + stem + ".clx", mainWords.join('\n').toUtf8() + '\n');
         write(folder + "/" + stem + ".tlx", textWords.join('\n').toUtf8() + '\n');
         return spell_checker_impl::DictionaryInfo(name, folder + "/" + stem + ".clx", folder + "/" + stem + ".tlx",
-            spell_checker_impl::DictionaryInfo::TypeSsce);
+                                                  spell_checker_impl::DictionaryInfo::TypeSsce);
     }
 
     QString makeFolder(const QString& name) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "impl/SpellCheckerImpl.h"
+#include "spell_checker/impl/SpellCheckerImpl.h"
 
 #include "DictionaryFixtures.h"
 #include "TemporarySettingsStore.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MPalette.h"
-#include "SpellChecker.h"
+#include "qtaux_gui/MPalette.h"
+#include "spell_checker/SpellChecker.h"
 #include "Screenshots.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
 

@@ -1,4 +1,4 @@
-#include "impl/DictionariesFolder.h"
+#include "spell_checker/impl/DictionariesFolder.h"
 
 #include "DictionaryFixtures.h"
 #include "MessageCapture.h"
@@ -34,14 +34,20 @@ private slots:
         QTest::addColumn<QString>("main");
         QTest::addColumn<QString>("companion");
         QTest::addColumn<int>("type");
-        QTest::newRow("Hunspell") << QStringList{"en_US.dic", "en_US.aff"} << "en_US.dic" << "en_US.aff"
+        QTest::newRow("Hunspell") << QStringList{"en_US.dic", "en_US.aff"} << "en_US.dic"
+                                  << "en_US.aff"
                                   << int(DictionaryInfo::TypeHunspell);
-        QTest::newRow("SSCE in capitals") << QStringList{"AMER.CLX", "AMER.TLX"} << "AMER.CLX" << "AMER.TLX"
+        QTest::newRow("SSCE in capitals") << QStringList{"AMER.CLX", "AMER.TLX"} << "AMER.CLX"
+                                          << "AMER.TLX"
                                           << int(DictionaryInfo::TypeSsce);
-        QTest::newRow("word list only") << QStringList{"x.dic"} << "x.dic" << "" << int(DictionaryInfo::TypeHunspell);
-        QTest::newRow("text lexicon only") << QStringList{"x.tlx"} << "" << "x.tlx" << int(DictionaryInfo::TypeHunspell);
-        QTest::newRow("other files") << QStringList{"README", "x.txt"} << "" << "" << int(DictionaryInfo::TypeHunspell);
-        QTest::newRow("empty") << QStringList() << "" << "" << int(DictionaryInfo::TypeHunspell);
+        QTest::newRow("word list only") << QStringList{"x.dic"} << "x.dic"
+                                        << "" << int(DictionaryInfo::TypeHunspell);
+        QTest::newRow("text lexicon only") << QStringList{"x.tlx"} << ""
+                                           << "x.tlx" << int(DictionaryInfo::TypeHunspell);
+        QTest::newRow("other files") << QStringList{"README", "x.txt"} << ""
+                                     << "" << int(DictionaryInfo::TypeHunspell);
+        QTest::newRow("empty") << QStringList() << ""
+                               << "" << int(DictionaryInfo::TypeHunspell);
     }
 
     void eachSubfolderIsADictionary()
@@ -59,8 +65,7 @@ private slots:
         const QList<DictionaryInfo> infos = DictionariesFolder::availableDictionaries();
         QCOMPARE(infos.size(), 1);
         const QString path = QDir(folder).absolutePath();
-        QCOMPARE(infos.first(), DictionaryInfo("English (USA)", main.isEmpty() ? "" : path + "/" + main,
-                                    companion.isEmpty() ? "" : path + "/" + companion, DictionaryInfo::Type(type)));
+        QCOMPARE(infos.first(), DictionaryInfo("English (USA)", main.isEmpty() ? "" : path + "/" + main, companion.isEmpty() ? "" : path + "/" + companion, DictionaryInfo::Type(type)));
     }
 
     void theLastMainFileWins()
@@ -118,10 +123,10 @@ private slots:
     {
         QCOMPARE(DictionaryInfo().toString(), QString("DictionaryInfo[Null]"));
         QCOMPARE(DictionaryInfo("Legal", "/l/a.clx", "/l/a.tlx", DictionaryInfo::TypeSsce).toString(),
-            QString("DictionaryInfo[m_name=Legal, m_type=SSCE, m_dictFilePathName=/l/a.clx, "
-                    "m_additionalFilePathName=/l/a.tlx]"));
+                 QString("DictionaryInfo[m_name=Legal, m_type=SSCE, m_dictFilePathName=/l/a.clx, "
+                         "m_additionalFilePathName=/l/a.tlx]"));
         QVERIFY(DictionaryInfo("a", "", "", DictionaryInfo::TypeHunspell)
-            != DictionaryInfo("A", "", "", DictionaryInfo::TypeHunspell));
+                != DictionaryInfo("A", "", "", DictionaryInfo::TypeHunspell));
     }
 };
 

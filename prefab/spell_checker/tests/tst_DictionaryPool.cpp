@@ -1,9 +1,9 @@
-#include "impl/Dictionary.h"
-#include "impl/DictionaryPool.h"
-#include "impl/SpellCheckerConfig.h"
+#include "spell_checker/impl/Dictionary.h"
+#include "spell_checker/impl/DictionaryPool.h"
+#include "spell_checker/impl/SpellCheckerConfig.h"
 
 #include "DictionaryFixtures.h"
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 
@@ -36,7 +36,10 @@ private:
     }
 
 private slots:
-    void initTestCase() { ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {}); }
+    void initTestCase()
+    {
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+    }
 
     void cleanup()
     {

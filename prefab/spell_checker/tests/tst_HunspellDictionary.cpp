@@ -1,4 +1,4 @@
-#include "impl/HunspellDictionary.h"
+#include "spell_checker/impl/HunspellDictionary.h"
 
 #include "DictionaryFixtures.h"
 #include "MessageCapture.h"

@@ -1,19 +1,19 @@
-#include "SpellChecker.h"
-#include "impl/LanguagesListWidget.h"
-#include "impl/LanguagesWidget.h"
-#include "impl/SpellCheckerConfig.h"
+#include "spell_checker/SpellChecker.h"
+#include "spell_checker/impl/LanguagesListWidget.h"
+#include "spell_checker/impl/LanguagesWidget.h"
+#include "spell_checker/impl/SpellCheckerConfig.h"
 
 #include "OcTest.h"
 #include "SpellCheckerProfile.h"
 #include "ViewTestHelpers.h"
 
-#include "MStyle.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "application_config_core/Profile.h"
-#include "common/MLabel.h"
-#include "layout/LayoutFitter.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/layout/LayoutFitter.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include <QGridLayout>
 #include <QObject>
@@ -47,7 +47,7 @@ private:
     ToolWidget* listWindow(LanguagesWidget* widget) const
     {
         return ToolWidget::find(ToolWidgetKey("LanguagesListWidget", profile()->profileName(),
-            QLatin1Char('[') + QString::number(quintptr(widget)) + QLatin1Char(']')));
+                                              QLatin1Char('[') + QString::number(quintptr(widget)) + QLatin1Char(']')));
     }
 
     // Column count of each row of the list's grid, top to bottom: "3,3,1".
@@ -222,7 +222,7 @@ private slots:
     void screenshots()
     {
         for (const char* name : {"English (UK)", "English (USA)", "French (France)", "German (Germany)", "Hungarian",
-                 "Romanian", "Russian", "Spanish (Spain)", "Turkish", "Ukrainian", "Vietnamese"})
+                                 "Romanian", "Russian", "Spanish (Spain)", "Turkish", "Ukrainian", "Vietnamese"})
             dictionaries().addHunspell(name, {"a"});
         SpellCheckerConfig config;
         config.setDictionaries({"English (USA)", "Russian", "German (Germany)"});

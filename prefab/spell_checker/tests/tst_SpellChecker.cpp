@@ -1,8 +1,8 @@
-#include "SpellChecker.h"
-#include "impl/SpellCheckerConfig.h"
-#include "impl/UserDictionary.h"
+#include "spell_checker/SpellChecker.h"
+#include "spell_checker/impl/SpellCheckerConfig.h"
+#include "spell_checker/impl/UserDictionary.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "OcTest.h"
 #include "SpellCheckerProfile.h"
 
@@ -24,7 +24,10 @@ using spell_checker_impl::SpellCheckerConfig;
 class OtherSection : public ConfigSectionBase<OtherSection>
 {
 public:
-    OtherSection() : ConfigSectionBase(QStringLiteral("other")) {}
+    OtherSection()
+        : ConfigSectionBase(QStringLiteral("other"))
+    {
+    }
     static const QString& staticClassName()
     {
         static const QString name = QStringLiteral("OtherSection");
@@ -50,7 +53,7 @@ private:
     Profile* profile() const { return m_profile->profile(); }
 
     // Stores the section changed by change and waits for the profile to announce it.
-    template<typename Section>
+    template <typename Section>
     void store(const std::function<void(Section&)>& change)
     {
         Section config = Section::getFrom(profile());
@@ -76,7 +79,10 @@ private:
     std::unique_ptr<SpellCheckerProfile> m_profile;
 
 private slots:
-    void initTestCase() { ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {}); }
+    void initTestCase()
+    {
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+    }
 
     void init()
     {
@@ -185,13 +191,28 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("between");
         QTest::addColumn<bool>("repeated");
-        QTest::newRow("space") << "the" << "The" << " " << true;
-        QTest::newRow("nothing") << "the" << "the" << "" << true;
-        QTest::newRow("spaces and tab") << "the" << "the" << " \t " << true;
-        QTest::newRow("comma") << "the" << "the" << ", " << false;
-        QTest::newRow("line feed") << "the" << "the" << " \n" << false;
-        QTest::newRow("carriage return") << "the" << "the" << "\r" << false;
-        QTest::newRow("other words") << "the" << "then" << " " << false;
+        QTest::newRow("space") << "the"
+                               << "The"
+                               << " " << true;
+        QTest::newRow("nothing") << "the"
+                                 << "the"
+                                 << "" << true;
+        QTest::newRow("spaces and tab") << "the"
+                                        << "the"
+                                        << " \t " << true;
+        QTest::newRow("comma") << "the"
+                               << "the"
+                               << ", " << false;
+        QTest::newRow("line feed") << "the"
+                                   << "the"
+                                   << " \n"
+                                   << false;
+        QTest::newRow("carriage return") << "the"
+                                         << "the"
+                                         << "\r" << false;
+        QTest::newRow("other words") << "the"
+                                     << "then"
+                                     << " " << false;
     }
 
     void repeatedWords()

@@ -1,4 +1,4 @@
-#include "impl/SpellCheckerConfig.h"
+#include "spell_checker/impl/SpellCheckerConfig.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -21,11 +21,11 @@ private slots:
         QCOMPARE(config.dictionaries(), QStringList{"English (USA)"});
         QCOMPARE(config.maxSuggestCount(), 6);
         const QList<bool> flags = {config.disableSpellChecker(), config.caseSensitive(), config.splitHyphenatedWords(),
-            config.stripPossessives(), config.checkRepeatedWords(), config.ignoreAllCapsWord(),
-            config.ignoreCappedWord(), config.ignoreMixedCase(), config.ignoreMixedDigits(), config.suggestPhonetic(),
-            config.suggestSplitWords(), config.splitContractedWords(), config.splitWords()};
+                                   config.stripPossessives(), config.checkRepeatedWords(), config.ignoreAllCapsWord(),
+                                   config.ignoreCappedWord(), config.ignoreMixedCase(), config.ignoreMixedDigits(), config.suggestPhonetic(),
+                                   config.suggestSplitWords(), config.splitContractedWords(), config.splitWords()};
         QCOMPARE(flags,
-            QList<bool>({false, true, true, false, true, false, false, false, false, false, true, false, false}));
+                 QList<bool>({false, true, true, false, true, false, false, false, false, false, true, false, false}));
         QVERIFY(SpellCheckerConfig::defaults() == config);
     }
 
@@ -74,10 +74,14 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("logLines");
-        QTest::newRow("count abc") << "m_maxSuggestCount" << "abc" << 1;
-        QTest::newRow("bool yes") << "m_bCaseSensitive" << "yes" << 1;
-        QTest::newRow("list blank") << "m_dictionaries" << "   " << 0;
-        QTest::newRow("list malformed") << "m_dictionaries" << "a\"b,c" << 0;
+        QTest::newRow("count abc") << "m_maxSuggestCount"
+                                   << "abc" << 1;
+        QTest::newRow("bool yes") << "m_bCaseSensitive"
+                                  << "yes" << 1;
+        QTest::newRow("list blank") << "m_dictionaries"
+                                    << "   " << 0;
+        QTest::newRow("list malformed") << "m_dictionaries"
+                                        << "a\"b,c" << 0;
     }
 
     void badStoredValues()

@@ -1,19 +1,19 @@
-#include "SpellChecker.h"
-#include "impl/LanguagesWidget.h"
-#include "impl/SpellCheckerConfig.h"
-#include "impl/SpellCheckerOptionsPage.h"
+#include "spell_checker/SpellChecker.h"
+#include "spell_checker/impl/LanguagesWidget.h"
+#include "spell_checker/impl/SpellCheckerConfig.h"
+#include "spell_checker/impl/SpellCheckerOptionsPage.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "SpellCheckerProfile.h"
 #include "ViewTestHelpers.h"
 
-#include "MStyle.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "application_config_core/Profile.h"
-#include "common/MLabel.h"
-#include "internationalization/Tr.h"
-#include "mgroup_box/MGroupBox.h"
-#include "mspin_box/MSpinBox.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
+#include "qtaux_widgets_middle/mspin_box/MSpinBox.h"
 #include "options_gui_kit/OptionsWidget.h"
 
 #include <QLayout>
@@ -228,10 +228,14 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("caseSensitive");
-        QTest::newRow("German") << int(Tr::German) << "Rechtschreibung" << "Groß-/Kleinschreibung beachten";
-        QTest::newRow("Spanish") << int(Tr::Spanish) << "Ortografía" << "Case sensitive";
-        QTest::newRow("Romanian") << int(Tr::Romanian) << "Spelling" << "Case sensitive";
-        QTest::newRow("Chinese") << int(Tr::Chinese) << "拼写检查" << "区分大小写";
+        QTest::newRow("German") << int(Tr::German) << "Rechtschreibung"
+                                << "Groß-/Kleinschreibung beachten";
+        QTest::newRow("Spanish") << int(Tr::Spanish) << "Ortografía"
+                                 << "Case sensitive";
+        QTest::newRow("Romanian") << int(Tr::Romanian) << "Spelling"
+                                  << "Case sensitive";
+        QTest::newRow("Chinese") << int(Tr::Chinese) << "拼写检查"
+                                 << "区分大小写";
     }
 
     void translations()

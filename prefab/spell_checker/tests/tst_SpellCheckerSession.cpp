@@ -1,10 +1,10 @@
-#include "impl/DictionaryPool.h"
-#include "impl/SpellCheckerConfig.h"
-#include "impl/SpellCheckerSession.h"
-#include "impl/SuggestionRanking.h"
+#include "spell_checker/impl/DictionaryPool.h"
+#include "spell_checker/impl/SpellCheckerConfig.h"
+#include "spell_checker/impl/SpellCheckerSession.h"
+#include "spell_checker/impl/SuggestionRanking.h"
 
 #include "DictionaryFixtures.h"
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "OcTest.h"
 
 #include <QCoreApplication>
@@ -31,7 +31,7 @@ private:
     static QStringList words()
     {
         return {"hello", "world", "John", "James", "Zurich", "hello-world-zzz", "zzz-hello-world", "foo--bar", "foo",
-            "bar", "colour"};
+                "bar", "colour"};
     }
 
     // A session whose dictionaries have loaded.

@@ -1,6 +1,6 @@
-#include "SpellChecker.h"
-#include "SpellCheckerTextToken.h"
-#include "SpellCheckerTokenizeResult.h"
+#include "spell_checker/SpellChecker.h"
+#include "spell_checker/SpellCheckerTextToken.h"
+#include "spell_checker/SpellCheckerTokenizeResult.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -38,14 +38,14 @@ private slots:
         QTest::newRow("contraction and hyphen")
             << "it's a well-known fact"
             << QStringList{"W:it's@0-4", "S: @4-5", "W:a@5-6", "S: @6-7", "W:well@7-11", "S:-@11-12",
-                   "W:known@12-17", "S: @17-18", "W:fact@18-22"};
+                           "W:known@12-17", "S: @17-18", "W:fact@18-22"};
         QTest::newRow("separator runs")
             << "Hello,  world" << QStringList{"W:Hello@0-5", "S:,@5-6", "S: @6-7", "S: @7-8", "W:world@8-13"};
         QTest::newRow("separators only") << ". ?" << QStringList{"S:.@0-1", "S: @1-2", "S:?@2-3"};
         QTest::newRow("links stay whole")
             << "see https://example.com/a.b?c=d mail@example.org"
             << QStringList{"W:see@0-3", "S: @3-4", "U:https://example.com/a.b?c=d@4-31", "S: @31-32",
-                   "E:mail@example.org@32-48"};
+                           "E:mail@example.org@32-48"};
         QTest::newRow("address without scheme") << "www.example.com ok" << QStringList{"U:www.example.com@0-15", "S: @15-16", "W:ok@16-18"};
         QTest::newRow("emoticon object") << QString("hi\uFFFCyo") << QStringList{"W:hi@0-2", "S:\uFFFC@2-3", "W:yo@3-5"};
         QTest::newRow("emoji in a word")
@@ -53,7 +53,7 @@ private slots:
         QTest::newRow("digits, plus, low line")
             << "abc123 4+4 snake_case"
             << QStringList{"W:abc123@0-6", "S: @6-7", "W:4@7-8", "S:+@8-9", "W:4@9-10", "S: @10-11", "W:snake@11-16",
-                   "S:_@16-17", "W:case@17-21"};
+                           "S:_@16-17", "W:case@17-21"};
         QTest::newRow("typographic apostrophe") << QString("rock\u2019n\u2019roll") << QStringList{QString("W:rock\u2019n\u2019roll@0-11")};
     }
 
@@ -139,8 +139,8 @@ private slots:
     {
         const SpellCheckerTextToken fact(SpellCheckerTextToken::TokenTypeWord, "fact", IndexRange(18, 22));
         QCOMPARE(fact.toString(),
-            QString("SpellCheckerTextToken[m_tokenType=TokenTypeWord, m_data=fact, "
-                    "m_charRange=IndexRange[m_startIndex=18, m_endIndex=22]]"));
+                 QString("SpellCheckerTextToken[m_tokenType=TokenTypeWord, m_data=fact, "
+                         "m_charRange=IndexRange[m_startIndex=18, m_endIndex=22]]"));
         QCOMPARE(SpellCheckerTextToken().toString(), QString("SpellCheckerTextToken[Null]"));
 
         MessageCapture capture;

@@ -1,10 +1,10 @@
-#include "impl/DictionaryPool.h"
-#include "impl/SsceDictionary.h"
-#include "impl/ssce/SsceEngine.h"
-#include "impl/ssce/SsceText.h"
+#include "spell_checker/impl/DictionaryPool.h"
+#include "spell_checker/impl/SsceDictionary.h"
+#include "spell_checker/impl/ssce/SsceEngine.h"
+#include "spell_checker/impl/ssce/SsceText.h"
 
 #include "DictionaryFixtures.h"
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 
@@ -36,7 +36,7 @@ private:
     static DictionaryKey key(const DictionaryInfo& info, const Flags& flags)
     {
         return DictionaryKey(info, flags.caseSensitive, flags.suggestPhonetic, flags.splitContractedWords,
-            flags.splitWords, flags.suggestSplitWords);
+                             flags.splitWords, flags.suggestSplitWords);
     }
 
     static const QStringList& words()
@@ -78,11 +78,9 @@ private slots:
         QTest::addColumn<bool>("phonetic");
         QTest::addColumn<OptionList>("options");
         QTest::newRow("phonetic off") << false
-                                      << OptionList{{0x200, 1}, {0x20000, 0}, {0x40000, 0}, {0x80000, 1}, {0x8000, 1},
-                                             {0x4000, 0}, {0x2000, 1}, {0x800, 0}, {0x1000, 1}};
+                                      << OptionList{{0x200, 1}, {0x20000, 0}, {0x40000, 0}, {0x80000, 1}, {0x8000, 1}, {0x4000, 0}, {0x2000, 1}, {0x800, 0}, {0x1000, 1}};
         QTest::newRow("phonetic on") << true
-                                     << OptionList{{0x200, 1}, {0x20000, 0}, {0x40000, 0}, {0x80000, 1}, {0x8000, 0},
-                                            {0x4000, 1}, {0x2000, 1}, {0x800, 0}, {0x1000, 1}};
+                                     << OptionList{{0x200, 1}, {0x20000, 0}, {0x40000, 0}, {0x80000, 1}, {0x8000, 0}, {0x4000, 1}, {0x2000, 1}, {0x800, 0}, {0x1000, 1}};
     }
 
     void optionsAreSetInOrder()
@@ -199,10 +197,14 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("error");
-        QTest::newRow("missing") << QByteArray() << "clx" << "(-4) SSCE_FILE_NOT_FOUND_ERR";
-        QTest::newRow("binary") << QByteArray("LEX\0\x01\x02hello", 11) << "clx" << "(-26) SSCE_UNKNOWN_LEX_FORMAT_ERR";
-        QTest::newRow("not UTF-8") << QByteArray("hello\n\xff\xfe\n") << "clx" << "(-26) SSCE_UNKNOWN_LEX_FORMAT_ERR";
-        QTest::newRow("other suffix") << QByteArray("hello\n") << "txt" << "(-26) SSCE_UNKNOWN_LEX_FORMAT_ERR";
+        QTest::newRow("missing") << QByteArray() << "clx"
+                                 << "(-4) SSCE_FILE_NOT_FOUND_ERR";
+        QTest::newRow("binary") << QByteArray("LEX\0\x01\x02hello", 11) << "clx"
+                                << "(-26) SSCE_UNKNOWN_LEX_FORMAT_ERR";
+        QTest::newRow("not UTF-8") << QByteArray("hello\n\xff\xfe\n") << "clx"
+                                   << "(-26) SSCE_UNKNOWN_LEX_FORMAT_ERR";
+        QTest::newRow("other suffix") << QByteArray("hello\n") << "txt"
+                                      << "(-26) SSCE_UNKNOWN_LEX_FORMAT_ERR";
     }
 
     void unusableMainLexiconsAcceptNothing()
@@ -222,7 +224,7 @@ private slots:
         QVERIFY(!dictionary.isCorrect("hello"));
         QVERIFY(dictionary.suggestions("helo").isEmpty());
         QCOMPARE(capture.lines(),
-            QStringList{QString("critical Can't load dict file: \"%1\" ; error: \"%2\"").arg(main, error)});
+                 QStringList{QString("critical Can't load dict file: \"%1\" ; error: \"%2\"").arg(main, error)});
     }
 
     void closedAndUnknownSessions()

@@ -1,4 +1,4 @@
-#include "impl/UserDictionary.h"
+#include "spell_checker/impl/UserDictionary.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

@@ -1,8 +1,8 @@
 #include "user_agent_http_header_parser/impl/IconProvider.h"
 #include "user_agent_http_header_parser/impl/UserAgentParser.h"
 
-#include "ImageResource.h"
-#include "MPalette.h"
+#include "qtaux_gui/ImageResource.h"
+#include "qtaux_gui/MPalette.h"
 #include "MessageCapture.h"
 #include "Screenshots.h"
 

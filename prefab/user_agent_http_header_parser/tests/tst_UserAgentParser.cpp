@@ -34,52 +34,70 @@ void TestUserAgentParser::recognition_data()
     QTest::addColumn<QString>("browser");
 
     QTest::newRow("firefox on linux") << "Mozilla/5.0 (X11; Linux x86_64; rv:109.0) Gecko/20100101 Firefox/115.0"
-                                      << "Linux (x64)" << "Firefox (115.0)";
+                                      << "Linux (x64)"
+                                      << "Firefox (115.0)";
     QTest::newRow("edge on windows")
         << "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 "
            "Safari/537.36 Edg/120.0.2210.91"
-        << "Windows 10 (x64)" << "Microsoft Edge (120.0)";
+        << "Windows 10 (x64)"
+        << "Microsoft Edge (120.0)";
     QTest::newRow("edge mobile on windows phone")
         << "Mozilla/5.0 (Windows Phone 10.0; Android 6.0.1; Microsoft; Lumia 950) AppleWebKit/537.36 (KHTML, like "
            "Gecko) Chrome/52.0.2743.116 Mobile Safari/537.36 Edge/15.15063"
-        << "Windows Phone (10.0)" << "Microsoft Edge Mobile (15.15)";
+        << "Windows Phone (10.0)"
+        << "Microsoft Edge Mobile (15.15)";
     QTest::newRow("chrome on windows 7 wow64")
         << "Mozilla/5.0 (Windows NT 6.1; WOW64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/109.0.0.0 Safari/537.36"
-        << "Windows 7 (x64)" << "Chrome (109.0)";
+        << "Windows 7 (x64)"
+        << "Chrome (109.0)";
     QTest::newRow("lower-case win64 is no suffix") << "Mozilla/5.0 (Windows NT 10.0; win64) Firefox/115.0"
-                                                   << "Windows 10" << "Firefox (115.0)";
+                                                   << "Windows 10"
+                                                   << "Firefox (115.0)";
     QTest::newRow("windows 3.1 fixed version") << "Mozilla/1.22 (compatible; MSIE 5.0; Windows 3.1)"
-                                               << "Windows 3.x (3.1)" << "Internet Explorer (5.0)";
+                                               << "Windows 3.x (3.1)"
+                                               << "Internet Explorer (5.0)";
     QTest::newRow("safari on macos")
         << "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.2 "
            "Safari/605.1.15"
-        << "macOS (10.15 \"Catalina\")" << "Safari";
+        << "macOS (10.15 \"Catalina\")"
+        << "Safari";
     QTest::newRow("webkit without safari")
         << "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko)"
-        << "macOS (10.15 \"Catalina\")" << "Webkit Based Browser (605.1)";
+        << "macOS (10.15 \"Catalina\")"
+        << "Webkit Based Browser (605.1)";
     QTest::newRow("mobile chrome on android")
         << "Mozilla/5.0 (Linux; Android 10; K) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Mobile "
            "Safari/537.36"
-        << "Android (10)" << "Mobile Chrome (120.0)";
+        << "Android (10)"
+        << "Mobile Chrome (120.0)";
     QTest::newRow("miui passes the special matchers")
         << "Mozilla/5.0 (Linux; U; Android 11; zh-cn; M2012K11AC Build/RKQ1.200826.002) AppleWebKit/537.36 (KHTML, "
            "like Gecko) Version/4.0 Chrome/100.0.4896.127 Mobile Safari/537.36 XiaoMi/MiuiBrowser/17.1.80"
-        << "Android (11)" << "MIUI Browser (17.1)";
+        << "Android (11)"
+        << "MIUI Browser (17.1)";
     QTest::newRow("mobile safari on iphone")
         << "Mozilla/5.0 (iPhone; CPU iPhone OS 17_2 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
            "Version/17.2 Mobile/15E148 Safari/604.1"
-        << "iOS (17.2)" << "Mobile Safari (604.1)";
-    QTest::newRow("elinks before links") << "ELinks/0.13.1 (textmode; Linux)" << "Linux" << "ELinks (0.13)";
-    QTest::newRow("mozilla version from the removed token") << "Mozilla/5.0 (compatible) Mozilla/1.7" << ""
+        << "iOS (17.2)"
+        << "Mobile Safari (604.1)";
+    QTest::newRow("elinks before links") << "ELinks/0.13.1 (textmode; Linux)"
+                                         << "Linux"
+                                         << "ELinks (0.13)";
+    QTest::newRow("mozilla version from the removed token") << "Mozilla/5.0 (compatible) Mozilla/1.7"
+                                                            << ""
                                                             << "Mozilla (5.0)";
     QTest::newRow("ubuntu with suffix") << "Mozilla/5.0 (X11; U; Linux x86_64; Ubuntu/10.04) Firefox/3.6"
-                                        << "Ubuntu (10.04 \"Lucid Lynx\" x64)" << "Firefox (3.6)";
+                                        << "Ubuntu (10.04 \"Lucid Lynx\" x64)"
+                                        << "Firefox (3.6)";
     QTest::newRow("xbox one with suffix") << "Mozilla/5.0 (Windows NT 10.0; Win64; x64; Xbox; Xbox One) Edge/44.18363"
-                                          << "Xbox (One x64)" << "Microsoft Edge (44.18)";
-    QTest::newRow("research is not linux") << "Mozilla/5.0 (Linux; research) Firefox/115.0" << ""
+                                          << "Xbox (One x64)"
+                                          << "Microsoft Edge (44.18)";
+    QTest::newRow("research is not linux") << "Mozilla/5.0 (Linux; research) Firefox/115.0"
+                                           << ""
                                            << "Firefox (115.0)";
     QTest::newRow("opera presto") << "Opera/9.80 (Windows NT 6.1; WOW64) Presto/2.12.388 Version/12.18"
-                                  << "Windows 7 (x64)" << "Opera (9.80)";
+                                  << "Windows 7 (x64)"
+                                  << "Opera (9.80)";
 }
 
 void TestUserAgentParser::recognition()
@@ -162,9 +180,12 @@ void TestUserAgentParser::displayTextsAndNames_data()
 {
     QTest::addColumn<QString>("displayText");
     QTest::addColumn<QString>("name");
-    QTest::newRow("version") << "Windows 10 (x64)" << "Windows 10";
-    QTest::newRow("two groups") << "Foo (a) (b)" << "Foo";
-    QTest::newRow("plain") << "  Firefox " << "Firefox";
+    QTest::newRow("version") << "Windows 10 (x64)"
+                             << "Windows 10";
+    QTest::newRow("two groups") << "Foo (a) (b)"
+                                << "Foo";
+    QTest::newRow("plain") << "  Firefox "
+                           << "Firefox";
 }
 
 void TestUserAgentParser::displayTextsAndNames()

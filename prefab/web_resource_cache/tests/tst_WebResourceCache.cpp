@@ -1,7 +1,7 @@
-#include "WebResourceCache.h"
-#include "impl/WebResourceCacheImpl.h"
+#include "web_resource_cache/WebResourceCache.h"
+#include "web_resource_cache/impl/WebResourceCacheImpl.h"
 
-#include "ca_certificates/CaCertificateLoader.h"
+#include "qtaux_network/ca_certificates/CaCertificateLoader.h"
 
 #include "LoadedMachineWait.h"
 #include "MessageCapture.h"
@@ -54,7 +54,6 @@ struct Fixture
     WebResourceCache* cache = nullptr;
     std::unique_ptr<QSignalSpy> spy;
 };
-
 
 } // namespace tst_web_resource_cache_cpp
 

@@ -1,7 +1,7 @@
 #include "audio/FakeAudioBackend.h"
 
-#include "audio_devices/impl/SoundServerReachability.h"
-#include "audio_devices_monitor/impl/AudioDevicesNotifier.h"
+#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
+#include "audio_kit/audio_devices_monitor/impl/AudioDevicesNotifier.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -25,7 +25,10 @@ class FakeAudioBackend::Context : public audio_kit_impl::AudioStreamContext
 public:
     Context(FakeAudioBackend* backend, const AudioStreamRequest& request, std::shared_ptr<Stream> stream,
             unsigned bufferFrames)
-        : m_backend(backend), m_request(request), m_stream(std::move(stream)), m_bufferFrames(bufferFrames)
+        : m_backend(backend)
+        , m_request(request)
+        , m_stream(std::move(stream))
+        , m_bufferFrames(bufferFrames)
     {
         m_format = m_stream ? m_stream->nativeFormat : AudioFrameFormat();
         m_thread = std::thread([this]() { serve(); });
@@ -126,9 +129,9 @@ private:
 };
 
 FakeAudioBackend::FakeAudioBackend()
-    : m_outputs{MediaDeviceInfo(QStringLiteral("fake-speakers"), QStringLiteral("Fake Speakers"))},
-      m_defaultId(QStringLiteral("fake-speakers")),
-      m_nativeFormat(AudioFrameFormat::Float, 48000, 2)
+    : m_outputs{MediaDeviceInfo(QStringLiteral("fake-speakers"), QStringLiteral("Fake Speakers"))}
+    , m_defaultId(QStringLiteral("fake-speakers"))
+    , m_nativeFormat(AudioFrameFormat::Float, 48000, 2)
 {
     SoundServerReachability::instance().reset();
     AudioBackend::setInstance(this);

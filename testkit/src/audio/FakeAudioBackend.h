@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio_devices/impl/AudioBackend.h"
+#include "audio_kit/audio_devices/impl/AudioBackend.h"
 
 #include <QByteArray>
 #include <QList>
@@ -64,7 +64,7 @@ public:
     std::unique_ptr<audio_kit_impl::AudioStreamContext> createContext(
         const audio_kit_impl::AudioStreamRequest& request) override;
     QList<MediaDeviceInfo> availableAudioDevices(bool isInput) override;
-    void watchDevices() override {}
+    void watchDevices() override { }
     bool probeServer() override;
 
     class Context;

@@ -1,6 +1,6 @@
 #include "audio/MonitorRecorder.h"
 
-#include "audio_devices/impl/AudioEndpoint.h"
+#include "audio_kit/audio_devices/impl/AudioEndpoint.h"
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
@@ -25,14 +25,16 @@ MonitorRecorder::~MonitorRecorder()
 
 bool MonitorRecorder::start()
 {
-    QMetaObject::invokeMethod(&m_anchor, [this]() {
-        m_endpoint = new AudioEndpoint(audio_kit::Loopback, MediaDeviceInfo(), nullptr, nullptr);
-        QObject::connect(m_endpoint, &AudioEndpoint::audioFrameReady, m_endpoint, [this](const AudioFrame& frame) {
-            QMutexLocker locker(&m_lock);
-            m_recording.append(frame.data());
-        });
-        m_endpoint->start();
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &m_anchor, [this]() {
+            m_endpoint = new AudioEndpoint(audio_kit::Loopback, MediaDeviceInfo(), nullptr, nullptr);
+            QObject::connect(m_endpoint, &AudioEndpoint::audioFrameReady, m_endpoint, [this](const AudioFrame& frame) {
+                QMutexLocker locker(&m_lock);
+                m_recording.append(frame.data());
+            });
+            m_endpoint->start();
+        },
+        Qt::BlockingQueuedConnection);
     const QDeadlineTimer deadline(5000);
     while (!deadline.hasExpired()) {
         if (!recording().isEmpty())
@@ -44,10 +46,12 @@ bool MonitorRecorder::start()
 
 void MonitorRecorder::stop()
 {
-    QMetaObject::invokeMethod(&m_anchor, [this]() {
-        delete m_endpoint;
-        m_endpoint = nullptr;
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &m_anchor, [this]() {
+            delete m_endpoint;
+            m_endpoint = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 QByteArray MonitorRecorder::recording() const

@@ -9,7 +9,8 @@
 #include <QThread>
 
 PulseAudioTestServer::PulseAudioTestServer()
-    : m_socket(m_dir.filePath(QStringLiteral("native"))), m_previousServer(qgetenv("PULSE_SERVER"))
+    : m_socket(m_dir.filePath(QStringLiteral("native")))
+    , m_previousServer(qgetenv("PULSE_SERVER"))
 {
     qputenv("PULSE_SERVER", "unix:" + m_socket.toUtf8());
 }
@@ -66,12 +67,7 @@ bool PulseAudioTestServer::startOnce(const QString& program)
     m_daemon->setProcessEnvironment(environment);
     m_daemon->setStandardOutputFile(QProcess::nullDevice());
     m_daemon->setStandardErrorFile(m_dir.filePath(QStringLiteral("daemon.log")));
-    m_daemon->start(program, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                              QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                              QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error"),
-                              QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=test_sink rate=48000"),
-                              QStringLiteral("-L"),
-                              QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket});
+    m_daemon->start(program, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error"), QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=test_sink rate=48000"), QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket});
     if (!m_daemon->waitForStarted(5000)) {
         m_why = QStringLiteral("the sound server did not start");
         return false;

@@ -4,8 +4,8 @@
 // as code points. Header-only: the test kit itself does not link the
 // emoticon components; include it only from tests that do.
 
-#include "Emoticon.h"
-#include "EmoticonList.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonList.h"
 
 #include <QString>
 

@@ -221,7 +221,7 @@ void ChatServerStandIn::route(StandInExchange *exchange)
     const bool isDispatch = kind == "refer" && segments.size() == 5 && segments.at(4) == "cweb.xml";
     const bool isChatPath = kind != "refer" && segments.size() == 4;
     const bool accountOk = m_settings.expectedAccountName.isEmpty()
-                           || decodedSegment(segments.value(2)) == m_settings.expectedAccountName;
+        || decodedSegment(segments.value(2)) == m_settings.expectedAccountName;
     if ((!isDispatch && !isChatPath) || !segments.at(0).isEmpty() || segments.value(3) != "operator" || !accountOk) {
         m_records.unknownRequests.append(request);
         exchange->respond(404, "not found");

@@ -27,29 +27,38 @@ class ChatServerStandIn : public QObject
 {
     Q_OBJECT
 public:
-    enum class SessionRequired { True, False, None };
-    enum class StreamAnswer {
-        Stream,  // 200, chunked, the opening calls, then whatever is sent
-        Silent,  // 200, chunked, held open with nothing written unless sent explicitly
-        Hold,    // no answer at all
-        Refuse,  // a complete answer with the refusal status
-        Drop,    // the connection closed at once
+    enum class SessionRequired
+    {
+        True,
+        False,
+        None
     };
-    enum class DispatchAnswer {
+    enum class StreamAnswer
+    {
+        Stream, // 200, chunked, the opening calls, then whatever is sent
+        Silent, // 200, chunked, held open with nothing written unless sent explicitly
+        Hold, // no answer at all
+        Refuse, // a complete answer with the refusal status
+        Drop, // the connection closed at once
+    };
+    enum class DispatchAnswer
+    {
         NetworkProfile,
         NetworkProfileWithoutHttps, // only http-cmd and http-js entries
         ServerUnavailable,
     };
-    enum class UploadAnswer {
+    enum class UploadAnswer
+    {
         Status, // a complete answer with the upload status (200 by default)
-        Hold,   // no answer until releaseHeldUploads
-        Drop,   // the connection closed once the body arrived
+        Hold, // no answer until releaseHeldUploads
+        Drop, // the connection closed once the body arrived
     };
-    enum class CommandReply {
+    enum class CommandReply
+    {
         Gif,
         Html,
         ServerError, // the commands are taken, the reply is an error status
-        Refuse,      // 503 before the commands are read: nothing is taken
+        Refuse, // 503 before the commands are read: nothing is taken
     };
 
     // One data frame the console sent, keyed by its frame id.
@@ -58,9 +67,9 @@ public:
         qint64 id = 0;
         QString networkString; // the payload; the raw line when it did not decode
         bool decodedOk = false; // escaping, layout and checksum all sound
-        QString connectionId;   // of the command request that brought it first
-        int getCount = 0;       // receipts in a GET query
-        int postCount = 0;      // receipts in a POST body
+        QString connectionId; // of the command request that brought it first
+        int getCount = 0; // receipts in a GET query
+        int postCount = 0; // receipts in a POST body
         int receiveCount() const { return getCount + postCount; }
     };
 
@@ -77,8 +86,8 @@ public:
     void reset();
     StandInHttpServer *server() const { return m_server; }
     quint16 port() const;
-    QString authority() const;  // "127.0.0.1:<port>"
-    QString baseUrl() const;    // "https://127.0.0.1:<port>"
+    QString authority() const; // "127.0.0.1:<port>"
+    QString baseUrl() const; // "https://127.0.0.1:<port>"
     QString plainAuthority() const;
 
     // Points every dispatch endpoint variable (OC_DISPATCH_HOST_1..4,

@@ -46,7 +46,7 @@ qint32 ChatServerWire::checksum(const QString &text)
 QString ChatServerWire::dataFrameUnitText(qint64 id, const QString &networkString, bool synchronized)
 {
     const QString head = QString::number(id) + QLatin1Char(' ') + (synchronized ? QStringLiteral("!") : QString())
-                         + networkString;
+        + networkString;
     return head + QLatin1Char(' ') + QString::number(checksum(head));
 }
 
@@ -154,10 +154,10 @@ QByteArray ChatServerWire::gifImage(quint16 width, quint16 height)
     };
     QByteArray gif("GIF89a");
     gif += le16(width) + le16(height);
-    gif += QByteArray("\x80\x00\x00", 3);                 // two-colour global table, background 0
-    gif += QByteArray("\x00\x00\x00\xff\xff\xff", 6);     // black, white
+    gif += QByteArray("\x80\x00\x00", 3); // two-colour global table, background 0
+    gif += QByteArray("\x00\x00\x00\xff\xff\xff", 6); // black, white
     gif += QByteArray("\x2c\x00\x00\x00\x00", 5) + le16(width) + le16(height) + QByteArray(1, '\0');
-    gif += QByteArray("\x02\x02\x44\x01\x00", 5);         // one pixel of colour 0
+    gif += QByteArray("\x02\x02\x44\x01\x00", 5); // one pixel of colour 0
     gif += ';';
     return gif;
 }

@@ -15,7 +15,7 @@ public:
     struct Unit
     {
         qint64 id = 0;
-        QString payload;      // "OK" for an acknowledgement
+        QString payload; // "OK" for an acknowledgement
         bool checksumOk = false;
         bool isAck() const { return payload == QLatin1String("OK"); }
     };

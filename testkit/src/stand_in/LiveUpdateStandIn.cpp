@@ -21,7 +21,9 @@ qint64 offsetOf(const RecordedRequest &request)
 
 } // namespace
 
-LiveUpdateStandIn::LiveUpdateStandIn(ChatServerStandIn *server) : QObject(server), m_server(server)
+LiveUpdateStandIn::LiveUpdateStandIn(ChatServerStandIn *server)
+    : QObject(server)
+    , m_server(server)
 {
     server->addPrefixRoute(updatePrefix, [this](StandInExchange *exchange) { answer(exchange); });
 }
@@ -56,8 +58,7 @@ QByteArray LiveUpdateStandIn::offerText(bool isNotify, bool isCritical) const
         {"IsNotify", isNotify ? "true" : "false"},
     };
     if (m_offerSha256)
-        lines.append({"Sha256", QString::fromLatin1(
-                                    QCryptographicHash::hash(m_setupFile, QCryptographicHash::Sha256).toHex())});
+        lines.append({"Sha256", QString::fromLatin1(QCryptographicHash::hash(m_setupFile, QCryptographicHash::Sha256).toHex())});
     lines.append(m_overrides);
     QByteArray text;
     for (const auto &line : lines)
@@ -86,8 +87,8 @@ void LiveUpdateStandIn::answer(StandInExchange *exchange)
     } else if (command == "get-checksum") {
         m_checksumRequests.append(request);
         const QByteArray body = m_checksumBody.isEmpty()
-                                    ? QByteArray::number(checksumOf(m_setupFile, offsetOf(request)))
-                                    : m_checksumBody;
+            ? QByteArray::number(checksumOf(m_setupFile, offsetOf(request)))
+            : m_checksumBody;
         exchange->respond(200, body, {{"Content-Type", "text/plain"}});
         emit checksumRequested();
     } else if (command == "download") {

@@ -21,22 +21,24 @@ class LiveUpdateStandIn : public QObject
 {
     Q_OBJECT
 public:
-    enum class InfoAnswer {
-        Offer,      // the offer, IsNotify true, IsCritical false
-        UpToDate,   // the offer, IsNotify false
-        Critical,   // the offer, IsNotify and IsCritical true
-        HttpError,  // 500
-        EmptyBody,  // 200 without a body
+    enum class InfoAnswer
+    {
+        Offer, // the offer, IsNotify true, IsCritical false
+        UpToDate, // the offer, IsNotify false
+        Critical, // the offer, IsNotify and IsCritical true
+        HttpError, // 500
+        EmptyBody, // 200 without a body
         Unparsable, // 200 with a line without ":"
-        NoAnswer,   // held
+        NoAnswer, // held
     };
-    enum class DownloadAnswer {
-        File,                // 200, the bytes from offset on
-        DropAfterBytes,      // the bytes from offset on, cut after dropAfterBytes, then the connection closed
-        MoreThanAnnounced,   // the bytes from offset on and some more
-        ErrorPage,           // 500 with an HTML page
+    enum class DownloadAnswer
+    {
+        File, // 200, the bytes from offset on
+        DropAfterBytes, // the bytes from offset on, cut after dropAfterBytes, then the connection closed
+        MoreThanAnnounced, // the bytes from offset on and some more
+        ErrorPage, // 500 with an HTML page
         RedirectToPlainHttp, // 302 to the same path over http
-        NoAnswer,            // held
+        NoAnswer, // held
     };
 
     explicit LiveUpdateStandIn(ChatServerStandIn *server);

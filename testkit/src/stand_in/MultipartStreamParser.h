@@ -17,7 +17,7 @@ public:
     {
         QList<QPair<QByteArray, QByteArray>> headers; // in order, names as sent
         qint64 size = 0;
-        QByteArray sha256;  // of the whole content, when the part ended
+        QByteArray sha256; // of the whole content, when the part ended
         QByteArray content; // the first KeptContentBytes of it
 
         // Value of the first header with this name (case-insensitive), or empty.
@@ -40,7 +40,14 @@ public:
     bool isMalformed() const { return m_malformed; }
 
 private:
-    enum class State { Preamble, AfterDelimiter, Headers, Content, Done };
+    enum class State
+    {
+        Preamble,
+        AfterDelimiter,
+        Headers,
+        Content,
+        Done
+    };
 
     bool step();
     void feedContent(const QByteArray &data);

@@ -11,7 +11,7 @@
 // multipart parts, and the body's size and hash; bodies are never kept.
 struct ReceivedUpload
 {
-    QString firstKey;  // decoded
+    QString firstKey; // decoded
     QString secondKey; // decoded
     QList<QPair<QString, QString>> queryItems; // decoded, in order
     QList<QPair<QByteArray, QByteArray>> headers;
@@ -33,7 +33,10 @@ struct ReceivedUpload
 class UploadBodySink : public StandInBodySink
 {
 public:
-    explicit UploadBodySink(const QByteArray &boundary) : m_parser(boundary) {}
+    explicit UploadBodySink(const QByteArray &boundary)
+        : m_parser(boundary)
+    {
+    }
     void take(const QByteArray &data) override
     {
         m_bodySize += data.size();

@@ -74,9 +74,7 @@ QStringList visitorArgs(const ScriptedChatSession::Visitor &visitor)
         args << QString::number(index) << page.url << QString::number(page.enterMillis)
              << QString::number(page.exitMillis);
     }
-    return args + QStringList{visitor.countryCode, visitor.region, visitor.city, QString::number(visitor.latitude),
-                              QString::number(visitor.longitude), "10115", "60", "0", "Isp", "isp.example",
-                              QString::number(visitor.pages.isEmpty() ? 0 : visitor.pages.first().enterMillis)};
+    return args + QStringList{visitor.countryCode, visitor.region, visitor.city, QString::number(visitor.latitude), QString::number(visitor.longitude), "10115", "60", "0", "Isp", "isp.example", QString::number(visitor.pages.isEmpty() ? 0 : visitor.pages.first().enterMillis)};
 }
 
 // The visitor as one talker of a room: session, nickname and details.
@@ -90,11 +88,10 @@ QStringList visitorTalkerArgs(const ScriptedChatSession::Visitor &visitor)
 QStringList chatTalkerArgs(const ScriptedChatSession::Visitor &visitor)
 {
     return QStringList{"2"} + visitorTalkerArgs(visitor)
-           + QStringList{ScriptedChatSession::kMySessionId, "Oper", "0"};
+        + QStringList{ScriptedChatSession::kMySessionId, "Oper", "0"};
 }
 
 } // namespace scripted_chat_session_cpp
-
 
 ScriptedChatSession::ScriptedChatSession(ChatServerStandIn *server, QObject *parent)
     : QObject(parent)
@@ -111,7 +108,7 @@ void ScriptedChatSession::setAccountName(const QString &accountName)
 QStringList ScriptedChatSession::commandParts(const QString &networkString)
 {
     return QStringList{networkString.section(QLatin1Char(' '), 0, 0)}
-           + scripted_chat_session_cpp::readArgsString(networkString.section(QLatin1Char(' '), 2));
+    + scripted_chat_session_cpp::readArgsString(networkString.section(QLatin1Char(' '), 2));
 }
 
 bool ScriptedChatSession::hasCommand(const QString &name) const
@@ -152,9 +149,7 @@ void ScriptedChatSession::answer(qint64 frameId, const QString &networkString)
         answerAcceptedCall(args.value(0).toLongLong());
     } else if (name == QLatin1String("MESSAGE")) {
         const qint64 roomId = args.value(0).toLongLong();
-        sendMessage(roomId, scripted_chat_session_cpp::messageArgs(m_nextMessageId++, roomId, kMySessionId, "Oper",
-                                                                   args.value(1), args.value(2), "operator",
-                                                                   kMyAuthorId));
+        sendMessage(roomId, scripted_chat_session_cpp::messageArgs(m_nextMessageId++, roomId, kMySessionId, "Oper", args.value(1), args.value(2), "operator", kMyAuthorId));
         emit operatorWrote(roomId, args.value(2));
     }
 }
@@ -257,8 +252,7 @@ void ScriptedChatSession::sendVisitorList()
 void ScriptedChatSession::addOpenRoomToConsoleState(const Visitor &visitor, const QStringList &transcript)
 {
     using namespace scripted_chat_session_cpp;
-    ScriptedRooms::Room room{visitor.roomId, visitor.visitorId, visitor.nickName, "regular",
-                             chatTalkerArgs(visitor), {}};
+    ScriptedRooms::Room room{visitor.roomId, visitor.visitorId, visitor.nickName, "regular", chatTalkerArgs(visitor), {}};
     for (qsizetype i = 0; i < transcript.size(); ++i) {
         const bool fromVisitor = i % 2 == 0;
         room.messages.append(messageArgs(m_nextMessageId++, visitor.roomId,
@@ -291,8 +285,7 @@ void ScriptedChatSession::visitorCalls(const Visitor &visitor)
         known = known || candidate.visitorId == visitor.visitorId;
     if (!known)
         m_visitorsOnSite.append(visitor);
-    m_rooms.add({visitor.roomId, visitor.visitorId, visitor.nickName, "visitor-calling",
-                 QStringList{"1"} + scripted_chat_session_cpp::visitorTalkerArgs(visitor), {}});
+    m_rooms.add({visitor.roomId, visitor.visitorId, visitor.nickName, "visitor-calling", QStringList{"1"} + scripted_chat_session_cpp::visitorTalkerArgs(visitor), {}});
     sendEvents(m_rooms.loadingEvents(visitor.roomId));
     m_server->sendEvent("EndRoomStateLoadingEvent");
 }
@@ -306,8 +299,7 @@ void ScriptedChatSession::visitorTypes(const Visitor &visitor)
 qint64 ScriptedChatSession::visitorWrites(const Visitor &visitor, const QString &text)
 {
     using namespace scripted_chat_session_cpp;
-    const qint64 frameId = sendMessage(visitor.roomId, messageArgs(m_nextMessageId++, visitor.roomId, visitor.sessionId,
-                                                                   visitor.nickName, now(), text, "visitor", "77"));
+    const qint64 frameId = sendMessage(visitor.roomId, messageArgs(m_nextMessageId++, visitor.roomId, visitor.sessionId, visitor.nickName, now(), text, "visitor", "77"));
     // With the message sent, the visitor types no more: nobody types in the room.
     if (m_typingRooms.remove(visitor.roomId))
         m_server->sendEvent("TypingStatusChangedEvent", {QString::number(visitor.roomId), QString()});
@@ -332,8 +324,8 @@ void ScriptedChatSession::sendBlockedIpAddresses()
 void ScriptedChatSession::secondOperatorJoins(const Visitor &visitor)
 {
     const QStringList talkers = QStringList{"3"} + scripted_chat_session_cpp::visitorTalkerArgs(visitor)
-                                + QStringList{kMySessionId, "Oper", "0", kSecondOperatorSessionId,
-                                              kSecondOperatorNickName, "0"};
+        + QStringList{kMySessionId, "Oper", "0", kSecondOperatorSessionId,
+                      kSecondOperatorNickName, "0"};
     m_rooms.setTalkers(visitor.roomId, talkers);
     m_server->sendEvent("NumberOfTalkersChangedEvent", QStringList{QString::number(visitor.roomId)} + talkers);
 }

@@ -6,10 +6,7 @@ namespace {
 
 QByteArray statusLine(int status)
 {
-    static const QHash<int, QByteArray> reasons{{200, "OK"}, {204, "No Content"}, {302, "Found"},
-                                                {400, "Bad Request"}, {401, "Unauthorized"},
-                                                {403, "Forbidden"}, {404, "Not Found"},
-                                                {500, "Internal Server Error"}, {503, "Service Unavailable"}};
+    static const QHash<int, QByteArray> reasons{{200, "OK"}, {204, "No Content"}, {302, "Found"}, {400, "Bad Request"}, {401, "Unauthorized"}, {403, "Forbidden"}, {404, "Not Found"}, {500, "Internal Server Error"}, {503, "Service Unavailable"}};
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasons.value(status, "Status") + "\r\n";
 }
 

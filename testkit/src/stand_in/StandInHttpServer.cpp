@@ -62,10 +62,12 @@ void StandInHttpServer::setSinkReadBytesPerTick(qint64 bytes)
     // Whatever waits is read now at the new pace.
     const QList<QTcpSocket *> sockets = m_sinkBodies.keys();
     for (QTcpSocket *socket : sockets)
-        QMetaObject::invokeMethod(this, [this, guarded = QPointer<QTcpSocket>(socket)] {
-            if (guarded)
-                feedSink(guarded);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, guarded = QPointer<QTcpSocket>(socket)] {
+                if (guarded)
+                    feedSink(guarded);
+            },
+            Qt::QueuedConnection);
 }
 
 void StandInHttpServer::applyReadLimit(QTcpSocket *socket)

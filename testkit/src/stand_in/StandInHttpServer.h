@@ -23,7 +23,12 @@ public:
 // A canned answer of a stand-in server.
 struct StandInResponse
 {
-    enum Kind { Reply, Hold, Drop };
+    enum Kind
+    {
+        Reply,
+        Hold,
+        Drop
+    };
 
     Kind kind = Reply;
     int status = 200;

@@ -50,13 +50,14 @@ int runTest(int argc, char** argv, const char* sourceFile)
 
 #define OC_TEST_CONCAT2_(a, b) a##b
 #define OC_TEST_CONCAT_(a, b) OC_TEST_CONCAT2_(a, b)
-#define OC_TEST_REGISTER_(function) \
-    namespace { const bool OC_TEST_CONCAT_(ocTestRegistered, __COUNTER__) = \
-        oc_test::registerTest(__FILE__, function); }
+#define OC_TEST_REGISTER_(function)                                 \
+    namespace {                                                     \
+        const bool OC_TEST_CONCAT_(ocTestRegistered, __COUNTER__) = \
+            oc_test::registerTest(__FILE__, function);              \
+    }
 
 #define OC_TEST_RUN_(App, TestObject) \
-    OC_TEST_REGISTER_(([](int argc, char** argv) { \
-        return oc_test::runTest<App, TestObject>(argc, argv, __FILE__); }))
+    OC_TEST_REGISTER_(([](int argc, char** argv) { return oc_test::runTest<App, TestObject>(argc, argv, __FILE__); }))
 
 #define OC_TEST_GUILESS_MAIN(TestObject) OC_TEST_RUN_(QCoreApplication, TestObject)
 #define OC_TEST_GUI_MAIN(TestObject) OC_TEST_RUN_(QGuiApplication, TestObject)

@@ -1,6 +1,6 @@
 #include "OcTest.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -12,18 +12,18 @@ namespace oc_test {
 
 namespace {
 
-QMap<QByteArray, MainFunction>& registry()
-{
-    static QMap<QByteArray, MainFunction> tests;
-    return tests;
-}
+    QMap<QByteArray, MainFunction>& registry()
+    {
+        static QMap<QByteArray, MainFunction> tests;
+        return tests;
+    }
 
-void printUsage(const char* program)
-{
-    std::fprintf(stderr, "Usage: %s <test> [Qt Test arguments]\nTests:\n", program);
-    for (auto it = registry().cbegin(); it != registry().cend(); ++it)
-        std::fprintf(stderr, "  %s\n", it.key().constData());
-}
+    void printUsage(const char* program)
+    {
+        std::fprintf(stderr, "Usage: %s <test> [Qt Test arguments]\nTests:\n", program);
+        for (auto it = registry().cbegin(); it != registry().cend(); ++it)
+            std::fprintf(stderr, "  %s\n", it.key().constData());
+    }
 
 } // namespace
 

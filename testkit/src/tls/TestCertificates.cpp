@@ -31,7 +31,8 @@ TestCertificates::TestCertificates(const QStringList &dnsNames, bool includeLoop
         return;
     }
     extensions.write("basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyEncipherment\n"
-                     "extendedKeyUsage=serverAuth\nsubjectAltName=" + altNames.join(',').toLatin1() + "\n");
+                     "extendedKeyUsage=serverAuth\nsubjectAltName="
+                     + altNames.join(',').toLatin1() + "\n");
     extensions.close();
 
     const bool made =
@@ -61,7 +62,7 @@ bool TestCertificates::run(const QStringList &arguments)
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         m_errorText = QStringLiteral("openssl ") + arguments.join(' ') + QStringLiteral(": ")
-                      + QString::fromLocal8Bit(process.readAll()) + process.errorString();
+            + QString::fromLocal8Bit(process.readAll()) + process.errorString();
         return false;
     }
     return true;

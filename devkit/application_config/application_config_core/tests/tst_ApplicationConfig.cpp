@@ -91,8 +91,7 @@ private slots:
         config.registerProfileConfigSections(ConfigSections({new NumberSection, new TreeSection}));
         QCOMPARE(names(config.profiles()), QStringList{"default"});
         QCOMPARE(created.count(), 1);
-        QCOMPARE(m_store->keys("profile"), QStringList({"default/isActive", "default/numbers/m_number",
-                                                          "default/numbers/m_text", "default/tree/m_items/Size"}));
+        QCOMPARE(m_store->keys("profile"), QStringList({"default/isActive", "default/numbers/m_number", "default/numbers/m_text", "default/tree/m_items/Size"}));
         QCOMPARE(m_store->value("profile/default/isActive").toString(), QString("true"));
         QCOMPARE(ApplicationConfig::global(), &config);
     }
@@ -248,8 +247,7 @@ private slots:
         number.saveTo(work);
         work->showOptionsWidget("Page");
         config->renameProfile("work", "office");
-        QTRY_COMPARE(log.lines(), QStringList({"created:work", "active:work=0", "options:work:Page",
-                                               "renamed:work>office", "updated:office"}));
+        QTRY_COMPARE(log.lines(), QStringList({"created:work", "active:work=0", "options:work:Page", "renamed:work>office", "updated:office"}));
         log.takeLines();
         FlagSection flag;
         flag.m_flag = true;

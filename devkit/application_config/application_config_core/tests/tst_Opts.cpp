@@ -85,32 +85,101 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("read");
         QTest::addColumn<QString>("log");
-        QTest::newRow("bool TRUE") << "bool" << "TRUE" << "true" << "";
-        QTest::newRow("bool true with blanks") << "bool" << "  true " << "true" << "";
-        QTest::newRow("bool True") << "bool" << "True" << "true" << "";
-        QTest::newRow("bool fAlSe") << "bool" << "fAlSe" << "false" << "";
-        QTest::newRow("bool 1") << "bool" << "1" << "false" << "Invalid strValue: \"1\" ; TRUE or FALSE expected.";
-        QTest::newRow("bool yes") << "bool" << "yes" << "false" << "Invalid strValue: \"YES\" ; TRUE or FALSE expected.";
-        QTest::newRow("bool empty") << "bool" << "" << "false" << "Invalid strValue: \"\" ; TRUE or FALSE expected.";
-        QTest::newRow("qint8 127") << "qint8" << "127" << "127" << "";
-        QTest::newRow("qint8 -128") << "qint8" << "-128" << "-128" << "";
-        QTest::newRow("qint8 128") << "qint8" << "128" << "5" << cannotParse("128", "qint8", "5");
-        QTest::newRow("qint8 300") << "qint8" << "300" << "5" << cannotParse("300", "qint8", "5");
-        QTest::newRow("quint8 255") << "quint8" << "255" << "255" << "";
-        QTest::newRow("quint8 -1") << "quint8" << "-1" << "5" << cannotParse("-1", "quint8", "5");
-        QTest::newRow("qint16 32768") << "qint16" << "32768" << "5" << cannotParse("32768", "qint16", "5");
-        QTest::newRow("quint16 65535") << "quint16" << "65535" << "65535" << "";
-        QTest::newRow("qint32 with blanks") << "qint32" << " -42 " << "-42" << "";
-        QTest::newRow("qint32 15x") << "qint32" << "15x" << "15" << cannotParse("15x", "qint32", "15");
-        QTest::newRow("qint32 hexadecimal") << "qint32" << "0x10" << "15" << cannotParse("0x10", "qint32", "15");
-        QTest::newRow("quint32 max") << "quint32" << "4294967295" << "4294967295" << "";
-        QTest::newRow("quint32 -1") << "quint32" << "-1" << "5" << cannotParse("-1", "quint32", "5");
-        QTest::newRow("qint64 min") << "qint64" << "-9223372036854775808" << "-9223372036854775808" << "";
-        QTest::newRow("quint64 max") << "quint64" << "18446744073709551615" << "18446744073709551615" << "";
-        QTest::newRow("float 0.1") << "float" << "0.1" << "0.1" << "";
-        QTest::newRow("float x") << "float" << "x" << "2.5" << cannotParse("x", "float", "2.5");
-        QTest::newRow("double exponent") << "double" << "1e3" << "1000" << "";
-        QTest::newRow("double comma") << "double" << "1,5" << "2.5" << cannotParse("1,5", "double", "2.5");
+        QTest::newRow("bool TRUE") << "bool"
+                                   << "TRUE"
+                                   << "true"
+                                   << "";
+        QTest::newRow("bool true with blanks") << "bool"
+                                               << "  true "
+                                               << "true"
+                                               << "";
+        QTest::newRow("bool True") << "bool"
+                                   << "True"
+                                   << "true"
+                                   << "";
+        QTest::newRow("bool fAlSe") << "bool"
+                                    << "fAlSe"
+                                    << "false"
+                                    << "";
+        QTest::newRow("bool 1") << "bool"
+                                << "1"
+                                << "false"
+                                << "Invalid strValue: \"1\" ; TRUE or FALSE expected.";
+        QTest::newRow("bool yes") << "bool"
+                                  << "yes"
+                                  << "false"
+                                  << "Invalid strValue: \"YES\" ; TRUE or FALSE expected.";
+        QTest::newRow("bool empty") << "bool"
+                                    << ""
+                                    << "false"
+                                    << "Invalid strValue: \"\" ; TRUE or FALSE expected.";
+        QTest::newRow("qint8 127") << "qint8"
+                                   << "127"
+                                   << "127"
+                                   << "";
+        QTest::newRow("qint8 -128") << "qint8"
+                                    << "-128"
+                                    << "-128"
+                                    << "";
+        QTest::newRow("qint8 128") << "qint8"
+                                   << "128"
+                                   << "5" << cannotParse("128", "qint8", "5");
+        QTest::newRow("qint8 300") << "qint8"
+                                   << "300"
+                                   << "5" << cannotParse("300", "qint8", "5");
+        QTest::newRow("quint8 255") << "quint8"
+                                    << "255"
+                                    << "255"
+                                    << "";
+        QTest::newRow("quint8 -1") << "quint8"
+                                   << "-1"
+                                   << "5" << cannotParse("-1", "quint8", "5");
+        QTest::newRow("qint16 32768") << "qint16"
+                                      << "32768"
+                                      << "5" << cannotParse("32768", "qint16", "5");
+        QTest::newRow("quint16 65535") << "quint16"
+                                       << "65535"
+                                       << "65535"
+                                       << "";
+        QTest::newRow("qint32 with blanks") << "qint32"
+                                            << " -42 "
+                                            << "-42"
+                                            << "";
+        QTest::newRow("qint32 15x") << "qint32"
+                                    << "15x"
+                                    << "15" << cannotParse("15x", "qint32", "15");
+        QTest::newRow("qint32 hexadecimal") << "qint32"
+                                            << "0x10"
+                                            << "15" << cannotParse("0x10", "qint32", "15");
+        QTest::newRow("quint32 max") << "quint32"
+                                     << "4294967295"
+                                     << "4294967295"
+                                     << "";
+        QTest::newRow("quint32 -1") << "quint32"
+                                    << "-1"
+                                    << "5" << cannotParse("-1", "quint32", "5");
+        QTest::newRow("qint64 min") << "qint64"
+                                    << "-9223372036854775808"
+                                    << "-9223372036854775808"
+                                    << "";
+        QTest::newRow("quint64 max") << "quint64"
+                                     << "18446744073709551615"
+                                     << "18446744073709551615"
+                                     << "";
+        QTest::newRow("float 0.1") << "float"
+                                   << "0.1"
+                                   << "0.1"
+                                   << "";
+        QTest::newRow("float x") << "float"
+                                 << "x"
+                                 << "2.5" << cannotParse("x", "float", "2.5");
+        QTest::newRow("double exponent") << "double"
+                                         << "1e3"
+                                         << "1000"
+                                         << "";
+        QTest::newRow("double comma") << "double"
+                                      << "1,5"
+                                      << "2.5" << cannotParse("1,5", "double", "2.5");
     }
 
     void scalarGetters()
@@ -145,20 +214,34 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("written");
-        QTest::newRow("bool true") << "bool true" << "TRUE";
-        QTest::newRow("bool false") << "bool false" << "FALSE";
-        QTest::newRow("qint8 -5") << "qint8 -5" << "-5";
-        QTest::newRow("quint64 max") << "quint64 max" << "18446744073709551615";
-        QTest::newRow("double pi") << "double pi" << "3.14159";
-        QTest::newRow("double half") << "double half" << "0.5";
-        QTest::newRow("double large") << "double large" << "1.23457e+06";
-        QTest::newRow("float tenth") << "float tenth" << "0.1";
-        QTest::newRow("empty int list") << "empty int list" << "";
-        QTest::newRow("int list") << "int list" << "1,-2,3";
-        QTest::newRow("int64 list") << "int64 list" << "9223372036854775807,0";
-        QTest::newRow("rect") << "rect" << "10,20,300,200";
-        QTest::newRow("date") << "date" << "05 Mar 2024";
-        QTest::newRow("invalid date") << "invalid date" << "";
+        QTest::newRow("bool true") << "bool true"
+                                   << "TRUE";
+        QTest::newRow("bool false") << "bool false"
+                                    << "FALSE";
+        QTest::newRow("qint8 -5") << "qint8 -5"
+                                  << "-5";
+        QTest::newRow("quint64 max") << "quint64 max"
+                                     << "18446744073709551615";
+        QTest::newRow("double pi") << "double pi"
+                                   << "3.14159";
+        QTest::newRow("double half") << "double half"
+                                     << "0.5";
+        QTest::newRow("double large") << "double large"
+                                      << "1.23457e+06";
+        QTest::newRow("float tenth") << "float tenth"
+                                     << "0.1";
+        QTest::newRow("empty int list") << "empty int list"
+                                        << "";
+        QTest::newRow("int list") << "int list"
+                                  << "1,-2,3";
+        QTest::newRow("int64 list") << "int64 list"
+                                    << "9223372036854775807,0";
+        QTest::newRow("rect") << "rect"
+                              << "10,20,300,200";
+        QTest::newRow("date") << "date"
+                              << "05 Mar 2024";
+        QTest::newRow("invalid date") << "invalid date"
+                                      << "";
     }
 
     void writtenTexts()
@@ -223,17 +306,27 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("log");
         QTest::newRow("int list with a letter")
-            << "int list" << "1,x"
+            << "int list"
+            << "1,x"
             << "Cannot deserialize  qint32 list from string \"1,x\" (found by name \"n\" ); Default value will be "
                "returned: \"9\" .";
         QTest::newRow("int64 list malformed")
-            << "int64 list" << "\"1\"x"
+            << "int64 list"
+            << "\"1\"x"
             << "Cannot deserialize  qint64 list from string \"\\\"1\\\"x\" (found by name \"n\" ); Default value will "
                "be returned: \"9\" .";
-        QTest::newRow("rect of three") << "rect" << "1,2,3" << "buffer.GetLength() != 4; buffer= 1,2,3";
-        QTest::newRow("rect of letters") << "rect" << "abc" << "";
-        QTest::newRow("rect empty") << "rect" << "" << "";
-        QTest::newRow("date in ISO form") << "date" << "2024-03-05" << "";
+        QTest::newRow("rect of three") << "rect"
+                                       << "1,2,3"
+                                       << "buffer.GetLength() != 4; buffer= 1,2,3";
+        QTest::newRow("rect of letters") << "rect"
+                                         << "abc"
+                                         << "";
+        QTest::newRow("rect empty") << "rect"
+                                    << ""
+                                    << "";
+        QTest::newRow("date in ISO form") << "date"
+                                          << "2024-03-05"
+                                          << "";
     }
 
     void unreadableListsRectsAndDates()

@@ -148,8 +148,7 @@ private slots:
         QVERIFY(profile.setProfileName("office"));
         QCOMPARE(profile.profileName(), QString("office"));
         QCOMPARE(m_store->keys("profile/work"), QStringList());
-        QCOMPARE(m_store->keys("profile/office"), QStringList({"flags/m_flag", "flags/m_proxyPassword", "isActive",
-                                                                 "numbers/m_number", "numbers/m_text"}));
+        QCOMPARE(m_store->keys("profile/office"), QStringList({"flags/m_flag", "flags/m_proxyPassword", "isActive", "numbers/m_number", "numbers/m_text"}));
         QCOMPARE(renamed.count(), 1);
         const auto event = renamed.at(0).at(0).value<ProfileNameChangedEvent>();
         QCOMPARE(event.profile(), &profile);

@@ -61,8 +61,7 @@ private slots:
         Opts opts;
         opts.setStringList("list", items);
         const Opts read = roundTrip(opts);
-        QCOMPARE(m_store->keys("K/list"), QStringList({"0", "1", "10", "11", "2", "3", "4", "5", "6", "7", "8", "9",
-                                                         "Size"}));
+        QCOMPARE(m_store->keys("K/list"), QStringList({"0", "1", "10", "11", "2", "3", "4", "5", "6", "7", "8", "9", "Size"}));
         QCOMPARE(m_store->value("K/list/Size").toString(), QString("12"));
         QCOMPARE(read.getStringList("list", {}), items);
     }
@@ -122,8 +121,7 @@ private slots:
         TreeSection tree;
         tree.m_items = {"a", "b"};
         ConfigSectionUtil::save("profile/p/", ConfigSections({number.clone(), tree.clone()}));
-        QCOMPARE(m_store->keys("profile/p"), QStringList({"numbers/m_number", "numbers/m_text", "tree/m_items/0",
-                                                             "tree/m_items/1", "tree/m_items/Size"}));
+        QCOMPARE(m_store->keys("profile/p"), QStringList({"numbers/m_number", "numbers/m_text", "tree/m_items/0", "tree/m_items/1", "tree/m_items/Size"}));
 
         ConfigSections loaded({new NumberSection, new TreeSection, new FlagSection});
         ConfigSectionUtil::load("profile//p", &loaded);

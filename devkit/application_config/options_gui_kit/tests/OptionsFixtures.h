@@ -8,7 +8,7 @@
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/ConfigSectionBase.h"
 #include "application_config_core/Profile.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -24,13 +24,13 @@
 // A section with one number: shared by all profiles (kind 0), so that a test
 // can announce configUpdated, or per profile (kind 1), so that the store
 // has profiles.
-template<int Kind>
+template <int Kind>
 class FixtureSection : public ConfigSectionBase<FixtureSection<Kind>>
 {
 public:
     FixtureSection()
         : ConfigSectionBase<FixtureSection<Kind>>(Kind == 0 ? QStringLiteral("fixture_common")
-                                                             : QStringLiteral("fixture_profile"))
+                                                            : QStringLiteral("fixture_profile"))
     {
         fromOpts(Opts());
     }
@@ -203,6 +203,6 @@ class PageWithoutMetaObject : public OptionsPage
 {
 public:
     using OptionsPage::OptionsPage;
-    void load(bool) override {}
-    void save() override {}
+    void load(bool) override { }
+    void save() override { }
 };

@@ -11,7 +11,7 @@
 #include "TemporarySettingsStore.h"
 
 #include "MessageCapture.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QBoxLayout>
 #include <QFile>
@@ -33,7 +33,6 @@ class TestOptionsPageView : public QObject, private ThreePageFixture
     Q_OBJECT
 
 private:
-
     OptionsPageTabBar* tabBar() const { return m_widget->impl()->tabBarScrollArea()->tabBar(); }
     OptionsPageView* view() const { return m_widget->impl()->pageView(); }
 
@@ -73,8 +72,9 @@ private slots:
         m_widget->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_widget));
         bool allowed = false;
-        connect(tabBar(), &OptionsPageTabBar::changeCurrentTabPermissionRequested, this,
-                [&allowed](bool* allowChange) { *allowChange = allowed; }, Qt::DirectConnection);
+        connect(
+            tabBar(), &OptionsPageTabBar::changeCurrentTabPermissionRequested, this,
+            [&allowed](bool* allowChange) { *allowChange = allowed; }, Qt::DirectConnection);
         // The widget answers first; the test's answer comes last and wins.
         QSignalSpy changed(tabBar(), &OptionsPageTabBar::currentTabChanged);
         OptionsPageTab* secondTab = tabBar()->findTab(m_second->name());
@@ -101,7 +101,8 @@ private slots:
         QTest::addColumn<QString>("currentTitle");
         QTest::newRow("remembered") << "options_fixture_impl::ThirdFixturePage" << QString() << "Third";
         QTest::newRow("named wins") << "options_fixture_impl::ThirdFixturePage"
-                                    << "options_fixture_impl::SecondFixturePage" << "Second";
+                                    << "options_fixture_impl::SecondFixturePage"
+                                    << "Second";
         QTest::newRow("remembered page gone") << "options_fixture_impl::GonePage" << QString() << QString();
     }
 

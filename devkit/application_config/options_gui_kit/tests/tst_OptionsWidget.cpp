@@ -9,12 +9,12 @@
 
 #include "OcTest.h"
 
-#include "carousel_widget/CarouselWidget.h"
-#include "carousel_widget/CarouselWidgetTitleBar.h"
-#include "common/MLabel.h"
-#include "mbutton/MAction.h"
-#include "mbutton/MButton.h"
-#include "unsaved_changes/UnsavedChangesBox.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTitleBar.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_top/unsaved_changes/UnsavedChangesBox.h"
 
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
@@ -259,10 +259,13 @@ private slots:
         QTest::addColumn<int>("saves");
         QTest::addColumn<int>("shownNumber");
         QTest::addColumn<int>("carouselIndex");
-        QTest::newRow("back, Save") << "back" << "Save" << 1 << 60 << 0;
-        QTest::newRow("back, Don't Save") << "back" << "Don't Save" << 0 << 5 << 0;
+        QTest::newRow("back, Save") << "back"
+                                    << "Save" << 1 << 60 << 0;
+        QTest::newRow("back, Don't Save") << "back"
+                                          << "Don't Save" << 0 << 5 << 0;
         QTest::newRow("back, dismissed") << "back" << QString() << 0 << 60 << 1;
-        QTest::newRow("Escape, Save") << "Escape" << "Save" << 1 << 60 << 0;
+        QTest::newRow("Escape, Save") << "Escape"
+                                      << "Save" << 1 << 60 << 0;
         QTest::newRow("Escape, dismissed") << "Escape" << QString() << 0 << 60 << 1;
         QTest::newRow("close, dismissed") << "close" << QString() << 0 << 60 << 1;
     }
@@ -391,12 +394,14 @@ private slots:
         QTest::addColumn<QString>("caseName");
         QTest::addColumn<QString>("message");
         QTest::newRow("page without its own meta-object") << "noMetaObject"
-            << "The Q_OBJECT macro is expected in the header of the OptionsPage subclass.";
-        QTest::newRow("empty title") << "emptyTitle" << "OptionsPage::title() is empty for options_fixture_impl::FixturePage";
+                                                          << "The Q_OBJECT macro is expected in the header of the OptionsPage subclass.";
+        QTest::newRow("empty title") << "emptyTitle"
+                                     << "OptionsPage::title() is empty for options_fixture_impl::FixturePage";
         QTest::newRow("duplicate name") << "duplicateName"
-            << "This OptionsDialogBase already contains OptionsPage with the name "
-               "\"options_fixture_impl::FixturePage\" for options_fixture_impl::FixturePage";
-        QTest::newRow("null profile") << "nullProfile" << "profile != nullptr";
+                                        << "This OptionsDialogBase already contains OptionsPage with the name "
+                                           "\"options_fixture_impl::FixturePage\" for options_fixture_impl::FixturePage";
+        QTest::newRow("null profile") << "nullProfile"
+                                      << "profile != nullptr";
     }
 
     void misusesStopTheProgram()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <QWidget>
 
 // The one open widget of a type, or null when there is none or several.
-template<typename T>
+template <typename T>
 T* theOnly()
 {
     T* found = nullptr;
@@ -26,7 +26,7 @@ T* theOnly()
     return found;
 }
 
-template<typename T>
+template <typename T>
 int countOf()
 {
     int count = 0;

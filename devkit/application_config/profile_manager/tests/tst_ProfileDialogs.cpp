@@ -8,13 +8,13 @@
 #include "profile_manager/impl/ProfileNameInputValidator.h"
 #include "profile_manager/impl/RenameProfileDialog.h"
 
-#include "MStyle.h"
-#include "mbutton/MAction.h"
-#include "mbutton/MButton.h"
-#include "mtext_field/MTextFieldOverlay.h"
-#include "mtext_field/MTextFieldSupportBar.h"
-#include "tool_widget/ToolWidget.h"
-#include "unsaved_changes/UnsavedChangesBox.h"
+#include "qtaux_mstyle/MStyle.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldOverlay.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldSupportBar.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_top/unsaved_changes/UnsavedChangesBox.h"
 
 #include "OcTest.h"
 

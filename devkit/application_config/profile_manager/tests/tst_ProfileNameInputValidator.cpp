@@ -3,10 +3,10 @@
 #include "profile_manager/impl/ProfileNameField.h"
 #include "profile_manager/impl/ProfileNameInputValidator.h"
 
-#include "info_button/InfoButton.h"
-#include "internationalization/Tr.h"
-#include "mtext_field/MTextFieldOverlay.h"
-#include "mtext_field/MTextFieldSupportBar.h"
+#include "qtaux_widgets_base/info_button/InfoButton.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldOverlay.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldSupportBar.h"
 
 #include "OcTest.h"
 

@@ -8,11 +8,11 @@
 #include "profile_manager/impl/ProfileListWidget.h"
 #include "profile_manager/impl/ProfilesDialog.h"
 
-#include "MStyle.h"
-#include "common/MLabel.h"
-#include "common/MScrollArea.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_mstyle/MStyle.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/common/MScrollArea.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "options_gui_kit/OptionsAction.h"
 
 #include "OcTest.h"
@@ -93,17 +93,13 @@ private slots:
         QVERIFY(dialog != nullptr);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Profiles - ") + QGuiApplication::applicationDisplayName());
         QCOMPARE(dialog->createProfileButton()->text(), QStringLiteral("Create a New Profile"));
-        QCOMPARE(rowStates(dialog), QStringList({QStringLiteral("default||on|enabled|Close|0"),
-                                                 QStringLiteral("b - Closed||off|enabled|Open|1"),
-                                                 QStringLiteral("a|acme - anna|on|enabled|Close|0")}));
+        QCOMPARE(rowStates(dialog), QStringList({QStringLiteral("default||on|enabled|Close|0"), QStringLiteral("b - Closed||off|enabled|Open|1"), QStringLiteral("a|acme - anna|on|enabled|Close|0")}));
 
         // Closing "a" leaves "default" the only open profile: its switch locks.
         const QList<ProfileItemWidget*> rows = dialog->profileListWidget()->rows();
         rows[2]->activeSwitch()->setChecked(false);
         QVERIFY(!config()->findProfile(QStringLiteral("a"))->isActive());
-        QCOMPARE(rowStates(dialog), QStringList({QStringLiteral("default||on|disabled|Close|0"),
-                                                 QStringLiteral("b - Closed||off|enabled|Open|1"),
-                                                 QStringLiteral("a - Closed|acme - anna|off|enabled|Open|1")}));
+        QCOMPARE(rowStates(dialog), QStringList({QStringLiteral("default||on|disabled|Close|0"), QStringLiteral("b - Closed||off|enabled|Open|1"), QStringLiteral("a - Closed|acme - anna|off|enabled|Open|1")}));
         // Refreshed in place, not rebuilt; the login line follows a save.
         const int loginReads = m_store->needs.loginInfoCount;
         saveLogin(QStringLiteral("b"), QStringLiteral("beta - bob"));
@@ -140,15 +136,11 @@ private slots:
         dialog.show();
         const QString options = OptionsAction(QStringLiteral("x"), nullptr).text();
         ProfileItemWidget* only = dialog.profileListWidget()->rows().first();
-        QCOMPARE(menuRows(only), QStringList({options, QStringLiteral("Close (disabled)"),
-                                              QStringLiteral("Show profile window"), QStringLiteral("Rename Profile"),
-                                              QStringLiteral("Delete Profile")}));
+        QCOMPARE(menuRows(only), QStringList({options, QStringLiteral("Close (disabled)"), QStringLiteral("Show profile window"), QStringLiteral("Rename Profile"), QStringLiteral("Delete Profile")}));
 
         config()->createProfile(QStringLiteral("b"))->setActive(false);
         ProfileItemWidget* closed = dialog.profileListWidget()->rows().last();
-        QCOMPARE(menuRows(closed), QStringList({options, QStringLiteral("Open"),
-                                                QStringLiteral("Show profile window (disabled)"),
-                                                QStringLiteral("Rename Profile"), QStringLiteral("Delete Profile")}));
+        QCOMPARE(menuRows(closed), QStringList({options, QStringLiteral("Open"), QStringLiteral("Show profile window (disabled)"), QStringLiteral("Rename Profile"), QStringLiteral("Delete Profile")}));
         // A click on an inactive row opens its menu; on an active one the
         // host opens it at the cursor.
         closed->onClicked();

@@ -1,10 +1,11 @@
 #include "audio_kit/AudioOutput.h"
 
-#include "audio_devices/impl/AudioEndpoint.h"
-#include "audio_devices/impl/AudioOutputImpl.h"
-#include "audio_devices/impl/SoundServerReachability.h"
+#include "audio_kit/audio_devices/impl/AudioEndpoint.h"
+#include "audio_kit/audio_devices/impl/AudioOutputImpl.h"
+#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
 
-AudioOutput::AudioOutput(QObject* parent) : QObject(parent)
+AudioOutput::AudioOutput(QObject* parent)
+    : QObject(parent)
 {
 }
 

@@ -1,8 +1,8 @@
 #include "audio_kit/SoundEffectPlayer.h"
 
-#include "audio_devices/WaveformFrameSource.h"
+#include "audio_kit/audio_devices/WaveformFrameSource.h"
 #include "audio_kit/AudioOutput.h"
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -33,7 +33,8 @@ int SoundEffectPlayer::soundsInProgress()
     return currentPlayer == nullptr ? 0 : currentPlayer->m_soundsInProgress;
 }
 
-SoundEffectPlayer::SoundEffectPlayer() : m_sounds(new QObject)
+SoundEffectPlayer::SoundEffectPlayer()
+    : m_sounds(new QObject)
 {
     setObjectName(QStringLiteral("SoundEffectPlayerThread"));
     m_sounds->moveToThread(this);

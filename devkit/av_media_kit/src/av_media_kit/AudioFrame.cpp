@@ -11,61 +11,61 @@ namespace av_media_kit {
 
 namespace {
 
-constexpr double NotComputed = std::numeric_limits<double>::infinity();
+    constexpr double NotComputed = std::numeric_limits<double>::infinity();
 
-template<typename Sample>
-double peakOf(const QByteArray& data)
-{
-    const qsizetype count = data.size() / qsizetype(sizeof(Sample));
-    double peak = 0.0;
-    for (qsizetype i = 0; i < count; ++i) {
-        Sample sample;
-        std::memcpy(&sample, data.constData() + i * sizeof(Sample), sizeof(Sample));
-        peak = std::max(peak, double(sample));
+    template <typename Sample>
+    double peakOf(const QByteArray& data)
+    {
+        const qsizetype count = data.size() / qsizetype(sizeof(Sample));
+        double peak = 0.0;
+        for (qsizetype i = 0; i < count; ++i) {
+            Sample sample;
+            std::memcpy(&sample, data.constData() + i * sizeof(Sample), sizeof(Sample));
+            peak = std::max(peak, double(sample));
+        }
+        return peak;
     }
-    return peak;
-}
 
-// The largest sample value and the format's full scale; false for no format.
-bool peakAndFullScale(AudioFrameFormat::SampleFormat format, const QByteArray& data, double* peak, double* fullScale)
-{
-    using F = AudioFrameFormat;
-    switch (format) {
-    case F::UInt8:
-    case F::UInt8P:
-        *peak = peakOf<quint8>(data);
-        *fullScale = 255.0;
-        return true;
-    case F::Int16:
-    case F::Int16P:
-        *peak = peakOf<qint16>(data);
-        *fullScale = 32767.0;
-        return true;
-    case F::Int32:
-    case F::Int32P:
-        *peak = peakOf<qint32>(data);
-        *fullScale = 2147483647.0;
-        return true;
-    case F::Int64:
-    case F::Int64P:
-        *peak = peakOf<qint64>(data);
-        *fullScale = 9223372036854775808.0;
-        return true;
-    case F::Float:
-    case F::FloatP:
-        *peak = peakOf<float>(data);
-        *fullScale = 1.0;
-        return true;
-    case F::Double:
-    case F::DoubleP:
-        *peak = peakOf<double>(data);
-        *fullScale = 1.0;
-        return true;
-    case F::NoFormat:
-        break;
+    // The largest sample value and the format's full scale; false for no format.
+    bool peakAndFullScale(AudioFrameFormat::SampleFormat format, const QByteArray& data, double* peak, double* fullScale)
+    {
+        using F = AudioFrameFormat;
+        switch (format) {
+        case F::UInt8:
+        case F::UInt8P:
+            *peak = peakOf<quint8>(data);
+            *fullScale = 255.0;
+            return true;
+        case F::Int16:
+        case F::Int16P:
+            *peak = peakOf<qint16>(data);
+            *fullScale = 32767.0;
+            return true;
+        case F::Int32:
+        case F::Int32P:
+            *peak = peakOf<qint32>(data);
+            *fullScale = 2147483647.0;
+            return true;
+        case F::Int64:
+        case F::Int64P:
+            *peak = peakOf<qint64>(data);
+            *fullScale = 9223372036854775808.0;
+            return true;
+        case F::Float:
+        case F::FloatP:
+            *peak = peakOf<float>(data);
+            *fullScale = 1.0;
+            return true;
+        case F::Double:
+        case F::DoubleP:
+            *peak = peakOf<double>(data);
+            *fullScale = 1.0;
+            return true;
+        case F::NoFormat:
+            break;
+        }
+        return false;
     }
-    return false;
-}
 
 } // namespace
 

@@ -12,7 +12,8 @@ class AudioFrameFormat
 {
 public:
     // "P" marks a planar layout (one block per channel).
-    enum SampleFormat : quint8 {
+    enum SampleFormat : quint8
+    {
         NoFormat = 0,
         UInt8 = 1,
         UInt8P = 2,

@@ -1,7 +1,7 @@
 #include "av_media_kit/MediaDeviceInfo.h"
 
-#include "internationalization/Tr.h"
-#include "prime/ToStringHelper.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_core/prime/ToStringHelper.h"
 
 #include <algorithm>
 

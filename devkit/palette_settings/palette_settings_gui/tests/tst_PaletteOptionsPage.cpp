@@ -8,23 +8,23 @@
 #include "options_gui_kit/impl/OptionsPageView.h"
 #include "options_gui_kit/impl/OptionsWidgetImpl.h"
 
-#include "MPalette.h"
-#include "MStyle.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "OcTest.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
-#include "carousel_widget/CarouselWidget.h"
-#include "carousel_widget/CarouselWidgetTitleBar.h"
-#include "color_picker_button/ColorPickerButton.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
-#include "overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTitleBar.h"
+#include "qtaux_widgets_middle/color_picker_button/ColorPickerButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 #include "palette_settings/PaletteConfig.h"
 #include "palette_settings/PaletteConfigNeeds.h"
-#include "unsaved_changes/UnsavedChangesBox.h"
+#include "qtaux_widgets_top/unsaved_changes/UnsavedChangesBox.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -74,7 +74,7 @@ private:
         m_widget->addPage(m_page);
         m_widget->setCurrentPage(m_page->name());
         return QTest::qWaitFor([this] { return m_page->lightRadio()->isChecked() || m_page->darkRadio()->isChecked()
-                                                || m_page->systemRadio()->isChecked(); });
+                                            || m_page->systemRadio()->isChecked(); });
     }
 
     static int checkedSwatches(const DisplayModeSettingsGroupBox* box)

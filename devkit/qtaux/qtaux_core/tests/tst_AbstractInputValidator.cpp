@@ -1,8 +1,8 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "input_validators/AbstractInputValidator.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/input_validators/AbstractInputValidator.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 class TestAbstractInputValidator : public QObject
 {

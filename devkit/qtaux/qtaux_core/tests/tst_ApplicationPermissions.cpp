@@ -1,4 +1,4 @@
-#include "application_permissions/ApplicationPermissions.h"
+#include "qtaux_core/application_permissions/ApplicationPermissions.h"
 
 #include "OcTest.h"
 

@@ -1,4 +1,4 @@
-#include "prime/BackgroundPriority.h"
+#include "qtaux_core/prime/BackgroundPriority.h"
 
 #include "OcTest.h"
 #include <QTest>

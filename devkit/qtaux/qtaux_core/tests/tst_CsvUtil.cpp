@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/CsvUtil.h"
+#include "qtaux_core/prime/CsvUtil.h"
 
 // Q stands for one double quote in the row names and texts below.
 static QString q(const char* text)

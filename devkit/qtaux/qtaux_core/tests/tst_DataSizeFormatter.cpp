@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "misc/DataSizeFormatter.h"
+#include "qtaux_core/misc/DataSizeFormatter.h"
 
 class TestDataSizeFormatter : public QObject
 {

@@ -1,4 +1,4 @@
-#include "misc/ExternalLinks.h"
+#include "qtaux_core/misc/ExternalLinks.h"
 
 #include "OcTest.h"
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "misc/DistributionChannel.h"
-#include "misc/FileUtil.h"
+#include "qtaux_core/misc/DistributionChannel.h"
+#include "qtaux_core/misc/FileUtil.h"
 
 #include "OcTest.h"
 #include <QFile>

@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "FakeWallClock.h"
-#include "time/GreenTimer.h"
-#include "time/GreenTimerContext_p.h"
+#include "qtaux_core/time/GreenTimer.h"
+#include "qtaux_core/time/GreenTimerContext_p.h"
 
 using green_timer_impl::GreenTimerContext;
 

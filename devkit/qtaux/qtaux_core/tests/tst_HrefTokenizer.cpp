@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "href_tokenizer/HrefTokenizer.h"
+#include "qtaux_core/href_tokenizer/HrefTokenizer.h"
 
 namespace {
 
@@ -48,31 +48,47 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tokens");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("no links") << "just text." << "TextNormal:just text.@0";
-        QTest::newRow("link is the whole text") << "http://a.com/x" << "Url:http://a.com/x@0";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("no links") << "just text."
+                                  << "TextNormal:just text.@0";
+        QTest::newRow("link is the whole text") << "http://a.com/x"
+                                                << "Url:http://a.com/x@0";
         QTest::newRow("links at both ends")
-            << "www.a.com and HTTPS://B.COM/" << "WwwUrl:www.a.com@0 | TextNormal: and @9 | Url:HTTPS://B.COM/@14";
-        QTest::newRow("digit prefix") << "see ww2.a.com" << "TextNormal:see @0 | WwwUrl:ww2.a.com@4";
+            << "www.a.com and HTTPS://B.COM/"
+            << "WwwUrl:www.a.com@0 | TextNormal: and @9 | Url:HTTPS://B.COM/@14";
+        QTest::newRow("digit prefix") << "see ww2.a.com"
+                                      << "TextNormal:see @0 | WwwUrl:ww2.a.com@4";
         QTest::newRow("stops at quote and angle bracket")
-            << "\"http://a.com/x\"<b>" << "TextNormal:\"@0 | Url:http://a.com/x@1 | TextNormal:\"<b>@15";
+            << "\"http://a.com/x\"<b>"
+            << "TextNormal:\"@0 | Url:http://a.com/x@1 | TextNormal:\"<b>@15";
         QTest::newRow("trailing punctuation belongs to the path")
-            << "(see http://a.com/x)." << "TextNormal:(see @0 | Url:http://a.com/x).@5";
+            << "(see http://a.com/x)."
+            << "TextNormal:(see @0 | Url:http://a.com/x).@5";
         QTest::newRow("rejected www resumes after it")
-            << "www.-x- www.b.com" << "TextNormal:www.-x- @0 | WwwUrl:www.b.com@8";
-        QTest::newRow("no word boundary") << "awww.b.com" << "TextNormal:awww.b.com@0";
-        QTest::newRow("email") << "mail bob.s+x@ex-ample.co.uk." << "TextNormal:mail @0 | EmailAddress:bob.s+x@ex-ample.co.uk@5 | TextNormal:.@27";
-        QTest::newRow("mailto kept") << "MAILTO:a@b.cd" << "EmailAddress:MAILTO:a@b.cd@0";
+            << "www.-x- www.b.com"
+            << "TextNormal:www.-x- @0 | WwwUrl:www.b.com@8";
+        QTest::newRow("no word boundary") << "awww.b.com"
+                                          << "TextNormal:awww.b.com@0";
+        QTest::newRow("email") << "mail bob.s+x@ex-ample.co.uk."
+                               << "TextNormal:mail @0 | EmailAddress:bob.s+x@ex-ample.co.uk@5 | TextNormal:.@27";
+        QTest::newRow("mailto kept") << "MAILTO:a@b.cd"
+                                     << "EmailAddress:MAILTO:a@b.cd@0";
         QTest::newRow("top-level part too long")
-            << "a@b.abcdefghijklmnopq" << "TextNormal:a@b.abcdefghijklmnopq@0";
+            << "a@b.abcdefghijklmnopq"
+            << "TextNormal:a@b.abcdefghijklmnopq@0";
         QTest::newRow("last dot that fits")
-            << "a@b.c.abcdefghijklmnopq" << "EmailAddress:a@b.c@0 | TextNormal:.abcdefghijklmnopq@5";
+            << "a@b.c.abcdefghijklmnopq"
+            << "EmailAddress:a@b.c@0 | TextNormal:.abcdefghijklmnopq@5";
         QTest::newRow("email inside url user information dropped")
-            << "ftp://bob@ex.com/f" << "Url:ftp://bob@ex.com/f@0";
+            << "ftp://bob@ex.com/f"
+            << "Url:ftp://bob@ex.com/f@0";
         QTest::newRow("www local part")
-            << "www.bob@example.com" << "WwwUrl:www.bob@0 | TextNormal:@example.com@7";
+            << "www.bob@example.com"
+            << "WwwUrl:www.bob@0 | TextNormal:@example.com@7";
         QTest::newRow("adjacent email and url")
-            << "a@b.com,http://c.com" << "EmailAddress:a@b.com@0 | TextNormal:,@7 | Url:http://c.com@8";
+            << "a@b.com,http://c.com"
+            << "EmailAddress:a@b.com@0 | TextNormal:,@7 | Url:http://c.com@8";
         QTest::newRow("url inside an anchor stays text, email does not")
             << "<a href=\"http://x.com\">me@x.com http://y.com</a> http://z.com"
             << "TextNormal:<a href=\"http://x.com\">@0 | EmailAddress:me@x.com@23 | TextNormal: http://y.com</a> @31"
@@ -170,12 +186,17 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("url");
-        QTest::newRow("plain text") << int(HrefTokenType::TextNormal) << "x" << "";
-        QTest::newRow("url") << int(HrefTokenType::Url) << "https://a.com/x" << "https://a.com/x";
-        QTest::newRow("www") << int(HrefTokenType::WwwUrl) << "www.a.com" << "http://www.a.com";
-        QTest::newRow("email") << int(HrefTokenType::EmailAddress) << "a@b.com" << "mailto:a@b.com";
+        QTest::newRow("plain text") << int(HrefTokenType::TextNormal) << "x"
+                                    << "";
+        QTest::newRow("url") << int(HrefTokenType::Url) << "https://a.com/x"
+                             << "https://a.com/x";
+        QTest::newRow("www") << int(HrefTokenType::WwwUrl) << "www.a.com"
+                             << "http://www.a.com";
+        QTest::newRow("email") << int(HrefTokenType::EmailAddress) << "a@b.com"
+                               << "mailto:a@b.com";
         QTest::newRow("email with capital scheme")
-            << int(HrefTokenType::EmailAddress) << "MAILTO:a@b.com" << "mailto:a@b.com";
+            << int(HrefTokenType::EmailAddress) << "MAILTO:a@b.com"
+            << "mailto:a@b.com";
     }
 
     void toUrl()
@@ -242,7 +263,8 @@ private slots:
         QFETCH(int, links);
         QCOMPARE(text.size(), 100000);
         QList<HrefToken> tokens;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             HrefTokenizer tokenizer;
             tokens = tokenizer.tokenize(text);
         }

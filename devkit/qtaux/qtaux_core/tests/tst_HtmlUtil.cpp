@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/HtmlUtil.h"
+#include "qtaux_core/prime/HtmlUtil.h"
 
 class TestHtmlUtil : public QObject
 {
@@ -12,19 +12,30 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("decoded");
-        QTest::newRow("decimal") << "a&#65;b" << "aAb";
+        QTest::newRow("decimal") << "a&#65;b"
+                                 << "aAb";
         QTest::newRow("hexadecimal") << "&#x41;&#x263a;" << QString("A") + QChar(0x263a);
-        QTest::newRow("upper-case X stays") << "&#X41;" << "&#X41;";
-        QTest::newRow("no semicolon stays") << "&#65 and more" << "&#65 and more";
-        QTest::newRow("named entity stays") << "&amp;&lt;" << "&amp;&lt;";
-        QTest::newRow("above 16 bits stays") << "&#65536;" << "&#65536;";
+        QTest::newRow("upper-case X stays") << "&#X41;"
+                                            << "&#X41;";
+        QTest::newRow("no semicolon stays") << "&#65 and more"
+                                            << "&#65 and more";
+        QTest::newRow("named entity stays") << "&amp;&lt;"
+                                            << "&amp;&lt;";
+        QTest::newRow("above 16 bits stays") << "&#65536;"
+                                             << "&#65536;";
         QTest::newRow("largest 16-bit value") << "&#65535;" << QString(QChar(0xffff));
-        QTest::newRow("after another ampersand") << "&&#65;" << "&&#65;";
-        QTest::newRow("ampersand at the end") << "x&" << "x&";
-        QTest::newRow("hash at the end") << "x&#" << "x&#";
-        QTest::newRow("empty number") << "&#;" << "&#;";
-        QTest::newRow("failed number read as text") << "&#1&#65;" << "&#1A";
-        QTest::newRow("semicolon far behind") << "&#a &#66; b;" << "&#a B b;";
+        QTest::newRow("after another ampersand") << "&&#65;"
+                                                 << "&&#65;";
+        QTest::newRow("ampersand at the end") << "x&"
+                                              << "x&";
+        QTest::newRow("hash at the end") << "x&#"
+                                         << "x&#";
+        QTest::newRow("empty number") << "&#;"
+                                      << "&#;";
+        QTest::newRow("failed number read as text") << "&#1&#65;"
+                                                    << "&#1A";
+        QTest::newRow("semicolon far behind") << "&#a &#66; b;"
+                                              << "&#a B b;";
     }
 
     void decodeNumericCharacterReferences()

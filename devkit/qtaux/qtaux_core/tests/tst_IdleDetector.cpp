@@ -1,7 +1,7 @@
-#include "misc/IdleDetector.h"
-#include "misc/IdleStateSource.h"
-#include "misc/UserInputObserver.h"
-#include "misc/UserInputProbe.h"
+#include "qtaux_core/misc/IdleDetector.h"
+#include "qtaux_core/misc/IdleStateSource.h"
+#include "qtaux_core/misc/UserInputObserver.h"
+#include "qtaux_core/misc/UserInputProbe.h"
 #include "FakeWallClock.h"
 
 #include "OcTest.h"
@@ -20,8 +20,16 @@ struct FakeSource : IdleStateSource
     int screenSaverAsked = 0;
     int lockAsked = 0;
     qint64 msSinceLastInput() override { return ms; }
-    bool isScreenSaverRunning() override { ++screenSaverAsked; return screenSaver; }
-    bool isSessionLocked() override { ++lockAsked; return locked; }
+    bool isScreenSaverRunning() override
+    {
+        ++screenSaverAsked;
+        return screenSaver;
+    }
+    bool isSessionLocked() override
+    {
+        ++lockAsked;
+        return locked;
+    }
 };
 
 struct FakeProbe : UserInputProbe

@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/IndexRange.h"
+#include "qtaux_core/prime/IndexRange.h"
 
 Q_DECLARE_METATYPE(IndexRange)
 

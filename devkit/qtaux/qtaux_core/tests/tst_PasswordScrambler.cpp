@@ -1,8 +1,8 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "misc/JavaRandom.h"
-#include "misc/PasswordScrambler.h"
+#include "qtaux_core/misc/JavaRandom.h"
+#include "qtaux_core/misc/PasswordScrambler.h"
 
 class TestPasswordScrambler : public QObject
 {

@@ -1,6 +1,6 @@
-#include "single_instance_app_guard/SingleApplicationInstanceGuard.h"
-#include "single_instance_app_guard/desktop/InstanceLock.h"
-#include "single_instance_app_guard/desktop/SingleApplicationInstanceGuardImpl.h"
+#include "qtaux_core/single_instance_app_guard/SingleApplicationInstanceGuard.h"
+#include "qtaux_core/single_instance_app_guard/desktop/InstanceLock.h"
+#include "qtaux_core/single_instance_app_guard/desktop/SingleApplicationInstanceGuardImpl.h"
 
 #include <QDir>
 #include <QLocalSocket>

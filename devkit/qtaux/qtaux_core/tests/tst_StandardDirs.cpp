@@ -1,7 +1,7 @@
-#include "prime/DevEnvironment.h"
-#include "prime/DirUtil.h"
-#include "prime/EventWatcher.h"
-#include "prime/StandardDirs.h"
+#include "qtaux_core/prime/DevEnvironment.h"
+#include "qtaux_core/prime/DirUtil.h"
+#include "qtaux_core/prime/EventWatcher.h"
+#include "qtaux_core/prime/StandardDirs.h"
 
 #include "OcTest.h"
 #include <QFile>
@@ -167,7 +167,7 @@ public:
         return QObject::event(e);
     }
 };
-}
+} // namespace
 
 void tst_StandardDirs::eventWatcher_filtersOnlyChosenEvents()
 {

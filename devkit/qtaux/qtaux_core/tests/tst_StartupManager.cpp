@@ -1,6 +1,6 @@
-#include "misc/WinRegUtil.h"
-#include "startup_manager/StartupManager.h"
-#include "startup_manager/impl/StartupManagerXdgImpl.h"
+#include "qtaux_core/misc/WinRegUtil.h"
+#include "qtaux_core/startup_manager/StartupManager.h"
+#include "qtaux_core/startup_manager/impl/StartupManagerXdgImpl.h"
 
 #include "OcTest.h"
 #include <QTemporaryDir>
@@ -62,10 +62,18 @@ void tst_StartupManager::entryName_data()
     QTest::addColumn<QString>("applicationName");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("name");
-    QTest::newRow("application name wins") << "App" << "other.exe" << "App";
-    QTest::newRow("EXE in capitals") << "" << "Tool.EXE" << "Tool";
-    QTest::newRow("no extension") << "" << "console" << "console";
-    QTest::newRow("separator cannot steer the path") << "a/../b" << "" << "a_.._b";
+    QTest::newRow("application name wins") << "App"
+                                           << "other.exe"
+                                           << "App";
+    QTest::newRow("EXE in capitals") << ""
+                                     << "Tool.EXE"
+                                     << "Tool";
+    QTest::newRow("no extension") << ""
+                                  << "console"
+                                  << "console";
+    QTest::newRow("separator cannot steer the path") << "a/../b"
+                                                     << ""
+                                                     << "a_.._b";
 }
 
 void tst_StartupManager::entryName()
@@ -79,10 +87,14 @@ void tst_StartupManager::execQuoting_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("quoted");
-    QTest::newRow("spaces") << "/opt/My App/app" << "\"/opt/My App/app\"";
-    QTest::newRow("quote and dollar") << "/x/a\"$b" << "\"/x/a\\\\\"\\\\$b\"";
-    QTest::newRow("backslash") << "/x/a\\b" << "\"/x/a\\\\\\\\b\"";
-    QTest::newRow("percent") << "/x/100%" << "\"/x/100%%\"";
+    QTest::newRow("spaces") << "/opt/My App/app"
+                            << "\"/opt/My App/app\"";
+    QTest::newRow("quote and dollar") << "/x/a\"$b"
+                                      << "\"/x/a\\\\\"\\\\$b\"";
+    QTest::newRow("backslash") << "/x/a\\b"
+                               << "\"/x/a\\\\\\\\b\"";
+    QTest::newRow("percent") << "/x/100%"
+                             << "\"/x/100%%\"";
 }
 
 void tst_StartupManager::execQuoting()

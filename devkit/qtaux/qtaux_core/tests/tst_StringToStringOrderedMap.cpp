@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/StringToStringOrderedMap.h"
+#include "qtaux_core/prime/StringToStringOrderedMap.h"
 
 class TestStringToStringOrderedMap : public QObject
 {

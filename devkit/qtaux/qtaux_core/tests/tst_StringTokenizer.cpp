@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/StringTokenizer.h"
+#include "qtaux_core/prime/StringTokenizer.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ private slots:
         QTest::newRow("keeps input case") << "1X2" << QStringList({"x"}) << true << true
                                           << QStringList({"1", "|X", "2"});
         QTest::newRow("case-sensitive") << "1X2" << QStringList({"x"}) << false << false << QStringList({"1X2"});
-        QTest::newRow("lines") << "a\nb\n" << QStringList({"\n"}) << false << false << QStringList({"a", "b"});
+        QTest::newRow("lines") << "a\nb\n"
+                               << QStringList({"\n"}) << false << false << QStringList({"a", "b"});
         QTest::newRow("empty text") << "" << QStringList({","}) << true << false << QStringList();
         QTest::newRow("only separators") << ",,," << QStringList({","}) << false << false << QStringList();
         QTest::newRow("empty separator ignored") << "a,b" << QStringList({"", ","}) << false << false

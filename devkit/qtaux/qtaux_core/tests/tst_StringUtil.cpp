@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/StringUtil.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 class TestStringUtil : public QObject
 {
@@ -54,7 +54,8 @@ private slots:
     void reversedAndCase()
     {
         QCOMPARE(StringUtil::reversed("abc"), QString("cba"));
-        QCOMPARE(StringUtil::reversed(QString::fromUtf16(u"a\U0001F600")), QString::fromUtf16(u"\xDE00\xD83D" "a"));
+        QCOMPARE(StringUtil::reversed(QString::fromUtf16(u"a\U0001F600")), QString::fromUtf16(u"\xDE00\xD83D"
+                                                                                              "a"));
         QVERIFY(StringUtil::equalsIgnoreCase(QString::fromUtf8("ÄbC"), QString::fromUtf8("äBc")));
         QVERIFY(!StringUtil::equalsIgnoreCase("ab", "abc"));
     }
@@ -87,14 +88,21 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("all five") << "&lt;b&gt; &amp; &quot;x&quot;&nbsp;" << "<b> & \"x\" ";
+        QTest::newRow("all five") << "&lt;b&gt; &amp; &quot;x&quot;&nbsp;"
+                                  << "<b> & \"x\" ";
         // "&amp;" goes last, so every entity is decoded exactly once.
-        QTest::newRow("escaped lt stays an entity") << "&amp;lt;" << "&lt;";
-        QTest::newRow("escaped quot stays an entity") << "&amp;quot;" << "&quot;";
-        QTest::newRow("escaped nbsp stays an entity") << "&amp;nbsp;" << "&nbsp;";
-        QTest::newRow("escaped amp decoded once") << "&amp;amp;" << "&amp;";
-        QTest::newRow("case-sensitive") << "&LT;&Amp;" << "&LT;&Amp;";
-        QTest::newRow("numeric untouched") << "&#65;" << "&#65;";
+        QTest::newRow("escaped lt stays an entity") << "&amp;lt;"
+                                                    << "&lt;";
+        QTest::newRow("escaped quot stays an entity") << "&amp;quot;"
+                                                      << "&quot;";
+        QTest::newRow("escaped nbsp stays an entity") << "&amp;nbsp;"
+                                                      << "&nbsp;";
+        QTest::newRow("escaped amp decoded once") << "&amp;amp;"
+                                                  << "&amp;";
+        QTest::newRow("case-sensitive") << "&LT;&Amp;"
+                                        << "&LT;&Amp;";
+        QTest::newRow("numeric untouched") << "&#65;"
+                                           << "&#65;";
     }
 
     void unescapeHtml()
@@ -134,13 +142,21 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("shortName");
         QTest::addColumn<QString>("fullName");
-        QTest::newRow("namespace") << "main_window_impl::MainWindowImpl::MainWindowImpl" << "MainWindowImpl"
+        QTest::newRow("namespace") << "main_window_impl::MainWindowImpl::MainWindowImpl"
+                                   << "MainWindowImpl"
                                    << "main_window_impl::MainWindowImpl";
-        QTest::newRow("plain") << "InputValidationResult::toString" << "InputValidationResult"
+        QTest::newRow("plain") << "InputValidationResult::toString"
+                               << "InputValidationResult"
                                << "InputValidationResult";
-        QTest::newRow("three parts") << "a::b::c" << "b" << "a::b";
-        QTest::newRow("leading colons") << "::Foo::bar" << "Foo" << "Foo";
-        QTest::newRow("signature kept") << "int ns::Widget::size(int)" << "Widget" << "int ns::Widget";
+        QTest::newRow("three parts") << "a::b::c"
+                                     << "b"
+                                     << "a::b";
+        QTest::newRow("leading colons") << "::Foo::bar"
+                                        << "Foo"
+                                        << "Foo";
+        QTest::newRow("signature kept") << "int ns::Widget::size(int)"
+                                        << "Widget"
+                                        << "int ns::Widget";
     }
 
     void classNames()

@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-#include "time/TimeUtil.h"
+#include "qtaux_core/time/TimeUtil.h"
 
 class TestTimeUtil : public QObject
 {
@@ -23,16 +23,26 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("text");
         const qint64 hms = 3600000 + 2 * 60000 + 3 * 1000 + 4;
-        QTest::newRow("padded") << hms << "hh:mm:ss" << "01:02:03";
-        QTest::newRow("plain") << hms << "h:m:s.zzz" << "1:2:3.004";
-        QTest::newRow("days not folded") << qint64(90000000) << "hh:mm:ss" << "01:00:00";
-        QTest::newRow("days shown") << qint64(90000000) << "d hh:mm" << "1 01:00";
-        QTest::newRow("negative") << qint64(-1500) << "hh:mm:ss" << "00:00:-1";
-        QTest::newRow("negative padded") << qint64(-5) << "zzz" << "0-5";
-        QTest::newRow("padded to 3") << qint64(7) << "zzz" << "007";
-        QTest::newRow("wider than padding") << qint64(12345) * 86400000 << "dd" << "12345";
-        QTest::newRow("four-digit days") << qint64(86400000) << "dddd|ddd|z" << "0001|001|0";
-        QTest::newRow("no tokens") << qint64(5) << "--" << "--";
+        QTest::newRow("padded") << hms << "hh:mm:ss"
+                                << "01:02:03";
+        QTest::newRow("plain") << hms << "h:m:s.zzz"
+                               << "1:2:3.004";
+        QTest::newRow("days not folded") << qint64(90000000) << "hh:mm:ss"
+                                         << "01:00:00";
+        QTest::newRow("days shown") << qint64(90000000) << "d hh:mm"
+                                    << "1 01:00";
+        QTest::newRow("negative") << qint64(-1500) << "hh:mm:ss"
+                                  << "00:00:-1";
+        QTest::newRow("negative padded") << qint64(-5) << "zzz"
+                                         << "0-5";
+        QTest::newRow("padded to 3") << qint64(7) << "zzz"
+                                     << "007";
+        QTest::newRow("wider than padding") << qint64(12345) * 86400000 << "dd"
+                                            << "12345";
+        QTest::newRow("four-digit days") << qint64(86400000) << "dddd|ddd|z"
+                                         << "0001|001|0";
+        QTest::newRow("no tokens") << qint64(5) << "--"
+                                   << "--";
     }
 
     void formatDuration()

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "FakeWallClock.h"
-#include "time/Timeout.h"
+#include "qtaux_core/time/Timeout.h"
 
 class TestTimeout : public QObject
 {

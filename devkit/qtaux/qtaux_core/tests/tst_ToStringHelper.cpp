@@ -1,9 +1,9 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/ObjectUtil.h"
-#include "prime/StringToStringOrderedMap.h"
-#include "prime/ToStringHelper.h"
+#include "qtaux_core/prime/ObjectUtil.h"
+#include "qtaux_core/prime/StringToStringOrderedMap.h"
+#include "qtaux_core/prime/ToStringHelper.h"
 
 class PropertyHolder : public QObject
 {
@@ -56,11 +56,21 @@ private slots:
         QTest::addColumn<QString>("nullName");
         QTest::addColumn<QString>("nullValue");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("null") << "m_isNull" << "true" << "C[Null]";
-        QTest::newRow("isNull() form") << "isNull()" << "true" << "C[Null]";
-        QTest::newRow("not null is left out") << "m_isNull" << "false" << "C[m_a=1]";
-        QTest::newRow("other text is left out") << "m_isNull" << "TRUE" << "C[m_a=1]";
-        QTest::newRow("other name is written") << "m_null" << "true" << "C[m_null=true, m_a=1]";
+        QTest::newRow("null") << "m_isNull"
+                              << "true"
+                              << "C[Null]";
+        QTest::newRow("isNull() form") << "isNull()"
+                                       << "true"
+                                       << "C[Null]";
+        QTest::newRow("not null is left out") << "m_isNull"
+                                              << "false"
+                                              << "C[m_a=1]";
+        QTest::newRow("other text is left out") << "m_isNull"
+                                                << "TRUE"
+                                                << "C[m_a=1]";
+        QTest::newRow("other name is written") << "m_null"
+                                               << "true"
+                                               << "C[m_null=true, m_a=1]";
     }
 
     void nullEntryFirst()
@@ -85,10 +95,14 @@ private slots:
     {
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("wrapped") << "Base[m_a=1]" << "Derived[m_a=1, m_b=2]";
-        QTest::newRow("null base") << "Base[Null]" << "Derived[Null, m_b=2]";
-        QTest::newRow("no brackets") << "plain" << "Derived[plain, m_b=2]";
-        QTest::newRow("empty base adds nothing") << "" << "Derived[m_b=2]";
+        QTest::newRow("wrapped") << "Base[m_a=1]"
+                                 << "Derived[m_a=1, m_b=2]";
+        QTest::newRow("null base") << "Base[Null]"
+                                   << "Derived[Null, m_b=2]";
+        QTest::newRow("no brackets") << "plain"
+                                     << "Derived[plain, m_b=2]";
+        QTest::newRow("empty base adds nothing") << ""
+                                                 << "Derived[m_b=2]";
     }
 
     void baseDescription()
@@ -104,11 +118,16 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("wrapped") << "A[x=B[y]]" << "x=B[y]";
-        QTest::newRow("empty inner") << "A[]" << "";
-        QTest::newRow("bracket first") << "[x]" << "[x]";
-        QTest::newRow("no final bracket") << "A[x] " << "A[x] ";
-        QTest::newRow("no bracket") << "A" << "A";
+        QTest::newRow("wrapped") << "A[x=B[y]]"
+                                 << "x=B[y]";
+        QTest::newRow("empty inner") << "A[]"
+                                     << "";
+        QTest::newRow("bracket first") << "[x]"
+                                       << "[x]";
+        QTest::newRow("no final bracket") << "A[x] "
+                                          << "A[x] ";
+        QTest::newRow("no bracket") << "A"
+                                    << "A";
     }
 
     void stripClassWrapper()

@@ -2,8 +2,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTest>
 
-#include "internationalization/CommonPhrases.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 namespace {
 
@@ -161,9 +161,10 @@ private slots:
     void languageNames()
     {
         const QStringList names = QString::fromUtf8(
-            "Deutsch - German|English|Español - Spanish|Français - French|Magyar - Hungarian|"
-            "Română - Romanian|Русский - Russian|Türkçe - Turkish|Українська - Ukrainian|"
-            "Tiếng Việt - Vietnamese|中文 - Chinese").split('|');
+                                      "Deutsch - German|English|Español - Spanish|Français - French|Magyar - Hungarian|"
+                                      "Română - Romanian|Русский - Russian|Türkçe - Turkish|Українська - Ukrainian|"
+                                      "Tiếng Việt - Vietnamese|中文 - Chinese")
+                                      .split('|');
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(Tr::toLanguageName(static_cast<Tr::LanguageId>(i)), names[i]);
         QVERIFY(Tr::toLanguageName(static_cast<Tr::LanguageId>(-1)).isEmpty());
@@ -209,7 +210,8 @@ private slots:
     void cancelInEveryLanguage()
     {
         const QStringList texts = QString::fromUtf8(
-            "Abbrechen|Cancel|Cancelar|Annuler|Mégse|Anulează|Отмена|İptal|Скасувати|Hủy bỏ|取消").split('|');
+                                      "Abbrechen|Cancel|Cancelar|Annuler|Mégse|Anulează|Отмена|İptal|Скасувати|Hủy bỏ|取消")
+                                      .split('|');
         for (Tr::LanguageId id : Tr::allLanguageIds()) {
             Tr::setLanguage(id);
             QCOMPARE(CommonPhrases::cancel(), texts[id]);

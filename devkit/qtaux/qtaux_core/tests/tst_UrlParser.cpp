@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "href_tokenizer/UrlParser.h"
+#include "qtaux_core/href_tokenizer/UrlParser.h"
 
 class TestUrlParser : public QObject
 {
@@ -16,49 +16,76 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("plain") << "http://a.com/x/y.html rest" << false << true << "http://a.com/x/y.html" << "";
-        QTest::newRow("leading blank") << " http://a.com" << false << false << "" << "";
-        QTest::newRow("ends before a tab") << "http://a.com\tx" << false << true << "http://a.com" << "";
+        QTest::newRow("plain") << "http://a.com/x/y.html rest" << false << true << "http://a.com/x/y.html"
+                               << "";
+        QTest::newRow("leading blank") << " http://a.com" << false << false << ""
+                                       << "";
+        QTest::newRow("ends before a tab") << "http://a.com\tx" << false << true << "http://a.com"
+                                           << "";
         QTest::newRow("empty authority and path") << "http://" << false << false << ""
                                                   << "Path after empty authority is empty or doesn't start with '/'";
-        QTest::newRow("local file") << "file:///tmp/x.txt" << false << true << "file:///tmp/x.txt" << "";
-        QTest::newRow("no scheme") << "nocolon/x" << false << false << "" << "Scheme not found";
-        QTest::newRow("bad scheme") << "1http://a.com" << false << false << "" << "Scheme contains invalid characters";
-        QTest::newRow("port") << "https://a.com:8443/p" << false << true << "https://a.com:8443/p" << "";
-        QTest::newRow("empty port") << "http://a.com:/p" << false << true << "http://a.com:/p" << "";
+        QTest::newRow("local file") << "file:///tmp/x.txt" << false << true << "file:///tmp/x.txt"
+                                    << "";
+        QTest::newRow("no scheme") << "nocolon/x" << false << false << ""
+                                   << "Scheme not found";
+        QTest::newRow("bad scheme") << "1http://a.com" << false << false << ""
+                                    << "Scheme contains invalid characters";
+        QTest::newRow("port") << "https://a.com:8443/p" << false << true << "https://a.com:8443/p"
+                              << "";
+        QTest::newRow("empty port") << "http://a.com:/p" << false << true << "http://a.com:/p"
+                                    << "";
         QTest::newRow("port too big") << "http://a.com:65536/p" << false << true << "http://a.com"
                                       << "Port value exceeds maximum";
         QTest::newRow("port with letters") << "http://a.com:80ab/p" << false << true << "http://a.com"
                                            << "Port not a number";
         QTest::newRow("query and fragment") << "http://a.com/p?x=1&y=%20#top. more" << false << true
-                                            << "http://a.com/p?x=1&y=%20#top." << "";
+                                            << "http://a.com/p?x=1&y=%20#top."
+                                            << "";
         QTest::newRow("fragment before question mark") << "http://a.com/p#f?x" << false << true
-                                                       << "http://a.com/p#f?x" << "";
+                                                       << "http://a.com/p#f?x"
+                                                       << "";
         QTest::newRow("query ends at an invalid character")
-            << "http://a.com/p?q=1\"x#frag" << false << true << "http://a.com/p?q=1" << "";
+            << "http://a.com/p?q=1\"x#frag" << false << true << "http://a.com/p?q=1"
+            << "";
         QTest::newRow("punctuation after a path") << "http://a.com/x)., next" << false << true
-                                                  << "http://a.com/x).," << "";
-        QTest::newRow("stops at angle bracket") << "http://a.com/x<b>" << false << true << "http://a.com/x" << "";
-        QTest::newRow("at sign in the path") << "http://a.com/x@y" << false << true << "http://a.com/x@y" << "";
+                                                  << "http://a.com/x).,"
+                                                  << "";
+        QTest::newRow("stops at angle bracket") << "http://a.com/x<b>" << false << true << "http://a.com/x"
+                                                << "";
+        QTest::newRow("at sign in the path") << "http://a.com/x@y" << false << true << "http://a.com/x@y"
+                                             << "";
         QTest::newRow("user information") << "ftp://user:pw@host.com/f" << false << true
-                                          << "ftp://user:pw@host.com/f" << "";
-        QTest::newRow("www host ends at at sign") << "www.a.com@b.com" << true << true << "www.a.com" << "";
-        QTest::newRow("www with path") << "www.a.com/p?q#f" << true << true << "www.a.com/p?q#f" << "";
-        QTest::newRow("www without host") << "www" << true << true << "www" << "";
+                                          << "ftp://user:pw@host.com/f"
+                                          << "";
+        QTest::newRow("www host ends at at sign") << "www.a.com@b.com" << true << true << "www.a.com"
+                                                  << "";
+        QTest::newRow("www with path") << "www.a.com/p?q#f" << true << true << "www.a.com/p?q#f"
+                                       << "";
+        QTest::newRow("www without host") << "www" << true << true << "www"
+                                          << "";
         QTest::newRow("www rejected host")
             << "www.-a-" << true << false << ""
             << "Invalid hostname (contains invalid characters); source was \"www.-a-\"; host = \"\"";
-        QTest::newRow("ipv6 literal") << "http://[::1]:8080/x" << false << true << "http://[::1]:8080/x" << "";
+        QTest::newRow("ipv6 literal") << "http://[::1]:8080/x" << false << true << "http://[::1]:8080/x"
+                                      << "";
         QTest::newRow("ipv6 bracket missing") << "http://[::1/x" << false << false << ""
                                               << "IPv6 enclosing bracket not found";
         QTest::newRow("ipv6 invalid") << "http://[1::2::3]/x" << false << false << ""
                                       << "Invalid IPv6 or IPvFuture";
-        QTest::newRow("ipvfuture") << "http://[v1.x:y]/" << false << true << "http://[v1.x:y]/" << "";
-        QTest::newRow("unicode host and path") << QString::fromUtf8("http://b\xc3\xbc""cher.de/\xc3\xa4") << false
-                                               << true << QString::fromUtf8("http://b\xc3\xbc""cher.de/\xc3\xa4")
+        QTest::newRow("ipvfuture") << "http://[v1.x:y]/" << false << true << "http://[v1.x:y]/"
+                                   << "";
+        QTest::newRow("unicode host and path") << QString::fromUtf8("http://b\xc3\xbc"
+                                                                    "cher.de/\xc3\xa4")
+                                               << false
+                                               << true << QString::fromUtf8("http://b\xc3\xbc"
+                                                                            "cher.de/\xc3\xa4")
                                                << "";
-        QTest::newRow("ideographic full stop") << QString::fromUtf8("www.a\xe3\x80\x82""com x") << true << true
-                                               << QString::fromUtf8("www.a\xe3\x80\x82""com") << "";
+        QTest::newRow("ideographic full stop") << QString::fromUtf8("www.a\xe3\x80\x82"
+                                                                    "com x")
+                                               << true << true
+                                               << QString::fromUtf8("www.a\xe3\x80\x82"
+                                                                    "com")
+                                               << "";
     }
 
     void parse()

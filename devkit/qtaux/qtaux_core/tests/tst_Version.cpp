@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "prime/Version.h"
+#include "qtaux_core/prime/Version.h"
 
 Q_DECLARE_METATYPE(Version)
 
@@ -24,12 +24,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("full");
-        QTest::newRow("three") << "3.1.4" << "3.1.4.0";
-        QTest::newRow("one") << "3" << "3.0.0.0";
-        QTest::newRow("four") << "1.2.3.4" << "1.2.3.4";
-        QTest::newRow("white space") << " 3 . 1 " << "3.1.0.0";
-        QTest::newRow("signs") << "-1.+2" << "-1.2.0.0";
-        QTest::newRow("zero") << "0" << "0.0.0.0";
+        QTest::newRow("three") << "3.1.4"
+                               << "3.1.4.0";
+        QTest::newRow("one") << "3"
+                             << "3.0.0.0";
+        QTest::newRow("four") << "1.2.3.4"
+                              << "1.2.3.4";
+        QTest::newRow("white space") << " 3 . 1 "
+                                     << "3.1.0.0";
+        QTest::newRow("signs") << "-1.+2"
+                               << "-1.2.0.0";
+        QTest::newRow("zero") << "0"
+                              << "0.0.0.0";
     }
 
     void parse()

@@ -2,8 +2,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include "xml_config/XmlConfig.h"
-#include "xml_config/XmlConfigBuilder_p.h"
+#include "qtaux_core/xml_config/XmlConfig.h"
+#include "qtaux_core/xml_config/XmlConfigBuilder_p.h"
 
 namespace {
 
@@ -218,14 +218,19 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
-        QTest::newRow("empty") << "" << "Cannot find root element in XML.";
-        QTest::newRow("prolog only") << "<?xml version=\"1.0\"?>" << "Cannot find root element in XML.";
+        QTest::newRow("empty") << ""
+                               << "Cannot find root element in XML.";
+        QTest::newRow("prolog only") << "<?xml version=\"1.0\"?>"
+                                     << "Cannot find root element in XML.";
         QTest::newRow("text before a child")
-            << "<a>t<b/></a>" << "Element containing text must not contain any child.";
+            << "<a>t<b/></a>"
+            << "Element containing text must not contain any child.";
         QTest::newRow("not well formed")
-            << "<a><b></a>" << "XML parse error: (3) QXmlStreamReader::NotWellFormedError at line 1.";
+            << "<a><b></a>"
+            << "XML parse error: (3) QXmlStreamReader::NotWellFormedError at line 1.";
         QTest::newRow("root never closed")
-            << "<a>\n<b/>\n" << "XML parse error: (4) QXmlStreamReader::PrematureEndOfDocumentError at line 3.";
+            << "<a>\n<b/>\n"
+            << "XML parse error: (4) QXmlStreamReader::PrematureEndOfDocumentError at line 3.";
         QTest::newRow("nested too deep")
             << QString("<a>").repeated(100000) << "XML elements nested deeper than 512 levels at line 1.";
     }
@@ -259,10 +264,11 @@ private slots:
             << "<!DOCTYPE a [<!ATTLIST a d CDATA 'x=y'>]><a" + full + "/>" << QString();
         QTest::newRow("wide tags in comments, CDATA, instructions and the doctype")
             << "<!--<x" + wide + ">--><!DOCTYPE a [<!--<x" + wide + ">--><?p <x" + wide + "> ?>]><a><![CDATA[<x"
-                   + wide + ">]]><?p <x" + wide + ">?></a>"
+                + wide + ">]]><?p <x" + wide + ">?></a>"
             << QString();
         QTest::newRow("wide end tag left to the reader")
-            << "<a></a" + wide + ">" << "XML parse error: (3) QXmlStreamReader::NotWellFormedError at line 1.";
+            << "<a></a" + wide + ">"
+            << "XML parse error: (3) QXmlStreamReader::NotWellFormedError at line 1.";
         QTest::newRow("wide tag after the root is not examined") << "<a/><x" + wide + "/>" << QString();
         QTest::newRow("root passes the cap by one") << "<a" + wide + "/>" << tooMany.arg(1);
         QTest::newRow("child passes it, lines counted") << "<a>\r\n<b/>\r<c>\n<d" + wide + "></d></c></a>"
@@ -279,14 +285,14 @@ private slots:
             << QString();
         QTest::newRow("closed elements take their namespaces out of scope")
             << "<r><a" + namespaceList(1000, "p") + "/><b" + namespaceList(1000, "p") + "></b><c"
-                   + namespaceList(1000, "p") + "/></r>"
+                + namespaceList(1000, "p") + "/></r>"
             << QString();
         QTest::newRow("namespaces in scope pass it")
             << "<a" + namespaceList(512, "p") + ">\n<b xmlns='urn:d'" + namespaceList(512, "q") + "/></a>"
             << scopeTooMany.arg(2);
         QTest::newRow("attribute defaults declare namespaces in each element")
             << "<!DOCTYPE r [<!ATTLIST e xmlns:a CDATA 'u' xmlns:b CDATA 'u' xmlns:c CDATA 'u'>]><r>"
-                   + QString("<e>").repeated(341) + QString("</e>").repeated(341) + "</r>"
+                + QString("<e>").repeated(341) + QString("</e>").repeated(341) + "</r>"
             << scopeTooMany.arg(1);
     }
 

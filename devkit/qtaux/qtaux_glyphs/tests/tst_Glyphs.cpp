@@ -1,5 +1,5 @@
-#include "Glyphs.h"
-#include "MPalette.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
 
 #include "OcTest.h"

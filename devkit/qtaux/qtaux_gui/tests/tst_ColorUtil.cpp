@@ -1,4 +1,4 @@
-#include "ColorUtil.h"
+#include "qtaux_gui/ColorUtil.h"
 
 #include "OcTest.h"
 #include <QColor>

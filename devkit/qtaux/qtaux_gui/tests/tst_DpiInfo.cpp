@@ -1,4 +1,4 @@
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include "OcTest.h"
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "DpiInfo.h"
-#include "FontUtil.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/FontUtil.h"
 
 #include "OcTest.h"
 #include <QFont>

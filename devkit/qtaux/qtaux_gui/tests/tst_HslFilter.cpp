@@ -1,4 +1,4 @@
-#include "HslFilter.h"
+#include "qtaux_gui/HslFilter.h"
 
 #include "OcTest.h"
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "ImageResource.h"
+#include "qtaux_gui/ImageResource.h"
 #include "MessageCapture.h"
 
 #include "OcTest.h"

@@ -1,4 +1,4 @@
-#include "ImageUtil.h"
+#include "qtaux_gui/ImageUtil.h"
 #include "MessageCapture.h"
 
 #include <QBuffer>
@@ -115,10 +115,10 @@ void TestImageUtil::roundedCorners()
     const QImage pill = ImageUtil::withRoundedCorners(source, 1000);
     QCOMPARE(pill.size(), QSize(40, 20));
     QCOMPARE(pill.devicePixelRatio(), 2.0);
-    QCOMPARE(pill.pixelColor(0, 0).alpha(), 0);       // corner cut away
-    QCOMPARE(pill.pixelColor(1, 10).alpha(), 255);     // round end reaches the edge at the middle
-    QCOMPARE(pill.pixelColor(20, 0).alpha(), 255);     // straight top between the ends
-    QCOMPARE(pill.pixelColor(3, 1).alpha(), 0);        // inside the bounding box, outside the half circle
+    QCOMPARE(pill.pixelColor(0, 0).alpha(), 0); // corner cut away
+    QCOMPARE(pill.pixelColor(1, 10).alpha(), 255); // round end reaches the edge at the middle
+    QCOMPARE(pill.pixelColor(20, 0).alpha(), 255); // straight top between the ends
+    QCOMPARE(pill.pixelColor(3, 1).alpha(), 0); // inside the bounding box, outside the half circle
 
     const QImage square = ImageUtil::withRoundedCorners(filled(10, 10), 0);
     QCOMPARE(square.pixelColor(0, 0).alpha(), 255);

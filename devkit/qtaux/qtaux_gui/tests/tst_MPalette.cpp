@@ -1,7 +1,7 @@
-#include "ColorUtil.h"
-#include "HslFilter.h"
-#include "MPalette.h"
-#include "MPalettePointer.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/MPalettePointer.h"
 
 #include "OcTest.h"
 #include "RenderingHost.h"
@@ -90,18 +90,8 @@ void TestMPalette::namedColors_data()
     QTest::addColumn<QList<QColor>>("expected");
     // accent, shade1, shade2, link, linkVisited, shade3, blue, green, indigo,
     // orange, pink, purple, red, skyBlue, yellow, magenta, gray .. gray6.
-    QTest::newRow("light") << false << QList<QColor>{
-        argb(0xFF419FD9), argb(0x20000000), argb(0x15000000), argb(0xFF168ACD), argb(0xFF6716CD),
-        argb(0x80000000), argb(0xFF007AFF), argb(0xFF34C759), argb(0xFF5856D6), argb(0xFFFF9500),
-        argb(0xFFFF2D55), argb(0xFFAF52DE), argb(0xFFFF3B30), argb(0xFF5AC8FA), argb(0xFFFFCC00),
-        argb(0xFFFF00FF), argb(0xFF8E8E93), argb(0xFFAEAEB2), argb(0xFFC7C7CC), argb(0xFFD1D1D6),
-        argb(0xFFE5E5EA), argb(0xFFF2F2F7)};
-    QTest::newRow("dark") << true << QList<QColor>{
-        argb(0xFF1966B3), argb(0x20FFFFFF), argb(0x15FFFFFF), argb(0xFF54A9F3), argb(0xFF8454F3),
-        argb(0x80FFFFFF), argb(0xFF0A84FF), argb(0xFF30D158), argb(0xFF5E5CE6), argb(0xFFFF9F0A),
-        argb(0xFFFF375F), argb(0xFFBF5AF2), argb(0xFFFF453A), argb(0xFF64D2FF), argb(0xFFFFD60A),
-        argb(0xFFFF00FF), argb(0xFF8E8E93), argb(0xFF636366), argb(0xFF48484A), argb(0xFF3A3A3C),
-        argb(0xFF2C2C2E), argb(0xFF1C1C1E)};
+    QTest::newRow("light") << false << QList<QColor>{argb(0xFF419FD9), argb(0x20000000), argb(0x15000000), argb(0xFF168ACD), argb(0xFF6716CD), argb(0x80000000), argb(0xFF007AFF), argb(0xFF34C759), argb(0xFF5856D6), argb(0xFFFF9500), argb(0xFFFF2D55), argb(0xFFAF52DE), argb(0xFFFF3B30), argb(0xFF5AC8FA), argb(0xFFFFCC00), argb(0xFFFF00FF), argb(0xFF8E8E93), argb(0xFFAEAEB2), argb(0xFFC7C7CC), argb(0xFFD1D1D6), argb(0xFFE5E5EA), argb(0xFFF2F2F7)};
+    QTest::newRow("dark") << true << QList<QColor>{argb(0xFF1966B3), argb(0x20FFFFFF), argb(0x15FFFFFF), argb(0xFF54A9F3), argb(0xFF8454F3), argb(0x80FFFFFF), argb(0xFF0A84FF), argb(0xFF30D158), argb(0xFF5E5CE6), argb(0xFFFF9F0A), argb(0xFFFF375F), argb(0xFFBF5AF2), argb(0xFFFF453A), argb(0xFF64D2FF), argb(0xFFFFD60A), argb(0xFFFF00FF), argb(0xFF8E8E93), argb(0xFF636366), argb(0xFF48484A), argb(0xFF3A3A3C), argb(0xFF2C2C2E), argb(0xFF1C1C1E)};
 }
 
 void TestMPalette::namedColors()

@@ -1,5 +1,5 @@
-#include "FontUtil.h"
-#include "PaintUtil.h"
+#include "qtaux_gui/FontUtil.h"
+#include "qtaux_gui/PaintUtil.h"
 
 #include "OcTest.h"
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "PrimaryScreenDpi.h"
+#include "qtaux_gui/PrimaryScreenDpi.h"
 
 #include "OcTest.h"
 

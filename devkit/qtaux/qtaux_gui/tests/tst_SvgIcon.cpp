@@ -1,5 +1,5 @@
-#include "DpiInfo.h"
-#include "SvgIcon.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/SvgIcon.h"
 
 #include "OcTest.h"
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "MPalette.h"
-#include "SvgIcon.h"
-#include "SvgIconEngine.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/SvgIcon.h"
+#include "qtaux_gui/SvgIconEngine.h"
 
 #include "OcTest.h"
 #include <QBuffer>
@@ -101,9 +101,9 @@ void TestSvgIconEngine::tintByMode()
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
     const auto iconMode = QIcon::Mode(mode);
-    const QColor expected = iconMode == QIcon::Disabled   ? palette.text(2)
-                            : iconMode == QIcon::Selected ? palette.qPalette().color(QPalette::HighlightedText)
-                                                          : palette.text(0);
+    const QColor expected = iconMode == QIcon::Disabled ? palette.text(2)
+        : iconMode == QIcon::Selected                   ? palette.qPalette().color(QPalette::HighlightedText)
+                                                        : palette.text(0);
     verifyTinted(render(blackGlyph, &palette, iconMode), sourceImage(blackGlyph), expected);
 }
 

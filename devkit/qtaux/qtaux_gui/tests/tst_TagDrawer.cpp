@@ -1,4 +1,4 @@
-#include "TagDrawer.h"
+#include "qtaux_gui/TagDrawer.h"
 #include "MessageCapture.h"
 
 #include "OcTest.h"
@@ -48,8 +48,8 @@ void TestTagDrawer::emptyTextIsACircle()
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
     QCOMPARE(image.pixelColor(32, 32), QColor(0xFF419FD9u));
     QCOMPARE(image.pixelColor(32, 4), QColor(Qt::white)); // the border ring
-    QVERIFY(image.pixelColor(32, 2).alpha() > 0);         // the shadow outside it
-    QVERIFY(image.pixelColor(32, 2).alpha() <= 30);       // nested rings of alpha 0, 5 and 10
+    QVERIFY(image.pixelColor(32, 2).alpha() > 0); // the shadow outside it
+    QVERIFY(image.pixelColor(32, 2).alpha() <= 30); // nested rings of alpha 0, 5 and 10
 }
 
 void TestTagDrawer::longTextKeepsTheMaximumWidth()

@@ -1,6 +1,6 @@
-#include "CustomFontsLoader.h"
+#include "qtaux_gui/CustomFontsLoader.h"
 #include "MessageCapture.h"
-#include "Typography.h"
+#include "qtaux_gui/Typography.h"
 
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -169,10 +169,10 @@ void TestTypography::documentEmojiGetTheEmojiFont()
         at.setPosition(position);
         return at.charFormat().font().family();
     };
-    QCOMPARE(familyAt(2), QStringLiteral("Noto Sans"));            // after "ab"
-    QCOMPARE(familyAt(4), QStringLiteral("Noto Color Emoji"));     // after the first emoji
-    QCOMPARE(familyAt(7), QStringLiteral("Noto Color Emoji"));     // second block, after its emoji
-    QCOMPARE(familyAt(8), QStringLiteral("Noto Sans"));            // after "c"
+    QCOMPARE(familyAt(2), QStringLiteral("Noto Sans")); // after "ab"
+    QCOMPARE(familyAt(4), QStringLiteral("Noto Color Emoji")); // after the first emoji
+    QCOMPARE(familyAt(7), QStringLiteral("Noto Color Emoji")); // second block, after its emoji
+    QCOMPARE(familyAt(8), QStringLiteral("Noto Sans")); // after "c"
 }
 
 void TestTypography::fontsFolderWarnings()
@@ -186,10 +186,7 @@ void TestTypography::fontsFolderWarnings()
     bad.write("not a font");
     bad.close();
     CustomFontsLoader::loadFontsFromDir(dir.path());
-    QCOMPARE(capture.texts(), (QStringList{QStringLiteral("No *.ttf files found in ") + dir.path(),
-                                           QStringLiteral("Font directory not found: ") + dir.path()
-                                               + QStringLiteral("/missing"),
-                                           QStringLiteral("Failed to load font: ") + bad.fileName()}));
+    QCOMPARE(capture.texts(), (QStringList{QStringLiteral("No *.ttf files found in ") + dir.path(), QStringLiteral("Font directory not found: ") + dir.path() + QStringLiteral("/missing"), QStringLiteral("Failed to load font: ") + bad.fileName()}));
 }
 
 void TestTypography::freeTypeSwitchLeavesLinuxArguments()

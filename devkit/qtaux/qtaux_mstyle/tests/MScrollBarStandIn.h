@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QScrollBar>
 #include <QStyleOptionSlider>

@@ -1,24 +1,24 @@
 #include "MScrollBarStandIn.h"
-#include "MStyle.h"
-#include "MPalette.h"
-#include "impl/CheckBoxDrawer.h"
-#include "impl/ComboBoxDrawer.h"
-#include "impl/FrameDrawer.h"
-#include "impl/GroupBoxDrawer.h"
-#include "impl/HeaderDrawer.h"
-#include "impl/LineEditDrawer.h"
-#include "impl/MStyleImpl.h"
-#include "impl/MenuBarDrawer.h"
-#include "impl/MenuDrawer.h"
-#include "impl/PushButtonDrawer.h"
-#include "impl/RadioButtonDrawer.h"
-#include "impl/Resources.h"
-#include "impl/ScrollBarDrawer.h"
-#include "impl/SliderDrawer.h"
-#include "impl/SpinBoxDrawer.h"
-#include "impl/TabBarDrawer.h"
-#include "impl/TabWidgetDrawer.h"
-#include "impl/ViewItemDrawer.h"
+#include "qtaux_mstyle/MStyle.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/impl/CheckBoxDrawer.h"
+#include "qtaux_mstyle/impl/ComboBoxDrawer.h"
+#include "qtaux_mstyle/impl/FrameDrawer.h"
+#include "qtaux_mstyle/impl/GroupBoxDrawer.h"
+#include "qtaux_mstyle/impl/HeaderDrawer.h"
+#include "qtaux_mstyle/impl/LineEditDrawer.h"
+#include "qtaux_mstyle/impl/MStyleImpl.h"
+#include "qtaux_mstyle/impl/MenuBarDrawer.h"
+#include "qtaux_mstyle/impl/MenuDrawer.h"
+#include "qtaux_mstyle/impl/PushButtonDrawer.h"
+#include "qtaux_mstyle/impl/RadioButtonDrawer.h"
+#include "qtaux_mstyle/impl/Resources.h"
+#include "qtaux_mstyle/impl/ScrollBarDrawer.h"
+#include "qtaux_mstyle/impl/SliderDrawer.h"
+#include "qtaux_mstyle/impl/SpinBoxDrawer.h"
+#include "qtaux_mstyle/impl/TabBarDrawer.h"
+#include "qtaux_mstyle/impl/TabWidgetDrawer.h"
+#include "qtaux_mstyle/impl/ViewItemDrawer.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -149,15 +149,25 @@ QString drawerName(const mstyle_impl::StyleDrawer* drawer)
     using namespace mstyle_impl;
     if (!drawer)
         return QString();
-#define TST_MSTYLE_NAME(Type) \
+#define TST_MSTYLE_NAME(Type)              \
     if (dynamic_cast<const Type*>(drawer)) \
-        return QStringLiteral(#Type);
-    TST_MSTYLE_NAME(ComboBoxDrawer) TST_MSTYLE_NAME(GroupBoxDrawer) TST_MSTYLE_NAME(SpinBoxDrawer)
-    TST_MSTYLE_NAME(RadioButtonDrawer) TST_MSTYLE_NAME(LineEditDrawer) TST_MSTYLE_NAME(PushButtonDrawer)
-    TST_MSTYLE_NAME(CheckBoxDrawer) TST_MSTYLE_NAME(HeaderDrawer) TST_MSTYLE_NAME(MenuBarDrawer)
-    TST_MSTYLE_NAME(MenuDrawer) TST_MSTYLE_NAME(ScrollBarDrawer) TST_MSTYLE_NAME(SliderDrawer)
-    TST_MSTYLE_NAME(ViewItemDrawer) TST_MSTYLE_NAME(FrameDrawer) TST_MSTYLE_NAME(TabBarDrawer)
-    TST_MSTYLE_NAME(TabWidgetDrawer)
+    return QStringLiteral(#Type)
+    TST_MSTYLE_NAME(ComboBoxDrawer);
+    TST_MSTYLE_NAME(GroupBoxDrawer);
+    TST_MSTYLE_NAME(SpinBoxDrawer);
+    TST_MSTYLE_NAME(RadioButtonDrawer);
+    TST_MSTYLE_NAME(LineEditDrawer);
+    TST_MSTYLE_NAME(PushButtonDrawer);
+    TST_MSTYLE_NAME(CheckBoxDrawer);
+    TST_MSTYLE_NAME(HeaderDrawer);
+    TST_MSTYLE_NAME(MenuBarDrawer);
+    TST_MSTYLE_NAME(MenuDrawer);
+    TST_MSTYLE_NAME(ScrollBarDrawer);
+    TST_MSTYLE_NAME(SliderDrawer);
+    TST_MSTYLE_NAME(ViewItemDrawer);
+    TST_MSTYLE_NAME(FrameDrawer);
+    TST_MSTYLE_NAME(TabBarDrawer);
+    TST_MSTYLE_NAME(TabWidgetDrawer);
 #undef TST_MSTYLE_NAME
     return QStringLiteral("?");
 }

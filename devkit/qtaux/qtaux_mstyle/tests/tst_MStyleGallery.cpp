@@ -1,6 +1,6 @@
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "MScrollBarStandIn.h"
-#include "MStyle.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "Screenshots.h"
 
 #include "ProgramStyle.h"
@@ -28,7 +28,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include "OcTest.h"
-
 
 class TestMStyleGallery : public QObject
 {
@@ -124,8 +123,7 @@ QWidget* TestMStyleGallery::buildGallery(MPalette* palette)
     tree->setSortingEnabled(true);
     tree->sortByColumn(0, Qt::AscendingOrder);
     for (int i = 0; i < 12; ++i) {
-        auto* item = new QTreeWidgetItem(tree, {QStringLiteral("Visitor %1").arg(i, 2, 10, QLatin1Char('0')),
-                                                QStringLiteral("/pricing"), QStringLiteral("12:%1").arg(10 + i)});
+        auto* item = new QTreeWidgetItem(tree, {QStringLiteral("Visitor %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("/pricing"), QStringLiteral("12:%1").arg(10 + i)});
         item->setCheckState(0, i % 3 == 0 ? Qt::Checked : Qt::Unchecked);
     }
     tree->topLevelItem(2)->setSelected(true);

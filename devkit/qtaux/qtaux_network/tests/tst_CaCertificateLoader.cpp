@@ -1,5 +1,5 @@
-#include "ca_certificates/CaCertificateLoader.h"
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/ca_certificates/CaCertificateLoader.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "stand_in/StandInHttpServer.h"
 #include "tls/TestCertificates.h"
 

@@ -1,4 +1,4 @@
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"

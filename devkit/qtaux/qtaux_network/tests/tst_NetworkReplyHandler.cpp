@@ -1,5 +1,5 @@
-#include "network/LoggedNetworkAccessManager.h"
-#include "network/NetworkReplyHandler.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/NetworkReplyHandler.h"
 #include "MessageCapture.h"
 #include "stand_in/TlsStandIn.h"
 

@@ -1,5 +1,5 @@
 #include "MessageCapture.h"
-#include "service_endpoints/ServiceEndpoints.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 
 #include <QTest>
 
@@ -31,18 +31,28 @@ private slots:
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("web API over https") << "OC_WEB_API_BASE_URL" << "https://127.0.0.1:8443" << true;
-        QTest::newRow("web API over http") << "OC_WEB_API_BASE_URL" << "http://127.0.0.1:8080" << false;
-        QTest::newRow("web API, scheme in capitals") << "OC_WEB_API_BASE_URL" << "HTTPS://127.0.0.1" << true;
-        QTest::newRow("web API without scheme") << "OC_WEB_API_BASE_URL" << "127.0.0.1:8443" << false;
-        QTest::newRow("web API without host") << "OC_WEB_API_BASE_URL" << "https://" << false;
-        QTest::newRow("live update over http") << "OC_LIVE_UPDATE_BASE_URL" << "http://update.test" << false;
-        QTest::newRow("error reports over http") << "OC_ERROR_REPORT_BASE_URL" << "http://reports.test" << false;
-        QTest::newRow("error reports over https") << "OC_ERROR_REPORT_BASE_URL" << "https://reports.test" << true;
+        QTest::newRow("web API over https") << "OC_WEB_API_BASE_URL"
+                                            << "https://127.0.0.1:8443" << true;
+        QTest::newRow("web API over http") << "OC_WEB_API_BASE_URL"
+                                           << "http://127.0.0.1:8080" << false;
+        QTest::newRow("web API, scheme in capitals") << "OC_WEB_API_BASE_URL"
+                                                     << "HTTPS://127.0.0.1" << true;
+        QTest::newRow("web API without scheme") << "OC_WEB_API_BASE_URL"
+                                                << "127.0.0.1:8443" << false;
+        QTest::newRow("web API without host") << "OC_WEB_API_BASE_URL"
+                                              << "https://" << false;
+        QTest::newRow("live update over http") << "OC_LIVE_UPDATE_BASE_URL"
+                                               << "http://update.test" << false;
+        QTest::newRow("error reports over http") << "OC_ERROR_REPORT_BASE_URL"
+                                                 << "http://reports.test" << false;
+        QTest::newRow("error reports over https") << "OC_ERROR_REPORT_BASE_URL"
+                                                  << "https://reports.test" << true;
         // Plain pages opened in the browser carry no account data.
         QTest::newRow("browser console over http")
-            << "OC_BROWSER_OPERATOR_CONSOLE_URL" << "http://console.test" << true;
-        QTest::newRow("dispatch host") << "OC_DISPATCH_HOST_1" << "127.0.0.1:9443" << true;
+            << "OC_BROWSER_OPERATOR_CONSOLE_URL"
+            << "http://console.test" << true;
+        QTest::newRow("dispatch host") << "OC_DISPATCH_HOST_1"
+                                       << "127.0.0.1:9443" << true;
     }
 
     void accountDataStaysOnHttps()
@@ -72,7 +82,8 @@ private slots:
             QCOMPARE(log.count(QtInfoMsg), 1);
         } else {
             QCOMPARE(log.texts(), QStringList{"Ignored " + setting + ": only an https address is accepted there; "
-                                              "the built-in " + builtIn + " is used."});
+                                                                     "the built-in "
+                                              + builtIn + " is used."});
             QCOMPARE(log.count(QtCriticalMsg), 1);
         }
     }

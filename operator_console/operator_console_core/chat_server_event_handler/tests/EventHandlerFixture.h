@@ -6,7 +6,7 @@
 #include "chat_server_event_handler/ChatServerEventHandler.h"
 #include "chat_server_event_handler/RoomSyncRequester.h"
 #include "model_core/Model.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "network_events/Network.h"
 
 #include <QObject>

@@ -1,11 +1,11 @@
 #include "MessageCapture.h"
 
 #include "chat_server_event_handler/impl/ArgsIterator.h"
-#include "model_entities/AccessRestrictionsIpAddress.h"
-#include "model_entities/GeoLocationInfo.h"
-#include "model_entities/RoomTalkerList.h"
-#include "model_entities/VisitorSnapshot.h"
-#include "model_entities/WebPage.h"
+#include "model_core/model_entities/AccessRestrictionsIpAddress.h"
+#include "model_core/model_entities/GeoLocationInfo.h"
+#include "model_core/model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/WebPage.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -34,7 +34,7 @@ QStringList visitorFields(const QStringList& pages)
 {
     return QStringList{"42", "1", "sess", "Agent X", "10.0.0.1", "host.example", "http://ref.example/?q=a b",
                        "2", "plan", "gold", "plan", "silver"}
-           + pages + geoFields + QStringList{"1700000000000"};
+    + pages + geoFields + QStringList{"1700000000000"};
 }
 
 } // namespace
@@ -86,8 +86,10 @@ void TestArgsIterator::webPageLocation_data()
 {
     QTest::addColumn<QString>("location");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("blanks become plus signs") << "http://a.example/x y z" << "http://a.example/x+y+z";
-    QTest::newRow("plus signs stay") << "http://a.example/?q=a+b" << "http://a.example/?q=a+b";
+    QTest::newRow("blanks become plus signs") << "http://a.example/x y z"
+                                              << "http://a.example/x+y+z";
+    QTest::newRow("plus signs stay") << "http://a.example/?q=a+b"
+                                     << "http://a.example/?q=a+b";
 }
 
 void TestArgsIterator::webPageLocation()
@@ -119,8 +121,7 @@ void TestArgsIterator::geoLocation()
     QVERIFY(it.next(&geo));
     // The coordinates travel as 32-bit floats.
     QCOMPARE(geo.latitude(), 48.85660171508789);
-    QCOMPARE(geo, GeoLocationInfo(double(48.8566f), -2.5, countryCode, "R", "C", "Z", storedOffset, 60, "Isp",
-                                  "isp.example"));
+    QCOMPARE(geo, GeoLocationInfo(double(48.8566f), -2.5, countryCode, "R", "C", "Z", storedOffset, 60, "Isp", "isp.example"));
     QString tail;
     QVERIFY(it.next(&tail));
     QCOMPARE(tail, QStringLiteral("tail"));
@@ -131,12 +132,18 @@ void TestArgsIterator::timeZoneOffsetBeyondADayIsInvalid_data()
     QTest::addColumn<QString>("countryCode");
     QTest::addColumn<QString>("offset");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("ZA lowest int") << "ZA" << "-2147483648" << false;
-    QTest::newRow("lowest int") << "DE" << "-2147483648" << false;
-    QTest::newRow("highest int") << "ZA" << "2147483647" << false;
-    QTest::newRow("a day and a minute") << "DE" << "1441" << false;
-    QTest::newRow("a day behind") << "ZA" << "-1440" << true;
-    QTest::newRow("a day ahead") << "DE" << "1440" << true;
+    QTest::newRow("ZA lowest int") << "ZA"
+                                   << "-2147483648" << false;
+    QTest::newRow("lowest int") << "DE"
+                                << "-2147483648" << false;
+    QTest::newRow("highest int") << "ZA"
+                                 << "2147483647" << false;
+    QTest::newRow("a day and a minute") << "DE"
+                                        << "1441" << false;
+    QTest::newRow("a day behind") << "ZA"
+                                  << "-1440" << true;
+    QTest::newRow("a day ahead") << "DE"
+                                 << "1440" << true;
 }
 
 // A record whose offset is no time-zone offset is invalid input (and the

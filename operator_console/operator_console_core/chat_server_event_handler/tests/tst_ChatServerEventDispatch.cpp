@@ -3,7 +3,7 @@
 
 #include "model_core/CannedResponsePool.h"
 #include "model_core/RoomPool.h"
-#include "model_entities/CannedResponse.h"
+#include "model_core/model_entities/CannedResponse.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -12,8 +12,14 @@ namespace {
 
 const QString factoryFailed = QStringLiteral("critical m_pChatServerEventFactory->createEvent(..) failed");
 
-QString invalid() { return invalidArgsLine({}); }
-QString invalidWithBlank() { return invalidArgsLine({}, true); }
+QString invalid()
+{
+    return invalidArgsLine({});
+}
+QString invalidWithBlank()
+{
+    return invalidArgsLine({}, true);
+}
 
 } // namespace
 
@@ -180,13 +186,27 @@ void TestChatServerEventDispatch::cannedResponseTitles_data()
     QTest::addColumn<QString>("titleWithPath");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("path and title") << "[Greetings]Hello" << "Greetings" << "Hello";
-    QTest::newRow("path only") << "[Greetings]" << "Greetings" << "";
-    QTest::newRow("empty path") << "[]Hello" << "" << "Hello";
-    QTest::newRow("first right bracket counts") << "[a]b]c" << "a" << "b]c";
-    QTest::newRow("no right bracket") << "[Greetings Hello" << "" << "[Greetings Hello";
-    QTest::newRow("no leading left bracket") << "Hello]" << "" << "Hello]";
-    QTest::newRow("nothing trimmed") << " [x] y " << "" << " [x] y ";
+    QTest::newRow("path and title") << "[Greetings]Hello"
+                                    << "Greetings"
+                                    << "Hello";
+    QTest::newRow("path only") << "[Greetings]"
+                               << "Greetings"
+                               << "";
+    QTest::newRow("empty path") << "[]Hello"
+                                << ""
+                                << "Hello";
+    QTest::newRow("first right bracket counts") << "[a]b]c"
+                                                << "a"
+                                                << "b]c";
+    QTest::newRow("no right bracket") << "[Greetings Hello"
+                                      << ""
+                                      << "[Greetings Hello";
+    QTest::newRow("no leading left bracket") << "Hello]"
+                                             << ""
+                                             << "Hello]";
+    QTest::newRow("nothing trimmed") << " [x] y "
+                                     << ""
+                                     << " [x] y ";
 }
 
 void TestChatServerEventDispatch::cannedResponseTitles()

@@ -4,8 +4,8 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/RoomTranslationLanguageCodeRegistry.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/RoomTranslationLanguageCodeRegistry.h"
+#include "model_core/model_entities/TextMessage.h"
 
 #include "OcTest.h"
 #include <QSignalSpy>
@@ -133,9 +133,7 @@ void TestMessageAndRoomEvents::updatedMessageNotFound()
     QCOMPARE(fixture.send("MessageUpdatedEvent", argsString({"5", "8", "2", "3000", "t", "tr"})), QStringList());
     QCOMPARE(fixture.send("MessageUpdatedEvent", argsString({"9", "8", "2", "3000", "t", "tr"})), QStringList());
     QCOMPARE(fixture.send("MessageUpdatedEvent", argsString({"5", "8", "2", "3000", "t"})), QStringList());
-    QCOMPARE(fixture.takeLog(), (QStringList{"warning TextMessage not found by textMessageId= 8",
-                                             "warning Room not found by roomId= 9",
-                                             invalidArgsLine({"5", "8", "2", "3000", "t"})}));
+    QCOMPARE(fixture.takeLog(), (QStringList{"warning TextMessage not found by textMessageId= 8", "warning Room not found by roomId= 9", invalidArgsLine({"5", "8", "2", "3000", "t"})}));
 }
 
 void TestMessageAndRoomEvents::deletedMessage()
@@ -147,8 +145,7 @@ void TestMessageAndRoomEvents::deletedMessage()
     QVERIFY(fixture.model.roomPool()->roomByRoomId(5)->textMessagePool()->textMessages().isEmpty());
     QCOMPARE(fixture.send("MessageDeletedEvent", "9 8"), QStringList());
     QCOMPARE(fixture.send("MessageDeletedEvent", "5 x"), QStringList());
-    QCOMPARE(fixture.takeLog(), (QStringList{"warning Room not found by roomId= 9 . Probably room has been deleted.",
-                                             invalidArgsLine({"5", "x"})}));
+    QCOMPARE(fixture.takeLog(), (QStringList{"warning Room not found by roomId= 9 . Probably room has been deleted.", invalidArgsLine({"5", "x"})}));
 }
 
 void TestMessageAndRoomEvents::syncPassesRoomIdsToController()
@@ -250,8 +247,7 @@ void TestMessageAndRoomEvents::roomStateAndStatusChanges()
     QCOMPARE(fixture.send("RoomStatusChangedEvent", "9 regular"), QStringList());
     QCOMPARE(fixture.send("RoomStateChangedEvent", argsString({"9", "n", "i", "regular"})), QStringList());
     QCOMPARE(fixture.send("RoomStatusChangedEvent", "5"), QStringList());
-    QCOMPARE(fixture.takeLog(), (QStringList{"debug Room not found by roomId= 9", "debug Room not found by roomId= 9",
-                                             invalidArgsLine({"5"})}));
+    QCOMPARE(fixture.takeLog(), (QStringList{"debug Room not found by roomId= 9", "debug Room not found by roomId= 9", invalidArgsLine({"5"})}));
 }
 
 void TestMessageAndRoomEvents::leavingAndClosingRooms_data()
@@ -261,19 +257,33 @@ void TestMessageAndRoomEvents::leavingAndClosingRooms_data()
     QTest::addColumn<QString>("roomId");
     QTest::addColumn<bool>("deleted");
     QTest::addColumn<QStringList>("log");
-    QTest::newRow("talker left") << "talker" << "RoomLeftEvent" << "5" << true << QStringList();
+    QTest::newRow("talker left") << "talker"
+                                 << "RoomLeftEvent"
+                                 << "5" << true << QStringList();
     QTest::newRow("monitor left: kept")
-        << "monitor" << "RoomLeftEvent" << "5" << false
+        << "monitor"
+        << "RoomLeftEvent"
+        << "5" << false
         << QStringList{"warning Room is not RoomRelationType::Talker, but RoomLeftEvent is with this roomId= 5"};
-    QTest::newRow("unknown room left: silent") << "talker" << "RoomLeftEvent" << "9" << false << QStringList();
-    QTest::newRow("monitor closed") << "monitor" << "MonitoredChatClosedEvent" << "5" << true << QStringList();
+    QTest::newRow("unknown room left: silent") << "talker"
+                                               << "RoomLeftEvent"
+                                               << "9" << false << QStringList();
+    QTest::newRow("monitor closed") << "monitor"
+                                    << "MonitoredChatClosedEvent"
+                                    << "5" << true << QStringList();
     QTest::newRow("talker closed: kept")
-        << "talker" << "MonitoredChatClosedEvent" << "5" << false
+        << "talker"
+        << "MonitoredChatClosedEvent"
+        << "5" << false
         << QStringList{"warning Room is not RoomRelationType::Monitor, but MonitoredChatClosedEvent is with this "
                        "roomId= 5"};
-    QTest::newRow("unknown room closed") << "monitor" << "MonitoredChatClosedEvent" << "9" << false
+    QTest::newRow("unknown room closed") << "monitor"
+                                         << "MonitoredChatClosedEvent"
+                                         << "9" << false
                                          << QStringList{"warning Room not found by roomId= 9"};
-    QTest::newRow("left without room id") << "talker" << "RoomLeftEvent" << "x" << false
+    QTest::newRow("left without room id") << "talker"
+                                          << "RoomLeftEvent"
+                                          << "x" << false
                                           << QStringList{invalidArgsLine({"x"}, true)};
 }
 

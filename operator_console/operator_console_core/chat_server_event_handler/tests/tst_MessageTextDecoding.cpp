@@ -32,25 +32,36 @@ void TestMessageTextDecoding::decodes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decoded");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("escaped markup becomes plain characters") << "&lt;b&gt;x&lt;/b&gt;" << "<b>x</b>";
-    QTest::newRow("markup stays text") << "<b>x</b>" << "<b>x</b>";
-    QTest::newRow("trimmed before decoding") << " a&nbsp;" << "a ";
-    QTest::newRow("hexadecimal and decimal references") << "&#x41;&#66;" << "AB";
-    QTest::newRow("unknown name kept") << "x &bogus; y" << "x &bogus; y";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("escaped markup becomes plain characters") << "&lt;b&gt;x&lt;/b&gt;"
+                                                             << "<b>x</b>";
+    QTest::newRow("markup stays text") << "<b>x</b>"
+                                       << "<b>x</b>";
+    QTest::newRow("trimmed before decoding") << " a&nbsp;"
+                                             << "a ";
+    QTest::newRow("hexadecimal and decimal references") << "&#x41;&#66;"
+                                                        << "AB";
+    QTest::newRow("unknown name kept") << "x &bogus; y"
+                                       << "x &bogus; y";
     QTest::newRow("decimal outside basic plane") << "&#128512;" << QString::fromUcs4(U"\U0001F600");
-    QTest::newRow("hexadecimal outside basic plane kept") << "&#x1F600;" << "&#x1F600;";
-    QTest::newRow("decoded ampersand not decoded again") << "&amp;lt;" << "&lt;";
+    QTest::newRow("hexadecimal outside basic plane kept") << "&#x1F600;"
+                                                          << "&#x1F600;";
+    QTest::newRow("decoded ampersand not decoded again") << "&amp;lt;"
+                                                         << "&lt;";
     QTest::newRow("known tag becomes the emoticon's character")
-        << "hi " + smileTag("smile") + "!" << "hi " + smile() + "!";
+        << "hi " + smileTag("smile") + "!"
+        << "hi " + smile() + "!";
     QTest::newRow("unknown tag stays, following known tag replaced")
         << smileTag("frown") + smileTag("wink") << smileTag("frown") + wink();
     QTest::newRow("image name compared case-sensitively") << smileTag("Wink") << smileTag("Wink");
     QTest::newRow("older id, not the emoticon's own id")
         << smileTag("open-mouthed") + smileTag("grinning-face-with-big-eyes")
         << QString::fromUcs4(U"\U0001F603") + smileTag("grinning-face-with-big-eyes");
-    QTest::newRow("other image tags stay") << "<img src=\"/img/room/wink.gif\">" << "<img src=\"/img/room/wink.gif\">";
-    QTest::newRow("tags and references together") << "&lt;" + smileTag("smile") + "&gt;" << "<" + smile() + ">";
+    QTest::newRow("other image tags stay") << "<img src=\"/img/room/wink.gif\">"
+                                           << "<img src=\"/img/room/wink.gif\">";
+    QTest::newRow("tags and references together") << "&lt;" + smileTag("smile") + "&gt;"
+                                                  << "<" + smile() + ">";
 }
 
 void TestMessageTextDecoding::decodes()
@@ -100,7 +111,8 @@ void TestMessageTextDecoding::benchmarkLongText()
     QString expected;
     const QString text = longText(&expected);
     QString decoded;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         decoded = decodeServerMessageText(text);
     }
     QCOMPARE(decoded, expected);

@@ -4,8 +4,8 @@
 #include "model_core/MyOperatorPermissions.h"
 #include "model_core/OperatorPool.h"
 #include "model_core/RoomPool.h"
-#include "model_entities/BillingMessageList.h"
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/BillingMessageList.h"
+#include "model_core/model_entities/Operator.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -63,8 +63,7 @@ void TestOperatorEvents::companyStateWithNineArguments()
     QCOMPARE(fixture.takeLog(), QStringList());
     const QList<Operator*>& operators = fixture.model.operatorPool()->operators();
     QCOMPARE(operators.size(), 2);
-    QCOMPARE(*operators.at(1), Operator(12, 102, "login12", "Bob", "Full Bob", "Bob@x", "Sales", 2,
-                                        OperatorPresenceStatus(3)));
+    QCOMPARE(*operators.at(1), Operator(12, 102, "login12", "Bob", "Full Bob", "Bob@x", "Sales", 2, OperatorPresenceStatus(3)));
 }
 
 void TestOperatorEvents::companyStateWithSevenArgumentsHashesNickName()
@@ -116,8 +115,7 @@ void TestOperatorEvents::endOfConsoleStateTakesOwnPresence()
     fixture.send("ServerCompanyStateChangedEvent",
                  argsString(QStringList{"1", "9"} + longOperator("12", "102", "Bob", "3")));
     const QStringList events = fixture.send("EndOperatorConsoleStateLoadingEvent", QString());
-    QCOMPARE(events, (QStringList{"IsOperatorConsoleStateLoadedUpdatedModelEvent",
-                                  "MyOperatorPresenceStatusChangedModelEvent"}));
+    QCOMPARE(events, (QStringList{"IsOperatorConsoleStateLoadedUpdatedModelEvent", "MyOperatorPresenceStatusChangedModelEvent"}));
     QVERIFY(fixture.model.isOperatorConsoleStateLoaded());
     QCOMPARE(fixture.model.myPresenceStatus().value(), 3);
     QCOMPARE(fixture.send("EndOperatorConsoleStateLoadingEvent", QString()), QStringList());
@@ -145,18 +143,23 @@ void TestOperatorEvents::permissions_data()
     QTest::addColumn<QString>("superviseChats");
     QTest::addColumn<bool>("monitoredRoomKept");
     QTest::newRow("value of a flag is not looked at")
-        << QStringList{"monitor-chats", "false", "block-visitors", "0"} << "01100000" << "" << true;
+        << QStringList{"monitor-chats", "false", "block-visitors", "0"} << "01100000"
+        << "" << true;
     QTest::newRow("canned-response owners, any letter case")
-        << QStringList{"update-canned-responses", "Operator,Company"} << "00010100" << "" << false;
+        << QStringList{"update-canned-responses", "Operator,Company"} << "00010100"
+        << "" << false;
     QTest::newRow("every permission")
         << QStringList{"auto-accept-chats", "", "block-visitors", "", "monitor-chats", "", "update-canned-responses",
                        "department operator company", "delete-messages", "", "edit-messages", "", "supervise-chats",
                        "all"}
-        << "11111111" << "all" << true;
+        << "11111111"
+        << "all" << true;
     QTest::newRow("unknown and differently cased names ignored")
-        << QStringList{"Monitor-Chats", "1", "fly", "1"} << "00000000" << "" << false;
+        << QStringList{"Monitor-Chats", "1", "fly", "1"} << "00000000"
+        << "" << false;
     QTest::newRow("repeated name keeps last value")
-        << QStringList{"supervise-chats", "a", "supervise-chats", "b"} << "00000000" << "b" << false;
+        << QStringList{"supervise-chats", "a", "supervise-chats", "b"} << "00000000"
+        << "b" << false;
 }
 
 void TestOperatorEvents::permissions()

@@ -8,10 +8,10 @@
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_entities/AccessRestrictionsIpAddress.h"
-#include "model_entities/DisplayEvent.h"
-#include "model_entities/Visitor.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_entities/AccessRestrictionsIpAddress.h"
+#include "model_core/model_entities/DisplayEvent.h"
+#include "model_core/model_entities/Visitor.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include "OcTest.h"
 #include <QImage>
@@ -49,7 +49,7 @@ QStringList visitorArgs(const QString& visitorId, const QString& userAgent, cons
                         const QStringList& pages = {"1", "0", "http://site.example/", "10", "20"})
 {
     return QStringList{visitorId, "1", "sess", userAgent, "10.0.0.1", "host", referrer, "0"} + pages
-           + QStringList{"DE", "BE", "Berlin", "52.5", "13.4", "10115", "60", "0", "Isp", "isp.example", "5"};
+        + QStringList{"DE", "BE", "Berlin", "52.5", "13.4", "10115", "60", "0", "Isp", "isp.example", "5"};
 }
 
 const QString operatorSessionId = QStringLiteral("100");

@@ -6,7 +6,7 @@
 
 #include "controller/ControllerNeeds.h"
 #include "controller/impl/ControllerImpl.h"
-#include "misc/IdleStateSource.h"
+#include "qtaux_core/misc/IdleStateSource.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"

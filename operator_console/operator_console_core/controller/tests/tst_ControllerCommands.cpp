@@ -4,8 +4,8 @@
 #include "controller/impl/TypingManager.h"
 #include "model_core/DisplayEventList.h"
 #include "model_core/OperatorPool.h"
-#include "model_entities/DisplayEvent.h"
-#include "model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/DisplayEvent.h"
+#include "model_core/model_entities/RoomTalkerList.h"
 #include "network_events/NetworkCommandFactory.h"
 
 #include "OcTest.h"
@@ -40,7 +40,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         const QString max(ControllerImpl::kMaxTextMessageLength, QLatin1Char('a'));
-        QTest::newRow("blanks around") << "  hi there \n" << "hi there";
+        QTest::newRow("blanks around") << "  hi there \n"
+                                       << "hi there";
         QTest::newRow("exactly the limit") << max << max;
         QTest::newRow("one over the limit") << max + "b" << max;
         QTest::newRow("blanks do not count") << "   " + max + "   " << max;
@@ -83,7 +84,8 @@ private slots:
         const int length = ControllerImpl::kQuotedTextLength;
         const QString full(length, QLatin1Char('a'));
         const QString ellipsis(QChar(0x2026));
-        QTest::newRow("short") << "see you" << "see you";
+        QTest::newRow("short") << "see you"
+                               << "see you";
         QTest::newRow("exactly the length") << full << full;
         QTest::newRow("longer") << full + "bc" << full + ellipsis;
         const QString pair = QString::fromUtf16(u"\U0001F600");
@@ -127,8 +129,7 @@ private slots:
                                        NetworkCommandFactory::createMessageCommand(17, 1000, "lost in a reset"),
                                        NetworkCommandFactory::createPresenceCommand(1),
                                        NetworkCommandFactory::createPopupCommand(555, 1000, longText)});
-        QCOMPARE(warnings().mid(2), (QStringList{warning.arg("lost in a reset"),
-                                                 warning.arg(ControllerImpl::quotedTextStart(longText))}));
+        QCOMPARE(warnings().mid(2), (QStringList{warning.arg("lost in a reset"), warning.arg(ControllerImpl::quotedTextStart(longText))}));
         QCOMPARE(f.model->displayEventList()->displayEvents().size(), 4);
     }
 

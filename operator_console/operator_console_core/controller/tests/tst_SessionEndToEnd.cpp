@@ -13,12 +13,12 @@
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
 #include "model_core/VisitorPool.h"
-#include "model_entities/AccessRestrictionsIpAddress.h"
-#include "model_entities/CannedResponse.h"
-#include "model_entities/DisplayEvent.h"
-#include "model_entities/DisplayEventSeverity.h"
-#include "model_entities/Operator.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/AccessRestrictionsIpAddress.h"
+#include "model_core/model_entities/CannedResponse.h"
+#include "model_core/model_entities/DisplayEvent.h"
+#include "model_core/model_entities/DisplayEventSeverity.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_entities/TextMessage.h"
 #include "network_events/Args.h"
 #include "network_events/ChatServerNetworkEvent.h"
 #include "network_core/NetworkDiagnostics.h"
@@ -28,7 +28,7 @@
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/ChatServerWire.h"
 #include "stand_in/TlsStandIn.h"
-#include "time/WallClock.h"
+#include "qtaux_core/time/WallClock.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -276,16 +276,16 @@ void tst_SessionEndToEnd::loginLoadsTheConsoleState()
     m_clock = std::make_unique<FakeWallClock>(s_loginMillis);
 
     m_server->sendEvent("ServerCompanyStateChangedEvent",
-                    QStringList{"2", "9"} + operatorArgs("11", kMySessionId, "Oper", "1")
-                        + operatorArgs("12", "101", "Bob", "3"));
+                        QStringList{"2", "9"} + operatorArgs("11", kMySessionId, "Oper", "1")
+                            + operatorArgs("12", "101", "Bob", "3"));
     m_server->sendEvent("OperatorPermissionsEvent", {"2", "edit-messages", "1", "delete-messages", "1"});
     m_server->sendEvent("LoadCannedResponseTitlesAndTextsEvent",
-                    {"2", "c1", "1", "[Greetings]Hello", "Hello, how can I help?", "c2", "3", "Bye", "Goodbye!"});
+                        {"2", "c1", "1", "[Greetings]Hello", "Hello, how can I help?", "c2", "3", "Bye", "Goodbye!"});
     m_server->sendEvent("LoadAccessRestrictionsIpAddressesEvent", {"2", "10.0.0.1", "spam", "10.0.0.2", ""});
     m_server->sendEvent("StartRoomStateLoadingEvent", {"5", "Earlier chat", "info", "regular", "seg5"});
     m_server->sendEvent("MessageCreatedEvent", messageArgs(201, 5, "300", "Carl", 0, "Hi", "visitor", "77"));
     m_server->sendEvent("MessageCreatedEvent",
-                    messageArgs(202, 5, kMySessionId, "Oper", 1, "Hello &amp; welcome", "operator", kMyAuthorId));
+                        messageArgs(202, 5, kMySessionId, "Oper", 1, "Hello &amp; welcome", "operator", kMyAuthorId));
     m_server->sendEvent("EndRoomStateLoadingEvent");
     m_server->sendEvent("EndOperatorConsoleStateLoadingEvent");
     QTRY_VERIFY(m_model->isOperatorConsoleStateLoaded());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_events/ModelEvents.h"
+#include "model_core/model_events/ModelEvents.h"
 
 #include <QHash>
 #include <QList>
@@ -40,8 +40,7 @@ public:
             for (const Operator& op : e.oldUpdatedOperators()) {
                 old.append(QString::number(op.operatorNumber()));
             }
-            return name + QStringLiteral("(created=%1 deleted=%2 old=%3)")
-                              .arg(ids(e.createdOperatorNumbers()), ids(e.deletedOperatorNumbers()), old.join(','));
+            return name + QStringLiteral("(created=%1 deleted=%2 old=%3)").arg(ids(e.createdOperatorNumbers()), ids(e.deletedOperatorNumbers()), old.join(','));
         }
         case ModelEventType::RoomDeletedModelEvent:
             return roomEvent<RoomDeletedModelEvent>(event);
@@ -63,29 +62,19 @@ public:
             return roomEvent<RoomTranslationSettingsChangedModelEvent>(event);
         case ModelEventType::RoomRelationTypeChangedModelEvent: {
             const auto& e = static_cast<const RoomRelationTypeChangedModelEvent&>(event);
-            return name + QStringLiteral("(%1 new=%2 old=%3)")
-                              .arg(e.roomId())
-                              .arg(e.newRelationType().value())
-                              .arg(e.oldRelationType().value());
+            return name + QStringLiteral("(%1 new=%2 old=%3)").arg(e.roomId()).arg(e.newRelationType().value()).arg(e.oldRelationType().value());
         }
         case ModelEventType::RoomStatusChangedModelEvent: {
             const auto& e = static_cast<const RoomStatusChangedModelEvent&>(event);
-            return name + QStringLiteral("(%1 new=%2 old=%3)")
-                              .arg(e.roomId())
-                              .arg(e.newStatus().value())
-                              .arg(e.oldStatus().value());
+            return name + QStringLiteral("(%1 new=%2 old=%3)").arg(e.roomId()).arg(e.newStatus().value()).arg(e.oldStatus().value());
         }
         case ModelEventType::VisitorPoolUpdatedModelEvent: {
             const auto& e = static_cast<const VisitorPoolUpdatedModelEvent&>(event);
-            return name + QStringLiteral("(created=%1 old=%2 deleted=%3)")
-                              .arg(ids(e.createdVisitorIds()), visitorIds(e.oldUpdatedVisitors()),
-                                   visitorIds(e.deletedVisitors()));
+            return name + QStringLiteral("(created=%1 old=%2 deleted=%3)").arg(ids(e.createdVisitorIds()), visitorIds(e.oldUpdatedVisitors()), visitorIds(e.deletedVisitors()));
         }
         case ModelEventType::DisplayEventListUpdatedModelEvent: {
             const auto& e = static_cast<const DisplayEventListUpdatedModelEvent&>(event);
-            return name + QStringLiteral("(added=%1 removed=%2)")
-                              .arg(e.addedDisplayEventIds().size())
-                              .arg(e.removedDisplayEventIds().size());
+            return name + QStringLiteral("(added=%1 removed=%2)").arg(e.addedDisplayEventIds().size()).arg(e.removedDisplayEventIds().size());
         }
         case ModelEventType::TextMessageCreatedModelEvent:
             return textMessageEvent<TextMessageCreatedModelEvent>(event);
@@ -95,8 +84,7 @@ public:
             return textMessageEvent<TextMessageUpdatedModelEvent>(event);
         case ModelEventType::VisitorToRoomRelationUpdatedModelEvent: {
             const auto& e = static_cast<const VisitorToRoomRelationUpdatedModelEvent&>(event);
-            return name + QStringLiteral("(added=%1 removed=%2)")
-                              .arg(relations(e.addedOrChangedRelations()), relations(e.removedOrChangedRelations()));
+            return name + QStringLiteral("(added=%1 removed=%2)").arg(relations(e.addedOrChangedRelations()), relations(e.removedOrChangedRelations()));
         }
         case ModelEventType::AppealToUserModelEvent: {
             const auto& e = static_cast<const AppealToUserModelEvent&>(event);

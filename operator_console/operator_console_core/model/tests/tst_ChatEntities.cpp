@@ -1,10 +1,10 @@
-#include "model_entities/AccessRestrictionsIpAddress.h"
-#include "model_entities/BillingMessageList.h"
-#include "model_entities/CannedResponse.h"
-#include "model_entities/DisplayEvent.h"
-#include "model_entities/Operator.h"
-#include "model_entities/RoomTalkerList.h"
-#include "model_entities/TextMessageList.h"
+#include "model_core/model_entities/AccessRestrictionsIpAddress.h"
+#include "model_core/model_entities/BillingMessageList.h"
+#include "model_core/model_entities/CannedResponse.h"
+#include "model_core/model_entities/DisplayEvent.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/TextMessageList.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -39,7 +39,7 @@ void tst_ChatEntities::displayEventsAreNumberedFromOne()
     QVERIFY(first.createdUtcMillis() > 0);
     QCOMPARE(second.toString(), QStringLiteral("DisplayEvent[m_displayEventId=2, m_text=b, "
                                                "m_severity=DisplayEventSeverity[m_value=Warn], m_createdUtcMillis=")
-                                    + QString::number(second.createdUtcMillis()) + ']');
+                 + QString::number(second.createdUtcMillis()) + ']');
 }
 
 void tst_ChatEntities::cannedResponseTitleSplitting_data()
@@ -49,13 +49,34 @@ void tst_ChatEntities::cannedResponseTitleSplitting_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("titleWithPath");
 
-    QTest::newRow("path") << "[Sales/Europe]Greeting" << "Sales/Europe" << "Greeting" << "[Sales/Europe]Greeting";
-    QTest::newRow("empty path") << "[]Hello" << "" << "Hello" << "Hello";
-    QTest::newRow("no closing bracket") << "[Sales" << "" << "[Sales" << "[Sales";
-    QTest::newRow("no opening bracket") << "Sales]Hello" << "" << "Sales]Hello" << "Sales]Hello";
-    QTest::newRow("second closing bracket") << "[a]b]c" << "a" << "b]c" << "[a]b]c";
-    QTest::newRow("empty title") << "[a]" << "a" << "" << "[a]";
-    QTest::newRow("plain") << "Hello" << "" << "Hello" << "Hello";
+    QTest::newRow("path") << "[Sales/Europe]Greeting"
+                          << "Sales/Europe"
+                          << "Greeting"
+                          << "[Sales/Europe]Greeting";
+    QTest::newRow("empty path") << "[]Hello"
+                                << ""
+                                << "Hello"
+                                << "Hello";
+    QTest::newRow("no closing bracket") << "[Sales"
+                                        << ""
+                                        << "[Sales"
+                                        << "[Sales";
+    QTest::newRow("no opening bracket") << "Sales]Hello"
+                                        << ""
+                                        << "Sales]Hello"
+                                        << "Sales]Hello";
+    QTest::newRow("second closing bracket") << "[a]b]c"
+                                            << "a"
+                                            << "b]c"
+                                            << "[a]b]c";
+    QTest::newRow("empty title") << "[a]"
+                                 << "a"
+                                 << ""
+                                 << "[a]";
+    QTest::newRow("plain") << "Hello"
+                           << ""
+                           << "Hello"
+                           << "Hello";
 }
 
 void tst_ChatEntities::cannedResponseTitleSplitting()
@@ -70,8 +91,7 @@ void tst_ChatEntities::cannedResponseTitleSplitting()
     QCOMPARE(response.titleWithPath(), titleWithPath);
 }
 
-namespace
-{
+namespace {
 
 TextMessage message(qint64 id, TextMessageType type, qint64 authorId = 0)
 {

@@ -15,8 +15,7 @@
 #include <QPointer>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 constexpr qint64 kMySession = 20;
 
@@ -116,8 +115,7 @@ void tst_Model::endOfStateLoading()
     m_model->onEndOperatorConsoleStateLoading();
     QVERIFY(m_model->isOperatorConsoleStateLoaded());
     QCOMPARE(m_model->myPresenceStatus(), OperatorPresenceStatus(OperatorPresenceStatus::Away));
-    QCOMPARE(m_recorder->take(), QStringList({"IsOperatorConsoleStateLoadedUpdatedModelEvent",
-                                              "MyOperatorPresenceStatusChangedModelEvent"}));
+    QCOMPARE(m_recorder->take(), QStringList({"IsOperatorConsoleStateLoadedUpdatedModelEvent", "MyOperatorPresenceStatusChangedModelEvent"}));
 
     QTest::ignoreMessage(QtCriticalMsg, "Operator console state is already loaded");
     m_model->onEndOperatorConsoleStateLoading();
@@ -143,8 +141,7 @@ void tst_Model::presenceAndBillingMessages()
     billing << BillingMessage(BillingMessageType::Custom, "pay now");
     m_model->setBillingMessages(billing);
     m_model->setBillingMessages(billing);
-    QCOMPARE(m_recorder->take(), QStringList({"MyOperatorPresenceStatusChangedModelEvent",
-                                              "BillingMessagesChangedModelEvent", "BillingMessagesChangedModelEvent"}));
+    QCOMPARE(m_recorder->take(), QStringList({"MyOperatorPresenceStatusChangedModelEvent", "BillingMessagesChangedModelEvent", "BillingMessagesChangedModelEvent"}));
     QCOMPARE(m_model->billingMessages().messageByType(BillingMessageType::Custom).text(), QStringLiteral("pay now"));
 }
 
@@ -214,8 +211,7 @@ void tst_Model::cannedResponses()
                                           CannedResponse("2", 1, "Greeting", "b")};
     pool->setCannedResponses(responses);
     pool->setCannedResponses(responses);
-    QCOMPARE(m_recorder->take(), QStringList({"CannedResponsePoolUpdatedModelEvent",
-                                              "CannedResponsePoolUpdatedModelEvent"}));
+    QCOMPARE(m_recorder->take(), QStringList({"CannedResponsePoolUpdatedModelEvent", "CannedResponsePoolUpdatedModelEvent"}));
     QCOMPARE(pool->cannedResponseByTitleWithPath("Greeting").cannedResponseId(), QStringLiteral("2"));
     QCOMPARE(pool->cannedResponseByTitleWithPath("[Sales]Greeting").cannedResponseId(), QStringLiteral("1"));
     QVERIFY(pool->cannedResponseByTitleWithPath("[Other]Greeting").isNull());
@@ -231,8 +227,7 @@ void tst_Model::accessRestrictions()
     QCOMPARE(pool->ipAddresses(), QList<AccessRestrictionsIpAddress*>({first}));
     pool->setIpAddresses({});
     QVERIFY(pool->ipAddresses().isEmpty());
-    QCOMPARE(m_recorder->take(), QStringList({"AccessRestrictionsPoolUpdatedModelEvent",
-                                              "AccessRestrictionsPoolUpdatedModelEvent"}));
+    QCOMPARE(m_recorder->take(), QStringList({"AccessRestrictionsPoolUpdatedModelEvent", "AccessRestrictionsPoolUpdatedModelEvent"}));
     pool->setIpAddresses({new AccessRestrictionsIpAddress("5.6.7.8", "")});
     pool->setIpAddresses(pool->ipAddresses());
     QCOMPARE(pool->ipAddresses().first()->ipAddress(), QStringLiteral("5.6.7.8"));
@@ -251,14 +246,12 @@ void tst_Model::permissions()
     permissions->setSuperviseChats("all");
     QVERIFY(permissions->canBlockVisitors());
     QCOMPARE(permissions->superviseChats(), QStringLiteral("all"));
-    QCOMPARE(m_recorder->take(), QStringList({"MyOperatorPermissionsChangedModelEvent",
-                                              "MyOperatorPermissionsChangedModelEvent"}));
+    QCOMPARE(m_recorder->take(), QStringList({"MyOperatorPermissionsChangedModelEvent", "MyOperatorPermissionsChangedModelEvent"}));
     permissions->reset();
     permissions->reset();
     QVERIFY(!permissions->canBlockVisitors());
     QVERIFY(permissions->superviseChats().isEmpty());
-    QCOMPARE(m_recorder->take(), QStringList({"MyOperatorPermissionsChangedModelEvent",
-                                              "MyOperatorPermissionsChangedModelEvent"}));
+    QCOMPARE(m_recorder->take(), QStringList({"MyOperatorPermissionsChangedModelEvent", "MyOperatorPermissionsChangedModelEvent"}));
 }
 
 OC_TEST_GUILESS_MAIN(tst_Model)

@@ -1,4 +1,4 @@
-#include "model_events/ModelEvents.h"
+#include "model_core/model_events/ModelEvents.h"
 
 #include "OcTest.h"
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "model_core/DisplayEventList.h"
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -11,8 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // Owns the operators a test hands to the pool, as the server event does.
 class OperatorList

@@ -12,8 +12,7 @@
 
 #include <limits>
 
-namespace
-{
+namespace {
 
 constexpr qint64 kRoomTestSession = 20;
 constexpr qint64 kAnnSession = 21;
@@ -129,8 +128,8 @@ void tst_Room::messagesFoundWhateverTheirIds_data()
     QTest::newRow("growing gaps") << squares;
     QTest::newRow("a few far away") << clusterFarAway;
     QTest::newRow("whole range") << QList<qint64>{std::numeric_limits<qint64>::min(), -5, 0, 3,
-                                                 std::numeric_limits<qint64>::max() - 1,
-                                                 std::numeric_limits<qint64>::max()};
+                                                  std::numeric_limits<qint64>::max() - 1,
+                                                  std::numeric_limits<qint64>::max()};
     QTest::newRow("one") << QList<qint64>{42};
 }
 
@@ -184,9 +183,7 @@ void tst_Room::incomingMessagesCounting()
     QCOMPARE(room->newIncomingMessagesCount(), qint64(0));
     room->textMessagePool()->addTextMessage(roomMessage(3, kAnnSession, TextMessageType::System));
     QCOMPARE(countSeenByReceiver, qint64(1));
-    QCOMPARE(m_recorder->take(), QStringList({"TextMessageCreatedModelEvent(1 room=1)", "RoomLoadedModelEvent(1)",
-                                              "TextMessageCreatedModelEvent(2 room=1)",
-                                              "TextMessageCreatedModelEvent(3 room=1)"}));
+    QCOMPARE(m_recorder->take(), QStringList({"TextMessageCreatedModelEvent(1 room=1)", "RoomLoadedModelEvent(1)", "TextMessageCreatedModelEvent(2 room=1)", "TextMessageCreatedModelEvent(3 room=1)"}));
 
     TextMessage stray(9, 77, 0, 0, 0, kVisitorSession, "", 0, "", "", TextMessageType::Visitor, 0);
     QTest::ignoreMessage(QtCriticalMsg, "Room not found by roomId=77.");
@@ -211,8 +208,7 @@ void tst_Room::updateAndRemoveMessages()
     pool->removeTextMessageByTextMessageId(2);
     QCOMPARE(pool->textMessageByTextMessageId(1).text(), QStringLiteral("edited"));
     QCOMPARE(pool->textMessageIds(), QList<qint64>({1}));
-    QCOMPARE(m_recorder->take(), QStringList({"TextMessageUpdatedModelEvent(1 room=1)",
-                                              "TextMessageDeletedModelEvent(2 room=1)"}));
+    QCOMPARE(m_recorder->take(), QStringList({"TextMessageUpdatedModelEvent(1 room=1)", "TextMessageDeletedModelEvent(2 room=1)"}));
 }
 
 void tst_Room::statusDisplayEvents_data()

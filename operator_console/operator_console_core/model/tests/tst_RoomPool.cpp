@@ -10,8 +10,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-namespace
-{
+namespace {
 
 const QString kProactive = QStringLiteral("9223372036854775807");
 
@@ -81,10 +80,7 @@ void tst_RoomPool::createThenJoinMonitoredRoom()
     QCOMPARE(room->label(), QStringLiteral("label2"));
     QCOMPARE(room->fileTransferSegment(), QStringLiteral("seg2"));
     QVERIFY(!room->isRoomStateLoaded());
-    QCOMPARE(m_recorder->take(), QStringList({"RoomCreatedModelEvent(7)", "RoomDisplayNameChangedModelEvent(7)",
-                                              "DisplayEventListUpdatedModelEvent(added=1 removed=0)",
-                                              "RoomStatusChangedModelEvent(7 new=3 old=1)",
-                                              "RoomRelationTypeChangedModelEvent(7 new=1 old=2)"}));
+    QCOMPARE(m_recorder->take(), QStringList({"RoomCreatedModelEvent(7)", "RoomDisplayNameChangedModelEvent(7)", "DisplayEventListUpdatedModelEvent(added=1 removed=0)", "RoomStatusChangedModelEvent(7 new=3 old=1)", "RoomRelationTypeChangedModelEvent(7 new=1 old=2)"}));
 
     QTest::ignoreMessage(QtCriticalMsg, "Room with roomId= 7 already exists");
     createRoom(7, RoomRelationType::Talker, "Other");
@@ -125,9 +121,7 @@ void tst_RoomPool::proactiveRoomReplacesEarlierOne()
     m_recorder->take();
     m_pool->createProactiveRoom(5);
     m_pool->createProactiveRoom(6);
-    QCOMPARE(m_recorder->take(), QStringList({"RoomCreatedModelEvent(" + kProactive + ")",
-                                              "RoomDeletedModelEvent(" + kProactive + ")",
-                                              "RoomCreatedModelEvent(" + kProactive + ")"}));
+    QCOMPARE(m_recorder->take(), QStringList({"RoomCreatedModelEvent(" + kProactive + ")", "RoomDeletedModelEvent(" + kProactive + ")", "RoomCreatedModelEvent(" + kProactive + ")"}));
     QCOMPARE(m_pool->rooms().size(), 1);
     const Room* room = m_pool->rooms().first();
     QCOMPARE(room->visitorId(), qint64(6));
@@ -161,8 +155,7 @@ void tst_RoomPool::resetDeletesInCreationOrder()
     m_pool->deleteRoom(42);
     QVERIFY(m_recorder->events().isEmpty());
     m_pool->reset();
-    QCOMPARE(m_recorder->take(), QStringList({"RoomDeletedModelEvent(3)", "RoomDeletedModelEvent(1)",
-                                              "RoomDeletedModelEvent(2)"}));
+    QCOMPARE(m_recorder->take(), QStringList({"RoomDeletedModelEvent(3)", "RoomDeletedModelEvent(1)", "RoomDeletedModelEvent(2)"}));
     QVERIFY(m_pool->isEmpty());
 }
 
@@ -214,8 +207,7 @@ void tst_RoomPool::endOfLoadingSkipsARoomAReceiverDeleted()
     });
     m_recorder->take();
     m_pool->onEndRoomStateLoading();
-    QCOMPARE(m_recorder->take(), QStringList({"RoomLoadedModelEvent(1)", "RoomDeletedModelEvent(2)",
-                                              "RoomLoadedModelEvent(3)"}));
+    QCOMPARE(m_recorder->take(), QStringList({"RoomLoadedModelEvent(1)", "RoomDeletedModelEvent(2)", "RoomLoadedModelEvent(3)"}));
 }
 
 void tst_RoomPool::notFoundTexts()

@@ -1,6 +1,6 @@
 #include "FakeWallClock.h"
 
-#include "model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
 
 #include <QRegularExpression>
 #include "OcTest.h"
@@ -8,8 +8,7 @@
 
 #include <limits>
 
-namespace
-{
+namespace {
 
 QList<WebPage> pages(int first, int last, qint64 exitMillis = 0)
 {

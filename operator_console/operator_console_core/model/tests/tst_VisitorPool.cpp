@@ -11,13 +11,12 @@
 #include <QTest>
 #include <QTimer>
 
-namespace
-{
+namespace {
 
 const QString kWithoutRoom = QStringLiteral("Visitor without Room update while visitor monitoring is off.");
 
 VisitorSnapshot poolSnapshot(qint64 visitorId, const QList<WebPage>& pages = {WebPage(1, "http://a", 0, 0)},
-                         const QString& sessionId = "s")
+                             const QString& sessionId = "s")
 {
     return VisitorSnapshot(visitorId, 1, sessionId, "agent", "1.2.3.4", "", "", pages, VisitorCustomFields(),
                            GeoLocationInfo(), 1000);
@@ -123,8 +122,7 @@ void tst_VisitorPool::updatesWhileMonitoringOff()
     m_pool->addOrUpdateVisitor(poolSnapshot(2));
     m_pool->addOrUpdateVisitor(poolSnapshot(2, {WebPage(2, "http://b", 0, 0)}));
     QCOMPARE(m_pool->visitorByVisitorId(2)->navigations().pages().size(), 2);
-    QCOMPARE(m_recorder->take(), QStringList({"VisitorPoolUpdatedModelEvent(created=2 old= deleted=)",
-                                              "VisitorPoolUpdatedModelEvent(created= old=2 deleted=)"}));
+    QCOMPARE(m_recorder->take(), QStringList({"VisitorPoolUpdatedModelEvent(created=2 old= deleted=)", "VisitorPoolUpdatedModelEvent(created= old=2 deleted=)"}));
 }
 
 void tst_VisitorPool::firstSnapshotNeedsAPage()
@@ -209,8 +207,7 @@ void tst_VisitorPool::monitoringSwitch()
     connect(m_model, &Model::modelEvent, this, [&] { offDuringEvents &= !m_pool->isVisitorMonitoringOn(); });
     m_pool->setVisitorMonitoringOff();
     QVERIFY(offDuringEvents);
-    QCOMPARE(m_recorder->take(), QStringList({"VisitorPoolUpdatedModelEvent(created= old= deleted=1)",
-                                              "VisitorPoolClearedModelEvent", "VisitorMonitoringChangedModelEvent"}));
+    QCOMPARE(m_recorder->take(), QStringList({"VisitorPoolUpdatedModelEvent(created= old= deleted=1)", "VisitorPoolClearedModelEvent", "VisitorMonitoringChangedModelEvent"}));
     QVERIFY(m_pool->containsVisitor(2));
 
     m_pool->setVisitorMonitoringOff();

@@ -20,13 +20,13 @@
 #include "model_core/Model.h"
 #include "model_core/MyOperatorPermissions.h"
 
-#include "common/MScrollArea.h"
-#include "mbutton/MButton.h"
-#include "tool_widget/ToolWidget.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/common/MScrollArea.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
-#include "MPalette.h"
-#include "MStyle.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 
 #include <QApplication>
 #include <QLabel>

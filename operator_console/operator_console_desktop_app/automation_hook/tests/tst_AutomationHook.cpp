@@ -1,8 +1,8 @@
 #include "automation_hook/AutomationHook.h"
 
 #include "OcTest.h"
-#include "common/MouseClickWatcher.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/common/MouseClickWatcher.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -264,7 +264,7 @@ void tst_AutomationHook::buttonsNameTheActionTheyFollow()
     QTRY_VERIFY(follower->isVisible() && plain->isVisible());
 
     std::function<QJsonObject(const QJsonArray &, const QString &)> named = [&](const QJsonArray &nodes,
-                                                                             const QString &name) {
+                                                                                const QString &name) {
         for (const QJsonValue &value : nodes) {
             const QJsonObject node = value.toObject();
             if (node.value("objectName").toString() == name)
@@ -571,7 +571,13 @@ void tst_AutomationHook::rowsCarryTheModelsNamedRoleTexts()
 {
     // A list whose delegate would draw a status and a progress beside the
     // name: texts the display role does not hold.
-    enum { StatusRole = Qt::UserRole, ProgressRole, ImageRole, UnnamedRole };
+    enum
+    {
+        StatusRole = Qt::UserRole,
+        ProgressRole,
+        ImageRole,
+        UnnamedRole
+    };
     QStandardItemModel model;
     QHash<int, QByteArray> names = model.roleNames();
     names.insert(StatusRole, "statusText");

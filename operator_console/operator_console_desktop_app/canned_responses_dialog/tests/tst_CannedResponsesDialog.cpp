@@ -26,13 +26,13 @@
 #include "model_core/CannedResponsePool.h"
 #include "model_core/Model.h"
 
-#include "mbutton/MButton.h"
-#include "overlay_widget/OverlayWidget.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "MStyle.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -161,13 +161,27 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("plain") << "Sales" << "Hello" << "[Sales] Hello";
-        QTest::newRow("subgroup") << "Sales" << "[Promo] Hello" << "[Sales/Promo]  Hello";
-        QTest::newRow("empty brackets") << "Sales" << "[] Hello" << "[Sales]  Hello";
-        QTest::newRow("no closing bracket") << "Sales" << "[Promo Hello" << "[Sales] [Promo Hello";
-        QTest::newRow("bracket inside") << "Sales" << "x[Promo] Hello" << "[Sales] x[Promo] Hello";
-        QTest::newRow("nested group") << "Greetings/Morning" << "Hi" << "[Greetings/Morning] Hi";
-        QTest::newRow("no group") << "" << "[Promo] Hello" << "[Promo] Hello";
+        QTest::newRow("plain") << "Sales"
+                               << "Hello"
+                               << "[Sales] Hello";
+        QTest::newRow("subgroup") << "Sales"
+                                  << "[Promo] Hello"
+                                  << "[Sales/Promo]  Hello";
+        QTest::newRow("empty brackets") << "Sales"
+                                        << "[] Hello"
+                                        << "[Sales]  Hello";
+        QTest::newRow("no closing bracket") << "Sales"
+                                            << "[Promo Hello"
+                                            << "[Sales] [Promo Hello";
+        QTest::newRow("bracket inside") << "Sales"
+                                        << "x[Promo] Hello"
+                                        << "[Sales] x[Promo] Hello";
+        QTest::newRow("nested group") << "Greetings/Morning"
+                                      << "Hi"
+                                      << "[Greetings/Morning] Hi";
+        QTest::newRow("no group") << ""
+                                  << "[Promo] Hello"
+                                  << "[Promo] Hello";
     }
 
     void titleInAGroup()

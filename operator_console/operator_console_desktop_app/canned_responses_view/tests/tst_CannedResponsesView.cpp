@@ -13,8 +13,8 @@
 #include "controller/Controller.h"
 #include "model_core/Room.h"
 
-#include "mbutton/MButton.h"
-#include "overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,11 +93,10 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("owner prefix in capitals")
-            << "OPER" << QStringList{"+Operator", "  +Greetings", "    +Morning", "      Hi", "        ~", "    Bye",
-                                     "      ~"};
+            << "OPER" << QStringList{"+Operator", "  +Greetings", "    +Morning", "      Hi", "        ~", "    Bye", "      ~"};
         QTest::newRow("a word of the text only") << "morning"
-                                                  << QStringList{"+Operator", "  +Greetings", "    +Morning", "      Hi",
-                                                                 "        ~"};
+                                                 << QStringList{"+Operator", "  +Greetings", "    +Morning", "      Hi",
+                                                                "        ~"};
         QTest::newRow("no match") << "zzz" << QStringList{};
     }
 

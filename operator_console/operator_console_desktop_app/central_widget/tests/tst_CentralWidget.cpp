@@ -17,7 +17,7 @@
 #include "info_pane/impl/InfoPaneImpl.h"
 #include "info_pane/impl/InfoPaneTabBar.h"
 #include "application_config_core/Profile.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
 #include <QTest>
 
@@ -49,7 +49,8 @@ private:
 private slots:
     void init()
     {
-        m_context.reset(new ViewContext(Config::instance()->profiles().first(),
+        m_context.reset(new ViewContext(
+            Config::instance()->profiles().first(),
             [](NetworkNeeds* needs, QObject* parent) {
                 auto* network = new SteerableNetwork(parent);
                 needs->setParent(network);
@@ -60,7 +61,7 @@ private slots:
         context()->setMainWindowActions(new fake_action_sets::FakeMainWindowActions(context()));
         // The room tabs ask for every room's actions, as the main window answers.
         connect(context(), &ViewContext::createRoomActionsRequested, context(),
-            [this](qint64 roomId, RoomActions** out) { *out = RoomActions::create(roomId, context(), nullptr); });
+                [this](qint64 roomId, RoomActions** out) { *out = RoomActions::create(roomId, context(), nullptr); });
     }
 
     void cleanup()
@@ -112,7 +113,7 @@ private slots:
         build();
         context()->setCurrentView(CurrentViewIndex::Visitors);
         context()->model()->roomPool()->createOrUpdateRoom(5, RoomRelationType::Talker, "room", "room",
-            RoomStatus::Regular, QString(), true);
+                                                           RoomStatus::Regular, QString(), true);
         QVERIFY(showsChats());
     }
 

@@ -11,7 +11,7 @@ struct SectionKey
 {
     QString className;
     QString group; // "common_configs/<sub-key>" or "profile/default/<sub-key>"
-    QString key;   // below the group; "record/name" inside an event record
+    QString key; // below the group; "record/name" inside an event record
     QString defaultText;
 };
 
@@ -52,10 +52,14 @@ inline QList<SectionKey> sectionKeyTable()
     add("LoginConfig", profile + "login",
         {"m_szCompanyLogin", "", "m_szOperatorLogin", "", "m_bRememberPassword", "TRUE", "m_szOperatorPassword", ""});
     const QList<QStringList> events = {
-        {"visitorCall", "TRUE", "TRUE", "60"},    {"opToOpCall", "TRUE", "TRUE", "60"},
-        {"userMessage", "TRUE", "TRUE", "15"},    {"systemMessage", "TRUE", "TRUE", "15"},
-        {"newVisitor", "FALSE", "FALSE", "10"},   {"operatorOnline", "FALSE", "FALSE", "15"},
-        {"operatorOffline", "FALSE", "FALSE", "15"}, {"operatorAway", "FALSE", "FALSE", "15"},
+        {"visitorCall", "TRUE", "TRUE", "60"},
+        {"opToOpCall", "TRUE", "TRUE", "60"},
+        {"userMessage", "TRUE", "TRUE", "15"},
+        {"systemMessage", "TRUE", "TRUE", "15"},
+        {"newVisitor", "FALSE", "FALSE", "10"},
+        {"operatorOnline", "FALSE", "FALSE", "15"},
+        {"operatorOffline", "FALSE", "FALSE", "15"},
+        {"operatorAway", "FALSE", "FALSE", "15"},
     };
     for (const QStringList& event : events) {
         const QString r = event[0] + "/";

@@ -2,7 +2,7 @@
 #include "config/Config.h"
 #include "config/ConfigPhrases.h"
 #include "config/LoginConfig.h"
-#include "startup_manager/impl/StartupManagerXdgImpl.h"
+#include "qtaux_core/startup_manager/impl/StartupManagerXdgImpl.h"
 
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
@@ -45,9 +45,7 @@ private slots:
         QStringList perProfile;
         for (const ConfigSection* section : profile->configSections().configSections())
             perProfile.append(section->className());
-        QCOMPARE(perProfile, QStringList({"EventsConfig", "GeneralConfig", "LoginConfig", "PaletteConfig",
-                                          "RegionalConfig", "RoomTabPaneConfig", "TextMessageEditorConfig",
-                                          "TextMessagePaneConfig", "ViewConfig", "VisitorTableConfig"}));
+        QCOMPARE(perProfile, QStringList({"EventsConfig", "GeneralConfig", "LoginConfig", "PaletteConfig", "RegionalConfig", "RoomTabPaneConfig", "TextMessageEditorConfig", "TextMessagePaneConfig", "ViewConfig", "VisitorTableConfig"}));
         QStringList common;
         for (const ConfigSection* section : config.commonConfigSections().configSections())
             common.append(section->className());

@@ -11,7 +11,7 @@
 #include "config/TextMessagePaneConfig.h"
 #include "config/ViewConfig.h"
 #include "config/VisitorTableConfig.h"
-#include "misc/PasswordScrambler.h"
+#include "qtaux_core/misc/PasswordScrambler.h"
 #include "palette_settings/PaletteConfig.h"
 
 #include "MessageCapture.h"
@@ -39,7 +39,7 @@ public:
         return name;
     }
     Opts toOpts() const override { return Opts(); }
-    void fromOpts(const Opts&) override {}
+    void fromOpts(const Opts&) override { }
     bool operator==(const LateSection& other) const = default;
 };
 
@@ -78,7 +78,7 @@ private:
         return result;
     }
 
-    template<typename Section>
+    template <typename Section>
     static void verifyDefaults()
     {
         const Section made;
@@ -280,10 +280,14 @@ private slots:
         QTest::addColumn<int>("readAccessType");
         QTest::addColumn<int>("readPort");
         QTest::addColumn<QStringList>("log");
-        QTest::newRow("custom, 8080") << "2" << "8080" << 2 << 8080 << QStringList();
-        QTest::newRow("no proxy, 70000") << "1" << "70000" << 1 << 4464 << QStringList();
-        QTest::newRow("port -1") << "0" << "-1" << 0 << 65535 << QStringList();
-        QTest::newRow("access type 7") << "7" << "1" << 0 << 1 << QStringList{"Unexpected intValue: 7"};
+        QTest::newRow("custom, 8080") << "2"
+                                      << "8080" << 2 << 8080 << QStringList();
+        QTest::newRow("no proxy, 70000") << "1"
+                                         << "70000" << 1 << 4464 << QStringList();
+        QTest::newRow("port -1") << "0"
+                                 << "-1" << 0 << 65535 << QStringList();
+        QTest::newRow("access type 7") << "7"
+                                       << "1" << 0 << 1 << QStringList{"Unexpected intValue: 7"};
     }
 
     void proxySettings()
@@ -375,8 +379,7 @@ private slots:
             names.append(record->name());
             soundIds.append(record->soundId());
         }
-        QCOMPARE(names, QStringList({"visitorCall", "opToOpCall", "userMessage", "systemMessage", "newVisitor",
-                                     "operatorOnline", "operatorOffline", "operatorAway"}));
+        QCOMPARE(names, QStringList({"visitorCall", "opToOpCall", "userMessage", "systemMessage", "newVisitor", "operatorOnline", "operatorOffline", "operatorAway"}));
         QCOMPARE(soundIds, QList<int>({5, 3, 1, 4, 2, 6, 7, 8}));
         QCOMPARE(events.visitorCall().displayName(), QString("Visitor call"));
         QCOMPARE(events.opToOpCall().displayName(), QString("Operator To Operator call"));

@@ -38,7 +38,11 @@ private:
 class Window
 {
 public:
-    enum NetworkKind { SteeredNetwork, RealNetwork };
+    enum NetworkKind
+    {
+        SteeredNetwork,
+        RealNetwork
+    };
 
     explicit Window(Profile* profile, NetworkKind networkKind = SteeredNetwork)
         : m_mainWindow(std::make_unique<QMainWindow>())
@@ -46,11 +50,13 @@ public:
         if (networkKind == RealNetwork) {
             m_viewContext = new ViewContext(profile, m_mainWindow.get());
         } else {
-            m_viewContext = new ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
-                auto* network = new RecordingNetwork(networkParent);
-                needs->setParent(network);
-                return network;
-            }, m_mainWindow.get());
+            m_viewContext = new ViewContext(
+                profile, [](NetworkNeeds* needs, QObject* networkParent) {
+                    auto* network = new RecordingNetwork(networkParent);
+                    needs->setParent(network);
+                    return network;
+                },
+                m_mainWindow.get());
         }
         // The actions know the window only as a widget; an empty one will do.
         m_viewContext->setMainWindowWidget(m_mainWindow.get());

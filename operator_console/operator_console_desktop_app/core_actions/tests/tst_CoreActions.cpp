@@ -7,13 +7,13 @@
 #include "core_actions/impl/OperatorLoginDialog.h"
 #include "core_actions/impl/SendErrorReportAction.h"
 #include "core_actions/impl/ServicePages.h"
-#include "ErrorReportDialog.h"
-#include "NetworkDiagnosticsWidget.h"
+#include "error_report/ErrorReportDialog.h"
+#include "network_gui/NetworkDiagnosticsWidget.h"
 #include "config/LoginConfig.h"
 #include "model_core/Model.h"
 #include "palette_settings/PaletteConfig.h"
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -68,11 +68,11 @@ void TestCoreActions::cleanup()
 void TestCoreActions::aNewWindowOfflineSet()
 {
     const QList<QAction*> actions = {m_actions->setPresenceStatusToOnlineAction(),
-        m_actions->setPresenceStatusToAwayAction(), m_actions->sendErrorReportAction(),
-        m_actions->checkForNewVersionAction(), m_actions->toggleDarkModeAction(),
-        m_actions->networkDiagnosticsAction(), m_actions->loginLogoutAction(), m_actions->forceLogoutAction()};
+                                     m_actions->setPresenceStatusToAwayAction(), m_actions->sendErrorReportAction(),
+                                     m_actions->checkForNewVersionAction(), m_actions->toggleDarkModeAction(),
+                                     m_actions->networkDiagnosticsAction(), m_actions->loginLogoutAction(), m_actions->forceLogoutAction()};
     const QStringList texts = {"Online", "Away", "Send Error Report to Quorvane", "Check for New Version", "Dark Mode",
-        "Network Diagnostics", "Login", "Logout on all devices"};
+                               "Network Diagnostics", "Login", "Logout on all devices"};
     for (int i = 0; i < actions.size(); ++i) {
         QVERIFY(actions[i]);
         QCOMPARE(actions[i]->text(), texts[i]);
@@ -192,7 +192,8 @@ void TestCoreActions::loginLogoutCommands()
     QCOMPARE(m_window->network()->logoutCalls(), logoutCalls);
     const bool hasDialog = !m_window->mainWindow()->findChildren<core_actions_impl::OperatorLoginDialog*>().isEmpty()
         || ToolWidget::find(ToolWidgetKey(QStringLiteral("core_actions_impl::LoginLogoutAction"),
-                                          defaultProfile()->profileName(), QString())) != nullptr;
+                                          defaultProfile()->profileName(), QString()))
+            != nullptr;
     QCOMPARE(hasDialog, logoutCalls == 0);
 }
 
@@ -261,12 +262,12 @@ void TestCoreActions::errorReportAddresses()
 {
     LoginConfig empty;
     QCOMPARE(core_actions_impl::SendErrorReportAction::leadingText(empty),
-        QStringLiteral("Account Name: \r\nOperator Login: \r\n\r\n"));
+             QStringLiteral("Account Name: \r\nOperator Login: \r\n\r\n"));
     LoginConfig acme;
     acme.setCompanyLogin(QStringLiteral("acme"));
     acme.setOperatorLogin(QStringLiteral("john"));
     QCOMPARE(core_actions_impl::SendErrorReportAction::leadingText(acme),
-        QStringLiteral("Account Name: acme\r\nOperator Login: john\r\n\r\n"));
+             QStringLiteral("Account Name: acme\r\nOperator Login: john\r\n\r\n"));
     const QUrl upload = core_actions_impl::ServicePages::errorReportUploadUrl();
     QCOMPARE(upload.path(), QStringLiteral("/cgi-bin/windows-operator-console.cgi"));
     QCOMPARE(upload.scheme(), QStringLiteral("https"));

@@ -6,8 +6,8 @@
 #include "live_update/LiveUpdate.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/LiveUpdateStandIn.h"
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "CoreActionsFixture.h"
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "OcTest.h"
 #include "ProgramStyle.h"
 #include "RenderingHost.h"
@@ -9,13 +9,13 @@
 #include "config/LoginConfig.h"
 #include "core_actions/impl/LoginNamesInputValidator.h"
 #include "core_actions/impl/OperatorLoginDialog.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
-#include "common/MPaletteWatcher.h"
-#include "mtext_field/MTextField.h"
-#include "mtext_field/MTextFieldOverlay.h"
-#include "mtext_field/MTextFieldSupportBar.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_widgets_base/mtext_field/MTextField.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldOverlay.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldSupportBar.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 #include "view_context/ViewContext.h"
 
 #include <QApplication>
@@ -130,12 +130,15 @@ void TestOperatorLoginDialog::validator_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("replacement");
     const QString characters = QStringLiteral("Use only Latin letters and numbers, '_' or '-'.");
-    QTest::newRow("capitals") << "Acme" << true << "" << "acme";
-    QTest::newRow("digits, underscore, hyphen") << "a_1-b" << true << "" << "a_1-b";
+    QTest::newRow("capitals") << "Acme" << true << ""
+                              << "acme";
+    QTest::newRow("digits, underscore, hyphen") << "a_1-b" << true << ""
+                                                << "a_1-b";
     QTest::newRow("blank inside") << "acme corp" << false << characters << "acmecorp";
     QTest::newRow("leading blank") << " acme" << false << characters << "acme";
     QTest::newRow("accented letter") << QString::fromUtf8("caf\xc3\xa9") << false << characters << "caf";
-    QTest::newRow("empty") << "" << false << "Must be at least 1 characters" << "";
+    QTest::newRow("empty") << "" << false << "Must be at least 1 characters"
+                           << "";
     QTest::newRow("21 characters") << QString(21, QLatin1Char('a')) << false << "Must be max 20 characters long"
                                    << QString(20, QLatin1Char('a'));
 }
@@ -162,15 +165,30 @@ void TestOperatorLoginDialog::checks_data()
     QTest::addColumn<QString>("operatorLogin");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("loginEnabled");
-    QTest::newRow("complete") << "acme" << "john" << "pw" << true;
-    QTest::newRow("capitals") << "Acme" << "John" << "pw" << true;
-    QTest::newRow("blank inside") << "acme corp" << "john" << "pw" << false;
-    QTest::newRow("accented letter") << QString::fromUtf8("acm\xc3\xa9") << "john" << "pw" << false;
-    QTest::newRow("leading blank is trimmed") << " acme" << "john" << "pw" << true;
-    QTest::newRow("25 characters") << QString(25, QLatin1Char('a')) << "john" << "pw" << true;
-    QTest::newRow("33 characters") << QString(33, QLatin1Char('a')) << "john" << "pw" << false;
-    QTest::newRow("blank password") << "acme" << "john" << "   " << false;
-    QTest::newRow("empty operator") << "acme" << "" << "pw" << false;
+    QTest::newRow("complete") << "acme"
+                              << "john"
+                              << "pw" << true;
+    QTest::newRow("capitals") << "Acme"
+                              << "John"
+                              << "pw" << true;
+    QTest::newRow("blank inside") << "acme corp"
+                                  << "john"
+                                  << "pw" << false;
+    QTest::newRow("accented letter") << QString::fromUtf8("acm\xc3\xa9") << "john"
+                                     << "pw" << false;
+    QTest::newRow("leading blank is trimmed") << " acme"
+                                              << "john"
+                                              << "pw" << true;
+    QTest::newRow("25 characters") << QString(25, QLatin1Char('a')) << "john"
+                                   << "pw" << true;
+    QTest::newRow("33 characters") << QString(33, QLatin1Char('a')) << "john"
+                                   << "pw" << false;
+    QTest::newRow("blank password") << "acme"
+                                    << "john"
+                                    << "   " << false;
+    QTest::newRow("empty operator") << "acme"
+                                    << ""
+                                    << "pw" << false;
 }
 
 void TestOperatorLoginDialog::checks()
@@ -363,7 +381,7 @@ void TestOperatorLoginDialog::messageLeavesTheNextFieldInSight()
     ViewContext* context = m_window->viewContext();
     OperatorLoginDialog* dialog = nullptr;
     ToolWidget* tool = ToolWidget::popup([context, &dialog] { return dialog = new OperatorLoginDialog(context); },
-        m_window->mainWindow(), ToolWidgetKey(QStringLiteral("login dialog message"), QString(), QString()));
+                                         m_window->mainWindow(), ToolWidgetKey(QStringLiteral("login dialog message"), QString(), QString()));
     QWidget* window = tool->window();
     window->resize(640, 600);
     window->show();
@@ -383,8 +401,8 @@ void TestOperatorLoginDialog::messageLeavesTheNextFieldInSight()
     auto rectIn = [window](QWidget* widget) { return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()); };
     QLineEdit* accountEditor = qobject_cast<QLineEdit*>(form.account->editor());
     QTRY_VERIFY2(!rectIn(bar).intersects(rectIn(form.operatorLogin))
-            && accountEditor->height() >= accountEditor->sizeHint().height(),
-        qPrintable(QDebug::toString(rectIn(bar))));
+                     && accountEditor->height() >= accountEditor->sizeHint().height(),
+                 qPrintable(QDebug::toString(rectIn(bar))));
     QVERIFY(!rectIn(bar).intersects(rectIn(form.password)));
     // The pane grows with the dialog: nothing to scroll, the buttons in sight.
     QTRY_COMPARE(dialog->visibleRegion().boundingRect(), dialog->rect());

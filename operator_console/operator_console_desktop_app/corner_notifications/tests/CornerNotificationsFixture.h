@@ -20,15 +20,15 @@
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
 #include "model_core/VisitorPool.h"
-#include "model_entities/TextMessage.h"
-#include "model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/TextMessage.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
 #include "network_events/NetworkCommand.h"
 #include "network_events/NetworkNeeds.h"
-#include "notification_manager/NotificationManager.h"
-#include "notification_manager/impl/NotificationManagerImpl.h"
-#include "notification_manager/impl/NotificationStack.h"
+#include "qtaux_widgets_top/notification_manager/NotificationManager.h"
+#include "qtaux_widgets_top/notification_manager/impl/NotificationManagerImpl.h"
+#include "qtaux_widgets_top/notification_manager/impl/NotificationStack.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -77,11 +77,13 @@ public:
     explicit TestWindow(MPalette* palette = nullptr)
         : m_window(std::make_unique<QWidget>())
     {
-        m_viewContext.reset(new ViewContext(defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
-            auto* network = new RecordingNetwork(networkParent);
-            needs->setParent(network);
-            return network;
-        }, nullptr));
+        m_viewContext.reset(new ViewContext(
+            defaultProfile(), [](NetworkNeeds* needs, QObject* networkParent) {
+                auto* network = new RecordingNetwork(networkParent);
+                needs->setParent(network);
+                return network;
+            },
+            nullptr));
         m_viewContext->setCoreActions(new FakeCoreActions(m_viewContext.get()));
         if (palette != nullptr)
             rendering::paintWithPalette(palette, m_window.get());

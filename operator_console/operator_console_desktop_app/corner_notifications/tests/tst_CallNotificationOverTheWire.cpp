@@ -13,7 +13,7 @@
 #include "network_events/ChatServerNetworkEvent.h"
 #include "network_events/Network.h"
 
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QPointer>
 #include <QRegularExpression>

@@ -69,8 +69,7 @@ private slots:
             QStringLiteral("<img src='{visitor-server-url}/static/root/images/module/room/message/file.gif'> "
                            "Visitor sent <a href='https://files.example.com/r.pdf'>receipt.pdf</a>"));
         window.addMessage(6, TextMessageType::Visitor, QStringLiteral("Hi, I need help with my invoice."));
-        model_fixture::setOperators(window.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Offline,
-                                                     OperatorPresenceStatus::Away});
+        model_fixture::setOperators(window.model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Offline, OperatorPresenceStatus::Away});
 
         NewVisitorNotification visitor(context, {1});
         check(&visitor, QStringLiteral("new_visitor"), dark);

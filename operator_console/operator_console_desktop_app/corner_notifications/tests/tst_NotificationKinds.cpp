@@ -11,7 +11,7 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QLabel>
 #include <QTextBrowser>
@@ -135,15 +135,20 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("shown");
         QTest::newRow("visitor, link and ampersand")
-            << 1 << "see www.example.com & <b>x</b>" << "Message from Ann <i>"
+            << 1 << "see www.example.com & <b>x</b>"
+            << "Message from Ann <i>"
             << "see <a href=\"http://www.example.com\">www.example.com</a> & &lt;b&gt;x&lt;/b&gt;"
             << "see www.example.com & <b>x</b>";
-        QTest::newRow("operator") << 2 << "hello" << "Message from Ann <i>" << "hello" << "hello";
+        QTest::newRow("operator") << 2 << "hello"
+                                  << "Message from Ann <i>"
+                                  << "hello"
+                                  << "hello";
         QTest::newRow("system, anchors filtered")
             << 0
             << "<b>File</b> <a href='https://x.org/f'>f.txt</a> <a href=\"javascript:alert(1)\">bad</a>"
                "<img src='a.gif'><br><script>s</script>"
-            << "System message" << "File <a href=\"https://x.org/f\">f.txt</a> bads"
+            << "System message"
+            << "File <a href=\"https://x.org/f\">f.txt</a> bads"
             << "File f.txt bads";
     }
 
@@ -172,12 +177,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("info") << "<img src='" + kPath + "info.gif'> hi" << "info";
-        QTest::newRow("offline") << "<img src='" + kPath + "offline.gif'>" << "offline";
-        QTest::newRow("online") << "<img src='" + kPath + "online.gif'>" << "online";
-        QTest::newRow("file") << "<img src='" + kPath + "file.gif'>" << "file";
-        QTest::newRow("offline before file") << kPath + "file.gif " + kPath + "offline.gif" << "offline";
-        QTest::newRow("none") << "plain words" << "";
+        QTest::newRow("info") << "<img src='" + kPath + "info.gif'> hi"
+                              << "info";
+        QTest::newRow("offline") << "<img src='" + kPath + "offline.gif'>"
+                                 << "offline";
+        QTest::newRow("online") << "<img src='" + kPath + "online.gif'>"
+                                << "online";
+        QTest::newRow("file") << "<img src='" + kPath + "file.gif'>"
+                              << "file";
+        QTest::newRow("offline before file") << kPath + "file.gif " + kPath + "offline.gif"
+                                             << "offline";
+        QTest::newRow("none") << "plain words"
+                              << "";
     }
 
     void systemMessageIcons()

@@ -6,7 +6,7 @@
 #include "TemporarySettingsStore.h"
 
 #include "config/EventConfig.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QDesktopServices>
 #include <QTextBrowser>

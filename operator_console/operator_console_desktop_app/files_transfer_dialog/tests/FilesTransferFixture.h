@@ -53,13 +53,14 @@ struct Window
 {
     Window()
     {
-        context.reset(new ViewContext(Config::instance()->profiles().first(),
-                                      [](NetworkNeeds* needs, QObject* parent) {
-                                          auto* network = new UploadNetwork(parent);
-                                          needs->setParent(network);
-                                          return network;
-                                      },
-                                      nullptr));
+        context.reset(new ViewContext(
+            Config::instance()->profiles().first(),
+            [](NetworkNeeds* needs, QObject* parent) {
+                auto* network = new UploadNetwork(parent);
+                needs->setParent(network);
+                return network;
+            },
+            nullptr));
         model()->onStartOperatorConsoleStateLoading(1, 2, kNickName, kModelKey, false);
     }
 

@@ -1,16 +1,16 @@
-#include "files_transfer/impl/Actions.h"
-#include "files_transfer/impl/ContextMenu.h"
-#include "files_transfer/impl/FilesTransferDialogImpl.h"
-#include "files_transfer/impl/FilesTransferInfoPool.h"
-#include "files_transfer/impl/FilesTransferListView.h"
-#include "files_transfer/impl/FilesTransferListViewItemDelegate.h"
-#include "files_transfer/impl/FilesTransferListViewModel.h"
-#include "files_transfer/impl/FilesTransferManager.h"
+#include "files_transfer_dialog/impl/Actions.h"
+#include "files_transfer_dialog/impl/ContextMenu.h"
+#include "files_transfer_dialog/impl/FilesTransferDialogImpl.h"
+#include "files_transfer_dialog/impl/FilesTransferInfoPool.h"
+#include "files_transfer_dialog/impl/FilesTransferListView.h"
+#include "files_transfer_dialog/impl/FilesTransferListViewItemDelegate.h"
+#include "files_transfer_dialog/impl/FilesTransferListViewModel.h"
+#include "files_transfer_dialog/impl/FilesTransferManager.h"
 
 #include "FilesTransferFixture.h"
 #include "OcTest.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "application_config_core/Profile.h"
 
 #include <QAction>
@@ -206,8 +206,7 @@ private slots:
         QStringList texts;
         for (QAction* action : onRow->actions())
             texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(texts, (QStringList{"Open File Location", "-", "Terminate", "Repeat", "Terminate All Transfers", "-",
-                                     "Remove"}));
+        QCOMPARE(texts, (QStringList{"Open File Location", "-", "Terminate", "Repeat", "Terminate All Transfers", "-", "Remove"}));
         QCOMPARE(onRow->defaultAction(), actions()->openFileLocationAction());
         QCursor::setPos(view()->viewport()->mapToGlobal(QPoint(5, view()->viewport()->height() - 5)));
         std::unique_ptr<ContextMenu> outside(new ContextMenu(actions(), view()));

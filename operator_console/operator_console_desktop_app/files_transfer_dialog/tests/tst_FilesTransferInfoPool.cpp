@@ -1,4 +1,4 @@
-#include "files_transfer/impl/FilesTransferInfoPool.h"
+#include "files_transfer_dialog/impl/FilesTransferInfoPool.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using files_transfer_dialog_impl::FileTransferInfo;
 using files_transfer_dialog_impl::FilesTransferInfoPool;
+using files_transfer_dialog_impl::FileTransferInfo;
 
 namespace {
 

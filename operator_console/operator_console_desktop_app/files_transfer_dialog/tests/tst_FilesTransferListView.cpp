@@ -1,11 +1,11 @@
-#include "files_transfer/impl/FilesTransferInfoPool.h"
-#include "files_transfer/impl/FilesTransferListViewItemDelegate.h"
-#include "files_transfer/impl/FilesTransferListViewModel.h"
+#include "files_transfer_dialog/impl/FilesTransferInfoPool.h"
+#include "files_transfer_dialog/impl/FilesTransferListViewItemDelegate.h"
+#include "files_transfer_dialog/impl/FilesTransferListViewModel.h"
 
 #include "FilesTransferFixture.h"
 #include "OcTest.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "model_core/Room.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "files_transfer/impl/FilesTransferInfoPool.h"
-#include "files_transfer/impl/FilesTransferManager.h"
-#include "files_transfer/impl/UploadRequest.h"
+#include "files_transfer_dialog/impl/FilesTransferInfoPool.h"
+#include "files_transfer_dialog/impl/FilesTransferManager.h"
+#include "files_transfer_dialog/impl/UploadRequest.h"
 
 #include "FilesTransferFixture.h"
 #include "MessageCapture.h"
@@ -15,9 +15,9 @@
 #include <QTest>
 
 using namespace files_transfer_test;
-using files_transfer_dialog_impl::FileTransferInfo;
 using files_transfer_dialog_impl::FilesTransferInfoPool;
 using files_transfer_dialog_impl::FilesTransferManager;
+using files_transfer_dialog_impl::FileTransferInfo;
 using files_transfer_dialog_impl::UploadRequest;
 
 namespace {
@@ -113,7 +113,7 @@ private slots:
         const QString id = m_pool->fileTransferIds().value(0);
         QTRY_COMPARE(m_server->uploads().size(), 1);
         QTRY_VERIFY(m_pool->fileTransferIds().isEmpty()); // completed
-        QTRY_VERIFY(!QFile::exists(path));                  // and flagged for deletion
+        QTRY_VERIFY(!QFile::exists(path)); // and flagged for deletion
 
         const ReceivedUpload upload = m_server->uploads().first();
         QCOMPARE(upload.firstKey, kModelKey);
@@ -133,13 +133,10 @@ private slots:
         QVERIFY(upload.multipartComplete);
         QCOMPARE(upload.parts.size(), 2);
         const auto& nickName = upload.parts.at(0);
-        QCOMPARE(nickName.headers, (QList<QPair<QByteArray, QByteArray>>{
-                                       {"Content-Disposition", "form-data; name=\"nickname\""}}));
+        QCOMPARE(nickName.headers, (QList<QPair<QByteArray, QByteArray>>{{"Content-Disposition", "form-data; name=\"nickname\""}}));
         QCOMPARE(nickName.content, kNickName.toUtf8());
         const auto& file = upload.parts.at(1);
-        QCOMPARE(file.headers, (QList<QPair<QByteArray, QByteArray>>{
-                                   {"Content-Type", "application/octet-stream"},
-                                   {"Content-Disposition", "form-data; name=\"ft.file-1\"; filename=\"" + sentName + "\";"}}));
+        QCOMPARE(file.headers, (QList<QPair<QByteArray, QByteArray>>{{"Content-Type", "application/octet-stream"}, {"Content-Disposition", "form-data; name=\"ft.file-1\"; filename=\"" + sentName + "\";"}}));
         QCOMPARE(file.size, 70000);
         QCOMPARE(file.sha256, QCryptographicHash::hash(QByteArray(70000, 'z'), QCryptographicHash::Sha256));
     }
@@ -187,11 +184,16 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("status");
-        QTest::newRow("missing file") << "missing" << "Failed: File not found.";
-        QTest::newRow("empty model key") << "model key" << "Failed: Cannot transfer file. Invite a visitor first.";
-        QTest::newRow("empty room key") << "room key" << "Failed: Cannot transfer file. Invite a visitor first.";
-        QTest::newRow("no chat server") << "server" << "Failed: NetworkProfile is not ready.";
-        QTest::newRow("unopenable") << "unopenable" << "Failed: Cannot open file for reading.";
+        QTest::newRow("missing file") << "missing"
+                                      << "Failed: File not found.";
+        QTest::newRow("empty model key") << "model key"
+                                         << "Failed: Cannot transfer file. Invite a visitor first.";
+        QTest::newRow("empty room key") << "room key"
+                                        << "Failed: Cannot transfer file. Invite a visitor first.";
+        QTest::newRow("no chat server") << "server"
+                                        << "Failed: NetworkProfile is not ready.";
+        QTest::newRow("unopenable") << "unopenable"
+                                    << "Failed: Cannot open file for reading.";
     }
 
     // Each failure leaves its record for "Repeat" and holds up nothing else.

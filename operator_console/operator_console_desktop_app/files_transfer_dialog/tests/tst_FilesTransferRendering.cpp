@@ -1,14 +1,14 @@
-#include "files_transfer/impl/ContextMenu.h"
-#include "files_transfer/impl/FilesTransferDialogImpl.h"
-#include "files_transfer/impl/FilesTransferInfoPool.h"
-#include "files_transfer/impl/FilesTransferListView.h"
-#include "files_transfer/impl/FilesTransferListViewItemDelegate.h"
+#include "files_transfer_dialog/impl/ContextMenu.h"
+#include "files_transfer_dialog/impl/FilesTransferDialogImpl.h"
+#include "files_transfer_dialog/impl/FilesTransferInfoPool.h"
+#include "files_transfer_dialog/impl/FilesTransferListView.h"
+#include "files_transfer_dialog/impl/FilesTransferListViewItemDelegate.h"
 
 #include "FilesTransferFixture.h"
 #include "OcTest.h"
 #include "RenderingHost.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QCursor>
 #include <QTest>

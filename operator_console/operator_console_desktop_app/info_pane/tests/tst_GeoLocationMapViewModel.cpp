@@ -6,8 +6,8 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "model_events/RoomModelEvents.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -13,8 +13,8 @@
 #include "geo_location_map_view/GeoLocationMapView.h"
 #include "geo_location_map_view/impl/GeoLocationMapViewImpl.h"
 #include "geo_location_map_view_model/GeoLocationMapViewModel.h"
-#include "mbutton/MButton.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "visitor_list_view/VisitorListView.h"
 
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 
 #include "geo_location_map_view/impl/GeoLocationMapViewImpl.h"
 #include "geo_location_map_view/impl/Scene.h"
-#include "GeoMapRenderer.h"
+#include "geo_map_renderer/GeoMapRenderer.h"
 
 #include "OcTest.h"
 #include "ProgramStyle.h"
@@ -14,7 +14,7 @@
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QApplication>
 #include <QSet>

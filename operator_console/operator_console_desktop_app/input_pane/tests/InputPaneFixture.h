@@ -8,7 +8,7 @@
 #include "input_pane/InputPane.h"
 #include "input_pane/impl/InputPaneImpl.h"
 
-#include "TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
 
 #include "config/Config.h"
 #include "controller/Controller.h"
@@ -18,7 +18,7 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/TextMessage.h"
 #include "network_events/NetworkNeeds.h"
 #include "view_context/ViewContext.h"
 
@@ -35,13 +35,16 @@ namespace input_pane_test {
 class RecordingController : public Controller
 {
 public:
-    explicit RecordingController(QObject* parent) : Controller(parent) {}
+    explicit RecordingController(QObject* parent)
+        : Controller(parent)
+    {
+    }
 
     QStringList takeCalls() { return std::exchange(m_calls, {}); }
     const QStringList& calls() const { return m_calls; }
 
-    void setManualAway(bool) override {}
-    void sync(const QList<qint64>&) override {}
+    void setManualAway(bool) override { }
+    void sync(const QList<qint64>&) override { }
     void sendTextMessageToChatServer(const QString& text, qint64 roomId) override
     {
         m_calls << QStringLiteral("send %1 %2").arg(roomId).arg(text);
@@ -53,9 +56,9 @@ public:
     void notifyTyping(qint64 roomId) override { m_calls << QStringLiteral("typing %1").arg(roomId); }
     void acceptVisitorCall(qint64 roomId) override { m_calls << QStringLiteral("accept %1").arg(roomId); }
     void leaveRoom(qint64 roomId) override { m_calls << QStringLiteral("leave %1").arg(roomId); }
-    void sendInvitation(qint64, qint64) override {}
-    void sendDeleteTextMessageCommandToChatServer(qint64, qint64) override {}
-    void sendChangeRoomTranslationSettingsToChatServer(qint64, bool, const QString&) override {}
+    void sendInvitation(qint64, qint64) override { }
+    void sendDeleteTextMessageCommandToChatServer(qint64, qint64) override { }
+    void sendChangeRoomTranslationSettingsToChatServer(qint64, bool, const QString&) override { }
     ControllerAsyncJob* createCannedResponse(const QString&, const QString&) override { return nullptr; }
     ControllerAsyncJob* deleteCannedResponse(const QString&) override { return nullptr; }
     ControllerAsyncJob* updateCannedResponse(const QString&, const QString&, const QString&) override

@@ -6,9 +6,9 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "FontUtil.h"
-#include "SpellChecker.h"
-#include "Typography.h"
+#include "qtaux_gui/FontUtil.h"
+#include "spell_checker/SpellChecker.h"
+#include "qtaux_gui/Typography.h"
 #include "application_config_core/Profile.h"
 #include "config/RegionalConfig.h"
 #include "config/TextMessageEditorConfig.h"

@@ -9,9 +9,9 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "EmoticonList.h"
-#include "Glyphs.h"
-#include "toast/Toast.h"
+#include "emoticons_core/EmoticonList.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_widgets_base/toast/Toast.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -126,7 +126,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("roomExists");
         QTest::addColumn<QString>("critical");
-        QTest::newRow("blanks and line breaks") << " \n  \n" << true << QString();
+        QTest::newRow("blanks and line breaks") << " \n  \n"
+                                                << true << QString();
         QTest::newRow("missing room") << "hello" << false << "Room not found by roomId=5.";
     }
 
@@ -194,7 +195,7 @@ private slots:
         QVERIFY(context()->currentTextMessageEdit().isNull());
         QCOMPARE(pane->editMode(), 0);
         QVERIFY(pane->exitEditModeButton()->isHidden());
-        QCOMPARE(pane->sendTextMessageButton()->svgIcon(), input_pane_impl::inputPaneIcons().send);
+        QCOMPARE(pane->sendTextMessageButton()->svgIcon(), input_pane_impl::InputPaneIcons::instance().send);
         QCOMPARE(textOf(pane), QStringLiteral("my draft"));
         // The draft's own history came back with it.
         QVERIFY(pane->textMessageEditor()->isUndoAvailable());

@@ -8,8 +8,8 @@
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
-#include "EmoticonList.h"
-#include "MPalette.h"
+#include "emoticons_core/EmoticonList.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QMouseEvent>
 #include <QTest>

@@ -12,8 +12,8 @@
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
-#include "ColorUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/MPalette.h"
 #include "view_context/RoomToImagePreviewRelations.h"
 
 #include <QSignalSpy>
@@ -159,7 +159,7 @@ private slots:
             QCOMPARE(button->toolTip(), QStringLiteral("Send file"));
             QVERIFY(button->text().isEmpty());
         }
-        QCOMPARE(toolBar->sendFileButton()->svgIcon(), inputPaneIcons().sendFile);
+        QCOMPARE(toolBar->sendFileButton()->svgIcon(), InputPaneIcons::instance().sendFile);
 
         // The edit actions belong to their buttons and act on this editor.
         pane->insertText("abc");
@@ -190,10 +190,10 @@ private slots:
         RoomToImagePreviewRelations* relations = context()->roomToImagePreviewRelations();
         for (bool show : {!relations->get(5), relations->get(5)}) {
             relations->set(5, show);
-            QCOMPARE(button->svgIcon(), show ? inputPaneIcons().showImagePreviews : inputPaneIcons().hideImagePreviews);
+            QCOMPARE(button->svgIcon(), show ? InputPaneIcons::instance().showImagePreviews : InputPaneIcons::instance().hideImagePreviews);
         }
-        QVERIFY(!inputPaneIcons().showImagePreviews.isNull());
-        QVERIFY(inputPaneIcons().showImagePreviews != inputPaneIcons().hideImagePreviews);
+        QVERIFY(!InputPaneIcons::instance().showImagePreviews.isNull());
+        QVERIFY(InputPaneIcons::instance().showImagePreviews != InputPaneIcons::instance().hideImagePreviews);
     }
 
     void toolBarButtonBackground_data()

@@ -8,8 +8,8 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "Emoticon.h"
-#include "EmoticonList.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonList.h"
 
 #include <QApplication>
 #include <QMouseEvent>

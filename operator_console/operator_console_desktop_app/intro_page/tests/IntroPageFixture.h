@@ -24,13 +24,14 @@ struct Window
 {
     Window()
     {
-        context.reset(new ViewContext(Config::instance()->profiles().first(),
-                                      [](NetworkNeeds* needs, QObject* parent) {
-                                          auto* network = new TestNetwork(parent);
-                                          needs->setParent(network);
-                                          return network;
-                                      },
-                                      nullptr));
+        context.reset(new ViewContext(
+            Config::instance()->profiles().first(),
+            [](NetworkNeeds* needs, QObject* parent) {
+                auto* network = new TestNetwork(parent);
+                needs->setParent(network);
+                return network;
+            },
+            nullptr));
         coreActions = new FakeCoreActions(context.get());
         coreActions->loginLogoutAction()->setText(QStringLiteral("Login"));
         context->setCoreActions(coreActions);

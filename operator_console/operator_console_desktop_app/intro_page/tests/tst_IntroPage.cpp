@@ -1,14 +1,14 @@
-#include "IntroPage.h"
+#include "intro_page/IntroPage.h"
 #include "IntroPageFixture.h"
-#include "impl/ConnectingPage.h"
-#include "impl/IntroPageImpl.h"
-#include "impl/LoginButton.h"
-#include "impl/OnlinePage.h"
-#include "impl/SteadyOfflinePage.h"
-#include "impl/TemporaryFailureOfflinePage.h"
-#include "impl/TextBrowser.h"
+#include "intro_page/impl/ConnectingPage.h"
+#include "intro_page/impl/IntroPageImpl.h"
+#include "intro_page/impl/LoginButton.h"
+#include "intro_page/impl/OnlinePage.h"
+#include "intro_page/impl/SteadyOfflinePage.h"
+#include "intro_page/impl/TemporaryFailureOfflinePage.h"
+#include "intro_page/impl/TextBrowser.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "MessageCapture.h"
 #include "Screenshots.h"
 #include "model_core/Model.h"
@@ -235,9 +235,7 @@ void TestIntroPage::screenshots_data()
 void TestIntroPage::screenshots()
 {
     QFETCH(bool, dark);
-    const QList<QPair<int, QString>> states{{0, "steady_offline"},  {1, "temporary_failure"},
-                                            {2, "choosing_server"}, {3, "connecting"},
-                                            {4, "authenticating"}, {5, "online_away"}};
+    const QList<QPair<int, QString>> states{{0, "steady_offline"}, {1, "temporary_failure"}, {2, "choosing_server"}, {3, "connecting"}, {4, "authenticating"}, {5, "online_away"}};
     for (const auto& [state, name] : states) {
         Shown shown(dark);
         if (state == 1) {

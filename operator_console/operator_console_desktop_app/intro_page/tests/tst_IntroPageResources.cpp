@@ -1,6 +1,6 @@
-#include "impl/IntroPageResources.h"
+#include "intro_page/impl/IntroPageResources.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "Screenshots.h"
 
 #include "OcTest.h"

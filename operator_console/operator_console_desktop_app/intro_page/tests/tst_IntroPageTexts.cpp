@@ -1,13 +1,13 @@
 #include "IntroPageFixture.h"
-#include "impl/IntroPagePhrases.h"
-#include "impl/SteadyOfflinePage.h"
-#include "impl/TemporaryFailureOfflinePage.h"
-#include "impl/TextBrowser.h"
+#include "intro_page/impl/IntroPagePhrases.h"
+#include "intro_page/impl/SteadyOfflinePage.h"
+#include "intro_page/impl/TemporaryFailureOfflinePage.h"
+#include "intro_page/impl/TextBrowser.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "MessageCapture.h"
 #include "application_config_core/Profile.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include "OcTest.h"
 #include <QApplication>
@@ -65,15 +65,24 @@ void TestIntroPageTexts::commandLinks_data()
     QTest::addColumn<QString>("link");
     // "login", "live-update", "proxy" or the URL handed to the desktop.
     QTest::addColumn<QString>("effect");
-    QTest::newRow("login") << "http://cmd/login" << "login";
-    QTest::newRow("capital scheme and host") << "HTTP://CMD/login" << "login";
-    QTest::newRow("live update") << "http://cmd/live-update" << "live-update";
-    QTest::newRow("proxy settings") << "http://cmd/check-proxy-settings" << "proxy";
-    QTest::newRow("path in capitals") << "http://cmd/Login" << "http://cmd/Login";
-    QTest::newRow("trailing slash") << "http://cmd/login/" << "http://cmd/login/";
-    QTest::newRow("query") << "http://cmd/login?x=1" << "http://cmd/login?x=1";
-    QTest::newRow("fragment") << "http://cmd/login#top" << "http://cmd/login#top";
-    QTest::newRow("web page") << "https://www.chat-service.example/signup" << "https://www.chat-service.example/signup";
+    QTest::newRow("login") << "http://cmd/login"
+                           << "login";
+    QTest::newRow("capital scheme and host") << "HTTP://CMD/login"
+                                             << "login";
+    QTest::newRow("live update") << "http://cmd/live-update"
+                                 << "live-update";
+    QTest::newRow("proxy settings") << "http://cmd/check-proxy-settings"
+                                    << "proxy";
+    QTest::newRow("path in capitals") << "http://cmd/Login"
+                                      << "http://cmd/Login";
+    QTest::newRow("trailing slash") << "http://cmd/login/"
+                                    << "http://cmd/login/";
+    QTest::newRow("query") << "http://cmd/login?x=1"
+                           << "http://cmd/login?x=1";
+    QTest::newRow("fragment") << "http://cmd/login#top"
+                              << "http://cmd/login#top";
+    QTest::newRow("web page") << "https://www.chat-service.example/signup"
+                              << "https://www.chat-service.example/signup";
 }
 
 void TestIntroPageTexts::commandLinks()
@@ -124,9 +133,7 @@ void TestIntroPageTexts::bodyStyleCarriesTheLinkColour()
 void TestIntroPageTexts::steadyOfflineText()
 {
     const QString html = SteadyOfflinePage::buildHtml();
-    QCOMPARE(html, "<ul><li>" + IntroPagePhrases::serviceIntroduction() + "</li><li>"
-                       + IntroPagePhrases::alreadyRegisteredClickLogin() + "</li><li>"
-                       + IntroPagePhrases::signupForTrialWithLink() + "</li></ul>");
+    QCOMPARE(html, "<ul><li>" + IntroPagePhrases::serviceIntroduction() + "</li><li>" + IntroPagePhrases::alreadyRegisteredClickLogin() + "</li><li>" + IntroPagePhrases::signupForTrialWithLink() + "</li></ul>");
     QVERIFY(IntroPagePhrases::signupForTrialWithLink().contains(
         "<a href='https://www.chat-service.example/signup'>signup for a free 10-day trial</a>"));
     QVERIFY(IntroPagePhrases::serviceIntroduction().endsWith(

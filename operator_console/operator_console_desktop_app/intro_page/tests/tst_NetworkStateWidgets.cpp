@@ -1,12 +1,12 @@
-#include "IntroPage.h"
+#include "intro_page/IntroPage.h"
 #include "IntroPageFixture.h"
-#include "impl/IntroPageImpl.h"
-#include "impl/IntroPageResources.h"
-#include "impl/LoginButton.h"
-#include "impl/NetworkStateIndicatorWidget.h"
-#include "impl/NetworkStateLabel.h"
+#include "intro_page/impl/IntroPageImpl.h"
+#include "intro_page/impl/IntroPageResources.h"
+#include "intro_page/impl/LoginButton.h"
+#include "intro_page/impl/NetworkStateIndicatorWidget.h"
+#include "intro_page/impl/NetworkStateLabel.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "MessageCapture.h"
 #include "network_events/ChannelStateChangedNetworkEvent.h"
 
@@ -241,11 +241,13 @@ void TestNetworkStateWidgets::otherEventsChangeNothing()
 void TestNetworkStateWidgets::networkWithoutDiagnostics()
 {
     TemporarySettingsStore store;
-    ViewContext context(Config::instance()->profiles().first(), [](NetworkNeeds* needs, QObject* parent) {
-        auto* network = new SteerableNetwork(parent);
-        needs->setParent(network);
-        return network;
-    }, nullptr);
+    ViewContext context(
+        Config::instance()->profiles().first(), [](NetworkNeeds* needs, QObject* parent) {
+            auto* network = new SteerableNetwork(parent);
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
     context.setCoreActions(new FakeCoreActions(&context));
     std::unique_ptr<IntroPage> page(IntroPage::create(&context, nullptr));
     static_cast<SteerableNetwork*>(context.network())->setNetworkState(NetworkState::TemporaryFailureOffline);

@@ -11,7 +11,7 @@
 #include "config/Config.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
-#include "model_events/TextMessageModelEvents.h"
+#include "model_core/model_events/TextMessageModelEvents.h"
 
 #include <QMainWindow>
 

@@ -6,11 +6,11 @@
 #include "ModelFixture.h"
 #include "OcTest.h"
 
-#include "misc/TypingIndicator.h"
+#include "qtaux_widgets_middle/misc/TypingIndicator.h"
 
-#include "DpiInfo.h"
-#include "HslFilter.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QPointer>
 #include <QTest>

@@ -15,11 +15,11 @@
 #include "application_config_core/Profile.h"
 #include "config/ViewConfig.h"
 #include "palette_settings/PaletteConfig.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
-#include "Glyphs.h"
-#include "MPalette.h"
-#include "MStyle.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 
 #include <QApplication>
 #include <QShortcut>
@@ -56,11 +56,10 @@ private:
 
     int savedViewIndex() const
     {
-        return UiPrefs(m_bar->viewContext()->profile()->profileName(), "LeftToolBarImpl").loadInt("CurrentViewIndex",
-                                                                                                    -1);
+        return UiPrefs(m_bar->viewContext()->profile()->profileName(), "LeftToolBarImpl").loadInt("CurrentViewIndex", -1);
     }
 
-    template<typename Button>
+    template <typename Button>
     Button* button() const
     {
         for (QObject* child : m_bar->innerWidget()->children()) {

@@ -15,8 +15,8 @@
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
 
-#include "MPalette.h"
-#include "MStyle.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -78,15 +78,13 @@ private slots:
     {
         QWidget window;
         const QList<QMenu*> menus = createMainMenus(m_viewContext.get(), &window);
-        QCOMPARE(entries(menus.at(0)), QStringList({"Login", "Logout on all devices", "-", "My Status", "-",
-                                                    "Show Operator Console", "Close", "-", "Exit"}));
+        QCOMPARE(entries(menus.at(0)), QStringList({"Login", "Logout on all devices", "-", "My Status", "-", "Show Operator Console", "Close", "-", "Exit"}));
         QCOMPARE(menus.at(0)->actions().at(3)->menu()->actions(),
                  QList<QAction*>({coreActionsOf(m_viewContext.get())->m_online,
                                   coreActionsOf(m_viewContext.get())->m_away}));
         QCOMPARE(entries(menus.at(1)),
                  QStringList({"Menu Bar", "Sidebar", "Status Bar", "Split Mode", "-", "Dark Mode"}));
-        QCOMPARE(entries(menus.at(3)), QStringList({"Canned responses", "Blocked IPs", "Files transfer manager", "-",
-                                                    "Profile Manager", "Options", "-", "Language"}));
+        QCOMPARE(entries(menus.at(3)), QStringList({"Canned responses", "Blocked IPs", "Files transfer manager", "-", "Profile Manager", "Options", "-", "Language"}));
         QCOMPARE(entries(menus.at(4)),
                  QStringList({"Online User Manual", "Home Page", "F.A.Q", "F.A.Q - Shortcuts", "Prices", "-",
                               "Send Error Report", "Check for New Version", "-", "About"}));

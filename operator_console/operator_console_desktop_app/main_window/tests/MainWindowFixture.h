@@ -7,7 +7,7 @@
 #include "FakeCoreActions.h"
 #include "ViewTestNetwork.h"
 
-#include "IntroPage.h"
+#include "intro_page/IntroPage.h"
 
 #include "config/Config.h"
 #include "config/GeneralConfig.h"
@@ -17,7 +17,7 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/TextMessage.h"
 #include "view_context/CoreActions.h"
 #include "view_context/ViewContext.h"
 
@@ -37,11 +37,13 @@ namespace main_window_test {
 
 inline ViewContext* createViewContext(Profile* profile = defaultProfile(), QObject* parent = nullptr)
 {
-    auto* viewContext = new ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
-        auto* network = new ViewTestNetwork(networkParent);
-        needs->setParent(network);
-        return network;
-    }, parent);
+    auto* viewContext = new ViewContext(
+        profile, [](NetworkNeeds* needs, QObject* networkParent) {
+            auto* network = new ViewTestNetwork(networkParent);
+            needs->setParent(network);
+            return network;
+        },
+        parent);
     // The registry hands every context the application's actions first.
     viewContext->setGlobalActions(new fake_action_sets::FakeGlobalActions(viewContext));
     return viewContext;
@@ -93,25 +95,25 @@ public:
         m_viewContext->setCoreActions(new FakeCoreActions(m_viewContext));
     }
     ViewContext* viewContext() override { return m_viewContext; }
-    void startGentleDeletion() override {}
+    void startGentleDeletion() override { }
 
 private:
     ViewContext* m_viewContext;
 };
 
 inline Room* addRoom(ViewContext* viewContext, qint64 roomId, RoomRelationType relationType = RoomRelationType::Talker,
-    RoomStatus status = RoomStatus::Regular, bool isRoomStateLoaded = true)
+                     RoomStatus status = RoomStatus::Regular, bool isRoomStateLoaded = true)
 {
     RoomPool* pool = viewContext->model()->roomPool();
     pool->createOrUpdateRoom(roomId, relationType, QStringLiteral("room"), QStringLiteral("room"), status, QString(),
-        isRoomStateLoaded);
+                             isRoomStateLoaded);
     return pool->roomByRoomId(roomId);
 }
 
 inline void addMessage(Room* room, qint64 textMessageId, qint64 originatorSessionId, TextMessageType type)
 {
     room->textMessagePool()->addTextMessage(TextMessage(textMessageId, room->roomId(), 1, 0, 0, originatorSessionId,
-        QStringLiteral("nick"), 0, QStringLiteral("text"), QString(), type, 0));
+                                                        QStringLiteral("nick"), 0, QStringLiteral("text"), QString(), type, 0));
 }
 
 // Logged in as the operator of the session id, with the console state loaded.

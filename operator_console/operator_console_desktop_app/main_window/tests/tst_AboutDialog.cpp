@@ -7,9 +7,9 @@
 #include "TemporarySettingsStore.h"
 
 #include "config/Config.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +17,7 @@
 #include <QSysInfo>
 #include <QTest>
 
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 using main_window_impl::AboutDialog;
 

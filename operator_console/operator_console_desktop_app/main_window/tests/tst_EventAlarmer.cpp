@@ -10,9 +10,9 @@
 #include "corner_notifications/CornerNotifications.h"
 #include "model_core/OperatorPool.h"
 #include "model_core/VisitorPool.h"
-#include "model_entities/Operator.h"
-#include "model_events/TextMessageModelEvents.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_events/TextMessageModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include <QStringList>
 #include <QTest>
@@ -72,7 +72,7 @@ private:
 
     // Every record plays, notifies and flashes; nothing raises.
     static void setAllRecords(bool playSound, bool showNotification, bool doNotShowIfActive, bool raise, bool flash,
-        bool doNotFlashIfActive)
+                              bool doNotFlashIfActive)
     {
         EventsConfig config = EventsConfig::getFrom(defaultProfile());
         for (EventConfig* record : config.eventConfigs()) {
@@ -112,7 +112,7 @@ private slots:
         effects.playSound = [this](Profile*, const EventConfig& record) { m_log.append("sound " + record.name()); };
         effects.flashTaskbarButton = [this](QWidget*) { m_log.append("flash"); };
         new main_window_impl::EventAlarmer(context(), effects,
-            new event_alarmer_test::RecordingCornerNotifications(&m_log), m_window.get());
+                                           new event_alarmer_test::RecordingCornerNotifications(&m_log), m_window.get());
     }
 
     void cleanup()
@@ -158,7 +158,7 @@ private slots:
         QFETCH(QString, situation);
         loadConsoleState(context(), kMySessionId);
         Room* room = addRoom(context(), 5, situation == "monitor" ? RoomRelationType::Monitor : RoomRelationType::Talker,
-            situation == "missed" ? RoomStatus::VisitorMissed : RoomStatus::Regular, situation != "loading");
+                             situation == "missed" ? RoomStatus::VisitorMissed : RoomStatus::Regular, situation != "loading");
         m_log.clear();
         addMessage(room, 9, situation == "own" ? kMySessionId : 77, TextMessageType::Visitor);
         QCOMPARE(m_log, QStringList());
@@ -208,21 +208,20 @@ private slots:
     {
         loadConsoleState(context(), kMySessionId);
         setOperators({makeOperator(1, 11, OperatorPresenceStatus::Online),
-            makeOperator(2, kMySessionId, OperatorPresenceStatus::Online),
-            makeOperator(3, 33, OperatorPresenceStatus::Away)});
+                      makeOperator(2, kMySessionId, OperatorPresenceStatus::Online),
+                      makeOperator(3, 33, OperatorPresenceStatus::Away)});
         QCOMPARE(m_log, QStringList()); // added operators raise nothing
 
         setOperators({makeOperator(1, 11, OperatorPresenceStatus::Away),
-            makeOperator(2, kMySessionId, OperatorPresenceStatus::Away),
-            makeOperator(3, 33, OperatorPresenceStatus::Away)});
+                      makeOperator(2, kMySessionId, OperatorPresenceStatus::Away),
+                      makeOperator(3, 33, OperatorPresenceStatus::Away)});
         QCOMPARE(m_log, (QStringList{"sound operatorAway", "presence 1", "flash"}));
 
         m_log.clear();
         setOperators({makeOperator(1, 11, OperatorPresenceStatus::Offline),
-            makeOperator(2, kMySessionId, OperatorPresenceStatus::Away),
-            makeOperator(3, 33, OperatorPresenceStatus::Online)});
-        QCOMPARE(m_log, (QStringList{"sound operatorOffline", "presence 1", "flash", "sound operatorOnline",
-            "presence 3", "flash"}));
+                      makeOperator(2, kMySessionId, OperatorPresenceStatus::Away),
+                      makeOperator(3, 33, OperatorPresenceStatus::Online)});
+        QCOMPARE(m_log, (QStringList{"sound operatorOffline", "presence 1", "flash", "sound operatorOnline", "presence 3", "flash"}));
     }
 
     void foregroundWindowOptions()

@@ -10,19 +10,18 @@
 #include "canned_responses_dialog/CannedResponsesDialog.h"
 #include "central_widget/CentralWidget.h"
 #include "config/GeneralConfig.h"
-#include "files_transfer/FilesTransferDialog.h"
-#include "model_events/ConsoleModelEvents.h"
+#include "files_transfer_dialog/FilesTransferDialog.h"
+#include "model_core/model_events/ConsoleModelEvents.h"
 #include "operator_invitation_widget/OperatorInvitationWidget.h"
 #include "operator_invitation_widget/impl/OperatorInvitationList.h"
 #include "operator_invitation_widget/impl/OperatorInvitationWidgetImpl.h"
-#include "options_dialog/impl/OperatorConsoleOptionsWidget.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
 #include "options_gui_kit/impl/OptionsPageView.h"
 #include "options_gui_kit/impl/OptionsWidgetImpl.h"
 #include "palette_settings/PaletteConfig.h"
-#include "system_theme_watcher/SystemThemeWatcher.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/system_theme_watcher/SystemThemeWatcher.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -184,7 +183,7 @@ private slots:
         setGeneral([=](GeneralConfig& config) { config.setHideWhenMinimized(hideWhenMinimized); });
         m_window = openWindow();
         QSignalSpy shownOrHidden(static_cast<main_window_impl::MainWindowImpl*>(m_window.data()),
-            &main_window_impl::MainWindowImpl::signalShowHide);
+                                 &main_window_impl::MainWindowImpl::signalShowHide);
         m_window->showMinimized();
         if (hideWhenMinimized && trayAvailable) {
             QTRY_VERIFY(!m_window->isVisible());
@@ -292,7 +291,7 @@ private slots:
         defaultProfile()->showOptionsWidget(QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
         const QList<ToolWidget*> found = toolWidgets();
         QCOMPARE(found.size(), 1);
-        auto* options = found.first()->findChild<options_dialog_impl::OperatorConsoleOptionsWidget*>();
+        auto* options = found.first()->findChild<OptionsWidget*>();
         QVERIFY(options != nullptr);
         QCOMPARE(options->impl()->pageView()->currentOptionsPage()->name(),
                  QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));

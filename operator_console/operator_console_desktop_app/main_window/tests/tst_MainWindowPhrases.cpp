@@ -2,7 +2,7 @@
 
 #include "OcTest.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include <QTest>
 
@@ -20,22 +20,37 @@ private slots:
         QTest::addColumn<QString>("ok");
         QTest::addColumn<QString>("hideToSystemTray");
         QTest::addColumn<QString>("noSuchAccount");
-        QTest::newRow("English") << int(Tr::English) << "Close" << "Ok" << "Hide to System Tray"
+        QTest::newRow("English") << int(Tr::English) << "Close"
+                                 << "Ok"
+                                 << "Hide to System Tray"
                                  << "No such account: \"acme\"";
-        QTest::newRow("Russian") << int(Tr::Russian) << "Закрыть" << "ОК" << "Спрятать в область уведомлений"
+        QTest::newRow("Russian") << int(Tr::Russian) << "Закрыть"
+                                 << "ОК"
+                                 << "Спрятать в область уведомлений"
                                  << "Учетная запись \"acme\" не найдена";
-        QTest::newRow("Chinese") << int(Tr::Chinese) << "关闭" << "确定" << "隐藏到 系统托盘"
+        QTest::newRow("Chinese") << int(Tr::Chinese) << "关闭"
+                                 << "确定"
+                                 << "隐藏到 系统托盘"
                                  << "没有此类帐户：\u201cacme\u201d";
         QTest::newRow("German, its Ok in Cyrillic letters")
-            << int(Tr::German) << "Schließen" << "\u041e\u041a" << "Einblenden in: Systemfach"
+            << int(Tr::German) << "Schließen"
+            << "\u041e\u041a"
+            << "Einblenden in: Systemfach"
             << "Konto \"acme\" wird nicht gefunden";
-        QTest::newRow("French") << int(Tr::French) << "Fermer" << "OK" << "Masquer dans la barre d'état système"
+        QTest::newRow("French") << int(Tr::French) << "Fermer"
+                                << "OK"
+                                << "Masquer dans la barre d'état système"
                                 << "Pas de compte avec ce nom : \"acme\"";
-        QTest::newRow("Vietnamese") << int(Tr::Vietnamese) << "Đóng" << "OK" << "Ẩn vào Khay hệ thống"
+        QTest::newRow("Vietnamese") << int(Tr::Vietnamese) << "Đóng"
+                                    << "OK"
+                                    << "Ẩn vào Khay hệ thống"
                                     << "Không có tài khoản nào tên: \"acme\"";
         for (Tr::LanguageId id : {Tr::Spanish, Tr::Hungarian, Tr::Romanian, Tr::Turkish, Tr::Ukrainian}) {
             QTest::newRow(qPrintable("English for " + Tr::toLanguageCode(id)))
-                << int(id) << "Close" << "Ok" << "Hide to System Tray" << "No such account: \"acme\"";
+                << int(id) << "Close"
+                << "Ok"
+                << "Hide to System Tray"
+                << "No such account: \"acme\"";
         }
     }
 
@@ -63,28 +78,28 @@ private slots:
         // "сhannel" begins with the Cyrillic small letter es.
         QCOMPARE(MainWindowPhrases::distributionChannel(), QStringLiteral("Distribution \u0441hannel:"));
         QCOMPARE(MainWindowPhrases::cannotTransferFileInviteVisitorFirst(),
-            QStringLiteral("Cannot transfer file. Invite a visitor first."));
+                 QStringLiteral("Cannot transfer file. Invite a visitor first."));
     }
 
     void noPhraseIsEmptyInAnyLanguage()
     {
         using Phrase = const QString& (*)();
         const QList<Phrase> phrases = {&MainWindowPhrases::close, &MainWindowPhrases::aboutOperatorConsole,
-            &MainWindowPhrases::mainMenu, &MainWindowPhrases::showOperatorConsole, &MainWindowPhrases::hideTo,
-            &MainWindowPhrases::systemTray, &MainWindowPhrases::cannedResponses, &MainWindowPhrases::blockedIps,
-            &MainWindowPhrases::optionDisabledByAdmin, &MainWindowPhrases::menuBar, &MainWindowPhrases::sidebar,
-            &MainWindowPhrases::statusBar, &MainWindowPhrases::splitMode, &MainWindowPhrases::filesTransferManager,
-            &MainWindowPhrases::aboutLiveChatOperatorConsole, &MainWindowPhrases::operatorConsoleVersion,
-            &MainWindowPhrases::build, &MainWindowPhrases::platform, &MainWindowPhrases::distributionChannel,
-            &MainWindowPhrases::legalNotice, &MainWindowPhrases::companyName, &MainWindowPhrases::streetAddress,
-            &MainWindowPhrases::cityStateZip, &MainWindowPhrases::nationwideTollFree,
-            &MainWindowPhrases::cityPhoneLabel, &MainWindowPhrases::fax, &MainWindowPhrases::serviceOfferedUnderThe,
-            &MainWindowPhrases::termsOfService, &MainWindowPhrases::ok, &MainWindowPhrases::noSuchAccount,
-            &MainWindowPhrases::accountNotFound, &MainWindowPhrases::checkAccountNameSpelling,
-            &MainWindowPhrases::contactCustomerServiceIfLoginProblemsPersist, &MainWindowPhrases::moreInfo,
-            &MainWindowPhrases::operatorLoginError, &MainWindowPhrases::sendScreenshotToCurrentChatRoom,
-            &MainWindowPhrases::send, &MainWindowPhrases::copyToClipboard, &MainWindowPhrases::cannotTransferFile,
-            &MainWindowPhrases::cannotTransferFileInviteVisitorFirst};
+                                       &MainWindowPhrases::mainMenu, &MainWindowPhrases::showOperatorConsole, &MainWindowPhrases::hideTo,
+                                       &MainWindowPhrases::systemTray, &MainWindowPhrases::cannedResponses, &MainWindowPhrases::blockedIps,
+                                       &MainWindowPhrases::optionDisabledByAdmin, &MainWindowPhrases::menuBar, &MainWindowPhrases::sidebar,
+                                       &MainWindowPhrases::statusBar, &MainWindowPhrases::splitMode, &MainWindowPhrases::filesTransferManager,
+                                       &MainWindowPhrases::aboutLiveChatOperatorConsole, &MainWindowPhrases::operatorConsoleVersion,
+                                       &MainWindowPhrases::build, &MainWindowPhrases::platform, &MainWindowPhrases::distributionChannel,
+                                       &MainWindowPhrases::legalNotice, &MainWindowPhrases::companyName, &MainWindowPhrases::streetAddress,
+                                       &MainWindowPhrases::cityStateZip, &MainWindowPhrases::nationwideTollFree,
+                                       &MainWindowPhrases::cityPhoneLabel, &MainWindowPhrases::fax, &MainWindowPhrases::serviceOfferedUnderThe,
+                                       &MainWindowPhrases::termsOfService, &MainWindowPhrases::ok, &MainWindowPhrases::noSuchAccount,
+                                       &MainWindowPhrases::accountNotFound, &MainWindowPhrases::checkAccountNameSpelling,
+                                       &MainWindowPhrases::contactCustomerServiceIfLoginProblemsPersist, &MainWindowPhrases::moreInfo,
+                                       &MainWindowPhrases::operatorLoginError, &MainWindowPhrases::sendScreenshotToCurrentChatRoom,
+                                       &MainWindowPhrases::send, &MainWindowPhrases::copyToClipboard, &MainWindowPhrases::cannotTransferFile,
+                                       &MainWindowPhrases::cannotTransferFileInviteVisitorFirst};
         for (Tr::LanguageId language : Tr::allLanguageIds()) {
             Tr::setLanguage(language);
             for (Phrase phrase : phrases) {

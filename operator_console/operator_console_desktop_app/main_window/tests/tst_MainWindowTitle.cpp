@@ -37,11 +37,16 @@ private slots:
         QTest::addColumn<QString>("companyLogin");
         QTest::addColumn<bool>("diagnostics");
         QTest::addColumn<QString>("title");
-        QTest::newRow("new profile") << "" << "" << false << "Offline";
-        QTest::newRow("account only") << "" << "acme" << false << "acme - Offline";
-        QTest::newRow("operator before account") << "kim" << "acme" << false << "kim - acme - Offline";
-        QTest::newRow("diagnostics") << "kim" << "acme" << true << "kim - acme - FULL DIAGNOSTICS - DEBUG - Offline";
-        QTest::newRow("diagnostics without logins") << "" << "" << true << "FULL DIAGNOSTICS - DEBUG - Offline";
+        QTest::newRow("new profile") << ""
+                                     << "" << false << "Offline";
+        QTest::newRow("account only") << ""
+                                      << "acme" << false << "acme - Offline";
+        QTest::newRow("operator before account") << "kim"
+                                                 << "acme" << false << "kim - acme - Offline";
+        QTest::newRow("diagnostics") << "kim"
+                                     << "acme" << true << "kim - acme - FULL DIAGNOSTICS - DEBUG - Offline";
+        QTest::newRow("diagnostics without logins") << ""
+                                                    << "" << true << "FULL DIAGNOSTICS - DEBUG - Offline";
     }
 
     void compose()

@@ -6,7 +6,7 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "config/EventsConfig.h"
 #include "config/RoomTabPaneConfig.h"
 #include "model_core/MyOperatorPermissions.h"
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(!resources.mainWindowIcon().isNull());
         QVERIFY(!resources.aboutDialogHeader().isNull());
         QCOMPARE(main_window_impl::MainWindowResources::qtTranslationPath("zh"),
-            QStringLiteral(":/main_window/qtbase_zh_CN.qm"));
+                 QStringLiteral(":/main_window/qtbase_zh_CN.qm"));
         for (const char* code : {"de", "ru", "zh"})
             QVERIFY2(QFile::exists(main_window_impl::MainWindowResources::qtTranslationPath(code)), code);
         QVERIFY(!QFile::exists(main_window_impl::MainWindowResources::qtTranslationPath("en")));
@@ -76,7 +76,7 @@ private slots:
         const QByteArray light = "<rect fill=\"#FFFFFF\"/><circle fill=\"#010101\"/>";
         QCOMPARE(main_window_impl::PaletteConfigWatcher::windowIconSvg(light, false, QColor("#202020")), light);
         QCOMPARE(main_window_impl::PaletteConfigWatcher::windowIconSvg(light, true, QColor("#202020")),
-            QByteArray("<rect fill=\"#202020\"/><circle fill=\"#ffffff\"/>"));
+                 QByteArray("<rect fill=\"#202020\"/><circle fill=\"#ffffff\"/>"));
     }
 
     void paletteFollowsTheProfileAndGoesWithTheWindow()

@@ -7,14 +7,14 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "message_box/MMessageBox.h"
-#include "model_entities/BillingMessageList.h"
+#include "qtaux_widgets_base/message_box/MMessageBox.h"
+#include "model_core/model_entities/BillingMessageList.h"
 #include "network_events/Args.h"
 #include "network_events/ChatServerNetworkEvent.h"
 #include "network_events/InvalidLoginInfoNetworkEvent.h"
 #include "network_events/OperatorLoginErrorNetworkEvent.h"
 #include "network_events/ServerUnavailableErrorNetworkEvent.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 #include "view_context/CurrentViewIndex.h"
 
 #include <QPointer>
@@ -106,7 +106,7 @@ private slots:
         addRoom(context(), 5);
         context()->setCurrentView(CurrentViewIndex::Team);
         for (int state : {NetworkState::GettingChatWebConfig, NetworkState::Connecting, NetworkState::Authenticating,
-                 NetworkState::LoggedIn, NetworkState::Reconnecting})
+                          NetworkState::LoggedIn, NetworkState::Reconnecting})
             networkOf(context())->setNetworkState(NetworkState(state));
         QVERIFY(!context()->model()->roomPool()->isEmpty());
         QCOMPARE(context()->currentViewIndex(), CurrentViewIndex(CurrentViewIndex::Team));
@@ -145,13 +145,13 @@ private slots:
         const QString page = main_window_impl::NoSuchAccountMessageBox::page(
             QStringLiteral("acme"), QStringLiteral("https://example.test/more"), QStringLiteral("#ff112233"));
         QCOMPARE(page,
-            QStringLiteral("<html><style>a {color: #ff112233; font-weight: bold;}</style><body>"
-                           "<h2>No such account: \"acme\"</h2>"
-                           "<p>Quorvane account  <b>acme</b>  not found.</p>"
-                           "<p>Please make sure that you spelled the account name correctly.</p>"
-                           "<p>If you continue having problems with login please contact Quorvane customer "
-                           "service.</p>"
-                           "<p><a href=\"https://example.test/more\">More info...</a></p></body></html>"));
+                 QStringLiteral("<html><style>a {color: #ff112233; font-weight: bold;}</style><body>"
+                                "<h2>No such account: \"acme\"</h2>"
+                                "<p>Quorvane account  <b>acme</b>  not found.</p>"
+                                "<p>Please make sure that you spelled the account name correctly.</p>"
+                                "<p>If you continue having problems with login please contact Quorvane customer "
+                                "service.</p>"
+                                "<p><a href=\"https://example.test/more\">More info...</a></p></body></html>"));
     }
 
     void noSuchAccountPageEscapesWhatTheServerSent_data()
@@ -159,10 +159,14 @@ private slots:
         QTest::addColumn<QString>("accountName");
         QTest::addColumn<QString>("moreInfoUrl");
         QTest::addColumn<bool>("hasLink");
-        QTest::newRow("markup in the name") << "<img src=x>" << "https://example.test/" << true;
-        QTest::newRow("script address") << "acme" << "javascript:alert(1)" << false;
-        QTest::newRow("file address") << "acme" << "file:///etc/passwd" << false;
-        QTest::newRow("quote in the address") << "acme" << "https://example.test/\"onclick=\"x" << false;
+        QTest::newRow("markup in the name") << "<img src=x>"
+                                            << "https://example.test/" << true;
+        QTest::newRow("script address") << "acme"
+                                        << "javascript:alert(1)" << false;
+        QTest::newRow("file address") << "acme"
+                                      << "file:///etc/passwd" << false;
+        QTest::newRow("quote in the address") << "acme"
+                                              << "https://example.test/\"onclick=\"x" << false;
     }
 
     void noSuchAccountPageEscapesWhatTheServerSent()

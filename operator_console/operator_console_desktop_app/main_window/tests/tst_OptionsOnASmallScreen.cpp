@@ -6,14 +6,14 @@
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
 #include "options_gui_kit/impl/OptionsPageTabBarScrollArea.h"
 #include "options_gui_kit/impl/OptionsPageView.h"
 #include "options_gui_kit/impl/OptionsWidgetImpl.h"
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWindow.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWindow.h"
 
 #include <QApplication>
 #include <QFile>

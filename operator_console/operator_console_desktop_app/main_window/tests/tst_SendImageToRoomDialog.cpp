@@ -10,13 +10,13 @@
 #include "TemporarySettingsStore.h"
 
 #include "app_dirs/AppDirs.h"
-#include "files_transfer/FilesTransferDialog.h"
-#include "mbutton/MButton.h"
+#include "files_transfer_dialog/FilesTransferDialog.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 #include "model_core/VisitorPool.h"
 #include "ModelFixture.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QApplication>
 #include <QClipboard>

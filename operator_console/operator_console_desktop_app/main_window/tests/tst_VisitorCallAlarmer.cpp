@@ -8,7 +8,7 @@
 
 #include "config/EventsConfig.h"
 #include "config/GeneralConfig.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
 #include <QMetaObject>
 #include <QSignalSpy>

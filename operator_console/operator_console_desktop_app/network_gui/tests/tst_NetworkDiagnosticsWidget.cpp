@@ -1,18 +1,18 @@
-#include "NetworkDiagnosticsWidget.h"
-#include "impl/ChatWebIdsView.h"
-#include "impl/InProgressNetworkRepliesView.h"
-#include "impl/NetworkDiagnosticsWidgetImpl.h"
-#include "impl/StateMachineView.h"
-#include "impl/StateWidget.h"
-#include "impl/TimeoutsView.h"
+#include "network_gui/NetworkDiagnosticsWidget.h"
+#include "network_gui/impl/ChatWebIdsView.h"
+#include "network_gui/impl/InProgressNetworkRepliesView.h"
+#include "network_gui/impl/NetworkDiagnosticsWidgetImpl.h"
+#include "network_gui/impl/StateMachineView.h"
+#include "network_gui/impl/StateWidget.h"
+#include "network_gui/impl/TimeoutsView.h"
 
 #include "application_config_core/Profile.h"
 #include "network_core/NetworkDiagnostics.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkNeeds.h"
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "MessageCapture.h"
 #include "Screenshots.h"
 #include "stand_in/ChatServerStandIn.h"
@@ -139,8 +139,7 @@ void TestNetworkDiagnosticsWidget::freshWindowShowsTheOfflineConnection()
         networkNames.append(tile->stateName());
     for (StateWidget* tile : window->httpChannelStateView()->stateWidgets())
         channelNames.append(tile->stateName());
-    QCOMPARE(networkNames, (QStringList{"SteadyOffline", "TemporaryFailureOffline", "GettingChatWebConfig",
-                                        "Connecting", "Authenticating", "LoggedIn", "Reconnecting"}));
+    QCOMPARE(networkNames, (QStringList{"SteadyOffline", "TemporaryFailureOffline", "GettingChatWebConfig", "Connecting", "Authenticating", "LoggedIn", "Reconnecting"}));
     QCOMPARE(channelNames, (QStringList{"Idle", "StreamStart", "Stream", "StreamAndPoll", "Poll", "Fail"}));
     QVERIFY(networkTile(window, 0)->isCurrent());
     QVERIFY(window->httpChannelStateView()->stateWidgets().at(0)->isCurrent());

@@ -1,7 +1,7 @@
-#include "impl/StateMachineView.h"
-#include "impl/StateWidget.h"
+#include "network_gui/impl/StateMachineView.h"
+#include "network_gui/impl/StateWidget.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 #include <QApplication>
@@ -92,7 +92,8 @@ void TestStateMachineView::tilesFollowTheHistory()
         StateWidget* tile = states.tile(value);
         QCOMPARE(tile->historyIndex(), indexes.at(value));
         QCOMPARE(tile->isCurrent(), indexes.at(value) == 0);
-        QCOMPARE(tile->historyColor(), indexes.at(value) == -1 ? grey : indexes.at(value) == 0 ? orange : blue);
+        QCOMPARE(tile->historyColor(), indexes.at(value) == -1 ? grey : indexes.at(value) == 0 ? orange
+                                                                                               : blue);
         QCOMPARE(tile->label()->font().bold(), indexes.at(value) == 0);
         QCOMPARE(tile->label()->text(), tile->stateName());
     }

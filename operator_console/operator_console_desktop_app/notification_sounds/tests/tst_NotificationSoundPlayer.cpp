@@ -1,6 +1,6 @@
 #include "notification_sounds/NotificationSoundPlayer.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
@@ -9,8 +9,8 @@
 
 #include "app_dirs/AppDirs.h"
 #include "application_config_core/Profile.h"
-#include "audio_devices/WaveformFrameSource.h"
-#include "audio_devices/impl/SoundServerReachability.h"
+#include "audio_kit/audio_devices/WaveformFrameSource.h"
+#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
 #include "audio_kit/AudioOutput.h"
 #include "audio_kit/SoundEffectPlayer.h"
 #include "config/Config.h"

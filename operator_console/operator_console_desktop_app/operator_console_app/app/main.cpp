@@ -4,9 +4,9 @@
 #include "operator_console_app/MonitoredEventLoop.h"
 #include "operator_console_app/StartupTimeReporter.h"
 
-#include "CrashReportDialog.h"
-#include "ExecutionMonitor.h"
-#include "misc/NamedMutexHandle.h"
+#include "error_report/CrashReportDialog.h"
+#include "execution_monitor/ExecutionMonitor.h"
+#include "qtaux_core/misc/NamedMutexHandle.h"
 
 #include <QProcessEnvironment>
 #include <QStringList>

@@ -6,9 +6,9 @@
 #include "operator_console_app/GlobalActionsImpl.h"
 #include "operator_console_app/GlobalActionsNeeds.h"
 
-#include "ApplicationLogger.h"
-#include "CoreCrashReporter.h"
-#include "ExecutionMonitor.h"
+#include "application_logger/ApplicationLogger.h"
+#include "execution_monitor/CoreCrashReporter.h"
+#include "execution_monitor/ExecutionMonitor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +24,8 @@ namespace {
 class NoApplicationNeeds : public GlobalActionsNeeds
 {
 public:
-    void quitOperatorConsole() override {}
-    void showProfileManager() override {}
+    void quitOperatorConsole() override { }
+    void showProfileManager() override { }
 };
 
 } // namespace

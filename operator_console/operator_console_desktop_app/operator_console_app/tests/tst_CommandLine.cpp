@@ -53,10 +53,13 @@ void TestCommandLine::programEndsBeforeStart_data()
     QTest::addColumn<QString>("stdOut");
     QTest::addColumn<QString>("stdErr");
 
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "QuorvaneConsole 7.2.6.26111618\n" << "";
-    QTest::newRow("--help") << QStringList{"--help"} << 1 << "" << "QuorvaneConsole: Unknown option 'help'.\n";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "QuorvaneConsole 7.2.6.26111618\n"
+                               << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 1 << ""
+                            << "QuorvaneConsole: Unknown option 'help'.\n";
     QTest::newRow("unknown option")
-        << QStringList{"--diagnostics", "--unknown"} << 1 << "" << "QuorvaneConsole: Unknown option 'unknown'.\n";
+        << QStringList{"--diagnostics", "--unknown"} << 1 << ""
+        << "QuorvaneConsole: Unknown option 'unknown'.\n";
     QTest::newRow("value attached") << QStringList{"--diagnostics=on"} << 1 << ""
                                     << "QuorvaneConsole: Unexpected value after '--diagnostics'.\n";
 }

@@ -1,13 +1,13 @@
 #include "operator_console_app/DisplayLanguageManager.h"
 #include "operator_console_app/RestartForNewDisplayLanguageDialog.h"
 
-#include "MPalette.h"
-#include "common/MPaletteWatcher.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
 #include "config/CommonConfig.h"
 #include "config/Config.h"
-#include "mbutton/MButton.h"
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
 
 #include "OcTest.h"
 #include "Screenshots.h"

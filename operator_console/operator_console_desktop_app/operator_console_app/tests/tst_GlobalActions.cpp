@@ -1,16 +1,16 @@
 #include "operator_console_app/GlobalActionsImpl.h"
 #include "operator_console_app/GlobalActionsNeeds.h"
 
-#include "ApplicationLoggerConfig.h"
-#include "LogViewerWidget.h"
-#include "LogViewerWindow.h"
-#include "MPalette.h"
-#include "common/MPaletteWatcher.h"
+#include "application_logger/ApplicationLoggerConfig.h"
+#include "application_logger_gui/LogViewerWidget.h"
+#include "application_logger_gui/LogViewerWindow.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
 #include "config/CommonConfig.h"
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
 #include "live_update/LiveUpdate.h"
-#include "service_endpoints/ServiceEndpoints.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -255,8 +255,7 @@ void TestGlobalActions::languageMenuMarksAndStoresTheLanguage()
     QStringList names;
     for (QAction* entry : entries)
         names << entry->text();
-    QCOMPARE(names, (QStringList{"Deutsch - German", "English", "Français - French", "Русский - Russian",
-                                 "中文 - Chinese", "Tiếng Việt - Vietnamese"}));
+    QCOMPARE(names, (QStringList{"Deutsch - German", "English", "Français - French", "Русский - Russian", "中文 - Chinese", "Tiếng Việt - Vietnamese"}));
     QVERIFY(entries.at(1)->isChecked());
     QVERIFY(!entries.at(0)->isCheckable());
 

@@ -1,4 +1,4 @@
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 
 #include "OcTest.h"
 
@@ -31,12 +31,18 @@ void TestGlobalActionsCrash::crashesWithAReport_data()
     QTest::addColumn<QString>("location");
 
     QTest::newRow("division by zero")
-        << "division" << "The thread tried to divide an integer value by an integer divisor of zero." << "" << "";
-    QTest::newRow("assert failure") << "assert" << "Unknown exception."
+        << "division"
+        << "The thread tried to divide an integer value by an integer divisor of zero."
+        << ""
+        << "";
+    QTest::newRow("assert failure") << "assert"
+                                    << "Unknown exception."
                                     << "ASSERT failure in operator_console_app_impl::GlobalActionsImpl::"
                                        "onActionTriggered: \"SimulateAssertFailureAction triggered\""
                                     << "GlobalActionsImpl\\.cpp, line [1-9][0-9]*\\b";
-    QTest::newRow("fatal error") << "fatal" << "Unknown exception." << "SimulateFatalErrorAction triggered"
+    QTest::newRow("fatal error") << "fatal"
+                                 << "Unknown exception."
+                                 << "SimulateFatalErrorAction triggered"
                                  << "GlobalActionsImpl::onActionTriggered:[1-9][0-9]* ";
 }
 

@@ -32,26 +32,44 @@ void TestGraphicalSession::decision_data()
 
     // Below, the X11 and Wayland plugins are installed; the last rows take
     // the Wayland plugins away.
-    QTest::newRow("nothing named") << "" << QStringList() << "" << "" << true;
-    QTest::newRow("X11 display, default platform") << "" << QStringList() << ":0" << "" << false;
-    QTest::newRow("Wayland display, default platform") << "" << QStringList() << "" << "wayland-0" << false;
-    QTest::newRow("xcb without DISPLAY") << "xcb" << QStringList() << "" << "wayland-0" << true;
-    QTest::newRow("xcb with plugin options") << "xcb:nograb" << QStringList() << "" << "" << true;
-    QTest::newRow("xcb with DISPLAY") << "xcb" << QStringList() << ":1" << "" << false;
-    QTest::newRow("wayland without WAYLAND_DISPLAY") << "wayland" << QStringList() << ":0" << "" << true;
-    QTest::newRow("wayland-egl with WAYLAND_DISPLAY") << "wayland-egl" << QStringList() << "" << "w" << false;
-    QTest::newRow("wayland, then xcb with DISPLAY") << "wayland;xcb" << QStringList() << ":0" << "" << false;
-    QTest::newRow("xcb, then offscreen") << "xcb;offscreen" << QStringList() << "" << "" << false;
-    QTest::newRow("offscreen") << "offscreen" << QStringList() << "" << "" << false;
+    QTest::newRow("nothing named") << "" << QStringList() << ""
+                                   << "" << true;
+    QTest::newRow("X11 display, default platform") << "" << QStringList() << ":0"
+                                                   << "" << false;
+    QTest::newRow("Wayland display, default platform") << "" << QStringList() << ""
+                                                       << "wayland-0" << false;
+    QTest::newRow("xcb without DISPLAY") << "xcb" << QStringList() << ""
+                                         << "wayland-0" << true;
+    QTest::newRow("xcb with plugin options") << "xcb:nograb" << QStringList() << ""
+                                             << "" << true;
+    QTest::newRow("xcb with DISPLAY") << "xcb" << QStringList() << ":1"
+                                      << "" << false;
+    QTest::newRow("wayland without WAYLAND_DISPLAY") << "wayland" << QStringList() << ":0"
+                                                     << "" << true;
+    QTest::newRow("wayland-egl with WAYLAND_DISPLAY") << "wayland-egl" << QStringList() << ""
+                                                      << "w" << false;
+    QTest::newRow("wayland, then xcb with DISPLAY") << "wayland;xcb" << QStringList() << ":0"
+                                                    << "" << false;
+    QTest::newRow("xcb, then offscreen") << "xcb;offscreen" << QStringList() << ""
+                                         << "" << false;
+    QTest::newRow("offscreen") << "offscreen" << QStringList() << ""
+                               << "" << false;
     QTest::newRow("-platform over the variable")
-        << "offscreen" << QStringList{"-platform", "xcb"} << "" << "" << true;
-    QTest::newRow("--platform offscreen") << "" << QStringList{"--platform", "offscreen"} << "" << "" << false;
-    QTest::newRow("-platform without a name") << "offscreen" << QStringList{"-platform"} << "" << "" << false;
-    QTest::newRow("no Wayland plugin: Wayland display alone") << "" << QStringList() << "" << "wayland-0" << true;
-    QTest::newRow("no Wayland plugin: wayland named") << "wayland" << QStringList() << "" << "wayland-0" << true;
+        << "offscreen" << QStringList{"-platform", "xcb"} << ""
+        << "" << true;
+    QTest::newRow("--platform offscreen") << "" << QStringList{"--platform", "offscreen"} << ""
+                                          << "" << false;
+    QTest::newRow("-platform without a name") << "offscreen" << QStringList{"-platform"} << ""
+                                              << "" << false;
+    QTest::newRow("no Wayland plugin: Wayland display alone") << "" << QStringList() << ""
+                                                              << "wayland-0" << true;
+    QTest::newRow("no Wayland plugin: wayland named") << "wayland" << QStringList() << ""
+                                                      << "wayland-0" << true;
     QTest::newRow("no Wayland plugin: wayland, then xcb without DISPLAY")
-        << "wayland;xcb" << QStringList() << "" << "wayland-0" << true;
-    QTest::newRow("no Wayland plugin: X11 display") << "" << QStringList() << ":0" << "wayland-0" << false;
+        << "wayland;xcb" << QStringList() << ""
+        << "wayland-0" << true;
+    QTest::newRow("no Wayland plugin: X11 display") << "" << QStringList() << ":0"
+                                                    << "wayland-0" << false;
 }
 
 void TestGraphicalSession::decision()
@@ -114,8 +132,7 @@ void TestGraphicalSession::programWithoutDisplay()
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     const QString errorText = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(errorText, "Quorvane Live Chat Operator Console " + missing
-                            + "; to try it without a display, start it under xvfb-run: xvfb-run -a " + program + "\n");
+    QCOMPARE(errorText, "Quorvane Live Chat Operator Console " + missing + "; to try it without a display, start it under xvfb-run: xvfb-run -a " + program + "\n");
 }
 
 OC_TEST_GUILESS_MAIN(TestGraphicalSession)

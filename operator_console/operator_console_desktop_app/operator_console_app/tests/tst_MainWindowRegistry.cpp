@@ -27,8 +27,8 @@ namespace tst_main_window_registry {
 class QuietNeeds : public GlobalActionsNeeds
 {
 public:
-    void quitOperatorConsole() override {}
-    void showProfileManager() override {}
+    void quitOperatorConsole() override { }
+    void showProfileManager() override { }
 };
 
 } // namespace tst_main_window_registry

@@ -1,6 +1,6 @@
 #include "operator_console_app/MonitoredEventLoop.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 
@@ -19,7 +19,10 @@ class TestMonitoredEventLoop : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {}); }
+    void initTestCase()
+    {
+        ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
+    }
     void loopResultIsTheExitCode();
     void exceptionEndingTheLoopIsAFailure_data();
     void exceptionEndingTheLoopIsAFailure();

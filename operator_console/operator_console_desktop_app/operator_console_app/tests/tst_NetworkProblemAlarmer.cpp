@@ -1,9 +1,9 @@
-#include "network_problem_alarm/NetworkProblemAlarmer.h"
-#include "network_problem_alarm/NetworkProblemWatcher.h"
+#include "operator_console_app/network_problem_alarm/NetworkProblemAlarmer.h"
+#include "operator_console_app/network_problem_alarm/NetworkProblemWatcher.h"
 
 #include "view_context/ViewContext.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "SteerableNetwork.h"
@@ -52,7 +52,11 @@ Profile* profileWithCompany(const QString& profileName, const QString& companyLo
 class TestMainWindow : public QObject
 {
 public:
-    explicit TestMainWindow(ViewContext* viewContext) : m_viewContext(viewContext) { viewContext->setParent(this); }
+    explicit TestMainWindow(ViewContext* viewContext)
+        : m_viewContext(viewContext)
+    {
+        viewContext->setParent(this);
+    }
     ViewContext* viewContext() const { return m_viewContext; }
 
 private:
@@ -107,11 +111,13 @@ private:
     {
         auto* window = new TestWindow;
         Profile* profile = profileWithCompany(QString("profile%1").arg(m_windows.size()), companyLogin);
-        window->viewContext = new ViewContext(profile, [](NetworkNeeds* needs, QObject* parent) {
-            auto* network = new SteerableNetwork(parent);
-            needs->setParent(network);
-            return network;
-        }, window->window.get());
+        window->viewContext = new ViewContext(
+            profile, [](NetworkNeeds* needs, QObject* parent) {
+                auto* network = new SteerableNetwork(parent);
+                needs->setParent(network);
+                return network;
+            },
+            window->window.get());
         m_windows.append(window);
         m_alarmer->watch(window->window.get(), window->viewContext);
         return window;
@@ -319,11 +325,13 @@ private slots:
         std::unique_ptr<NetworkProblemAlarmer> alarmer(NetworkProblemAlarmer::create(&registry, nullptr));
         Profile* profile = profileWithCompany("registry", "quorvane");
         auto* network = new SteerableNetwork;
-        TestMainWindow window(new ViewContext(profile, [network](NetworkNeeds* needs, QObject* parent) {
-            network->setParent(parent);
-            needs->setParent(network);
-            return network;
-        }, nullptr));
+        TestMainWindow window(new ViewContext(
+            profile, [network](NetworkNeeds* needs, QObject* parent) {
+                network->setParent(parent);
+                needs->setParent(network);
+                return network;
+            },
+            nullptr));
         registry.open(&window);
         QCOMPARE(NetworkProblemWatcher::getOrCreate(&window)->parent(), &window);
         network->setNetworkState(NetworkState::Connecting);

@@ -31,8 +31,8 @@ namespace tst_network_proxy_configurator {
 class QuietNeeds : public GlobalActionsNeeds
 {
 public:
-    void quitOperatorConsole() override {}
-    void showProfileManager() override {}
+    void quitOperatorConsole() override { }
+    void showProfileManager() override { }
 };
 
 } // namespace tst_network_proxy_configurator

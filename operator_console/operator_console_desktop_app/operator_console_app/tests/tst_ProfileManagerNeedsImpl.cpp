@@ -26,8 +26,8 @@ namespace tst_profile_manager_needs_impl {
 class QuietNeeds : public GlobalActionsNeeds
 {
 public:
-    void quitOperatorConsole() override {}
-    void showProfileManager() override {}
+    void quitOperatorConsole() override { }
+    void showProfileManager() override { }
 };
 
 } // namespace tst_profile_manager_needs_impl
@@ -58,10 +58,18 @@ void TestProfileManagerNeedsImpl::loginInfo_data()
     QTest::addColumn<QString>("companyLogin");
     QTest::addColumn<QString>("operatorLogin");
     QTest::addColumn<QString>("info");
-    QTest::newRow("both") << "acme" << "agent7" << "acme - agent7";
-    QTest::newRow("operator only") << "" << "agent7" << " - agent7";
-    QTest::newRow("company only") << "acme" << "" << "acme - ";
-    QTest::newRow("neither") << "" << "" << "";
+    QTest::newRow("both") << "acme"
+                          << "agent7"
+                          << "acme - agent7";
+    QTest::newRow("operator only") << ""
+                                   << "agent7"
+                                   << " - agent7";
+    QTest::newRow("company only") << "acme"
+                                  << ""
+                                  << "acme - ";
+    QTest::newRow("neither") << ""
+                             << ""
+                             << "";
 }
 
 void TestProfileManagerNeedsImpl::loginInfo()

@@ -1,4 +1,4 @@
-#include "ApplicationLoggerConfig.h"
+#include "application_logger/ApplicationLoggerConfig.h"
 
 #include "OcTest.h"
 
@@ -29,8 +29,7 @@ private:
 void TestSecondInstance::initTestCase()
 {
     QVERIFY(m_runtimeDir.isValid());
-    QVERIFY(QFile::setPermissions(m_runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                           | QFileDevice::ExeOwner));
+    QVERIFY(QFile::setPermissions(m_runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     // The program's settings: log lines go to the console, so that the test
     // sees what the first instance does.
     const QString file = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Quorvane/QuorvaneConsole.conf");

@@ -1,8 +1,8 @@
 #include "operator_console_app/ShowProfileManagerMessageBox.h"
 
-#include "MPalette.h"
-#include "common/MPaletteWatcher.h"
-#include "internationalization/Tr.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include "OcTest.h"
 #include "Screenshots.h"

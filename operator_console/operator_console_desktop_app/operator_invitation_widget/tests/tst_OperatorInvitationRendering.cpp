@@ -12,7 +12,7 @@
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QStandardPaths>
 #include <QTest>

@@ -59,8 +59,7 @@ private slots:
     void listedOperators()
     {
         OperatorListWindow w;
-        w.setOperators({{1, "me", 1, {}, {}, 0, {}, kMySessionId}, {2, "off", 2}, {3, "nosession", 1, {}, {}, 0, {}, -1},
-                        {4, "bob", 3}, {5, "al"}});
+        w.setOperators({{1, "me", 1, {}, {}, 0, {}, kMySessionId}, {2, "off", 2}, {3, "nosession", 1, {}, {}, 0, {}, -1}, {4, "bob", 3}, {5, "al"}});
         auto* widget = create(w, 7);
         QCOMPARE(widget->windowTitle(), QStringLiteral("Invite operator to current room"));
         OperatorInvitationListModel* model = widget->list()->listModel();
@@ -92,9 +91,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(QStringList, ascending);
         OperatorListWindow w;
-        w.setOperators({{1, "zed", 1, {}, "Marketing", 0, "Same"}, {2, "bob", 3, {}, "Sales", 0, "Same"},
-                        {3, "al", 1, {}, "Marketing", 0, "Same"}, {4, "Bo", 3, {}, "Sales", 0, "Ann"},
-                        {5, "Al", 1, {}, "Marketing", 0, "Zoe"}});
+        w.setOperators({{1, "zed", 1, {}, "Marketing", 0, "Same"}, {2, "bob", 3, {}, "Sales", 0, "Same"}, {3, "al", 1, {}, "Marketing", 0, "Same"}, {4, "Bo", 3, {}, "Sales", 0, "Ann"}, {5, "Al", 1, {}, "Marketing", 0, "Zoe"}});
         auto* widget = create(w, 7);
         widget->list()->sortByColumn(column, Qt::AscendingOrder);
         QCOMPARE(nicks(widget->list()->listModel()), ascending);

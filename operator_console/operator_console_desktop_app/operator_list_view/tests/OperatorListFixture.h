@@ -10,9 +10,9 @@
 #include "model_core/OperatorPool.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_entities/Operator.h"
-#include "model_entities/RoomTalkerList.h"
-#include "model_entities/TalkerDetails.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/TalkerDetails.h"
 #include "network_events/NetworkCommand.h"
 #include "operator_list_view/impl/OperatorListViewConfig.h"
 #include "view_context/RoomActions.h"
@@ -40,8 +40,14 @@ struct Op
 {
     Op(qint64 number, const QString& nick, int presence = OperatorPresenceStatus::Online, const QString& email = {},
        const QString& departments = {}, int roomCount = 0, const QString& fullName = {}, qint64 sessionId = 0)
-        : number(number), nick(nick), presence(presence), email(email), departments(departments),
-          roomCount(roomCount), fullName(fullName), sessionId(sessionId)
+        : number(number)
+        , nick(nick)
+        , presence(presence)
+        , email(email)
+        , departments(departments)
+        , roomCount(roomCount)
+        , fullName(fullName)
+        , sessionId(sessionId)
     {
     }
 
@@ -61,7 +67,8 @@ class OperatorListWindow
 public:
     OperatorListWindow()
         : m_window(std::make_unique<QWidget>())
-        , m_viewContext(std::make_unique<ViewContext>(defaultProfile(),
+        , m_viewContext(std::make_unique<ViewContext>(
+              defaultProfile(),
               [](NetworkNeeds* needs, QObject* parent) {
                   auto* network = new RecordingNetwork(parent);
                   needs->setParent(network);

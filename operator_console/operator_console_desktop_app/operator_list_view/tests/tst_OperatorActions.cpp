@@ -56,17 +56,33 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("none") << "" << "Call" << "Cannot call to operator because no operator selected" << false;
-        QTest::newRow("self") << "me" << "Call" << "Cannot call to operator me because me is you" << false;
-        QTest::newRow("offline") << "off" << "Call" << "Cannot call to off because off is Offline" << false;
-        QTest::newRow("away") << "away" << "Call" << "Call to operator away" << true;
-        QTest::newRow("three talkers is no private room") << "crowd" << "Call" << "Call to operator crowd" << true;
-        QTest::newRow("private room, offline") << "gone" << "Room" << "Switch to private room with operator gone"
+        QTest::newRow("none") << ""
+                              << "Call"
+                              << "Cannot call to operator because no operator selected" << false;
+        QTest::newRow("self") << "me"
+                              << "Call"
+                              << "Cannot call to operator me because me is you" << false;
+        QTest::newRow("offline") << "off"
+                                 << "Call"
+                                 << "Cannot call to off because off is Offline" << false;
+        QTest::newRow("away") << "away"
+                              << "Call"
+                              << "Call to operator away" << true;
+        QTest::newRow("three talkers is no private room") << "crowd"
+                                                          << "Call"
+                                                          << "Call to operator crowd" << true;
+        QTest::newRow("private room, offline") << "gone"
+                                               << "Room"
+                                               << "Switch to private room with operator gone"
                                                << true;
         QTest::newRow("private room is current")
-            << "cur" << "Call" << "Cannot call to operator cur because you are already in current room with this operator."
+            << "cur"
+            << "Call"
+            << "Cannot call to operator cur because you are already in current room with this operator."
             << false;
-        QTest::newRow("rich nick stays plain") << "<i>x</i>" << "Call" << "<qt>Call to operator &lt;i&gt;x&lt;/i&gt;</qt>"
+        QTest::newRow("rich nick stays plain") << "<i>x</i>"
+                                               << "Call"
+                                               << "<qt>Call to operator &lt;i&gt;x&lt;/i&gt;</qt>"
                                                << true;
     }
 
@@ -77,8 +93,7 @@ private slots:
         QFETCH(QString, toolTip);
         QFETCH(bool, enabled);
         OperatorListWindow w;
-        w.setOperators({{1, "me", 1, {}, {}, 0, {}, kMySessionId}, {2, "off", 2}, {3, "away", 3}, {4, "crowd"},
-                        {5, "gone", 2}, {6, "cur"}, {7, "<i>x</i>"}});
+        w.setOperators({{1, "me", 1, {}, {}, 0, {}, kMySessionId}, {2, "off", 2}, {3, "away", 3}, {4, "crowd"}, {5, "gone", 2}, {6, "cur"}, {7, "<i>x</i>"}});
         w.addRoom(20, {104, 900});
         w.addRoom(21, {105});
         w.addRoom(22, {106});
@@ -136,10 +151,17 @@ private slots:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("url");
-        QTest::newRow("plain") << "ann@example.com" << "Write E-Mail to ann" << "mailto:ann@example.com";
-        QTest::newRow("white space") << "  \t" << "Operator ann doesn't have email address" << "";
-        QTest::newRow("no at") << "ann.example.com" << "Operator ann doesn't have email address" << "";
-        QTest::newRow("line break") << "ann@example.com\nBcc: x@evil.example" << "Operator ann doesn't have email address"
+        QTest::newRow("plain") << "ann@example.com"
+                               << "Write E-Mail to ann"
+                               << "mailto:ann@example.com";
+        QTest::newRow("white space") << "  \t"
+                                     << "Operator ann doesn't have email address"
+                                     << "";
+        QTest::newRow("no at") << "ann.example.com"
+                               << "Operator ann doesn't have email address"
+                               << "";
+        QTest::newRow("line break") << "ann@example.com\nBcc: x@evil.example"
+                                    << "Operator ann doesn't have email address"
                                     << "";
         QTest::newRow("query stays in the path") << "ann@example.com?attach=/etc/passwd&cc=x@evil.example#f"
                                                  << "Write E-Mail to ann"

@@ -10,8 +10,8 @@
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
-#include "mcheck_box/MCheckBox.h"
-#include "MPalette.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_gui/MPalette.h"
 #include "options_gui_kit/OptionsWidget.h"
 
 #include <QStandardPaths>

@@ -14,11 +14,11 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "DpiInfo.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "options_gui_kit/OptionsWidget.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -73,10 +73,7 @@ private slots:
         QStringList boxTexts;
         for (MCheckBox* box : page->checkBoxes())
             boxTexts << box->text();
-        QCOMPARE(boxTexts, (QStringList{"Show toolbar", "Hide operators who are Offline", "Show \"Status\" column",
-                                        "Show \"Nickname\" column", "Show \"Full Name\" column",
-                                        "Show \"Department\" column", "Show \"Email Address\" column",
-                                        "Show \"Rooms\" column"}));
+        QCOMPARE(boxTexts, (QStringList{"Show toolbar", "Hide operators who are Offline", "Show \"Status\" column", "Show \"Nickname\" column", "Show \"Full Name\" column", "Show \"Department\" column", "Show \"Email Address\" column", "Show \"Rooms\" column"}));
 
         // Defaults: all on but the filter.
         page->load(false);
@@ -158,8 +155,7 @@ private slots:
         ContextMenu* body = requestMenu(table, inColumn1);
         QVERIFY(body != nullptr);
         QCOMPARE(table->contextMenuColumn(), 1);
-        QCOMPARE(texts(body), (QStringList{"Call", "Invite", "Mail to", "-", "Descending Order",
-                                           "Resize Column to Contents", "Hide Column", "-", "Options"}));
+        QCOMPARE(texts(body), (QStringList{"Call", "Invite", "Mail to", "-", "Descending Order", "Resize Column to Contents", "Hide Column", "-", "Options"}));
         // The invite entry is the room's action for the selected operator.
         QVERIFY(body->actions().at(1)->isEnabled());
         QCOMPARE(body->actions().at(1)->toolTip(), QStringLiteral("Invite operator bob to current room"));
@@ -168,8 +164,7 @@ private slots:
         table->sortByColumn(1, Qt::DescendingOrder);
         ContextMenu* header = requestMenu(table->horizontalHeader(), QPoint(table->columnViewportPosition(4) + 5, 5));
         QCOMPARE(table->contextMenuColumn(), 4);
-        QCOMPARE(texts(header), (QStringList{"-", "Ascending Order", "Resize Column to Contents", "Hide Column", "-",
-                                             "Options"}));
+        QCOMPARE(texts(header), (QStringList{"-", "Ascending Order", "Resize Column to Contents", "Hide Column", "-", "Options"}));
 
         // "Hide Column" hides at once and stores the flag.
         list->actions()->hideColumnAction()->trigger();

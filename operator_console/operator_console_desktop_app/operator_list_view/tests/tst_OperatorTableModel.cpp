@@ -6,8 +6,8 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "MPalette.h"
-#include "model_events/ModelEvent.h"
+#include "qtaux_gui/MPalette.h"
+#include "model_core/model_events/ModelEvent.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -47,8 +47,7 @@ private slots:
 
         QTest::newRow("nick names by code unit") << QList<Op>{{1, "apple"}, {2, "Zed"}, {3, "Émile"}, {4, "Bob"}}
                                                  << 1 << QStringList{"Bob", "Zed", "apple", "Émile"};
-        QTest::newRow("rooms as text") << QList<Op>{{1, "nine", 1, {}, {}, 9}, {2, "ninety", 1, {}, {}, 90},
-                                                    {3, "ten", 1, {}, {}, 10}}
+        QTest::newRow("rooms as text") << QList<Op>{{1, "nine", 1, {}, {}, 9}, {2, "ninety", 1, {}, {}, 90}, {3, "ten", 1, {}, {}, 10}}
                                        << 5 << QStringList{"ten", "nine", "ninety"};
         QTest::newRow("status: online, away, offline, other")
             << QList<Op>{{1, "off", 2}, {2, "odd", 7}, {3, "away", 3}, {4, "on", 1}} << 0
@@ -56,8 +55,7 @@ private slots:
         QTest::newRow("ties in reverse pool order") << QList<Op>{{1, "first"}, {2, "second"}, {3, "third"}} << 0
                                                     << QStringList{"third", "second", "first"};
         QTest::newRow("departments as stored")
-            << QList<Op>{{1, "sales", 1, {}, "Sales"}, {2, "both", 1, {}, "Marketing<br>Sales"},
-                         {3, "mk", 1, {}, "Marketing, Zoo"}}
+            << QList<Op>{{1, "sales", 1, {}, "Sales"}, {2, "both", 1, {}, "Marketing<br>Sales"}, {3, "mk", 1, {}, "Marketing, Zoo"}}
             << 3 << QStringList{"mk", "both", "sales"};
     }
 

@@ -37,7 +37,7 @@ public:
     OptionsWidget* widget() const { return m_widget; }
 
     // The page made for a new options widget of the profile, loaded by it.
-    template<typename Page>
+    template <typename Page>
     Page* open(Profile* forProfile = nullptr)
     {
         return static_cast<Page*>(openPage([](OptionsWidget* w) { return new Page(w); }, forProfile));

@@ -6,16 +6,16 @@
 
 #include "OcTest.h"
 
-#include "ApplicationLoggerConfig.h"
-#include "ApplicationLoggerSettingsWidget.h"
+#include "application_logger/ApplicationLoggerConfig.h"
+#include "application_logger_gui/ApplicationLoggerSettingsWidget.h"
 #include "config/CommonConfig.h"
 #include "config/DiagnosticsConfig.h"
 #include "config/GeneralConfig.h"
 #include "config/RegionalConfig.h"
-#include "mcheck_box/MCheckBox.h"
-#include "select_display_language/SelectDisplayLanguageWidget.h"
-#include "startup_manager/StartupManager.h"
-#include "startup_manager/impl/StartupManagerXdgImpl.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/select_display_language/SelectDisplayLanguageWidget.h"
+#include "qtaux_core/startup_manager/StartupManager.h"
+#include "qtaux_core/startup_manager/impl/StartupManagerXdgImpl.h"
 
 #include <QFileInfo>
 #include <QLabel>

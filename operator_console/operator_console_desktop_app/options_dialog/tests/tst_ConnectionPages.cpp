@@ -9,7 +9,7 @@
 
 #include "config/LoginConfig.h"
 #include "config/NetworkProxyConfig.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

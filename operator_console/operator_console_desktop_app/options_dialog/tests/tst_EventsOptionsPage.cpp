@@ -8,11 +8,11 @@
 
 #include "OcTest.h"
 
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "config/EventsConfig.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mcombo_box/MComboBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -224,11 +224,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "" << "Choose sound file";
-        QTest::newRow("blanks") << "   " << "Choose sound file";
-        QTest::newRow("missing") << "/nowhere/missing.wav" << "File not found";
-        QTest::newRow("file") << "FILE" << "";
-        QTest::newRow("folder") << "FOLDER" << "";
+        QTest::newRow("empty") << ""
+                               << "Choose sound file";
+        QTest::newRow("blanks") << "   "
+                                << "Choose sound file";
+        QTest::newRow("missing") << "/nowhere/missing.wav"
+                                 << "File not found";
+        QTest::newRow("file") << "FILE"
+                              << "";
+        QTest::newRow("folder") << "FOLDER"
+                                << "";
     }
 
     void theCustomSoundFileIsCheckedInRed()

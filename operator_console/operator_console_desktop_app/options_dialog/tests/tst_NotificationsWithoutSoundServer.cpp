@@ -5,7 +5,7 @@
 #include "options_dialog/impl/SelectSpeakerOptionMenu.h"
 #include "options_dialog/impl/SelectSpeakerOptionWidget.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "OcTest.h"
 #include "ProgramStyle.h"
 #include "RenderingHost.h"
@@ -13,12 +13,12 @@
 #include "TemporarySettingsStore.h"
 #include "audio/PulseAudioTestServer.h"
 
-#include "MPalette.h"
-#include "audio_devices/impl/SoundServerReachability.h"
-#include "common/MLabel.h"
+#include "qtaux_gui/MPalette.h"
+#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "config/Config.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include <QAction>
 #include <QApplication>

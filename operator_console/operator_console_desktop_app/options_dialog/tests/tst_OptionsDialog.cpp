@@ -32,8 +32,8 @@ public:
     {
         setTitle(QStringLiteral("Geo-Location"));
     }
-    void load(bool) override {}
-    void save() override {}
+    void load(bool) override { }
+    void save() override { }
 };
 
 namespace {

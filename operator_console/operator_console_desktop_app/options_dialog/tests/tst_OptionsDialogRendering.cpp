@@ -7,7 +7,7 @@
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
 #include "options_gui_kit/OptionsPage.h"

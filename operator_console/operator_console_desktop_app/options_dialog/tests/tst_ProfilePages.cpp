@@ -7,15 +7,15 @@
 
 #include "OcTest.h"
 
-#include "EnterKeyBehavior.h"
-#include "EnterKeyBehaviorWidget.h"
+#include "text_message_editor_core/EnterKeyBehavior.h"
+#include "text_message_editor_gui/EnterKeyBehaviorWidget.h"
 #include "config/RoomTabPaneConfig.h"
 #include "config/TextMessageEditorConfig.h"
 #include "config/TextMessagePaneConfig.h"
 #include "config/ViewConfig.h"
-#include "info_button/InfoButton.h"
-#include "mcheck_box/MCheckBox.h"
-#include "zoom_and_font/ZoomAndFontWidget.h"
+#include "qtaux_widgets_base/info_button/InfoButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/zoom_and_font/ZoomAndFontWidget.h"
 
 #include <QSlider>
 #include <QStandardPaths>

@@ -19,12 +19,12 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/RoomTalkerList.h"
-#include "model_entities/TalkerDetails.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/TalkerDetails.h"
+#include "model_core/model_entities/TextMessage.h"
 #include "network_events/NetworkCommand.h"
 
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -50,7 +50,8 @@ class RoomActionsWindow
 public:
     explicit RoomActionsWindow(Profile* profile = defaultProfile())
         : m_window(std::make_unique<QWidget>())
-        , m_viewContext(std::make_unique<ViewContext>(profile,
+        , m_viewContext(std::make_unique<ViewContext>(
+              profile,
               [](NetworkNeeds* needs, QObject* parent) {
                   auto* network = new RecordingNetwork(parent);
                   needs->setParent(network);

@@ -7,7 +7,7 @@
 #include "TemporarySettingsStore.h"
 #include "stand_in/TlsStandIn.h"
 
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,8 +67,7 @@ private slots:
         QTest::newRow("two addresses") << Details{{"IP Address:", "10.0.0.1, 192.168.1.2"}} << "10.0.0.1";
         QTest::newRow("leading comma") << Details{{"IP Address:", ",10.0.0.1"}} << "10.0.0.1";
         QTest::newRow("spaces kept") << Details{{"IP Address:", " 10.0.0.1 "}} << " 10.0.0.1 ";
-        QTest::newRow("first matching label") << Details{{"Location:", "Oslo"}, {"IP Address:", "10.0.0.1"},
-                                                         {"IP Address:", "10.0.0.2"}}
+        QTest::newRow("first matching label") << Details{{"Location:", "Oslo"}, {"IP Address:", "10.0.0.1"}, {"IP Address:", "10.0.0.2"}}
                                               << "10.0.0.1";
         QTest::newRow("label must match exactly") << Details{{"IP address:", "10.0.0.1"}} << "";
         QTest::newRow("label without colon") << Details{{"IP Address", "10.0.0.1"}} << "";

@@ -8,7 +8,7 @@
 #include "TemporarySettingsStore.h"
 
 #include "config/RoomTabPaneConfig.h"
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/Operator.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -127,7 +127,7 @@ private slots:
 
     void inviteRule_data()
     {
-        QTest::addColumn<int>("relation");   // 0: no room
+        QTest::addColumn<int>("relation"); // 0: no room
         QTest::addColumn<QList<int>>("presences"); // of operators 1.. (operator 1 is the logged-in one)
         QTest::addColumn<int>("talkerOperator"); // operator whose session talks in the room, or 0
         QTest::addColumn<bool>("talkerOnline");

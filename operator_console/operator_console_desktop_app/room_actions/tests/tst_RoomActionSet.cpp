@@ -19,7 +19,13 @@
 using namespace room_actions_test;
 
 // The kinds of room an action set is made for; the rows of the tables.
-enum class RoomKind { UnknownId, Monitor, Talker, ProactivePlaceholder };
+enum class RoomKind
+{
+    UnknownId,
+    Monitor,
+    Talker,
+    ProactivePlaceholder
+};
 Q_DECLARE_METATYPE(RoomKind)
 
 // The set as a whole: which action is enabled and visible in which kind of

@@ -13,8 +13,8 @@
 
 #include "config/RoomTabPaneConfig.h"
 
-#include "MPalette.h"
-#include "MStyle.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 #include "TemporarySettingsStore.h"
 #include "VisitorViewsFixture.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QTest>
 
@@ -127,15 +127,27 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("absent");
-        QTest::newRow("escaped bold") << "&lt;b&gt;VIP&lt;/b&gt;" << "<b>VIP</b>" << "&lt;";
-        QTest::newRow("image") << "see <img alt=\"x\" src=\"http://t.example/x.png\"> here" << "see [image] here"
+        QTest::newRow("escaped bold") << "&lt;b&gt;VIP&lt;/b&gt;"
+                                      << "<b>VIP</b>"
+                                      << "&lt;";
+        QTest::newRow("image") << "see <img alt=\"x\" src=\"http://t.example/x.png\"> here"
+                               << "see [image] here"
                                << "<img";
-        QTest::newRow("script") << "<script>alert(1)</script>ok" << "alert(1)ok" << "<script";
-        QTest::newRow("iframe") << "<iframe src=\"https://t.example/\"></iframe>x" << "x" << "<iframe";
-        QTest::newRow("event attribute") << "<b onclick=\"steal()\">b</b>" << "<b>b</b>" << "onclick";
-        QTest::newRow("script link") << "<a href=\"javascript:alert(1)\">x</a>" << "<a>x</a>" << "javascript";
+        QTest::newRow("script") << "<script>alert(1)</script>ok"
+                                << "alert(1)ok"
+                                << "<script";
+        QTest::newRow("iframe") << "<iframe src=\"https://t.example/\"></iframe>x"
+                                << "x"
+                                << "<iframe";
+        QTest::newRow("event attribute") << "<b onclick=\"steal()\">b</b>"
+                                         << "<b>b</b>"
+                                         << "onclick";
+        QTest::newRow("script link") << "<a href=\"javascript:alert(1)\">x</a>"
+                                     << "<a>x</a>"
+                                     << "javascript";
         QTest::newRow("mail link") << "<a href=\"mailto:a@example.com\">mail</a>"
-                                   << "<a href=\"mailto:a@example.com\">mail</a>" << "<script";
+                                   << "<a href=\"mailto:a@example.com\">mail</a>"
+                                   << "<script";
     }
 
     void detailMarkup()
@@ -152,8 +164,7 @@ private slots:
     {
         setOperators(model(), 2, QStringLiteral("Sales<br>Support"));
         Room* room = addRoom(model(), 5, QStringLiteral("Anna"));
-        setTalkers(room, {{900, QStringLiteral("Anna"), {}}, {100, QStringLiteral("op1"), {}},
-                          {101, QStringLiteral("op2"), {}}});
+        setTalkers(room, {{900, QStringLiteral("Anna"), {}}, {100, QStringLiteral("op1"), {}}, {101, QStringLiteral("op2"), {}}});
         RoomDetailsHtmlGenerator generator(model(), &m_palette);
         QVERIFY(generator.hasVisitorTalker(room));
         const QString html = generator.generateTalkersHtml(room, true);

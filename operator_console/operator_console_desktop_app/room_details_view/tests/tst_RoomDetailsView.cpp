@@ -12,8 +12,8 @@
 #include "TemporarySettingsStore.h"
 #include "VisitorViewsFixture.h"
 
-#include "MPalette.h"
-#include "model_events/TextMessageModelEvents.h"
+#include "qtaux_gui/MPalette.h"
+#include "model_core/model_events/TextMessageModelEvents.h"
 
 #include <QAction>
 #include <QApplication>
@@ -205,8 +205,7 @@ private slots:
     void anUpdateLooksLikeANewView()
     {
         Room* room = addRoom(model(), 1, QStringLiteral("Anna"));
-        setTalkers(room, {{901, QStringLiteral("Anna"), {{"Order", "&lt;b&gt;A-1&lt;/b&gt;"}, {"IP Address", "10.0.0.1"}}},
-                          {100, QStringLiteral("op1"), {}}, {101, QStringLiteral("op2"), {}}});
+        setTalkers(room, {{901, QStringLiteral("Anna"), {{"Order", "&lt;b&gt;A-1&lt;/b&gt;"}, {"IP Address", "10.0.0.1"}}}, {100, QStringLiteral("op1"), {}}, {101, QStringLiteral("op2"), {}}});
         setOperators(model(), 2, QStringLiteral("Sales<br>Support"));
         m_host->resize(420, 300);
         m_view->resize(420, 300);
@@ -272,8 +271,7 @@ private slots:
     void theSuggestedNameCannotLeaveTheFolder()
     {
         Room* room = addRoom(model(), 3, QStringLiteral("../a/b\\c\td"));
-        setTalkers(room, {{903, QStringLiteral("x"), {}}, {100, QStringLiteral("op1"), {}},
-                          {101, QStringLiteral("op2"), {}}});
+        setTalkers(room, {{903, QStringLiteral("x"), {}}, {100, QStringLiteral("op1"), {}}, {101, QStringLiteral("op2"), {}}});
         QCOMPARE(RoomDetailsFile::suggestedName(model(), room, QDate(2025, 3, 21)),
                  QStringLiteral("Room details of 21-03-2025. Visitor - .._a_b_c_d. "
                                 "Operators - Full op1 (op1), Full op2 (op2)"));
@@ -320,8 +318,7 @@ private slots:
         flag.setDevicePixelRatio(2);
         setOperators(model(), 2, QStringLiteral("Sales<br>Support"));
         Room* room = addRoom(model(), 1, QStringLiteral("Anna"));
-        setTalkers(room, {{901, QStringLiteral("Anna"), {{"Order", "&lt;b&gt;A-1001&lt;/b&gt;"}, {"Note", "VIP"}}},
-                          {100, QStringLiteral("op1"), {}}, {101, QStringLiteral("op2"), {}}});
+        setTalkers(room, {{901, QStringLiteral("Anna"), {{"Order", "&lt;b&gt;A-1001&lt;/b&gt;"}, {"Note", "VIP"}}}, {100, QStringLiteral("op1"), {}}, {101, QStringLiteral("op2"), {}}});
         VisitorData data;
         data.visitorId = 11;
         data.ipAddress = QStringLiteral("203.0.113.7");

@@ -20,10 +20,10 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_entities/TextMessage.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -134,15 +134,12 @@ public:
     {
         const qint64 author = isOwn ? model()->myMessageAuthorId() : kVisitorAuthorId;
         const qint64 session = isOwn ? model()->myOperatorSessionId() : kVisitorSessionId;
-        addRawMessage(room, TextMessage(++m_lastMessageId, room->roomId(), author, createdUtcMillis, 0, session,
-                                        QStringLiteral("Ann"), 0, text, QString(), type, 0));
+        addRawMessage(room, TextMessage(++m_lastMessageId, room->roomId(), author, createdUtcMillis, 0, session, QStringLiteral("Ann"), 0, text, QString(), type, 0));
     }
     // A server notice: system type, no author, no session, "System".
     void addNotice(Room* room, qint64 createdUtcMillis)
     {
-        addRawMessage(room, TextMessage(++m_lastMessageId, room->roomId(), -1, createdUtcMillis, 0, -1,
-                                        QStringLiteral("System"), 0, QStringLiteral("notice"), QString(),
-                                        TextMessageType::System, 0));
+        addRawMessage(room, TextMessage(++m_lastMessageId, room->roomId(), -1, createdUtcMillis, 0, -1, QStringLiteral("System"), 0, QStringLiteral("notice"), QString(), TextMessageType::System, 0));
     }
     void addRawMessage(Room* room, const TextMessage& message) { room->textMessagePool()->addTextMessage(message); }
     qint64 lastMessageId() const { return m_lastMessageId; }

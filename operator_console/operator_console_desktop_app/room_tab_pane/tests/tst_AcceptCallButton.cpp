@@ -5,9 +5,9 @@
 #include "OcTest.h"
 #include "RenderingHost.h"
 
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -57,11 +57,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<bool>("blinks");
-        QTest::newRow("calling talker") << 2 << 1 << true << "Accept Call" << "Accept this call" << true;
-        QTest::newRow("missed talker") << 3 << 1 << true << "Accept Call" << "Accept this call" << true;
-        QTest::newRow("calling monitor") << 2 << 2 << true << "Accept Call" << "Accept this call" << true;
-        QTest::newRow("regular monitor") << 1 << 2 << true << "Join Chat" << "Join this Chat" << false;
-        QTest::newRow("regular talker") << 1 << 1 << false << "Join Chat" << "Join this Chat" << false;
+        QTest::newRow("calling talker") << 2 << 1 << true << "Accept Call"
+                                        << "Accept this call" << true;
+        QTest::newRow("missed talker") << 3 << 1 << true << "Accept Call"
+                                       << "Accept this call" << true;
+        QTest::newRow("calling monitor") << 2 << 2 << true << "Accept Call"
+                                         << "Accept this call" << true;
+        QTest::newRow("regular monitor") << 1 << 2 << true << "Join Chat"
+                                         << "Join this Chat" << false;
+        QTest::newRow("regular talker") << 1 << 1 << false << "Join Chat"
+                                        << "Join this Chat" << false;
     }
 
     void stateFollowsStatusAndRelation()

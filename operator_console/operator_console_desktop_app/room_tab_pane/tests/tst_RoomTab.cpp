@@ -8,12 +8,12 @@
 #include "MessageCapture.h"
 #include "OcTest.h"
 
-#include "misc/TypingIndicator.h"
-#include "mmenu/ContextMenuBase.h"
-#include "model_events/RoomModelEvents.h"
+#include "qtaux_widgets_middle/misc/TypingIndicator.h"
+#include "qtaux_widgets_middle/mmenu/ContextMenuBase.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -144,8 +144,8 @@ private slots:
         // An edit does not refresh the labels until the next message.
         TextMessage edited = room->textMessagePool()->textMessageByTextMessageId(m_pane->lastMessageId());
         room->textMessagePool()->updateTextMessage(TextMessage(edited.textMessageId(), 1, edited.messageAuthorId(),
-            edited.createdUtcMillis(), 1, edited.originatorSessionId(), "Me", 0, "changed", QString(),
-            TextMessageType::Operator, 1));
+                                                               edited.createdUtcMillis(), 1, edited.originatorSessionId(), "Me", 0, "changed", QString(),
+                                                               TextMessageType::Operator, 1));
         QCOMPARE(tab->lastMessageTextLabel()->text(), QString("You: mine"));
     }
 

@@ -4,7 +4,7 @@
 
 #include "OcTest.h"
 
-#include "model_events/TextMessageModelEvents.h"
+#include "model_core/model_events/TextMessageModelEvents.h"
 
 #include <QPointer>
 #include <QRegularExpression>

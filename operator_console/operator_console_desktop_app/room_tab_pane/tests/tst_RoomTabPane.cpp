@@ -5,7 +5,7 @@
 
 #include "OcTest.h"
 
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
 #include <QAction>
 #include <QPointer>

@@ -13,10 +13,10 @@
 #include "RenderingHost.h"
 #include "Screenshots.h"
 
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
 
-#include "MStyle.h"
+#include "qtaux_mstyle/MStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,10 +139,7 @@ private slots:
             const QColor cross = button->buttonStyle()->textColor(button);
             const double wanted = std::min(4.5, contrast_ratio::ratio(cross, background)) - 0.05;
             const double reached = contrast_ratio::strongestInArea(image, rect, background);
-            QVERIFY2(reached >= wanted, qPrintable(QStringLiteral("room %1: %2:1, wanted %3:1")
-                                                       .arg(roomId)
-                                                       .arg(reached, 0, 'f', 2)
-                                                       .arg(wanted, 0, 'f', 2)));
+            QVERIFY2(reached >= wanted, qPrintable(QStringLiteral("room %1: %2:1, wanted %3:1").arg(roomId).arg(reached, 0, 'f', 2).arg(wanted, 0, 'f', 2)));
             bottom = std::max(bottom, pane.tab(roomId)->mapTo(pane.window(), QPoint(0, pane.tab(roomId)->height())).y());
         }
         // The tabs, enlarged for a person to look at.

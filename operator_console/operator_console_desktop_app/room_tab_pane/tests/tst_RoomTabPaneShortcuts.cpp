@@ -5,9 +5,9 @@
 
 #include "OcTest.h"
 
-#include "model_events/ModelEvent.h"
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
+#include "model_core/model_events/ModelEvent.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -5,9 +5,9 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "mcheck_box/MCheckBox.h"
-#include "mcombo_box/MComboBox.h"
-#include "model_entities/RoomTranslationLanguageCodeRegistry.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
+#include "model_core/model_entities/RoomTranslationLanguageCodeRegistry.h"
 
 #include <QStandardItemModel>
 #include <QTest>

@@ -12,7 +12,7 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,16 +95,7 @@ private slots:
     void talkerDetailsGoToTheirRows()
     {
         Room* room = openRoom(1);
-        setTalkerDetails(room, {{"IP Address:", "10.0.0.1"},
-                                {"Browser/OS", "Mozilla/5.0 <Agent>"},
-                                {"Called From", "https://shop.example/?a=1&b=2"},
-                                {"Host Name", "host.example"},
-                                {"Email::", "ann@example.com"},
-                                {"referrer", "kept because lower case"},
-                                {"Referrer", "hidden"},
-                                {"called-from-url", "hidden"},
-                                {"visitorSessionId", "hidden"},
-                                {"Phone", ""}});
+        setTalkerDetails(room, {{"IP Address:", "10.0.0.1"}, {"Browser/OS", "Mozilla/5.0 <Agent>"}, {"Called From", "https://shop.example/?a=1&b=2"}, {"Host Name", "host.example"}, {"Email::", "ann@example.com"}, {"referrer", "kept because lower case"}, {"Referrer", "hidden"}, {"called-from-url", "hidden"}, {"visitorSessionId", "hidden"}, {"Phone", ""}});
         QCOMPARE(m_details->generalInfo()->ipRow()->plainText(), QString("10.0.0.1"));
         QCOMPARE(m_details->generalInfo()->hostRow()->plainText(), QString("host.example"));
         QCOMPARE(m_details->technologyInfo()->userAgentRow()->plainText(), QString("Mozilla/5.0 <Agent>"));
@@ -116,9 +107,7 @@ private slots:
     void visitorTextIsShownLiterallyOnce()
     {
         Room* room = openRoom(1);
-        setTalkerDetails(room, {{"<b>Name</b> &amp;", "<i>Ann</i> &lt;x&gt;"},
-                                {"Called From", "<script>x</script>"},
-                                {"Browser/OS", "<img src=x>"}});
+        setTalkerDetails(room, {{"<b>Name</b> &amp;", "<i>Ann</i> &lt;x&gt;"}, {"Called From", "<script>x</script>"}, {"Browser/OS", "<img src=x>"}});
         QCOMPARE(surveyTexts(), QStringList({"<b>Name</b> &amp;: <i>Ann</i> &lt;x&gt;"}));
         QCOMPARE(m_details->preChatSurveyInfo()->calledFromParagraph()->toPlainText(),
                  QString("Called from: <script>x</script>"));
@@ -131,8 +120,7 @@ private slots:
     void surveyValuesLinkWebAndMailAddresses()
     {
         Room* room = openRoom(1);
-        setTalkerDetails(room, {{"Note", "see www.example.com or write to ann@example.com now"},
-                                {"Plain", "nothing to link"}});
+        setTalkerDetails(room, {{"Note", "see www.example.com or write to ann@example.com now"}, {"Plain", "nothing to link"}});
         const QString link = MPalette::fromObject(m_details)->link().name(QColor::HexRgb);
         const QString html = m_details->preChatSurveyInfo()->surveyLabel()->toHtml();
         QVERIFY(html.contains("href=\"http://www.example.com\""));
@@ -182,10 +170,26 @@ private slots:
         QTest::addColumn<QString>("city");
         QTest::addColumn<QString>("zip");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("unknown code, city") << "XX" << "" << "Paris" << "" << "XX, Paris";
-        QTest::newRow("empty code") << "" << "Bavaria" << "Munich" << "" << "Bavaria, Munich";
-        QTest::newRow("all parts") << "XX" << "R" << "C" << "123" << "XX, R, C, 123";
-        QTest::newRow("nothing") << "" << "" << "" << "" << "";
+        QTest::newRow("unknown code, city") << "XX"
+                                            << ""
+                                            << "Paris"
+                                            << ""
+                                            << "XX, Paris";
+        QTest::newRow("empty code") << ""
+                                    << "Bavaria"
+                                    << "Munich"
+                                    << ""
+                                    << "Bavaria, Munich";
+        QTest::newRow("all parts") << "XX"
+                                   << "R"
+                                   << "C"
+                                   << "123"
+                                   << "XX, R, C, 123";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "";
     }
 
     void locationText()

@@ -15,11 +15,11 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/Profile.h"
-#include "mbutton/MButton.h"
-#include "misc/SplitterWidget.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/misc/SplitterWidget.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
 #include <QScrollBar>
 #include <QLabel>

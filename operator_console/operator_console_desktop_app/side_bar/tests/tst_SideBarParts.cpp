@@ -7,7 +7,7 @@
 
 #include "OcTest.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -21,9 +21,9 @@
 #include "canned_responses_view/impl/ContentTreeItemWidget.h"
 #include "model_core/CannedResponsePool.h"
 
-#include "MPalette.h"
-#include "mbutton/MButton.h"
-#include "misc/SplitterWidget.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/misc/SplitterWidget.h"
 
 #include <QTest>
 
@@ -80,13 +80,7 @@ private slots:
 
         Room* room = addRoom(context.get(), 1);
         room->setTranslationSettings(RoomTranslationSettings(true, true, "de"));
-        setTalkerDetails(room, {{"Name", "Ann <b>Smith</b>"},
-                                {"Email", "ann@example.com"},
-                                {"Question", "Do you ship to www.example.org? Please answer soon."},
-                                {"IP Address", "203.0.113.7"},
-                                {"Host Name", "host-7.example.net"},
-                                {"Browser/OS", "Mozilla/5.0 (X11; Linux x86_64) Firefox/120.0"},
-                                {"Called From", "https://shop.example/contact"}});
+        setTalkerDetails(room, {{"Name", "Ann <b>Smith</b>"}, {"Email", "ann@example.com"}, {"Question", "Do you ship to www.example.org? Please answer soon."}, {"IP Address", "203.0.113.7"}, {"Host Name", "host-7.example.net"}, {"Browser/OS", "Mozilla/5.0 (X11; Linux x86_64) Firefox/120.0"}, {"Called From", "https://shop.example/contact"}});
         VisitorData visitor;
         visitor.pages = pagesAt({"https://shop.example/cart"});
         visitor.referrer = "https://search.example/?q=shoes";

@@ -16,9 +16,9 @@
 #include "model_core/MyOperatorPermissions.h"
 #include "model_core/VisitorPool.h"
 
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QMainWindow>
 #include <QTest>
@@ -63,8 +63,7 @@ private slots:
 
         networkOf(m_viewContext.get())->setNetworkState(NetworkState::LoggedIn);
         m_viewContext->model()->setMyPresenceStatus(OperatorPresenceStatus::Online);
-        QCOMPARE(visibleTexts(bar), QStringList({"Profile: default", "My Chats: 0", "Online Operators: 0",
-                                                 "Status: Online"}));
+        QCOMPARE(visibleTexts(bar), QStringList({"Profile: default", "My Chats: 0", "Online Operators: 0", "Status: Online"}));
     }
 
     void barHeightFollowsTheFont()
@@ -91,8 +90,7 @@ private slots:
         model_fixture::addRoom(model, 1);
         model_fixture::addRoom(model, 2);
         model_fixture::addRoom(model, 3, RoomRelationType::Monitor);
-        model_fixture::setOperators(model, {OperatorPresenceStatus::Online, OperatorPresenceStatus::Away,
-                                            OperatorPresenceStatus::Online});
+        model_fixture::setOperators(model, {OperatorPresenceStatus::Online, OperatorPresenceStatus::Away, OperatorPresenceStatus::Online});
         for (qint64 id = 1; id <= 12; ++id)
             model_fixture::addVisitor(model, id);
         BillingMessageList messages;
@@ -109,8 +107,7 @@ private slots:
         window.resize(900, 80);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(visibleTexts(bar).mid(1), QStringList({"My Chats: 2", "Monitored chats: 1", "Visitors: 12",
-                                                        "Online Operators: 2", "Status: Online"}));
+        QCOMPARE(visibleTexts(bar).mid(1), QStringList({"My Chats: 2", "Monitored chats: 1", "Visitors: 12", "Online Operators: 2", "Status: Online"}));
         const QImage image = bar->grab().toImage();
         QVERIFY(image.save(Screenshots::pngPath(dark ? "status_bar_dark" : "status_bar_light")));
     }

@@ -15,8 +15,8 @@
 #include "model_core/Model.h"
 #include "network_events/NetworkNeeds.h"
 
-#include "MPalette.h"
-#include "common/MLabel.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -77,12 +77,14 @@ private slots:
         QFETCH(int, windowWidth);
         QFETCH(bool, dark);
         QVERIFY(DiagnosticsConfig::isDiagnosticsCommandLineOptionGiven());
-        auto* viewContext = new ViewContext(Config::instance()->profiles().first(),
+        auto* viewContext = new ViewContext(
+            Config::instance()->profiles().first(),
             [](NetworkNeeds* needs, QObject* parent) {
                 auto* network = new tst_status_bar_diagnostics_cpp::LongDiagnosedNetwork(parent);
                 needs->setParent(network);
                 return network;
-            }, nullptr);
+            },
+            nullptr);
         std::unique_ptr<ViewContext> owner(viewContext);
         viewContext->setCoreActions(new FakeCoreActions(viewContext));
         viewContext->setMainWindowActions(new FakeMainWindowActions(viewContext));
@@ -116,7 +118,7 @@ private slots:
                 continue;
             const QRect inWindow(widget->mapTo(&window, QPoint(0, 0)), widget->size());
             QVERIFY2(inWindow.right() < window.width(),
-                qPrintable(widget->metaObject()->className() + QStringLiteral(" ends at %1").arg(inWindow.right())));
+                     qPrintable(widget->metaObject()->className() + QStringLiteral(" ends at %1").arg(inWindow.right())));
         }
         QCOMPARE(label->toolTip(), text);
         // Where the line does not fit, it ends in an ellipsis instead of

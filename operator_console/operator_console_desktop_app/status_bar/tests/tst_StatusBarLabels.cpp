@@ -50,7 +50,7 @@ private:
     SteerableNetwork* m_network = nullptr;
     QWidget* m_parent = nullptr;
 
-    template<typename Label>
+    template <typename Label>
     Label* makeLabel()
     {
         auto* label = new Label(m_model, m_network, m_parent);
@@ -130,11 +130,9 @@ private slots:
     {
         m_network->setNetworkState(NetworkState::LoggedIn);
         auto* operators = makeLabel<OnlineOperatorsLabel>();
-        model_fixture::setOperators(m_model, {OperatorPresenceStatus::Online, OperatorPresenceStatus::Away,
-                                              OperatorPresenceStatus::Online, OperatorPresenceStatus::Offline});
+        model_fixture::setOperators(m_model, {OperatorPresenceStatus::Online, OperatorPresenceStatus::Away, OperatorPresenceStatus::Online, OperatorPresenceStatus::Offline});
         QCOMPARE(operators->text(), QString("Online Operators: 2"));
-        model_fixture::setOperators(m_model, {OperatorPresenceStatus::Away, OperatorPresenceStatus::Away,
-                                              OperatorPresenceStatus::Online, OperatorPresenceStatus::Offline});
+        model_fixture::setOperators(m_model, {OperatorPresenceStatus::Away, OperatorPresenceStatus::Away, OperatorPresenceStatus::Online, OperatorPresenceStatus::Offline});
         QCOMPARE(operators->text(), QString("Online Operators: 1"));
     }
 
@@ -192,19 +190,26 @@ private slots:
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("plain") << "Trial ends in 3 days" << "Trial ends in 3 days";
+        QTest::newRow("plain") << "Trial ends in 3 days"
+                               << "Trial ends in 3 days";
         QTest::newRow("allowed tags") << "<b>a</b><i>b</i><u>c</u><br/><p>d</p><span style=\"x\">e</span>"
                                       << "<b>a</b><i>b</i><u>c</u><br><p>d</p><span>e</span>";
         QTest::newRow("web link") << "<a href=\"https://example.com/buy?a=1&b=2\" onclick=\"x()\">Buy</a>"
                                   << "<a href=\"https://example.com/buy?a=1&amp;b=2\">Buy</a>";
-        QTest::newRow("script link") << "<a href='javascript:alert(1)'>Buy</a>" << "<a>Buy</a>";
-        QTest::newRow("file link") << "<A HREF=file:///etc/passwd>x</A>" << "<a>x</a>";
-        QTest::newRow("script dropped, text kept") << "<script>alert(1)</script>ok" << "alert(1)ok";
-        QTest::newRow("image dropped") << "<img src=\"http://t/x.png\">pay" << "pay";
+        QTest::newRow("script link") << "<a href='javascript:alert(1)'>Buy</a>"
+                                     << "<a>Buy</a>";
+        QTest::newRow("file link") << "<A HREF=file:///etc/passwd>x</A>"
+                                   << "<a>x</a>";
+        QTest::newRow("script dropped, text kept") << "<script>alert(1)</script>ok"
+                                                   << "alert(1)ok";
+        QTest::newRow("image dropped") << "<img src=\"http://t/x.png\">pay"
+                                       << "pay";
         QTest::newRow("font keeps colour only") << "<font color=\"#ff0000\" face=\"x\">red</font>"
                                                 << "<font color=\"#ff0000\">red</font>";
-        QTest::newRow("font colour with markup") << "<font color='\"><script>'>x</font>" << "<font>x</font>";
-        QTest::newRow("unclosed tag") << "a < b" << "a &lt; b";
+        QTest::newRow("font colour with markup") << "<font color='\"><script>'>x</font>"
+                                                 << "<font>x</font>";
+        QTest::newRow("unclosed tag") << "a < b"
+                                      << "a &lt; b";
     }
 
     void billingMarkupIsCutToHarmlessTags()

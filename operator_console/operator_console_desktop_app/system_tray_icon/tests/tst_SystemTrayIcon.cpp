@@ -226,11 +226,9 @@ private slots:
         QStringList entries;
         for (QAction* action : icon->contextMenu()->actions())
             entries << (action->isSeparator() ? "-" : action->text());
-        QCOMPARE(entries, QStringList({"Options", "-", "Check for New Version", "-", "Login", "-", "My Status", "-",
-                                       "Show Operator Console", "Close", "-", "Exit"}));
+        QCOMPARE(entries, QStringList({"Options", "-", "Check for New Version", "-", "Login", "-", "My Status", "-", "Show Operator Console", "Close", "-", "Exit"}));
         QMenu* status = icon->contextMenu()->actions().at(6)->menu();
-        QCOMPARE(status->actions(), QList<QAction*>({coreActionsOf(m_viewContext.get())->m_online,
-                                                     coreActionsOf(m_viewContext.get())->m_away}));
+        QCOMPARE(status->actions(), QList<QAction*>({coreActionsOf(m_viewContext.get())->m_online, coreActionsOf(m_viewContext.get())->m_away}));
         QCOMPARE(icon->contextMenu()->actions().at(9), windowActionsOf(m_viewContext.get())->m_close);
     }
 

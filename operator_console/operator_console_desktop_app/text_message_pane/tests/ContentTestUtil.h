@@ -1,6 +1,6 @@
 #pragma once
 
-#include "impl/TextMessageWidgetData.h"
+#include "text_message_pane/impl/TextMessageWidgetData.h"
 
 #include <QPoint>
 #include <QTextBlock>
@@ -12,7 +12,7 @@
 namespace text_message_pane_test {
 
 inline text_message_pane_impl::TextMessageWidgetData record(const QString& content, int format = 1,
-                                                           const QString& translated = QString())
+                                                            const QString& translated = QString())
 {
     text_message_pane_impl::TextMessageWidgetData data;
     data.m_isNull = false;

@@ -9,7 +9,7 @@
 #include "config/Config.h"
 #include "config/TextMessagePaneConfig.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/TextMessage.h"
 #include "network_events/NetworkNeeds.h"
 
 #include <QDateTime>
@@ -28,13 +28,14 @@ struct Window
 {
     Window()
     {
-        context.reset(new ViewContext(Config::instance()->profiles().first(),
-                                      [](NetworkNeeds* needs, QObject* parent) {
-                                          auto* network = new ViewTestNetwork(parent);
-                                          needs->setParent(network);
-                                          return network;
-                                      },
-                                      nullptr));
+        context.reset(new ViewContext(
+            Config::instance()->profiles().first(),
+            [](NetworkNeeds* needs, QObject* parent) {
+                auto* network = new ViewTestNetwork(parent);
+                needs->setParent(network);
+                return network;
+            },
+            nullptr));
         model()->onStartOperatorConsoleStateLoading(myOperatorNumber, 1, QString(), QString(), false);
         model_fixture::setOperators(model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});
     }

@@ -4,12 +4,12 @@
 
 #include "FakeActionSets.h"
 #include "RecordingNetwork.h"
-#include "TextMessagePane.h"
-#include "impl/TextMessageContentWidget.h"
-#include "impl/TextMessagePaneImpl.h"
-#include "impl/TextMessageWidget.h"
-#include "impl/TextMessageWidgets.h"
-#include "impl/TextMessageWidgetsScrollArea.h"
+#include "text_message_pane/TextMessagePane.h"
+#include "text_message_pane/impl/TextMessageContentWidget.h"
+#include "text_message_pane/impl/TextMessagePaneImpl.h"
+#include "text_message_pane/impl/TextMessageWidget.h"
+#include "text_message_pane/impl/TextMessageWidgets.h"
+#include "text_message_pane/impl/TextMessageWidgetsScrollArea.h"
 
 #include "model_core/MyOperatorPermissions.h"
 #include "model_core/Room.h"
@@ -33,13 +33,14 @@ struct PaneScene
 {
     PaneScene()
     {
-        context.reset(new ViewContext(Config::instance()->profiles().first(),
-                                      [this](NetworkNeeds* needs, QObject* parent) {
-                                          network = new RecordingNetwork(parent);
-                                          needs->setParent(network);
-                                          return network;
-                                      },
-                                      nullptr));
+        context.reset(new ViewContext(
+            Config::instance()->profiles().first(),
+            [this](NetworkNeeds* needs, QObject* parent) {
+                network = new RecordingNetwork(parent);
+                needs->setParent(network);
+                return network;
+            },
+            nullptr));
         network->setNetworkState(NetworkState::LoggedIn);
         model()->onStartOperatorConsoleStateLoading(myOperatorNumber, 1, QString(), QString(), false);
         model_fixture::setOperators(model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});

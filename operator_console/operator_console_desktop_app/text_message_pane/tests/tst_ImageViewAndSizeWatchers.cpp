@@ -1,5 +1,5 @@
-#include "impl/ImageViewWidget.h"
-#include "impl/ScrollAreaViewportSizeWatcher.h"
+#include "text_message_pane/impl/ImageViewWidget.h"
+#include "text_message_pane/impl/ScrollAreaViewportSizeWatcher.h"
 
 #include "OcTest.h"
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "TextMessagePaneTestScene.h"
 
-#include "impl/MyOperatorTextMessageActions.h"
+#include "text_message_pane/impl/MyOperatorTextMessageActions.h"
 
-#include "mbutton/MButton.h"
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
 
 #include "OcTest.h"
 

@@ -1,11 +1,11 @@
 #include "ContentTestUtil.h"
 #include "TextMessagePaneFixture.h"
-#include "impl/ImageViewWidget.h"
-#include "impl/TextMessageContentWidget.h"
-#include "impl/TextMessageViewState.h"
+#include "text_message_pane/impl/ImageViewWidget.h"
+#include "text_message_pane/impl/TextMessageContentWidget.h"
+#include "text_message_pane/impl/TextMessageViewState.h"
 
-#include "MPalette.h"
-#include "overlay_widget/OverlayWidget.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 
 #include "OcTest.h"
 #include <QDesktopServices>

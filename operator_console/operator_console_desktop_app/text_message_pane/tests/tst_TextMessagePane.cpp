@@ -1,8 +1,8 @@
 #include "TextMessagePaneTestScene.h"
 
-#include "impl/TextMessageContentWidget.h"
-#include "impl/TextMessageUserNicknameWidget.h"
-#include "impl/TypingIndicatorWidget.h"
+#include "text_message_pane/impl/TextMessageContentWidget.h"
+#include "text_message_pane/impl/TextMessageUserNicknameWidget.h"
+#include "text_message_pane/impl/TypingIndicatorWidget.h"
 
 #include "config/RegionalConfig.h"
 #include "config/TextMessagePaneConfig.h"
@@ -337,10 +337,14 @@ void TestTextMessagePane::typingTexts_data()
 {
     QTest::addColumn<QString>("names");
     QTest::addColumn<QString>("text");
-    QTest::newRow("one name") << "Ann" << "Ann is typing...";
-    QTest::newRow("two names") << "Ann, Bob" << "Ann, Bob are typing...";
-    QTest::newRow("a name with a comma") << "Smith,J" << "Smith,J are typing...";
-    QTest::newRow("markup stays text") << "<b>Ann</b>" << "<b>Ann</b> is typing...";
+    QTest::newRow("one name") << "Ann"
+                              << "Ann is typing...";
+    QTest::newRow("two names") << "Ann, Bob"
+                               << "Ann, Bob are typing...";
+    QTest::newRow("a name with a comma") << "Smith,J"
+                                         << "Smith,J are typing...";
+    QTest::newRow("markup stays text") << "<b>Ann</b>"
+                                       << "<b>Ann</b> is typing...";
 }
 
 void TestTextMessagePane::typingTexts()

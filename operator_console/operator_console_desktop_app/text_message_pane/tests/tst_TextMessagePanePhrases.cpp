@@ -1,6 +1,6 @@
-#include "impl/TextMessagePanePhrases.h"
+#include "text_message_pane/impl/TextMessagePanePhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include "OcTest.h"
 #include <QTest>

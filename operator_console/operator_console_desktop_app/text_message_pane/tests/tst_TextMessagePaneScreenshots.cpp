@@ -1,12 +1,12 @@
 #include "TextMessagePaneTestScene.h"
 
-#include "impl/MyOperatorTextMessageActions.h"
-#include "impl/TextMessageWidgetsContextMenu.h"
+#include "text_message_pane/impl/MyOperatorTextMessageActions.h"
+#include "text_message_pane/impl/TextMessageWidgetsContextMenu.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
-#include "overlay_widget/OverlayWidget.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include "OcTest.h"
 #include "ProgramStyle.h"

@@ -1,7 +1,7 @@
 #include "TextMessagePaneFixture.h"
-#include "impl/TextMessagePanePhrases.h"
-#include "impl/TextMessageUserNicknameWidget.h"
-#include "impl/TextMessageUserNicknameWidgetContextMenu.h"
+#include "text_message_pane/impl/TextMessagePanePhrases.h"
+#include "text_message_pane/impl/TextMessageUserNicknameWidget.h"
+#include "text_message_pane/impl/TextMessageUserNicknameWidgetContextMenu.h"
 
 #include "model_core/Room.h"
 
@@ -33,8 +33,7 @@ void TestTextMessageUserNicknameWidget::line()
     const TextMessageWidgetData data = TextMessageWidgetData::fromTextMessage(
         window.context.get(), message(1, TextMessageType::Visitor, 500, QStringLiteral("<b>Ann</b>"), "x"));
     TextMessageUserNicknameWidget widget(1, window.context.get(), data, nullptr);
-    QCOMPARE(widget.text(), QStringLiteral("<b>Ann</b> ") + QChar(0x2066)
-                                + QLocale().toString(QTime(14, 5), QLocale::ShortFormat));
+    QCOMPARE(widget.text(), QStringLiteral("<b>Ann</b> ") + QChar(0x2066) + QLocale().toString(QTime(14, 5), QLocale::ShortFormat));
     QVERIFY(widget.sizeHint().width() > 0);
     QCOMPARE(widget.minimumSizeHint(), widget.sizeHint());
 }

@@ -1,10 +1,10 @@
 #include "ContentTestUtil.h"
 #include "TextMessagePaneFixture.h"
-#include "impl/TextMessageContentWidget.h"
-#include "impl/TextMessageEditedTimeWidget.h"
-#include "impl/TextMessageUserNicknameWidget.h"
-#include "impl/TextMessageViewState.h"
-#include "impl/TextMessageWidget.h"
+#include "text_message_pane/impl/TextMessageContentWidget.h"
+#include "text_message_pane/impl/TextMessageEditedTimeWidget.h"
+#include "text_message_pane/impl/TextMessageUserNicknameWidget.h"
+#include "text_message_pane/impl/TextMessageViewState.h"
+#include "text_message_pane/impl/TextMessageWidget.h"
 
 #include "OcTest.h"
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "TextMessagePaneFixture.h"
-#include "impl/TextMessageHtmlUtil.h"
-#include "impl/TextMessageWidgetData.h"
+#include "text_message_pane/impl/TextMessageHtmlUtil.h"
+#include "text_message_pane/impl/TextMessageWidgetData.h"
 
 #include "model_core/Room.h"
 
@@ -150,8 +150,7 @@ void TestTextMessageWidgetData::records()
     QFETCH(QString, text);
     Window window;
     const TextMessageWidgetData data = TextMessageWidgetData::fromTextMessage(
-        window.context.get(), message(11, TextMessageType(type), authorId, QStringLiteral("Nick"), text,
-                                      QStringLiteral("trans\r\nlated")));
+        window.context.get(), message(11, TextMessageType(type), authorId, QStringLiteral("Nick"), text, QStringLiteral("trans\r\nlated")));
     QVERIFY(!data.m_isNull);
     QTEST(data.m_authorType, "authorType");
     QTEST(data.m_contentFormat, "format");
@@ -226,11 +225,15 @@ void TestTextMessageWidgetData::extractHref_data()
 {
     QTest::addColumn<QString>("markup");
     QTest::addColumn<QString>("href");
-    QTest::newRow("double quotes") << "<a href=\"http://a/b\">x</a>" << "http://a/b";
+    QTest::newRow("double quotes") << "<a href=\"http://a/b\">x</a>"
+                                   << "http://a/b";
     QTest::newRow("named and numeric references")
-        << "<a href=\"http://a/?x=1&amp;y=&#50;&#x33;&lt;&nbsp;\">x</a>" << "http://a/?x=1&y=23<" + QString(QChar(0xA0));
-    QTest::newRow("decoded once") << "<a href=\"http://a/?x=&amp;amp;\">x</a>" << "http://a/?x=&amp;";
-    QTest::newRow("unknown reference stays") << "<a href=\"http://a/?x=&bogus;&\">x</a>" << "http://a/?x=&bogus;&";
+        << "<a href=\"http://a/?x=1&amp;y=&#50;&#x33;&lt;&nbsp;\">x</a>"
+        << "http://a/?x=1&y=23<" + QString(QChar(0xA0));
+    QTest::newRow("decoded once") << "<a href=\"http://a/?x=&amp;amp;\">x</a>"
+                                  << "http://a/?x=&amp;";
+    QTest::newRow("unknown reference stays") << "<a href=\"http://a/?x=&bogus;&\">x</a>"
+                                             << "http://a/?x=&bogus;&";
     QTest::newRow("single quotes") << "<a href='http://a/'>x</a>" << QString();
     QTest::newRow("capital attribute") << "<a HREF=\"http://a/\">x</a>" << QString();
     QTest::newRow("no closing quote") << "<a href=\"http://a/>x</a>" << QString();
@@ -256,8 +259,7 @@ void TestTextMessageWidgetData::placeholdersRoundTrip()
     QCOMPARE(anchors.at(0).m_placeholder.size(), 40);
     QCOMPARE(anchors.at(1).m_plainText, QStringLiteral("two"));
     const QString replaced = TextMessageHtmlUtil::replaceAnchorsWithPlaceholders(anchors, text);
-    QCOMPARE(replaced, QStringLiteral("cafe") + anchors.at(0).m_placeholder + QStringLiteral(" beef ")
-                           + anchors.at(1).m_placeholder + anchors.at(0).m_placeholder);
+    QCOMPARE(replaced, QStringLiteral("cafe") + anchors.at(0).m_placeholder + QStringLiteral(" beef ") + anchors.at(1).m_placeholder + anchors.at(0).m_placeholder);
     QCOMPARE(TextMessageHtmlUtil::replacePlaceholdersWithAnchors(anchors, replaced), text);
 }
 
@@ -282,9 +284,12 @@ void TestTextMessageWidgetData::htmlToPlainText_data()
 {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("text");
-    QTest::newRow("paragraphs and spaces") << "  <p>a&nbsp;b</p><p>c</p>  " << "a b\nc";
-    QTest::newRow("image becomes a space") << "x<img src=\"y.png\">z" << "x z";
-    QTest::newRow("only an image") << "<img src=\"y.png\">" << "";
+    QTest::newRow("paragraphs and spaces") << "  <p>a&nbsp;b</p><p>c</p>  "
+                                           << "a b\nc";
+    QTest::newRow("image becomes a space") << "x<img src=\"y.png\">z"
+                                           << "x z";
+    QTest::newRow("only an image") << "<img src=\"y.png\">"
+                                   << "";
 }
 
 void TestTextMessageWidgetData::htmlToPlainText()

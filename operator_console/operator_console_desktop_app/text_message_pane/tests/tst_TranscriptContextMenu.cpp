@@ -1,11 +1,11 @@
 #include "ContentTestUtil.h"
 #include "TextMessagePaneTestScene.h"
 
-#include "impl/TextMessageWidgetsContextMenu.h"
-#include "impl/TextMessageWidgetsSelectionEngine.h"
+#include "text_message_pane/impl/TextMessageWidgetsContextMenu.h"
+#include "text_message_pane/impl/TextMessageWidgetsSelectionEngine.h"
 
-#include "message_box/MMessageBox.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_base/message_box/MMessageBox.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include "OcTest.h"
 
@@ -128,9 +128,7 @@ private slots:
         TextMessageWidget* widget = m_list->materialize(index);
         widget->selectAt(widget->mapFromParent(inBubble(m_list, 3)), QTextCursor::Document);
         auto menu = menuAt(*m_scene, m_list, inBubble(m_list, 3));
-        QCOMPARE(texts(menu.get()), (QStringList{"Copy message text", "Copy selection",
-                                                 "Save this message as canned response", "Copy chat text",
-                                                 "Copy selection"}));
+        QCOMPARE(texts(menu.get()), (QStringList{"Copy message text", "Copy selection", "Save this message as canned response", "Copy chat text", "Copy selection"}));
         // Beside the bubbles only the chat group remains, with its copy of the selection.
         menu = menuAt(*m_scene, m_list, QPoint(m_list->width() - 3, m_list->height() - 2));
         QCOMPARE(texts(menu.get()), (QStringList{"Copy chat text", "Copy selection"}));

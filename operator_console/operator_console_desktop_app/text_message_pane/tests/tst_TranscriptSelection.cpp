@@ -1,6 +1,6 @@
 #include "TextMessagePaneTestScene.h"
 
-#include "impl/TextMessageWidgetsSelectionEngine.h"
+#include "text_message_pane/impl/TextMessageWidgetsSelectionEngine.h"
 
 #include "OcTest.h"
 
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(!fourth.isEmpty() && m_list->recordMessageText(3).startsWith(fourth));
 
         const QString expected = header(m_list, 1) + "\r\n" + second + "\r\n\r\n" + header(m_list, 2) + "\r\n"
-                               + m_list->recordMessageText(2) + "\r\n\r\n" + header(m_list, 3) + "\r\n" + fourth;
+            + m_list->recordMessageText(2) + "\r\n\r\n" + header(m_list, 3) + "\r\n" + fourth;
         engine()->copySelection();
         QCOMPARE(QApplication::clipboard()->text(), expected);
 

@@ -18,7 +18,7 @@ inline ViewContext* createViewContext()
     viewContext->setMainWindowActions(new fake_action_sets::FakeMainWindowActions(viewContext));
     // The room tabs ask for every room's actions, as the main window answers.
     QObject::connect(viewContext, &ViewContext::createRoomActionsRequested, viewContext,
-        [viewContext](qint64 roomId, RoomActions** out) { *out = RoomActions::create(roomId, viewContext, nullptr); });
+                     [viewContext](qint64 roomId, RoomActions** out) { *out = RoomActions::create(roomId, viewContext, nullptr); });
     return viewContext;
 }
 

@@ -10,7 +10,7 @@
 #include "TemporarySettingsStore.h"
 
 #include "config/ViewConfig.h"
-#include "TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
 #include "input_pane/InputPane.h"
 #include "input_pane/impl/InputPaneImpl.h"
 #include "side_bar/SideBar.h"
@@ -19,7 +19,7 @@
 
 #include "canned_responses_view/CannedResponsesView.h"
 #include "model_core/TextMessagePool.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "info_pane/InfoPane.h"
 
 #include <QApplication>
@@ -69,8 +69,8 @@ private:
         Room* room = addRoom(context(), roomId);
         for (qint64 id = 1; id <= 3; ++id) {
             room->textMessagePool()->addTextMessage(TextMessage(roomId * 10 + id, roomId, 500, 1000 * id, 0, 100,
-                QStringLiteral("Ann"), 0, QStringLiteral("Hello \u2600 :) number %1").arg(id), QString(),
-                TextMessageType::Visitor, 0));
+                                                                QStringLiteral("Ann"), 0, QStringLiteral("Hello \u2600 :) number %1").arg(id), QString(),
+                                                                TextMessageType::Visitor, 0));
         }
         context()->setCurrentRoomId(roomId);
         RoomSplitter* splitter = workspace()->roomSplitterStack()->roomSplitterByRoomId(roomId);

@@ -9,7 +9,7 @@
 #include "TemporarySettingsStore.h"
 
 #include "config/Config.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "model_core/Model.h"
 #include "network_events/NetworkNeeds.h"
 
@@ -22,11 +22,13 @@ namespace tst_my_display_presence_status_watcher {
 
 ViewContext* createContext()
 {
-    return new ViewContext(Config::instance()->profiles().first(), [](NetworkNeeds* needs, QObject* parent) {
-        auto* network = new SteerableNetwork(parent);
-        needs->setParent(network);
-        return network;
-    }, nullptr);
+    return new ViewContext(
+        Config::instance()->profiles().first(), [](NetworkNeeds* needs, QObject* parent) {
+            auto* network = new SteerableNetwork(parent);
+            needs->setParent(network);
+            return network;
+        },
+        nullptr);
 }
 
 SteerableNetwork* networkOf(ViewContext* context)

@@ -1,8 +1,8 @@
 #include "view_commons/StyledItemDelegate.h"
 #include "view_commons/StyledTableView.h"
 
-#include "MPalette.h"
-#include "MStyle.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_mstyle/MStyle.h"
 #include "OcTest.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"

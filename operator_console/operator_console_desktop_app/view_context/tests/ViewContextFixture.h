@@ -16,7 +16,7 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/TextMessage.h"
 #include "network_events/NetworkNeeds.h"
 
 #include <QAction>
@@ -30,11 +30,13 @@ using RecordingNetwork = CommandRecordingNetwork<SteerableNetwork>;
 
 inline ViewContext* createViewContext(Profile* profile, QObject* parent = nullptr)
 {
-    return new ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
-        auto* network = new RecordingNetwork(networkParent);
-        needs->setParent(network);
-        return network;
-    }, parent);
+    return new ViewContext(
+        profile, [](NetworkNeeds* needs, QObject* networkParent) {
+            auto* network = new RecordingNetwork(networkParent);
+            needs->setParent(network);
+            return network;
+        },
+        parent);
 }
 
 inline RecordingNetwork* networkOf(ViewContext* viewContext)
@@ -73,7 +75,11 @@ inline void logIn(ViewContext* viewContext, qint64 authorId, bool canEditMessage
 class FakeRoomActions : public RoomActions
 {
 public:
-    explicit FakeRoomActions(qint64 roomId) : RoomActions(nullptr), m_roomId(roomId) {}
+    explicit FakeRoomActions(qint64 roomId)
+        : RoomActions(nullptr)
+        , m_roomId(roomId)
+    {
+    }
     qint64 roomId() const override { return m_roomId; }
     QAction* copyNicknameAction() override { return nullptr; }
     QAction* copyLastMessageAction() override { return nullptr; }
@@ -84,7 +90,7 @@ public:
     QAction* snippingToolAction() override { return nullptr; }
     QAction* toggleRoomImagePreviewAction() override { return nullptr; }
     QAction* blockVisitorByIPAction() override { return nullptr; }
-    void fillContextMenu(QMenu*) override {}
+    void fillContextMenu(QMenu*) override { }
     QAction* createInviteOperatorToRoomAction(qint64, QObject*) override { return nullptr; }
 
 private:

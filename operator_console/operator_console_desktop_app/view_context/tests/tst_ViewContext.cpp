@@ -123,14 +123,22 @@ private slots:
     {
         QTest::addColumn<QString>("caseName");
         QTest::addColumn<QString>("condition");
-        QTest::newRow("core actions set twice") << "coreActionsTwice" << "m_coreActions == nullptr";
-        QTest::newRow("core actions null") << "coreActionsNull" << "coreActions != nullptr";
-        QTest::newRow("core actions read before set") << "coreActionsUnset" << "m_coreActions != nullptr";
-        QTest::newRow("main window read before set") << "mainWindowUnset" << "m_mainWindow != nullptr";
-        QTest::newRow("main window widget read before set") << "mainWindowWidgetUnset" << "m_mainWindowWidget != nullptr";
-        QTest::newRow("global actions set twice") << "globalActionsTwice" << "m_globalActions == nullptr";
-        QTest::newRow("room actions left null") << "roomActionsNull" << "made != nullptr";
-        QTest::newRow("room actions with a parent") << "roomActionsParented" << "made->parent() == nullptr";
+        QTest::newRow("core actions set twice") << "coreActionsTwice"
+                                                << "m_coreActions == nullptr";
+        QTest::newRow("core actions null") << "coreActionsNull"
+                                           << "coreActions != nullptr";
+        QTest::newRow("core actions read before set") << "coreActionsUnset"
+                                                      << "m_coreActions != nullptr";
+        QTest::newRow("main window read before set") << "mainWindowUnset"
+                                                     << "m_mainWindow != nullptr";
+        QTest::newRow("main window widget read before set") << "mainWindowWidgetUnset"
+                                                            << "m_mainWindowWidget != nullptr";
+        QTest::newRow("global actions set twice") << "globalActionsTwice"
+                                                  << "m_globalActions == nullptr";
+        QTest::newRow("room actions left null") << "roomActionsNull"
+                                                << "made != nullptr";
+        QTest::newRow("room actions with a parent") << "roomActionsParented"
+                                                    << "made->parent() == nullptr";
     }
 
     void setOnceRegistrationsStopOnMisuse()

@@ -10,10 +10,10 @@
 #include "TemporarySettingsStore.h"
 #include "VisitorViewsFixture.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "mbutton/MButton.h"
-#include "model_events/VisitorModelEvents.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 #include "room_details_view/RoomDetailsView.h"
 #include "room_details_view/impl/RoomDetailsDialogImpl.h"
 #include "visitor_navigations_view/VisitorNavigationsView.h"
@@ -242,8 +242,7 @@ private slots:
         flag.setDevicePixelRatio(2);
         setOperators(model(), 2, QStringLiteral("Sales<br>Support"));
         Room* room = addRoom(model(), 1, QStringLiteral("Anna"));
-        setTalkers(room, {{901, QStringLiteral("Anna"), {{"Order", "A-1001"}}}, {100, QStringLiteral("op1"), {}},
-                          {101, QStringLiteral("op2"), {}}});
+        setTalkers(room, {{901, QStringLiteral("Anna"), {{"Order", "A-1001"}}}, {100, QStringLiteral("op1"), {}}, {101, QStringLiteral("op2"), {}}});
         VisitorData data;
         data.visitorId = 11;
         data.ipAddress = "203.0.113.7";
@@ -253,8 +252,7 @@ private slots:
         data.userAgentSummary = Visitor::UserAgentSummary("Firefox (115.0)", flag, "Linux", flag);
         data.referrer = "https://search.example/?q=red+shoes";
         data.referrerSummary = Visitor::IconTextSummary("Search", flag, "red shoes");
-        data.customFields = {{"Order", "&lt;b&gt;A-1001&lt;/b&gt;"}, {"Newsletter", "yes"},
-                             {"Contact", "anna@example.com"}};
+        data.customFields = {{"Order", "&lt;b&gt;A-1001&lt;/b&gt;"}, {"Newsletter", "yes"}, {"Contact", "anna@example.com"}};
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         data.pages = {WebPage(0, "https://shop.example/", now - 600000, now - 420000),
                       WebPage(1, "https://shop.example/shoes", now - 420000, now - 120000),

@@ -3,8 +3,8 @@
 #include "OcTest.h"
 #include "VisitorViewsFixture.h"
 
-#include "CountryInfo.h"
-#include "MPalette.h"
+#include "country_info/CountryInfo.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -88,9 +88,7 @@ private slots:
                                             << QStringList{"Country:", "Country Info"};
 
         VisitorData fields;
-        fields.customFields = {{"Order", "&lt;b&gt;VIP&lt;/b&gt;"}, {"Photo", "<img alt=\"x\" src=\"http://t.example/a.png\">"},
-                               {"Empty", ""}, {"Bad", "<script>x()</script><a href=\"javascript:y()\" onclick=\"z\">s</a>"},
-                               {"Mail", "write to a@example.com"}};
+        fields.customFields = {{"Order", "&lt;b&gt;VIP&lt;/b&gt;"}, {"Photo", "<img alt=\"x\" src=\"http://t.example/a.png\">"}, {"Empty", ""}, {"Bad", "<script>x()</script><a href=\"javascript:y()\" onclick=\"z\">s</a>"}, {"Mail", "write to a@example.com"}};
         QTest::newRow("custom fields") << fields
                                        << QStringList{"Order:</td><td><b>VIP</b></td>", "Photo:</td><td>[image]</td>",
                                                       "Bad:</td><td>x()<a>s</a></td>",

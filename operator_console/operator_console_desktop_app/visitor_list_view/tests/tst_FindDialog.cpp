@@ -2,8 +2,8 @@
 
 #include "OcTest.h"
 
-#include "mbutton/MButton.h"
-#include "mcombo_box/MComboBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
 
 #include <QCheckBox>
 #include <QFile>

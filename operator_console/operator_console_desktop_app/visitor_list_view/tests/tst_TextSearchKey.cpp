@@ -25,9 +25,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("searched");
-        QTest::newRow("same text") << "host-1000.example.net" << "host-1000.example.net";
-        QTest::newRow("inside, other case") << "https://Shop.Example/item" << "SHOP.example";
-        QTest::newRow("one character") << "x" << "X";
+        QTest::newRow("same text") << "host-1000.example.net"
+                                   << "host-1000.example.net";
+        QTest::newRow("inside, other case") << "https://Shop.Example/item"
+                                            << "SHOP.example";
+        QTest::newRow("one character") << "x"
+                                       << "X";
         QTest::newRow("Kelvin sign and k") << QString::fromUtf8("\u212Aelvin") << "kELVIN";
         QTest::newRow("long s and s") << QString::fromUtf8("ro\u017Fe") << "ROSE";
         QTest::newRow("final sigma") << QString::fromUtf8("\u039F\u03A3") << QString::fromUtf8("\u03BF\u03C2");
@@ -49,7 +52,7 @@ private slots:
     {
         // Characters of one case folding apart, and surrogates.
         const QString alphabet = QString::fromUtf8("aAkK\u212AsS\u017F\u03C3\u03C2\u03A3\u00DF\u1E9E-1") + QChar(0xD801)
-                               + QChar(0xDC00) + QChar(0xDC28);
+            + QChar(0xDC00) + QChar(0xDC28);
         std::mt19937 random(45);
         const auto mix = [&](int length) {
             QString text;

@@ -7,8 +7,8 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "mcheck_box/MCheckBox.h"
-#include "mgroup_box/MGroupBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
 #include "options_gui_kit/OptionsWidget.h"
 
 #include <QListWidget>

@@ -16,8 +16,8 @@
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
-#include "MPalette.h"
-#include "mcombo_box/MComboBox.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
 #include "options_gui_kit/OptionsWidget.h"
 #include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 

@@ -15,8 +15,8 @@
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QApplication>
 #include <QStandardPaths>

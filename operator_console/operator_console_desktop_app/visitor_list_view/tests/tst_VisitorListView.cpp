@@ -16,8 +16,8 @@
 #include "TemporarySettingsStore.h"
 
 #include "application_config_core/Profile.h"
-#include "mbutton/MButton.h"
-#include "mcombo_box/MComboBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
 #include "visitor_details_view/VisitorDetailsWindow.h"
 #include "visitor_details_view/impl/VisitorDetailsViewImpl.h"
 #include "visitor_navigations_view/VisitorNavigationsView.h"
@@ -75,7 +75,8 @@ private:
     int proxyRow(qint64 visitorId) const
     {
         return table()->proxyModel()->mapFromSource(table()->tableModel()->index(
-            table()->tableModel()->rowByVisitorId(visitorId), 0)).row();
+                                                        table()->tableModel()->rowByVisitorId(visitorId), 0))
+            .row();
     }
 
 private slots:
@@ -241,7 +242,7 @@ private slots:
     {
         auto* view = static_cast<visitor_details_view_impl::VisitorDetailsViewImpl*>(window->view());
         return view->currentPage() == view->navigationsView() ? VisitorDetailsView::NavigationsTab
-                                                               : VisitorDetailsView::GeneralInfoTab;
+                                                              : VisitorDetailsView::GeneralInfoTab;
     }
 
     void detailsWindowFollowsTheCurrentRow()

@@ -7,10 +7,10 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/ModelEvent.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/ModelEvent.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include <QFont>
 #include <QSignalSpy>
@@ -241,7 +241,10 @@ private slots:
         QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
         changeSection<VisitorTableConfig>([option](VisitorTableConfig& config) {
             switch (option) {
-            case 0: config.setShowRegion(false); config.setShowCity(false); break;
+            case 0:
+                config.setShowRegion(false);
+                config.setShowCity(false);
+                break;
             case 1: config.setShowCountryFlag(false); break;
             case 2: config.setShowOnlyVisitorsInChat(true); break;
             case 3: config.setCurrentPageUrlShowMode(VisitorTableConfig::UrlWithoutProtocolAndHost); break;

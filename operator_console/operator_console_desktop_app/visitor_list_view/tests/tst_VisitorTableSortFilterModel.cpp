@@ -5,7 +5,7 @@
 
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -118,8 +118,7 @@ private slots:
         Bytes belowTopBit{};
         belowTopBit[0] = 0x7f;
         belowTopBit[8] = 0xff;
-        const QList<QPair<quint64, Bytes>> keys = {{1, low},      {0, topBit}, {0, lastByte}, {0, low},
-                                                   {0, lastByte}, {0, belowTopBit}};
+        const QList<QPair<quint64, Bytes>> keys = {{1, low}, {0, topBit}, {0, lastByte}, {0, low}, {0, lastByte}, {0, belowTopBit}};
         VisitorTableSortKeys sortKeys(static_cast<int>(keys.size()));
         for (int i = 0; i < keys.size(); ++i)
             sortKeys.setKey(i, keys.at(i).first, keys.at(i).second);

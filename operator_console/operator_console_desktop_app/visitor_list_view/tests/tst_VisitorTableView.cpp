@@ -9,8 +9,8 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
-#include "DpiInfo.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
 #include <QDesktopServices>
 #include <QHeaderView>

@@ -9,8 +9,8 @@
 #include "TemporarySettingsStore.h"
 #include "VisitorViewsFixture.h"
 
-#include "MPalette.h"
-#include "model_events/VisitorModelEvents.h"
+#include "qtaux_gui/MPalette.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -44,7 +44,7 @@ private:
     QString link(const QString& location) const
     {
         return "<a style=\"color:" + m_palette.link().name(QColor::HexRgb) + "\" href=\"" + location + "\">" + location
-               + "</a>";
+            + "</a>";
     }
 
     static qint64 localMillis(int hours, int minutes)
@@ -87,8 +87,8 @@ private slots:
                               WebPage(3, "https://d.example/", start, start)}
             << start
             << "<div><b>4</b>&nbsp;&nbsp;" + link("https://d.example/") + "</div><div><b>2</b>&nbsp;&nbsp;"
-                   + link("https://b.example/") + "</div><div><b>1</b>&nbsp;&nbsp;" + link("https://a.example/")
-                   + "</div>";
+                + link("https://b.example/") + "</div><div><b>1</b>&nbsp;&nbsp;" + link("https://a.example/")
+                + "</div>";
         QTest::newRow("current page is the last one")
             << QList<WebPage>{WebPage(5, "https://x.example/", start, start), WebPage(2, "https://y.example/", start, start)}
             << start << secondary("Current page: ") + link("https://y.example/");

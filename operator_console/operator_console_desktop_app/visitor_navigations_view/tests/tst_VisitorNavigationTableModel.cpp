@@ -6,7 +6,7 @@
 #include "TemporarySettingsStore.h"
 #include "VisitorViewsFixture.h"
 
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include <QDesktopServices>
 #include <QFont>

@@ -8,7 +8,7 @@
 #include "geo_location_map_view/impl/Scene.h"
 
 #include "LoadedMachineWait.h"
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QImage>
 #include <QTest>
@@ -24,8 +24,10 @@ class MapViewWindow
 {
 public:
     explicit MapViewWindow(bool dark = false)
-        : m_settings(std::make_unique<MapSettings>()), m_viewModel(std::make_unique<FakeViewModel>()),
-          m_palette(std::make_unique<MPalette>()), m_window(std::make_unique<QWidget>())
+        : m_settings(std::make_unique<MapSettings>())
+        , m_viewModel(std::make_unique<FakeViewModel>())
+        , m_palette(std::make_unique<MPalette>())
+        , m_window(std::make_unique<QWidget>())
     {
         rendering::buildPalette(m_palette.get(), dark);
         MPalette::attach(m_palette.get(), m_window.get());

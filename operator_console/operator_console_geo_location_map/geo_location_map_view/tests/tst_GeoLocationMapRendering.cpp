@@ -6,7 +6,7 @@
 #include "ProgramStyle.h"
 #include "RenderingHost.h"
 
-#include "GeoMapRenderer.h"
+#include "geo_map_renderer/GeoMapRenderer.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
 
@@ -49,14 +49,14 @@ private slots:
         MapViewWindow w(dark);
         w.window()->setPalette(w.palette()->qPalette());
         w.viewModel()->m_items = {
-            visitor(1, 51.51, -0.13, "/pricing", CurrentChatMark, true),   // London
-            visitor(2, 40.71, -74.01, "/", RegularMark, true),             // New York
+            visitor(1, 51.51, -0.13, "/pricing", CurrentChatMark, true), // London
+            visitor(2, 40.71, -74.01, "/", RegularMark, true), // New York
             visitor(3, 35.68, 139.69, "/help", OtherOperatorsChatMark, true), // Tokyo
-            visitor(4, -33.87, 151.21, "/", NoMark, true),                 // Sydney
-            visitor(5, 52.52, 13.40, "/", NoMark, true),                   // Berlin
-            visitor(6, -23.55, -46.63, "/", RegularMark, false),           // São Paulo
-            visitor(7, 48.86, 2.35, "/a", NoMark, true),                   // Paris
-            visitor(8, 19.43, -99.13, "/", NoMark, true),                  // Mexico City
+            visitor(4, -33.87, 151.21, "/", NoMark, true), // Sydney
+            visitor(5, 52.52, 13.40, "/", NoMark, true), // Berlin
+            visitor(6, -23.55, -46.63, "/", RegularMark, false), // São Paulo
+            visitor(7, 48.86, 2.35, "/a", NoMark, true), // Paris
+            visitor(8, 19.43, -99.13, "/", NoMark, true), // Mexico City
         };
         GeoLocationMapViewImpl* map = w.createView(QSize(960, 482));
         QSignalSpy rendered(map->renderer(), &GeoMapRenderer::geoMapImageUpdated);
@@ -64,7 +64,7 @@ private slots:
         QTRY_COMPARE(map->scene()->viewportImage().size(), QSize(960, 482));
 
         QSignalSpy updated(map->scene(), &Scene::updated);
-        w.viewModel()->send({visitor(9, 55.76, 37.62, "/", NoMark, true)},  // Moscow: a new visitor
+        w.viewModel()->send({visitor(9, 55.76, 37.62, "/", NoMark, true)}, // Moscow: a new visitor
                             {visitor(7, 48.86, 2.35, "/b", NoMark, true)}); // Paris: another page
         QTRY_VERIFY(updated.size() >= 12);
         save(map, "geo_location_map", dark);

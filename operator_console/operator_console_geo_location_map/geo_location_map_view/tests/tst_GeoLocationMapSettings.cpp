@@ -8,7 +8,7 @@
 #include "OcTest.h"
 
 #include "application_config_core/ProfileUpdatedEvent.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "options_gui_kit/OptionsWidget.h"
 
 #include <QSignalSpy>
@@ -57,13 +57,20 @@ private slots:
         QTest::addColumn<bool>("grid");
         QTest::addColumn<int>("interval");
         QTest::addColumn<QString>("critical");
-        QTest::newRow("nothing stored") << "" << "" << true << 30 << "";
-        QTest::newRow("false") << "m_showGrid" << "FALSE" << false << 30 << "";
-        QTest::newRow("lower case, blanks") << "m_showGrid" << " false " << false << 30 << "";
-        QTest::newRow("yes") << "m_showGrid" << "yes" << true << 30 << "Invalid strValue:";
-        QTest::newRow("interval 5000") << "m_showNewVisitorToolTipIntervalSec" << "5000" << true << 5000 << "";
-        QTest::newRow("interval -3") << "m_showNewVisitorToolTipIntervalSec" << "-3" << true << -3 << "";
-        QTest::newRow("interval text") << "m_showNewVisitorToolTipIntervalSec" << "12s" << true << 30
+        QTest::newRow("nothing stored") << ""
+                                        << "" << true << 30 << "";
+        QTest::newRow("false") << "m_showGrid"
+                               << "FALSE" << false << 30 << "";
+        QTest::newRow("lower case, blanks") << "m_showGrid"
+                                            << " false " << false << 30 << "";
+        QTest::newRow("yes") << "m_showGrid"
+                             << "yes" << true << 30 << "Invalid strValue:";
+        QTest::newRow("interval 5000") << "m_showNewVisitorToolTipIntervalSec"
+                                       << "5000" << true << 5000 << "";
+        QTest::newRow("interval -3") << "m_showNewVisitorToolTipIntervalSec"
+                                     << "-3" << true << -3 << "";
+        QTest::newRow("interval text") << "m_showNewVisitorToolTipIntervalSec"
+                                       << "12s" << true << 30
                                        << "Cannot parse string";
     }
 

@@ -7,8 +7,8 @@
 #include "LoadedMachineWait.h"
 #include "OcTest.h"
 
-#include "GeoMapRenderer.h"
-#include "MonitoredThread.h"
+#include "geo_map_renderer/GeoMapRenderer.h"
+#include "execution_monitor/MonitoredThread.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 
 #include <QAction>

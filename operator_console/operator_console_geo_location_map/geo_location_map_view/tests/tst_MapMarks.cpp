@@ -8,8 +8,8 @@
 #include "MessageCapture.h"
 #include "OcTest.h"
 
-#include "GeoMapImage.h"
-#include "MPalette.h"
+#include "geo_map_renderer/GeoMapImage.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QTest>
 
@@ -63,8 +63,10 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QString>("dotFill");
         QTest::addColumn<QString>("rippleFill");
-        QTest::newRow("light") << false << "#ff0000" << "#00ff00";
-        QTest::newRow("dark") << true << "#00ff00" << "#ff0000";
+        QTest::newRow("light") << false << "#ff0000"
+                               << "#00ff00";
+        QTest::newRow("dark") << true << "#00ff00"
+                              << "#ff0000";
     }
 
     void themeImages()
@@ -155,12 +157,12 @@ private slots:
 
         using namespace geo_location_map_view_model;
         model.setVisitorItems({
-            visitor(1, 0, 0, {}, NoMark, false),          // no trace
-            visitor(2, 0, 30, {}, NoMark, true),          // a dot
+            visitor(1, 0, 0, {}, NoMark, false), // no trace
+            visitor(2, 0, 30, {}, NoMark, true), // a dot
             visitor(3, 0, 60, {}, ChatMarkType(7), true), // an unknown mark: orange
             visitor(4, 0, 90, {}, CurrentChatMark, true),
-            visitor(5, 0, 90, {}, RegularMark, false),    // over the earlier one
-            visitor(6, 0, 189, {}, RegularMark, false),   // cut at the border
+            visitor(5, 0, 90, {}, RegularMark, false), // over the earlier one
+            visitor(6, 0, 189, {}, RegularMark, false), // cut at the border
         });
         QVERIFY(visitors.isLayerImageNull());
         frame = compose(&model, &visitors, &animations);

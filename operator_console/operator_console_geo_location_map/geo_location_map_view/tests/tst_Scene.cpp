@@ -7,8 +7,8 @@
 
 #include "OcTest.h"
 
-#include "GeoMapImage.h"
-#include "MonitoredThread.h"
+#include "geo_map_renderer/GeoMapImage.h"
+#include "execution_monitor/MonitoredThread.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -81,8 +81,8 @@ QStringList lastEventOn(const StreamReader &reader)
 {
     UnitPtr frame = reader.calls.isEmpty() ? UnitPtr(nullptr, NetworkUnit::destroy) : readFrameCall(reader.calls.last());
     return frame && frame->kind() == int(NetworkUnit::DataFrameKind)
-               ? ScriptedChatSession::commandParts(static_cast<const DataFrame *>(frame.get())->networkString())
-               : QStringList();
+        ? ScriptedChatSession::commandParts(static_cast<const DataFrame *>(frame.get())->networkString())
+        : QStringList();
 }
 
 // The name and args of every event on the stream, in order.
@@ -644,10 +644,7 @@ private slots:
             else if (event.first() == "MessageCreatedEvent")
                 loaded.append(event.first() + " " + event.value(7));
         }
-        QCOMPARE(loaded, (QStringList{"StartRoomStateLoadingEvent 6 Anna info regular",
-                                      "NumberOfTalkersChangedEvent 6 2 200 Anna", "MessageCreatedEvent Hello",
-                                      "MessageCreatedEvent Still there?", "EndRoomStateLoadingEvent",
-                                      "CaughtVisitorsChangedEvent 1 7 6"}));
+        QCOMPARE(loaded, (QStringList{"StartRoomStateLoadingEvent 6 Anna info regular", "NumberOfTalkersChangedEvent 6 2 200 Anna", "MessageCreatedEvent Hello", "MessageCreatedEvent Still there?", "EndRoomStateLoadingEvent", "CaughtVisitorsChangedEvent 1 7 6"}));
 
         sendCommands({command("OPLOGOUT 3")}, false, "c-2");
         QTRY_VERIFY(!session.isLoggedIn());

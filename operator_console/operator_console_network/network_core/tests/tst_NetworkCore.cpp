@@ -2,7 +2,7 @@
 #include "MessageCapture.h"
 #include "NetworkEventLog.h"
 #include "TestNetworkNeeds.h"
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/NetworkDiagnostics.h"
 #include "network_core/NetworkDiagnosticsImpl.h"
 #include "network_core/HttpCommandSender.h"
@@ -76,9 +76,7 @@ private slots:
         QScopedPointer<Network> network(Network::create(new TestNetworkNeeds("acme", false), nullptr));
         NetworkEventLog events(network.get());
         network->connectToChatServer();
-        QCOMPARE(events.lines, (QStringList{"NetworkStateChangedNetworkEvent GettingChatWebConfig",
-                                            "NetworkStateChangedNetworkEvent SteadyOffline",
-                                            "InvalidLoginInfoNetworkEvent SteadyOffline"}));
+        QCOMPARE(events.lines, (QStringList{"NetworkStateChangedNetworkEvent GettingChatWebConfig", "NetworkStateChangedNetworkEvent SteadyOffline", "InvalidLoginInfoNetworkEvent SteadyOffline"}));
         QVERIFY(log.contains(QtCriticalMsg, "No valid info for authentication."));
         QVERIFY(network->connectionId().isEmpty());
         QTest::qWait(50);

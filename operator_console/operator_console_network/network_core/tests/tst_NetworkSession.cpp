@@ -3,7 +3,7 @@
 #include "MessageCapture.h"
 #include "NetworkEventLog.h"
 #include "TestNetworkNeeds.h"
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/NetworkDiagnostics.h"
 #include "network_core/NetworkIntervals.h"
 #include "network_events/NetworkCommandFactory.h"
@@ -139,7 +139,6 @@ void tst_NetworkSession::logIn()
                               kLoadedMachineWaitMs);
 }
 
-
 void tst_NetworkSession::loginCourse()
 {
     logIn();
@@ -212,7 +211,7 @@ void tst_NetworkSession::clientFramesAreResentUntilAcknowledged()
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QtWarningMsg, "NETWORK_ERROR: Fail to deliver data frame: "),
                              kLoadedMachineWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_events->lines.filter("CommandsNotDelivered"),
-                 QStringList{"CommandsNotDeliveredNetworkEvent LoggedIn PRESENCE"}, kLoadedMachineWaitMs);
+                              QStringList{"CommandsNotDeliveredNetworkEvent LoggedIn PRESENCE"}, kLoadedMachineWaitMs);
     clock.advance(10001);
     QTest::qWait(500);
     QCOMPARE(sends(), 5);
@@ -471,8 +470,7 @@ void tst_NetworkSession::eventsKeepTheirOrderWhenAListenerSends()
     QTRY_COMPARE_WITH_TIMEOUT(m_events->count("ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"), 1,
                               kLoadedMachineWaitMs);
     const QStringList serverEvents = m_events->lines.filter("ChatServerNetworkEvent");
-    QCOMPARE(serverEvents, (QStringList{"ChatServerNetworkEvent LoggedIn StartOperatorConsoleStateLoadingEvent",
-                                        "ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"}));
+    QCOMPARE(serverEvents, (QStringList{"ChatServerNetworkEvent LoggedIn StartOperatorConsoleStateLoadingEvent", "ChatServerNetworkEvent LoggedIn OperatorStatusChangedEvent"}));
     QTRY_VERIFY_WITH_TIMEOUT(hasCommandStartingWith("PRESENCE"), kLoadedMachineWaitMs);
 }
 

@@ -8,7 +8,7 @@
 #include "network_core/NetworkUnitStringPraser.h"
 #include "network_events/ChatServerNetworkEvent.h"
 #include "network_events/NetworkCommandFactory.h"
-#include "prime/StringUtil.h"
+#include "qtaux_core/prime/StringUtil.h"
 #include "stand_in/ChatServerWire.h"
 
 #include "OcTest.h"
@@ -20,7 +20,8 @@ using namespace network_core_impl;
 
 namespace {
 
-struct OwnedUnitDeleter {
+struct OwnedUnitDeleter
+{
     void operator()(NetworkUnit* unit) const { NetworkUnit::destroy(unit); }
 };
 using OwnedUnit = std::unique_ptr<NetworkUnit, OwnedUnitDeleter>;
@@ -82,11 +83,16 @@ void tst_NetworkUnits::encode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("wire");
-    QTest::newRow("kept") << "aZ09." << "aZ09.";
-    QTest::newRow("space") << "a b" << "a-b";
-    QTest::newRow("exclamation") << "!" << "_21";
-    QTest::newRow("escape chars themselves") << "-_*" << "_2D_5F_2A";
-    QTest::newRow("line feed") << "\n" << "_0A";
+    QTest::newRow("kept") << "aZ09."
+                          << "aZ09.";
+    QTest::newRow("space") << "a b"
+                           << "a-b";
+    QTest::newRow("exclamation") << "!"
+                                 << "_21";
+    QTest::newRow("escape chars themselves") << "-_*"
+                                             << "_2D_5F_2A";
+    QTest::newRow("line feed") << "\n"
+                               << "_0A";
     QTest::newRow("e acute") << QString(QChar(0xE9)) << "_E9";
     QTest::newRow("euro") << QString(QChar(0x20AC)) << "*20AC";
     QTest::newRow("outside the BMP") << QString::fromUtf8("\xF0\x9F\x98\x80") << "*D83D*DE00";
@@ -107,10 +113,13 @@ void tst_NetworkUnits::decodeOddEscapes_data()
     QTest::addColumn<QString>("wire");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("logged");
-    QTest::newRow("one digit at the end") << "ab_4" << "ab\x04" << false;
+    QTest::newRow("one digit at the end") << "ab_4"
+                                          << "ab\x04" << false;
     QTest::newRow("lower-case digits") << "*20ac_e9" << QString(QChar(0x20AC)) + QChar(0xE9) << false;
-    QTest::newRow("digits that do not convert") << "_G5" << "G5" << true;
-    QTest::newRow("escape at the very end") << "x*" << "x" << true;
+    QTest::newRow("digits that do not convert") << "_G5"
+                                                << "G5" << true;
+    QTest::newRow("escape at the very end") << "x*"
+                                            << "x" << true;
 }
 
 void tst_NetworkUnits::decodeOddEscapes()
@@ -180,10 +189,12 @@ void tst_NetworkUnits::extractUnitFromCall_data()
     // A damaged unit is dropped, for the server to send it again.
     QTest::newRow("checksum off by one") << "top.frame(12-OK-46775356)" << false << ""
                                          << "checksum=46775356 expected=46775355";
-    QTest::newRow("checksum not a number") << "top.frame(12-OK-x)" << false << "" << "Cannot parse checksumStr=";
+    QTest::newRow("checksum not a number") << "top.frame(12-OK-x)" << false << ""
+                                           << "Cannot parse checksumStr=";
     QTest::newRow("no checksum field") << "top.frame(12)" << false << ""
                                        << "Cannot extract checksum from networkUnitString";
-    QTest::newRow("no argument") << "top.frame()" << false << "" << "Cannot extract js command args jsCommand=";
+    QTest::newRow("no argument") << "top.frame()" << false << ""
+                                 << "Cannot extract js command args jsCommand=";
     QTest::newRow("no brackets") << "top.frame" << false << ""
                                  << "Error happen while ChannelUtil::extractJSCommandArgs(";
 }
@@ -266,9 +277,12 @@ void tst_NetworkUnits::chatServerEvent_data()
     QTest::addColumn<QString>("log");
     QTest::newRow("with args") << "RoomEvent 17  1 .3.a b  " << true << "RoomEvent" << qint64(17) << "1 .3.a b"
                                << "";
-    QTest::newRow("no args") << "  Ping   3" << true << "Ping" << qint64(3) << "" << "";
-    QTest::newRow("one word") << "RoomEvent" << false << "" << qint64(0) << "" << ". Transaction id expected.";
-    QTest::newRow("empty") << "" << false << "" << qint64(0) << "" << ". Event name expected.";
+    QTest::newRow("no args") << "  Ping   3" << true << "Ping" << qint64(3) << ""
+                             << "";
+    QTest::newRow("one word") << "RoomEvent" << false << "" << qint64(0) << ""
+                              << ". Transaction id expected.";
+    QTest::newRow("empty") << "" << false << "" << qint64(0) << ""
+                           << ". Event name expected.";
     QTest::newRow("id not a number") << "RoomEvent x1 2" << false << "" << qint64(0) << ""
                                      << "Wrong networkString=";
 }

@@ -70,7 +70,8 @@ void tst_RequestTemplates::urls_data()
     QTest::addColumn<QString>("upload");
     QTest::newRow("http set") << false << "http://127.0.0.1:8080/hj/jsstream/acme/operator"
                               << "http://127.0.0.1/hc/command/acme/operator"
-                              << "http://127.0.0.1/hc/poll/acme/operator" << "http://127.0.0.1/hc/file-transfer/upload";
+                              << "http://127.0.0.1/hc/poll/acme/operator"
+                              << "http://127.0.0.1/hc/file-transfer/upload";
     QTest::newRow("https set") << true << "https://127.0.0.1/sj/jsstream/acme/operator"
                                << "https://127.0.0.1:8443/sc/command/acme/operator"
                                << "https://127.0.0.1:8443/sc/poll/acme/operator"
@@ -117,11 +118,16 @@ void tst_RequestTemplates::accountNameIsOnePathSegment_data()
 {
     QTest::addColumn<QString>("accountName");
     QTest::addColumn<QString>("segment");
-    QTest::newRow("question mark") << "a?b" << "a%3Fb";
-    QTest::newRow("hash") << "a#b" << "a%23b";
-    QTest::newRow("path walk") << "a/../admin" << "a%2F..%2Fadmin";
-    QTest::newRow("percent escape") << "a%2Fb" << "a%252Fb";
-    QTest::newRow("blank") << "acme co" << "acme%20co";
+    QTest::newRow("question mark") << "a?b"
+                                   << "a%3Fb";
+    QTest::newRow("hash") << "a#b"
+                          << "a%23b";
+    QTest::newRow("path walk") << "a/../admin"
+                               << "a%2F..%2Fadmin";
+    QTest::newRow("percent escape") << "a%2Fb"
+                                    << "a%252Fb";
+    QTest::newRow("blank") << "acme co"
+                           << "acme%20co";
 }
 
 // Whatever the account name holds, it stays one segment of each route: no

@@ -83,7 +83,8 @@ void tst_Args::malformedKeepsArguments_data()
     QTest::addColumn<QString>("log");
     QTest::newRow("length not a number") << ".x.abc"
                                          << R"(^Cannot parse string as int32: "x" ; commandString: "\.x\.abc"$)";
-    QTest::newRow("negative length") << ".-4.abcd" << R"(^Cannot parse string as int32: "-4" ; commandString:)";
+    QTest::newRow("negative length") << ".-4.abcd"
+                                     << R"(^Cannot parse string as int32: "-4" ; commandString:)";
     QTest::newRow("no closing full stop") << "1 .5"
                                           << R"(^Missing trailing dot in length prefix of commandString: "1 \.5"$)";
 }

@@ -50,30 +50,44 @@ void tst_NetworkCommand::factories_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("argsString");
     QTest::newRow("message") << NetworkCommandFactory::createMessageCommand(7, 1700000000000, "hello world")
-                             << "MESSAGE" << "7 1700000000000 .11.hello world";
+                             << "MESSAGE"
+                             << "7 1700000000000 .11.hello world";
     QTest::newRow("empty message") << NetworkCommandFactory::createMessageCommand(7, 1, "") << "MESSAGE"
                                    << "7 1 .0.";
     QTest::newRow("edit") << NetworkCommandFactory::createEditMessageCommand(7, 99, "new") << "EDIT_MESSAGE"
                           << "7 99 new";
     QTest::newRow("delete") << NetworkCommandFactory::createDeleteMessageCommand(7, 99) << "DELETE_MESSAGE"
                             << "7 99";
-    QTest::newRow("popup") << NetworkCommandFactory::createPopupCommand(-3, 5, "hi") << "POPUP" << "-3 5 hi";
-    QTest::newRow("leave") << NetworkCommandFactory::createLeaveRoomCommand(7) << "LEAVEROOM" << "7";
-    QTest::newRow("join") << NetworkCommandFactory::createJoinChatCommand(7) << "JOIN_CHAT" << "7";
-    QTest::newRow("accept") << NetworkCommandFactory::createAcceptVisitorCallCommand(7) << "ACCEPTVISCALL" << "7";
-    QTest::newRow("invite") << NetworkCommandFactory::createInviteOperatorCommand(11, 7) << "INVOP" << "11 7";
-    QTest::newRow("typing off") << NetworkCommandFactory::createTypingCommand(7, false) << "TYPING" << "7 0";
+    QTest::newRow("popup") << NetworkCommandFactory::createPopupCommand(-3, 5, "hi") << "POPUP"
+                           << "-3 5 hi";
+    QTest::newRow("leave") << NetworkCommandFactory::createLeaveRoomCommand(7) << "LEAVEROOM"
+                           << "7";
+    QTest::newRow("join") << NetworkCommandFactory::createJoinChatCommand(7) << "JOIN_CHAT"
+                          << "7";
+    QTest::newRow("accept") << NetworkCommandFactory::createAcceptVisitorCallCommand(7) << "ACCEPTVISCALL"
+                            << "7";
+    QTest::newRow("invite") << NetworkCommandFactory::createInviteOperatorCommand(11, 7) << "INVOP"
+                            << "11 7";
+    QTest::newRow("typing off") << NetworkCommandFactory::createTypingCommand(7, false) << "TYPING"
+                                << "7 0";
     QTest::newRow("translation") << NetworkCommandFactory::createChangeRoomTranslationSettingsCommand(7, "de", true)
-                                 << "CHANGE_ROOM_TRANSLATION_SETTINGS" << "7 de 1";
+                                 << "CHANGE_ROOM_TRANSLATION_SETTINGS"
+                                 << "7 de 1";
     QTest::newRow("login, password with space")
         << NetworkCommandFactory::createOperatorLoginCommand("acme", "anna", "pass word", 2) << "OPLOGIN"
         << "acme anna .9.pass word 2";
-    QTest::newRow("presence") << NetworkCommandFactory::createPresenceCommand(3) << "PRESENCE" << "3";
-    QTest::newRow("monitoring") << NetworkCommandFactory::createVisitorMonitoringCommand(true) << "VISMON" << "1";
-    QTest::newRow("call operator") << NetworkCommandFactory::createCallOperatorCommand(11) << "CALLOP" << "11";
-    QTest::newRow("ask sync") << NetworkCommandFactory::createAskSyncCommand("1,5,2,6") << "ASK_SYNC" << "1,5,2,6";
-    QTest::newRow("sync") << NetworkCommandFactory::createSyncCommand("1 .3.2 5") << "SYNC" << ".8.1 .3.2 5";
-    QTest::newRow("logout") << NetworkCommandFactory::createOperatorLogoutCommand() << "OPLOGOUT" << "";
+    QTest::newRow("presence") << NetworkCommandFactory::createPresenceCommand(3) << "PRESENCE"
+                              << "3";
+    QTest::newRow("monitoring") << NetworkCommandFactory::createVisitorMonitoringCommand(true) << "VISMON"
+                                << "1";
+    QTest::newRow("call operator") << NetworkCommandFactory::createCallOperatorCommand(11) << "CALLOP"
+                                   << "11";
+    QTest::newRow("ask sync") << NetworkCommandFactory::createAskSyncCommand("1,5,2,6") << "ASK_SYNC"
+                              << "1,5,2,6";
+    QTest::newRow("sync") << NetworkCommandFactory::createSyncCommand("1 .3.2 5") << "SYNC"
+                          << ".8.1 .3.2 5";
+    QTest::newRow("logout") << NetworkCommandFactory::createOperatorLogoutCommand() << "OPLOGOUT"
+                            << "";
 }
 
 void tst_NetworkCommand::factories()

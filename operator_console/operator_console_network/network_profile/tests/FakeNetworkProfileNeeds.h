@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_profile/NetworkProfileNeeds.h"
 
 // Needs of a network profile under test: a logged access manager, fixed login

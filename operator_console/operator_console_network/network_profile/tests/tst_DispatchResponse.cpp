@@ -70,10 +70,7 @@ private slots:
         const ChatWebConfigList list = static_cast<NetworkProfileConfig *>(response.get())->chatWebConfigs();
         QCOMPARE(list.size(), 1);
         const ChatWebConfig config = list.first();
-        QCOMPARE(config, ChatWebConfig("1", 1, 2, NetworkProfileUrlConfig("c.test", 80, "", "", false),
-                                       NetworkProfileUrlConfig("j.test", 8080, "", "", false),
-                                       NetworkProfileUrlConfig("c.test", 443, "chat.test", "/p", true),
-                                       NetworkProfileUrlConfig("j.test", 443, "", "", true)));
+        QCOMPARE(config, ChatWebConfig("1", 1, 2, NetworkProfileUrlConfig("c.test", 80, "", "", false), NetworkProfileUrlConfig("j.test", 8080, "", "", false), NetworkProfileUrlConfig("c.test", 443, "chat.test", "/p", true), NetworkProfileUrlConfig("j.test", 443, "", "", true)));
         QVERIFY(response->toString().startsWith(
             "NetworkProfileConfig[__super=DispatchResponse[m_type=TypeNetworkProfileConfig, m_isNull=false, "
             "m_accountName=acct, m_serialVersionId=3, m_timeToLiveSec=900], m_chatWebConfigs={ChatWebConfig[m_chatWebId=1"));
@@ -101,8 +98,9 @@ private slots:
         QFETCH(QString, hostHeader);
         QFETCH(bool, accepted);
         const QString urls = "<urls><http-cmd address='c.test'/><http-js address='j.test'/>"
-                             "<https-cmd address='c.test' host-header='" + hostHeader + "'/>"
-                             "<https-js address='j.test'/></urls>";
+                             "<https-cmd address='c.test' host-header='"
+            + hostHeader + "'/>"
+                           "<https-js address='j.test'/></urls>";
         if (!accepted)
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Invalid \"host-header\": "));
         std::unique_ptr<DispatchResponse> response(
@@ -121,9 +119,12 @@ private slots:
     {
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no known root text") << "<other/>" << "";
-        QTest::newRow("not xml") << "<network-profile" << "^Cannot parse as xml config: \\[pre\\]";
-        QTest::newRow("unexpected root") << "<root><network-profile/></root>" << "^Unexpected XmlConfig:";
+        QTest::newRow("no known root text") << "<other/>"
+                                            << "";
+        QTest::newRow("not xml") << "<network-profile"
+                                 << "^Cannot parse as xml config: \\[pre\\]";
+        QTest::newRow("unexpected root") << "<root><network-profile/></root>"
+                                         << "^Unexpected XmlConfig:";
         QTest::newRow("no serial") << "<not-modified time-to-live-sec='60'/>"
                                    << "^Cannot extract value of the \"serial-version-id\" attribute.";
         QTest::newRow("ttl no integer") << "<not-modified serial-version-id='1' time-to-live-sec='x'/>"

@@ -63,8 +63,7 @@ private slots:
                  QByteArray("/api/account/v1/companies/Acme%20Co/operators/john.doe/operator-canned-responses"));
         QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
         const Items items = request.formItems();
-        QCOMPARE(keys(items), (QStringList{"companyLogin", "operatorLogin", "operatorPasswordMd5Hash", "params",
-                                           "human-readable-json", "method"}));
+        QCOMPARE(keys(items), (QStringList{"companyLogin", "operatorLogin", "operatorPasswordMd5Hash", "params", "human-readable-json", "method"}));
         QCOMPARE(value(items, "companyLogin"), QString("Acme Co"));
         QCOMPARE(value(items, "operatorLogin"), QString("john.doe"));
         QCOMPARE(value(items, "operatorPasswordMd5Hash"),

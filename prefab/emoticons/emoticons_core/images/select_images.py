@@ -3,7 +3,7 @@
 
 Installs the pinned @twemoji/svg package (package.json, package-lock.json)
 into a temporary folder, picks the image of every row of the emoticon table
-(src/impl/EmoticonTable.cpp) by its code point, and writes
+(src/emoticons_core/impl/EmoticonTable.cpp) by its code point, and writes
 
   src/svg_emoticons_impl/<category>/<file>.svg   the images, named as the table says,
   src/svg_emoticons_impl.qrc                     the resource bundle listing them,
@@ -23,7 +23,7 @@ import tempfile
 
 IMAGES_DIR = pathlib.Path(__file__).resolve().parent
 COMPONENT_DIR = IMAGES_DIR.parent
-TABLE = COMPONENT_DIR / "src" / "impl" / "EmoticonTable.cpp"
+TABLE = COMPONENT_DIR / "src" / "emoticons_core" / "impl" / "EmoticonTable.cpp"
 BUNDLE_DIR = COMPONENT_DIR / "src" / "svg_emoticons_impl"
 QRC = COMPONENT_DIR / "src" / "svg_emoticons_impl.qrc"
 SOURCES = IMAGES_DIR / "SOURCES.tsv"

@@ -1,9 +1,9 @@
-#include "Emoticon.h"
-#include "EmoticonCategory.h"
-#include "EmoticonList.h"
-#include "impl/EmoticonCategoryImpl.h"
-#include "impl/EmoticonListImpl.h"
-#include "internationalization/Tr.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonCategory.h"
+#include "emoticons_core/EmoticonList.h"
+#include "emoticons_core/impl/EmoticonCategoryImpl.h"
+#include "emoticons_core/impl/EmoticonListImpl.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -190,8 +190,10 @@ void TestEmoticonList::emoticonByCodePoints_data()
     QTest::newRow("character above the basic plane") << QString::fromUcs4(U"\U0001F600") << "grinning-face";
     QTest::newRow("character in the basic plane") << QString(QChar(0x263A)) << "smiling-face";
     QTest::newRow("shared character: the earlier row") << QString::fromUcs4(U"\U0001F3AF") << "direct-hit";
-    QTest::newRow("an id is no character") << "grinning-face" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("an id is no character") << "grinning-face"
+                                           << "";
+    QTest::newRow("empty") << ""
+                           << "";
     QTest::newRow("half a surrogate pair") << QString(QChar(0xD83D)) << "";
     QTest::newRow("with a variation selector") << QString::fromUcs4(U"\u263A\uFE0F") << "";
 }
@@ -208,18 +210,30 @@ void TestEmoticonList::symbolicEmoticonByText_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("id");
-    QTest::newRow("small d") << ":d" << "grinning-face-with-big-eyes";
-    QTest::newRow("capital D") << ":D" << "grinning-face-with-big-eyes";
-    QTest::newRow("nose and capital D") << ":-D" << "grinning-face-with-big-eyes";
-    QTest::newRow("nose and small d is no code") << ":-d" << "";
-    QTest::newRow("short code inside a longer one") << ":o" << "astonished-face";
-    QTest::newRow("longer code") << "<:o)" << "partying-face";
-    QTest::newRow("letter code, capital") << "(A)" << "smiling-face-with-halo";
-    QTest::newRow("letter code, small") << "(a)" << "smiling-face-with-halo";
-    QTest::newRow("apostrophe") << ":'(" << "crying-face";
-    QTest::newRow("code with surrounding text") << " :-)" << "";
-    QTest::newRow("part of a code") << "(ba" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("small d") << ":d"
+                             << "grinning-face-with-big-eyes";
+    QTest::newRow("capital D") << ":D"
+                               << "grinning-face-with-big-eyes";
+    QTest::newRow("nose and capital D") << ":-D"
+                                        << "grinning-face-with-big-eyes";
+    QTest::newRow("nose and small d is no code") << ":-d"
+                                                 << "";
+    QTest::newRow("short code inside a longer one") << ":o"
+                                                    << "astonished-face";
+    QTest::newRow("longer code") << "<:o)"
+                                 << "partying-face";
+    QTest::newRow("letter code, capital") << "(A)"
+                                          << "smiling-face-with-halo";
+    QTest::newRow("letter code, small") << "(a)"
+                                        << "smiling-face-with-halo";
+    QTest::newRow("apostrophe") << ":'("
+                                << "crying-face";
+    QTest::newRow("code with surrounding text") << " :-)"
+                                                << "";
+    QTest::newRow("part of a code") << "(ba"
+                                    << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestEmoticonList::symbolicEmoticonByText()
@@ -234,15 +248,24 @@ void TestEmoticonList::emoticonBySmileImgSrc_data()
 {
     QTest::addColumn<QString>("src");
     QTest::addColumn<QString>("id");
-    QTest::newRow("whole older tag") << "<img src=\"https://example.test/img/room/smile/wink.gif\">" << "winking-face";
-    QTest::newRow("source only") << "/img/room/smile/wink.gif" << "winking-face";
-    QTest::newRow("older id differs from the id") << "room/smile/open-mouthed.gif" << "grinning-face-with-big-eyes";
-    QTest::newRow("older id with hyphens") << "room/smile/dont-tell-anyone.png" << "zipper-mouth-face";
-    QTest::newRow("capital letter") << "room/smile/Wink.gif" << "";
-    QTest::newRow("not an older id") << "room/smile/winking-face.gif" << "";
-    QTest::newRow("no smile folder") << "room/smiles/wink.gif" << "";
-    QTest::newRow("name runs to the end") << "room/smile/wink" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("whole older tag") << "<img src=\"https://example.test/img/room/smile/wink.gif\">"
+                                     << "winking-face";
+    QTest::newRow("source only") << "/img/room/smile/wink.gif"
+                                 << "winking-face";
+    QTest::newRow("older id differs from the id") << "room/smile/open-mouthed.gif"
+                                                  << "grinning-face-with-big-eyes";
+    QTest::newRow("older id with hyphens") << "room/smile/dont-tell-anyone.png"
+                                           << "zipper-mouth-face";
+    QTest::newRow("capital letter") << "room/smile/Wink.gif"
+                                    << "";
+    QTest::newRow("not an older id") << "room/smile/winking-face.gif"
+                                     << "";
+    QTest::newRow("no smile folder") << "room/smiles/wink.gif"
+                                     << "";
+    QTest::newRow("name runs to the end") << "room/smile/wink"
+                                          << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestEmoticonList::emoticonBySmileImgSrc()
@@ -272,13 +295,19 @@ void TestEmoticonList::categoryTitlesFollowTheLanguageAtConstruction_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("title");
-    QTest::newRow("en food") << int(Tr::English) << "03-food-and-drink" << "Food & Drink";
-    QTest::newRow("es food has no text of its own") << int(Tr::Spanish) << "03-food-and-drink" << "Food & Drink";
+    QTest::newRow("en food") << int(Tr::English) << "03-food-and-drink"
+                             << "Food & Drink";
+    QTest::newRow("es food has no text of its own") << int(Tr::Spanish) << "03-food-and-drink"
+                                                    << "Food & Drink";
     QTest::newRow("ru food") << int(Tr::Russian) << "03-food-and-drink" << QString::fromUtf8("Еда и напитки");
-    QTest::newRow("de hand signs") << int(Tr::German) << "08-hand-signs" << "Handzeichen";
-    QTest::newRow("fr smiles") << int(Tr::French) << "01-smiles" << "Emoji";
-    QTest::newRow("vi travel is English") << int(Tr::Vietnamese) << "04-travel-and-places" << "Travel & Places";
-    QTest::newRow("vi symbols is English") << int(Tr::Vietnamese) << "07-symbols" << "Symbols";
+    QTest::newRow("de hand signs") << int(Tr::German) << "08-hand-signs"
+                                   << "Handzeichen";
+    QTest::newRow("fr smiles") << int(Tr::French) << "01-smiles"
+                               << "Emoji";
+    QTest::newRow("vi travel is English") << int(Tr::Vietnamese) << "04-travel-and-places"
+                                          << "Travel & Places";
+    QTest::newRow("vi symbols is English") << int(Tr::Vietnamese) << "07-symbols"
+                                           << "Symbols";
     QTest::newRow("zh objects") << int(Tr::Chinese) << "06-objects" << QString::fromUtf8("物品");
 }
 

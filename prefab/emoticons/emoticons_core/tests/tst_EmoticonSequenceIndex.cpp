@@ -1,6 +1,6 @@
-#include "Emoticon.h"
-#include "EmoticonList.h"
-#include "EmoticonSequenceIndex.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonList.h"
+#include "emoticons_core/EmoticonSequenceIndex.h"
 
 #include "emoticons/EmoticonTestData.h"
 #include "OcTest.h"
@@ -43,7 +43,6 @@ QStringList TestEmoticonSequenceIndex::walk(const EmoticonSequenceIndex& index, 
     }
     return found;
 }
-
 
 void TestEmoticonSequenceIndex::find_data()
 {
@@ -166,7 +165,8 @@ void TestEmoticonSequenceIndex::benchmarkWalkLongText()
     const QString text = longText(&expected);
     const EmoticonSequenceIndex& index = EmoticonSequenceIndex::instance();
     int found = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         found = int(walk(index, text).size());
     }
     QCOMPARE(found, expected);

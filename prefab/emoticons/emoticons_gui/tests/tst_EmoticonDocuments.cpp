@@ -1,9 +1,9 @@
-#include "Emoticon.h"
-#include "EmoticonList.h"
-#include "EmoticonUtils.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonList.h"
+#include "emoticons_gui/EmoticonUtils.h"
 #include "MessageCapture.h"
 #include "emoticons/EmoticonTestData.h"
-#include "impl/EmoticonUtilsImpl.h"
+#include "emoticons_gui/impl/EmoticonUtilsImpl.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
@@ -86,7 +86,8 @@ void TestEmoticonDocuments::substitutesCharacters_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("described");
-    QTest::newRow("none") << "plain :-) text" << "plain :-) text";
+    QTest::newRow("none") << "plain :-) text"
+                          << "plain :-) text";
     QTest::newRow("between letters") << characters(U"a\U0001F600b") << "a[grinning-face]b";
     QTest::newRow("adjacent, both planes") << characters(U"\U0001F600\u2600\U0001F600")
                                            << "[grinning-face][sun][grinning-face]";
@@ -186,15 +187,21 @@ void TestEmoticonDocuments::substitutesTextCodes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("described");
-    QTest::newRow("inside a word") << "a:-)b" << "a[slightly-smiling-face]b";
+    QTest::newRow("inside a word") << "a:-)b"
+                                   << "a[slightly-smiling-face]b";
     QTest::newRow("letter case") << ":d :D :-D :-d"
                                  << "[grinning-face-with-big-eyes] [grinning-face-with-big-eyes] "
                                     "[grinning-face-with-big-eyes] :-d";
-    QTest::newRow("letter code between words") << "say (a) now" << "say [smiling-face-with-halo] now";
-    QTest::newRow("longer code first") << "<:o)" << "[partying-face]";
-    QTest::newRow("shorter code and the rest") << ":o)" << "[astonished-face])";
-    QTest::newRow("two codes in a row") << ":-):-)" << "[slightly-smiling-face][slightly-smiling-face]";
-    QTest::newRow("in two paragraphs") << ";)\n(L)" << "[winking-face]\n[red-heart]";
+    QTest::newRow("letter code between words") << "say (a) now"
+                                               << "say [smiling-face-with-halo] now";
+    QTest::newRow("longer code first") << "<:o)"
+                                       << "[partying-face]";
+    QTest::newRow("shorter code and the rest") << ":o)"
+                                               << "[astonished-face])";
+    QTest::newRow("two codes in a row") << ":-):-)"
+                                        << "[slightly-smiling-face][slightly-smiling-face]";
+    QTest::newRow("in two paragraphs") << ";)\n(L)"
+                                       << "[winking-face]\n[red-heart]";
     QTest::newRow("emoji characters stay") << characters(U"\U0001F600") << characters(U"\U0001F600");
 }
 
@@ -363,16 +370,14 @@ void TestEmoticonDocuments::plainTextOfObjects()
     cursor.insertBlock();
     cursor.insertText(QString(QChar::LineSeparator) + QChar(QChar::Nbsp));
     insertEmoticonObject(cursor, emoticonById(QStringLiteral("winking-face")));
-    QCOMPARE(describe(document), QStringLiteral("a[object]\n") + QChar(QChar::LineSeparator) + QChar(QChar::Nbsp)
-                                     + "[winking-face]");
+    QCOMPARE(describe(document), QStringLiteral("a[object]\n") + QChar(QChar::LineSeparator) + QChar(QChar::Nbsp) + "[winking-face]");
     const QString expectedStart = QStringLiteral("a\n") + QChar(QChar::LineSeparator) + QChar(QChar::Nbsp);
     QCOMPARE(toPlainTextWithSymbolicTexts(whole(&document)), expectedStart + ";-)");
     QCOMPARE(toPlainTextWithSymbolicEmoticons(whole(&document)), expectedStart + characters(U"\U0001F609"));
     QCOMPARE(toPlainTextWithSymbolicEmoticons(QTextCursor(&document)), QString());
     // Other objects stay in place when the emoticons are recovered.
     recoverSymbolicEmoticons(whole(&document));
-    QCOMPARE(describe(document), QStringLiteral("a[object]\n") + QChar(QChar::LineSeparator) + QChar(QChar::Nbsp)
-                                     + ";-)");
+    QCOMPARE(describe(document), QStringLiteral("a[object]\n") + QChar(QChar::LineSeparator) + QChar(QChar::Nbsp) + ";-)");
 }
 
 void TestEmoticonDocuments::substitutesOneEmoticon()

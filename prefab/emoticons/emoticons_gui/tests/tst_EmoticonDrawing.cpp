@@ -1,14 +1,14 @@
-#include "Emoticon.h"
-#include "EmoticonConfig.h"
-#include "EmoticonList.h"
-#include "EmoticonUtils.h"
-#include "EmoticonsSource.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_gui/EmoticonConfig.h"
+#include "emoticons_core/EmoticonList.h"
+#include "emoticons_gui/EmoticonUtils.h"
+#include "emoticons_gui/EmoticonsSource.h"
 #include "MessageCapture.h"
 #include "emoticons/EmoticonTestData.h"
-#include "Typography.h"
-#include "impl/EmoticonRendererImpl.h"
-#include "impl/EmoticonTextObject.h"
-#include "impl/EmoticonUtilsImpl.h"
+#include "qtaux_gui/Typography.h"
+#include "emoticons_gui/impl/EmoticonRendererImpl.h"
+#include "emoticons_gui/impl/EmoticonTextObject.h"
+#include "emoticons_gui/impl/EmoticonUtilsImpl.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

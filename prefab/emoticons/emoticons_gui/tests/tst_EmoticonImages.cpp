@@ -1,6 +1,6 @@
-#include "Emoticon.h"
-#include "EmoticonList.h"
-#include "impl/EmoticonRendererImpl.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonList.h"
+#include "emoticons_gui/impl/EmoticonRendererImpl.h"
 
 #include <QSvgRenderer>
 #include "OcTest.h"

@@ -1,7 +1,7 @@
-#include "Emoticon.h"
-#include "EmoticonList.h"
-#include "EmoticonObjectFormat.h"
-#include "impl/EmoticonUtilsImpl.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonList.h"
+#include "emoticons_gui/EmoticonObjectFormat.h"
+#include "emoticons_gui/impl/EmoticonUtilsImpl.h"
 
 #include "emoticons/EmoticonTestData.h"
 #include "OcTest.h"
@@ -29,9 +29,15 @@ void TestEmoticonObjectFormat::applyStoresTheEmoticonAndItsText_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("empty text: the first code") << "slightly-smiling-face" << "" << ":-)";
-    QTest::newRow("given code") << "slightly-smiling-face" << ":)" << ":)";
-    QTest::newRow("no codes, empty text") << "grinning-face" << "" << "";
+    QTest::newRow("empty text: the first code") << "slightly-smiling-face"
+                                                << ""
+                                                << ":-)";
+    QTest::newRow("given code") << "slightly-smiling-face"
+                                << ":)"
+                                << ":)";
+    QTest::newRow("no codes, empty text") << "grinning-face"
+                                          << ""
+                                          << "";
     QTest::newRow("no codes, character text") << "grinning-face" << QString::fromUcs4(U"\U0001F600")
                                               << QString::fromUcs4(U"\U0001F600");
 }

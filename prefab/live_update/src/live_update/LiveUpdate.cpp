@@ -10,7 +10,8 @@ LiveUpdate* LiveUpdate::instance()
     return liveUpdate;
 }
 
-LiveUpdate::LiveUpdate() : m_impl(new LiveUpdateImpl())
+LiveUpdate::LiveUpdate()
+    : m_impl(new LiveUpdateImpl())
 {
     m_impl->setParent(this);
     connect(m_impl, &LiveUpdateImpl::criticalUpdateDetected, this, &LiveUpdate::criticalUpdateDetected);

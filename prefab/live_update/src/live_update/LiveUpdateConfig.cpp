@@ -6,14 +6,14 @@ LiveUpdateConfig::LiveUpdateConfig(const QString& applicationName, const Version
                                    const QString& applicationTargetPlatformId, const QString& liveUpdateServerPath,
                                    const QMap<QString, QString>& optionalRequestParams,
                                    int checkUpdateIntervalInSeconds, int showUpdateAvailableIntervalInSeconds)
-    : m_isNull(false),
-      m_applicationName(applicationName),
-      m_applicationVersion(applicationVersion),
-      m_applicationTargetPlatformId(applicationTargetPlatformId),
-      m_liveUpdateServerPath(liveUpdateServerPath),
-      m_optionalRequestParams(optionalRequestParams),
-      m_checkUpdateIntervalInSeconds(checkUpdateIntervalInSeconds),
-      m_showUpdateAvailableIntervalInSeconds(showUpdateAvailableIntervalInSeconds)
+    : m_isNull(false)
+    , m_applicationName(applicationName)
+    , m_applicationVersion(applicationVersion)
+    , m_applicationTargetPlatformId(applicationTargetPlatformId)
+    , m_liveUpdateServerPath(liveUpdateServerPath)
+    , m_optionalRequestParams(optionalRequestParams)
+    , m_checkUpdateIntervalInSeconds(checkUpdateIntervalInSeconds)
+    , m_showUpdateAvailableIntervalInSeconds(showUpdateAvailableIntervalInSeconds)
 {
 }
 

@@ -1,4 +1,4 @@
-#include "EnterKeyBehavior.h"
+#include "text_message_editor_core/EnterKeyBehavior.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

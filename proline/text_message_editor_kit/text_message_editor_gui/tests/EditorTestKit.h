@@ -4,13 +4,13 @@
 // the test sets, a spell checker over a small word list, a completer that
 // records what it is asked, and an editor made with them.
 
-#include "TextCompleter.h"
-#include "TextMessageEditor.h"
-#include "TextMessageEditorSpellChecker.h"
-#include "TextMessageEditorViewConfig.h"
-#include "impl/TextEditor.h"
-#include "impl/TextMessageEditorImpl.h"
-#include "impl/undo_stack/UndoStack.h"
+#include "text_message_editor_gui/TextCompleter.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditorSpellChecker.h"
+#include "text_message_editor_gui/TextMessageEditorViewConfig.h"
+#include "text_message_editor_gui/impl/TextEditor.h"
+#include "text_message_editor_gui/impl/TextMessageEditorImpl.h"
+#include "text_message_editor_gui/impl/undo_stack/UndoStack.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -42,7 +42,7 @@ public:
     QFont font(const QPaintDevice*) override { return primaryFont; }
     QFont secondaryFont(const QPaintDevice*) override { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
     bool isRightToLeft() override { return rightToLeft; }
-    void setLayoutDirection(Qt::LayoutDirection) override {}
+    void setLayoutDirection(Qt::LayoutDirection) override { }
     bool useSymbolicEmoticons() override { return symbolic; }
     bool isFileDropEnabled() override { return fileDropEnabled; }
     bool useMMenuContextMenu() override { return mmenu; }
@@ -93,8 +93,8 @@ public:
         }
         return tokens;
     }
-    void showOptions() override {}
-    void ignoreWord(const QString&) override {}
+    void showOptions() override { }
+    void ignoreWord(const QString&) override { }
     bool isWordSeparator(QChar character) override { return !character.isLetter(); }
 
     bool enabled = true;

@@ -1,8 +1,8 @@
 #include "EditorTestKit.h"
 
-#include "internationalization/Tr.h"
-#include "mmenu/ContextMenuBase.h"
-#include "mmenu/MMenu.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_widgets_middle/mmenu/ContextMenuBase.h"
+#include "qtaux_widgets_middle/mmenu/MMenu.h"
 
 #include "OcTest.h"
 
@@ -327,8 +327,7 @@ void TestEditActions::popupMenuWhenTheHostAsksForIt()
     for (QAction* action : menu->actions()) {
         texts.append(action->text());
     }
-    QCOMPARE(texts, (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Select All", "Add word to user dictionary",
-                                 "hello", "help", "hero"}));
+    QCOMPARE(texts, (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Select All", "Add word to user dictionary", "hello", "help", "hero"}));
     delete menu;
 }
 

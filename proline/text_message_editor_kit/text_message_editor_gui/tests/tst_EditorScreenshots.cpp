@@ -1,10 +1,10 @@
 #include "EditorTestKit.h"
 
-#include "EnterKeyBehaviorWidget.h"
-#include "MPalette.h"
+#include "text_message_editor_gui/EnterKeyBehaviorWidget.h"
+#include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
-#include "common/MPaletteWatcher.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
 #include "ProgramStyle.h"

@@ -1,6 +1,6 @@
 #include "EditorTestKit.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include "OcTest.h"
 

@@ -1,7 +1,7 @@
 #include "EditorTestKit.h"
 
-#include "impl/WordBoundaries.h"
-#include "impl/undo_stack/UndoStack.h"
+#include "text_message_editor_gui/impl/WordBoundaries.h"
+#include "text_message_editor_gui/impl/undo_stack/UndoStack.h"
 #include "emoticons/EmoticonTestData.h"
 
 #include "OcTest.h"
@@ -63,15 +63,23 @@ void TestEmoticonSubstitution::substitutionFollowsTheMarkers_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("codes inside words") << "ok:) x" << "ok@ x";
-    QTest::newRow("switched off") << "/nosmile :) :-(" << "/nosmile :) :-(";
-    QTest::newRow("off then on") << ":) /nosmile :) /smile :)" << "@ /nosmile :) /smile @";
-    QTest::newRow("capitals") << "/NOSMILE :) /Smile :)" << "/NOSMILE :) /Smile @";
-    QTest::newRow("marker after a letter is text") << "a/nosmile :)" << "a/nosmile @";
-    QTest::newRow("marker at a paragraph start") << "x\n/nosmile :)" << "x\n/nosmile :)";
-    QTest::newRow("marker in an earlier paragraph") << "/nosmile\nsay\nmore :)" << "/nosmile\nsay\nmore :)";
+    QTest::newRow("codes inside words") << "ok:) x"
+                                        << "ok@ x";
+    QTest::newRow("switched off") << "/nosmile :) :-("
+                                  << "/nosmile :) :-(";
+    QTest::newRow("off then on") << ":) /nosmile :) /smile :)"
+                                 << "@ /nosmile :) /smile @";
+    QTest::newRow("capitals") << "/NOSMILE :) /Smile :)"
+                              << "/NOSMILE :) /Smile @";
+    QTest::newRow("marker after a letter is text") << "a/nosmile :)"
+                                                   << "a/nosmile @";
+    QTest::newRow("marker at a paragraph start") << "x\n/nosmile :)"
+                                                 << "x\n/nosmile :)";
+    QTest::newRow("marker in an earlier paragraph") << "/nosmile\nsay\nmore :)"
+                                                    << "/nosmile\nsay\nmore :)";
     // The second marker's leading space is the first one's trailing space.
-    QTest::newRow("markers sharing a space") << "/nosmile /smile :)" << "/nosmile /smile :)";
+    QTest::newRow("markers sharing a space") << "/nosmile /smile :)"
+                                             << "/nosmile /smile :)";
 }
 
 void TestEmoticonSubstitution::substitutionFollowsTheMarkers()

@@ -1,8 +1,8 @@
 #include "EditorTestKit.h"
 
-#include "EnterKeyBehaviorWidget.h"
-#include "impl/EnterKeyBehaviorExecutor.h"
-#include "mcheck_box/MCheckBox.h"
+#include "text_message_editor_gui/EnterKeyBehaviorWidget.h"
+#include "text_message_editor_gui/impl/EnterKeyBehaviorExecutor.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
 
@@ -39,7 +39,13 @@ constexpr Action U = EnterKeyBehaviorExecutor::Unhandled;
 
 // By behaviour: Enter, Ctrl+Enter, Shift+Enter, Ctrl+Shift+Enter.
 const Action expected[7][4] = {
-    {S, N, N, N}, {S, N, U, U}, {S, U, N, U}, {N, S, S, S}, {N, S, U, U}, {N, U, S, U}, {N, U, U, U},
+    {S, N, N, N},
+    {S, N, U, U},
+    {S, U, N, U},
+    {N, S, S, S},
+    {N, S, U, U},
+    {N, U, S, U},
+    {N, U, U, U},
 };
 
 const Qt::KeyboardModifiers combinations[4] = {
@@ -82,7 +88,8 @@ void TestEnterKeyBehavior::decisionTable_data()
         for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
             for (int extra : {int(Qt::NoModifier), int(Qt::AltModifier), int(Qt::KeypadModifier)}) {
                 QTest::addRow("%d %s %s", behavior, key == Qt::Key_Return ? "Return" : "Enter",
-                              extra == Qt::NoModifier ? "" : extra == Qt::AltModifier ? "Alt" : "keypad")
+                              extra == Qt::NoModifier ? "" : extra == Qt::AltModifier ? "Alt"
+                                                                                      : "keypad")
                     << behavior << key << extra;
             }
         }
@@ -156,8 +163,7 @@ void TestEnterKeyBehavior::newWidgetShowsTheDefault()
 {
     EnterKeyBehaviorWidget widget(nullptr);
     QCOMPARE(widget.value().toInt(), 0);
-    QCOMPARE(visibleBoxes(widget), (QStringList{"Send by Enter:on", "New line by Ctrl+Enter:on",
-                                                "New line by Shift+Enter:on", "New line by Enter:off"}));
+    QCOMPARE(visibleBoxes(widget), (QStringList{"Send by Enter:on", "New line by Ctrl+Enter:on", "New line by Shift+Enter:on", "New line by Enter:off"}));
 }
 
 void TestEnterKeyBehavior::lastNewLineBoxCannotBeUnchecked()
@@ -179,8 +185,7 @@ void TestEnterKeyBehavior::sendPairMayBeAllOff()
     widget.setValue(EnterKeyBehavior::SendByEnterNewLineByCtrlEnterOrShiftEnter);
     box(widget, QStringLiteral("New line by Enter"))->setChecked(true);
     QCOMPARE(widget.value().toInt(), 6);
-    QCOMPARE(visibleBoxes(widget), (QStringList{"Send by Enter:off", "New line by Enter:on",
-                                                "Send by Ctrl+Enter:off", "Send by Shift+Enter:off"}));
+    QCOMPARE(visibleBoxes(widget), (QStringList{"Send by Enter:off", "New line by Enter:on", "Send by Ctrl+Enter:off", "Send by Shift+Enter:off"}));
     widget.setValue(EnterKeyBehavior::NewLineByEnterSendByCtrlEnterOrShiftEnter);
     box(widget, QStringLiteral("Send by Enter"))->setChecked(true);
     QCOMPARE(widget.value().toInt(), 0);

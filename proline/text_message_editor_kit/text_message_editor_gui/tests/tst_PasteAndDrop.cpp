@@ -1,6 +1,6 @@
 #include "EditorTestKit.h"
 
-#include "impl/MimeDataFiles.h"
+#include "text_message_editor_gui/impl/MimeDataFiles.h"
 
 #include "OcTest.h"
 

@@ -1,7 +1,7 @@
 #include "EditorTestKit.h"
 
 #include "emoticons/EmoticonTestData.h"
-#include "impl/undo_stack/UndoStack.h"
+#include "text_message_editor_gui/impl/undo_stack/UndoStack.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -175,10 +175,13 @@ void TestTextEditor::messageText_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
     const QString smile = characters(U"\U0001F642");
-    QTest::newRow("codes, symbolic") << true << "a :-) b" << "a :-) b";
+    QTest::newRow("codes, symbolic") << true << "a :-) b"
+                                     << "a :-) b";
     QTest::newRow("emoji, unicode") << false << QStringLiteral("a ") + smile << QStringLiteral("a ") + smile;
-    QTest::newRow("line separator") << true << QStringLiteral("a") + QChar(QChar::LineSeparator) + "b" << "a\nb";
-    QTest::newRow("paragraphs") << true << "a\nb" << "a\nb";
+    QTest::newRow("line separator") << true << QStringLiteral("a") + QChar(QChar::LineSeparator) + "b"
+                                    << "a\nb";
+    QTest::newRow("paragraphs") << true << "a\nb"
+                                << "a\nb";
 }
 
 void TestTextEditor::messageText()

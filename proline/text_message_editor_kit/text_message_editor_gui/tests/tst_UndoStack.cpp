@@ -1,8 +1,8 @@
 #include "EditorTestKit.h"
 
-#include "EmoticonObjectFormat.h"
+#include "emoticons_gui/EmoticonObjectFormat.h"
 #include "emoticons/EmoticonTestData.h"
-#include "impl/undo_stack/UndoStack.h"
+#include "text_message_editor_gui/impl/undo_stack/UndoStack.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -102,8 +102,7 @@ void TestUndoStack::touchingDeletionsMerge_data()
     QTest::newRow("delete run") << 2 << 2 << delete3 << 2 << "ab fgh";
     QTest::newRow("selection then backspace") << 2 << 5 << QList<int>{Qt::Key_Delete, Qt::Key_Backspace} << 2
                                               << "a fgh";
-    QTest::newRow("delete then backspace apart") << 5 << 5 << QList<int>{Qt::Key_Delete, Qt::Key_Left, Qt::Key_Left,
-                                                                          Qt::Key_Backspace}
+    QTest::newRow("delete then backspace apart") << 5 << 5 << QList<int>{Qt::Key_Delete, Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace}
                                                  << 3 << "abdefgh";
 }
 
@@ -259,12 +258,16 @@ void TestUndoStack::inputMethodCompositions_data()
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("afterwards");
     QTest::addColumn<int>("commands");
-    QTest::newRow("three characters") << "" << 0 << "日本語" << "日本語" << 1;
-    QTest::newRow("same as the selection") << "abc" << 0 << "abc" << "abc" << 0;
-    QTest::newRow("cancelled") << "abc" << 3 << "" << "abc" << 0;
+    QTest::newRow("three characters") << "" << 0 << "日本語"
+                                      << "日本語" << 1;
+    QTest::newRow("same as the selection") << "abc" << 0 << "abc"
+                                           << "abc" << 0;
+    QTest::newRow("cancelled") << "abc" << 3 << ""
+                               << "abc" << 0;
     // The composition took the selection away, and abandoning it does not
     // bring it back: the removal is recorded.
-    QTest::newRow("cancelled over a selection") << "abc" << 1 << "" << "a" << 1;
+    QTest::newRow("cancelled over a selection") << "abc" << 1 << ""
+                                                << "a" << 1;
 }
 
 void TestUndoStack::inputMethodCompositions()

@@ -6,7 +6,7 @@
 #include "application_config_core/SettingsUtil.h"
 #include "application_config_core/impl/ConfigSectionUtil.h"
 #include "application_config_core/impl/ConfigUpdatedSignalEmitter.h"
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -4,7 +4,7 @@
 #include "application_config_core/ConfigSection.h"
 #include "application_config_core/ConfigSections.h"
 #include "application_config_core/Profile.h"
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QDebug>
 #include <QString>
@@ -20,7 +20,7 @@
 //         Opts toOpts() const override;
 //         void fromOpts(const Opts& opts) override;
 //     };
-template<typename Derived>
+template <typename Derived>
 class ConfigSectionBase : public ConfigSection
 {
 public:

@@ -5,7 +5,7 @@
 
 // A section whose members are all plain options of a key table: toOpts and
 // fromOpts walk the table that the class gives through its static fields().
-template<typename Derived>
+template <typename Derived>
 class FieldConfigSection : public ConfigSectionBase<Derived>
 {
 public:

@@ -1,8 +1,8 @@
 #include "application_config_core/Opts.h"
 
-#include "prime/Assertion.h"
-#include "prime/CsvUtil.h"
-#include "prime/Scalars.h"
+#include "qtaux_core/prime/Assertion.h"
+#include "qtaux_core/prime/CsvUtil.h"
+#include "qtaux_core/prime/Scalars.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -84,7 +84,7 @@ bool Opts::getBool(const QString& name, bool defaultValue) const
     return defaultValue;
 }
 
-template<typename T, typename Convert>
+template <typename T, typename Convert>
 T Opts::getNumber(const QString& name, T defaultValue, const char* typeName, Convert convert) const
 {
     QString text;
@@ -230,7 +230,7 @@ QStringList Opts::getStringList(const QString& name, const QStringList& defaultV
     return items;
 }
 
-template<typename T, typename Parse, typename Join>
+template <typename T, typename Parse, typename Join>
 QList<T> Opts::getNumberList(const QString& name, const QList<T>& defaultValue, const char* typeName, Parse parse,
                              Join join) const
 {

@@ -95,9 +95,9 @@ private:
     bool findValue(const QString& name, QString* text) const;
     // The stripped text of a present name; false when absent.
     bool findStripped(const QString& name, QString* text) const;
-    template<typename T, typename Convert>
+    template <typename T, typename Convert>
     T getNumber(const QString& name, T defaultValue, const char* typeName, Convert convert) const;
-    template<typename T, typename Parse, typename Join>
+    template <typename T, typename Parse, typename Join>
     QList<T> getNumberList(const QString& name, const QList<T>& defaultValue, const char* typeName, Parse parse,
                            Join join) const;
 

@@ -23,7 +23,7 @@
 //             .add("m_iShowAwayWhenInactiveMin", &GeneralConfig::m_iShowAwayWhenInactiveMin, 15);
 //         return table;
 //     }
-template<typename Section>
+template <typename Section>
 class SectionFields
 {
 public:
@@ -60,11 +60,10 @@ public:
     // the enumeration's values (a settings file is outside input) is logged
     // at critical level as "Unexpected <enumName>: <number>" and read as the
     // default.
-    template<typename Enum>
-        requires std::is_enum_v<Enum>
-    SectionFields&& add(const char* key, Enum Section::*member, Enum defaultValue, std::initializer_list<Enum> values,
-                        const char* enumName) &&
-    {
+    template <typename Enum>
+    requires std::is_enum_v<Enum>
+        SectionFields && add(const char* key, Enum Section::*member, Enum defaultValue, std::initializer_list<Enum> values,
+                             const char* enumName) && {
         QList<qint32> numbers;
         for (Enum value : values)
             numbers.append(static_cast<qint32>(value));

@@ -1,6 +1,6 @@
 #include "application_config_core/SettingsUtil.h"
 
-#include "application_config_core/impl/OwnerOnlySettingsWrite.h"
+#include "application_config_core/OwnerOnlySettingsWrite.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -15,7 +15,7 @@ QString SettingsUtil::readValue(const QString& key, const QString& name, const Q
 void SettingsUtil::writeValue(const QString& key, const QString& name, const QString& value)
 {
     QSettings settings;
-    const application_config_core_impl::OwnerOnlySettingsWrite write(settings);
+    const OwnerOnlySettingsWrite write(settings);
     settings.setValue(key + QLatin1Char('/') + name, value);
 }
 
@@ -35,7 +35,7 @@ QStringList SettingsUtil::childNames(const QString& groupKey)
 void SettingsUtil::removeKey(const QString& key)
 {
     QSettings settings;
-    const application_config_core_impl::OwnerOnlySettingsWrite write(settings);
+    const OwnerOnlySettingsWrite write(settings);
     settings.remove(key);
 }
 

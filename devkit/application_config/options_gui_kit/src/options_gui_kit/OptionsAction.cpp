@@ -1,14 +1,15 @@
 #include "options_gui_kit/OptionsAction.h"
 
-#include "Glyphs.h"
+#include "qtaux_glyphs/Glyphs.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
-#include "internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
 
 #include <QKeySequence>
 
 OptionsAction::OptionsAction(const QString& profileName, QObject* parent)
-    : MAction(Glyphs::settings(), CommonPhrases::options() + QChar(0x2026), parent), m_profileName(profileName)
+    : MAction(Glyphs::settings(), CommonPhrases::options() + QChar(0x2026), parent)
+    , m_profileName(profileName)
 {
     setMenuRole(QAction::PreferencesRole);
     setShortcut(QKeySequence(QStringLiteral("Ctrl+O"), QKeySequence::NativeText));

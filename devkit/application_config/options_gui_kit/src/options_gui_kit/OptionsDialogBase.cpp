@@ -2,7 +2,7 @@
 
 #include "options_gui_kit/OptionsWidget.h"
 
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -3,8 +3,8 @@
 #include "options_gui_kit/OptionsWidget.h"
 #include "options_gui_kit/RestoreDefaultsLabel.h"
 
-#include "DpiInfo.h"
-#include "unsaved_changes/UiControlChangeWatcher.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_top/unsaved_changes/UiControlChangeWatcher.h"
 
 OptionsPage::OptionsPage(OptionsWidget* optionsWidget, QWidget* parent)
     : QWidget(parent != nullptr ? parent : optionsWidget)

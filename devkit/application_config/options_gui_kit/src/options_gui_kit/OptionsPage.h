@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SvgIcon.h"
+#include "qtaux_gui/SvgIcon.h"
 
 #include <QList>
 #include <QPointer>
@@ -15,7 +15,8 @@ class UiControlChangeWatcher;
 // How the changes of a page reach the settings store (kept as a plain int).
 struct ApplyChangesMode
 {
-    enum Value : int {
+    enum Value : int
+    {
         // The options widget decides: at once while it is narrow (carousel),
         // otherwise by OK or Apply.
         Default = 0,

@@ -2,7 +2,7 @@
 
 #include "options_gui_kit/impl/OptionsWidgetImpl.h"
 
-#include "common/MPaletteWatcher.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

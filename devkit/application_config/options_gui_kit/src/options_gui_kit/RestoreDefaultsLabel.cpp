@@ -2,9 +2,9 @@
 
 #include "options_gui_kit/OptionsPage.h"
 
-#include "DpiInfo.h"
-#include "internationalization/CommonPhrases.h"
-#include "internationalization/Tr.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include <QEvent>
 

@@ -11,7 +11,10 @@ class Profile;
 class ProfileManagerNeeds : public QObject
 {
 public:
-    explicit ProfileManagerNeeds(QObject* parent) : QObject(parent) {}
+    explicit ProfileManagerNeeds(QObject* parent)
+        : QObject(parent)
+    {
+    }
 
     virtual void showProfileWindow(Profile* profile) = 0;
     virtual void showContextMenuAtCursor() = 0;

@@ -4,15 +4,15 @@
 #include "palette_settings_gui/impl/PaletteSettingsIcons.h"
 #include "palette_settings_gui/impl/PaletteSettingsPhrases.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
-#include "internationalization/CommonPhrases.h"
-#include "layout/HSpacerItem.h"
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleBase.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mgroup_box/MGroupBox.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/layout/HSpacerItem.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
 #include "palette_settings/PaletteConfig.h"
 
 #include <QHBoxLayout>

@@ -30,10 +30,10 @@ inline void hoverLeave(QWidget* widget, const QPoint& position = QPoint(-5, -5))
 }
 
 inline bool sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
-    const QPoint& position = QPoint(1, 1))
+                      const QPoint& position = QPoint(1, 1))
 {
     QMouseEvent event(type, QPointF(position), QPointF(widget->mapToGlobal(position)), button, buttons,
-        Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+                      Qt::NoModifier, QPointingDevice::primaryPointingDevice());
     event.setAccepted(false);
     QApplication::sendEvent(widget, &event);
     return event.isAccepted();
@@ -67,7 +67,6 @@ inline void doubleClick(QWidget* widget, const QPoint& position = QPoint(1, 1))
     sendMouse(widget, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, position);
     release(widget, Qt::LeftButton, position);
 }
-
 
 // A text edit in a shown stack of pages, to hide behind the other page (as a
 // view behind another tab) and show again.

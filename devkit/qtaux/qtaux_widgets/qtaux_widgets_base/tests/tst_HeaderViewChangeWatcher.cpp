@@ -1,4 +1,4 @@
-#include "common/HeaderViewChangeWatcher.h"
+#include "qtaux_widgets_base/common/HeaderViewChangeWatcher.h"
 
 #include "OcTest.h"
 

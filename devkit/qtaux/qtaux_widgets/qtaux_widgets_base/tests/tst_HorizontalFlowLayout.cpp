@@ -1,4 +1,4 @@
-#include "layout/HorizontalFlowLayout.h"
+#include "qtaux_widgets_base/layout/HorizontalFlowLayout.h"
 
 #include "OcTest.h"
 
@@ -51,8 +51,8 @@ void TestHorizontalFlowLayout::wrapping_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QList<QPoint>>("positions");
     QTest::addColumn<int>("height");
-    QTest::newRow("two rows") << 100 << QList<QPoint>{ { 0, 0 }, { 44, 0 }, { 0, 20 } } << 40;
-    QTest::newRow("one row") << 200 << QList<QPoint>{ { 0, 0 }, { 44, 0 }, { 88, 0 } } << 20;
+    QTest::newRow("two rows") << 100 << QList<QPoint>{{0, 0}, {44, 0}, {0, 20}} << 40;
+    QTest::newRow("one row") << 200 << QList<QPoint>{{0, 0}, {44, 0}, {88, 0}} << 20;
 }
 
 void TestHorizontalFlowLayout::wrapping()

@@ -1,5 +1,5 @@
-#include "widget_util/HtmlCellPatch.h"
-#include "widget_util/TextEditHtml.h"
+#include "qtaux_widgets_base/widget_util/HtmlCellPatch.h"
+#include "qtaux_widgets_base/widget_util/TextEditHtml.h"
 
 #include "OcTest.h"
 #include "WidgetTestUtil.h"
@@ -50,15 +50,15 @@ QString page(const Values& values)
                           "<table width=\"100%\"><tr><td><table>"
                           "<tr><td class=\"name\" colspan=\"2\">Location</td></tr>"
                           "<tr><td class=\"name\">City:</td><td>")
-           + values.city + QStringLiteral("</td></tr><tr><td class=\"name\">IP:</td><td") + values.cellAttributes
-           + QStringLiteral(">") + values.ip + QStringLiteral("</td></tr>") + values.extraRow
-           + QStringLiteral("</table></td><td><table><tr><td class=\"name\">Flag:</td><td>") + values.flag
-           + QStringLiteral("</td></tr></table></td></tr></table>"
-                            "<table width=\"100%\"><tr><td><table><tr><td class=\"name\" colspan=\"2\">Order:</td><td>")
-           + values.order
-           + QStringLiteral("</td></tr><tr><td class=\"name\" colspan=\"2\">Page:</td><td>") + values.page
-           + QStringLiteral("</td></tr><tr><td class=\"name\">Agent:</td><td align=\"right\">") + values.agent
-           + QStringLiteral("</td><td></td></tr></table></td></tr></table></body></html>");
+        + values.city + QStringLiteral("</td></tr><tr><td class=\"name\">IP:</td><td") + values.cellAttributes
+        + QStringLiteral(">") + values.ip + QStringLiteral("</td></tr>") + values.extraRow
+        + QStringLiteral("</table></td><td><table><tr><td class=\"name\">Flag:</td><td>") + values.flag
+        + QStringLiteral("</td></tr></table></td></tr></table>"
+                         "<table width=\"100%\"><tr><td><table><tr><td class=\"name\" colspan=\"2\">Order:</td><td>")
+        + values.order
+        + QStringLiteral("</td></tr><tr><td class=\"name\" colspan=\"2\">Page:</td><td>") + values.page
+        + QStringLiteral("</td></tr><tr><td class=\"name\">Agent:</td><td align=\"right\">") + values.agent
+        + QStringLiteral("</td><td></td></tr></table></td></tr></table></body></html>");
 }
 
 // A room's list: one table with font and bold captions.
@@ -66,13 +66,13 @@ QString room(const QString& name, const QString& presence)
 {
     QString html = QStringLiteral("<html><body><table cellpadding=\"2\" >");
     html += QStringLiteral("<tr><td colspan=\"2\"><font size=\"+1\" color=\"#ff202020\"><b>Operator - ") + name
-            + QStringLiteral("</b></font></td></tr>");
+        + QStringLiteral("</b></font></td></tr>");
     for (const QString& caption : {QStringLiteral("Full&nbsp;name"), QStringLiteral("Room")})
         html += QStringLiteral("<tr><td valign=\"left\" align=\"left\"><font color=\"#ff606060\"><b>") + caption
-                + QStringLiteral(":</b></font></td><td valign=\"left\">Full op</td></tr>");
+            + QStringLiteral(":</b></font></td><td valign=\"left\">Full op</td></tr>");
     html += QStringLiteral("<tr><td valign=\"left\" align=\"left\"><font color=\"#ff606060\"><b>Presence:</b>"
                            "</font></td><td valign=\"left\">")
-            + presence + QStringLiteral("</td></tr>");
+        + presence + QStringLiteral("</td></tr>");
     return html + QStringLiteral("</table></body></html>");
 }
 
@@ -104,8 +104,7 @@ QStringList dump(QTextDocument* document)
     QStringList lines;
     dumpFrames(document->rootFrame(), &lines);
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        lines << QStringLiteral("block %1 %2 %3").arg(block.position()).arg(formatText(block.blockFormat()),
-                                                                            formatText(block.charFormat()));
+        lines << QStringLiteral("block %1 %2 %3").arg(block.position()).arg(formatText(block.blockFormat()), formatText(block.charFormat()));
         if (QTextTable* table = QTextCursor(block).currentTable()) {
             const QTextTableCell cell = table->cellAt(block.position());
             lines << QStringLiteral("  cell %1,%2 of %3 %4")

@@ -1,8 +1,8 @@
-#include "info_button/InfoButton.h"
-#include "info_button/InfoButtonOverlay_p.h"
-#include "info_button/InfoButtonStyle.h"
+#include "qtaux_widgets_base/info_button/InfoButton.h"
+#include "qtaux_widgets_base/info_button/InfoButtonOverlay_p.h"
+#include "qtaux_widgets_base/info_button/InfoButtonStyle.h"
 
-#include "Glyphs.h"
+#include "qtaux_glyphs/Glyphs.h"
 #include "WidgetTestUtil.h"
 
 #include "OcTest.h"
@@ -200,7 +200,7 @@ void TestInfoButton::linkOpensAndCloses()
     auto* label = overlay->findChild<QLabel*>();
     QMetaObject::invokeMethod(label, "linkActivated", Q_ARG(QString, QStringLiteral("https://example.com/help")));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(catcher.urls, QList<QUrl>({ QUrl(QStringLiteral("https://example.com/help")) }));
+    QCOMPARE(catcher.urls, QList<QUrl>({QUrl(QStringLiteral("https://example.com/help"))}));
     QTRY_VERIFY(overlay.isNull());
 }
 

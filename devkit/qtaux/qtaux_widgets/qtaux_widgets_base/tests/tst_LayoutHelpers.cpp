@@ -1,6 +1,6 @@
-#include "layout/AdaptiveLayoutWidgetList.h"
-#include "layout/HSpacerItem.h"
-#include "layout/LayoutFitter.h"
+#include "qtaux_widgets_base/layout/AdaptiveLayoutWidgetList.h"
+#include "qtaux_widgets_base/layout/HSpacerItem.h"
+#include "qtaux_widgets_base/layout/LayoutFitter.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -92,7 +92,7 @@ void TestLayoutHelpers::adaptiveMinimumOneColumn()
 {
     AdaptiveLayoutWidgetList list(0);
     QCOMPARE(list.maximumColumns(), 1);
-    list.addWidgets({ new FixedHint(QSize(10, 10)), new FixedHint(QSize(10, 10)) });
+    list.addWidgets({new FixedHint(QSize(10, 10)), new FixedHint(QSize(10, 10))});
     list.resize(300, 50);
     list.show();
     QCOMPARE(list.columnCount(), 1);
@@ -109,7 +109,7 @@ void TestLayoutHelpers::fitterPicksFirstThatFits()
     layout->addWidget(filler);
     const auto variant = [filler](int width) { return [filler, width] { filler->setMinimumSize(width, 20); }; };
     widget.resize(450, 100);
-    auto* fitter = new LayoutFitter({ variant(600), variant(400), variant(250) }, &widget);
+    auto* fitter = new LayoutFitter({variant(600), variant(400), variant(250)}, &widget);
     QCOMPARE(fitter->appliedVariant(), 1);
     QCOMPARE(widget.minimumWidth(), 250);
     QCOMPARE(fitter->preferredSize(), QSize(600, 20));

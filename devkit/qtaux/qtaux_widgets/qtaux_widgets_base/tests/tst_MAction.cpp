@@ -1,7 +1,7 @@
-#include "mbutton/MAction.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
 
-#include "Glyphs.h"
-#include "MPalette.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 #include <QPixmap>

@@ -1,13 +1,13 @@
-#include "info_button/InfoButtonStyle.h"
-#include "mbutton/MAction.h"
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonDrawer.h"
-#include "mbutton/MButtonStyleBase.h"
-#include "mbutton/MButtonStyleLight.h"
-#include "mbutton/OverlayWidgetFloatingButtonStyle.h"
+#include "qtaux_widgets_base/info_button/InfoButtonStyle.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonDrawer.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleLight.h"
+#include "qtaux_widgets_base/mbutton/OverlayWidgetFloatingButtonStyle.h"
 
-#include "Glyphs.h"
-#include "MPalette.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/MPalette.h"
 #include "WidgetTestUtil.h"
 
 #include "OcTest.h"
@@ -199,7 +199,7 @@ void TestMButton::focusFrameAndFrameless()
     const QColor edge = focused.pixelColor(0, focused.height() / 2);
     const QColor highlight = button->palette().color(QPalette::Highlight);
     QVERIFY2(qAbs(edge.red() - highlight.red()) < 40 && qAbs(edge.blue() - highlight.blue()) < 40,
-        qPrintable(edge.name(QColor::HexArgb)));
+             qPrintable(edge.name(QColor::HexArgb)));
     QCOMPARE(focused.size(), button->sizeHint()); // the frame does not change the size
 
     button->setButtonStyle(MButtonStyleLight::instance());
@@ -236,14 +236,14 @@ void TestMButton::mouseClick()
     QVERIFY(button->isDown());
     release(button);
     QVERIFY(!button->isDown());
-    QCOMPARE(*log, QStringList({ "pressed", "released", "pressed", "toggled on", "released", "clicked" }));
+    QCOMPARE(*log, QStringList({"pressed", "released", "pressed", "toggled on", "released", "clicked"}));
     log->clear();
 
     // Released outside: no click.
     press(button);
     hoverLeave(button);
     release(button);
-    QCOMPARE(*log, QStringList({ "pressed", "released" }));
+    QCOMPARE(*log, QStringList({"pressed", "released"}));
     QVERIFY(button->isChecked());
     QVERIFY(!button->underMouse());
 

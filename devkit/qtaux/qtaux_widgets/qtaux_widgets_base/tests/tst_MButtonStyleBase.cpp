@@ -1,10 +1,10 @@
-#include "info_button/InfoButtonStyle.h"
-#include "mbutton/MButtonStyleBase.h"
-#include "mbutton/MButtonStyleLight.h"
-#include "mbutton/OverlayWidgetFloatingButtonStyle.h"
+#include "qtaux_widgets_base/info_button/InfoButtonStyle.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleLight.h"
+#include "qtaux_widgets_base/mbutton/OverlayWidgetFloatingButtonStyle.h"
 
-#include "ColorUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 #include <QPushButton>
@@ -45,7 +45,7 @@ QColor overlaid(QColor color, bool dark, int times)
 {
     const QColor overlay = dark ? QColor(255, 255, 255, 16) : QColor(0, 0, 0, 16);
     for (int i = 0; i < times; ++i)
-        color = ColorUtil::blend({ color, overlay });
+        color = ColorUtil::blend({color, overlay});
     return color;
 }
 
@@ -83,7 +83,7 @@ void TestMButtonStyleBase::baseColours_data()
     QTest::addColumn<bool>("checked");
     QTest::addColumn<bool>("down");
     QTest::addColumn<int>("overlays");
-    for (bool dark : { false, true }) {
+    for (bool dark : {false, true}) {
         const char* mode = dark ? "dark" : "light";
         QTest::addRow("%s idle", mode) << dark << true << false << false << false << 0;
         QTest::addRow("%s hovered", mode) << dark << true << true << false << false << 1;
@@ -101,7 +101,7 @@ void TestMButtonStyleBase::baseColours()
     QFETCH(bool, checked);
     QFETCH(bool, down);
     QFETCH(int, overlays);
-    StyledButton b(dark, { enabled, hovered, checked, down });
+    StyledButton b(dark, {enabled, hovered, checked, down});
     const MButtonStyleBase* style = MButtonStyleBase::instance();
     const MPalette& p = b.palette;
     if (!enabled) {
@@ -129,14 +129,20 @@ void TestMButtonStyleBase::lightColours_data()
     QTest::addColumn<bool>("down");
     QTest::addColumn<QString>("fill");
     QTest::addColumn<QString>("text");
-    for (bool dark : { false, true }) {
+    for (bool dark : {false, true}) {
         const char* mode = dark ? "dark" : "light";
-        QTest::addRow("%s idle", mode) << dark << true << false << false << false << "transparent" << "text1";
-        QTest::addRow("%s hovered", mode) << dark << true << true << false << false << "transparent" << "text0";
-        QTest::addRow("%s checked", mode) << dark << true << false << true << false << "accent" << "white";
-        QTest::addRow("%s checked hovered", mode) << dark << true << true << true << false << "accent110" << "white";
-        QTest::addRow("%s checked pressed", mode) << dark << true << true << true << true << "text5" << "white";
-        QTest::addRow("%s disabled checked", mode) << dark << false << false << true << true << "accent" << "text5";
+        QTest::addRow("%s idle", mode) << dark << true << false << false << false << "transparent"
+                                       << "text1";
+        QTest::addRow("%s hovered", mode) << dark << true << true << false << false << "transparent"
+                                          << "text0";
+        QTest::addRow("%s checked", mode) << dark << true << false << true << false << "accent"
+                                          << "white";
+        QTest::addRow("%s checked hovered", mode) << dark << true << true << true << false << "accent110"
+                                                  << "white";
+        QTest::addRow("%s checked pressed", mode) << dark << true << true << true << true << "text5"
+                                                  << "white";
+        QTest::addRow("%s disabled checked", mode) << dark << false << false << true << true << "accent"
+                                                   << "text5";
     }
 }
 
@@ -149,11 +155,9 @@ void TestMButtonStyleBase::lightColours()
     QFETCH(bool, down);
     QFETCH(QString, fill);
     QFETCH(QString, text);
-    StyledButton b(dark, { enabled, hovered, checked, down });
+    StyledButton b(dark, {enabled, hovered, checked, down});
     const MPalette& p = b.palette;
-    const QHash<QString, QColor> colours = { { "transparent", QColor(0, 0, 0, 0) }, { "accent", p.accent() },
-        { "accent110", p.accent().lighter(110) }, { "text0", p.text(0) }, { "text1", p.text(1) }, { "text5", p.text(5) },
-        { "white", QColor(255, 255, 255) } };
+    const QHash<QString, QColor> colours = {{"transparent", QColor(0, 0, 0, 0)}, {"accent", p.accent()}, {"accent110", p.accent().lighter(110)}, {"text0", p.text(0)}, {"text1", p.text(1)}, {"text5", p.text(5)}, {"white", QColor(255, 255, 255)}};
     QCOMPARE(MButtonStyleLight::instance()->backgroundColor(b.button), colours.value(fill));
     QCOMPARE(MButtonStyleLight::instance()->textColor(b.button), colours.value(text));
     QCOMPARE(InfoButtonStyle::instance()->backgroundColor(b.button), colours.value(fill));
@@ -179,7 +183,7 @@ void TestMButtonStyleBase::floatingButtonColours()
     QFETCH(bool, down);
     QFETCH(int, fillAlpha);
     QFETCH(int, textAlpha);
-    StyledButton b(false, { enabled, hovered, false, down });
+    StyledButton b(false, {enabled, hovered, false, down});
     const auto* style = OverlayWidgetFloatingButtonStyle::instance();
     QCOMPARE(style->backgroundColor(b.button), QColor(128, 128, 128, fillAlpha));
     QCOMPARE(style->textColor(b.button), QColor(255, 255, 255, textAlpha));

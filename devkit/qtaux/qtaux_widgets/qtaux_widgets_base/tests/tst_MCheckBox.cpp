@@ -1,6 +1,6 @@
-#include "common/MLabel.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mcheck_box/impl/SwitchFigures.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/impl/SwitchFigures.h"
 
 #include "WidgetTestUtil.h"
 

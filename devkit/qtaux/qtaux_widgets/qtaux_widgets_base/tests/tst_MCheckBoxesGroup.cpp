@@ -1,5 +1,5 @@
-#include "mcheck_box/MCheckBox.h"
-#include "mcheck_box/MCheckBoxesGroup.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBoxesGroup.h"
 
 #include "WidgetTestUtil.h"
 
@@ -30,7 +30,7 @@ QList<QPair<MCheckBox*, bool>> toggles(const QSignalSpy& spy)
 {
     QList<QPair<MCheckBox*, bool>> result;
     for (const QList<QVariant>& args : spy)
-        result.append({ args.at(0).value<MCheckBox*>(), args.at(1).toBool() });
+        result.append({args.at(0).value<MCheckBox*>(), args.at(1).toBool()});
     return result;
 }
 
@@ -61,12 +61,12 @@ void TestMCheckBoxesGroup::exclusiveByProgramAndClick()
     toggled.clear();
     f.boxes[2]->setChecked(true);
     using Toggles = QList<QPair<MCheckBox*, bool>>;
-    QCOMPARE(tst_mcheck_boxes_group_cpp::toggles(toggled), Toggles({ { f.boxes[2], true }, { f.boxes[0], false } }));
+    QCOMPARE(tst_mcheck_boxes_group_cpp::toggles(toggled), Toggles({{f.boxes[2], true}, {f.boxes[0], false}}));
     toggled.clear();
     QSignalSpy clicked(&group, &MCheckBoxesGroup::checkBoxClicked);
     widget_test_util::click(f.boxes[1]);
     QCOMPARE(clicked.count(), 1);
-    QCOMPARE(tst_mcheck_boxes_group_cpp::toggles(toggled), Toggles({ { f.boxes[1], true }, { f.boxes[2], false } }));
+    QCOMPARE(tst_mcheck_boxes_group_cpp::toggles(toggled), Toggles({{f.boxes[1], true}, {f.boxes[2], false}}));
     QCOMPARE(group.checkedCheckBox(), f.boxes[1]);
 }
 
@@ -98,7 +98,7 @@ void TestMCheckBoxesGroup::nonExclusiveOnlyReports()
     QVERIFY(f.boxes[0]->isChecked() && f.boxes[1]->isChecked());
     widget_test_util::click(f.boxes[0]);
     QVERIFY(!f.boxes[0]->isChecked());
-    QCOMPARE(order, QStringList({ "clicked", "toggled", "clicked", "toggled", "clicked", "toggled" }));
+    QCOMPARE(order, QStringList({"clicked", "toggled", "clicked", "toggled", "clicked", "toggled"}));
 }
 
 void TestMCheckBoxesGroup::addingMembers()
@@ -118,7 +118,7 @@ void TestMCheckBoxesGroup::addingMembers()
 
     MCheckBoxesGroup other(nullptr);
     other.addCheckBox(f.boxes[2]);
-    QCOMPARE(group.checkBoxes(), QList<MCheckBox*>({ f.boxes[0], f.boxes[1] }));
+    QCOMPARE(group.checkBoxes(), QList<MCheckBox*>({f.boxes[0], f.boxes[1]}));
     QCOMPARE(f.boxes[2]->group(), &other);
     QSignalSpy toggled(&group, &MCheckBoxesGroup::checkBoxToggled);
     f.boxes[2]->setChecked(false);

@@ -1,8 +1,8 @@
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
-#include "HslFilter.h"
-#include "MPalette.h"
-#include "Typography.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/Typography.h"
 #include "WidgetTestUtil.h"
 
 #include "OcTest.h"
@@ -241,11 +241,11 @@ void TestMLabel::highlights()
     MLabel label(QStringLiteral("Find the needle here"), nullptr);
     const QColor green = MPalette::fromObject(&label)->validationColor(true);
     label.highlightFirstMatch(QStringLiteral("NEEDLE"), Qt::CaseInsensitive);
-    QCOMPARE(label.highlights(), QList<MLabel::TextHighlight>({ MLabel::TextHighlight(9, 6, green) }));
+    QCOMPARE(label.highlights(), QList<MLabel::TextHighlight>({MLabel::TextHighlight(9, 6, green)}));
     label.resize(label.sizeHint());
     QVERIFY(tst_mlabel_cpp::hasColour(label.grab().toImage(), green, 30));
     label.highlightFirstMatch(QStringLiteral("NEEDLE"), Qt::CaseSensitive);
-    QCOMPARE(label.highlights(), QList<MLabel::TextHighlight>({ MLabel::TextHighlight(0, 0, green) }));
+    QCOMPARE(label.highlights(), QList<MLabel::TextHighlight>({MLabel::TextHighlight(0, 0, green)}));
     QVERIFY(!tst_mlabel_cpp::hasColour(label.grab().toImage(), green, 30));
     const MLabel::TextHighlight empty;
     QCOMPARE(empty.start(), -1);

@@ -1,7 +1,7 @@
-#include "mbutton/MButton.h"
-#include "message_box/MMessageBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/message_box/MMessageBox.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 #include <QDesktopServices>
@@ -81,12 +81,12 @@ void TestMMessageBox::setButtons()
 
     auto* yes = new MButton(QStringLiteral("Yes"), nullptr);
     auto* no = new MButton(QStringLiteral("No"), nullptr);
-    box.setButtons({ yes, no });
+    box.setButtons({yes, no});
     QCOMPARE(yes->parentWidget(), &box);
     QCOMPARE(box.buttonsLayout()->itemAt(1)->widget(), yes);
     QCOMPARE(box.buttonsLayout()->itemAt(2)->widget(), no);
     QPointer<QWidget> guard = yes;
-    box.setButtons({ new MButton(QStringLiteral("Retry"), nullptr) });
+    box.setButtons({new MButton(QStringLiteral("Retry"), nullptr)});
     QVERIFY(guard.isNull());
     auto* main = static_cast<QVBoxLayout*>(box.layout());
     QCOMPARE(main->itemAt(main->count() - 1)->layout(), box.buttonsLayout());
@@ -98,7 +98,7 @@ void TestMMessageBox::setWidgetsMargins()
     MMessageBox box;
     QCOMPARE(box.widgetsLayout()->contentsMargins(), QMargins());
     auto* label = new QLabel(QStringLiteral("extra"));
-    box.setWidgets({ label });
+    box.setWidgets({label});
     QCOMPARE(label->parentWidget(), &box);
     QCOMPARE(box.widgetsLayout()->contentsMargins(), QMargins(10, 0, 10, 10));
     QPointer<QLabel> guard = label;
@@ -127,7 +127,7 @@ void TestMMessageBox::htmlDocument()
 void TestMMessageBox::toHtmlEscapes()
 {
     QCOMPARE(MMessageBox::toHtml(QStringLiteral("<script>x</script> & \"q\"\nline 2")),
-        QStringLiteral("&lt;script&gt;x&lt;/script&gt; &amp; &quot;q&quot;<br>line 2"));
+             QStringLiteral("&lt;script&gt;x&lt;/script&gt; &amp; &quot;q&quot;<br>line 2"));
     MMessageBox box;
     box.setText(MMessageBox::toHtml(QStringLiteral("Visitor <b>name</b>")));
     QCOMPARE(box.textBrowser()->toPlainText(), QStringLiteral("Visitor <b>name</b>"));
@@ -150,17 +150,17 @@ void TestMMessageBox::longTextGrows()
 void TestMMessageBox::onlyWebAndMailLinksOpen()
 {
     LinkCatcher catcher;
-    const QStringList schemes { "http", "https", "mailto", "file", "javascript" };
+    const QStringList schemes{"http", "https", "mailto", "file", "javascript"};
     for (const QString& scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &catcher, "open");
     MMessageBox box;
-    for (const char* link : { "https://example.com/a", "mailto:help@example.com", "file:///etc/passwd",
-             "javascript:alert(1)", "http://example.com/b" })
+    for (const char* link : {"https://example.com/a", "mailto:help@example.com", "file:///etc/passwd",
+                             "javascript:alert(1)", "http://example.com/b"})
         emit box.textBrowser()->anchorClicked(QUrl(QString::fromLatin1(link)));
     for (const QString& scheme : schemes)
         QDesktopServices::unsetUrlHandler(scheme);
     QCOMPARE(catcher.opened,
-        (QList<QUrl> { QUrl("https://example.com/a"), QUrl("mailto:help@example.com"), QUrl("http://example.com/b") }));
+             (QList<QUrl>{QUrl("https://example.com/a"), QUrl("mailto:help@example.com"), QUrl("http://example.com/b")}));
 }
 
 OC_TEST_MAIN(TestMMessageBox)

@@ -1,6 +1,6 @@
-#include "common/MPaletteWatcher.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 #include <QEvent>

@@ -1,5 +1,5 @@
-#include "common/MScrollArea.h"
-#include "common/MScrollBar.h"
+#include "qtaux_widgets_base/common/MScrollArea.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
 
 #include "OcTest.h"
 #include <QLabel>
@@ -99,15 +99,15 @@ void TestMScrollArea::overshoot()
     QScrollerProperties properties = QScroller::scroller(area.viewport())->scrollerProperties();
     QCOMPARE(properties.scrollMetric(QScrollerProperties::VerticalOvershootPolicy)
                  .value<QScrollerProperties::OvershootPolicy>(),
-        QScrollerProperties::OvershootAlwaysOn);
+             QScrollerProperties::OvershootAlwaysOn);
     QCOMPARE(properties.scrollMetric(QScrollerProperties::HorizontalOvershootPolicy)
                  .value<QScrollerProperties::OvershootPolicy>(),
-        QScrollerProperties::OvershootAlwaysOff);
+             QScrollerProperties::OvershootAlwaysOff);
     area.setOvershoot(false, true);
     properties = QScroller::scroller(area.viewport())->scrollerProperties();
     QCOMPARE(properties.scrollMetric(QScrollerProperties::VerticalOvershootPolicy)
                  .value<QScrollerProperties::OvershootPolicy>(),
-        QScrollerProperties::OvershootAlwaysOff);
+             QScrollerProperties::OvershootAlwaysOff);
 }
 
 OC_TEST_MAIN(TestMScrollArea)

@@ -1,7 +1,7 @@
 #include "WidgetTestUtil.h"
-#include "common/MScrollBar.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "MessageCapture.h"
 
 #include "OcTest.h"

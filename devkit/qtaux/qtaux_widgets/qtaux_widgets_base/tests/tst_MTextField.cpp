@@ -1,9 +1,9 @@
-#include "info_button/InfoButton.h"
-#include "mtext_field/MTextField.h"
-#include "mtext_field/MTextFieldOverlay.h"
-#include "mtext_field/MTextFieldSupportBar.h"
+#include "qtaux_widgets_base/info_button/InfoButton.h"
+#include "qtaux_widgets_base/mtext_field/MTextField.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldOverlay.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldSupportBar.h"
 
-#include "input_validators/AbstractInputValidator.h"
+#include "qtaux_core/input_validators/AbstractInputValidator.h"
 
 #include "OcTest.h"
 #include <QApplication>
@@ -51,7 +51,7 @@ QStringList menuEntries(MTextField* field)
     field->showContextMenu(QPoint(0, 0));
     auto* menu = field->findChild<QMenu*>();
     if (!menu)
-        return { QStringLiteral("no menu") };
+        return {QStringLiteral("no menu")};
     QStringList entries;
     const QList<QAction*> actions = menu->actions();
     for (const QAction* action : actions) {
@@ -145,22 +145,22 @@ void TestMTextField::contextMenu_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("entries");
 
-    const QStringList readOnlyEntries { "Copy", "-", "Select All" };
+    const QStringList readOnlyEntries{"Copy", "-", "Select All"};
     QTest::newRow("read-only") << true << false << "text" << -1 << 0 << "x" << readOnlyEntries;
     QTest::newRow("read-only, empty")
-        << true << false << "" << -1 << 0 << "x" << QStringList { "Copy (off)", "-", "Select All (off)" };
+        << true << false << "" << -1 << 0 << "x" << QStringList{"Copy (off)", "-", "Select All (off)"};
     QTest::newRow("password, selected")
         << false << true << "secret" << 0 << 3 << "x"
-        << QStringList { "Undo (off)", "Redo (off)", "-", "Cut (off)", "Copy (off)", "Paste", "-", "Select All" };
+        << QStringList{"Undo (off)", "Redo (off)", "-", "Cut (off)", "Copy (off)", "Paste", "-", "Select All"};
     QTest::newRow("empty, empty clipboard")
         << false << false << "" << -1 << 0 << ""
-        << QStringList { "Undo (off)", "Redo (off)", "-", "Cut (off)", "Copy (off)", "Paste (off)", "-", "Select All (off)" };
+        << QStringList{"Undo (off)", "Redo (off)", "-", "Cut (off)", "Copy (off)", "Paste (off)", "-", "Select All (off)"};
     QTest::newRow("all selected")
         << false << false << "hello" << 0 << 5 << "x"
-        << QStringList { "Undo (off)", "Redo (off)", "-", "Cut", "Copy", "Paste", "-", "Select All (off)" };
+        << QStringList{"Undo (off)", "Redo (off)", "-", "Cut", "Copy", "Paste", "-", "Select All (off)"};
     QTest::newRow("part selected")
         << false << false << "hello" << 1 << 2 << "x"
-        << QStringList { "Undo (off)", "Redo (off)", "-", "Cut", "Copy", "Paste", "-", "Select All" };
+        << QStringList{"Undo (off)", "Redo (off)", "-", "Cut", "Copy", "Paste", "-", "Select All"};
 }
 
 void TestMTextField::contextMenu()
@@ -294,9 +294,9 @@ void TestMTextField::textChangedAfterOverlay()
     field.setValidator(new ScriptedValidator(1, QStringLiteral("Checked"), QStringLiteral("#ff0000")));
     QStringList seen;
     connect(&field, &MTextField::textChanged, this,
-        [&](const QString& text) { seen << text + QLatin1Char(':') + field.overlay()->supportBar()->text(); });
+            [&](const QString& text) { seen << text + QLatin1Char(':') + field.overlay()->supportBar()->text(); });
     field.setText(QStringLiteral("a"));
-    QCOMPARE(seen, QStringList { QStringLiteral("a:Checked") });
+    QCOMPARE(seen, QStringList{QStringLiteral("a:Checked")});
 
     QSignalSpy returns(&field, &MTextField::returnPressed);
     QTest::keyClick(field.editor(), Qt::Key_Return);

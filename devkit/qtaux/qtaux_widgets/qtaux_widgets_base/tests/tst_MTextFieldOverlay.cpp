@@ -1,9 +1,9 @@
-#include "mtext_field/MTextField.h"
-#include "mtext_field/MTextFieldOverlay.h"
-#include "mtext_field/MTextFieldSupportBar.h"
+#include "qtaux_widgets_base/mtext_field/MTextField.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldOverlay.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldSupportBar.h"
 
-#include "ColorUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 #include <QLabel>
@@ -174,7 +174,7 @@ void TestMTextFieldOverlay::messageIsEscapedAndColoured()
 
 void TestMTextFieldOverlay::frameColourIsBlended()
 {
-    for (bool dark : { false, true }) {
+    for (bool dark : {false, true}) {
         Form form(dark);
         MTextFieldOverlay* overlay = form.field->overlay();
         overlay->setMessage(QStringLiteral("m"), QColor(0, 0xFF, 0));
@@ -247,8 +247,7 @@ void TestMTextFieldOverlay::requiredMarkWinsOverFrame()
     QImage drawn = image.copy(x, y, side, side);
     bool hasMarkPixel = false;
     for (int py = 0; py < side; ++py) {
-        for (int px = 0; px < side; ++px)
-        {
+        for (int px = 0; px < side; ++px) {
             const QColor pixel = drawn.pixelColor(px, py);
             hasMarkPixel = hasMarkPixel || pixel.red() > pixel.green() + 60;
         }

@@ -1,7 +1,7 @@
-#include "common/MouseClickWatcher.h"
+#include "qtaux_widgets_base/common/MouseClickWatcher.h"
 
-#include "ColorUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/MPalette.h"
 #include "WidgetTestUtil.h"
 
 #include "OcTest.h"
@@ -64,8 +64,8 @@ QColor tint(int alpha, bool dark)
 } // namespace tst_mouse_click_watcher_cpp
 
 using namespace widget_test_util;
-using tst_mouse_click_watcher_cpp::WatcherFixture;
 using tst_mouse_click_watcher_cpp::RecordingWidget;
+using tst_mouse_click_watcher_cpp::WatcherFixture;
 
 class TestMouseClickWatcher : public QObject
 {
@@ -95,13 +95,13 @@ void TestMouseClickWatcher::enteringAnnouncesPositionBeforeEnter()
     QStringList order;
     connect(f.watcher, &MouseClickWatcher::mousePositionChanged, this, [&] { order << "position"; });
     connect(f.watcher, &MouseClickWatcher::mouseOverTargetEnteredOrLeaved, this,
-        [&](const MouseClickWatcherEvent& e) { order << (e.isMouseOverTarget() ? "enter" : "leave"); });
+            [&](const MouseClickWatcherEvent& e) { order << (e.isMouseOverTarget() ? "enter" : "leave"); });
     hoverEnter(f.target, QPoint(10, 5));
     hoverEnter(f.target, QPoint(11, 5)); // no change, nothing announced
-    QCOMPARE(order, QStringList({ "position", "enter" }));
+    QCOMPARE(order, QStringList({"position", "enter"}));
     QVERIFY(f.watcher->isMouseOverTarget());
     hoverLeave(f.target);
-    QCOMPARE(order, QStringList({ "position", "enter", "position", "leave" }));
+    QCOMPARE(order, QStringList({"position", "enter", "position", "leave"}));
     QVERIFY(f.target->received.isEmpty()); // hover events are consumed
 }
 
@@ -211,7 +211,7 @@ void TestMouseClickWatcher::highlight()
     // The tint is painted under the target's own painting.
     hoverEnter(f.target);
     const QImage image = f.target->grab().toImage();
-    const QColor expected = ColorUtil::blend({ f.window.palette().color(QPalette::Window), tst_mouse_click_watcher_cpp::tint(16, dark) });
+    const QColor expected = ColorUtil::blend({f.window.palette().color(QPalette::Window), tst_mouse_click_watcher_cpp::tint(16, dark)});
     QVERIFY(qAbs(QColor(image.pixel(50, 20)).lightness() - expected.lightness()) <= 2);
 }
 
@@ -293,13 +293,13 @@ void TestMouseClickWatcher::qtEventsInterpreter()
     hoverEnter(f.target);
     press(f.target);
     QMouseEvent drag(QEvent::MouseMove, QPointF(200, 5), QPointF(f.target->mapToGlobal(QPoint(200, 5))), Qt::NoButton,
-        Qt::LeftButton, Qt::NoModifier);
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.target, &drag); // leaves: a move, then the leave
     QApplication::sendEvent(f.target, &drag); // dragging outside: a move
     release(f.target);
     QCOMPARE(f.target->received,
-        QList<QEvent::Type>({ QEvent::HoverMove, QEvent::HoverEnter, QEvent::MouseButtonPress, QEvent::MouseMove,
-            QEvent::HoverLeave, QEvent::MouseMove, QEvent::MouseButtonRelease }));
+             QList<QEvent::Type>({QEvent::HoverMove, QEvent::HoverEnter, QEvent::MouseButtonPress, QEvent::MouseMove,
+                                  QEvent::HoverLeave, QEvent::MouseMove, QEvent::MouseButtonRelease}));
     f.watcher->setQtEventsInterpreterEnabled(false);
     QTRY_COMPARE(f.watcher->children().size(), 0);
 }
@@ -312,7 +312,7 @@ void TestMouseClickWatcher::synthesizedPressesAreSwallowed()
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
     QMouseEvent touchPress(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), QPointF(f.target->mapToGlobal(QPoint(1, 1))),
-        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, Qt::MouseEventSynthesizedByQt);
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, Qt::MouseEventSynthesizedByQt);
     QT_WARNING_POP
     QApplication::sendEvent(f.target, &touchPress);
     QCOMPARE(pressedChanged.count(), 0);
@@ -336,7 +336,7 @@ void TestMouseClickWatcher::eventTextForm()
     QString text;
     QDebug(&text) << MouseClickWatcherEvent(true, Qt::LeftButton, QPoint(3, 4), QPoint(30, 40));
     QVERIFY2(text.startsWith("MouseClickWatcherEvent(isNull=false, isMouseOverTarget=true, mouseButtonsPressed=QFlags<Qt::MouseButton>(LeftButton), mouseLocalPosition=QPoint(3,4), mouseGlobalPosition=QPoint(30,40))"),
-        qPrintable(text));
+             qPrintable(text));
     const MouseClickWatcherEvent null;
     QVERIFY(null.isNull());
     QCOMPARE(null.mouseLocalPosition(), QPoint(-1, -1));

@@ -1,6 +1,6 @@
 #include "WidgetTestUtil.h"
-#include "overlay_widget/OverlayWidget.h"
-#include "overlay_widget/OverlayWidgetCloseButton_p.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidgetCloseButton_p.h"
 
 #include "OcTest.h"
 #include <QLabel>
@@ -188,7 +188,7 @@ void TestOverlayWidget::swallowsInputButNotMoves()
     QTest::mouseClick(parent.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QTest::mouseDClick(parent.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QWheelEvent wheel(QPointF(3, 3), QPointF(overlay->mapToGlobal(QPoint(3, 3))), QPoint(), QPoint(0, 120),
-        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(overlay, &wheel);
     QCOMPARE(parent.presses, 0);
     QCOMPARE(parent.wheels, 0);

@@ -1,7 +1,7 @@
-#include "common/PaletteMessageBox.h"
+#include "qtaux_widgets_base/common/PaletteMessageBox.h"
 
-#include "MPalette.h"
-#include "common/MPaletteWatcher.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
 
 #include "OcTest.h"
 #include <QApplication>
@@ -48,7 +48,7 @@ private slots:
                 return;
             seen = box;
             followed = MPalette::fromObject(box)->isDark() == dark
-                       && box->palette().color(QPalette::Window) == palette.qPalette().color(QPalette::Window);
+                && box->palette().color(QPalette::Window) == palette.qPalette().color(QPalette::Window);
             shownText = box->text();
             parentSeen = box->parentWidget();
             box->accept();

@@ -1,7 +1,7 @@
-#include "popup_box/PopupBox.h"
-#include "overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_base/popup_box/PopupBox.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "WidgetTestUtil.h"
 
 #include "OcTest.h"

@@ -1,13 +1,13 @@
-#include "popup_box/PopupBoxSection.h"
-#include "popup_box/RoundedBoxGraphicsEffect.h"
-#include "popup_box/impl/RoundedPopupBoxGraphicsEffect.h"
+#include "qtaux_widgets_base/popup_box/PopupBoxSection.h"
+#include "qtaux_widgets_base/popup_box/RoundedBoxGraphicsEffect.h"
+#include "qtaux_widgets_base/popup_box/impl/RoundedPopupBoxGraphicsEffect.h"
 
 // Complete types for the guarded pointers of headers that tests compiled
 // after this one in the same batch only declare.
-#include "mcheck_box/MCheckBoxesGroup.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBoxesGroup.h"
 #include <QScrollArea>
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 

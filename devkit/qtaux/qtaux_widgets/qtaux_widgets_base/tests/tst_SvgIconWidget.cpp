@@ -1,7 +1,7 @@
-#include "common/SvgIconWidget.h"
+#include "qtaux_widgets_base/common/SvgIconWidget.h"
 
-#include "Glyphs.h"
-#include "MPalette.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 

@@ -1,8 +1,8 @@
-#include "mcheck_box/SwitchFigureDrawer.h"
+#include "qtaux_widgets_base/mcheck_box/SwitchFigureDrawer.h"
 
-#include "ColorUtil.h"
-#include "HslFilter.h"
-#include "MPalette.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 #include <QTest>
@@ -40,8 +40,8 @@ private slots:
 void TestSwitchFigureDrawer::defaultImages()
 {
     const SwitchFigureDrawer drawer;
-    for (const QImage& image : { drawer.radioButtonImage(), drawer.checkBoxImage(), drawer.rotarySwitchImage(),
-             drawer.upDownSwitchImage() }) {
+    for (const QImage& image : {drawer.radioButtonImage(), drawer.checkBoxImage(), drawer.rotarySwitchImage(),
+                                drawer.upDownSwitchImage()}) {
         QCOMPARE(image.size(), QSize(16, 16));
         QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
     }
@@ -106,19 +106,19 @@ void TestSwitchFigureDrawer::toggleSwitchPositions()
     QCOMPARE(on.pixelColor(24, 8), QColor(Qt::white)); // knob on the right
     drawer.setSwitchPosition(0.5);
     QCOMPARE(drawer.toggleSwitchImage().pixelColor(2, 8),
-        SwitchFigureDrawer::interpolateColor(QColor(128, 128, 128), accent, 0.5));
+             SwitchFigureDrawer::interpolateColor(QColor(128, 128, 128), accent, 0.5));
 }
 
 void TestSwitchFigureDrawer::disabledCheckBoxFill()
 {
-    for (bool dark : { false, true }) {
+    for (bool dark : {false, true}) {
         MPalette palette;
         if (dark)
             palette.buildDark(QColor(0x80, 0x80, 0x80));
         SwitchFigureDrawer drawer;
         drawer.setPalette(&palette);
         drawer.setEnabled(false);
-        const QColor fill = ColorUtil::average({ palette.gray4(), palette.gray5() });
+        const QColor fill = ColorUtil::average({palette.gray4(), palette.gray5()});
         QCOMPARE(drawer.checkBoxImage().pixelColor(2, 2), fill);
         drawer.setChecked(true);
         const QImage checked = drawer.checkBoxImage();

@@ -1,4 +1,4 @@
-#include "widget_util/TextEditHtml.h"
+#include "qtaux_widgets_base/widget_util/TextEditHtml.h"
 
 #include "OcTest.h"
 #include "WidgetTestUtil.h"

@@ -1,7 +1,7 @@
-#include "toast/Toast.h"
-#include "toast/ToastArranger_p.h"
+#include "qtaux_widgets_base/toast/Toast.h"
+#include "qtaux_widgets_base/toast/ToastArranger_p.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 #include <QEvent>

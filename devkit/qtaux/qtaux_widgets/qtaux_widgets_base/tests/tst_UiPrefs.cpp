@@ -1,5 +1,5 @@
-#include "ui_prefs/UiPrefs.h"
-#include "ui_prefs/impl/WindowPlacement.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/impl/WindowPlacement.h"
 
 #include "MessageCapture.h"
 #include "TemporarySettingsStore.h"
@@ -22,8 +22,8 @@ namespace tst_ui_prefs_cpp {
 ScreenSet twoScreens()
 {
     ScreenSet set;
-    set.geometries = { QRect(0, 0, 1920, 1080), QRect(-1280, 200, 1280, 1024) };
-    set.availableGeometries = { QRect(0, 0, 1920, 1040), QRect(-1280, 200, 1280, 1024) };
+    set.geometries = {QRect(0, 0, 1920, 1080), QRect(-1280, 200, 1280, 1024)};
+    set.availableGeometries = {QRect(0, 0, 1920, 1040), QRect(-1280, 200, 1280, 1024)};
     set.primaryIndex = 0;
     return set;
 }
@@ -56,10 +56,18 @@ void TestUiPrefs::keys_data()
     QTest::addColumn<QString>("subKey");
     QTest::addColumn<QString>("key");
 
-    QTest::newRow("shared") << "" << "" << "common/UiPrefs/flag";
-    QTest::newRow("shared, sub key") << "" << "Main" << "common/UiPrefs/Main/flag";
-    QTest::newRow("profile") << "Work" << "" << "profile/Work/UiPrefs/flag";
-    QTest::newRow("profile, sub key") << "Work" << "Main" << "profile/Work/UiPrefs/Main/flag";
+    QTest::newRow("shared") << ""
+                            << ""
+                            << "common/UiPrefs/flag";
+    QTest::newRow("shared, sub key") << ""
+                                     << "Main"
+                                     << "common/UiPrefs/Main/flag";
+    QTest::newRow("profile") << "Work"
+                             << ""
+                             << "profile/Work/UiPrefs/flag";
+    QTest::newRow("profile, sub key") << "Work"
+                                      << "Main"
+                                      << "profile/Work/UiPrefs/Main/flag";
 }
 
 void TestUiPrefs::keys()
@@ -72,7 +80,7 @@ void TestUiPrefs::keys()
     const UiPrefs prefs(profile, subKey);
     QCOMPARE(prefs.key(QStringLiteral("flag")), key);
     prefs.saveBool(QStringLiteral("flag"), true);
-    QCOMPARE(store.keys(), QStringList { key });
+    QCOMPARE(store.keys(), QStringList{key});
     QCOMPARE(store.value(key).toBool(), true);
 }
 
@@ -107,9 +115,9 @@ void TestUiPrefs::int64Lists_data()
     QTest::addColumn<bool>("store");
     QTest::addColumn<QList<qint64>>("expected");
 
-    const QList<qint64> fallback { 42 };
+    const QList<qint64> fallback{42};
     QTest::newRow("nothing stored") << "" << false << QList<qint64>();
-    QTest::newRow("numbers") << "3,-1,5000000000" << true << QList<qint64> { 3, -1, Q_INT64_C(5000000000) };
+    QTest::newRow("numbers") << "3,-1,5000000000" << true << QList<qint64>{3, -1, Q_INT64_C(5000000000)};
     QTest::newRow("not a number") << "3,x,5" << true << fallback;
     QTest::newRow("hexadecimal is not base 10") << "1f" << true << fallback;
     QTest::newRow("empty list") << "" << true << QList<qint64>();
@@ -125,11 +133,11 @@ void TestUiPrefs::int64Lists()
     const UiPrefs prefs(QStringLiteral("Columns"));
     if (store)
         prefs.saveString(QStringLiteral("widths"), stored);
-    QCOMPARE(prefs.loadInt64List(QStringLiteral("widths"), { 42 }), expected);
+    QCOMPARE(prefs.loadInt64List(QStringLiteral("widths"), {42}), expected);
 
-    prefs.saveInt64List(QStringLiteral("widths"), { 10, -20, 30 });
+    prefs.saveInt64List(QStringLiteral("widths"), {10, -20, 30});
     QCOMPARE(settings.value(prefs.key(QStringLiteral("widths"))).toString(), QStringLiteral("10,-20,30"));
-    QCOMPARE(prefs.loadInt64List(QStringLiteral("widths"), {}), (QList<qint64> { 10, -20, 30 }));
+    QCOMPARE(prefs.loadInt64List(QStringLiteral("widths"), {}), (QList<qint64>{10, -20, 30}));
 }
 
 void TestUiPrefs::storeStaysOwnerOnly()
@@ -139,7 +147,7 @@ void TestUiPrefs::storeStaysOwnerOnly()
     const QFileInfo file(store.settingsFile());
     QVERIFY(file.exists());
     QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
-        QFile::Permissions());
+             QFile::Permissions());
 }
 
 void TestUiPrefs::placement_data()

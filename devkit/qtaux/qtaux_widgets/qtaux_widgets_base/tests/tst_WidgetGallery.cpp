@@ -1,16 +1,16 @@
-#include "common/MLabel.h"
-#include "info_button/InfoButton.h"
-#include "info_button/InfoButtonOverlay_p.h"
-#include "info_button/InfoButtonStyle.h"
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleBase.h"
-#include "mbutton/MButtonStyleLight.h"
-#include "mbutton/OverlayWidgetFloatingButtonStyle.h"
-#include "mcheck_box/MCheckBox.h"
-#include "popup_box/PopupBox.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/info_button/InfoButton.h"
+#include "qtaux_widgets_base/info_button/InfoButtonOverlay_p.h"
+#include "qtaux_widgets_base/info_button/InfoButtonStyle.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleLight.h"
+#include "qtaux_widgets_base/mbutton/OverlayWidgetFloatingButtonStyle.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/popup_box/PopupBox.h"
 
-#include "Glyphs.h"
-#include "MPalette.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
 
 #include "OcTest.h"
@@ -34,13 +34,13 @@ struct State
 };
 
 const State states[] = {
-    { "idle", false, false, false, true },
-    { "hovered", true, false, false, true },
-    { "pressed", true, true, false, true },
-    { "checked", false, false, true, true },
-    { "checked, hovered", true, false, true, true },
-    { "disabled", false, false, false, false },
-    { "disabled, checked", false, false, true, false },
+    {"idle", false, false, false, true},
+    {"hovered", true, false, false, true},
+    {"pressed", true, true, false, true},
+    {"checked", false, false, true, true},
+    {"checked, hovered", true, false, true, true},
+    {"disabled", false, false, false, false},
+    {"disabled, checked", false, false, true, false},
 };
 
 MLabel* caption(const QString& text, QWidget* parent)
@@ -74,10 +74,10 @@ QWidget* buttonsSection(QWidget* parent)
     auto* grid = new QGridLayout(section);
     grid->setHorizontalSpacing(14);
     const QList<QPair<QString, MButtonStyleBase*>> styles = {
-        { "MButtonStyleBase", MButtonStyleBase::instance() },
-        { "MButtonStyleLight", MButtonStyleLight::instance() },
-        { "InfoButtonStyle", InfoButtonStyle::instance() },
-        { "Floating", OverlayWidgetFloatingButtonStyle::instance() },
+        {"MButtonStyleBase", MButtonStyleBase::instance()},
+        {"MButtonStyleLight", MButtonStyleLight::instance()},
+        {"InfoButtonStyle", InfoButtonStyle::instance()},
+        {"Floating", OverlayWidgetFloatingButtonStyle::instance()},
     };
     int column = 1;
     for (const State& state : states)
@@ -117,23 +117,23 @@ QWidget* checkBoxesSection(QWidget* parent)
     auto* section = new QWidget(parent);
     auto* grid = new QGridLayout(section);
     const QList<QPair<QString, MCheckBox::Mode>> modes = {
-        { "Check box", MCheckBox::CheckBox },
-        { "Radio button", MCheckBox::RadioButton },
-        { "Toggle switch", MCheckBox::ToggleSwitch },
-        { "Rotary switch", MCheckBox::RotarySwitch },
-        { "Up/down switch", MCheckBox::UpDownSwitch },
+        {"Check box", MCheckBox::CheckBox},
+        {"Radio button", MCheckBox::RadioButton},
+        {"Toggle switch", MCheckBox::ToggleSwitch},
+        {"Rotary switch", MCheckBox::RotarySwitch},
+        {"Up/down switch", MCheckBox::UpDownSwitch},
     };
     int row = 0;
     for (const auto& mode : modes) {
         int column = 0;
-        for (const bool enabled : { true, false }) {
-            for (const bool checked : { false, true }) {
+        for (const bool enabled : {true, false}) {
+            for (const bool checked : {false, true}) {
                 // Each box under its own parent, so radio buttons do not exclude each other.
                 auto* holder = new QWidget(section);
                 auto* holderLayout = new QVBoxLayout(holder);
                 holderLayout->setContentsMargins(0, 0, 0, 0);
                 auto* box = new MCheckBox(mode.second,
-                    QStringLiteral("%1%2%3").arg(mode.first, checked ? ", on" : "", enabled ? "" : ", disabled"), holder);
+                                          QStringLiteral("%1%2%3").arg(mode.first, checked ? ", on" : "", enabled ? "" : ", disabled"), holder);
                 box->setChecked(checked);
                 box->setEnabled(enabled);
                 holderLayout->addWidget(box);
@@ -176,7 +176,7 @@ QWidget* labelsSection(QWidget* parent)
     add(QStringLiteral("elided"), elided);
     auto* wrapped = new MLabel(QStringLiteral("Word wrap: the text of this label breaks at word boundaries to the width "
                                               "it is given, and its height follows."),
-        section);
+                               section);
     wrapped->setWordWrap(true);
     wrapped->setMaximumWidth(260);
     add(QStringLiteral("word wrap"), wrapped);
@@ -204,7 +204,7 @@ QImage renderGallery(bool dark)
     layout->addWidget(labelsSection(&window), 3, 1, Qt::AlignTop);
     auto* info = new InfoButton(QStringLiteral("An info button opens this panel: <b>rich text</b> from the program, "
                                                "with <a href='https://example.com'>a link</a>."),
-        &window);
+                                &window);
     layout->addWidget(caption(QStringLiteral("Info button (its panel open)"), &window), 4, 0);
     layout->addWidget(info, 5, 0, Qt::AlignRight);
     layout->setRowMinimumHeight(4, 90);

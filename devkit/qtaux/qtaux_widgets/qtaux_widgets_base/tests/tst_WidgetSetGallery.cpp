@@ -1,18 +1,18 @@
-#include "common/MLabel.h"
-#include "common/MPaletteWatcher.h"
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleBase.h"
-#include "mcheck_box/MCheckBox.h"
-#include "message_box/MMessageBox.h"
-#include "mtext_field/MTextField.h"
-#include "mtext_field/MTextFieldOverlay.h"
-#include "overlay_widget/OverlayWidget.h"
-#include "toast/Toast.h"
-#include "toast/ToastArranger_p.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/message_box/MMessageBox.h"
+#include "qtaux_widgets_base/mtext_field/MTextField.h"
+#include "qtaux_widgets_base/mtext_field/MTextFieldOverlay.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_base/toast/Toast.h"
+#include "qtaux_widgets_base/toast/ToastArranger_p.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
-#include "input_validators/AbstractInputValidator.h"
+#include "qtaux_core/input_validators/AbstractInputValidator.h"
 
 #include "OcTest.h"
 #include "ProgramStyle.h"
@@ -39,7 +39,7 @@ public:
     InputValidationResult validate(const QString& text) const override
     {
         return InputValidationResult(false, text, QStringLiteral("A profile named \"%1\" already exists").arg(text),
-            QStringLiteral("#ff0000"));
+                                     QStringLiteral("#ff0000"));
     }
 };
 
@@ -199,13 +199,13 @@ QImage messageBox(bool dark)
     auto* box = new MMessageBox(&window.widget);
     box->setText(QStringLiteral("<b>Connection lost.</b><br>The chat server did not answer for 60 seconds. "
                                 "See the <a href=\"https://example.com/help\">help page</a>.<br>")
-        + MMessageBox::toHtml(QStringLiteral("Server said: <error code=\"503\"> & retry later")));
-    box->setWidgets({ new MCheckBox(QStringLiteral("Do not show this again"), nullptr) });
+                 + MMessageBox::toHtml(QStringLiteral("Server said: <error code=\"503\"> & retry later")));
+    box->setWidgets({new MCheckBox(QStringLiteral("Do not show this again"), nullptr)});
     auto* retry = new MButton(QStringLiteral("Retry"), nullptr);
     retry->setButtonStyle(MButtonStyleBase::instance());
     auto* close = new MButton(QStringLiteral("Close"), nullptr);
     close->setButtonStyle(MButtonStyleBase::instance());
-    box->setButtons({ retry, close });
+    box->setButtons({retry, close});
     layout->addWidget(box);
     window.widget.show();
     if (!QTest::qWaitFor([box] { return box->textBrowser()->height() > 40; }))
@@ -243,11 +243,11 @@ void TestWidgetSetGallery::gallery()
     using namespace tst_widget_set_gallery_cpp;
     QFETCH(bool, dark);
     const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
-    const QList<QPair<QString, QImage>> pictures {
-        { QStringLiteral("qtaux_widgets_base_text_fields"), textFields(dark) },
-        { QStringLiteral("qtaux_widgets_base_overlay"), overlay(dark) },
-        { QStringLiteral("qtaux_widgets_base_toasts"), toasts(dark) },
-        { QStringLiteral("qtaux_widgets_base_message_box"), messageBox(dark) },
+    const QList<QPair<QString, QImage>> pictures{
+        {QStringLiteral("qtaux_widgets_base_text_fields"), textFields(dark)},
+        {QStringLiteral("qtaux_widgets_base_overlay"), overlay(dark)},
+        {QStringLiteral("qtaux_widgets_base_toasts"), toasts(dark)},
+        {QStringLiteral("qtaux_widgets_base_message_box"), messageBox(dark)},
     };
     for (const auto& [name, image] : pictures) {
         QVERIFY(!image.isNull());

@@ -1,5 +1,5 @@
-#include "ui_prefs/UiPrefs.h"
-#include "ui_prefs/WidgetUiPrefsKeeper.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/WidgetUiPrefsKeeper.h"
 
 #include "TemporarySettingsStore.h"
 
@@ -52,11 +52,11 @@ void TestWidgetUiPrefsKeeper::firstShowPlacesDefault()
     TemporarySettingsStore store;
     QWidget window;
     auto* keeper = new WidgetUiPrefsKeeper(QStringLiteral("Work"), QStringLiteral("Main"), QSize(400, 300),
-        QSize(200, 150), &window);
+                                           QSize(200, 150), &window);
     QCOMPARE(keeper->parent(), &window);
     QSignalSpy events(keeper, &WidgetUiPrefsKeeper::uiPrefsEvent);
     window.show();
-    QCOMPARE(eventTypes(events), QList<int> { UiPrefsEvent::Load });
+    QCOMPARE(eventTypes(events), QList<int>{UiPrefsEvent::Load});
     QVERIFY(keeper->isLoaded());
     QCOMPARE(window.size(), QSize(400, 300));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -95,14 +95,14 @@ void TestWidgetUiPrefsKeeper::movesSaveLaterHideAtOnce()
     QSignalSpy events(keeper, &WidgetUiPrefsKeeper::uiPrefsEvent);
     window.setGeometry(40, 50, 320, 240);
     QCOMPARE(events.count(), 0);
-    QTRY_COMPARE(eventTypes(events), QList<int> { UiPrefsEvent::Save });
+    QTRY_COMPARE(eventTypes(events), QList<int>{UiPrefsEvent::Save});
     QCOMPARE(store.value(QStringLiteral("common/UiPrefs/Log/geometry")).toRect(), QRect(40, 50, 320, 240));
     QCOMPARE(store.value(QStringLiteral("common/UiPrefs/Log/windowState")).toInt(), 0);
 
     events.clear();
     window.setGeometry(60, 70, 330, 250);
     window.hide();
-    QCOMPARE(eventTypes(events), QList<int> { UiPrefsEvent::Save });
+    QCOMPARE(eventTypes(events), QList<int>{UiPrefsEvent::Save});
     QCOMPARE(store.value(QStringLiteral("common/UiPrefs/Log/geometry")).toRect(), QRect(60, 70, 330, 250));
 
     // A new window under the same key reopens there.
@@ -165,7 +165,7 @@ void TestWidgetUiPrefsKeeper::setSubKey()
     QCOMPARE(events.count(), 0);
 
     keeper->setSubKey(QStringLiteral("Second"));
-    QCOMPARE(eventTypes(events), (QList<int> { UiPrefsEvent::Save, UiPrefsEvent::Load }));
+    QCOMPARE(eventTypes(events), (QList<int>{UiPrefsEvent::Save, UiPrefsEvent::Load}));
     QCOMPARE(store.value(QStringLiteral("common/UiPrefs/First/geometry")).toRect(), QRect(10, 20, 260, 190));
     QCOMPARE(window.geometry(), QRect(200, 150, 300, 220));
     QCOMPARE(keeper->subKey(), QStringLiteral("Second"));

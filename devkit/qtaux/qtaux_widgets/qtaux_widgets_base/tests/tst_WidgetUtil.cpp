@@ -1,4 +1,4 @@
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include "MessageCapture.h"
 
@@ -320,10 +320,8 @@ void TestWidgetUtil::listWidgetContentSize()
     list.addItem(QStringLiteral("a much longer item text"));
     const QSize size = WidgetUtil::listWidgetContentSize(&list);
     const QFontMetrics metrics(list.item(1)->font());
-    QCOMPARE(size.width(), metrics.horizontalAdvance(QStringLiteral("a much longer item text"))
-            + 4 * metrics.averageCharWidth() + list.verticalScrollBar()->sizeHint().width());
-    QCOMPARE(size.height(), list.sizeHintForRow(0) + list.sizeHintForRow(1)
-            + list.horizontalScrollBar()->sizeHint().height());
+    QCOMPARE(size.width(), metrics.horizontalAdvance(QStringLiteral("a much longer item text")) + 4 * metrics.averageCharWidth() + list.verticalScrollBar()->sizeHint().width());
+    QCOMPARE(size.height(), list.sizeHintForRow(0) + list.sizeHintForRow(1) + list.horizontalScrollBar()->sizeHint().height());
     QFont bold = list.font();
     bold.setBold(true);
     WidgetUtil::setListWidgetItemsFont(&list, bold);

@@ -1,4 +1,4 @@
-#include "common/WindowShowHideRepeater.h"
+#include "qtaux_widgets_base/common/WindowShowHideRepeater.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -38,7 +38,7 @@ void TestWindowShowHideRepeater::hideAndShowFollowMaster()
     // The user activates the first one last.
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&first, &activate);
-    QCOMPARE(repeater->windows(), (QList<QWidget*>{ &master, &second, &first }));
+    QCOMPARE(repeater->windows(), (QList<QWidget*>{&master, &second, &first}));
     master.hide();
     QVERIFY(!first.isVisible());
     QVERIFY(!second.isVisible());
@@ -46,7 +46,7 @@ void TestWindowShowHideRepeater::hideAndShowFollowMaster()
     // Activations while the deferred show is pending do not reorder.
     QApplication::sendEvent(&second, &activate);
     QTRY_VERIFY(first.isVisible() && second.isVisible());
-    QCOMPARE(repeater->windows(), (QList<QWidget*>{ &master, &second, &first }));
+    QCOMPARE(repeater->windows(), (QList<QWidget*>{&master, &second, &first}));
 }
 
 void TestWindowShowHideRepeater::minimisedMasterLeavesWindows()
@@ -81,7 +81,7 @@ void TestWindowShowHideRepeater::deletedWindowDropsOut()
     auto* repeater = WindowShowHideRepeater::forMasterWidget(&master);
     repeater->addSlaveWindow(tool);
     delete tool;
-    QCOMPARE(repeater->windows(), QList<QWidget*>{ &master });
+    QCOMPARE(repeater->windows(), QList<QWidget*>{&master});
     master.show();
     QTest::qWait(10);
 }

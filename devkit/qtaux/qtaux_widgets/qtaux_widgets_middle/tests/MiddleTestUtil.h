@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "MessageCapture.h"
 #include "RenderingHost.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include <QApplication>
 #include <QHoverEvent>
@@ -23,10 +23,10 @@ inline void sendHover(QWidget* widget, QEvent::Type type, const QPoint& position
 }
 
 inline void sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
-    const QPoint& position = QPoint(1, 1))
+                      const QPoint& position = QPoint(1, 1))
 {
     QMouseEvent event(type, QPointF(position), QPointF(widget->mapToGlobal(position)), button, buttons,
-        Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+                      Qt::NoModifier, QPointingDevice::primaryPointingDevice());
     QApplication::sendEvent(widget, &event);
 }
 

@@ -1,11 +1,11 @@
-#include "action_widget/ActionWidget.h"
-#include "action_widget/impl/ActionWidgetParts.h"
+#include "qtaux_widgets_middle/action_widget/ActionWidget.h"
+#include "qtaux_widgets_middle/action_widget/impl/ActionWidgetParts.h"
 
-#include "mbutton/MAction.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
 
-#include "DpiInfo.h"
-#include "Glyphs.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
 

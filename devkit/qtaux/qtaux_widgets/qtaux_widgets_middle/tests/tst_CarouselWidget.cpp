@@ -1,5 +1,5 @@
-#include "carousel_widget/CarouselWidget.h"
-#include "carousel_widget/CarouselWidgetTransitionAnimator.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTransitionAnimator.h"
 
 #include "MessageCapture.h"
 #include "MiddleTestUtil.h"
@@ -42,7 +42,10 @@ private:
 class HintedPage : public QWidget
 {
 public:
-    explicit HintedPage(const QSize& hint) : m_hint(hint) {}
+    explicit HintedPage(const QSize& hint)
+        : m_hint(hint)
+    {
+    }
     QSize minimumSizeHint() const override { return m_hint; }
 
 private:
@@ -84,11 +87,11 @@ void TestCarouselWidget::addingPages()
     QVERIFY(!carousel.currentWidget());
     auto* first = new QWidget;
     carousel.addWidget(first);
-    QCOMPARE(log->take(), QStringList({ "current 0", "inserted 0" }));
+    QCOMPARE(log->take(), QStringList({"current 0", "inserted 0"}));
     QCOMPARE(first->parent(), &carousel);
     auto* second = new QWidget;
     carousel.addWidget(second);
-    QCOMPARE(log->take(), QStringList({ "inserted 1" }));
+    QCOMPARE(log->take(), QStringList({"inserted 1"}));
     QCOMPARE(carousel.currentWidget(), first);
     QCOMPARE(carousel.nextWidget(), second);
     QVERIFY(!carousel.previousWidget());
@@ -120,23 +123,23 @@ void TestCarouselWidget::removingPages()
 {
     using namespace tst_carousel_widget_cpp;
     CarouselWidget carousel;
-    QWidget* pages[] = { new QWidget, new QWidget, new QWidget };
+    QWidget* pages[] = {new QWidget, new QWidget, new QWidget};
     for (QWidget* page : pages)
         carousel.addWidget(page);
     carousel.setCurrentWidget(pages[2]);
     auto* log = new SignalLog(&carousel);
     // Removing the current last page makes the new last page current.
     carousel.removeWidget(pages[2]);
-    QCOMPARE(log->take(), QStringList({ "current 1", "removed 2" }));
+    QCOMPARE(log->take(), QStringList({"current 1", "removed 2"}));
     QCOMPARE(pages[2]->parent(), &carousel);
     QVERIFY(pages[2]->isHidden());
     carousel.removeWidget(pages[2]);
     QCOMPARE(log->take(), QStringList());
     carousel.removeWidget(pages[0]);
-    QCOMPARE(log->take(), QStringList({ "current 0", "removed 0" }));
+    QCOMPARE(log->take(), QStringList({"current 0", "removed 0"}));
     QCOMPARE(carousel.currentWidget(), pages[1]);
     carousel.removeWidget(pages[1]);
-    QCOMPARE(log->take(), QStringList({ "current -1", "removed 0" }));
+    QCOMPARE(log->take(), QStringList({"current -1", "removed 0"}));
     QCOMPARE(carousel.currentIndex(), -1);
 }
 
@@ -150,8 +153,8 @@ void TestCarouselWidget::destroyedPageLeaves()
     carousel.addWidget(second);
     auto* log = new SignalLog(&carousel);
     delete first;
-    QCOMPARE(log->take(), QStringList({ "removed 0" }));
-    QCOMPARE(carousel.widgets(), QList<QWidget*>({ second }));
+    QCOMPARE(log->take(), QStringList({"removed 0"}));
+    QCOMPARE(carousel.widgets(), QList<QWidget*>({second}));
     QCOMPARE(carousel.currentWidget(), second);
 }
 
@@ -172,7 +175,7 @@ void TestCarouselWidget::setCurrentWidget()
     carousel.setCurrentWidget(&stranger);
     QVERIFY(middle_test_util::hasMessage(capture, QtCriticalMsg, QStringLiteral("Cannot set nullptr as a current widget")));
     QVERIFY(middle_test_util::hasMessage(capture, QtCriticalMsg,
-        QStringLiteral("The new current widget must already be contained in this CarouselWidget.")));
+                                         QStringLiteral("The new current widget must already be contained in this CarouselWidget.")));
     QCOMPARE(current.count(), 0);
 
     carousel.setCurrentWidget(second);
@@ -218,11 +221,13 @@ void TestCarouselWidget::leaveCanBeVetoed()
     carousel.addWidget(new QWidget);
     bool veto = true;
     int asked = 0;
-    connect(&carousel, &CarouselWidget::leaveCurrentEvent, this, [&](bool* allow) {
-        ++asked;
-        QVERIFY(*allow);
-        *allow = !veto;
-    }, Qt::DirectConnection);
+    connect(
+        &carousel, &CarouselWidget::leaveCurrentEvent, this, [&](bool* allow) {
+            ++asked;
+            QVERIFY(*allow);
+            *allow = !veto;
+        },
+        Qt::DirectConnection);
     carousel.slideForward();
     QCOMPARE(asked, 1);
     QCOMPARE(carousel.currentIndex(), 0);

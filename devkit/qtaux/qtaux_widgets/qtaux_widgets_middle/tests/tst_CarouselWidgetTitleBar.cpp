@@ -1,9 +1,9 @@
-#include "carousel_widget/CarouselWidget.h"
-#include "carousel_widget/CarouselWidgetTitleBar.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTitleBar.h"
 
 #include "MiddleTestUtil.h"
-#include "common/MLabel.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include "OcTest.h"
 #include <QPointer>

@@ -1,10 +1,10 @@
-#include "carousel_widget/CarouselWidget.h"
-#include "carousel_widget/CarouselWidgetTitleBar.h"
-#include "carousel_widget/CarouselWidgetTransitionAnimator.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTitleBar.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTransitionAnimator.h"
 
 #include "MiddleTestUtil.h"
-#include "common/MLabel.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
 #include "RenderingHost.h"
@@ -103,7 +103,7 @@ void TestCarouselWidgetTransitionAnimator::slideDirection()
     QFETCH(int, to);
     QFETCH(bool, forward);
     CarouselWidget carousel;
-    const QColor colors[] = { Qt::red, Qt::green, Qt::blue };
+    const QColor colors[] = {Qt::red, Qt::green, Qt::blue};
     for (const QColor& color : colors)
         carousel.addWidget(solidPage(color));
     carousel.resize(300, 100);
@@ -173,7 +173,7 @@ void TestCarouselWidgetTransitionAnimator::screenshots()
 
     auto* list = new QWidget;
     auto* listLayout = new QVBoxLayout(list);
-    for (const char* name : { "General settings of the console", "Login and presence", "Notifications and sounds", "Display mode and colours", "Spell checking and dictionaries" })
+    for (const char* name : {"General settings of the console", "Login and presence", "Notifications and sounds", "Display mode and colours", "Spell checking and dictionaries"})
         listLayout->addWidget(new MLabel(QString::fromLatin1(name), list));
     listLayout->addStretch();
     carousel->addWidget(list);

@@ -1,6 +1,6 @@
-#include "color_picker_button/ColorPickerButton.h"
+#include "qtaux_widgets_middle/color_picker_button/ColorPickerButton.h"
 
-#include "HslFilter.h"
+#include "qtaux_gui/HslFilter.h"
 #include "MiddleTestUtil.h"
 
 #include "OcTest.h"
@@ -136,9 +136,9 @@ void TestColorPickerButton::gallery()
     QWidget window;
     rendering::fillWithPalette(&palette, &window);
     auto* grid = new QVBoxLayout(&window);
-    const QList<QColor> tints = { QColor(0x41, 0x9F, 0xD9), QColor(0x34, 0xC7, 0x59), QColor(0xFF, 0x95, 0x00),
-        QColor(0xFF, 0x3B, 0x30), QColor(0xAF, 0x52, 0xDE), QColor(0x8E, 0x8E, 0x93) };
-    const QList<QPair<int, int>> filters = { { 0, 0 }, { -60, 0 }, { 0, 40 }, { 0, -40 } };
+    const QList<QColor> tints = {QColor(0x41, 0x9F, 0xD9), QColor(0x34, 0xC7, 0x59), QColor(0xFF, 0x95, 0x00),
+                                 QColor(0xFF, 0x3B, 0x30), QColor(0xAF, 0x52, 0xDE), QColor(0x8E, 0x8E, 0x93)};
+    const QList<QPair<int, int>> filters = {{0, 0}, {-60, 0}, {0, 40}, {0, -40}};
     QList<ColorPickerButton*> firstRow;
     for (const auto& filter : filters) {
         auto* row = new QWidget(&window);

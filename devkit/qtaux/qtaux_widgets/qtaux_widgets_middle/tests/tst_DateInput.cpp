@@ -1,11 +1,11 @@
-#include "date_time_duration/DateInputDialog.h"
-#include "date_time_duration/DateInputWidget.h"
-#include "date_time_duration/MDateEdit.h"
-#include "mspin_box/MSpinBox.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/date_time_duration/DateInputDialog.h"
+#include "qtaux_widgets_middle/date_time_duration/DateInputWidget.h"
+#include "qtaux_widgets_middle/date_time_duration/MDateEdit.h"
+#include "qtaux_widgets_middle/mspin_box/MSpinBox.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
-#include "common/MLabel.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include "OcTest.h"
 
@@ -104,9 +104,9 @@ void TestDateInput::yearTakesFourDigits()
     DateInputWidget widget;
     widget.setDate(QDate(2023, 5, 10));
     QLineEdit* text = widget.yearSpinBox()->findChild<QLineEdit*>();
-    for (const char* digit : { "1", "9", "9", "9", "9" }) {
+    for (const char* digit : {"1", "9", "9", "9", "9"}) {
         QKeyEvent event(QEvent::KeyPress, Qt::Key_0 + QString::fromLatin1(digit).toInt(), Qt::NoModifier,
-            QString::fromLatin1(digit));
+                        QString::fromLatin1(digit));
         QApplication::sendEvent(text, &event);
     }
     QCOMPARE(text->text(), QStringLiteral("1999"));

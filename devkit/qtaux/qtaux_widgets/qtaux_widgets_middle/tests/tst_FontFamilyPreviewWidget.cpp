@@ -1,10 +1,10 @@
-#include "zoom_and_font/DrawFontFamilyPreviewImageTask.h"
-#include "zoom_and_font/FontFamilyPreviewWidget.h"
-#include "zoom_and_font/SelectFontFamilyDialog.h"
+#include "qtaux_widgets_middle/zoom_and_font/DrawFontFamilyPreviewImageTask.h"
+#include "qtaux_widgets_middle/zoom_and_font/FontFamilyPreviewWidget.h"
+#include "qtaux_widgets_middle/zoom_and_font/SelectFontFamilyDialog.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MiddleTestUtil.h"
-#include "layout/AdaptiveLayoutWidgetList.h"
+#include "qtaux_widgets_base/layout/AdaptiveLayoutWidgetList.h"
 
 #include "OcTest.h"
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
-#include "misc/MButtonStyleLightSmall.h"
-#include "misc/ToolBarSeparatorWidget.h"
-#include "misc/ProgressSpinner.h"
-#include "misc/TypingIndicator.h"
+#include "qtaux_widgets_middle/misc/MButtonStyleLightSmall.h"
+#include "qtaux_widgets_middle/misc/ToolBarSeparatorWidget.h"
+#include "qtaux_widgets_middle/misc/ProgressSpinner.h"
+#include "qtaux_widgets_middle/misc/TypingIndicator.h"
 
 #include "OcTest.h"
 

@@ -1,5 +1,5 @@
-#include "mcombo_box/MComboBox.h"
-#include "mcombo_box/MComboBoxDelegate.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBoxDelegate.h"
 
 #include "MiddleTestUtil.h"
 
@@ -8,7 +8,7 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QScrollBar>
-#include "common/MScrollBar.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QVBoxLayout>
@@ -137,8 +137,8 @@ void TestMComboBox::gallery()
     rendering::fillWithPalette(&palette, &window);
     auto* layout = new QVBoxLayout(&window);
     auto* comboBox = new MComboBox(&window);
-    for (const char* language : { "Automatic", "English", "German", "French", "Russian", "Chinese", "Vietnamese",
-             "Spanish", "Turkish", "Ukrainian", "Hungarian", "Romanian" })
+    for (const char* language : {"Automatic", "English", "German", "French", "Russian", "Chinese", "Vietnamese",
+                                 "Spanish", "Turkish", "Ukrainian", "Hungarian", "Romanian"})
         comboBox->addItem(QString::fromLatin1(language));
     comboBox->setCurrentIndex(1);
     layout->addWidget(comboBox);

@@ -1,11 +1,11 @@
-#include "mgroup_box/MGroupBox.h"
-#include "mgroup_box/MGroupBoxTitleWidget.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBoxTitleWidget.h"
 
-#include "Glyphs.h"
-#include "MPalette.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/MPalette.h"
 #include "MiddleTestUtil.h"
-#include "common/MLabel.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
 #include "RenderingHost.h"

@@ -1,11 +1,11 @@
-#include "mmenu/ContextMenuBase.h"
-#include "mmenu/MMenu.h"
-#include "mmenu/impl/MMenuParts.h"
+#include "qtaux_widgets_middle/mmenu/ContextMenuBase.h"
+#include "qtaux_widgets_middle/mmenu/MMenu.h"
+#include "qtaux_widgets_middle/mmenu/impl/MMenuParts.h"
 
-#include "action_widget/ActionWidget.h"
-#include "mbutton/MAction.h"
+#include "qtaux_widgets_middle/action_widget/ActionWidget.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include "OcTest.h"
 
@@ -102,7 +102,7 @@ void TestMMenu::destructiveFirstInBar()
     auto* cancel = new MAction(QStringLiteral("Cancel"), &menu);
     auto* remove = new MAction(QStringLiteral("Delete"), &menu);
     remove->setDestructive(true);
-    menu.addActions({ cancel, remove }, Qt::Horizontal);
+    menu.addActions({cancel, remove}, Qt::Horizontal);
     auto* bar = menu.findChild<mmenu_impl::MMenuActionBar*>();
     QVERIFY(bar);
     QCOMPARE(bar->actionWidgets().size(), 2);
@@ -113,7 +113,7 @@ void TestMMenu::destructiveFirstInBar()
     MMenu plain;
     auto* a = new QAction(QStringLiteral("A"), &plain);
     auto* b = new QAction(QStringLiteral("B"), &plain);
-    plain.addActions({ a, b }, Qt::Horizontal);
+    plain.addActions({a, b}, Qt::Horizontal);
     auto* plainBar = plain.findChild<mmenu_impl::MMenuActionBar*>();
     QCOMPARE(plainBar->actionWidgets().at(0)->action(), a);
 }

@@ -1,5 +1,5 @@
-#include "mspin_box/MSpinBox.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_middle/mspin_box/MSpinBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -60,7 +60,7 @@ void fire(QTimer* timer)
 }
 
 void sendKey(QWidget* widget, int key, const QString& text = QString(), bool autoRepeat = false,
-    QEvent::Type type = QEvent::KeyPress)
+             QEvent::Type type = QEvent::KeyPress)
 {
     QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
     QApplication::sendEvent(widget, &event);
@@ -69,7 +69,7 @@ void sendKey(QWidget* widget, int key, const QString& text = QString(), bool aut
 void wheel(QWidget* widget, int deltaY, int deltaX = 0)
 {
     QWheelEvent event(QPointF(5, 5), QPointF(widget->mapToGlobal(QPoint(5, 5))), QPoint(),
-        QPoint(deltaX, deltaY), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                      QPoint(deltaX, deltaY), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -182,7 +182,7 @@ void TestMSpinBox::ranges()
         MessageCapture capture;
         box.setValue(50);
         QCOMPARE(capture.texts(),
-            QStringList() << QStringLiteral("Setting MSpinbox out of range value -  value will be bounded to [min, max] range"));
+                 QStringList() << QStringLiteral("Setting MSpinbox out of range value -  value will be bounded to [min, max] range"));
     }
     QCOMPARE(box.value(), 20);
 }
@@ -313,7 +313,7 @@ void TestMSpinBox::typing()
     QSignalSpy spy(f.box, &MSpinBox::valueChanged);
     sendKey(text, Qt::Key_2, QStringLiteral("2"));
     QCOMPARE(text->text(), QStringLiteral("2"));
-    for (const char* digit : { "0", "4", "8", "9" })
+    for (const char* digit : {"0", "4", "8", "9"})
         sendKey(text, Qt::Key_0 + QString::fromLatin1(digit).toInt(), QString::fromLatin1(digit));
     // A fifth digit is refused: the maximum has four.
     QCOMPARE(text->text(), QStringLiteral("2048"));
@@ -359,7 +359,7 @@ void TestMSpinBox::readOnlyPassesKeys()
     f.box->setEditable(true);
     f.box->setReadOnly(true);
     QLineEdit* text = textOf(f.box);
-    for (int key : { int(Qt::Key_5), int(Qt::Key_Backspace), int(Qt::Key_Return), int(Qt::Key_Escape) }) {
+    for (int key : {int(Qt::Key_5), int(Qt::Key_Backspace), int(Qt::Key_Return), int(Qt::Key_Escape)}) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QStringLiteral("5"));
         // Straight to the text field's handler: it must leave the key to the parent.
         QApplication::sendEvent(text, &event);

@@ -1,8 +1,8 @@
-#include "screen_snipping/ScreenSnippingDisabledMessageBox.h"
+#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingDisabledMessageBox.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "MiddleTestUtil.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include "OcTest.h"
 #include "RenderingHost.h"

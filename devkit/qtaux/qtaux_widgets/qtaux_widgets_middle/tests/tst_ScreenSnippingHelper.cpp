@@ -1,6 +1,6 @@
-#include "screen_snipping/ScreenSnippingHelper.h"
-#include "screen_snipping/ScreenSnippingTool.h"
-#include "screen_snipping/ScreenSnippingWidget.h"
+#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingHelper.h"
+#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingTool.h"
+#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingWidget.h"
 
 #include "MiddleTestUtil.h"
 
@@ -32,15 +32,17 @@ void TestScreenSnippingHelper::imageThenWindowBack()
     QVERIFY(!window.isVisible());
     QList<QString> order;
     connect(helper, &ScreenSnippingHelper::screenshotReady, &window,
-        [&](const QImage& image) { order.append(QStringLiteral("image %1x%2 window %3")
-                                       .arg(image.width()).arg(image.height()).arg(window.isVisible())); });
+            [&](const QImage& image) { order.append(QStringLiteral("image %1x%2 window %3")
+                                                        .arg(image.width())
+                                                        .arg(image.height())
+                                                        .arg(window.isVisible())); });
     QTRY_VERIFY(ScreenSnippingTool::activeTool());
     ScreenSnippingWidget* widget = ScreenSnippingTool::activeTool()->widgets().first();
     middle_test_util::sendMouse(widget, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(5, 5));
     middle_test_util::sendMouse(widget, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(44, 24));
     middle_test_util::sendMouse(widget, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(44, 24));
     QTRY_VERIFY(window.isVisible());
-    QCOMPARE(order, QList<QString>({ QStringLiteral("image 40x20 window 0") }));
+    QCOMPARE(order, QList<QString>({QStringLiteral("image 40x20 window 0")}));
     QTRY_VERIFY(helper.isNull());
 }
 

@@ -1,5 +1,5 @@
-#include "screen_snipping/ScreenSnippingTool.h"
-#include "screen_snipping/ScreenSnippingWidget.h"
+#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingTool.h"
+#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingWidget.h"
 
 #include "MiddleTestUtil.h"
 
@@ -157,8 +157,8 @@ void TestScreenSnippingTool::composeAcrossScreens()
     using namespace tst_screen_snipping_tool_cpp;
     // A screen at ratio 1 and, 50 pixels to its right, one at ratio 2.
     const QList<ScreenSnippingTool::ScreenPicture> screens = {
-        { QRect(0, 0, 100, 100), solidPixmap(QSize(100, 100), 1.0, Qt::red) },
-        { QRect(150, 0, 100, 100), solidPixmap(QSize(200, 200), 2.0, Qt::blue) },
+        {QRect(0, 0, 100, 100), solidPixmap(QSize(100, 100), 1.0, Qt::red)},
+        {QRect(150, 0, 100, 100), solidPixmap(QSize(200, 200), 2.0, Qt::blue)},
     };
     const QImage image = ScreenSnippingTool::composeImage(QRect(QPoint(50, 10), QPoint(199, 59)), screens);
     QCOMPARE(image.size(), QSize(150, 50));

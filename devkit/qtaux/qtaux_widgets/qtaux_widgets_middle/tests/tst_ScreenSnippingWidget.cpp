@@ -1,7 +1,7 @@
-#include "screen_snipping/ScreenSnippingWidget.h"
+#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingWidget.h"
 
 #include "MiddleTestUtil.h"
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
 #include "OcTest.h"
 #include "RenderingHost.h"

@@ -1,7 +1,7 @@
-#include "select_display_language/SelectDisplayLanguageWidget.h"
+#include "qtaux_widgets_middle/select_display_language/SelectDisplayLanguageWidget.h"
 
 #include "MiddleTestUtil.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include "OcTest.h"
 #include "RenderingHost.h"
@@ -11,7 +11,7 @@
 namespace tst_select_display_language_widget_cpp {
 
 // The languages the options page offers, in its order.
-const QList<Tr::LanguageId> offered = { Tr::German, Tr::English, Tr::French, Tr::Russian, Tr::Chinese, Tr::Vietnamese };
+const QList<Tr::LanguageId> offered = {Tr::German, Tr::English, Tr::French, Tr::Russian, Tr::Chinese, Tr::Vietnamese};
 
 QList<bool> checkedStates(const SelectDisplayLanguageWidget& widget)
 {
@@ -29,7 +29,6 @@ struct LanguageGuard
 };
 
 } // namespace tst_select_display_language_widget_cpp
-
 
 class TestSelectDisplayLanguageWidget : public QObject
 {
@@ -63,8 +62,8 @@ void TestSelectDisplayLanguageWidget::buttons()
         QCOMPARE(button->parentWidget(), &widget);
     }
     QCOMPARE(texts,
-        QStringList({ QStringLiteral("Deutsch - German"), QStringLiteral("English"), QStringLiteral("Français - French"),
-            QStringLiteral("Русский - Russian"), QStringLiteral("中文 - Chinese"), QStringLiteral("Tiếng Việt - Vietnamese") }));
+             QStringList({QStringLiteral("Deutsch - German"), QStringLiteral("English"), QStringLiteral("Français - French"),
+                          QStringLiteral("Русский - Russian"), QStringLiteral("中文 - Chinese"), QStringLiteral("Tiếng Việt - Vietnamese")}));
     QCOMPARE(widget.radioButtons().at(4)->property("LanguageId").toInt(), 10);
 }
 
@@ -73,7 +72,7 @@ void TestSelectDisplayLanguageWidget::construction_data()
     QTest::addColumn<Tr::LanguageId>("current");
     QTest::addColumn<QList<bool>>("checked");
     QTest::addColumn<Tr::LanguageId>("language");
-    QTest::newRow("current in the list") << Tr::Russian << QList<bool>{ false, false, false, true, false, false } << Tr::Russian;
+    QTest::newRow("current in the list") << Tr::Russian << QList<bool>{false, false, false, true, false, false} << Tr::Russian;
     QTest::newRow("current not in the list: English reported") << Tr::Spanish << QList<bool>(6, false) << Tr::English;
 }
 
@@ -129,7 +128,7 @@ void TestSelectDisplayLanguageWidget::clicks()
     middle_test_util::click(widget.radioButtons().at(5));
     QCOMPARE(selected.count(), 1);
     QCOMPARE(widget.language(), Tr::Vietnamese);
-    QCOMPARE(checkedStates(widget), (QList<bool>{ false, false, false, false, false, true }));
+    QCOMPARE(checkedStates(widget), (QList<bool>{false, false, false, false, false, true}));
 
     // A click on the checked button changes nothing.
     middle_test_util::click(widget.radioButtons().at(5));

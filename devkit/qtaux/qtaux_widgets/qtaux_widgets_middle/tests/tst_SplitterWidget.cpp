@@ -1,4 +1,4 @@
-#include "misc/SplitterWidget.h"
+#include "qtaux_widgets_middle/misc/SplitterWidget.h"
 
 #include "OcTest.h"
 
@@ -28,7 +28,7 @@ struct SplitterFixture
 void sendSplitterMouse(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, QPointF(widget->mapFromGlobal(global)), QPointF(global), Qt::LeftButton, buttons,
-        Qt::NoModifier);
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 

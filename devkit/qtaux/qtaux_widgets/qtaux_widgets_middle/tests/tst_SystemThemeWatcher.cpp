@@ -1,6 +1,6 @@
-#include "system_theme_watcher/SystemThemeSource.h"
-#include "system_theme_watcher/SystemThemeWatcher.h"
-#include "system_theme_watcher/platforms/desktop_portal/PortalThemeSource.h"
+#include "qtaux_widgets_middle/system_theme_watcher/SystemThemeSource.h"
+#include "qtaux_widgets_middle/system_theme_watcher/SystemThemeWatcher.h"
+#include "qtaux_widgets_middle/system_theme_watcher/platforms/desktop_portal/PortalThemeSource.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -18,7 +18,11 @@ class FakeThemeSource : public SystemThemeSource
 {
 public:
     FakeThemeSource(bool dark, bool supported, bool* destroyed = nullptr)
-        : m_dark(dark), m_supported(supported), m_destroyed(destroyed) {}
+        : m_dark(dark)
+        , m_supported(supported)
+        , m_destroyed(destroyed)
+    {
+    }
     ~FakeThemeSource() override
     {
         if (m_destroyed)
@@ -89,8 +93,9 @@ void tst_SystemThemeWatcher::changesFromAnyThreadArriveOnTheWatchersThread()
     FakeThemeSource* fake = source.get();
     SystemThemeWatcher watcher(std::move(source), nullptr);
     QList<QThread*> emittingThreads;
-    connect(&watcher, &SystemThemeWatcher::darkThemeChanged, this,
-            [&emittingThreads] { emittingThreads.append(QThread::currentThread()); }, Qt::DirectConnection);
+    connect(
+        &watcher, &SystemThemeWatcher::darkThemeChanged, this,
+        [&emittingThreads] { emittingThreads.append(QThread::currentThread()); }, Qt::DirectConnection);
     QSignalSpy spy(&watcher, &SystemThemeWatcher::darkThemeChanged);
 
     std::thread worker([fake] { fake->change(true); });

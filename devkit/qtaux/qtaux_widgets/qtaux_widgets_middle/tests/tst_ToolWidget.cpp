@@ -1,11 +1,11 @@
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetFrame.h"
-#include "tool_widget/ToolWidgetTitleBar.h"
-#include "tool_widget/ToolWidgetUndocker.h"
-#include "tool_widget/ToolWindow.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetFrame.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetTitleBar.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetUndocker.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWindow.h"
 
-#include "mbutton/MButton.h"
-#include "overlay_widget/OverlayWidget.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 
 #include "OcTest.h"
 
@@ -111,7 +111,7 @@ void TestToolWidget::keyDump()
     const ToolWidgetKey key(QStringLiteral("DateInputDialog"), &object);
     QCOMPARE(key.profileName(), QLatin1Char('[') + QString::number(quintptr(&object)) + QLatin1Char(']'));
     QCOMPARE(ToolWidgetKey(QStringLiteral("A"), QStringLiteral("p")).toString(),
-        QStringLiteral("ToolWidgetKey[m_toolWidgetName=A, m_profileName=p, m_subKey=]"));
+             QStringLiteral("ToolWidgetKey[m_toolWidgetName=A, m_profileName=p, m_subKey=]"));
 }
 
 void TestToolWidget::secondPopupRaises()
@@ -158,7 +158,7 @@ void TestToolWidget::nullKeyOpensEachTime()
 void TestToolWidget::noParentOpensWindow()
 {
     ToolWidget* tool = ToolWidget::popup([] { return static_cast<QWidget*>(new Content(QStringLiteral("Alone"))); },
-        nullptr, ToolWidgetKey(QStringLiteral("Test::Alone")));
+                                         nullptr, ToolWidgetKey(QStringLiteral("Test::Alone")));
     QPointer<ToolWindow> window = qobject_cast<ToolWindow*>(tool->window());
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -174,7 +174,7 @@ void TestToolWidget::undockByButton()
     window.resize(600, 400);
     window.show();
     ToolWidget* tool = ToolWidget::popup([] { return static_cast<QWidget*>(new Content(QStringLiteral("Dock"))); },
-        &window, ToolWidgetKey(QStringLiteral("Test::Dock")));
+                                         &window, ToolWidgetKey(QStringLiteral("Test::Dock")));
     QPointer<ToolWidgetFrame> frame = qobject_cast<ToolWidgetFrame*>(tool->parentWidget());
     QVERIFY(frame);
     QVERIFY(!frame->titleBar()->undockButton()->isHidden());
@@ -194,7 +194,7 @@ void TestToolWidget::shortDragDoesNotUndock()
     window.resize(600, 400);
     window.show();
     ToolWidget* tool = ToolWidget::popup([] { return static_cast<QWidget*>(new Content(QStringLiteral("Drag"))); },
-        &window, ToolWidgetKey(QStringLiteral("Test::Short")));
+                                         &window, ToolWidgetKey(QStringLiteral("Test::Short")));
     auto* frame = qobject_cast<ToolWidgetFrame*>(tool->parentWidget());
     // The undocker has no meta-object of its own, so it is found by its C++ type.
     ToolWidgetUndocker* undocker = nullptr;
@@ -219,7 +219,7 @@ void TestToolWidget::longDragUndocks()
     window.resize(600, 400);
     window.show();
     ToolWidget* tool = ToolWidget::popup([] { return static_cast<QWidget*>(new Content(QStringLiteral("Drag"))); },
-        &window, ToolWidgetKey(QStringLiteral("Test::Long")));
+                                         &window, ToolWidgetKey(QStringLiteral("Test::Long")));
     auto* frame = qobject_cast<ToolWidgetFrame*>(tool->parentWidget());
     QWidget* bar = frame->titleBar();
     const QPoint start = bar->mapToGlobal(QPoint(20, 5));
@@ -236,7 +236,7 @@ void TestToolWidget::windowPlacedInsideScreen()
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     big->setMinimumSize(area.size() + QSize(200, 200));
     ToolWidget* tool = ToolWidget::popup([big] { return static_cast<QWidget*>(big); }, nullptr,
-        ToolWidgetKey(QStringLiteral("Test::Big")));
+                                         ToolWidgetKey(QStringLiteral("Test::Big")));
     QCOMPARE(tool->window()->pos(), area.topLeft());
     delete tool->window();
 }
@@ -245,7 +245,7 @@ void TestToolWidget::refusingContentStaysOpen()
 {
     auto* content = new Content(QStringLiteral("Stubborn"), true);
     ToolWidget* tool = ToolWidget::popup([content] { return static_cast<QWidget*>(content); }, nullptr,
-        ToolWidgetKey(QStringLiteral("Test::Stubborn")));
+                                         ToolWidgetKey(QStringLiteral("Test::Stubborn")));
     QPointer<QWidget> window = tool->window();
     window->close();
     QCoreApplication::processEvents();
@@ -267,7 +267,7 @@ void TestToolWidget::focusReturns()
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
     ToolWidget* tool = ToolWidget::popup([] { return static_cast<QWidget*>(new Content(QStringLiteral("F"))); },
-        &window, ToolWidgetKey(QStringLiteral("Test::Focus")));
+                                         &window, ToolWidgetKey(QStringLiteral("Test::Focus")));
     QVERIFY(!field->hasFocus());
     tool->close();
     QTRY_VERIFY(field->hasFocus());

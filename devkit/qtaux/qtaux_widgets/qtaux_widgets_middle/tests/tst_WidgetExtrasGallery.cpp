@@ -1,19 +1,19 @@
-#include "date_time_duration/DateInputWidget.h"
-#include "date_time_duration/MDateEdit.h"
-#include "misc/MButtonStyleLightSmall.h"
-#include "misc/SplitterWidget.h"
-#include "misc/ToolBarSeparatorWidget.h"
-#include "misc/ProgressSpinner.h"
-#include "misc/TypingIndicator.h"
-#include "mmenu/MMenu.h"
-#include "mspin_box/MSpinBox.h"
+#include "qtaux_widgets_middle/date_time_duration/DateInputWidget.h"
+#include "qtaux_widgets_middle/date_time_duration/MDateEdit.h"
+#include "qtaux_widgets_middle/misc/MButtonStyleLightSmall.h"
+#include "qtaux_widgets_middle/misc/SplitterWidget.h"
+#include "qtaux_widgets_middle/misc/ToolBarSeparatorWidget.h"
+#include "qtaux_widgets_middle/misc/ProgressSpinner.h"
+#include "qtaux_widgets_middle/misc/TypingIndicator.h"
+#include "qtaux_widgets_middle/mmenu/MMenu.h"
+#include "qtaux_widgets_middle/mspin_box/MSpinBox.h"
 
-#include "common/MLabel.h"
-#include "mbutton/MAction.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
-#include "Glyphs.h"
-#include "MPalette.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
 
 #include "OcTest.h"
@@ -159,7 +159,7 @@ QImage renderControls(bool dark)
     // Hold the grip so its pressed look shows.
     QWidget* grip = splitter->boundaryWidget();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 10), QPointF(grip->mapToGlobal(QPoint(4, 10))),
-        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grip, &press);
     QCoreApplication::processEvents();
     return window.grab().toImage();
@@ -196,7 +196,7 @@ QImage renderMenu(bool dark)
     auto* cancel = new MAction(QStringLiteral("Cancel"), menu);
     auto* remove = new MAction(QStringLiteral("Delete"), menu);
     remove->setDestructive(true);
-    menu->addActions({ cancel, remove }, Qt::Horizontal);
+    menu->addActions({cancel, remove}, Qt::Horizontal);
     QCursor::setPos(window.mapToGlobal(QPoint(60, 40)));
     menu->popup();
     QCoreApplication::processEvents();

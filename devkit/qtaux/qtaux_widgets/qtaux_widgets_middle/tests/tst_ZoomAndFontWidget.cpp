@@ -1,13 +1,13 @@
-#include "zoom_and_font/FontFamilyPreviewWidget.h"
-#include "zoom_and_font/FontPickerWidget.h"
-#include "zoom_and_font/SelectFontFamilyDialog.h"
-#include "zoom_and_font/ZoomAndFontWidget.h"
-#include "zoom_and_font/ZoomSteps.h"
+#include "qtaux_widgets_middle/zoom_and_font/FontFamilyPreviewWidget.h"
+#include "qtaux_widgets_middle/zoom_and_font/FontPickerWidget.h"
+#include "qtaux_widgets_middle/zoom_and_font/SelectFontFamilyDialog.h"
+#include "qtaux_widgets_middle/zoom_and_font/ZoomAndFontWidget.h"
+#include "qtaux_widgets_middle/zoom_and_font/ZoomSteps.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 #include "MiddleTestUtil.h"
-#include "mbutton/MButton.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include "OcTest.h"
 #include "RenderingHost.h"
@@ -42,7 +42,7 @@ private slots:
 void TestZoomAndFontWidget::construction()
 {
     ZoomAndFontWidget widget;
-    QCOMPARE(ZoomSteps::steps(), QList<int>({ 75, 80, 90, 100, 110, 125, 150, 175, 200, 225, 250 }));
+    QCOMPARE(ZoomSteps::steps(), QList<int>({75, 80, 90, 100, 110, 125, 150, 175, 200, 225, 250}));
     QCOMPARE(widget.zoom(), 100);
     QCOMPARE(widget.slider()->orientation(), Qt::Horizontal);
     QCOMPARE(widget.slider()->maximum(), 10);
@@ -196,10 +196,10 @@ void TestZoomAndFontWidget::screenshots()
     host.grab();
     const auto previews = dialog->findChildren<FontFamilyPreviewWidget*>();
     QTRY_VERIFY_WITH_TIMEOUT(std::none_of(previews.begin(), previews.end(),
-                                 [](const FontFamilyPreviewWidget* p) { return p->previewImage().width() == 1; }),
-        10000);
+                                          [](const FontFamilyPreviewWidget* p) { return p->previewImage().width() == 1; }),
+                             10000);
     QVERIFY(std::any_of(previews.begin(), previews.end(),
-        [](const FontFamilyPreviewWidget* p) { return p->previewImage().width() > 1; }));
+                        [](const FontFamilyPreviewWidget* p) { return p->previewImage().width() > 1; }));
     QVERIFY(rendering::saveScreenshot(host.grab().toImage(), QStringLiteral("qtaux_widgets_middle_font_family_dialog"), dark));
     delete dialog;
 }

@@ -1,10 +1,10 @@
-#include "notification_manager/NotificationManager.h"
-#include "notification_manager/impl/NotificationHandler.h"
-#include "notification_manager/impl/NotificationManagerImpl.h"
+#include "qtaux_widgets_top/notification_manager/NotificationManager.h"
+#include "qtaux_widgets_top/notification_manager/impl/NotificationHandler.h"
+#include "qtaux_widgets_top/notification_manager/impl/NotificationManagerImpl.h"
 
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
 
 #include "OcTest.h"
@@ -186,8 +186,8 @@ void TestNotificationManager::screenshot()
     MPalette palette;
     if (dark)
         palette.buildDark(QColor(0x80, 0x80, 0x80));
-    const QStringList texts = { QStringLiteral("New visitor from Berlin"), QStringLiteral("Anna: Hello, is anyone there?"),
-        QStringLiteral("Incoming call from room 12") };
+    const QStringList texts = {QStringLiteral("New visitor from Berlin"), QStringLiteral("Anna: Hello, is anyone there?"),
+                               QStringLiteral("Incoming call from room 12")};
     QList<QWidget*> widgets;
     for (const QString& text : texts) {
         QWidget* widget = makeNotification(text, QSize(260, 56));

@@ -1,15 +1,15 @@
-#include "unsaved_changes/UiControlChangeWatcher.h"
-#include "unsaved_changes/UnsavedChangesBox.h"
-#include "unsaved_changes/UnsavedChangesGuard.h"
+#include "qtaux_widgets_top/unsaved_changes/UiControlChangeWatcher.h"
+#include "qtaux_widgets_top/unsaved_changes/UnsavedChangesBox.h"
+#include "qtaux_widgets_top/unsaved_changes/UnsavedChangesGuard.h"
 
-#include "date_time_duration/MDateEdit.h"
-#include "mbutton/MAction.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mspin_box/MSpinBox.h"
-#include "mtext_field/MTextField.h"
+#include "qtaux_widgets_middle/date_time_duration/MDateEdit.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mspin_box/MSpinBox.h"
+#include "qtaux_widgets_base/mtext_field/MTextField.h"
 
 #include "MessageCapture.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include "OcTest.h"
 #include <QCheckBox>
@@ -41,7 +41,7 @@ struct GuardedWindow
         , guard(new UnsavedChangesGuard(window))
     {
         window->resize(400, 300);
-        guard->watch({ edit, check });
+        guard->watch({edit, check});
         window->show();
     }
 
@@ -104,9 +104,9 @@ void TestUnsavedChangesGuard::cleanup()
 void TestUnsavedChangesGuard::watcherCatchesEachKind_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : { "QCheckBox", "QGroupBox", "MCheckBox", "QLineEdit", "QTextEdit", "QTextBrowser",
-             "QRadioButton", "QSpinBox", "MSpinBox", "QComboBox", "QListWidget", "QSlider", "checkable QPushButton",
-             "MDateEdit", "MTextField" })
+    for (const char* kind : {"QCheckBox", "QGroupBox", "MCheckBox", "QLineEdit", "QTextEdit", "QTextBrowser",
+                             "QRadioButton", "QSpinBox", "MSpinBox", "QComboBox", "QListWidget", "QSlider", "checkable QPushButton",
+                             "MDateEdit", "MTextField"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -154,12 +154,12 @@ void TestUnsavedChangesGuard::watcherCatchesEachKind()
         change = [c] { c->setValue(c->value() == 5 ? 6 : 5); };
     } else if (kind == QLatin1String("QComboBox")) {
         auto* c = new QComboBox(&window);
-        c->addItems({ QStringLiteral("a"), QStringLiteral("b") });
+        c->addItems({QStringLiteral("a"), QStringLiteral("b")});
         control = c;
         change = [c] { c->setCurrentIndex(1); };
     } else if (kind == QLatin1String("QListWidget")) {
         auto* c = new QListWidget(&window);
-        c->addItems({ QStringLiteral("a"), QStringLiteral("b") });
+        c->addItems({QStringLiteral("a"), QStringLiteral("b")});
         control = c;
         change = [c] { c->setCurrentRow(1); };
     } else if (kind == QLatin1String("QSlider")) {
@@ -204,7 +204,7 @@ void TestUnsavedChangesGuard::nullIsLoggedAndSkipped()
     UiControlChangeWatcher watcher;
     QSignalSpy changed(&watcher, &UiControlChangeWatcher::changed);
     MessageCapture capture;
-    watcher.watch({ nullptr, &edit });
+    watcher.watch({nullptr, &edit});
     QVERIFY(capture.texts().contains(QStringLiteral("nullptr encountered")));
     edit.setText(QStringLiteral("x"));
     QCOMPARE(changed.count(), 1);
@@ -327,7 +327,7 @@ void TestUnsavedChangesGuard::unsupportedControlStops()
     environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
-        { QStringLiteral("tst_UnsavedChangesGuard"), QStringLiteral("unsupportedControlChild") });
+                {QStringLiteral("tst_UnsavedChangesGuard"), QStringLiteral("unsupportedControlChild")});
     QVERIFY(child.waitForFinished(60000));
     const QString output = QString::fromUtf8(child.readAllStandardError() + child.readAllStandardOutput());
     QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, qPrintable(output));

@@ -11,7 +11,12 @@ class ControllerAsyncJob : public QObject
 {
     Q_OBJECT
 public:
-    enum Status { Running = 0, Succeeded = 1, Failed = 2 };
+    enum Status
+    {
+        Running = 0,
+        Succeeded = 1,
+        Failed = 2
+    };
 
     // Takes the web-API job as its child.
     ControllerAsyncJob(WebApiResponseJob* job, QObject* parent);

@@ -1,6 +1,6 @@
 #include "controller/ControllerPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 OC_PHRASE(ControllerPhrases, chatInvitationIsBlocked, .de = "Chat-Einladung ist gesperrt",
           .en = "Chat invitation is blocked", .fr = "L'invitation au chat est bloquée",

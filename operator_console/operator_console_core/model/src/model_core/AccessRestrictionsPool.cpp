@@ -1,7 +1,7 @@
 #include "model_core/AccessRestrictionsPool.h"
 
 #include "model_core/Model.h"
-#include "model_events/ConsoleModelEvents.h"
+#include "model_core/model_events/ConsoleModelEvents.h"
 
 AccessRestrictionsPool::AccessRestrictionsPool(Model* model)
     : QObject(model)

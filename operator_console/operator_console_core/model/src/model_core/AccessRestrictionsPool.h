@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_entities/AccessRestrictionsIpAddress.h"
+#include "model_core/model_entities/AccessRestrictionsIpAddress.h"
 
 #include <QList>
 #include <QObject>

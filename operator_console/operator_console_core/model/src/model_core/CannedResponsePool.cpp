@@ -1,6 +1,6 @@
 #include "model_core/CannedResponsePool.h"
 
-#include "model_events/ConsoleModelEvents.h"
+#include "model_core/model_events/ConsoleModelEvents.h"
 
 CannedResponsePool::CannedResponsePool(QObject* parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_entities/CannedResponse.h"
+#include "model_core/model_entities/CannedResponse.h"
 
 #include <QList>
 #include <QObject>

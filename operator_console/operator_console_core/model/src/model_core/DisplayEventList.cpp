@@ -1,6 +1,6 @@
 #include "model_core/DisplayEventList.h"
 
-#include "model_events/ConsoleModelEvents.h"
+#include "model_core/model_events/ConsoleModelEvents.h"
 
 DisplayEventList::DisplayEventList(QObject* parent)
     : QObject(parent)

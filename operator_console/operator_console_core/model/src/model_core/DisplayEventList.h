@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_entities/DisplayEvent.h"
+#include "model_core/model_entities/DisplayEvent.h"
 
 #include <QList>
 #include <QObject>

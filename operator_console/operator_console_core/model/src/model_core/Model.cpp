@@ -10,8 +10,8 @@
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_events/ConsoleModelEvents.h"
-#include "model_events/OperatorModelEvents.h"
+#include "model_core/model_events/ConsoleModelEvents.h"
+#include "model_core/model_events/OperatorModelEvents.h"
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model_core/VisitorChatStatus.h"
-#include "model_entities/BillingMessageList.h"
-#include "model_entities/OperatorPresenceStatus.h"
+#include "model_core/model_entities/BillingMessageList.h"
+#include "model_core/model_entities/OperatorPresenceStatus.h"
 
 #include <QObject>
 #include <QString>

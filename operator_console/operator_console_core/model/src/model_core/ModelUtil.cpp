@@ -1,7 +1,6 @@
 #include "model_core/ModelUtil.h"
 
-namespace
-{
+namespace {
 
 QString notFoundText(const char* prefix, qint64 number)
 {

@@ -1,7 +1,7 @@
 #include "model_core/MyOperatorPermissions.h"
 
 #include "model_core/Model.h"
-#include "model_events/OperatorModelEvents.h"
+#include "model_core/model_events/OperatorModelEvents.h"
 
 MyOperatorPermissions::MyOperatorPermissions(Model* model)
     : QObject(model)

@@ -2,8 +2,8 @@
 
 #include "model_core/DisplayEventList.h"
 #include "model_core/Model.h"
-#include "model_entities/ModelPhrases.h"
-#include "model_events/OperatorModelEvents.h"
+#include "model_core/model_entities/ModelPhrases.h"
+#include "model_core/model_events/OperatorModelEvents.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/Operator.h"
 
 #include <QHash>
 #include <QList>

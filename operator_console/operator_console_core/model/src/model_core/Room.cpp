@@ -2,10 +2,10 @@
 
 #include "model_core/DisplayEventList.h"
 #include "model_core/Model.h"
-#include "model_entities/ModelPhrases.h"
+#include "model_core/model_entities/ModelPhrases.h"
 #include "model_core/OperatorPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
 #include <QDebug>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model_entities/RoomRelationType.h"
-#include "model_entities/RoomStatus.h"
-#include "model_entities/RoomTalkerList.h"
-#include "model_entities/RoomTranslationSettings.h"
+#include "model_core/model_entities/RoomRelationType.h"
+#include "model_core/model_entities/RoomStatus.h"
+#include "model_core/model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/RoomTranslationSettings.h"
 
 #include <QObject>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "model_core/RoomPool.h"
 
 #include "model_core/Model.h"
-#include "model_entities/ModelPhrases.h"
+#include "model_core/model_entities/ModelPhrases.h"
 #include "model_core/Room.h"
-#include "model_events/ConsoleModelEvents.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/ConsoleModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model_entities/RoomRelationType.h"
-#include "model_entities/RoomStatus.h"
+#include "model_core/model_entities/RoomRelationType.h"
+#include "model_core/model_entities/RoomStatus.h"
 
 #include <QHash>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "model_core/ModelUtil.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/TextMessageModelEvents.h"
+#include "model_core/model_events/TextMessageModelEvents.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_entities/TextMessageList.h"
+#include "model_core/model_entities/TextMessageList.h"
 
 #include <QObject>
 

@@ -11,7 +11,10 @@ public:
         OtherOperatorsChat = 2
     };
 
-    constexpr VisitorChatStatus(int value = NotInChat) : m_value(value) {}
+    constexpr VisitorChatStatus(int value = NotInChat)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
 

@@ -2,8 +2,8 @@
 
 #include "model_core/Model.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_events/VisitorModelEvents.h"
-#include "time/WallClock.h"
+#include "model_core/model_events/VisitorModelEvents.h"
+#include "qtaux_core/time/WallClock.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -56,7 +56,7 @@ void VisitorPool::addOrUpdateVisitor(const VisitorSnapshot& visitorSnapshot)
     auto* visitor = new Visitor(visitorSnapshot);
     if (visitor->navigations().pages().isEmpty()) {
         qWarning().noquote() << "Invalid new visitor - at least one visitor navigation expected; visitorSnapshot="
-                                    + visitorSnapshot.toString();
+                + visitorSnapshot.toString();
         delete visitor;
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model_entities/Visitor.h"
-#include "model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/Visitor.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
 
 #include <QHash>
 #include <QList>

@@ -3,10 +3,9 @@
 #include "model_core/Model.h"
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
-namespace
-{
+namespace {
 
 // The entries of from that to lacks or maps to another room.
 QHash<qint64, qint64> changedEntries(const QHash<qint64, qint64>& from, const QHash<qint64, qint64>& to)

@@ -10,12 +10,12 @@
 #include "application_config_core/Profile.h"
 #include "model_core/Model.h"
 #include "model_core/MyOperatorPermissions.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "common/MPaletteWatcher.h"
-#include "prime/StringUtil.h"
-#include "ui_prefs/UiPrefs.h"
-#include "ui_prefs/WidgetUiPrefsKeeper.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/WidgetUiPrefsKeeper.h"
 
 #include <QAction>
 #include <QTimer>

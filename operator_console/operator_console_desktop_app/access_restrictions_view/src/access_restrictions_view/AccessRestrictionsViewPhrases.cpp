@@ -1,6 +1,6 @@
 #include "access_restrictions_view/AccessRestrictionsViewPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(AccessRestrictionsViewPhrases, blockedIps, .de = "Gesperrte IPs", .en = "Blocked IPs", .es = "IP bloqueadas",

@@ -1,8 +1,8 @@
 #include "app_dirs/AppDirs.h"
 
 #include "config/ConfigPhrases.h"
-#include "prime/DirUtil.h"
-#include "prime/StandardDirs.h"
+#include "qtaux_core/prime/DirUtil.h"
+#include "qtaux_core/prime/StandardDirs.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -65,19 +65,19 @@ AppDirs::AppDirs()
     m_soundDir = StandardDirs::resourcesDir().absolutePath() + QStringLiteral("/sound");
     if (!QFileInfo(m_soundDir).isDir()) {
         QMessageBox::warning(QApplication::activeWindow(), ConfigPhrases::soundDirectoryNotFound(),
-            ConfigPhrases::soundDirectoryNotFoundDetails().arg(m_soundDir) + QStringLiteral("\r\n\r\n")
-                + ConfigPhrases::reinstallingMayFixThisProblem(),
-            QMessageBox::Ok);
+                             ConfigPhrases::soundDirectoryNotFoundDetails().arg(m_soundDir) + QStringLiteral("\r\n\r\n")
+                                 + ConfigPhrases::reinstallingMayFixThisProblem(),
+                             QMessageBox::Ok);
     }
 
     const QString wanted = QDir::cleanPath(QDir::tempPath() + QLatin1Char('/')
-        + app_dirs_impl::privateTempDirName(::getuid()));
+                                           + app_dirs_impl::privateTempDirName(::getuid()));
     m_tempDir = app_dirs_impl::ensurePrivateTempDir(QDir::tempPath(), ::getuid());
     if (m_tempDir.isEmpty()) {
         QMessageBox::critical(nullptr, ConfigPhrases::cannotCreateTempDirectory(),
-            ConfigPhrases::cannotCreateTempDirectory() + QStringLiteral(": \"") + wanted
-                + QStringLiteral("\".\r\n\r\n") + ConfigPhrases::criticalProblemApplicationWillBeTerminated(),
-            QMessageBox::Ok);
+                              ConfigPhrases::cannotCreateTempDirectory() + QStringLiteral(": \"") + wanted
+                                  + QStringLiteral("\".\r\n\r\n") + ConfigPhrases::criticalProblemApplicationWillBeTerminated(),
+                              QMessageBox::Ok);
         std::_Exit(1);
     }
 }

@@ -4,10 +4,10 @@
 #include "automation_hook/PointerGestures.h"
 #include "automation_hook/WidgetGestures.h"
 
-#include "common/MLabel.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mtext_field/MTextField.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mtext_field/MTextField.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -395,9 +395,7 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
                                        {"enabled", action->isEnabled()},
                                        {"visible", action->isVisible()},
                                        {"checked", action->isChecked()},
-                                       {"owner", QString::fromLatin1(action->parent()
-                                                                         ? action->parent()->metaObject()->className()
-                                                                         : "")}});
+                                       {"owner", QString::fromLatin1(action->parent() ? action->parent()->metaObject()->className() : "")}});
         }
         return {{"actions", actions}};
     }
@@ -460,20 +458,15 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
                 lineEdit->selectAll();
             sendKey(editor, Qt::Key_Backspace);
             for (const QChar ch : text) {
-                const int key = ch == QLatin1Char(' ')  ? int(Qt::Key_Space)
-                                : ch.isLetterOrNumber() ? int(ch.toUpper().unicode())
-                                                        : int(Qt::Key_unknown);
+                const int key = ch == QLatin1Char(' ') ? int(Qt::Key_Space)
+                    : ch.isLetterOrNumber()            ? int(ch.toUpper().unicode())
+                                                       : int(Qt::Key_unknown);
                 sendKey(editor, key, QString(ch));
             }
         });
     }
     if (command == QLatin1String("key")) {
-        static const QHash<QString, int> keys{{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
-                                              {"Tab", Qt::Key_Tab},       {"Up", Qt::Key_Up},
-                                              {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left},
-                                              {"Right", Qt::Key_Right},   {"Home", Qt::Key_Home},
-                                              {"End", Qt::Key_End},       {"Delete", Qt::Key_Delete},
-                                              {"Backspace", Qt::Key_Backspace}, {"Space", Qt::Key_Space}};
+        static const QHash<QString, int> keys{{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}, {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}, {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}, {"Delete", Qt::Key_Delete}, {"Backspace", Qt::Key_Backspace}, {"Space", Qt::Key_Space}};
         const QString name = request.value(QLatin1String("key")).toString();
         int key = keys.value(name, Qt::Key_unknown);
         if (key == Qt::Key_unknown && name.size() == 1 && name.at(0).isLetterOrNumber())
@@ -482,13 +475,14 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
             return {{"ok", false}, {"error", "unknown key " + name}};
         Qt::KeyboardModifiers modifiers;
         for (const QJsonValue &modifier : request.value(QLatin1String("modifiers")).toArray()) {
-            modifiers |= modifier == QLatin1String("ctrl")    ? Qt::ControlModifier
-                         : modifier == QLatin1String("shift") ? Qt::ShiftModifier
-                         : modifier == QLatin1String("alt")   ? Qt::AltModifier
-                                                              : Qt::NoModifier;
+            modifiers |= modifier == QLatin1String("ctrl") ? Qt::ControlModifier
+                : modifier == QLatin1String("shift")       ? Qt::ShiftModifier
+                : modifier == QLatin1String("alt")         ? Qt::AltModifier
+                                                           : Qt::NoModifier;
         }
-        const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
-                             : modifiers == Qt::NoModifier && name.size() == 1 ? name : QString();
+        const QString text = key == Qt::Key_Space             ? QStringLiteral(" ")
+            : modifiers == Qt::NoModifier && name.size() == 1 ? name
+                                                              : QString();
         return later(object, [key, text, modifiers](QObject *target) {
             if (QWidget *editor = keyTarget(target))
                 sendKey(editor, key, text, modifiers);
@@ -503,9 +497,7 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
         const QString path = request.value(QLatin1String("path")).toString();
         if (!image.save(path, "PNG"))
             return {{"ok", false}, {"error", "cannot save " + path}};
-        return {{"width", image.width()}, {"height", image.height()},
-                {"windowWidth", window->width()}, {"windowHeight", window->height()},
-                {"devicePixelRatio", image.devicePixelRatio()}};
+        return {{"width", image.width()}, {"height", image.height()}, {"windowWidth", window->width()}, {"windowHeight", window->height()}, {"devicePixelRatio", image.devicePixelRatio()}};
     }
     if (command == QLatin1String("rows")) {
         auto *view = qobject_cast<QAbstractItemView *>(object);

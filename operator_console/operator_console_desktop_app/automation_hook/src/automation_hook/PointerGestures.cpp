@@ -16,19 +16,19 @@ namespace automation_hook_impl {
 
 namespace pointer_gestures_cpp {
 
-QTextDocument *documentOf(QObject *object)
-{
-    if (auto *edit = qobject_cast<QTextEdit *>(object))
-        return edit->document();
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(object))
-        return edit->document();
-    return nullptr;
-}
+    QTextDocument *documentOf(QObject *object)
+    {
+        if (auto *edit = qobject_cast<QTextEdit *>(object))
+            return edit->document();
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(object))
+            return edit->document();
+        return nullptr;
+    }
 
-bool isUnderlined(const QTextCharFormat &format)
-{
-    return format.fontUnderline() || format.underlineStyle() != QTextCharFormat::NoUnderline;
-}
+    bool isUnderlined(const QTextCharFormat &format)
+    {
+        return format.fontUnderline() || format.underlineStyle() != QTextCharFormat::NoUnderline;
+    }
 
 } // namespace pointer_gestures_cpp
 
@@ -102,8 +102,7 @@ QJsonObject underlinesOf(QObject *object)
             underlines.append(QJsonObject{
                 {"position", block.position() + range.start},
                 {"text", text.mid(range.start, range.length)},
-                {"wavy", range.format.underlineStyle() == QTextCharFormat::WaveUnderline
-                             || range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline}});
+                {"wavy", range.format.underlineStyle() == QTextCharFormat::WaveUnderline || range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline}});
         }
     }
     return {{"underlines", underlines}};

@@ -27,62 +27,62 @@ namespace automation_hook_impl {
 
 namespace {
 
-constexpr int kMostRows = 2000;
+    constexpr int kMostRows = 2000;
 
-bool isColumnShown(const QAbstractItemView *view, int column)
-{
-    if (const auto *tree = qobject_cast<const QTreeView *>(view))
-        return !tree->isColumnHidden(column);
-    if (const auto *table = qobject_cast<const QTableView *>(view))
-        return !table->isColumnHidden(column);
-    if (const auto *list = qobject_cast<const QListView *>(view))
-        return column == list->modelColumn();
-    return column == 0;
-}
-
-// The values of the model's own named roles (from Qt::UserRole on) at index
-// that read as text, by role name: what a delegate draws beside the display text.
-QJsonObject namedRoleTexts(const QModelIndex &index, const QHash<int, QByteArray> &roleNames)
-{
-    QJsonObject texts;
-    for (auto it = roleNames.cbegin(); it != roleNames.cend(); ++it) {
-        if (it.key() < Qt::UserRole)
-            continue;
-        const QVariant value = index.data(it.key());
-        if (value.isValid() && value.canConvert<QString>())
-            texts.insert(QString::fromUtf8(it.value()), value.toString());
+    bool isColumnShown(const QAbstractItemView *view, int column)
+    {
+        if (const auto *tree = qobject_cast<const QTreeView *>(view))
+            return !tree->isColumnHidden(column);
+        if (const auto *table = qobject_cast<const QTableView *>(view))
+            return !table->isColumnHidden(column);
+        if (const auto *list = qobject_cast<const QListView *>(view))
+            return column == list->modelColumn();
+        return column == 0;
     }
-    return texts;
-}
 
-void appendRows(QAbstractItemView *view, const QModelIndex &parent, QJsonArray path, QJsonArray &rows)
-{
-    const QAbstractItemModel *model = view->model();
-    const auto *tree = qobject_cast<const QTreeView *>(view);
-    const QHash<int, QByteArray> roleNames = model->roleNames();
-    for (int row = 0; row < model->rowCount(parent) && rows.size() < kMostRows; ++row) {
-        QJsonArray texts;
-        for (int column = 0; column < model->columnCount(parent); ++column) {
-            if (isColumnShown(view, column))
-                texts.append(model->index(row, column, parent).data(Qt::DisplayRole).toString());
+    // The values of the model's own named roles (from Qt::UserRole on) at index
+    // that read as text, by role name: what a delegate draws beside the display text.
+    QJsonObject namedRoleTexts(const QModelIndex &index, const QHash<int, QByteArray> &roleNames)
+    {
+        QJsonObject texts;
+        for (auto it = roleNames.cbegin(); it != roleNames.cend(); ++it) {
+            if (it.key() < Qt::UserRole)
+                continue;
+            const QVariant value = index.data(it.key());
+            if (value.isValid() && value.canConvert<QString>())
+                texts.insert(QString::fromUtf8(it.value()), value.toString());
         }
-        QJsonArray rowPath = path;
-        rowPath.append(row);
-        const QModelIndex index = model->index(row, 0, parent);
-        QJsonObject entry{{"path", rowPath}, {"texts", texts}};
-        const QJsonObject roles = namedRoleTexts(index, roleNames);
-        if (!roles.isEmpty())
-            entry.insert(QStringLiteral("roles"), roles);
-        rows.append(entry);
-        if (tree && model->hasChildren(index))
-            appendRows(view, index, rowPath, rows);
+        return texts;
     }
-}
 
-QString withoutMarks(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
+    void appendRows(QAbstractItemView *view, const QModelIndex &parent, QJsonArray path, QJsonArray &rows)
+    {
+        const QAbstractItemModel *model = view->model();
+        const auto *tree = qobject_cast<const QTreeView *>(view);
+        const QHash<int, QByteArray> roleNames = model->roleNames();
+        for (int row = 0; row < model->rowCount(parent) && rows.size() < kMostRows; ++row) {
+            QJsonArray texts;
+            for (int column = 0; column < model->columnCount(parent); ++column) {
+                if (isColumnShown(view, column))
+                    texts.append(model->index(row, column, parent).data(Qt::DisplayRole).toString());
+            }
+            QJsonArray rowPath = path;
+            rowPath.append(row);
+            const QModelIndex index = model->index(row, 0, parent);
+            QJsonObject entry{{"path", rowPath}, {"texts", texts}};
+            const QJsonObject roles = namedRoleTexts(index, roleNames);
+            if (!roles.isEmpty())
+                entry.insert(QStringLiteral("roles"), roles);
+            rows.append(entry);
+            if (tree && model->hasChildren(index))
+                appendRows(view, index, rowPath, rows);
+        }
+    }
+
+    QString withoutMarks(QString text)
+    {
+        return text.remove(QLatin1Char('&'));
+    }
 
 } // namespace
 

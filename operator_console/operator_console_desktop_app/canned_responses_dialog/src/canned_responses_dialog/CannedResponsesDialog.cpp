@@ -8,11 +8,11 @@
 
 #include "application_config_core/Profile.h"
 
-#include "common/MPaletteWatcher.h"
-#include "ui_prefs/UiPrefs.h"
-#include "ui_prefs/WidgetUiPrefsKeeper.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/WidgetUiPrefsKeeper.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QAction>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "canned_responses_dialog/CannedResponsesDialogPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 OC_PHRASE(CannedResponsesDialogPhrases, titlePlaceholder, .de = "Titel des Textbausteins",
           .en = "Canned Response title", .fr = "Titre de la réponse prédéfinie", .ru = "Название шаблона ответа",

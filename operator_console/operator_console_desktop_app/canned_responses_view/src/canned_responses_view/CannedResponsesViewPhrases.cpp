@@ -1,6 +1,6 @@
 #include "canned_responses_view/CannedResponsesViewPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 OC_PHRASE(CannedResponsesViewPhrases, cannedResponses, .de = "Textbausteine", .en = "Canned responses",
           .es = "Respuestas predefinidas", .fr = "Réponses prédéfinies", .hu = "Előre megírt válaszok",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_entities/CannedResponseOwnerType.h"
+#include "model_core/model_entities/CannedResponseOwnerType.h"
 
 #include <QString>
 

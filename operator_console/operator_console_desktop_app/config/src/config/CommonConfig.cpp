@@ -1,7 +1,7 @@
 #include "config/CommonConfig.h"
 
-#include "misc/DistributionChannel.h"
-#include "prime/StandardDirs.h"
+#include "qtaux_core/misc/DistributionChannel.h"
+#include "qtaux_core/prime/StandardDirs.h"
 
 CommonConfig::CommonConfig()
     : ConfigSectionBase(QStringLiteral("common"))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application_config_core/ConfigSectionBase.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 // Settings shared by all profiles: the display language and whether the
 // program starts when the user logs in.

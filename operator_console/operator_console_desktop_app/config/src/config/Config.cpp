@@ -13,7 +13,7 @@
 #include "config/ViewConfig.h"
 #include "config/VisitorTableConfig.h"
 #include "palette_settings/PaletteConfig.h"
-#include "startup_manager/StartupManager.h"
+#include "qtaux_core/startup_manager/StartupManager.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application_config_core/ApplicationConfig.h"
-#include "prime/Version.h"
+#include "qtaux_core/prime/Version.h"
 
 #include <QString>
 

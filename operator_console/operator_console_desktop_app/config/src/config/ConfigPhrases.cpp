@@ -1,6 +1,6 @@
 #include "config/ConfigPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 OC_PHRASE(ConfigPhrases, cannotCreateTempDirectory, .de = "Temporäres Verzeichnis kann nicht erstellt werden",
           .en = "Cannot create temp directory", .fr = "Impossible de créer le répertoire temporaire",

@@ -54,14 +54,14 @@ const QString& EventsConfig::staticClassName()
 
 QList<const EventConfig*> EventsConfig::eventConfigs() const
 {
-    return {&m_visitorCall,    &m_opToOpCall,     &m_userMessage,     &m_systemMessage,
-            &m_newVisitor,     &m_operatorOnline, &m_operatorOffline, &m_operatorAway};
+    return {&m_visitorCall, &m_opToOpCall, &m_userMessage, &m_systemMessage,
+            &m_newVisitor, &m_operatorOnline, &m_operatorOffline, &m_operatorAway};
 }
 
 QList<EventConfig*> EventsConfig::eventConfigs()
 {
-    return {&m_visitorCall,    &m_opToOpCall,     &m_userMessage,     &m_systemMessage,
-            &m_newVisitor,     &m_operatorOnline, &m_operatorOffline, &m_operatorAway};
+    return {&m_visitorCall, &m_opToOpCall, &m_userMessage, &m_systemMessage,
+            &m_newVisitor, &m_operatorOnline, &m_operatorOffline, &m_operatorAway};
 }
 
 Opts EventsConfig::toOpts() const

@@ -1,6 +1,6 @@
 #include "config/LoginConfig.h"
 
-#include "misc/PasswordScrambler.h"
+#include "qtaux_core/misc/PasswordScrambler.h"
 
 #include <algorithm>
 

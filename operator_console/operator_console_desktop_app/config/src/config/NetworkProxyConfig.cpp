@@ -1,6 +1,6 @@
 #include "config/NetworkProxyConfig.h"
 
-#include "misc/PasswordScrambler.h"
+#include "qtaux_core/misc/PasswordScrambler.h"
 
 NetworkProxyConfig::NetworkProxyConfig()
     : ConfigSectionBase(QStringLiteral("connection"))

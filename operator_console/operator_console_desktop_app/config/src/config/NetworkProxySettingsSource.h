@@ -6,7 +6,12 @@
 class NetworkProxySettingsSource
 {
 public:
-    enum Value { SystemProxySettings = 0, DoNotUseProxy = 1, CustomProxySettings = 2 };
+    enum Value
+    {
+        SystemProxySettings = 0,
+        DoNotUseProxy = 1,
+        CustomProxySettings = 2
+    };
 
     // Keeps the number as given.
     NetworkProxySettingsSource(int value = SystemProxySettings)

@@ -21,7 +21,7 @@ const SectionFields<RegionalConfig>& RegionalConfig::fields()
 
 const QList<Tr::LanguageId>& RegionalConfig::availableDisplayLanguages()
 {
-    static const QList<Tr::LanguageId> languages = {Tr::German,  Tr::English, Tr::French,
+    static const QList<Tr::LanguageId> languages = {Tr::German, Tr::English, Tr::French,
                                                     Tr::Russian, Tr::Chinese, Tr::Vietnamese};
     return languages;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application_config_core/FieldConfigSection.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include <QList>
 

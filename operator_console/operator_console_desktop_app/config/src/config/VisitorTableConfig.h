@@ -9,7 +9,8 @@ class VisitorTableConfig : public FieldConfigSection<VisitorTableConfig>
 public:
     // How the current-page column writes a page address. Its type is int, so
     // that a number no mode names stays a defined value where code meets one.
-    enum CurrentPageUrlShowMode : int {
+    enum CurrentPageUrlShowMode : int
+    {
         FullUrl = 0,
         UrlWithoutProtocol = 1,
         UrlWithoutProtocolAndHost = 2,

@@ -1,6 +1,6 @@
 #include "core_actions/CoreActionsPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "config/ConfigPhrases.h"
 #include "view_commons/ViewCommonsPhrases.h"
 

@@ -14,7 +14,10 @@ public:
     // A new service for the context, owned by parent.
     static CornerNotifications* create(ViewContext* viewContext, QObject* parent);
 
-    explicit CornerNotifications(QObject* parent) : QObject(parent) {}
+    explicit CornerNotifications(QObject* parent)
+        : QObject(parent)
+    {
+    }
 
     // The list holds at least one id.
     virtual void showNewVisitorNotification(const QList<qint64>& visitorIds) = 0;

@@ -1,6 +1,6 @@
 #include "left_tool_bar/LeftToolBarPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(LeftToolBarPhrases, lightMode, .de = "Lichtmodus", .en = "Light mode", .fr = "Mode clair",

@@ -1,6 +1,6 @@
 #include "main_menu/MainMenuPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(MainMenuPhrases, file, .de = "File", .en = "File", .fr = "Fichier", .ru = "Файл", .vi = "Tập tin", .zh = "文件")

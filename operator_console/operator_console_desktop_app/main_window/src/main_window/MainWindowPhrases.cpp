@@ -1,6 +1,6 @@
 #include "main_window/MainWindowPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 const QString& MainWindowPhrases::close()

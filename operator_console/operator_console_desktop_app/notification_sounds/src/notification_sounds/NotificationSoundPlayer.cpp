@@ -7,7 +7,7 @@
 #include "av_media_kit/MediaDeviceInfo.h"
 #include "config/EventConfig.h"
 #include "config/EventsConfig.h"
-#include "prime/StringUtil.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -31,7 +31,9 @@ NotificationSoundPlayer* NotificationSoundPlayer::instance(Profile* profile)
     return new NotificationSoundPlayer(profile);
 }
 
-NotificationSoundPlayer::NotificationSoundPlayer(Profile* profile) : QObject(profile), m_profile(profile)
+NotificationSoundPlayer::NotificationSoundPlayer(Profile* profile)
+    : QObject(profile)
+    , m_profile(profile)
 {
     setObjectName(playerObjectName());
 }
@@ -71,10 +73,14 @@ QString NotificationSoundPlayer::soundFilePathNameFrom(const EventConfig& config
     if (config.useCustomSound() && QFileInfo(config.customSoundFilePathName()).isFile())
         return config.customSoundFilePathName();
     static const QStringList builtInFiles{
-        QStringLiteral("message.wav"),          QStringLiteral("new-visitor-alert.wav"),
-        QStringLiteral("operator-call.wav"),    QStringLiteral("system-message.wav"),
-        QStringLiteral("visitor-call.wav"),     QStringLiteral("operator-online.wav"),
-        QStringLiteral("operator-offline.wav"), QStringLiteral("operator-away.wav"),
+        QStringLiteral("message.wav"),
+        QStringLiteral("new-visitor-alert.wav"),
+        QStringLiteral("operator-call.wav"),
+        QStringLiteral("system-message.wav"),
+        QStringLiteral("visitor-call.wav"),
+        QStringLiteral("operator-online.wav"),
+        QStringLiteral("operator-offline.wav"),
+        QStringLiteral("operator-away.wav"),
     };
     const int soundId = config.soundId();
     if (soundId < 1 || soundId > builtInFiles.size()) {

@@ -1,6 +1,6 @@
 #include "operator_console_app/AppShellPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(AppShellPhrases, applicationDisplayName, .de = "Quorvane Live-Chat Operator-Konsole",

@@ -9,18 +9,18 @@ namespace operator_console_app_impl {
 
 namespace command_line_cpp {
 
-// The parser with the program's options, in their order.
-std::unique_ptr<QCommandLineParser> makeParser()
-{
-    auto parser = std::make_unique<QCommandLineParser>();
-    parser->addVersionOption();
-    QCommandLineOption autostart(QStringLiteral("autostart"));
-    autostart.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser->addOption(autostart);
-    parser->addOption(QCommandLineOption(QStringLiteral("diagnostics"),
-                                         QStringLiteral("Enable additional diagnostics options")));
-    return parser;
-}
+    // The parser with the program's options, in their order.
+    std::unique_ptr<QCommandLineParser> makeParser()
+    {
+        auto parser = std::make_unique<QCommandLineParser>();
+        parser->addVersionOption();
+        QCommandLineOption autostart(QStringLiteral("autostart"));
+        autostart.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser->addOption(autostart);
+        parser->addOption(QCommandLineOption(QStringLiteral("diagnostics"),
+                                             QStringLiteral("Enable additional diagnostics options")));
+        return parser;
+    }
 
 } // namespace command_line_cpp
 

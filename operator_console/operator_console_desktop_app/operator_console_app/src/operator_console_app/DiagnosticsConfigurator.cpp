@@ -1,6 +1,6 @@
 #include "operator_console_app/DiagnosticsConfigurator.h"
 
-#include "ApplicationLogger.h"
+#include "application_logger/ApplicationLogger.h"
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
 

@@ -5,8 +5,8 @@
 #include "config/CommonConfig.h"
 #include "config/Config.h"
 #include "options_dialog/OptionsDialog.h"
-#include "prime/StringUtil.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -4,15 +4,15 @@
 #include "operator_console_app/GlobalActionsNeeds.h"
 #include "operator_console_app/SwitchDisplayLanguageActionGroup.h"
 
-#include "LogViewerWindow.h"
-#include "MPalette.h"
+#include "application_logger_gui/LogViewerWindow.h"
+#include "qtaux_gui/MPalette.h"
 #include "config/CommonConfig.h"
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
 #include "live_update/LiveUpdate.h"
-#include "mmenu/ContextMenuBase.h"
-#include "service_endpoints/ServiceEndpoints.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_middle/mmenu/ContextMenuBase.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "main_window/MainWindow.h"
 #include "network_events/Network.h"
 #include "view_context/ViewContext.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QDebug>
 

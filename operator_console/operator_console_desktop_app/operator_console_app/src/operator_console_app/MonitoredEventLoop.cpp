@@ -1,6 +1,6 @@
 #include "operator_console_app/MonitoredEventLoop.h"
 
-#include "ExecutionMonitor.h"
+#include "execution_monitor/ExecutionMonitor.h"
 
 namespace operator_console_app_impl {
 

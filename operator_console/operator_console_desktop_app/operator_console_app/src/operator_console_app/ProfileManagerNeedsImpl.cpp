@@ -5,7 +5,7 @@
 
 #include "config/LoginConfig.h"
 #include "main_window/MainWindow.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -33,8 +33,7 @@ void ProfileManagerNeedsImpl::showContextMenuAtCursor()
     if (widget == nullptr)
         return;
     QCoreApplication::postEvent(
-        widget, new QContextMenuEvent(QContextMenuEvent::Mouse, widget->mapFromGlobal(globalPos), globalPos,
-                                      Qt::NoModifier));
+        widget, new QContextMenuEvent(QContextMenuEvent::Mouse, widget->mapFromGlobal(globalPos), globalPos, Qt::NoModifier));
 }
 
 QString ProfileManagerNeedsImpl::loginInfo(Profile* profile)

@@ -3,7 +3,7 @@
 #include "operator_console_app/AppShellPhrases.h"
 #include "operator_console_app/DisplayLanguageManager.h"
 
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "message_box/MMessageBox.h"
+#include "qtaux_widgets_base/message_box/MMessageBox.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "operator_console_app/AppShellPhrases.h"
 
-#include "common/MPaletteFollower.h"
+#include "qtaux_widgets_base/common/MPaletteFollower.h"
 
 #include <QPushButton>
 

@@ -11,7 +11,7 @@
 namespace operator_console_app_impl {
 
 namespace switch_display_language_action_group_cpp {
-const char* const kLanguageIdProperty = "LanguageId";
+    const char* const kLanguageIdProperty = "LanguageId";
 }
 
 SwitchDisplayLanguageActionGroup::SwitchDisplayLanguageActionGroup(QWidget* menu)

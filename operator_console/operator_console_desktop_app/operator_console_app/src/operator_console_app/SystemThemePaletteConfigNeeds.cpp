@@ -1,6 +1,6 @@
 #include "operator_console_app/SystemThemePaletteConfigNeeds.h"
 
-#include "system_theme_watcher/SystemThemeWatcher.h"
+#include "qtaux_widgets_middle/system_theme_watcher/SystemThemeWatcher.h"
 
 namespace operator_console_app_impl {
 

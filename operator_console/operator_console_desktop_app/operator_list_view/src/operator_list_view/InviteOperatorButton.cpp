@@ -3,7 +3,6 @@
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 
-
 InviteOperatorButton::InviteOperatorButton(ViewContext* viewContext, QWidget* parent)
     : MButton(parent)
     , m_viewContext(viewContext)

@@ -1,14 +1,11 @@
 #include "operator_list_view/OperatorListViewIcons.h"
 
-// At global scope: Q_INIT_RESOURCE cannot be used inside a namespace.
-static void initOperatorListViewResources()
-{
-    Q_INIT_RESOURCE(operator_list_view);
-}
+#include "qtaux_gui/IconSet.h"
+
+OC_ICON_SET_INSTANCE(OperatorListViewIcons, operator_list_view)
 
 OperatorListViewIcons::OperatorListViewIcons()
 {
-    initOperatorListViewResources();
     const QString prefix = QStringLiteral(":/operator_list_view/");
     online.load(prefix + QStringLiteral("presence-icon-online.svg"));
     away.load(prefix + QStringLiteral("presence-icon-away.svg"));
@@ -19,10 +16,4 @@ OperatorListViewIcons::OperatorListViewIcons()
     options.load(prefix + QStringLiteral("options-icon.svg"));
     switchToRoom.load(prefix + QStringLiteral("switch-to-room-icon.svg"));
     optionsPage.load(prefix + QStringLiteral("options-page-icon.svg"));
-}
-
-const OperatorListViewIcons& OperatorListViewIcons::instance()
-{
-    static const OperatorListViewIcons icons;
-    return icons;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SvgIcon.h"
+#include "qtaux_gui/SvgIcon.h"
 
 // The operator list's icons: the presence discs of the status column, the
 // tool bar's buttons and the options page's tab. One shared set, loaded on

@@ -2,7 +2,7 @@
 
 #include "options_dialog/impl/OperatorConsoleOptionsWidget.h"
 
-#include "internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
 
 #include <QPointer>
 
@@ -39,8 +39,7 @@ void OptionsDialog::destroyInstance()
     dialog = nullptr;
 }
 
-options_dialog_impl::OperatorConsoleOptionsWidget* OptionsDialog::createOperatorConsoleOptionsWidget(Profile* profile,
-                                                                                                      QWidget* parent)
+OptionsWidget* OptionsDialog::createOperatorConsoleOptionsWidget(Profile* profile, QWidget* parent)
 {
     return new options_dialog_impl::OperatorConsoleOptionsWidget(profile, parent);
 }

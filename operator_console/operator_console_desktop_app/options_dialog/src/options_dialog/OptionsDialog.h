@@ -5,10 +5,6 @@
 class OptionsWidget;
 class Profile;
 
-namespace options_dialog_impl {
-class OperatorConsoleOptionsWidget;
-}
-
 // The application-wide options dialog. The console shows its options in a
 // main window's tool window; this dialog is made with the first main window
 // and made anew when the display language changes, so that options made
@@ -24,8 +20,7 @@ public:
     static void destroyInstance();
 
     // A new options widget with the console's pages for the profile, owned by the parent.
-    static options_dialog_impl::OperatorConsoleOptionsWidget* createOperatorConsoleOptionsWidget(Profile* profile,
-                                                                                                 QWidget* parent);
+    static OptionsWidget* createOperatorConsoleOptionsWidget(Profile* profile, QWidget* parent);
 
     OptionsWidget* createOptionsWidget(Profile* profile) override;
 

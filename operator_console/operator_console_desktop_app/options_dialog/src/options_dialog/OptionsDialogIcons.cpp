@@ -1,20 +1,11 @@
 #include "options_dialog/OptionsDialogIcons.h"
 
-// At global scope: Q_INIT_RESOURCE cannot be used inside a namespace.
-static void options_dialog_registerResources()
-{
-    Q_INIT_RESOURCE(options_dialog);
-}
+#include "qtaux_gui/IconSet.h"
 
-const OptionsDialogIcons& OptionsDialogIcons::instance()
-{
-    static const OptionsDialogIcons icons;
-    return icons;
-}
+OC_ICON_SET_INSTANCE(OptionsDialogIcons, options_dialog)
 
 OptionsDialogIcons::OptionsDialogIcons()
 {
-    options_dialog_registerResources();
     const QString prefix = QStringLiteral(":/options_dialog_impl/");
     m_eventsIcon.load(prefix + QStringLiteral("events-icon.svg"));
     m_generalIcon.load(prefix + QStringLiteral("general-icon.svg"));

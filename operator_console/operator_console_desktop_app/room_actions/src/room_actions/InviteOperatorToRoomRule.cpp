@@ -6,7 +6,7 @@
 #include "model_core/OperatorPool.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/Operator.h"
 
 InviteOperatorToRoomRule::Verdict InviteOperatorToRoomRule::verdict(const Model* model, qint64 roomId,
                                                                     qint64 operatorNumber)

@@ -13,7 +13,8 @@ class InviteOperatorToRoomRule
 {
 public:
     // The reasons in the order they are checked; CanInvite when none holds.
-    enum Verdict {
+    enum Verdict
+    {
         NoRoom,
         NotTalkerRoom,
         NoOperator,

@@ -1,6 +1,6 @@
 #include "room_actions/RoomActionsPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(RoomActionsPhrases, copyNickname, .de = "Spitzname kopieren", .en = "Copy Nickname", .es = "Copiar apodo",

@@ -1,6 +1,6 @@
 #include "room_tab_pane/RoomTabPanePhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 OC_PHRASE(RoomTabPanePhrases, myChats, .de = "Meine Chats", .en = "My Chats", .fr = "Mes discussions", .ru = "Мои чаты",
           .vi = "Cuộc trò chuyện của tôi", .zh = "我的聊天")

@@ -2,9 +2,9 @@
 
 #include "status_bar/impl/StatusBarWidget.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "PaintUtil.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
 
 #include <QFontMetrics>
 #include <QPainter>

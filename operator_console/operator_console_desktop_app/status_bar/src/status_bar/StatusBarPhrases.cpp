@@ -1,6 +1,6 @@
 #include "status_bar/StatusBarPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(StatusBarPhrases, profile, .de = "Profil:", .en = "Profile:", .fr = "Profil :", .ru = "Профиль:",

@@ -1,6 +1,6 @@
 #include "system_tray_icon/SystemTrayIconPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 OC_PHRASE(SystemTrayIconPhrases, accountName, .de = "Kontoname:", .en = "Account Name:", .fr = "Nom du compte :",

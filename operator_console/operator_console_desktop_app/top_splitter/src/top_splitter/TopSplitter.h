@@ -1,6 +1,6 @@
 #pragma once
 
-#include "misc/SplitterWidget.h"
+#include "qtaux_widgets_middle/misc/SplitterWidget.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "view_commons/IconSearchField.h"
 
-#include "internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
 
-#include "DpiInfo.h"
-#include "HslFilter.h"
-#include "MPalette.h"
-#include "SvgIcon.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/SvgIcon.h"
 
 #include <QPainter>
 

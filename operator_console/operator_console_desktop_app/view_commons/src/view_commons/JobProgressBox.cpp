@@ -4,11 +4,11 @@
 
 #include "controller/ControllerAsyncJob.h"
 
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
-#include "overlay_widget/OverlayWidget.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QLayout>
 

@@ -20,7 +20,10 @@ public:
         Away = 6
     };
 
-    constexpr MyDisplayPresenceStatus(int value = Offline) : m_value(value) {}
+    constexpr MyDisplayPresenceStatus(int value = Offline)
+        : m_value(value)
+    {
+    }
 
     constexpr operator int() const { return m_value; }
     constexpr int value() const { return m_value; }

@@ -3,7 +3,7 @@
 #include "view_context/ViewContext.h"
 
 #include "model_core/Model.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "network_events/Network.h"
 
 #include <QDebug>
@@ -17,7 +17,8 @@ MyDisplayPresenceStatusWatcher* MyDisplayPresenceStatusWatcher::instance(ViewCon
 }
 
 MyDisplayPresenceStatusWatcher::MyDisplayPresenceStatusWatcher(ViewContext* viewContext)
-    : QObject(viewContext), m_viewContext(viewContext)
+    : QObject(viewContext)
+    , m_viewContext(viewContext)
 {
     qRegisterMetaType<MyDisplayPresenceStatus>();
     connect(viewContext->model(), &Model::modelEvent, this, &MyDisplayPresenceStatusWatcher::onModelEvent);

@@ -1,8 +1,8 @@
 #include "view_commons/StyledItemDelegate.h"
 
-#include "ColorUtil.h"
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -49,9 +49,8 @@ void applyForeground(QStyleOptionViewItem* option, const QModelIndex& index)
 
 } // namespace styled_item_delegate_cpp
 
-using namespace styled_item_delegate_cpp;
-
-StyledItemDelegate::StyledItemDelegate(QObject* parent) : QStyledItemDelegate(parent)
+StyledItemDelegate::StyledItemDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
 {
 }
 
@@ -72,6 +71,7 @@ void StyledItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
 
 void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    using namespace styled_item_delegate_cpp;
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     applyForeground(&opt, index);
@@ -80,13 +80,15 @@ void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 }
 
-CustomDrawItemDelegate::CustomDrawItemDelegate(QObject* parent) : StyledItemDelegate(parent)
+CustomDrawItemDelegate::CustomDrawItemDelegate(QObject* parent)
+    : StyledItemDelegate(parent)
 {
 }
 
 void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const
 {
+    using namespace styled_item_delegate_cpp;
     const DpiInfo dpiInfo(painter->device());
     painter->save();
     QStyleOptionViewItem opt = option;

@@ -15,4 +15,22 @@ public:
     ~StyledTableView() override;
 
     virtual void updatePalette();
+
+protected:
+    // What a list leaves out of the common set-up below.
+    struct ListSetUp
+    {
+        // The scroll bars' single step of 20 pixels; without it the view
+        // sets the step from the rows it shows.
+        bool scrollStepOf20 = true;
+        // Movable header sections that do not highlight and are at least 20
+        // wide; without it the header keeps its own settings.
+        bool headerSections = true;
+    };
+
+    // Sets the view up as the program's lists are: its own scroll bars,
+    // scrolling by pixels, whole-row single selection, the header sections
+    // of ListSetUp, no row header and sorting by header clicks.
+    void setUpAsList() { setUpAsList(ListSetUp()); }
+    void setUpAsList(ListSetUp parts);
 };

@@ -1,6 +1,6 @@
 #include "view_commons/ViewCommonsPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 OC_PHRASE(ViewCommonsPhrases, login, .de = "Anmelden", .en = "Login", .fr = "Connexion", .ru = "Вход",
           .vi = "Đăng nhập", .zh = "登录")

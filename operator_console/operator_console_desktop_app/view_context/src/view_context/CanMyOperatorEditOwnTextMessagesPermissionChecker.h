@@ -23,7 +23,8 @@ public:
 
 private:
     CanMyOperatorEditOwnTextMessagesPermissionChecker(bool isAllowed, const QString& reason)
-        : m_isAllowed(isAllowed), m_reason(reason)
+        : m_isAllowed(isAllowed)
+        , m_reason(reason)
     {
     }
 

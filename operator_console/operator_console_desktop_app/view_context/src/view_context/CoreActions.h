@@ -11,7 +11,10 @@ class QAction;
 class CoreActions : public QObject
 {
 public:
-    explicit CoreActions(QObject* parent) : QObject(parent) {}
+    explicit CoreActions(QObject* parent)
+        : QObject(parent)
+    {
+    }
 
     virtual QAction* setPresenceStatusToOnlineAction() = 0;
     virtual QAction* setPresenceStatusToAwayAction() = 0;

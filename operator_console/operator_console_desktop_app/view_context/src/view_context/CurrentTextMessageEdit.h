@@ -10,7 +10,9 @@ class CurrentTextMessageEdit
 public:
     CurrentTextMessageEdit() = default;
     CurrentTextMessageEdit(qint64 roomId, qint64 textMessageId)
-        : m_isNull(false), m_roomId(roomId), m_textMessageId(textMessageId)
+        : m_isNull(false)
+        , m_roomId(roomId)
+        , m_textMessageId(textMessageId)
     {
     }
 

@@ -18,7 +18,10 @@ public:
         Events = 4
     };
 
-    constexpr CurrentViewIndex(int value = Chats) : m_value(value) {}
+    constexpr CurrentViewIndex(int value = Chats)
+        : m_value(value)
+    {
+    }
 
     constexpr int value() const { return m_value; }
     // The fixed name of the value; another value is logged and named by its number.

@@ -10,7 +10,10 @@ class QAction;
 class MainWindowActions : public QObject
 {
 public:
-    explicit MainWindowActions(QObject* parent) : QObject(parent) {}
+    explicit MainWindowActions(QObject* parent)
+        : QObject(parent)
+    {
+    }
 
     virtual QAction* closeAction() = 0;
     virtual QAction* toggleMenuBarAction() = 0;

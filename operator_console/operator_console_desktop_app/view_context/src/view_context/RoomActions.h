@@ -13,7 +13,10 @@ class ViewContext;
 class RoomActions : public QObject
 {
 public:
-    explicit RoomActions(QObject* parent) : QObject(parent) {}
+    explicit RoomActions(QObject* parent)
+        : QObject(parent)
+    {
+    }
 
     // A new action set of the room; made by the room tools.
     static RoomActions* create(qint64 roomId, ViewContext* viewContext, QObject* parent);

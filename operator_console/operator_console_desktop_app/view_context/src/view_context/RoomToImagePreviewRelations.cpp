@@ -4,10 +4,11 @@
 
 #include "config/TextMessagePaneConfig.h"
 #include "model_core/Model.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
 RoomToImagePreviewRelations::RoomToImagePreviewRelations(ViewContext* viewContext, QObject* parent)
-    : QObject(parent), m_viewContext(viewContext)
+    : QObject(parent)
+    , m_viewContext(viewContext)
 {
     connect(viewContext->model(), &Model::modelEvent, this, &RoomToImagePreviewRelations::onModelEvent,
             Qt::DirectConnection);

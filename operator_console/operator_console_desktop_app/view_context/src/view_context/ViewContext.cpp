@@ -13,30 +13,35 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
 #include "network_events/Network.h"
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QDebug>
 #include <QTimer>
 
 ViewContext::ViewContext(Profile* profile, QObject* parent)
-    : ViewContext(profile, [](NetworkNeeds* needs, QObject* networkParent) {
-          return Network::create(needs, networkParent);
-      }, parent)
+    : ViewContext(
+        profile, [](NetworkNeeds* needs, QObject* networkParent) {
+            return Network::create(needs, networkParent);
+        },
+        parent)
 {
 }
 
 ViewContext::ViewContext(Profile* profile, const NetworkFactory& networkFactory, QObject* parent)
-    : ViewContext(profile, networkFactory, [](ControllerNeeds* needs, QObject* controllerParent) {
-          return Controller::create(needs, controllerParent);
-      }, parent)
+    : ViewContext(
+        profile, networkFactory, [](ControllerNeeds* needs, QObject* controllerParent) {
+            return Controller::create(needs, controllerParent);
+        },
+        parent)
 {
 }
 
 ViewContext::ViewContext(Profile* profile, const NetworkFactory& networkFactory,
                          const ControllerFactory& controllerFactory, QObject* parent)
-    : QObject(parent), m_profile(profile)
+    : QObject(parent)
+    , m_profile(profile)
 {
     OC_ASSERT(profile != nullptr);
     qRegisterMetaType<CurrentViewIndex>();

@@ -1,6 +1,6 @@
 #include "view_context/ViewContextPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 OC_PHRASE(ViewContextPhrases, youMustBeLoggedIn, .de = "Sie müssen angemeldet sein, um diese Aktion auszuführen",
           .en = "You must be logged in to perform this action",

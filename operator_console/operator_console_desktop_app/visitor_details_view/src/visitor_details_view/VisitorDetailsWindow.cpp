@@ -4,9 +4,9 @@
 #include "visitor_details_view/impl/VisitorDetailsPhrases.h"
 
 #include "application_config_core/Profile.h"
-#include "common/MPaletteWatcher.h"
-#include "prime/StringUtil.h"
-#include "ui_prefs/WidgetUiPrefsKeeper.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_widgets_base/ui_prefs/WidgetUiPrefsKeeper.h"
 #include "view_context/ViewContext.h"
 
 VisitorDetailsWindow::VisitorDetailsWindow(ViewContext* viewContext, QWidget* parent)

@@ -1,14 +1,11 @@
 #include "visitor_list_view/VisitorListIcons.h"
 
-// At global scope: Q_INIT_RESOURCE cannot be used inside a namespace.
-static void initVisitorListViewResources()
-{
-    Q_INIT_RESOURCE(visitor_list_view);
-}
+#include "qtaux_gui/IconSet.h"
+
+OC_ICON_SET_INSTANCE(VisitorListIcons, visitor_list_view)
 
 VisitorListIcons::VisitorListIcons()
 {
-    initVisitorListViewResources();
     const QString prefix = QStringLiteral(":/visitor_list_view/");
     optionsPageIcon.load(prefix + QStringLiteral("options-page-icon.svg"));
     generalInfoIcon.load(prefix + QStringLiteral("toolbar/general-info.svg"));
@@ -19,10 +16,4 @@ VisitorListIcons::VisitorListIcons()
     chatInMyRoomIcon.load(prefix + QStringLiteral("icons/chat-in-my-room.svg"));
     chatInCurrentRoomIcon.load(prefix + QStringLiteral("icons/chat-in-current-room.svg"));
     chatInForeignRoomIcon.load(prefix + QStringLiteral("icons/chat-in-foreign-room.svg"));
-}
-
-const VisitorListIcons& VisitorListIcons::instance()
-{
-    static const VisitorListIcons icons;
-    return icons;
 }

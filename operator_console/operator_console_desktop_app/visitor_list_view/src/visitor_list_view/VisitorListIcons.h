@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SvgIcon.h"
+#include "qtaux_gui/SvgIcon.h"
 
 // The visitor list's icons: the options page's tab, the tool bar's buttons
 // and the chat-status marks of the table. One shared set, loaded on first use.

@@ -1,6 +1,6 @@
 #include "network_core/Ack.h"
 
-#include "prime/StringUtil.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 #include <charconv>
 #include <string_view>
@@ -9,37 +9,36 @@ namespace network_core_impl {
 
 namespace ack_cpp {
 
-// Writes number in decimal to out; returns how many code units it took.
-qsizetype writeDecimal(qint64 number, char16_t* out)
-{
-    char digits[24];
-    const char* const end = std::to_chars(digits, digits + sizeof(digits), number).ptr;
-    for (const char* digit = digits; digit != end; ++digit)
-        *out++ = char16_t(*digit);
-    return end - digits;
-}
+    // Writes number in decimal to out; returns how many code units it took.
+    qsizetype writeDecimal(qint64 number, char16_t* out)
+    {
+        char digits[24];
+        const char* const end = std::to_chars(digits, digits + sizeof(digits), number).ptr;
+        for (const char* digit = digits; digit != end; ++digit)
+            *out++ = char16_t(*digit);
+        return end - digits;
+    }
 
-// Writes the acknowledgement's text, "<frame id> OK", to out; returns its
-// length.
-qsizetype writeText(qint64 dataFrameId, char16_t* out)
-{
-    qsizetype size = writeDecimal(dataFrameId, out);
-    for (const char16_t c : std::u16string_view(u" OK"))
-        out[size++] = c;
-    return size;
-}
+    // Writes the acknowledgement's text, "<frame id> OK", to out; returns its
+    // length.
+    qsizetype writeText(qint64 dataFrameId, char16_t* out)
+    {
+        qsizetype size = writeDecimal(dataFrameId, out);
+        for (const char16_t c : std::u16string_view(u" OK"))
+            out[size++] = c;
+        return size;
+    }
 
-QString toText(const char16_t* units, qsizetype size)
-{
-    return QString(reinterpret_cast<const QChar*>(units), size);
-}
+    QString toText(const char16_t* units, qsizetype size)
+    {
+        return QString(reinterpret_cast<const QChar*>(units), size);
+    }
 
 } // namespace ack_cpp
 
-using namespace ack_cpp;
-
 QString Ack::text() const
 {
+    using namespace ack_cpp;
     char16_t unit[32];
     return toText(unit, writeText(m_dataFrameId, unit));
 }
@@ -53,6 +52,7 @@ int Ack::checksum() const
 // text once.
 QString Ack::toUnitString() const
 {
+    using namespace ack_cpp;
     char16_t unit[64];
     qsizetype size = writeText(m_dataFrameId, unit);
     const int checksum = StringUtil::javaHashCode(QStringView(unit, size));

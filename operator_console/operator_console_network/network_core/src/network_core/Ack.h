@@ -10,7 +10,10 @@ namespace network_core_impl {
 class Ack : public NetworkUnit
 {
 public:
-    explicit Ack(qint64 dataFrameId) : NetworkUnit(AckKind, dataFrameId) {}
+    explicit Ack(qint64 dataFrameId)
+        : NetworkUnit(AckKind, dataFrameId)
+    {
+    }
 
     QString text() const;
     int checksum() const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network_core/Ack.h"
-#include "time/Timeout.h"
+#include "qtaux_core/time/Timeout.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "network_core/ChatServerNetworkEventFactory.h"
 
 #include "network_events/ChatServerNetworkEvent.h"
-#include "prime/Scalars.h"
+#include "qtaux_core/prime/Scalars.h"
 
 #include <QDebug>
 
@@ -9,23 +9,22 @@ namespace network_core_impl {
 
 namespace chat_server_network_event_factory_cpp {
 
-// The word starting at or after pos (leading spaces skipped); pos moves past it.
-QStringView nextWord(QStringView text, qsizetype& pos)
-{
-    while (pos < text.size() && text.at(pos) == QLatin1Char(' '))
-        ++pos;
-    const qsizetype start = pos;
-    while (pos < text.size() && text.at(pos) != QLatin1Char(' '))
-        ++pos;
-    return text.mid(start, pos - start);
-}
+    // The word starting at or after pos (leading spaces skipped); pos moves past it.
+    QStringView nextWord(QStringView text, qsizetype& pos)
+    {
+        while (pos < text.size() && text.at(pos) == QLatin1Char(' '))
+            ++pos;
+        const qsizetype start = pos;
+        while (pos < text.size() && text.at(pos) != QLatin1Char(' '))
+            ++pos;
+        return text.mid(start, pos - start);
+    }
 
 } // namespace chat_server_network_event_factory_cpp
 
-using namespace chat_server_network_event_factory_cpp;
-
 bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(QString networkString, ChatServerNetworkEvent* event)
 {
+    using namespace chat_server_network_event_factory_cpp;
     qsizetype pos = 0;
     const QString eventName = nextWord(networkString, pos).toString();
     if (eventName.isEmpty()) {

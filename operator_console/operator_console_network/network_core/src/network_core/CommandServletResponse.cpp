@@ -4,14 +4,14 @@ namespace network_core_impl {
 
 namespace {
 
-constexpr char gifSignature[] = "GIF89a";
-constexpr int gifHeaderSize = 10;
-constexpr int reconnectRequiredWidth = 2;
+    constexpr char gifSignature[] = "GIF89a";
+    constexpr int gifHeaderSize = 10;
+    constexpr int reconnectRequiredWidth = 2;
 
-int readUnsigned16(const QByteArray& data, int offset)
-{
-    return int(quint8(data.at(offset))) | (int(quint8(data.at(offset + 1))) << 8);
-}
+    int readUnsigned16(const QByteArray& data, int offset)
+    {
+        return int(quint8(data.at(offset))) | (int(quint8(data.at(offset + 1))) << 8);
+    }
 
 } // namespace
 

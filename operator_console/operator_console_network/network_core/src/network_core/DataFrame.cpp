@@ -1,27 +1,27 @@
 #include "network_core/DataFrame.h"
 
-#include "prime/StringUtil.h"
-#include "time/WallClock.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_core/time/WallClock.h"
 
 namespace network_core_impl {
 
 namespace {
 
-qint64 nextDataFrameId()
-{
-    static qint64 counter = WallClock::nowMillis();
-    return ++counter;
-}
+    qint64 nextDataFrameId()
+    {
+        static qint64 counter = WallClock::nowMillis();
+        return ++counter;
+    }
 
-// The command name and transaction id of an operator login, with the rest
-// (logins, password, presence) hidden.
-QString maskedNetworkString(const QString& networkString)
-{
-    if (!DataFrame::isOperatorLogin(networkString))
-        return networkString;
-    const QStringList words = networkString.split(QLatin1Char(' '));
-    return words.mid(0, 2).join(QLatin1Char(' ')) + QStringLiteral(" ******");
-}
+    // The command name and transaction id of an operator login, with the rest
+    // (logins, password, presence) hidden.
+    QString maskedNetworkString(const QString& networkString)
+    {
+        if (!DataFrame::isOperatorLogin(networkString))
+            return networkString;
+        const QStringList words = networkString.split(QLatin1Char(' '));
+        return words.mid(0, 2).join(QLatin1Char(' ')) + QStringLiteral(" ******");
+    }
 
 } // namespace
 

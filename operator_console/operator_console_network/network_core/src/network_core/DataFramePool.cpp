@@ -1,6 +1,6 @@
 #include "network_core/DataFramePool.h"
 
-#include "time/WallClock.h"
+#include "qtaux_core/time/WallClock.h"
 
 #include <QDebug>
 

@@ -2,9 +2,9 @@
 
 #include "network_core/NetworkUnitStringEncoder.h"
 #include "network_core/ScriptChunkBuffer.h"
-#include "prime/Scalars.h"
-#include "prime/StringTokenizer.h"
-#include "prime/StringUtil.h"
+#include "qtaux_core/prime/Scalars.h"
+#include "qtaux_core/prime/StringTokenizer.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 #include <QDebug>
 
@@ -14,80 +14,78 @@ namespace network_core_impl {
 
 namespace http_channel_util_cpp {
 
-const QString scriptOpenTag = QStringLiteral("<script>");
-const QString scriptCloseTag = QStringLiteral("</script>");
+    const QString scriptOpenTag = QStringLiteral("<script>");
+    const QString scriptCloseTag = QStringLiteral("</script>");
 
-// The call of a chunk: white space trimmed at both ends, then every
-// trailing semicolon removed.
-QString callText(QStringView code)
-{
-    QStringView call = code.trimmed();
-    while (call.endsWith(QLatin1Char(';')))
-        call.chop(1);
-    return call.toString();
-}
-
-// The call of a text that is exactly one well-formed chunk, which is what
-// the server sends; false for anything else.
-bool singleChunkCall(QStringView text, QString* call)
-{
-    const qsizetype codeLength = text.size() - scriptOpenTag.size() - scriptCloseTag.size();
-    if (codeLength <= 0 || !text.startsWith(scriptOpenTag) || !text.endsWith(scriptCloseTag))
-        return false;
-    const QStringView code = text.mid(scriptOpenTag.size(), codeLength);
-    // Anything that may be another tag takes the general way.
-    if (code.contains(QLatin1Char('<')))
-        return false;
-    *call = callText(code);
-    return true;
-}
-
-// The text between the first "(" and the first ")" of a call; false, after
-// a log line, when either is missing or the ")" comes first.
-bool argumentsText(QStringView jsCommand, QStringView* inside)
-{
-    const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
-    const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
-    if (open < 0 || close < 0 || close < open) {
-        qCritical() << "Cannot extract command arguments from jsCommand=" << jsCommand.toString();
-        return false;
+    // The call of a chunk: white space trimmed at both ends, then every
+    // trailing semicolon removed.
+    QString callText(QStringView code)
+    {
+        QStringView call = code.trimmed();
+        while (call.endsWith(QLatin1Char(';')))
+            call.chop(1);
+        return call.toString();
     }
-    *inside = jsCommand.mid(open + 1, close - open - 1);
-    return true;
-}
 
-// The next argument from pos on: the pieces between commas, each trimmed;
-// nothing between two commas is no argument, blanks are an empty one. False
-// when no argument is left.
-bool nextArgument(QStringView inside, qsizetype& pos, QStringView* argument)
-{
-    while (pos <= inside.size()) {
-        qsizetype comma = inside.indexOf(QLatin1Char(','), pos);
-        if (comma < 0)
-            comma = inside.size();
-        const qsizetype start = pos;
-        pos = comma + 1;
-        if (comma > start) {
-            *argument = inside.mid(start, comma - start).trimmed();
-            return true;
+    // The call of a text that is exactly one well-formed chunk, which is what
+    // the server sends; false for anything else.
+    bool singleChunkCall(QStringView text, QString* call)
+    {
+        const qsizetype codeLength = text.size() - scriptOpenTag.size() - scriptCloseTag.size();
+        if (codeLength <= 0 || !text.startsWith(scriptOpenTag) || !text.endsWith(scriptCloseTag))
+            return false;
+        const QStringView code = text.mid(scriptOpenTag.size(), codeLength);
+        // Anything that may be another tag takes the general way.
+        if (code.contains(QLatin1Char('<')))
+            return false;
+        *call = callText(code);
+        return true;
+    }
+
+    // The text between the first "(" and the first ")" of a call; false, after
+    // a log line, when either is missing or the ")" comes first.
+    bool argumentsText(QStringView jsCommand, QStringView* inside)
+    {
+        const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
+        const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
+        if (open < 0 || close < 0 || close < open) {
+            qCritical() << "Cannot extract command arguments from jsCommand=" << jsCommand.toString();
+            return false;
         }
+        *inside = jsCommand.mid(open + 1, close - open - 1);
+        return true;
     }
-    return false;
-}
 
-// A unit argument without the double quotes around it.
-QStringView withoutQuotesAtEnds(QStringView argument)
-{
-    while (argument.startsWith(QLatin1Char('"')))
-        argument = argument.mid(1);
-    while (argument.endsWith(QLatin1Char('"')))
-        argument.chop(1);
-    return argument;
-}
+    // The next argument from pos on: the pieces between commas, each trimmed;
+    // nothing between two commas is no argument, blanks are an empty one. False
+    // when no argument is left.
+    bool nextArgument(QStringView inside, qsizetype& pos, QStringView* argument)
+    {
+        while (pos <= inside.size()) {
+            qsizetype comma = inside.indexOf(QLatin1Char(','), pos);
+            if (comma < 0)
+                comma = inside.size();
+            const qsizetype start = pos;
+            pos = comma + 1;
+            if (comma > start) {
+                *argument = inside.mid(start, comma - start).trimmed();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A unit argument without the double quotes around it.
+    QStringView withoutQuotesAtEnds(QStringView argument)
+    {
+        while (argument.startsWith(QLatin1Char('"')))
+            argument = argument.mid(1);
+        while (argument.endsWith(QLatin1Char('"')))
+            argument.chop(1);
+        return argument;
+    }
 
 } // namespace http_channel_util_cpp
-
-using namespace http_channel_util_cpp;
 
 bool HttpChannelUtil::takeJavaScriptCommands(QString& buffer, QStringList& commands)
 {
@@ -104,6 +102,7 @@ void HttpChannelUtil::extractJavaScriptCommands(const QString& text, QStringList
 
 void HttpChannelUtil::extractJavaScriptCommands(QStringView chunks, QStringList& commands)
 {
+    using namespace http_channel_util_cpp;
     QString singleCall;
     if (singleChunkCall(chunks, &singleCall)) {
         commands.append(singleCall);
@@ -131,6 +130,7 @@ void HttpChannelUtil::extractJavaScriptCommands(QStringView chunks, QStringList&
 
 bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QStringList* args)
 {
+    using namespace http_channel_util_cpp;
     QStringView inside;
     if (!argumentsText(jsCommand, &inside))
         return false;
@@ -164,6 +164,7 @@ bool HttpChannelUtil::extractPingId(const QString& pingJsCommand, qint64* pingId
 
 bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString)
 {
+    using namespace http_channel_util_cpp;
     // The first of the call's arguments, taken as extractJSCommandArgs
     // takes them, without copying the others.
     QStringView inside;

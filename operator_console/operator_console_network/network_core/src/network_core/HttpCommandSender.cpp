@@ -1,6 +1,6 @@
 #include "network_core/HttpCommandSender.h"
 
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/DataFrame.h"
 #include "network_core/NetworkImpl.h"
 #include "network_core/NetworkUnitStringEncoder.h"

@@ -1,6 +1,6 @@
 #include "network_core/HttpPoller.h"
 
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/HttpChannelUtil.h"
 #include "network_core/NetworkImpl.h"
 #include "network_core/RequestTemplates.h"

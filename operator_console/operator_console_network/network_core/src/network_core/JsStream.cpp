@@ -1,6 +1,6 @@
 #include "network_core/JsStream.h"
 
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/HttpChannelUtil.h"
 #include "network_core/HttpCommandSender.h"
 #include "network_core/NetworkCoreLog.h"

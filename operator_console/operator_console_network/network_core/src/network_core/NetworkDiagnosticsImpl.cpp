@@ -1,6 +1,6 @@
 #include "network_core/NetworkDiagnosticsImpl.h"
 
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/HttpChannel.h"
 #include "network_core/HttpChannelStateMachine.h"
 #include "network_core/NetworkImpl.h"

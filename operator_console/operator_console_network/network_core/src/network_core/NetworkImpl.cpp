@@ -1,6 +1,6 @@
 #include "network_core/NetworkImpl.h"
 
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/ChatServerNetworkEventFactory.h"
 #include "network_core/ConnectionIdGenerator.h"
 #include "network_core/HttpChannel.h"
@@ -29,7 +29,7 @@
 #include "network_events/ServerUnavailableErrorNetworkEvent.h"
 #include "network_profile/NetworkProfile.h"
 
-#include "time/WallClock.h"
+#include "qtaux_core/time/WallClock.h"
 
 #include <QDebug>
 #include <QSslSocket>
@@ -39,15 +39,15 @@ namespace network_core_impl {
 
 namespace {
 
-QString instanceIdOrRandom(const QString& networkInstanceId)
-{
-    return networkInstanceId.isEmpty() ? ConnectionIdGenerator::generateRandomLetters(8) : networkInstanceId;
-}
+    QString instanceIdOrRandom(const QString& networkInstanceId)
+    {
+        return networkInstanceId.isEmpty() ? ConnectionIdGenerator::generateRandomLetters(8) : networkInstanceId;
+    }
 
-bool hasSecureEndpoint(const NetworkProfileUrlConfig& urlConfig)
-{
-    return !urlConfig.isNull() && !urlConfig.address().isEmpty() && urlConfig.isSslSecured();
-}
+    bool hasSecureEndpoint(const NetworkProfileUrlConfig& urlConfig)
+    {
+        return !urlConfig.isNull() && !urlConfig.address().isEmpty() && urlConfig.isSslSecured();
+    }
 
 } // namespace
 

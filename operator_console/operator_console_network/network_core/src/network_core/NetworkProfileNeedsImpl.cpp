@@ -1,6 +1,6 @@
 #include "network_core/NetworkProfileNeedsImpl.h"
 
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/HttpChannel.h"
 #include "network_core/NetworkImpl.h"
 #include "network_core/NetworkStateMachine.h"

@@ -1,6 +1,6 @@
 #include "network_core/NetworkStateMachine.h"
 
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QDebug>
 #include <QTimer>

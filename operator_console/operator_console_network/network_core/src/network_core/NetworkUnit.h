@@ -10,7 +10,8 @@ namespace network_core_impl {
 class NetworkUnit
 {
 public:
-    enum Kind {
+    enum Kind
+    {
         DataFrameKind = 0,
         AckKind = 1,
     };
@@ -22,7 +23,11 @@ public:
     static void destroy(NetworkUnit* unit);
 
 protected:
-    NetworkUnit(int kind, qint64 dataFrameId) : m_kind(kind), m_dataFrameId(dataFrameId) {}
+    NetworkUnit(int kind, qint64 dataFrameId)
+        : m_kind(kind)
+        , m_dataFrameId(dataFrameId)
+    {
+    }
     ~NetworkUnit() = default;
 
     int m_kind;

@@ -1,6 +1,6 @@
 #include "network_core/NetworkUnitStringEncoder.h"
 
-#include "prime/Scalars.h"
+#include "qtaux_core/prime/Scalars.h"
 
 #include <QDebug>
 #include <QtAlgorithms>
@@ -13,92 +13,90 @@ namespace network_core_impl {
 
 namespace network_unit_string_encoder_cpp {
 
-bool isKeptAsIs(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.';
-}
-
-inline int hexDigitValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
-// The code of the escape digits, read the way the number conversion reads
-// them; plain hex digits, the usual case, are read here directly.
-bool escapeCode(QStringView digits, qint64* code)
-{
-    qint64 value = 0;
-    for (const QChar c : digits) {
-        const int digit = hexDigitValue(c.unicode());
-        if (digit < 0)
-            return Scalars::toInt64(digits, code, 16);
-        value = value * 16 + digit;
+    bool isKeptAsIs(char16_t c)
+    {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.';
     }
-    if (digits.isEmpty())
-        return false;
-    *code = value;
-    return true;
-}
 
-// Copies the run of code units from pos on that decode as themselves (all
-// but "-", "_" and "*") to written, and moves both past it. Where the
-// processor allows, eight units are looked at and stored together; the store
-// may run ahead of the run, which is safe since written never overtakes pos
-// and the buffer is as long as the wire form. (Runs are mostly short words,
-// so the copy is made here rather than by a search and a separate copy.)
-void copyPlainRun(QStringView wireForm, qsizetype& pos, QChar*& written)
-{
-    const QChar* in = wireForm.data();
-    const qsizetype length = wireForm.size();
-#if defined(__SSE2__)
-    const __m128i dash = _mm_set1_epi16(u'-');
-    const __m128i underscore = _mm_set1_epi16(u'_');
-    const __m128i star = _mm_set1_epi16(u'*');
-    while (pos + 8 <= length) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + pos));
-        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, dash), _mm_cmpeq_epi16(units, underscore)),
-                                             _mm_cmpeq_epi16(units, star));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(written), units);
-        const int mask = _mm_movemask_epi8(special);
-        if (mask != 0) {
-            const qsizetype plain = qCountTrailingZeroBits(uint(mask)) / 2;
-            pos += plain;
-            written += plain;
-            return;
+    inline int hexDigitValue(char16_t c)
+    {
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+        if (c >= u'a' && c <= u'f')
+            return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F')
+            return c - u'A' + 10;
+        return -1;
+    }
+
+    // The code of the escape digits, read the way the number conversion reads
+    // them; plain hex digits, the usual case, are read here directly.
+    bool escapeCode(QStringView digits, qint64* code)
+    {
+        qint64 value = 0;
+        for (const QChar c : digits) {
+            const int digit = hexDigitValue(c.unicode());
+            if (digit < 0)
+                return Scalars::toInt64(digits, code, 16);
+            value = value * 16 + digit;
         }
-        pos += 8;
-        written += 8;
+        if (digits.isEmpty())
+            return false;
+        *code = value;
+        return true;
     }
+
+    // Copies the run of code units from pos on that decode as themselves (all
+    // but "-", "_" and "*") to written, and moves both past it. Where the
+    // processor allows, eight units are looked at and stored together; the store
+    // may run ahead of the run, which is safe since written never overtakes pos
+    // and the buffer is as long as the wire form. (Runs are mostly short words,
+    // so the copy is made here rather than by a search and a separate copy.)
+    void copyPlainRun(QStringView wireForm, qsizetype& pos, QChar*& written)
+    {
+        const QChar* in = wireForm.data();
+        const qsizetype length = wireForm.size();
+#if defined(__SSE2__)
+        const __m128i dash = _mm_set1_epi16(u'-');
+        const __m128i underscore = _mm_set1_epi16(u'_');
+        const __m128i star = _mm_set1_epi16(u'*');
+        while (pos + 8 <= length) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + pos));
+            const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, dash), _mm_cmpeq_epi16(units, underscore)),
+                                                 _mm_cmpeq_epi16(units, star));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(written), units);
+            const int mask = _mm_movemask_epi8(special);
+            if (mask != 0) {
+                const qsizetype plain = qCountTrailingZeroBits(uint(mask)) / 2;
+                pos += plain;
+                written += plain;
+                return;
+            }
+            pos += 8;
+            written += 8;
+        }
 #endif
-    while (pos < length) {
-        const char16_t c = in[pos].unicode();
-        if (c == u'-' || c == u'_' || c == u'*')
-            return;
-        *written++ = in[pos++];
+        while (pos < length) {
+            const char16_t c = in[pos].unicode();
+            if (c == u'-' || c == u'_' || c == u'*')
+                return;
+            *written++ = in[pos++];
+        }
     }
-}
 
-// How much of a unit's wire form a log line shows: a peer can send any
-// amount of text.
-constexpr qsizetype kLoggedWireFormChars = 256;
+    // How much of a unit's wire form a log line shows: a peer can send any
+    // amount of text.
+    constexpr qsizetype kLoggedWireFormChars = 256;
 
-QString wireFormForLog(QStringView wireForm)
-{
-    if (wireForm.size() <= kLoggedWireFormChars)
-        return wireForm.toString();
-    return wireForm.left(kLoggedWireFormChars).toString() + QStringLiteral("... (") + QString::number(wireForm.size())
-        + QStringLiteral(" characters)");
-}
+    QString wireFormForLog(QStringView wireForm)
+    {
+        if (wireForm.size() <= kLoggedWireFormChars)
+            return wireForm.toString();
+        return wireForm.left(kLoggedWireFormChars).toString() + QStringLiteral("... (") + QString::number(wireForm.size())
+            + QStringLiteral(" characters)");
+    }
 
 } // namespace network_unit_string_encoder_cpp
-
-using namespace network_unit_string_encoder_cpp;
 
 QString NetworkUnitStringEncoder::encode(const QString& text)
 {
@@ -111,6 +109,7 @@ QString NetworkUnitStringEncoder::encode(const QString& text)
 // each of the text's.
 void NetworkUnitStringEncoder::appendEncoded(QString& out, QStringView text)
 {
+    using namespace network_unit_string_encoder_cpp;
     static const char hexDigits[] = "0123456789ABCDEF";
     const qsizetype start = out.size();
     out.resize(start + text.size() * 5);
@@ -144,6 +143,7 @@ bool NetworkUnitStringEncoder::decode(const QString& wireForm, QString* result)
 
 bool NetworkUnitStringEncoder::decode(QStringView wireForm, QString* result)
 {
+    using namespace network_unit_string_encoder_cpp;
     const qsizetype length = wireForm.size();
     const QChar* in = wireForm.constData();
     QString out(length, Qt::Uninitialized);

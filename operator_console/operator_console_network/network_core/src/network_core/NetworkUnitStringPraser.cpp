@@ -2,7 +2,7 @@
 
 #include "network_core/Ack.h"
 #include "network_core/DataFrame.h"
-#include "prime/Scalars.h"
+#include "qtaux_core/prime/Scalars.h"
 
 #include <QDebug>
 

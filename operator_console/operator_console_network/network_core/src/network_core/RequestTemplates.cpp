@@ -1,6 +1,6 @@
 #include "network_core/RequestTemplates.h"
 
-#include "network/UrlPathSegment.h"
+#include "qtaux_network/network/UrlPathSegment.h"
 
 #include <QDebug>
 #include <QUrl>

@@ -13,61 +13,60 @@ namespace network_core_impl {
 
 namespace script_chunk_buffer_cpp {
 
-constexpr QStringView kBreakTag = u"<br>";
-constexpr QStringView kCloseTag = u"</script>";
+    constexpr QStringView kBreakTag = u"<br>";
+    constexpr QStringView kCloseTag = u"</script>";
 
-// Where c is in text at or after from, or -1. A body holds long stretches
-// without tags: eight code units are looked at together where the processor
-// allows.
-qsizetype indexOfChar(QStringView text, char16_t c, qsizetype from)
-{
-    const char16_t* units = text.utf16();
-    const qsizetype size = text.size();
+    // Where c is in text at or after from, or -1. A body holds long stretches
+    // without tags: eight code units are looked at together where the processor
+    // allows.
+    qsizetype indexOfChar(QStringView text, char16_t c, qsizetype from)
+    {
+        const char16_t* units = text.utf16();
+        const qsizetype size = text.size();
 #if defined(__SSE2__)
-    const __m128i wanted = _mm_set1_epi16(short(c));
-    for (; from + 8 <= size; from += 8) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + from));
-        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted));
-        if (mask != 0)
-            return from + qCountTrailingZeroBits(uint(mask)) / 2;
-    }
+        const __m128i wanted = _mm_set1_epi16(short(c));
+        for (; from + 8 <= size; from += 8) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + from));
+            const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted));
+            if (mask != 0)
+                return from + qCountTrailingZeroBits(uint(mask)) / 2;
+        }
 #endif
-    for (; from < size; ++from) {
-        if (units[from] == c)
-            return from;
+        for (; from < size; ++from) {
+            if (units[from] == c)
+                return from;
+        }
+        return -1;
     }
-    return -1;
-}
 
-// Where tag begins in text at or after from, or -1. The search runs for the
-// tag's first character, which is rare in a body, and compares from there.
-qsizetype indexOfTag(QStringView text, QStringView tag, qsizetype from)
-{
-    for (;;) {
-        from = indexOfChar(text, tag.front().unicode(), from);
-        if (from < 0 || text.mid(from).startsWith(tag))
-            return from;
-        ++from;
+    // Where tag begins in text at or after from, or -1. The search runs for the
+    // tag's first character, which is rare in a body, and compares from there.
+    qsizetype indexOfTag(QStringView text, QStringView tag, qsizetype from)
+    {
+        for (;;) {
+            from = indexOfChar(text, tag.front().unicode(), from);
+            if (from < 0 || text.mid(from).startsWith(tag))
+                return from;
+            ++from;
+        }
     }
-}
 
-// The length of the longest end of text that is the start of a "<br>"
-// (shorter than the whole tag).
-qsizetype breakTagPrefixAtEnd(QStringView text)
-{
-    for (qsizetype length = qMin<qsizetype>(kBreakTag.size() - 1, text.size()); length > 0; --length) {
-        if (text.endsWith(kBreakTag.left(length)))
-            return length;
+    // The length of the longest end of text that is the start of a "<br>"
+    // (shorter than the whole tag).
+    qsizetype breakTagPrefixAtEnd(QStringView text)
+    {
+        for (qsizetype length = qMin<qsizetype>(kBreakTag.size() - 1, text.size()); length > 0; --length) {
+            if (text.endsWith(kBreakTag.left(length)))
+                return length;
+        }
+        return 0;
     }
-    return 0;
-}
 
 } // namespace script_chunk_buffer_cpp
 
-using namespace script_chunk_buffer_cpp;
-
 bool ScriptChunkBuffer::append(QStringView piece, QStringList& calls)
 {
+    using namespace script_chunk_buffer_cpp;
     appendWithoutBreakTags(piece);
     qsizetype consumed = 0;
     for (;;) {
@@ -94,6 +93,7 @@ bool ScriptChunkBuffer::append(QStringView piece, QStringList& calls)
 
 void ScriptChunkBuffer::appendWithoutBreakTags(QStringView piece)
 {
+    using namespace script_chunk_buffer_cpp;
     QString joined;
     QStringView text = piece;
     if (!m_heldBack.isEmpty()) {

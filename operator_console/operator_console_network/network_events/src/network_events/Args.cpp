@@ -1,7 +1,7 @@
 #include "network_events/Args.h"
 
-#include "prime/CsvUtil.h"
-#include "prime/Scalars.h"
+#include "qtaux_core/prime/CsvUtil.h"
+#include "qtaux_core/prime/Scalars.h"
 
 #include <QDebug>
 
@@ -13,7 +13,12 @@ bool needsLengthPrefix(QStringView arg)
         return true;
     for (QChar c : arg) {
         switch (c.unicode()) {
-        case '.': case ' ': case '\t': case '\n': case '\r': case '\f':
+        case '.':
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+        case '\f':
             return true;
         default:
             break;
@@ -23,8 +28,6 @@ bool needsLengthPrefix(QStringView arg)
 }
 
 } // namespace args_cpp
-
-using namespace args_cpp;
 
 void Args::addText(const QString& text)
 {
@@ -164,6 +167,7 @@ bool Args::loadFromArgsString(const QString& argsString)
 
 QString Args::toArgsString() const
 {
+    using namespace args_cpp;
     QString result;
     for (int i = 0; i < size(); ++i) {
         const QStringView arg = view(i);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prime/StringToStringOrderedMap.h"
+#include "qtaux_core/prime/StringToStringOrderedMap.h"
 
 #include <QList>
 #include <QString>

@@ -8,5 +8,8 @@ class AuthenticationRequiredEvent : public NetworkEvent
 public:
     static constexpr int eventType = NetworkEventType::AuthenticationRequiredEvent;
 
-    AuthenticationRequiredEvent() : NetworkEvent(eventType) {}
+    AuthenticationRequiredEvent()
+        : NetworkEvent(eventType)
+    {
+    }
 };

@@ -8,5 +8,8 @@ class ChannelStateChangedNetworkEvent : public NetworkEvent
 public:
     static constexpr int eventType = NetworkEventType::ChannelStateChangedNetworkEvent;
 
-    ChannelStateChangedNetworkEvent() : NetworkEvent(eventType) {}
+    ChannelStateChangedNetworkEvent()
+        : NetworkEvent(eventType)
+    {
+    }
 };

@@ -8,5 +8,8 @@ class FailToConnectNetworkEvent : public NetworkEvent
 public:
     static constexpr int eventType = NetworkEventType::FailToConnectNetworkEvent;
 
-    FailToConnectNetworkEvent() : NetworkEvent(eventType) {}
+    FailToConnectNetworkEvent()
+        : NetworkEvent(eventType)
+    {
+    }
 };

@@ -7,7 +7,8 @@
 class HttpChannelState
 {
 public:
-    enum Value {
+    enum Value
+    {
         Idle = 0,
         StreamStart = 1,
         Stream = 2,
@@ -17,7 +18,10 @@ public:
     };
 
     // Holds any value unchecked; name and fromInt report unknown ones.
-    HttpChannelState(int value = Idle) : m_value(value) {}
+    HttpChannelState(int value = Idle)
+        : m_value(value)
+    {
+    }
 
     static HttpChannelState fromInt(int value);
 

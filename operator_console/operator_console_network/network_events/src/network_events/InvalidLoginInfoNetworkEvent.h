@@ -8,5 +8,8 @@ class InvalidLoginInfoNetworkEvent : public NetworkEvent
 public:
     static constexpr int eventType = NetworkEventType::InvalidLoginInfoNetworkEvent;
 
-    InvalidLoginInfoNetworkEvent() : NetworkEvent(eventType) {}
+    InvalidLoginInfoNetworkEvent()
+        : NetworkEvent(eventType)
+    {
+    }
 };

@@ -10,7 +10,10 @@
 class NetworkEvent
 {
 public:
-    explicit NetworkEvent(const NetworkEventType& type) : m_type(type) {}
+    explicit NetworkEvent(const NetworkEventType& type)
+        : m_type(type)
+    {
+    }
 
     const NetworkEventType& type() const { return m_type; }
 

@@ -6,7 +6,8 @@
 class NetworkEventType
 {
 public:
-    enum Value {
+    enum Value
+    {
         ChatServerNetworkEvent = 0,
         NetworkStateChangedNetworkEvent = 1,
         FailToConnectNetworkEvent = 2,
@@ -18,7 +19,10 @@ public:
         CommandsNotDeliveredNetworkEvent = 8,
     };
 
-    NetworkEventType(int value = ChatServerNetworkEvent) : m_value(value) {}
+    NetworkEventType(int value = ChatServerNetworkEvent)
+        : m_value(value)
+    {
+    }
 
     int value() const { return m_value; }
     QString name() const;

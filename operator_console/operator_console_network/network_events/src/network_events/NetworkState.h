@@ -7,7 +7,8 @@
 class NetworkState
 {
 public:
-    enum Value {
+    enum Value
+    {
         SteadyOffline = 0,
         TemporaryFailureOffline = 1,
         GettingChatWebConfig = 2,
@@ -18,7 +19,10 @@ public:
     };
 
     // Holds any value unchecked; name and fromInt report unknown ones.
-    NetworkState(int value = SteadyOffline) : m_value(value) {}
+    NetworkState(int value = SteadyOffline)
+        : m_value(value)
+    {
+    }
 
     static NetworkState fromInt(int value);
 

@@ -8,5 +8,8 @@ class NetworkStateChangedNetworkEvent : public NetworkEvent
 public:
     static constexpr int eventType = NetworkEventType::NetworkStateChangedNetworkEvent;
 
-    NetworkStateChangedNetworkEvent() : NetworkEvent(eventType) {}
+    NetworkStateChangedNetworkEvent()
+        : NetworkEvent(eventType)
+    {
+    }
 };

@@ -1,7 +1,7 @@
 #include "network_profile/ChatWebChecker.h"
 
-#include "network/LoggedNetworkAccessManager.h"
-#include "network/UrlPathSegment.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/UrlPathSegment.h"
 #include "network_profile/NetworkProfileNeeds.h"
 
 #include <QDateTime>
@@ -27,7 +27,7 @@ void ChatWebChecker::check()
     if (urlConfig.port() != 443)
         text += QLatin1Char(':') + QString::number(urlConfig.port());
     text += urlConfig.pathPrefix() + QStringLiteral("/check/") + UrlPathSegment::encode(m_needs->accountName())
-            + QStringLiteral("/operator");
+        + QStringLiteral("/operator");
     QUrl url(text, QUrl::TolerantMode);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("connection-id"), m_needs->connectionId());

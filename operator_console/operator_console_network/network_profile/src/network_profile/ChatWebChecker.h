@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/NetworkReplyHandler.h"
+#include "qtaux_network/network/NetworkReplyHandler.h"
 #include "network_profile/ChatWebConfig.h"
 
 class NetworkProfileNeeds;

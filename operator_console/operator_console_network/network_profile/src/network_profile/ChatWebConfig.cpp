@@ -1,6 +1,6 @@
 #include "network_profile/ChatWebConfig.h"
 
-#include "prime/ToStringHelper.h"
+#include "qtaux_core/prime/ToStringHelper.h"
 
 ChatWebConfig::ChatWebConfig(const QString &chatWebId, int metric, int lbf,
                              const NetworkProfileUrlConfig &httpCmdUrlConfig,

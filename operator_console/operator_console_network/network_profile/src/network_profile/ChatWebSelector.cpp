@@ -14,10 +14,10 @@ namespace network_profile_impl {
 
 namespace {
 
-int remainingSeconds(const QTimer *timer)
-{
-    return timer->isActive() ? timer->remainingTime() / 1000 : -1;
-}
+    int remainingSeconds(const QTimer *timer)
+    {
+        return timer->isActive() ? timer->remainingTime() / 1000 : -1;
+    }
 
 } // namespace
 

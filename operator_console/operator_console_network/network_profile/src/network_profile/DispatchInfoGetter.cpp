@@ -1,9 +1,9 @@
 #include "network_profile/DispatchInfoGetter.h"
 
-#include "network/LoggedNetworkAccessManager.h"
-#include "network/UrlPathSegment.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/UrlPathSegment.h"
 #include "network_profile/NetworkProfileNeeds.h"
-#include "service_endpoints/ServiceEndpoints.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>

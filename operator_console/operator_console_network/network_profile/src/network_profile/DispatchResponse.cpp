@@ -7,10 +7,10 @@ namespace network_profile_impl {
 
 namespace {
 
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
+    QString boolText(bool value)
+    {
+        return value ? QStringLiteral("true") : QStringLiteral("false");
+    }
 
 } // namespace
 
@@ -41,9 +41,9 @@ QString DispatchResponse::typeName(int type)
 QString DispatchResponse::toString() const
 {
     return QStringLiteral("DispatchResponse[m_type=") + typeName(m_type) + QStringLiteral(", m_isNull=")
-           + boolText(m_isNull) + QStringLiteral(", m_accountName=") + m_accountName
-           + QStringLiteral(", m_serialVersionId=") + QString::number(m_serialVersionId)
-           + QStringLiteral(", m_timeToLiveSec=") + QString::number(m_timeToLiveSec) + QLatin1Char(']');
+        + boolText(m_isNull) + QStringLiteral(", m_accountName=") + m_accountName
+        + QStringLiteral(", m_serialVersionId=") + QString::number(m_serialVersionId)
+        + QStringLiteral(", m_timeToLiveSec=") + QString::number(m_timeToLiveSec) + QLatin1Char(']');
 }
 
 DispatchResponse *DispatchResponse::clone() const
@@ -76,7 +76,7 @@ QString NetworkProfileConfig::toString() const
     for (const ChatWebConfig &config : m_chatWebConfigs)
         chatWebs.append(config.toString());
     return QStringLiteral("NetworkProfileConfig[__super=") + DispatchResponse::toString()
-           + QStringLiteral(", m_chatWebConfigs={") + chatWebs.join(QStringLiteral(", ")) + QStringLiteral("}]");
+        + QStringLiteral(", m_chatWebConfigs={") + chatWebs.join(QStringLiteral(", ")) + QStringLiteral("}]");
 }
 
 NotModifiedConfig::NotModifiedConfig()
@@ -111,8 +111,8 @@ ServerUnavailableErrorConfig::ServerUnavailableErrorConfig(const QString &accoun
 QString ServerUnavailableErrorConfig::toString() const
 {
     return QStringLiteral("ServerUnavailableErrorConfig[__super=") + DispatchResponse::toString()
-           + QStringLiteral(", m_explanation=") + m_explanation + QStringLiteral(", m_moreInfoUrl=") + m_moreInfoUrl
-           + QLatin1Char(']');
+        + QStringLiteral(", m_explanation=") + m_explanation + QStringLiteral(", m_moreInfoUrl=") + m_moreInfoUrl
+        + QLatin1Char(']');
 }
 
 } // namespace network_profile_impl

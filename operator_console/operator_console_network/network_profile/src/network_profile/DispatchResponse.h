@@ -11,7 +11,12 @@ namespace network_profile_impl {
 class DispatchResponse
 {
 public:
-    enum Type { TypeNetworkProfileConfig = 0, TypeNotModifiedConfig = 1, TypeServerUnavailableErrorConfig = 2 };
+    enum Type
+    {
+        TypeNetworkProfileConfig = 0,
+        TypeNotModifiedConfig = 1,
+        TypeServerUnavailableErrorConfig = 2
+    };
 
     virtual ~DispatchResponse() = default;
 

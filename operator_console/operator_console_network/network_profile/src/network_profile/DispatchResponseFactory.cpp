@@ -1,9 +1,9 @@
 #include "network_profile/DispatchResponseFactory.h"
 
-#include "prime/Assertion.h"
-#include "prime/HtmlUtil.h"
-#include "prime/StringUtil.h"
-#include "xml_config/XmlConfig.h"
+#include "qtaux_core/prime/Assertion.h"
+#include "qtaux_core/prime/HtmlUtil.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_core/xml_config/XmlConfig.h"
 
 #include <QDebug>
 
@@ -13,18 +13,18 @@ namespace network_profile_impl {
 
 namespace {
 
-const QString kNetworkProfile = QStringLiteral("network-profile");
-const QString kNotModified = QStringLiteral("not-modified");
-const QString kServerUnavailableError = QStringLiteral("server-unavailable-error");
+    const QString kNetworkProfile = QStringLiteral("network-profile");
+    const QString kNotModified = QStringLiteral("not-modified");
+    const QString kServerUnavailableError = QStringLiteral("server-unavailable-error");
 
-constexpr int kMinTimeToLiveSec = 5;
-constexpr int kMaxTimeToLiveSec = 900;
+    constexpr int kMinTimeToLiveSec = 5;
+    constexpr int kMaxTimeToLiveSec = 900;
 
-template<typename Config>
-DispatchResponse *heapCopyUnlessNull(const Config &config)
-{
-    return config.isNull() ? nullptr : new Config(config);
-}
+    template <typename Config>
+    DispatchResponse *heapCopyUnlessNull(const Config &config)
+    {
+        return config.isNull() ? nullptr : new Config(config);
+    }
 
 } // namespace
 
@@ -167,7 +167,7 @@ NotModifiedConfig DispatchResponseFactory::createNotModifiedConfig(const XmlConf
 }
 
 ServerUnavailableErrorConfig DispatchResponseFactory::createServerUnavailableErrorConfig(const XmlConfig &root,
-                                                                                       const QString &accountName)
+                                                                                         const QString &accountName)
 {
     OC_ASSERT(root.name() == kServerUnavailableError);
     int serialVersionId = 0;

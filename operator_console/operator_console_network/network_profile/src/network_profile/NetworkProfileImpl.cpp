@@ -5,7 +5,7 @@
 #include "network_profile/DispatchResponseDepot.h"
 #include "network_profile/NetworkProfileDiagnosticsImpl.h"
 #include "network_profile/NetworkProfileNeeds.h"
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QDebug>
 

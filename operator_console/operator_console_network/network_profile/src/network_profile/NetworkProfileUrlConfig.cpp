@@ -1,6 +1,6 @@
 #include "network_profile/NetworkProfileUrlConfig.h"
 
-#include "prime/ToStringHelper.h"
+#include "qtaux_core/prime/ToStringHelper.h"
 
 NetworkProfileUrlConfig::NetworkProfileUrlConfig(const QString &address, int port, const QString &hostHeader,
                                                  const QString &pathPrefix, bool isSslSecured)

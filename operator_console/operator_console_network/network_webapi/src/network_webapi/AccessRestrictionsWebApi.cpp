@@ -15,9 +15,7 @@ AccessRestrictionsWebApi::AccessRestrictionsWebApi(const QString &companyLogin, 
 
 WebApiResponseJob *AccessRestrictionsWebApi::addIpAddress(const QString &ipAddress, const QString &description)
 {
-    return post(apiPath(kPath), {{"params", params({{"ipAddress", ipAddress}, {"description", description}})},
-                                 {"human-readable-json", "false"},
-                                 {"method", "post"}});
+    return post(apiPath(kPath), {{"params", params({{"ipAddress", ipAddress}, {"description", description}})}, {"human-readable-json", "false"}, {"method", "post"}});
 }
 
 WebApiResponseJob *AccessRestrictionsWebApi::deleteIpAddress(const QString &ipAddress)

@@ -1,9 +1,9 @@
 #include "network_webapi/WebApiBase.h"
 
-#include "ca_certificates/CaCertificateLoader.h"
-#include "network/UrlPathSegment.h"
+#include "qtaux_network/ca_certificates/CaCertificateLoader.h"
+#include "qtaux_network/network/UrlPathSegment.h"
 #include "network_webapi/WebApiResponseJob.h"
-#include "service_endpoints/ServiceEndpoints.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "network_webapi/WebApiResponseJob.h"
 
-#include "network/NetworkReplyTimeout.h"
+#include "qtaux_network/network/NetworkReplyTimeout.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -59,7 +59,8 @@ void WebApiResponseJob::onFinished()
             m_errorString = m_reply->errorString();
     }
     if (m_error != QNetworkReply::NoError)
-        qCritical() << "Error in WebApiResponseJob" << ", error string: " << m_errorString << ", reply data: "
+        qCritical() << "Error in WebApiResponseJob"
+                    << ", error string: " << m_errorString << ", reply data: "
                     << m_data;
     // Everything the reply said is kept above.
     m_reply->deleteLater();

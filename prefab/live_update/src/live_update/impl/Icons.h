@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageResource.h"
+#include "qtaux_gui/ImageResource.h"
 
 namespace live_update_impl {
 
@@ -8,10 +8,11 @@ namespace live_update_impl {
 class Icons
 {
 public:
-    static Icons& instance();
+    static const Icons& instance();
 
-    ImageResource m_liveUpdateDialogIcon;
-    ImageResource m_updateIsReadyToInstallDialogIcon;
+    // Mutable: each keeps the image it made for the last DPI asked for.
+    mutable ImageResource m_liveUpdateDialogIcon;
+    mutable ImageResource m_updateIsReadyToInstallDialogIcon;
 
 private:
     Icons();

@@ -1,7 +1,7 @@
 #include "live_update/impl/LiveUpdateChecksumGetter.h"
 
 #include "live_update/impl/Util.h"
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 
 #include <QDebug>
 #include <QNetworkReply>
@@ -10,17 +10,17 @@
 namespace live_update_impl {
 
 namespace {
-const char* const obtainChecksumError =
-    "Cannot obtain checksum from live update server. Please check your network connection and try again.";
+    const char* const obtainChecksumError =
+        "Cannot obtain checksum from live update server. Please check your network connection and try again.";
 }
 
 LiveUpdateChecksumGetter::LiveUpdateChecksumGetter(const LiveUpdateConfig& liveUpdateConfig, qint64 offset,
                                                    LoggedNetworkAccessManager* networkAccessManager,
                                                    QObject* parent)
-    : QObject(parent),
-      m_liveUpdateConfig(liveUpdateConfig),
-      m_offset(offset),
-      m_networkAccessManager(networkAccessManager)
+    : QObject(parent)
+    , m_liveUpdateConfig(liveUpdateConfig)
+    , m_offset(offset)
+    , m_networkAccessManager(networkAccessManager)
 {
 }
 

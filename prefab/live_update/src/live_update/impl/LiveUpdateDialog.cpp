@@ -1,7 +1,7 @@
 #include "live_update/impl/LiveUpdateDialog.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 #include "live_update/impl/Icons.h"
 #include "live_update/impl/LiveUpdateChecksumGetter.h"
 #include "live_update/impl/LiveUpdateDownloader.h"
@@ -12,9 +12,9 @@
 #include "live_update/impl/TextColors.h"
 #include "live_update/impl/UpdateIsReadyToInstallDialog.h"
 #include "live_update/impl/Util.h"
-#include "common/MPaletteFollower.h"
-#include "service_endpoints/ServiceEndpoints.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/common/MPaletteFollower.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -31,25 +31,25 @@ namespace live_update_impl {
 
 namespace {
 
-QString padded(const QString& label)
-{
-    return QStringLiteral("   ") + label + QStringLiteral("   ");
-}
+    QString padded(const QString& label)
+    {
+        return QStringLiteral("   ") + label + QStringLiteral("   ");
+    }
 
-QString escaped(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
+    QString escaped(const QString& text)
+    {
+        return text.toHtmlEscaped();
+    }
 
 } // namespace
 
 LiveUpdateDialog::LiveUpdateDialog(LiveUpdateImpl* liveUpdateImpl, const LiveUpdateInfo& liveUpdateInfo,
                                    LoggedNetworkAccessManager* networkAccessManager)
-    : QDialog(nullptr),
-      m_liveUpdateImpl(liveUpdateImpl),
-      m_liveUpdateInfo(liveUpdateInfo),
-      m_networkAccessManager(networkAccessManager),
-      m_setupFilePath(QDir::toNativeSeparators(SetupFolder::path() + QLatin1Char('/') + liveUpdateInfo.filename()))
+    : QDialog(nullptr)
+    , m_liveUpdateImpl(liveUpdateImpl)
+    , m_liveUpdateInfo(liveUpdateInfo)
+    , m_networkAccessManager(networkAccessManager)
+    , m_setupFilePath(QDir::toNativeSeparators(SetupFolder::path() + QLatin1Char('/') + liveUpdateInfo.filename()))
 {
     setWindowFlags(WidgetUtil::dialogWindowFlags());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -122,31 +122,31 @@ QString LiveUpdateDialog::descriptionText() const
     const QString appName = escaped(config.applicationName());
     const QString version = escaped(m_liveUpdateInfo.version().toMajorMinorPatchString());
     QString text = QStringLiteral("<b>") + LiveUpdatePhrases::newVersionAvailable().arg(version, appName)
-                   + QStringLiteral("</b>");
+        + QStringLiteral("</b>");
     if (m_liveUpdateInfo.isCritical())
         text += QStringLiteral("<br><br><font color=\"") + TextColors::critical(this) + QStringLiteral("\">")
-                + LiveUpdatePhrases::criticalChanges()
-                + QStringLiteral(" ")
-                + LiveUpdatePhrases::criticalNotCompatible().arg(
-                    appName, escaped(config.applicationVersion().toMajorMinorPatchString()))
-                + QStringLiteral("</font>");
+            + LiveUpdatePhrases::criticalChanges()
+            + QStringLiteral(" ")
+            + LiveUpdatePhrases::criticalNotCompatible().arg(
+                appName, escaped(config.applicationVersion().toMajorMinorPatchString()))
+            + QStringLiteral("</font>");
     const QString releaseNotes = ServiceEndpoints::instance().releaseNotesBaseUrl()
-                                 + QStringLiteral("/live-chat-apps/releases/live-chat-software-")
-                                 + m_liveUpdateInfo.version().toMajorMinorPatchString();
+        + QStringLiteral("/live-chat-apps/releases/live-chat-software-")
+        + m_liveUpdateInfo.version().toMajorMinorPatchString();
     text += QStringLiteral("<br><br><a href=\"") + escaped(releaseNotes) + QStringLiteral("\">")
-            + LiveUpdatePhrases::whatsNew() + QStringLiteral("</a><br><br>")
-            + LiveUpdatePhrases::toSetupNewVersion().arg(appName) + QStringLiteral(" ")
-            + LiveUpdatePhrases::youCanAlso() + QStringLiteral(" <a href=\"")
-            + escaped(m_liveUpdateInfo.downloadLink()) + QStringLiteral("\"><b>")
-            + LiveUpdatePhrases::downloadManually() + QStringLiteral("</b></a>.");
+        + LiveUpdatePhrases::whatsNew() + QStringLiteral("</a><br><br>")
+        + LiveUpdatePhrases::toSetupNewVersion().arg(appName) + QStringLiteral(" ")
+        + LiveUpdatePhrases::youCanAlso() + QStringLiteral(" <a href=\"")
+        + escaped(m_liveUpdateInfo.downloadLink()) + QStringLiteral("\"><b>")
+        + LiveUpdatePhrases::downloadManually() + QStringLiteral("</b></a>.");
     text += QStringLiteral("<br><br><b>") + LiveUpdatePhrases::updateInformation() + QStringLiteral("</b><table>")
-            + QStringLiteral("<tr><td>") + LiveUpdatePhrases::versionLabel()
-            + QStringLiteral("</td><td>&nbsp;&nbsp;</td><td>") + version + QStringLiteral("</td></tr>")
-            + QStringLiteral("<tr><td>") + LiveUpdatePhrases::fileNameLabel() + QStringLiteral("</td><td></td><td>")
-            + escaped(m_liveUpdateInfo.filename()) + QStringLiteral("</td></tr>") + QStringLiteral("<tr><td>")
-            + LiveUpdatePhrases::isCriticalLabel() + QStringLiteral("</td><td></td><td>")
-            + (m_liveUpdateInfo.isCritical() ? LiveUpdatePhrases::yes() : LiveUpdatePhrases::no())
-            + QStringLiteral("</td></tr></table>");
+        + QStringLiteral("<tr><td>") + LiveUpdatePhrases::versionLabel()
+        + QStringLiteral("</td><td>&nbsp;&nbsp;</td><td>") + version + QStringLiteral("</td></tr>")
+        + QStringLiteral("<tr><td>") + LiveUpdatePhrases::fileNameLabel() + QStringLiteral("</td><td></td><td>")
+        + escaped(m_liveUpdateInfo.filename()) + QStringLiteral("</td></tr>") + QStringLiteral("<tr><td>")
+        + LiveUpdatePhrases::isCriticalLabel() + QStringLiteral("</td><td></td><td>")
+        + (m_liveUpdateInfo.isCritical() ? LiveUpdatePhrases::yes() : LiveUpdatePhrases::no())
+        + QStringLiteral("</td></tr></table>");
     return text;
 }
 
@@ -163,7 +163,7 @@ void LiveUpdateDialog::setStatusText(const QString& text, bool isError)
     m_statusText = text;
     m_isStatusError = isError;
     m_statusLabel->setText(isError ? QStringLiteral("<font color=\"") + TextColors::error(this) + QStringLiteral("\">")
-                                         + text + QStringLiteral("</font>")
+                                   + text + QStringLiteral("</font>")
                                    : text);
 }
 
@@ -262,7 +262,7 @@ bool LiveUpdateDialog::isSetupFileVerified(bool* readable) const
     QString sha256;
     *readable = Util::int64HashCode(m_setupFilePath, &checksum) && Util::sha256(m_setupFilePath, &sha256);
     return *readable && checksum == m_liveUpdateInfo.checksum()
-           && QFileInfo(m_setupFilePath).size() == m_liveUpdateInfo.size() && sha256 == m_liveUpdateInfo.sha256();
+        && QFileInfo(m_setupFilePath).size() == m_liveUpdateInfo.size() && sha256 == m_liveUpdateInfo.sha256();
 }
 
 void LiveUpdateDialog::onLiveUpdateDownloaderDone(bool error)

@@ -2,8 +2,8 @@
 
 #include "live_update/impl/LiveUpdatePhrases.h"
 #include "live_update/impl/Util.h"
-#include "misc/DataSizeFormatter.h"
-#include "network/LoggedNetworkAccessManager.h"
+#include "qtaux_core/misc/DataSizeFormatter.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
 
 #include <QDebug>
 #include <QFile>
@@ -15,11 +15,11 @@ namespace live_update_impl {
 LiveUpdateDownloader::LiveUpdateDownloader(const LiveUpdateConfig& liveUpdateConfig,
                                            const LiveUpdateInfo& liveUpdateInfo, const QString& setupFilePath,
                                            LoggedNetworkAccessManager* networkAccessManager, QObject* parent)
-    : QObject(parent),
-      m_liveUpdateConfig(liveUpdateConfig),
-      m_liveUpdateInfo(liveUpdateInfo),
-      m_setupFilePath(setupFilePath),
-      m_networkAccessManager(networkAccessManager)
+    : QObject(parent)
+    , m_liveUpdateConfig(liveUpdateConfig)
+    , m_liveUpdateInfo(liveUpdateInfo)
+    , m_setupFilePath(setupFilePath)
+    , m_networkAccessManager(networkAccessManager)
 {
 }
 
@@ -113,8 +113,8 @@ void LiveUpdateDownloader::onNetworkReplyFinished()
     if (!m_networkReply)
         return; // a write failure or an over-long body already ended the attempt
     const bool error = m_networkReply->error() != QNetworkReply::NoError
-                       || m_networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200
-                       || !m_setupFile || m_setupFile->size() != m_liveUpdateInfo.size();
+        || m_networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200
+        || !m_setupFile || m_setupFile->size() != m_liveUpdateInfo.size();
     finish(error);
 }
 

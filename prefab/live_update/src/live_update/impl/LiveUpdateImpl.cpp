@@ -1,13 +1,13 @@
 #include "live_update/impl/LiveUpdateImpl.h"
 
-#include "MPalette.h"
-#include "common/MPaletteFollower.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MPaletteFollower.h"
 #include "live_update/impl/LiveUpdateDialog.h"
 #include "live_update/impl/LiveUpdateInfoGetter.h"
 #include "live_update/impl/LiveUpdatePhrases.h"
-#include "network/LoggedNetworkAccessManager.h"
-#include "service_endpoints/ServiceEndpoints.h"
-#include "time/Timeout.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
+#include "qtaux_core/time/Timeout.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -18,8 +18,8 @@
 namespace live_update_impl {
 
 LiveUpdateImpl::LiveUpdateImpl()
-    : m_networkAccessManager(new LoggedNetworkAccessManager(this)),
-      m_showUpdateAvailableTimeout(new Timeout(0, 0, this))
+    : m_networkAccessManager(new LoggedNetworkAccessManager(this))
+    , m_showUpdateAvailableTimeout(new Timeout(0, 0, this))
 {
     qRegisterMetaType<LiveUpdateInfo>();
     // The dialogs' pictures load when a dialog first needs them, not at start.
@@ -28,6 +28,11 @@ LiveUpdateImpl::LiveUpdateImpl()
 LiveUpdateImpl::~LiveUpdateImpl()
 {
     deleteLiveUpdateDialog();
+}
+
+LiveUpdateDialog* LiveUpdateImpl::liveUpdateDialog() const
+{
+    return m_liveUpdateDialog;
 }
 
 int LiveUpdateImpl::toTimerMillis(int seconds)
@@ -93,7 +98,7 @@ void LiveUpdateImpl::onLiveUpdateInfoGetterDone(bool error, const LiveUpdateInfo
         if (m_isManualCheckForUpdate) {
             setManualCheckForUpdate(false);
             const QString text = LiveUpdatePhrases::cannotRetrievePrefix() + m_liveUpdateConfig.applicationName()
-                                 + LiveUpdatePhrases::cannotRetrieveSuffix();
+                + LiveUpdatePhrases::cannotRetrieveSuffix();
             QMessageBox box(QMessageBox::Critical, text, text, QMessageBox::Ok);
             box.setTextFormat(Qt::PlainText);
             MPaletteFollower::followMainWindow(&box);
@@ -155,14 +160,14 @@ void LiveUpdateImpl::showUpToDateMessage()
     QMessageBox box(QMessageBox::Information, title, QString(), QMessageBox::Ok);
     MPaletteFollower::followMainWindow(&box);
     const QString text = QStringLiteral("<html><head>") + MPalette::fromObject(&box)->linkStyle()
-                         + QStringLiteral("</head><body><b>") + title.toHtmlEscaped() + QStringLiteral("</b><br>")
-                         + LiveUpdatePhrases::versionLabel() + QStringLiteral(" ")
-                         + m_liveUpdateConfig.applicationVersion().toMajorMinorPatchString()
-                         + LiveUpdatePhrases::platformLabel()
-                         + m_liveUpdateConfig.applicationTargetPlatformId().toHtmlEscaped()
-                         + QStringLiteral("<br><br>")
-                         + LiveUpdatePhrases::moreInformation().arg(link, QStringLiteral("</a>"))
-                         + QStringLiteral("</body></html>");
+        + QStringLiteral("</head><body><b>") + title.toHtmlEscaped() + QStringLiteral("</b><br>")
+        + LiveUpdatePhrases::versionLabel() + QStringLiteral(" ")
+        + m_liveUpdateConfig.applicationVersion().toMajorMinorPatchString()
+        + LiveUpdatePhrases::platformLabel()
+        + m_liveUpdateConfig.applicationTargetPlatformId().toHtmlEscaped()
+        + QStringLiteral("<br><br>")
+        + LiveUpdatePhrases::moreInformation().arg(link, QStringLiteral("</a>"))
+        + QStringLiteral("</body></html>");
     box.setTextFormat(Qt::RichText);
     box.setText(text);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);

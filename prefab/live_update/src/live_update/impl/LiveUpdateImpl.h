@@ -31,7 +31,7 @@ public:
 
     // For tests: the open offer dialog, and the delay of the first check
     // after a configuration (5000 ms).
-    LiveUpdateDialog* liveUpdateDialog() const { return m_liveUpdateDialog; }
+    LiveUpdateDialog* liveUpdateDialog() const;
     void setFirstCheckDelayMillis(int millis) { m_firstCheckDelayMillis = millis; }
     LoggedNetworkAccessManager* networkAccessManager() const { return m_networkAccessManager; }
 

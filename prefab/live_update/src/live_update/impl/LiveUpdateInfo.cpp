@@ -1,6 +1,6 @@
 #include "live_update/impl/LiveUpdateInfo.h"
 
-#include "prime/StringToStringOrderedMap.h"
+#include "qtaux_core/prime/StringToStringOrderedMap.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -9,23 +9,23 @@ namespace live_update_impl {
 
 namespace {
 
-bool parseFlag(const QString& text, bool* value)
-{
-    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        *value = true;
-    else if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-        *value = false;
-    else
-        return false;
-    return true;
-}
+    bool parseFlag(const QString& text, bool* value)
+    {
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            *value = true;
+        else if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            *value = false;
+        else
+            return false;
+        return true;
+    }
 
-bool isPlainFileName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QLatin1Char(':'));
-}
+    bool isPlainFileName(const QString& name)
+    {
+        return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+            && !name.contains(QLatin1Char(':'));
+    }
 
 } // namespace
 
@@ -96,8 +96,8 @@ QString LiveUpdateInfo::toString() const
 bool LiveUpdateInfo::operator==(const LiveUpdateInfo& other) const
 {
     return m_version == other.m_version && m_filename == other.m_filename && m_downloadLink == other.m_downloadLink
-           && m_size == other.m_size && m_checksum == other.m_checksum && m_isCritical == other.m_isCritical
-           && m_isNotify == other.m_isNotify && m_sha256 == other.m_sha256;
+        && m_size == other.m_size && m_checksum == other.m_checksum && m_isCritical == other.m_isCritical
+        && m_isNotify == other.m_isNotify && m_sha256 == other.m_sha256;
 }
 
 } // namespace live_update_impl

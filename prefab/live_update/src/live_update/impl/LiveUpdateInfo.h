@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prime/Version.h"
+#include "qtaux_core/prime/Version.h"
 
 #include <QMetaType>
 #include <QString>

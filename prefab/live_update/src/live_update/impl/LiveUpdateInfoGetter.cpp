@@ -1,9 +1,9 @@
 #include "live_update/impl/LiveUpdateInfoGetter.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "live_update/impl/Util.h"
-#include "network/LoggedNetworkAccessManager.h"
-#include "prime/StringToStringOrderedMap.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_core/prime/StringToStringOrderedMap.h"
 
 #include <QDebug>
 #include <QNetworkReply>
@@ -12,15 +12,15 @@
 namespace live_update_impl {
 
 namespace {
-qint32 g_requestSerialId = 1;
+    qint32 g_requestSerialId = 1;
 }
 
 LiveUpdateInfoGetter::LiveUpdateInfoGetter(const LiveUpdateConfig& liveUpdateConfig, bool isManualCheck,
                                            LoggedNetworkAccessManager* networkAccessManager, QObject* parent)
-    : QObject(parent),
-      m_liveUpdateConfig(liveUpdateConfig),
-      m_isManualCheck(isManualCheck),
-      m_networkAccessManager(networkAccessManager)
+    : QObject(parent)
+    , m_liveUpdateConfig(liveUpdateConfig)
+    , m_isManualCheck(isManualCheck)
+    , m_networkAccessManager(networkAccessManager)
 {
 }
 

@@ -1,6 +1,6 @@
 #include "live_update/impl/LiveUpdateInstallerStarter.h"
 
-#include "common/MPaletteFollower.h"
+#include "qtaux_widgets_base/common/MPaletteFollower.h"
 
 #include "live_update/impl/LiveUpdateImpl.h"
 #include "live_update/impl/LiveUpdatePhrases.h"
@@ -16,10 +16,10 @@ namespace live_update_impl {
 
 LiveUpdateInstallerStarter::LiveUpdateInstallerStarter(LiveUpdateImpl* liveUpdateImpl, const QString& setupFilePath,
                                                        const LiveUpdateInfo& liveUpdateInfo)
-    : QObject(liveUpdateImpl),
-      m_liveUpdateImpl(liveUpdateImpl),
-      m_setupFilePath(setupFilePath),
-      m_liveUpdateInfo(liveUpdateInfo)
+    : QObject(liveUpdateImpl)
+    , m_liveUpdateImpl(liveUpdateImpl)
+    , m_setupFilePath(setupFilePath)
+    , m_liveUpdateInfo(liveUpdateInfo)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "live_update/impl/LiveUpdatePhrases.h"
 
-#include "internationalization/CommonPhrases.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 namespace live_update_impl {
 

@@ -27,7 +27,7 @@ bool SetupFolder::ensure(const QString& path)
     if (info.isSymLink() || !info.isDir() || info.ownerId() != uint(geteuid()))
         return false;
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                      | QFile::WriteOther | QFile::ExeOther;
+        | QFile::WriteOther | QFile::ExeOther;
     return (info.permissions() & others) == 0;
 }
 

@@ -1,6 +1,6 @@
 #include "live_update/impl/TextColors.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 namespace live_update_impl {
 

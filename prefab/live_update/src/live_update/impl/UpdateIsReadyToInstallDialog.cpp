@@ -1,11 +1,11 @@
 #include "live_update/impl/UpdateIsReadyToInstallDialog.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "common/MPaletteFollower.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MPaletteFollower.h"
 #include "live_update/impl/Icons.h"
 #include "live_update/impl/LiveUpdatePhrases.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -16,7 +16,9 @@ namespace live_update_impl {
 
 UpdateIsReadyToInstallDialog::UpdateIsReadyToInstallDialog(const QString& applicationName,
                                                            const LiveUpdateInfo& liveUpdateInfo, QWidget* parent)
-    : QDialog(parent), m_applicationName(applicationName), m_liveUpdateInfo(liveUpdateInfo)
+    : QDialog(parent)
+    , m_applicationName(applicationName)
+    , m_liveUpdateInfo(liveUpdateInfo)
 {
     setWindowFlags(WidgetUtil::dialogWindowFlags());
     new MPaletteFollower(this, MPalette::fromObject(parent));

@@ -1,9 +1,9 @@
 #include "live_update/impl/Util.h"
 
 #include "live_update/LiveUpdateConfig.h"
-#include "misc/FileUtil.h"
-#include "network/LoggedNetworkAccessManager.h"
-#include "network/NetworkReplyTimeout.h"
+#include "qtaux_core/misc/FileUtil.h"
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/NetworkReplyTimeout.h"
 
 #include <QDebug>
 #include <QFile>
@@ -17,8 +17,8 @@
 namespace live_update_impl {
 
 namespace {
-qint64 g_requestTimeoutMillis = 30000;
-qint64 g_downloadTimeoutMillis = 60000;
+    qint64 g_requestTimeoutMillis = 30000;
+    qint64 g_downloadTimeoutMillis = 60000;
 } // namespace
 
 QNetworkRequest Util::createNetworkRequest(const LiveUpdateConfig& config, const QString& command)
@@ -40,7 +40,7 @@ void Util::addQueryItem(const QString& key, const QString& value, QUrl* url)
     if (!query.isEmpty())
         query += QLatin1Char('&');
     query += QString::fromLatin1(QUrl::toPercentEncoding(key)) + QLatin1Char('=')
-             + QString::fromLatin1(QUrl::toPercentEncoding(value));
+        + QString::fromLatin1(QUrl::toPercentEncoding(value));
     url->setQuery(query, QUrl::StrictMode);
 }
 

@@ -6,11 +6,11 @@ namespace user_agent_http_header_parser {
 
 namespace {
 
-bool isAsciiLetterOrDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
-}
+    bool isAsciiLetterOrDigit(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+    }
 
 } // namespace
 
@@ -38,21 +38,12 @@ const QHash<QString, QString>& AndroidMatcher::modelVersions()
             {"1.5", {"MB300"}},
             {"1.6", {"A3232", "X10a"}},
             {"2.1", {"i897", "MB520", "MB511", "MB508"}},
-            {"2.2", {"P504", "P925", "VS910", "US760", "P999", "P506", "P505", "LW690", "VM670", "VS660",
-                     "PD98120", "A6363", "A3333", "A6366", "A6380", "ADR6325", "P8000", "i857", "i997", "i987",
-                     "MB860", "U8800", "ASD1"}},
-            {"2.3", {"L75C",   "AS695",  "LS696",  "LS840",    "MS695",    "VS920",    "LG855", "MS840",
-                     "L55C",   "AS680",  "AS855",  "LGC800DG", "LGC800VL", "LGE739BK", "C729",  "VM701",
-                     "MS910",  "VS700",  "LS855",  "PH06130",  "A8181",    "ADR6300",  "A9292", "ADR6400",
-                     "U8665",  "P9070",  "P9060",  "i827",     "i577",     "i717",     "i847",  "i927",
-                     "i777",   "i727",   "i900",   "LT28at",   "R800",     "MB865",    "U8652", "Z990"}},
+            {"2.2", {"P504", "P925", "VS910", "US760", "P999", "P506", "P505", "LW690", "VM670", "VS660", "PD98120", "A6363", "A3333", "A6366", "A6380", "ADR6325", "P8000", "i857", "i997", "i987", "MB860", "U8800", "ASD1"}},
+            {"2.3", {"L75C", "AS695", "LS696", "LS840", "MS695", "VS920", "LG855", "MS840", "L55C", "AS680", "AS855", "LGC800DG", "LGC800VL", "LGE739BK", "C729", "VM701", "MS910", "VS700", "LS855", "PH06130", "A8181", "ADR6300", "A9292", "ADR6400", "U8665", "P9070", "P9060", "i827", "i577", "i717", "i847", "i927", "i777", "i727", "i900", "LT28at", "R800", "MB865", "U8652", "Z990"}},
             {"3.0", {"A501", "M02M", "M01M", "V03B", "PRD09TW"}},
             {"3.1", {"PG09410"}},
             {"3.2", {"S7-312u", "P4100", "i957", "AT105"}},
-            {"4.0", {"MS870",   "LW770",   "LS860",   "LS970", "P769",  "E970",  "LG730", "P870",  "VS930",
-                     "US730",   "VS950",   "MS770",   "VS840", "P930",  "PM36100", "PJ83100", "PH39100",
-                     "S510e",   "P9090",   "P8010",   "i437",  "i547",  "i747",  "LT30at", "MB886", "TF101",
-                     "SL101"}},
+            {"4.0", {"MS870", "LW770", "LS860", "LS970", "P769", "E970", "LG730", "P870", "VS930", "US730", "VS950", "MS770", "VS840", "P930", "PM36100", "PJ83100", "PH39100", "S510e", "P9090", "P8010", "i437", "i547", "i747", "LT30at", "MB886", "TF101", "SL101"}},
             {"4.1", {"63100", "i317"}},
             {"4.2", {"LGE960"}}};
         QHash<QString, QString> versions;
@@ -89,11 +80,7 @@ bool AndroidMatcher::matches(const QString& userAgent) const
 QString AndroidMatcher::codeName(const QString& version) const
 {
     static const QList<QPair<QString, QString>> codeNames{
-        {"1.0", "Apple Pie"}, {"1.1", "Banana Bread"}, {"1.5", "Cupcake"}, {"1.6", "Donut"},
-        {"2.0", "Eclair"},    {"2.1", "Eclair"},       {"2.2", "Froyo"},   {"2.3", "Gingerbread"},
-        {"3.", "Honeycomb"},  {"4.0", "Ice Cream Sandwich"}, {"4.1", "Jelly Bean"}, {"4.2", "Jelly Bean"},
-        {"4.4", "Kit Kat"},   {"5.", "Lollipop"},      {"6.", "Marshmallow"}, {"7.", "Nougat"},
-        {"8.", "Oreo"},       {"9.", "Pie"}};
+        {"1.0", "Apple Pie"}, {"1.1", "Banana Bread"}, {"1.5", "Cupcake"}, {"1.6", "Donut"}, {"2.0", "Eclair"}, {"2.1", "Eclair"}, {"2.2", "Froyo"}, {"2.3", "Gingerbread"}, {"3.", "Honeycomb"}, {"4.0", "Ice Cream Sandwich"}, {"4.1", "Jelly Bean"}, {"4.2", "Jelly Bean"}, {"4.4", "Kit Kat"}, {"5.", "Lollipop"}, {"6.", "Marshmallow"}, {"7.", "Nougat"}, {"8.", "Oreo"}, {"9.", "Pie"}};
     for (const auto& [prefix, name] : codeNames) {
         if (version.startsWith(prefix))
             return name;

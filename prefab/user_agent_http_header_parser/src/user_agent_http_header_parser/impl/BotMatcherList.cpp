@@ -6,41 +6,41 @@ namespace user_agent_http_header_parser {
 
 namespace {
 
-// The characters of "[\s\/\(\)]": white space as the expression engine sees
-// it without Unicode properties, "/", "(" and ")".
-bool isBotTokenSeparator(QChar c)
-{
-    switch (c.unicode()) {
-    case ' ':
-    case '\t':
-    case '\n':
-    case '\v':
-    case '\f':
-    case '\r':
-    case '/':
-    case '(':
-    case ')':
-        return true;
-    default:
-        return false;
+    // The characters of "[\s\/\(\)]": white space as the expression engine sees
+    // it without Unicode properties, "/", "(" and ")".
+    bool isBotTokenSeparator(QChar c)
+    {
+        switch (c.unicode()) {
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\v':
+        case '\f':
+        case '\r':
+        case '/':
+        case '(':
+        case ')':
+            return true;
+        default:
+            return false;
+        }
     }
-}
 
-// No robot name is longer; a longer token is no robot.
-constexpr qsizetype longestBotName = 63;
+    // No robot name is longer; a longer token is no robot.
+    constexpr qsizetype longestBotName = 63;
 
 } // namespace
 
 BotMatcherList::BotMatcherList()
 {
     const QStringList names{
-        "googlebot",   "mediapartners-google", "btbot",        "cosmos",          "g2crawler",
-        "hl_ftien_spider", "huanyu",           "htdig",        "hubspot",         "iaskspider",
-        "ia_archiver", "iccrawler",            "ichiro",       "lmspider",        "lwp-trivial",
-        "mabontland",  "magpie-crawler",       "mlbot",        "mogimogi",        "msnbot",
-        "mxbot",       "nicebot",              "noxtrumbot",   "obot",            "oegp",
-        "omgilibot",   "polybot",              "semanticdiscovery", "suggybot",   "updated",
-        "voyager",     "webcollage",           "wf84",         "yacy",            "zspider",
+        "googlebot", "mediapartners-google", "btbot", "cosmos", "g2crawler",
+        "hl_ftien_spider", "huanyu", "htdig", "hubspot", "iaskspider",
+        "ia_archiver", "iccrawler", "ichiro", "lmspider", "lwp-trivial",
+        "mabontland", "magpie-crawler", "mlbot", "mogimogi", "msnbot",
+        "mxbot", "nicebot", "noxtrumbot", "obot", "oegp",
+        "omgilibot", "polybot", "semanticdiscovery", "suggybot", "updated",
+        "voyager", "webcollage", "wf84", "yacy", "zspider",
         "heartrails"};
     for (const QString& name : names) {
         OC_ASSERT(name.size() <= longestBotName);

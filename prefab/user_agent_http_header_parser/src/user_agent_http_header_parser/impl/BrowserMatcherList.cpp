@@ -6,11 +6,11 @@ namespace user_agent_http_header_parser {
 
 namespace {
 
-const QRegularExpression& mozillaTokenExpression()
-{
-    static const QRegularExpression expression = caseInsensitiveExpression(QStringLiteral("Mozilla/5.0|Mozilla/4.0"));
-    return expression;
-}
+    const QRegularExpression& mozillaTokenExpression()
+    {
+        static const QRegularExpression expression = caseInsensitiveExpression(QStringLiteral("Mozilla/5.0|Mozilla/4.0"));
+        return expression;
+    }
 
 } // namespace
 

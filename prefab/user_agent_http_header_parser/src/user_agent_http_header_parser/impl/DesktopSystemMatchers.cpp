@@ -7,12 +7,7 @@ namespace user_agent_http_header_parser {
 MacOSXMatcher::MacOSXMatcher()
     : OsMatcher(QStringLiteral("macOS"), QStringLiteral("(OS\\s{0,1}X|Darwin)"),
                 QStringLiteral("iOS|iPod|iPad|iPhone|like\\s+Mac\\s+OS\\s+X|\\s+Cr\\s*OS\\s+"), QString())
-    , m_codeNames{{"10.0", "Cheetah"},      {"10.1", "Puma"},          {"10.2", "Jaguar"},
-                  {"10.3", "Panther"},      {"10.4", "Tiger"},         {"10.5", "Leopard"},
-                  {"10.6", "Snow Leopard"}, {"10.7", "Lion"},          {"10.8", "Mountain Lion"},
-                  {"10.9", "Mavericks"},    {"10.10", "Yosemite"},     {"10.11", "El Capitan"},
-                  {"10.12", "Sierra"},      {"10.13", "High Sierra"},  {"10.14", "Mojave"},
-                  {"10.15", "Catalina"},    {"11", "Big Sur"},         {"12", "Monterey"}}
+    , m_codeNames{{"10.0", "Cheetah"}, {"10.1", "Puma"}, {"10.2", "Jaguar"}, {"10.3", "Panther"}, {"10.4", "Tiger"}, {"10.5", "Leopard"}, {"10.6", "Snow Leopard"}, {"10.7", "Lion"}, {"10.8", "Mountain Lion"}, {"10.9", "Mavericks"}, {"10.10", "Yosemite"}, {"10.11", "El Capitan"}, {"10.12", "Sierra"}, {"10.13", "High Sierra"}, {"10.14", "Mojave"}, {"10.15", "Catalina"}, {"11", "Big Sur"}, {"12", "Monterey"}}
     , m_afterOsVersion(QStringLiteral("OS\\s+"))
 {
 }

@@ -1,6 +1,6 @@
 #include "user_agent_http_header_parser/impl/IconProvider.h"
 
-#include "ImageResource.h"
+#include "qtaux_gui/ImageResource.h"
 
 #include <QGuiApplication>
 #include <QMutex>
@@ -20,17 +20,17 @@ namespace user_agent_http_header_parser {
 
 namespace {
 
-QMutex& screenDpiMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
+    QMutex& screenDpiMutex()
+    {
+        static QMutex mutex;
+        return mutex;
+    }
 
-std::optional<DpiInfo>& handedScreenDpi()
-{
-    static std::optional<DpiInfo> dpi;
-    return dpi;
-}
+    std::optional<DpiInfo>& handedScreenDpi()
+    {
+        static std::optional<DpiInfo> dpi;
+        return dpi;
+    }
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QHash>
 #include <QImage>

@@ -6,38 +6,38 @@ namespace user_agent_http_header_parser {
 
 namespace {
 
-constexpr QRegularExpression::PatternOptions recognitionOptions =
-    QRegularExpression::CaseInsensitiveOption | QRegularExpression::InvertedGreedinessOption;
+    constexpr QRegularExpression::PatternOptions recognitionOptions =
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::InvertedGreedinessOption;
 
-QRegularExpression recognitionExpression(const QString& pattern)
-{
-    QRegularExpression expression(pattern, recognitionOptions);
-    expression.optimize();
-    return expression;
-}
-
-bool isPlainWord(const QString& pattern)
-{
-    if (pattern.isEmpty())
-        return false;
-    for (const QChar c : pattern) {
-        const char16_t u = c.unicode();
-        const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' '
-                           || u == '-' || u == '_' || u == '/';
-        if (!plain)
-            return false;
+    QRegularExpression recognitionExpression(const QString& pattern)
+    {
+        QRegularExpression expression(pattern, recognitionOptions);
+        expression.optimize();
+        return expression;
     }
-    return true;
-}
 
-QString iconFileName(const QString& name)
-{
-    QString fileName = name;
-    fileName.replace(QLatin1Char(' '), QLatin1Char('-'));
-    fileName.replace(QLatin1Char('.'), QLatin1Char('-'));
-    fileName.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return fileName.toLower();
-}
+    bool isPlainWord(const QString& pattern)
+    {
+        if (pattern.isEmpty())
+            return false;
+        for (const QChar c : pattern) {
+            const char16_t u = c.unicode();
+            const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' '
+                || u == '-' || u == '_' || u == '/';
+            if (!plain)
+                return false;
+        }
+        return true;
+    }
+
+    QString iconFileName(const QString& name)
+    {
+        QString fileName = name;
+        fileName.replace(QLatin1Char(' '), QLatin1Char('-'));
+        fileName.replace(QLatin1Char('.'), QLatin1Char('-'));
+        fileName.replace(QLatin1Char('/'), QLatin1Char('-'));
+        return fileName.toLower();
+    }
 
 } // namespace
 

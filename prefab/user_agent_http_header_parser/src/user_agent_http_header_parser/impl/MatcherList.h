@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QHash>
 #include <QList>

@@ -9,9 +9,9 @@ namespace user_agent_http_header_parser {
 
 namespace {
 
-// A fixed version that is empty, not null: the entry never shows a version.
-const QString noVersion = QStringLiteral("");
-const QString windowsExclusion = QStringLiteral("blackberry|Nintendo|Wii|PlayStation|Xbox");
+    // A fixed version that is empty, not null: the entry never shows a version.
+    const QString noVersion = QStringLiteral("");
+    const QString windowsExclusion = QStringLiteral("blackberry|Nintendo|Wii|PlayStation|Xbox");
 
 } // namespace
 

@@ -4,43 +4,43 @@ namespace user_agent_http_header_parser {
 
 namespace {
 
-const QString versionTokenPrefix = QStringLiteral("\\s+Version");
+    const QString versionTokenPrefix = QStringLiteral("\\s+Version");
 
-// The version unless it reads as a number above zero.
-QString positiveVersion(const QString& version)
-{
-    return readAsNumber(version) > 0.0f ? version : QString();
-}
+    // The version unless it reads as a number above zero.
+    QString positiveVersion(const QString& version)
+    {
+        return readAsNumber(version) > 0.0f ? version : QString();
+    }
 
-// The expressions that a Chromium WebView's composite version uses.
-const QRegularExpression& versionTokenExpression()
-{
-    static const QRegularExpression expression = caseInsensitiveExpression(QStringLiteral("version[\\d\\.\\/]+"));
-    return expression;
-}
+    // The expressions that a Chromium WebView's composite version uses.
+    const QRegularExpression& versionTokenExpression()
+    {
+        static const QRegularExpression expression = caseInsensitiveExpression(QStringLiteral("version[\\d\\.\\/]+"));
+        return expression;
+    }
 
-const QRegularExpression& safariTokenExpression()
-{
-    static const QRegularExpression expression = caseInsensitiveExpression(QStringLiteral("safari[\\d\\.\\/]+"));
-    return expression;
-}
+    const QRegularExpression& safariTokenExpression()
+    {
+        static const QRegularExpression expression = caseInsensitiveExpression(QStringLiteral("safari[\\d\\.\\/]+"));
+        return expression;
+    }
 
-const QRegularExpression& applicationWordExpression()
-{
-    static const QRegularExpression expression = caseInsensitiveExpression(QStringLiteral("[\\w]+[a-z]"));
-    return expression;
-}
+    const QRegularExpression& applicationWordExpression()
+    {
+        static const QRegularExpression expression = caseInsensitiveExpression(QStringLiteral("[\\w]+[a-z]"));
+        return expression;
+    }
 
 } // namespace
 
 ChromiumWebViewMatcher::ChromiumWebViewMatcher()
     : BrowserMatcher(
-          QStringLiteral("Chromium WebView"), QStringLiteral("chrome[\\d\\.\\/\\s]+(mobile\\s?)?safari[\\d\\.\\/]+"),
-          QStringLiteral("vivaldi|chromium|chromeplus|iron|rockmelt|coolnovo|nichrome|comodo.{0,1}dragon|"
-                         "tao.{0,1}browser|qqbrowser|coolnovo|maxthon|yabrowser|webpositive|avantbrowser|flock|OPR|"
-                         "edge|silk|uc?\\s*browser|ucweb|miuibrowser|sogou(mobile)?browser|micromessenger|"
-                         "oppobrowser|vivobrowser|baidubrowser"),
-          QString())
+        QStringLiteral("Chromium WebView"), QStringLiteral("chrome[\\d\\.\\/\\s]+(mobile\\s?)?safari[\\d\\.\\/]+"),
+        QStringLiteral("vivaldi|chromium|chromeplus|iron|rockmelt|coolnovo|nichrome|comodo.{0,1}dragon|"
+                       "tao.{0,1}browser|qqbrowser|coolnovo|maxthon|yabrowser|webpositive|avantbrowser|flock|OPR|"
+                       "edge|silk|uc?\\s*browser|ucweb|miuibrowser|sogou(mobile)?browser|micromessenger|"
+                       "oppobrowser|vivobrowser|baidubrowser"),
+        QString())
     , m_chromeVersion(QStringLiteral("chrome"))
     , m_versionTokenVersion(QStringLiteral("version"))
 {
@@ -218,12 +218,12 @@ QString MobileMSIEMatcher::version(const QString& userAgent) const
 
 AndroidBrowserMatcher::AndroidBrowserMatcher()
     : BrowserMatcher(
-          QStringLiteral("Android Browser"), QStringLiteral("android"),
-          QStringLiteral("vivaldi|firefox|chrome|chromium|chromeplus|iron|rockmelt|coolnovo|nichrome|"
-                         "comodo.{0,1}dragon|tao.{0,1}browser|qqbrowser|coolnovo|maxthon|yabrowser|webpositive|"
-                         "avantbrowser|flock|OPR|edge|silk|uc?\\s*browser|ucweb|miuibrowser|sogou(mobile)?browser|"
-                         "samsung(\\s)?browser|miuibrowser"),
-          QString())
+        QStringLiteral("Android Browser"), QStringLiteral("android"),
+        QStringLiteral("vivaldi|firefox|chrome|chromium|chromeplus|iron|rockmelt|coolnovo|nichrome|"
+                       "comodo.{0,1}dragon|tao.{0,1}browser|qqbrowser|coolnovo|maxthon|yabrowser|webpositive|"
+                       "avantbrowser|flock|OPR|edge|silk|uc?\\s*browser|ucweb|miuibrowser|sogou(mobile)?browser|"
+                       "samsung(\\s)?browser|miuibrowser"),
+        QString())
     , m_versionTokenVersion(versionTokenPrefix)
 {
 }
@@ -235,11 +235,11 @@ QString AndroidBrowserMatcher::version(const QString& userAgent) const
 
 ChromeMatcher::ChromeMatcher()
     : BrowserMatcher(
-          QStringLiteral("Chrome"), QStringLiteral("chrome"),
-          QStringLiteral("android|vivaldi|chromium|chromeplus|aol|iron|rockmelt|coolnovo|nichrome|comodo.{0,1}dragon|"
-                         "tao.{0,1}browser|qqbrowser|coolnovo|maxthon|yabrowser|webpositive|avantbrowser|flock|OPR|"
-                         "edge|edg|silk|uc?\\s*browser|ucweb|samsung?\\s*browser|se\\s[\\w.]+|360\\s?browser"),
-          QString())
+        QStringLiteral("Chrome"), QStringLiteral("chrome"),
+        QStringLiteral("android|vivaldi|chromium|chromeplus|aol|iron|rockmelt|coolnovo|nichrome|comodo.{0,1}dragon|"
+                       "tao.{0,1}browser|qqbrowser|coolnovo|maxthon|yabrowser|webpositive|avantbrowser|flock|OPR|"
+                       "edge|edg|silk|uc?\\s*browser|ucweb|samsung?\\s*browser|se\\s[\\w.]+|360\\s?browser"),
+        QString())
 {
 }
 
@@ -266,11 +266,11 @@ QString MSIEMatcher::version(const QString& userAgent) const
 
 MobileChromeMatcher::MobileChromeMatcher()
     : BrowserMatcher(
-          QStringLiteral("Mobile Chrome"), QStringLiteral("(CriOS|chrome)"),
-          QStringLiteral("vivaldi|chromium|chromeplus|iron|rockmelt|coolnovo|nichrome|comodo.{0,1}dragon|"
-                         "tao.{0,1}browser|qqbrowser|coolnovo|maxthon|yabrowser|webpositive|avantbrowser|flock|OPR|"
-                         "edge|silk|uc\\s*browser|ucweb|samsungbrowser|vivobrowser"),
-          QString())
+        QStringLiteral("Mobile Chrome"), QStringLiteral("(CriOS|chrome)"),
+        QStringLiteral("vivaldi|chromium|chromeplus|iron|rockmelt|coolnovo|nichrome|comodo.{0,1}dragon|"
+                       "tao.{0,1}browser|qqbrowser|coolnovo|maxthon|yabrowser|webpositive|avantbrowser|flock|OPR|"
+                       "edge|silk|uc\\s*browser|ucweb|samsungbrowser|vivobrowser"),
+        QString())
     , m_mobileSystemExpression(
           caseInsensitiveExpression(QStringLiteral("android|iOS|iPod|iPad|iPhone|like\\s+Mac\\s+OS\\s+X")))
     , m_versionTokenExpression(caseInsensitiveExpression(QStringLiteral("Version/\\s{0,3}\\d{1,2}\\.\\d{1,2}")))
@@ -282,7 +282,7 @@ bool MobileChromeMatcher::matches(const QString& userAgent) const
     if (!BrowserMatcher::matches(userAgent) || !containsMatch(m_mobileSystemExpression, userAgent))
         return false;
     return !userAgent.contains(QStringLiteral("android"), Qt::CaseInsensitive)
-           || !containsMatch(m_versionTokenExpression, userAgent);
+        || !containsMatch(m_versionTokenExpression, userAgent);
 }
 
 QString MobileChromeMatcher::version(const QString& userAgent) const
@@ -292,14 +292,14 @@ QString MobileChromeMatcher::version(const QString& userAgent) const
 
 MobileSafariMatcher::MobileSafariMatcher()
     : BrowserMatcher(
-          QStringLiteral("Mobile Safari"), QStringLiteral("(Mobile.*Safari|Safari.*Mobile|AppleWebKit.*Mobile)"),
-          QStringLiteral("vivaldi|chrome|chromium|windows|cobrowser|android|quorvane|maxton|obigo|coolnovo|chromeplus|"
-                         "iron|qttestbrowser|blackberry|linux|webpositive|phantomjs|surf|yabrowser|shiira|arora|"
-                         "epiphany|flock|icab|rekonq|googleearth|puffin|qqbrowser|\\sqq\\/|dolphin|dolfin|iris|"
-                         "nichrome|netnewswire|omniweb|rockmelt|Polaris|Browserng|nokia.{0,1}browser|"
-                         "comodo.{0,1}dragon|tao.{0,1}browser|maxthon|uc\\s*browser|ucweb|fxios|ba?idubrowser|"
-                         "sogou(mobile)?browser|nx"),
-          QString())
+        QStringLiteral("Mobile Safari"), QStringLiteral("(Mobile.*Safari|Safari.*Mobile|AppleWebKit.*Mobile)"),
+        QStringLiteral("vivaldi|chrome|chromium|windows|cobrowser|android|quorvane|maxton|obigo|coolnovo|chromeplus|"
+                       "iron|qttestbrowser|blackberry|linux|webpositive|phantomjs|surf|yabrowser|shiira|arora|"
+                       "epiphany|flock|icab|rekonq|googleearth|puffin|qqbrowser|\\sqq\\/|dolphin|dolfin|iris|"
+                       "nichrome|netnewswire|omniweb|rockmelt|Polaris|Browserng|nokia.{0,1}browser|"
+                       "comodo.{0,1}dragon|tao.{0,1}browser|maxthon|uc\\s*browser|ucweb|fxios|ba?idubrowser|"
+                       "sogou(mobile)?browser|nx"),
+        QString())
     , m_appleSystemExpression(caseInsensitiveExpression(QStringLiteral("iOS|iPod|iPad|iPhone")))
     , m_safariVersion(QStringLiteral("safari"))
     , m_versionTokenVersion(versionTokenPrefix)

@@ -7,39 +7,39 @@ namespace user_agent_http_header_parser {
 
 namespace {
 
-const QRegularExpression& sixtyFourBitExpression()
-{
-    static const QRegularExpression expression(QStringLiteral("x64|WOW64|Win64|IA64|amd64|x86_64|IRIX64"));
-    return expression;
-}
+    const QRegularExpression& sixtyFourBitExpression()
+    {
+        static const QRegularExpression expression(QStringLiteral("x64|WOW64|Win64|IA64|amd64|x86_64|IRIX64"));
+        return expression;
+    }
 
-const QRegularExpression& parenthesesExpression()
-{
-    static const QRegularExpression expression(QStringLiteral("\\(.*\\)"));
-    return expression;
-}
+    const QRegularExpression& parenthesesExpression()
+    {
+        static const QRegularExpression expression(QStringLiteral("\\(.*\\)"));
+        return expression;
+    }
 
-// One recognised part of the result.
-struct RecognisedPart
-{
-    QString name;
-    QString version;
-    QString displayText;
-    QString iconPath;
-    QImage icon;
-};
+    // One recognised part of the result.
+    struct RecognisedPart
+    {
+        QString name;
+        QString version;
+        QString displayText;
+        QString iconPath;
+        QImage icon;
+    };
 
-RecognisedPart unrecognisedPart()
-{
-    return RecognisedPart{QString(), QString(), QString(), IconProvider::unknownIconPath(),
-                          IconProvider::instance()->unknownIcon()};
-}
+    RecognisedPart unrecognisedPart()
+    {
+        return RecognisedPart{QString(), QString(), QString(), IconProvider::unknownIconPath(),
+                              IconProvider::instance()->unknownIcon()};
+    }
 
-RecognisedPart recognisedPart(const Matcher* matcher, const QString& version)
-{
-    return RecognisedPart{matcher->name(), version, UserAgentParser::displayText(matcher->name(), version),
-                          matcher->iconPath(), matcher->icon()};
-}
+    RecognisedPart recognisedPart(const Matcher* matcher, const QString& version)
+    {
+        return RecognisedPart{matcher->name(), version, UserAgentParser::displayText(matcher->name(), version),
+                              matcher->iconPath(), matcher->icon()};
+    }
 
 } // namespace
 

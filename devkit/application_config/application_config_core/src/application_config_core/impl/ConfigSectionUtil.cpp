@@ -3,8 +3,8 @@
 #include "application_config_core/ConfigSection.h"
 #include "application_config_core/ConfigSections.h"
 #include "application_config_core/SettingsUtil.h"
-#include "application_config_core/impl/OwnerOnlySettingsWrite.h"
-#include "prime/Assertion.h"
+#include "application_config_core/OwnerOnlySettingsWrite.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QDir>
 #include <QSettings>

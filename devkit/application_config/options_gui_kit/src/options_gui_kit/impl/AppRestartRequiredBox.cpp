@@ -1,9 +1,9 @@
 #include "options_gui_kit/impl/AppRestartRequiredBox.h"
 
 #include "application_config_core/ApplicationConfig.h"
-#include "internationalization/CommonPhrases.h"
-#include "internationalization/Tr.h"
-#include "mbutton/MAction.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
 
 namespace options_widget_impl {
 

@@ -2,8 +2,8 @@
 
 #include "options_gui_kit/OptionsPage.h"
 
-#include "DpiInfo.h"
-#include "common/MScrollArea.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_base/common/MScrollArea.h"
 
 #include <QDebug>
 
@@ -11,11 +11,11 @@ namespace options_widget_impl {
 
 namespace options_page_stacked_widget_cpp {
 
-// A programming error: logged as fatal, which stops the program.
-void stopOnPageError(const QString& text)
-{
-    qFatal("%s", qUtf8Printable(text));
-}
+    // A programming error: logged as fatal, which stops the program.
+    void stopOnPageError(const QString& text)
+    {
+        qFatal("%s", qUtf8Printable(text));
+    }
 
 } // namespace options_page_stacked_widget_cpp
 

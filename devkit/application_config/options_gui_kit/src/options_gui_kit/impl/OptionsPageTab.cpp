@@ -2,13 +2,13 @@
 
 #include "options_gui_kit/OptionsPage.h"
 
-#include "ColorUtil.h"
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "Typography.h"
-#include "common/MLabel.h"
-#include "common/MouseClickWatcher.h"
-#include "common/SvgIconWidget.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/Typography.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/common/MouseClickWatcher.h"
+#include "qtaux_widgets_base/common/SvgIconWidget.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

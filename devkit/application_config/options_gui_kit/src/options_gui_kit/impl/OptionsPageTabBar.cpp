@@ -4,8 +4,8 @@
 #include "options_gui_kit/impl/OptionsPageTab.h"
 #include "options_gui_kit/impl/TitleTextWidget.h"
 
-#include "MPalette.h"
-#include "carousel_widget/CarouselWidget.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
 
 #include <QPainter>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/MScrollArea.h"
+#include "qtaux_widgets_base/common/MScrollArea.h"
 
 class OptionsPage;
 

@@ -3,12 +3,12 @@
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/impl/OptionsPageStackedWidget.h"
 
-#include "DpiInfo.h"
-#include "Glyphs.h"
-#include "internationalization/CommonPhrases.h"
-#include "layout/HSpacerItem.h"
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleBase.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/layout/HSpacerItem.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -6,17 +6,17 @@
 #include "options_gui_kit/impl/OptionsPageTabBarScrollArea.h"
 #include "options_gui_kit/impl/OptionsPageView.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
-#include "carousel_widget/CarouselWidget.h"
-#include "carousel_widget/CarouselWidgetTitleBar.h"
-#include "internationalization/CommonPhrases.h"
-#include "prime/Assertion.h"
-#include "tool_widget/ToolWidgetFrame.h"
-#include "tool_widget/ToolWidgetTitleBar.h"
-#include "unsaved_changes/UnsavedChangesBox.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
+#include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTitleBar.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_core/prime/Assertion.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetFrame.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetTitleBar.h"
+#include "qtaux_widgets_top/unsaved_changes/UnsavedChangesBox.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QAbstractScrollArea>
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "options_gui_kit/impl/TitleTextWidget.h"
 
-#include "DpiInfo.h"
-#include "FontUtil.h"
-#include "common/MLabel.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/FontUtil.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
 #include <QVBoxLayout>
 

@@ -3,13 +3,13 @@
 #include "profile_manager/impl/DialogFocusChain.h"
 #include "profile_manager/impl/ProfileNameField.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/ApplicationConfig.h"
-#include "internationalization/CommonPhrases.h"
-#include "internationalization/Tr.h"
-#include "mbutton/MButton.h"
-#include "prime/StringUtil.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include <QGridLayout>
 #include <QTimer>

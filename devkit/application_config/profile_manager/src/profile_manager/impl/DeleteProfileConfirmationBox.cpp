@@ -3,9 +3,9 @@
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileList.h"
-#include "internationalization/CommonPhrases.h"
-#include "internationalization/Tr.h"
-#include "mbutton/MAction.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
 
 namespace profile_manager_impl {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mmenu/MMenu.h"
+#include "qtaux_widgets_middle/mmenu/MMenu.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "profile_manager/impl/DialogFocusChain.h"
 
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QWidget>
 

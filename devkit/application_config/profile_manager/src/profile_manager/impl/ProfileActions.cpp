@@ -4,9 +4,9 @@
 #include "profile_manager/impl/DeleteProfileConfirmationBox.h"
 #include "profile_manager/impl/RenameProfileDialog.h"
 
-#include "Glyphs.h"
-#include "internationalization/Tr.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mbutton/MAction.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
 
 #include <QString>
 

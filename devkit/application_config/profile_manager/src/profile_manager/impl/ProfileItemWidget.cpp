@@ -4,14 +4,14 @@
 #include "profile_manager/impl/LoginInfoLabel.h"
 #include "profile_manager/impl/ProfileItemContextMenu.h"
 
-#include "FontUtil.h"
+#include "qtaux_gui/FontUtil.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileList.h"
-#include "common/MLabel.h"
-#include "common/MouseClickWatcher.h"
-#include "internationalization/CommonPhrases.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/common/MouseClickWatcher.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "profile_manager/impl/ProfileItemWidget.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileList.h"

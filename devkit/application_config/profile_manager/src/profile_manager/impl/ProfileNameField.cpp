@@ -3,7 +3,7 @@
 #include "profile_manager/ProfileManagerNeeds.h"
 #include "profile_manager/impl/ProfileNameInputValidator.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 namespace profile_manager_impl {
 

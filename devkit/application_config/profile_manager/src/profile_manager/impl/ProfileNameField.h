@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mtext_field/MTextField.h"
+#include "qtaux_widgets_base/mtext_field/MTextField.h"
 
 class ProfileManagerNeeds;
 

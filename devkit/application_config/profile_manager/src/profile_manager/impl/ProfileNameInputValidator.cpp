@@ -1,12 +1,12 @@
 #include "profile_manager/impl/ProfileNameInputValidator.h"
 
 #include "application_config_core/ApplicationConfig.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 namespace profile_manager_impl {
 
 namespace {
-const QString kProfileNameMessageColor = QStringLiteral("#ff0000");
+    const QString kProfileNameMessageColor = QStringLiteral("#ff0000");
 }
 
 ProfileNameInputValidator::ProfileNameInputValidator(QObject* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input_validators/AbstractInputValidator.h"
+#include "qtaux_core/input_validators/AbstractInputValidator.h"
 
 namespace profile_manager_impl {
 

@@ -4,13 +4,14 @@
 #include "profile_manager/impl/ProfileListWidget.h"
 #include "profile_manager/impl/ProfilesHelplet.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 #include "application_config_core/ApplicationConfig.h"
-#include "common/MScrollArea.h"
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleBase.h"
+#include "application_config_core/Profile.h"
+#include "qtaux_widgets_base/common/MScrollArea.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "profile_manager/impl/ProfilesHelplet.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 namespace profile_manager_impl {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info_button/InfoButton.h"
+#include "qtaux_widgets_base/info_button/InfoButton.h"
 
 namespace profile_manager_impl {
 

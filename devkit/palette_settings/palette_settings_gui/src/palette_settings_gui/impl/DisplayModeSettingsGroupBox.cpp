@@ -2,9 +2,9 @@
 
 #include "palette_settings_gui/impl/PaletteSettingsPhrases.h"
 
-#include "DpiInfo.h"
-#include "color_picker_button/ColorPickerButton.h"
-#include "common/MLabel.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_middle/color_picker_button/ColorPickerButton.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "palette_settings/PaletteConfig.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "palette_settings_gui/impl/PaletteSettingsPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 namespace palette_settings_impl {
 

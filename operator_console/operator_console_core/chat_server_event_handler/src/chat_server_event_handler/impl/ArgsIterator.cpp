@@ -1,14 +1,14 @@
 #include "chat_server_event_handler/impl/ArgsIterator.h"
 
 #include "chat_server_event_handler/impl/InvalidArgsLog.h"
-#include "model_entities/AccessRestrictionsIpAddress.h"
-#include "model_entities/GeoLocationInfo.h"
-#include "model_entities/RoomTalker.h"
-#include "model_entities/RoomTalkerList.h"
-#include "model_entities/TalkerDetails.h"
-#include "model_entities/VisitorCustomFields.h"
-#include "model_entities/VisitorSnapshot.h"
-#include "model_entities/WebPage.h"
+#include "model_core/model_entities/AccessRestrictionsIpAddress.h"
+#include "model_core/model_entities/GeoLocationInfo.h"
+#include "model_core/model_entities/RoomTalker.h"
+#include "model_core/model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/TalkerDetails.h"
+#include "model_core/model_entities/VisitorCustomFields.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/WebPage.h"
 
 namespace chat_server_event_handler_impl {
 

@@ -1,6 +1,6 @@
 #include "chat_server_event_handler/impl/ChatServerEventPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 namespace chat_server_event_handler_impl {
 

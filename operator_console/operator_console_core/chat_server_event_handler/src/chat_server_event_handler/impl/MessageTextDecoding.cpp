@@ -1,8 +1,8 @@
 #include "chat_server_event_handler/impl/MessageTextDecoding.h"
 
-#include "Emoticon.h"
-#include "EmoticonList.h"
-#include "prime/HtmlUtil.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonList.h"
+#include "qtaux_core/prime/HtmlUtil.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -12,54 +12,54 @@ namespace chat_server_event_handler_impl {
 
 namespace {
 
-// Converting a reference builds a whole text document; texts repeat the same
-// few references, so their conversions are remembered (bounded).
-QString referenceToPlainText(const QString& reference)
-{
-    static QHash<QString, QString> plainTextByReference;
-    const auto found = plainTextByReference.constFind(reference);
-    if (found != plainTextByReference.constEnd()) {
-        return found.value();
+    // Converting a reference builds a whole text document; texts repeat the same
+    // few references, so their conversions are remembered (bounded).
+    QString referenceToPlainText(const QString& reference)
+    {
+        static QHash<QString, QString> plainTextByReference;
+        const auto found = plainTextByReference.constFind(reference);
+        if (found != plainTextByReference.constEnd()) {
+            return found.value();
+        }
+        if (plainTextByReference.size() >= 4096) {
+            plainTextByReference.clear();
+        }
+        const QString plainText = htmlToPlainText(reference);
+        plainTextByReference.insert(reference, plainText);
+        return plainText;
     }
-    if (plainTextByReference.size() >= 4096) {
-        plainTextByReference.clear();
-    }
-    const QString plainText = htmlToPlainText(reference);
-    plainTextByReference.insert(reference, plainText);
-    return plainText;
-}
 
-QString replaceEmoticonTags(const QString& text)
-{
-    // The pattern is that of an img tag: a text without "<" holds none, as
-    // most texts do.
-    if (!text.contains(QLatin1Char('<'))) {
-        return text;
-    }
-    const EmoticonList* emoticons = EmoticonList::instance();
-    static const QRegularExpression expression(emoticons->smileImgTagPattern());
-    QString result;
-    result.reserve(text.size());
-    qsizetype copiedUpTo = 0;
-    qsizetype offset = 0;
-    while (offset < text.size()) {
-        const QRegularExpressionMatch match = expression.match(text, offset);
-        if (!match.hasMatch()) {
-            break;
+    QString replaceEmoticonTags(const QString& text)
+    {
+        // The pattern is that of an img tag: a text without "<" holds none, as
+        // most texts do.
+        if (!text.contains(QLatin1Char('<'))) {
+            return text;
         }
-        const qsizetype start = match.capturedStart();
-        const qsizetype end = match.capturedEnd();
-        const Emoticon* emoticon = emoticons->emoticonBySmileImgSrc(match.captured());
-        if (emoticon) {
-            result += QStringView(text).mid(copiedUpTo, start - copiedUpTo);
-            result += emoticon->codePoints();
-            copiedUpTo = end;
+        const EmoticonList* emoticons = EmoticonList::instance();
+        static const QRegularExpression expression(emoticons->smileImgTagPattern());
+        QString result;
+        result.reserve(text.size());
+        qsizetype copiedUpTo = 0;
+        qsizetype offset = 0;
+        while (offset < text.size()) {
+            const QRegularExpressionMatch match = expression.match(text, offset);
+            if (!match.hasMatch()) {
+                break;
+            }
+            const qsizetype start = match.capturedStart();
+            const qsizetype end = match.capturedEnd();
+            const Emoticon* emoticon = emoticons->emoticonBySmileImgSrc(match.captured());
+            if (emoticon) {
+                result += QStringView(text).mid(copiedUpTo, start - copiedUpTo);
+                result += emoticon->codePoints();
+                copiedUpTo = end;
+            }
+            offset = end > start ? end : start + 1;
         }
-        offset = end > start ? end : start + 1;
+        result += QStringView(text).mid(copiedUpTo);
+        return result;
     }
-    result += QStringView(text).mid(copiedUpTo);
-    return result;
-}
 
 } // namespace
 

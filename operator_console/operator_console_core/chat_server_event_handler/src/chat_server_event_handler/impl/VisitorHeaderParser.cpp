@@ -1,7 +1,7 @@
 #include "chat_server_event_handler/impl/VisitorHeaderParser.h"
 #include "chat_server_event_handler/impl/UserAgentSummaryCache.h"
 
-#include "ReferrerHttpHeaderParser.h"
+#include "referrer_http_header_parser/ReferrerHttpHeaderParser.h"
 #include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 
 #include <QImage>
@@ -10,42 +10,42 @@ namespace chat_server_event_handler_impl {
 
 namespace {
 
-// The program's parsers; the User-Agent summaries of the latest 256 texts are
-// kept.
-class ProgramHeaderParser : public VisitorHeaderParser
-{
-public:
-    Visitor::UserAgentSummary userAgentSummary(const QString& userAgent) const override
+    // The program's parsers; the User-Agent summaries of the latest 256 texts are
+    // kept.
+    class ProgramHeaderParser : public VisitorHeaderParser
     {
-        return m_userAgentSummaries.summary(userAgent);
+    public:
+        Visitor::UserAgentSummary userAgentSummary(const QString& userAgent) const override
+        {
+            return m_userAgentSummaries.summary(userAgent);
+        }
+
+        // The source's display name and icon, and the search phrase.
+        Visitor::IconTextSummary referrerSummary(const QString& referrer) const override
+        {
+            const ReferrerInfo info = referrer_http_header_parser::parse(referrer);
+            return Visitor::IconTextSummary(info.name(), info.icon(), info.searchPhrase());
+        }
+
+    private:
+        UserAgentSummaryCache m_userAgentSummaries{256, [](const QString& userAgent) {
+                                                       const UserAgentInfo info = user_agent_http_header_parser::parse(userAgent);
+                                                       return Visitor::UserAgentSummary(info.browserDisplayText(), info.browserIcon(), info.osDisplayText(),
+                                                                                        info.osIcon());
+                                                   }};
+    };
+
+    const VisitorHeaderParser* programHeaderParser()
+    {
+        static const ProgramHeaderParser parser;
+        return &parser;
     }
 
-    // The source's display name and icon, and the search phrase.
-    Visitor::IconTextSummary referrerSummary(const QString& referrer) const override
+    const VisitorHeaderParser*& currentParser()
     {
-        const ReferrerInfo info = referrer_http_header_parser::parse(referrer);
-        return Visitor::IconTextSummary(info.name(), info.icon(), info.searchPhrase());
+        static const VisitorHeaderParser* pParser = programHeaderParser();
+        return pParser;
     }
-
-private:
-    UserAgentSummaryCache m_userAgentSummaries{256, [](const QString& userAgent) {
-        const UserAgentInfo info = user_agent_http_header_parser::parse(userAgent);
-        return Visitor::UserAgentSummary(info.browserDisplayText(), info.browserIcon(), info.osDisplayText(),
-                                         info.osIcon());
-    }};
-};
-
-const VisitorHeaderParser* programHeaderParser()
-{
-    static const ProgramHeaderParser parser;
-    return &parser;
-}
-
-const VisitorHeaderParser*& currentParser()
-{
-    static const VisitorHeaderParser* pParser = programHeaderParser();
-    return pParser;
-}
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_entities/Visitor.h"
+#include "model_core/model_entities/Visitor.h"
 
 #include <QString>
 

@@ -21,7 +21,7 @@
 #include "network_webapi/AccessRestrictionsWebApi.h"
 #include "network_webapi/CannedResponsesWebApi.h"
 #include "network_webapi/WebApiResponseJob.h"
-#include "time/WallClock.h"
+#include "qtaux_core/time/WallClock.h"
 
 #include <QDebug>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "controller/impl/OperatorPresenceManager.h"
 
 #include "controller/ControllerNeeds.h"
-#include "misc/IdleDetector.h"
+#include "qtaux_core/misc/IdleDetector.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkCommandFactory.h"
 

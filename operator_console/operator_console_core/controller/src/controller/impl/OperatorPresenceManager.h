@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_entities/OperatorPresenceStatus.h"
+#include "model_core/model_entities/OperatorPresenceStatus.h"
 
 #include <QObject>
 

@@ -8,7 +8,7 @@
 #include "network_events/Args.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkCommandFactory.h"
-#include "prime/CsvUtil.h"
+#include "qtaux_core/prime/CsvUtil.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -17,17 +17,17 @@ namespace controller_impl {
 
 namespace {
 
-// Unsigned arithmetic wraps without undefined behaviour; the results are
-// the two's-complement values.
-qint64 wrappingAdd(qint64 a, qint64 b)
-{
-    return static_cast<qint64>(static_cast<quint64>(a) + static_cast<quint64>(b));
-}
+    // Unsigned arithmetic wraps without undefined behaviour; the results are
+    // the two's-complement values.
+    qint64 wrappingAdd(qint64 a, qint64 b)
+    {
+        return static_cast<qint64>(static_cast<quint64>(a) + static_cast<quint64>(b));
+    }
 
-qint64 wrappingSub(qint64 a, qint64 b)
-{
-    return static_cast<qint64>(static_cast<quint64>(a) - static_cast<quint64>(b));
-}
+    qint64 wrappingSub(qint64 a, qint64 b)
+    {
+        return static_cast<qint64>(static_cast<quint64>(a) - static_cast<quint64>(b));
+    }
 
 } // namespace
 

@@ -4,8 +4,8 @@
 #include "model_core/Room.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkCommandFactory.h"
-#include "prime/StringUtil.h"
-#include "time/WallClock.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_core/time/WallClock.h"
 
 #include <QTimer>
 

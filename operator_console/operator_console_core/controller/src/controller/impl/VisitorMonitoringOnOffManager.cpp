@@ -3,11 +3,11 @@
 #include "controller/ControllerNeeds.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkCommandFactory.h"
-#include "time/Timeout.h"
-#include "time/WallClock.h"
+#include "qtaux_core/time/Timeout.h"
+#include "qtaux_core/time/WallClock.h"
 
 #include <QTimer>
 

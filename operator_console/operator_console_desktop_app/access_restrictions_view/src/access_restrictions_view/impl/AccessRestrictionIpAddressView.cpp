@@ -8,14 +8,14 @@
 
 #include "application_config_core/Profile.h"
 
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleBase.h"
-#include "prime/StringUtil.h"
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
-#include "tool_widget/ToolWidgetOptions.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetOptions.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -24,27 +24,27 @@ namespace access_restrictions_view_impl {
 
 namespace {
 
-// Square corners; otherwise the base look.
-class RemoveButtonStyle : public MButtonStyleBase
-{
-public:
-    double cornerRadius() const override { return 0; }
-
-    static RemoveButtonStyle* instance()
+    // Square corners; otherwise the base look.
+    class RemoveButtonStyle : public MButtonStyleBase
     {
-        static RemoveButtonStyle style;
-        return &style;
-    }
-};
+    public:
+        double cornerRadius() const override { return 0; }
 
-QLineEdit* makeReadOnlyField(QWidget* parent)
-{
-    auto* field = new QLineEdit(parent);
-    field->setFixedHeight(DpiInfo(parent).scaledY(24));
-    field->setReadOnly(true);
-    field->setFrame(false);
-    return field;
-}
+        static RemoveButtonStyle* instance()
+        {
+            static RemoveButtonStyle style;
+            return &style;
+        }
+    };
+
+    QLineEdit* makeReadOnlyField(QWidget* parent)
+    {
+        auto* field = new QLineEdit(parent);
+        field->setFixedHeight(DpiInfo(parent).scaledY(24));
+        field->setReadOnly(true);
+        field->setFrame(false);
+        return field;
+    }
 
 } // namespace
 

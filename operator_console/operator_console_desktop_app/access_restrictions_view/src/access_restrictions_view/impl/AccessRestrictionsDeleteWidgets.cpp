@@ -7,10 +7,10 @@
 #include "controller/Controller.h"
 #include "model_core/Model.h"
 #include "model_core/MyOperatorPermissions.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 namespace access_restrictions_view_impl {
 

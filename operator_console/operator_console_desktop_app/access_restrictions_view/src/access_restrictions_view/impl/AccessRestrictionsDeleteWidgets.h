@@ -2,7 +2,7 @@
 
 #include "view_commons/JobProgressBox.h"
 
-#include "message_box/MMessageBox.h"
+#include "qtaux_widgets_base/message_box/MMessageBox.h"
 
 class ControllerAsyncJob;
 class ViewContext;

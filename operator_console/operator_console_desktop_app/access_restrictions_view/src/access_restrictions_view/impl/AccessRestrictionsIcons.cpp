@@ -1,22 +1,15 @@
 #include "access_restrictions_view/impl/AccessRestrictionsIcons.h"
 
-static void registerAccessRestrictionsViewResources()
-{
-    Q_INIT_RESOURCE(access_restrictions_view_impl);
-}
+#include "qtaux_gui/IconSet.h"
+
+OC_ICON_SET_INSTANCE(access_restrictions_view_impl::AccessRestrictionsIcons, access_restrictions_view_impl)
 
 namespace access_restrictions_view_impl {
 
-const AccessRestrictionsIcons& AccessRestrictionsIcons::instance()
+AccessRestrictionsIcons::AccessRestrictionsIcons()
 {
-    static const AccessRestrictionsIcons icons = [] {
-        registerAccessRestrictionsViewResources();
-        AccessRestrictionsIcons made;
-        made.remove.load(QStringLiteral(":/access_restrictions_view_impl/remove-icon.svg"));
-        made.search.load(QStringLiteral(":/access_restrictions_view_impl/search-icon.svg"));
-        return made;
-    }();
-    return icons;
+    remove.load(QStringLiteral(":/access_restrictions_view_impl/remove-icon.svg"));
+    search.load(QStringLiteral(":/access_restrictions_view_impl/search-icon.svg"));
 }
 
 } // namespace access_restrictions_view_impl

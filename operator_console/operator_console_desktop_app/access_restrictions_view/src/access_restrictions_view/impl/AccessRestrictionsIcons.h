@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SvgIcon.h"
+#include "qtaux_gui/SvgIcon.h"
 
 namespace access_restrictions_view_impl {
 
@@ -12,6 +12,9 @@ struct AccessRestrictionsIcons
     SvgIcon search;
 
     static const AccessRestrictionsIcons& instance();
+
+private:
+    AccessRestrictionsIcons();
 };
 
 } // namespace access_restrictions_view_impl

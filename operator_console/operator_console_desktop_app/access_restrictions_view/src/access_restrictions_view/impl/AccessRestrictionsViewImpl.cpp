@@ -8,11 +8,11 @@
 
 #include "model_core/AccessRestrictionsPool.h"
 #include "model_core/Model.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "common/MScrollArea.h"
+#include "qtaux_widgets_base/common/MScrollArea.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

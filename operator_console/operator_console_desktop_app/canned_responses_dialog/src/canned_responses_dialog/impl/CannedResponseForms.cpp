@@ -11,15 +11,15 @@
 #include "controller/Controller.h"
 #include "model_core/CannedResponsePool.h"
 #include "model_core/Model.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkEvent.h"
 
-#include "common/MScrollBar.h"
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -32,50 +32,50 @@ namespace canned_responses_dialog_impl {
 
 namespace {
 
-bool canSend(ViewContext* viewContext, const QLineEdit* title, const QTextEdit* text)
-{
-    return viewContext->network()->networkState().isLoggedInOrReconnecting() && !title->text().isEmpty()
-        && !text->toPlainText().isEmpty();
-}
+    bool canSend(ViewContext* viewContext, const QLineEdit* title, const QTextEdit* text)
+    {
+        return viewContext->network()->networkState().isLoggedInOrReconnecting() && !title->text().isEmpty()
+            && !text->toPlainText().isEmpty();
+    }
 
-QTextEdit* makeTextEdit(QWidget* parent)
-{
-    auto* edit = new QTextEdit(parent);
-    edit->setVerticalScrollBar(new MScrollBar(Qt::Vertical, edit));
-    edit->setAcceptRichText(false);
-    edit->setPlaceholderText(CannedResponsesDialogPhrases::textPlaceholder());
-    return edit;
-}
+    QTextEdit* makeTextEdit(QWidget* parent)
+    {
+        auto* edit = new QTextEdit(parent);
+        edit->setVerticalScrollBar(new MScrollBar(Qt::Vertical, edit));
+        edit->setAcceptRichText(false);
+        edit->setPlaceholderText(CannedResponsesDialogPhrases::textPlaceholder());
+        return edit;
+    }
 
-QLineEdit* makeTitleEdit(QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setPlaceholderText(CannedResponsesDialogPhrases::titlePlaceholder());
-    return edit;
-}
+    QLineEdit* makeTitleEdit(QWidget* parent)
+    {
+        auto* edit = new QLineEdit(parent);
+        edit->setPlaceholderText(CannedResponsesDialogPhrases::titlePlaceholder());
+        return edit;
+    }
 
-// Title, text and the row of buttons, top to bottom.
-void layoutControls(QWidget* form, QLineEdit* title, QTextEdit* text, const QList<MButton*>& buttons)
-{
-    const DpiInfo dpi(form);
-    auto* column = new QVBoxLayout(form);
-    column->setSpacing(0);
-    column->addWidget(new QLabel(CannedResponsesDialogPhrases::title(), form));
-    column->addSpacing(dpi.scaledY(2));
-    column->addWidget(title);
-    column->addSpacing(dpi.scaledY(20));
-    column->addWidget(new QLabel(CannedResponsesDialogPhrases::text(), form));
-    column->addSpacing(dpi.scaledY(2));
-    column->addWidget(text, 1);
-    column->addSpacing(dpi.scaledY(20));
-    auto* row = new QHBoxLayout();
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setAlignment(Qt::AlignCenter);
-    row->setSpacing(buttons.size() > 1 ? dpi.scaledX(8) : 0);
-    for (MButton* button : buttons)
-        row->addWidget(button);
-    column->addLayout(row);
-}
+    // Title, text and the row of buttons, top to bottom.
+    void layoutControls(QWidget* form, QLineEdit* title, QTextEdit* text, const QList<MButton*>& buttons)
+    {
+        const DpiInfo dpi(form);
+        auto* column = new QVBoxLayout(form);
+        column->setSpacing(0);
+        column->addWidget(new QLabel(CannedResponsesDialogPhrases::title(), form));
+        column->addSpacing(dpi.scaledY(2));
+        column->addWidget(title);
+        column->addSpacing(dpi.scaledY(20));
+        column->addWidget(new QLabel(CannedResponsesDialogPhrases::text(), form));
+        column->addSpacing(dpi.scaledY(2));
+        column->addWidget(text, 1);
+        column->addSpacing(dpi.scaledY(20));
+        auto* row = new QHBoxLayout();
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setAlignment(Qt::AlignCenter);
+        row->setSpacing(buttons.size() > 1 ? dpi.scaledX(8) : 0);
+        for (MButton* button : buttons)
+            row->addWidget(button);
+        column->addLayout(row);
+    }
 
 } // namespace
 

@@ -9,7 +9,7 @@
 #include "controller/ControllerAsyncJob.h"
 #include "model_core/CannedResponsePool.h"
 #include "model_core/Model.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
 #include <QTimer>
 

@@ -9,11 +9,11 @@
 
 #include "application_config_core/Profile.h"
 
-#include "prime/Assertion.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_core/prime/Assertion.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -23,10 +23,10 @@ namespace canned_responses_dialog_impl {
 
 namespace {
 
-UiPrefs splitterPrefs(const ViewContext* viewContext)
-{
-    return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("CannedResponsesSplitter"));
-}
+    UiPrefs splitterPrefs(const ViewContext* viewContext)
+    {
+        return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("CannedResponsesSplitter"));
+    }
 
 } // namespace
 

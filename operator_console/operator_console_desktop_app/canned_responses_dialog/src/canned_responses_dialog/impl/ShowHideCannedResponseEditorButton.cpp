@@ -3,10 +3,10 @@
 #include "canned_responses_dialog/CannedResponsesDialogPhrases.h"
 #include "canned_responses_dialog/impl/CannedResponsesSplitter.h"
 
-#include "mbutton/MButtonStyleBase.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
 
-#include "MPalette.h"
-#include "SvgIcon.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/SvgIcon.h"
 
 #include <QTimer>
 
@@ -19,36 +19,36 @@ namespace canned_responses_dialog_impl {
 
 namespace {
 
-// A flat shaded block with the triangle in the middle.
-class ShowHideButtonStyle : public MButtonStyleBase
-{
-public:
-    static ShowHideButtonStyle* instance()
+    // A flat shaded block with the triangle in the middle.
+    class ShowHideButtonStyle : public MButtonStyleBase
     {
-        static ShowHideButtonStyle style;
-        return &style;
-    }
+    public:
+        static ShowHideButtonStyle* instance()
+        {
+            static ShowHideButtonStyle style;
+            return &style;
+        }
 
-    QColor backgroundColor(const QAbstractButton* button) const override
+        QColor backgroundColor(const QAbstractButton* button) const override
+        {
+            return MPalette::fromObject(button)->shade1();
+        }
+        QSize iconSize() const override { return QSize(10, 8); }
+        QMargins contentMargins() const override { return QMargins(9, 6, 9, 6); }
+        double frameWidth() const override { return 0; }
+        double cornerRadius() const override { return 2; }
+    };
+
+    // Triangle up first, triangle down second.
+    const std::pair<SvgIcon, SvgIcon>& triangleIcons()
     {
-        return MPalette::fromObject(button)->shade1();
+        static const std::pair<SvgIcon, SvgIcon> icons = [] {
+            registerCannedResponsesDialogResources();
+            return std::make_pair(SvgIcon::fromFile(QStringLiteral(":/canned_responses_dialog_impl/triangle-up.svg")),
+                                  SvgIcon::fromFile(QStringLiteral(":/canned_responses_dialog_impl/triangle-down.svg")));
+        }();
+        return icons;
     }
-    QSize iconSize() const override { return QSize(10, 8); }
-    QMargins contentMargins() const override { return QMargins(9, 6, 9, 6); }
-    double frameWidth() const override { return 0; }
-    double cornerRadius() const override { return 2; }
-};
-
-// Triangle up first, triangle down second.
-const std::pair<SvgIcon, SvgIcon>& triangleIcons()
-{
-    static const std::pair<SvgIcon, SvgIcon> icons = [] {
-        registerCannedResponsesDialogResources();
-        return std::make_pair(SvgIcon::fromFile(QStringLiteral(":/canned_responses_dialog_impl/triangle-up.svg")),
-                              SvgIcon::fromFile(QStringLiteral(":/canned_responses_dialog_impl/triangle-down.svg")));
-    }();
-    return icons;
-}
 
 } // namespace
 

@@ -6,8 +6,8 @@
 
 #include "controller/Controller.h"
 
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 namespace canned_responses_view_impl {
 

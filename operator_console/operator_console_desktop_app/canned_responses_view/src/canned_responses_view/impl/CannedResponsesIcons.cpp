@@ -1,25 +1,18 @@
 #include "canned_responses_view/impl/CannedResponsesIcons.h"
 
-static void registerCannedResponsesViewResources()
-{
-    Q_INIT_RESOURCE(canned_responses_view_impl);
-}
+#include "qtaux_gui/IconSet.h"
+
+OC_ICON_SET_INSTANCE(canned_responses_view_impl::CannedResponsesIcons, canned_responses_view_impl)
 
 namespace canned_responses_view_impl {
 
-const CannedResponsesIcons& CannedResponsesIcons::instance()
+CannedResponsesIcons::CannedResponsesIcons()
 {
-    static const CannedResponsesIcons icons = [] {
-        registerCannedResponsesViewResources();
-        const QString folder = QStringLiteral(":/canned_responses_view_impl/");
-        CannedResponsesIcons made;
-        made.search.load(folder + QStringLiteral("search-icon.svg"));
-        made.treeExpand.load(folder + QStringLiteral("tree-expand-icon.svg"));
-        made.treeExpanded.load(folder + QStringLiteral("tree-expanded-icon.svg"));
-        made.treeElement.load(folder + QStringLiteral("tree-element-icon.svg"));
-        return made;
-    }();
-    return icons;
+    const QString folder = QStringLiteral(":/canned_responses_view_impl/");
+    search.load(folder + QStringLiteral("search-icon.svg"));
+    treeExpand.load(folder + QStringLiteral("tree-expand-icon.svg"));
+    treeExpanded.load(folder + QStringLiteral("tree-expanded-icon.svg"));
+    treeElement.load(folder + QStringLiteral("tree-element-icon.svg"));
 }
 
 } // namespace canned_responses_view_impl

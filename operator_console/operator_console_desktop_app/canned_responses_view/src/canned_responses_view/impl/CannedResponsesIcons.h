@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SvgIcon.h"
+#include "qtaux_gui/SvgIcon.h"
 
 namespace canned_responses_view_impl {
 
@@ -15,6 +15,9 @@ struct CannedResponsesIcons
 
     // Loaded on first use.
     static const CannedResponsesIcons& instance();
+
+private:
+    CannedResponsesIcons();
 };
 
 } // namespace canned_responses_view_impl

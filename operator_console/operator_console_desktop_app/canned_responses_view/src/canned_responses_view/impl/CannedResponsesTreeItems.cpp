@@ -3,9 +3,9 @@
 #include "canned_responses_view/impl/CannedResponsesIcons.h"
 #include "canned_responses_view/impl/ContentTreeItemWidget.h"
 
-#include "DpiInfo.h"
-#include "HslFilter.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QDebug>
 #include <QTextDocument>
@@ -17,24 +17,24 @@ namespace canned_responses_view_impl {
 
 namespace {
 
-// The picture of an item in its state, rendered into the cache entry when
-// the entry is missing or of another size. The white drawings take the
-// palette's grey where they would not stand out (light and not selected,
-// dark and selected).
-QImage cachedTreeImage(QImage* entry, const SvgIcon& icon, const QSize& dipSize, bool isDark, bool isSelected,
-                       const QTreeWidget* tree)
-{
-    const DpiInfo dpi(tree);
-    const double ratio = tree->devicePixelRatioF();
-    const QSize pixelSize = (QSizeF(dpi.scaled(dipSize)) * ratio).toSize();
-    if (entry->isNull() || entry->size() != pixelSize) {
-        *entry = icon.toImage(pixelSize, Qt::IgnoreAspectRatio);
-        if (isDark == isSelected)
-            *entry = HslFilter(0, 0, 0, MPalette::fromObject(tree)->gray3()).apply(*entry);
+    // The picture of an item in its state, rendered into the cache entry when
+    // the entry is missing or of another size. The white drawings take the
+    // palette's grey where they would not stand out (light and not selected,
+    // dark and selected).
+    QImage cachedTreeImage(QImage* entry, const SvgIcon& icon, const QSize& dipSize, bool isDark, bool isSelected,
+                           const QTreeWidget* tree)
+    {
+        const DpiInfo dpi(tree);
+        const double ratio = tree->devicePixelRatioF();
+        const QSize pixelSize = (QSizeF(dpi.scaled(dipSize)) * ratio).toSize();
+        if (entry->isNull() || entry->size() != pixelSize) {
+            *entry = icon.toImage(pixelSize, Qt::IgnoreAspectRatio);
+            if (isDark == isSelected)
+                *entry = HslFilter(0, 0, 0, MPalette::fromObject(tree)->gray3()).apply(*entry);
+        }
+        entry->setDevicePixelRatio(ratio);
+        return *entry;
     }
-    entry->setDevicePixelRatio(ratio);
-    return *entry;
-}
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_entities/CannedResponse.h"
+#include "model_core/model_entities/CannedResponse.h"
 
 #include <QImage>
 #include <QPointer>
@@ -21,8 +21,13 @@ QString plainTextToolTip(const QString& text);
 class AbstractTreeItemType
 {
 public:
-    enum Value { None = 0, Path = QTreeWidgetItem::UserType + 1, Title = QTreeWidgetItem::UserType + 2,
-                 Content = QTreeWidgetItem::UserType + 3 };
+    enum Value
+    {
+        None = 0,
+        Path = QTreeWidgetItem::UserType + 1,
+        Title = QTreeWidgetItem::UserType + 2,
+        Content = QTreeWidgetItem::UserType + 3
+    };
 
     // None for no item and for a plain item; an unknown type is logged.
     static Value fromItem(const QTreeWidgetItem* item);

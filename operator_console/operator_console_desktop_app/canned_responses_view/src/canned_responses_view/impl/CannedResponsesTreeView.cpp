@@ -6,9 +6,9 @@
 #include "canned_responses_view/impl/TreeItemMouseWatchers.h"
 #include "canned_responses_view/impl/TreeItemStyleDelegate.h"
 
-#include "common/MScrollBar.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QKeyEvent>
 #include <QTreeWidgetItemIterator>

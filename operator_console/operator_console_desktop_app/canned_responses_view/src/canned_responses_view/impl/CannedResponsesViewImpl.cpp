@@ -13,9 +13,9 @@
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "FontUtil.h"
+#include "qtaux_gui/FontUtil.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,38 +32,38 @@ namespace canned_responses_view_impl {
 
 namespace {
 
-// The children of each folder by name, first of each name, so that finding
-// a folder does not scan its siblings.
-using ChildIndex = QHash<QTreeWidgetItem*, QHash<QString, QTreeWidgetItem*>>;
+    // The children of each folder by name, first of each name, so that finding
+    // a folder does not scan its siblings.
+    using ChildIndex = QHash<QTreeWidgetItem*, QHash<QString, QTreeWidgetItem*>>;
 
-QTreeWidgetItem* findOrCreatePathItem(QTreeWidgetItem* parent, const QString& name, const QSize& sizeHint,
-                                      ChildIndex* index)
-{
-    QHash<QString, QTreeWidgetItem*>& children = (*index)[parent];
-    const auto found = children.constFind(name);
-    if (found != children.constEnd())
-        return found.value();
-    auto* item = new PathTreeItem(parent);
-    item->setText(0, name);
-    item->setToolTip(0, plainTextToolTip(name));
-    item->setSizeHint(0, sizeHint);
-    children.insert(name, item);
-    return item;
-}
+    QTreeWidgetItem* findOrCreatePathItem(QTreeWidgetItem* parent, const QString& name, const QSize& sizeHint,
+                                          ChildIndex* index)
+    {
+        QHash<QString, QTreeWidgetItem*>& children = (*index)[parent];
+        const auto found = children.constFind(name);
+        if (found != children.constEnd())
+            return found.value();
+        auto* item = new PathTreeItem(parent);
+        item->setText(0, name);
+        item->setToolTip(0, plainTextToolTip(name));
+        item->setSizeHint(0, sizeHint);
+        children.insert(name, item);
+        return item;
+    }
 
-bool matchesSearch(const QString& prefixedPath, const CannedResponse& response, const QString& search)
-{
-    return prefixedPath.contains(search, Qt::CaseInsensitive) || response.title().contains(search, Qt::CaseInsensitive)
-        || response.text().contains(search, Qt::CaseInsensitive);
-}
+    bool matchesSearch(const QString& prefixedPath, const CannedResponse& response, const QString& search)
+    {
+        return prefixedPath.contains(search, Qt::CaseInsensitive) || response.title().contains(search, Qt::CaseInsensitive)
+            || response.text().contains(search, Qt::CaseInsensitive);
+    }
 
-QAction* addViewAction(QWidget* view, QObject* actions, const char* text, const char* shortcut)
-{
-    auto* action = new QAction(QString::fromLatin1(text), actions);
-    action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-    view->addAction(action);
-    return action;
-}
+    QAction* addViewAction(QWidget* view, QObject* actions, const char* text, const char* shortcut)
+    {
+        auto* action = new QAction(QString::fromLatin1(text), actions);
+        action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        view->addAction(action);
+        return action;
+    }
 
 } // namespace
 

@@ -10,11 +10,11 @@
 
 #include "model_core/Room.h"
 
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
-#include "overlay_widget/OverlayWidget.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QAction>
 #include <QFocusEvent>

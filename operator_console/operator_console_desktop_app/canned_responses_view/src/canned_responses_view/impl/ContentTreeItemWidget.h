@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model_entities/CannedResponse.h"
+#include "model_core/model_entities/CannedResponse.h"
 
-#include "mbutton/MButtonStyleLight.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleLight.h"
 
 #include <QWidget>
 

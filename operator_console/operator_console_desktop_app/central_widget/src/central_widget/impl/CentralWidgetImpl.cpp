@@ -1,7 +1,7 @@
 #include "central_widget/impl/CentralWidgetImpl.h"
 
 #include "model_core/Model.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "top_splitter/TopSplitter.h"
 #include "view_context/ViewContext.h"
 #include "info_pane/InfoPane.h"

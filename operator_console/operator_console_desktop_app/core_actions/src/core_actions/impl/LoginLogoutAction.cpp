@@ -1,18 +1,18 @@
 #include "core_actions/impl/LoginLogoutAction.h"
 
 #include "application_config_core/Profile.h"
-#include "common/PaletteMessageBox.h"
+#include "qtaux_widgets_base/common/PaletteMessageBox.h"
 #include "core_actions/CoreActionsPhrases.h"
 #include "core_actions/impl/OperatorLoginDialog.h"
 #include "core_actions/impl/ServicePages.h"
 #include "live_update/LiveUpdate.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkEvent.h"
-#include "prime/StringUtil.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 #include "view_commons/ViewCommonsPhrases.h"
 #include "view_context/ViewContext.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QDebug>
 #include <QMessageBox>

@@ -6,13 +6,13 @@ namespace core_actions_impl {
 
 namespace login_names_input_validator_cpp {
 
-const char kColor[] = "#ff0000";
+    const char kColor[] = "#ff0000";
 
-bool isAllowed(QChar lowerCase)
-{
-    const char16_t c = lowerCase.unicode();
-    return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
-}
+    bool isAllowed(QChar lowerCase)
+    {
+        const char16_t c = lowerCase.unicode();
+        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
+    }
 
 } // namespace login_names_input_validator_cpp
 

@@ -1,7 +1,7 @@
 #include "core_actions/impl/NetworkDiagnosticsAction.h"
 
 #include "config/DiagnosticsConfig.h"
-#include "NetworkDiagnosticsWidget.h"
+#include "network_gui/NetworkDiagnosticsWidget.h"
 #include "view_context/ViewContext.h"
 
 #include <QWidget>

@@ -6,12 +6,12 @@
 #include "core_actions/CoreActionsPhrases.h"
 #include "core_actions/impl/LoginNamesInputValidator.h"
 #include "core_actions/impl/ServicePages.h"
-#include "DpiInfo.h"
-#include "mbutton/MButton.h"
-#include "mcheck_box/MCheckBox.h"
-#include "misc/DistributionChannel.h"
-#include "MPalette.h"
-#include "mtext_field/MTextField.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_core/misc/DistributionChannel.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/mtext_field/MTextField.h"
 #include "network_events/Network.h"
 #include "view_commons/ViewCommonsPhrases.h"
 #include "view_context/ViewContext.h"
@@ -160,9 +160,9 @@ void OperatorLoginDialog::updateLinkLabels()
     const QString linkTemplate = QStringLiteral("<a style='text-decoration: none; color: %1;' href='%2'>%3</a>")
                                      .arg(palette->selection().name());
     m_noAccountLabel->setText(bullet
-        + linkTemplate.arg(ServicePages::homePageUrl().toString(), CoreActionsPhrases::noAccountYet()));
+                              + linkTemplate.arg(ServicePages::homePageUrl().toString(), CoreActionsPhrases::noAccountYet()));
     m_forgotPasswordLabel->setText(bullet
-        + linkTemplate.arg(ServicePages::passwordRecoveryUrl().toString(), CoreActionsPhrases::forgotPassword()));
+                                   + linkTemplate.arg(ServicePages::passwordRecoveryUrl().toString(), CoreActionsPhrases::forgotPassword()));
 }
 
 void OperatorLoginDialog::onProfileUpdated(const ProfileUpdatedEvent& event)

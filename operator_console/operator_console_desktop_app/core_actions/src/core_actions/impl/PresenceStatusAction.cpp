@@ -3,7 +3,7 @@
 #include "controller/Controller.h"
 #include "core_actions/CoreActionsPhrases.h"
 #include "model_core/Model.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkEvent.h"
 #include "view_context/ViewContext.h"

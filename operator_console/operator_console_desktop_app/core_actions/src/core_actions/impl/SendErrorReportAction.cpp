@@ -3,7 +3,7 @@
 #include "config/LoginConfig.h"
 #include "core_actions/CoreActionsPhrases.h"
 #include "core_actions/impl/ServicePages.h"
-#include "ErrorReportDialog.h"
+#include "error_report/ErrorReportDialog.h"
 #include "view_context/ViewContext.h"
 
 namespace core_actions_impl {
@@ -25,8 +25,8 @@ void SendErrorReportAction::onTriggered()
 {
     const LoginConfig& loginConfig = LoginConfig::getFrom(m_viewContext->profile());
     ErrorReportDialog::create(ServicePages::errorReportUploadUrl(),
-        ServicePages::supportChatUrl(loginConfig.companyLogin(), loginConfig.operatorLogin()),
-        leadingText(loginConfig), m_viewContext->mainWindowWidget())
+                              ServicePages::supportChatUrl(loginConfig.companyLogin(), loginConfig.operatorLogin()),
+                              leadingText(loginConfig), m_viewContext->mainWindowWidget())
         ->exec();
 }
 

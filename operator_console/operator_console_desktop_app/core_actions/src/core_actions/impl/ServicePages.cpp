@@ -1,6 +1,6 @@
 #include "core_actions/impl/ServicePages.h"
 
-#include "service_endpoints/ServiceEndpoints.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 
 #include <QUrlQuery>
 

@@ -1,6 +1,6 @@
 #include "corner_notifications/impl/CornerNotificationsPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 #include "config/ConfigPhrases.h"
 

@@ -1,6 +1,6 @@
 #include "corner_notifications/impl/MainWindowForegroundStateWatcher.h"
 
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -11,13 +11,13 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
-#include "model_events/ModelEvent.h"
-#include "model_events/RoomModelEvents.h"
-#include "model_events/TextMessageModelEvents.h"
+#include "model_core/model_entities/TextMessage.h"
+#include "model_core/model_events/ModelEvent.h"
+#include "model_core/model_events/RoomModelEvents.h"
+#include "model_core/model_events/TextMessageModelEvents.h"
 #include "view_context/ViewContext.h"
 
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 namespace corner_notifications_impl {
 

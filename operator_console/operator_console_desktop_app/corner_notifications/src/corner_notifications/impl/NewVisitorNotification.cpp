@@ -4,13 +4,13 @@
 #include "corner_notifications/impl/NotificationIcons.h"
 
 #include "config/EventsConfig.h"
-#include "CountryInfo.h"
+#include "country_info/CountryInfo.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_entities/Visitor.h"
+#include "model_core/model_entities/Visitor.h"
 #include "view_context/ViewContext.h"
 
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 namespace corner_notifications_impl {
 

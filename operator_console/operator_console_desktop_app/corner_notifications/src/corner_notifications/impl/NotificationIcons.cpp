@@ -1,44 +1,28 @@
 #include "corner_notifications/impl/NotificationIcons.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/IconSet.h"
 
 #include <QImage>
 
-// At global scope: Q_INIT_RESOURCE cannot be used inside a namespace.
-static void initCornerNotificationsResources()
-{
-    Q_INIT_RESOURCE(corner_notifications);
-}
+OC_ICON_SET_INSTANCE(corner_notifications_impl::NotificationIcons, corner_notifications)
 
 namespace corner_notifications_impl {
 
-static SvgIcon loadNotificationIcon(const char* fileName)
-{
-    SvgIcon icon;
-    icon.load(QStringLiteral(":/corner_notifications/") + QLatin1String(fileName));
-    return icon;
-}
-
 NotificationIcons::NotificationIcons()
 {
-    initCornerNotificationsResources();
-    newVisitor = loadNotificationIcon("new-visitor-icon.svg");
-    message = loadNotificationIcon("message-icon.svg");
-    operatorIcon = loadNotificationIcon("operator-icon.svg");
-    operatorOnline = loadNotificationIcon("operator-online-icon.svg");
-    operatorOffline = loadNotificationIcon("operator-offline-icon.svg");
-    operatorAway = loadNotificationIcon("operator-away-icon.svg");
-    visitor = loadNotificationIcon("visitor-icon.svg");
-    file = loadNotificationIcon("file-icon.svg");
-    info = loadNotificationIcon("info-icon.svg");
-    offline = loadNotificationIcon("offline-icon.svg");
-    online = loadNotificationIcon("online-icon.svg");
-}
-
-const NotificationIcons& NotificationIcons::instance()
-{
-    static const NotificationIcons icons;
-    return icons;
+    const QString folder = QStringLiteral(":/corner_notifications/");
+    newVisitor.load(folder + QStringLiteral("new-visitor-icon.svg"));
+    message.load(folder + QStringLiteral("message-icon.svg"));
+    operatorIcon.load(folder + QStringLiteral("operator-icon.svg"));
+    operatorOnline.load(folder + QStringLiteral("operator-online-icon.svg"));
+    operatorOffline.load(folder + QStringLiteral("operator-offline-icon.svg"));
+    operatorAway.load(folder + QStringLiteral("operator-away-icon.svg"));
+    visitor.load(folder + QStringLiteral("visitor-icon.svg"));
+    file.load(folder + QStringLiteral("file-icon.svg"));
+    info.load(folder + QStringLiteral("info-icon.svg"));
+    offline.load(folder + QStringLiteral("offline-icon.svg"));
+    online.load(folder + QStringLiteral("online-icon.svg"));
 }
 
 QImage NotificationIcons::toImage(const SvgIcon& icon, const QPaintDevice* device)

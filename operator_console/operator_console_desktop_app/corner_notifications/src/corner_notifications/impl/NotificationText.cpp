@@ -2,8 +2,8 @@
 
 #include "corner_notifications/impl/NotificationIcons.h"
 
-#include "href_tokenizer/HrefTokenizer.h"
-#include "misc/ExternalLinks.h"
+#include "qtaux_core/href_tokenizer/HrefTokenizer.h"
+#include "qtaux_core/misc/ExternalLinks.h"
 
 #include <QRegularExpression>
 #include <QUrl>

@@ -1,11 +1,11 @@
 #include "corner_notifications/impl/NotificationTitleBar.h"
 
-#include "Glyphs.h"
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleTitleBar.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleTitleBar.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -61,8 +61,7 @@ void NotificationTitleBar::updateTitle()
     const QString title = m_notification->windowTitle();
     // From the window's width: the row may not have been laid out yet.
     const QMargins margins = layout()->contentsMargins();
-    const int width = qMax(0, m_notification->width() - margins.left() - margins.right() - m_closeButton->width()
-                                  - layout()->spacing());
+    const int width = qMax(0, m_notification->width() - margins.left() - margins.right() - m_closeButton->width() - layout()->spacing());
     m_titleLabel->setText(QFontMetrics(m_titleLabel->font()).elidedText(title, Qt::ElideRight, width));
     m_titleLabel->setToolTip(title);
 }

@@ -6,14 +6,14 @@
 #include "config/EventsConfig.h"
 #include "view_context/ViewContext.h"
 
-#include "EmoticonUtils.h"
-#include "common/MPaletteWatcher.h"
-#include "misc/ExternalLinks.h"
-#include "notification_manager/NotificationManager.h"
-#include "widget_util/WidgetUtil.h"
+#include "emoticons_gui/EmoticonUtils.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_core/misc/ExternalLinks.h"
+#include "qtaux_widgets_top/notification_manager/NotificationManager.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>

@@ -7,7 +7,7 @@
 #include "model_core/Model.h"
 #include "model_core/ModelUtil.h"
 #include "model_core/OperatorPool.h"
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/Operator.h"
 #include "view_context/ViewContext.h"
 
 namespace corner_notifications_impl {

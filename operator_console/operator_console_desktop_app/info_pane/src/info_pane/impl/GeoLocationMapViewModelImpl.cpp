@@ -5,8 +5,8 @@
 #include "model_core/Room.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_events/RoomModelEvents.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 #include "view_context/ViewContext.h"
 
 #include <QDebug>

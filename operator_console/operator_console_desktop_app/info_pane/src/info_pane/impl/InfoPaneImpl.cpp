@@ -4,13 +4,14 @@
 #include "info_pane/impl/InfoPaneTabBar.h"
 #include "info_pane/impl/VisitorMonitoringAdjuster.h"
 
-#include "EventListView.h"
-#include "MPalette.h"
-#include "PaintUtil.h"
+#include "event_list_view/EventListView.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
 #include "application_config_core/Profile.h"
 #include "geo_location_map_view/GeoLocationMapView.h"
+#include "model_core/Model.h"
 #include "operator_list_view/OperatorListView.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"
 #include "visitor_list_view/VisitorListView.h"
 
@@ -34,21 +35,20 @@ namespace info_pane_impl {
 
 namespace info_pane_impl_cpp {
 
-const QString kCurrentIndexName = QStringLiteral("CurrentIndex");
+    const QString kCurrentIndexName = QStringLiteral("CurrentIndex");
 
-UiPrefs infoPanePrefs(const ViewContext* viewContext)
-{
-    return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("InfoPane"));
-}
+    UiPrefs infoPanePrefs(const ViewContext* viewContext)
+    {
+        return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("InfoPane"));
+    }
 
 } // namespace info_pane_impl_cpp
-
-using namespace info_pane_impl_cpp;
 
 InfoPaneImpl::InfoPaneImpl(ViewContext* viewContext, QWidget* parent)
     : InfoPane(parent)
     , m_viewContext(viewContext)
 {
+    using namespace info_pane_impl_cpp;
     setAutoFillBackground(true);
     // Made now, not with the first watched page: its one-second round starts
     // with the window, so a page shown later is noticed within that second.
@@ -141,6 +141,7 @@ void InfoPaneImpl::showCurrentPage()
 
 void InfoPaneImpl::setCurrentIndex(int index)
 {
+    using namespace info_pane_impl_cpp;
     if (index == m_currentIndex)
         return;
     if (index < 0 || index >= kPageCount) {

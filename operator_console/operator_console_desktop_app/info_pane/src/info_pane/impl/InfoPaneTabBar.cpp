@@ -3,11 +3,11 @@
 #include "info_pane/impl/InfoPaneImpl.h"
 #include "info_pane/impl/InfoPanePhrases.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "PaintUtil.h"
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleLight.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleLight.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

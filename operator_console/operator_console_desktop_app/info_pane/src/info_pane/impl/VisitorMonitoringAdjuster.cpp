@@ -2,7 +2,7 @@
 
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "prime/StringUtil.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 #include <QDebug>
 #include <QTimer>

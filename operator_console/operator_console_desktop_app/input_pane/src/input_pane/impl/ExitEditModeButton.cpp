@@ -5,7 +5,7 @@
 #include "input_pane/impl/InputPanePhrases.h"
 #include "input_pane/impl/InputPaneRoom.h"
 
-#include "Glyphs.h"
+#include "qtaux_glyphs/Glyphs.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "view_context/ViewContext.h"

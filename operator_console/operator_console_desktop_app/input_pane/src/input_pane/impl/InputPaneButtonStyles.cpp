@@ -1,7 +1,7 @@
 #include "input_pane/impl/InputPaneButtonStyles.h"
 
-#include "ColorUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/ColorUtil.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QAbstractButton>
 

@@ -1,49 +1,29 @@
 #include "input_pane/impl/InputPaneIcons.h"
 
+#include "qtaux_gui/IconSet.h"
+
 #include <QString>
 
-static void initInputPaneResources()
-{
-    Q_INIT_RESOURCE(input_pane);
-}
+OC_ICON_SET_INSTANCE(input_pane_impl::InputPaneIcons, input_pane)
 
 namespace input_pane_impl {
 
-namespace input_pane_icons_cpp {
-
-SvgIcon loadInputPaneIcon(const char* fileName)
+InputPaneIcons::InputPaneIcons()
 {
-    SvgIcon icon;
-    icon.load(QStringLiteral(":/input_pane/") + QLatin1String(fileName));
-    return icon;
-}
-
-InputPaneIcons loadInputPaneIcons()
-{
-    initInputPaneResources();
-    InputPaneIcons icons;
-    icons.send = loadInputPaneIcon("send-icon.svg");
-    icons.cannedResponses = loadInputPaneIcon("canned-responses-icon.svg");
-    icons.selectSmiley = loadInputPaneIcon("select-smiley-icon.svg");
-    icons.selectAll = loadInputPaneIcon("select-all-icon.svg");
-    icons.cut = loadInputPaneIcon("cut-icon.svg");
-    icons.copy = loadInputPaneIcon("copy-icon.svg");
-    icons.paste = loadInputPaneIcon("paste-icon.svg");
-    icons.sendFile = loadInputPaneIcon("send-file-icon.svg");
-    icons.sendImageFromClipboard = loadInputPaneIcon("send-image-from-clipboard-icon.svg");
-    icons.showImagePreviews = loadInputPaneIcon("show-image-previews-icon.svg");
-    icons.hideImagePreviews = loadInputPaneIcon("hide-image-previews-icon.svg");
-    icons.inviteOperator = loadInputPaneIcon("invite-operator-icon.svg");
-    icons.block = loadInputPaneIcon("block-icon.svg");
-    return icons;
-}
-
-} // namespace input_pane_icons_cpp
-
-const InputPaneIcons& inputPaneIcons()
-{
-    static const InputPaneIcons icons = input_pane_icons_cpp::loadInputPaneIcons();
-    return icons;
+    const QString folder = QStringLiteral(":/input_pane/");
+    send.load(folder + QStringLiteral("send-icon.svg"));
+    cannedResponses.load(folder + QStringLiteral("canned-responses-icon.svg"));
+    selectSmiley.load(folder + QStringLiteral("select-smiley-icon.svg"));
+    selectAll.load(folder + QStringLiteral("select-all-icon.svg"));
+    cut.load(folder + QStringLiteral("cut-icon.svg"));
+    copy.load(folder + QStringLiteral("copy-icon.svg"));
+    paste.load(folder + QStringLiteral("paste-icon.svg"));
+    sendFile.load(folder + QStringLiteral("send-file-icon.svg"));
+    sendImageFromClipboard.load(folder + QStringLiteral("send-image-from-clipboard-icon.svg"));
+    showImagePreviews.load(folder + QStringLiteral("show-image-previews-icon.svg"));
+    hideImagePreviews.load(folder + QStringLiteral("hide-image-previews-icon.svg"));
+    inviteOperator.load(folder + QStringLiteral("invite-operator-icon.svg"));
+    block.load(folder + QStringLiteral("block-icon.svg"));
 }
 
 } // namespace input_pane_impl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SvgIcon.h"
+#include "qtaux_gui/SvgIcon.h"
 
 namespace input_pane_impl {
 
@@ -21,8 +21,11 @@ struct InputPaneIcons
     SvgIcon hideImagePreviews;
     SvgIcon inviteOperator;
     SvgIcon block;
-};
 
-const InputPaneIcons& inputPaneIcons();
+    static const InputPaneIcons& instance();
+
+private:
+    InputPaneIcons();
+};
 
 } // namespace input_pane_impl

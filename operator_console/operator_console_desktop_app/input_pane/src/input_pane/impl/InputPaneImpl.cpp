@@ -9,17 +9,17 @@
 #include "input_pane/impl/TextMessageEditorViewConfigImpl.h"
 #include "input_pane/impl/ToolBar.h"
 
-#include "TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "PaintUtil.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
 #include "controller/Controller.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/TextMessagePool.h"
-#include "model_events/RoomModelEvents.h"
-#include "toast/Toast.h"
+#include "model_core/model_events/RoomModelEvents.h"
+#include "qtaux_widgets_base/toast/Toast.h"
 #include "view_context/ViewContext.h"
 
 #include <QApplication>
@@ -32,8 +32,8 @@ namespace input_pane_impl {
 
 namespace input_pane_impl_cpp {
 
-// How long the notice about a text over the message limit stays.
-constexpr int kTooLongNoticeMillis = 5000;
+    // How long the notice about a text over the message limit stays.
+    constexpr int kTooLongNoticeMillis = 5000;
 
 } // namespace input_pane_impl_cpp
 

@@ -2,7 +2,7 @@
 
 #include "input_pane/InputPane.h"
 
-#include "TextMessageEditorState.h"
+#include "text_message_editor_gui/TextMessageEditorState.h"
 
 #include <functional>
 

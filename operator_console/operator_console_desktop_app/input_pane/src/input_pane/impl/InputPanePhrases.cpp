@@ -1,6 +1,6 @@
 #include "input_pane/impl/InputPanePhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 namespace input_pane_impl {

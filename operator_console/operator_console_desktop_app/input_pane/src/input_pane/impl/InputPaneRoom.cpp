@@ -3,7 +3,7 @@
 #include "model_core/Model.h"
 #include "model_core/ModelUtil.h"
 #include "model_core/RoomPool.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
 #include "view_context/ViewContext.h"
 
 #include <QDebug>

@@ -1,10 +1,10 @@
 #include "input_pane/impl/SelectEmoticonDialog.h"
 
-#include "DpiInfo.h"
-#include "Emoticon.h"
-#include "EmoticonList.h"
-#include "EmoticonRenderer.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "emoticons_core/Emoticon.h"
+#include "emoticons_core/EmoticonList.h"
+#include "emoticons_gui/EmoticonRenderer.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QDebug>
 #include <QMouseEvent>

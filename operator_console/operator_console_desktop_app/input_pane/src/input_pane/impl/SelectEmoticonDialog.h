@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "Emoticon.h"
+#include "emoticons_core/Emoticon.h"
 
 namespace input_pane_impl {
 

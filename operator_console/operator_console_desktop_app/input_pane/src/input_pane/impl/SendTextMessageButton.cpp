@@ -6,9 +6,9 @@
 #include "input_pane/impl/InputPanePhrases.h"
 #include "input_pane/impl/InputPaneRoom.h"
 
-#include "TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
 
-#include "Glyphs.h"
+#include "qtaux_glyphs/Glyphs.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "view_context/ViewContext.h"
@@ -32,7 +32,7 @@ SendTextMessageButton::SendTextMessageButton(InputPaneImpl* inputPane, QWidget* 
 
 void SendTextMessageButton::showSendIcon()
 {
-    setIcon(inputPaneIcons().send);
+    setIcon(InputPaneIcons::instance().send);
 }
 
 void SendTextMessageButton::showUpdateIcon()

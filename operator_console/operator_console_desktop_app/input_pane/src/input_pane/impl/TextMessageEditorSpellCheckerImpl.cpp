@@ -1,40 +1,40 @@
 #include "input_pane/impl/TextMessageEditorSpellCheckerImpl.h"
 
-#include "SpellChecker.h"
+#include "spell_checker/SpellChecker.h"
 #include "application_config_core/Profile.h"
 
 namespace input_pane_impl {
 
 namespace text_message_editor_spell_checker_impl_cpp {
 
-const QString& sharedSpellCheckerName()
-{
-    static const QString name = QStringLiteral("SpellChecker");
-    return name;
-}
-
-SpellChecker* sharedSpellChecker(Profile* profile)
-{
-    if (auto* existing = profile->findChild<SpellChecker*>(sharedSpellCheckerName(), Qt::FindDirectChildrenOnly))
-        return existing;
-    auto* spellChecker = new SpellChecker(profile, profile);
-    spellChecker->setObjectName(sharedSpellCheckerName());
-    return spellChecker;
-}
-
-TextMessageEditorSpellChecker::TokenType editorTokenType(SpellCheckerTextToken::TokenType type)
-{
-    switch (type) {
-    case SpellCheckerTextToken::TokenTypeWord:
-        return TextMessageEditorSpellChecker::Word;
-    case SpellCheckerTextToken::TokenTypeUrl:
-        return TextMessageEditorSpellChecker::Url;
-    case SpellCheckerTextToken::TokenTypeEmailAddress:
-        return TextMessageEditorSpellChecker::EmailAddress;
-    default:
-        return TextMessageEditorSpellChecker::Separator;
+    const QString& sharedSpellCheckerName()
+    {
+        static const QString name = QStringLiteral("SpellChecker");
+        return name;
     }
-}
+
+    SpellChecker* sharedSpellChecker(Profile* profile)
+    {
+        if (auto* existing = profile->findChild<SpellChecker*>(sharedSpellCheckerName(), Qt::FindDirectChildrenOnly))
+            return existing;
+        auto* spellChecker = new SpellChecker(profile, profile);
+        spellChecker->setObjectName(sharedSpellCheckerName());
+        return spellChecker;
+    }
+
+    TextMessageEditorSpellChecker::TokenType editorTokenType(SpellCheckerTextToken::TokenType type)
+    {
+        switch (type) {
+        case SpellCheckerTextToken::TokenTypeWord:
+            return TextMessageEditorSpellChecker::Word;
+        case SpellCheckerTextToken::TokenTypeUrl:
+            return TextMessageEditorSpellChecker::Url;
+        case SpellCheckerTextToken::TokenTypeEmailAddress:
+            return TextMessageEditorSpellChecker::EmailAddress;
+        default:
+            return TextMessageEditorSpellChecker::Separator;
+        }
+    }
 
 } // namespace text_message_editor_spell_checker_impl_cpp
 

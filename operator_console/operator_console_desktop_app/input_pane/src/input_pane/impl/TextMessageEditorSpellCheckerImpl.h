@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextMessageEditorSpellChecker.h"
+#include "text_message_editor_gui/TextMessageEditorSpellChecker.h"
 
 class Profile;
 class SpellChecker;

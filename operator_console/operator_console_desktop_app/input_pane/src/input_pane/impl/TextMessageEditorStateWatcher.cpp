@@ -3,7 +3,7 @@
 #include "input_pane/impl/InputPaneImpl.h"
 #include "input_pane/impl/InputPaneRoom.h"
 
-#include "TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
 
 #include "model_core/Model.h"
 #include "model_core/Room.h"

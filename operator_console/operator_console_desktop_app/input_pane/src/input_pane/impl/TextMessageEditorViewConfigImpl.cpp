@@ -1,7 +1,7 @@
 #include "input_pane/impl/TextMessageEditorViewConfigImpl.h"
 
-#include "FontUtil.h"
-#include "Typography.h"
+#include "qtaux_gui/FontUtil.h"
+#include "qtaux_gui/Typography.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "config/RegionalConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextMessageEditorViewConfig.h"
+#include "text_message_editor_gui/TextMessageEditorViewConfig.h"
 
 class Profile;
 class ProfileUpdatedEvent;

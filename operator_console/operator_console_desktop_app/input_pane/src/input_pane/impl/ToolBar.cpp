@@ -5,13 +5,13 @@
 #include "input_pane/impl/InputPaneRoom.h"
 #include "input_pane/impl/ToolBarButtons.h"
 
-#include "TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
 
-#include "DpiInfo.h"
-#include "Glyphs.h"
-#include "MPalette.h"
-#include "PaintUtil.h"
-#include "misc/ToolBarSeparatorWidget.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
+#include "qtaux_widgets_middle/misc/ToolBarSeparatorWidget.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "view_context/RoomActions.h"
@@ -25,15 +25,15 @@ namespace input_pane_impl {
 
 namespace tool_bar_cpp {
 
-// A button that follows one of the editor's edit actions and owns it.
-ToolBarButton* createEditActionButton(const SvgIcon& icon, TextMessageEditor* editor, EditActionType type,
-                                      QWidget* parent)
-{
-    QAction* action = TextMessageEditor::createAction(editor, type, nullptr);
-    auto* button = new ToolBarButton(icon, action, parent);
-    action->setParent(button);
-    return button;
-}
+    // A button that follows one of the editor's edit actions and owns it.
+    ToolBarButton* createEditActionButton(const SvgIcon& icon, TextMessageEditor* editor, EditActionType type,
+                                          QWidget* parent)
+    {
+        QAction* action = TextMessageEditor::createAction(editor, type, nullptr);
+        auto* button = new ToolBarButton(icon, action, parent);
+        action->setParent(button);
+        return button;
+    }
 
 } // namespace tool_bar_cpp
 
@@ -42,7 +42,7 @@ ToolBar::ToolBar(InputPaneImpl* inputPane, QWidget* parent)
     , m_inputPane(inputPane)
 {
     using tool_bar_cpp::createEditActionButton;
-    const InputPaneIcons& icons = inputPaneIcons();
+    const InputPaneIcons& icons = InputPaneIcons::instance();
     ViewContext* viewContext = m_inputPane->viewContext();
     RoomActions* roomActions = viewContext->roomActions(m_inputPane->roomId());
     TextMessageEditor* editor = m_inputPane->textMessageEditor();

@@ -6,7 +6,7 @@
 #include "input_pane/impl/InputPaneRoom.h"
 #include "input_pane/impl/SelectEmoticonDialog.h"
 
-#include "TextMessageEditor.h"
+#include "text_message_editor_gui/TextMessageEditor.h"
 
 #include "view_context/MainWindowActions.h"
 #include "view_context/RoomActions.h"
@@ -34,7 +34,7 @@ ShowCannedResponsesButton::ShowCannedResponsesButton(ViewContext* viewContext, Q
     : ToolBarButton(parent)
     , m_viewContext(viewContext)
 {
-    setIcon(inputPaneIcons().cannedResponses);
+    setIcon(InputPaneIcons::instance().cannedResponses);
     // Named like the window's action it opens; its state stays the tool bar's.
     setToolTip(m_viewContext->mainWindowActions()->showCannedResponsesAction()->text());
     connect(this, &QAbstractButton::clicked, this,
@@ -45,7 +45,7 @@ SelectSmileyButton::SelectSmileyButton(TextMessageEditor* textMessageEditor, QWi
     : ToolBarButton(parent)
     , m_textMessageEditor(textMessageEditor)
 {
-    setIcon(inputPaneIcons().selectSmiley);
+    setIcon(InputPaneIcons::instance().selectSmiley);
     setToolTip(InputPanePhrases::selectSmiley());
     connect(this, &QAbstractButton::clicked, this, [this] { openPicker(); });
 }
@@ -76,7 +76,7 @@ void ToggleImagePreviewButton::adjust()
     if (findInputPaneRoom(m_viewContext, m_roomId) == nullptr)
         return;
     const bool showsPreviews = m_viewContext->roomToImagePreviewRelations()->get(m_roomId);
-    setIcon(showsPreviews ? inputPaneIcons().showImagePreviews : inputPaneIcons().hideImagePreviews);
+    setIcon(showsPreviews ? InputPaneIcons::instance().showImagePreviews : InputPaneIcons::instance().hideImagePreviews);
 }
 
 } // namespace input_pane_impl

@@ -6,16 +6,16 @@
 #include "view_commons/ViewCommonsPhrases.h"
 #include "view_context/ViewContext.h"
 
-#include "misc/TypingIndicator.h"
+#include "qtaux_widgets_middle/misc/TypingIndicator.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "DpiInfo.h"
-#include "HslFilter.h"
-#include "MPalette.h"
-#include "TagDrawer.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/TagDrawer.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QCache>
 #include <QImage>

@@ -4,10 +4,10 @@
 
 #include "view_commons/MyDisplayPresenceStatusWatcher.h"
 
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
-#include "FontUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/FontUtil.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,18 +68,16 @@ double LeftToolBarButtonStyle::cornerRadius() const
 
 namespace left_tool_bar_button_style_cpp {
 
-// Shared by every login button of the process: false shows connecting 2 next.
-bool s_showConnecting1Next = false;
+    // Shared by every login button of the process: false shows connecting 2 next.
+    bool s_showConnecting1Next = false;
 
-bool isConnecting(const MyDisplayPresenceStatus& status)
-{
-    return status.value() >= MyDisplayPresenceStatus::ChoosingServer
-        && status.value() <= MyDisplayPresenceStatus::Authenticating;
-}
+    bool isConnecting(const MyDisplayPresenceStatus& status)
+    {
+        return status.value() >= MyDisplayPresenceStatus::ChoosingServer
+            && status.value() <= MyDisplayPresenceStatus::Authenticating;
+    }
 
 } // namespace left_tool_bar_button_style_cpp
-
-using namespace left_tool_bar_button_style_cpp;
 
 LeftToolBarLoginButtonStyle::LeftToolBarLoginButtonStyle(ViewContext* viewContext, MButton* loginButton)
     : LeftToolBarButtonStyle(loginButton)
@@ -93,6 +91,7 @@ LeftToolBarLoginButtonStyle::LeftToolBarLoginButtonStyle(ViewContext* viewContex
 
 QColor LeftToolBarLoginButtonStyle::iconColor(const QAbstractButton* button) const
 {
+    using namespace left_tool_bar_button_style_cpp;
     const MPalette* palette = MPalette::fromObject(button);
     const MyDisplayPresenceStatus status = MyDisplayPresenceStatusWatcher::instance(m_viewContext)->status();
     QColor color;
@@ -113,6 +112,7 @@ QColor LeftToolBarLoginButtonStyle::iconColor(const QAbstractButton* button) con
 
 void LeftToolBarLoginButtonStyle::update()
 {
+    using namespace left_tool_bar_button_style_cpp;
     const LeftToolBarIcons& icons = LeftToolBarIcons::instance();
     const MyDisplayPresenceStatus status = MyDisplayPresenceStatusWatcher::instance(m_viewContext)->status();
     if (status.value() == MyDisplayPresenceStatus::Offline) {
@@ -136,6 +136,7 @@ void LeftToolBarLoginButtonStyle::update()
 
 void LeftToolBarLoginButtonStyle::onAnimationTick()
 {
+    using namespace left_tool_bar_button_style_cpp;
     if (isConnecting(MyDisplayPresenceStatusWatcher::instance(m_viewContext)->status())) {
         switchConnectingIcon();
         return;
@@ -155,6 +156,7 @@ void LeftToolBarLoginButtonStyle::timerEvent(QTimerEvent* event)
 
 void LeftToolBarLoginButtonStyle::switchConnectingIcon()
 {
+    using namespace left_tool_bar_button_style_cpp;
     const LeftToolBarIcons& icons = LeftToolBarIcons::instance();
     m_loginButton->setIcon(s_showConnecting1Next ? icons.m_connecting1 : icons.m_connecting2);
     s_showConnecting1Next = !s_showConnecting1Next;

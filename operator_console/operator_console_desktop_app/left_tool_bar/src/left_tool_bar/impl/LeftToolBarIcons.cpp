@@ -1,22 +1,13 @@
 #include "left_tool_bar/impl/LeftToolBarIcons.h"
 
-// At global scope: Q_INIT_RESOURCE cannot be used inside a namespace.
-static void left_tool_bar_registerResources()
-{
-    Q_INIT_RESOURCE(left_tool_bar);
-}
+#include "qtaux_gui/IconSet.h"
+
+OC_ICON_SET_INSTANCE(left_tool_bar_impl::LeftToolBarIcons, left_tool_bar)
 
 namespace left_tool_bar_impl {
 
-const LeftToolBarIcons& LeftToolBarIcons::instance()
-{
-    static const LeftToolBarIcons icons;
-    return icons;
-}
-
 LeftToolBarIcons::LeftToolBarIcons()
 {
-    left_tool_bar_registerResources();
     const QString folder = QStringLiteral(":/left_tool_bar/");
     m_chats.load(folder + QStringLiteral("chats-icon.svg"));
     m_team.load(folder + QStringLiteral("team-icon.svg"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SvgIcon.h"
+#include "qtaux_gui/SvgIcon.h"
 
 namespace left_tool_bar_impl {
 

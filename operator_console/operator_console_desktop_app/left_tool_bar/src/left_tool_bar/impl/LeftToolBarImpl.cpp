@@ -14,13 +14,13 @@
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "config/ViewConfig.h"
 
-#include "common/MScrollBar.h"
-#include "mbutton/MButton.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
-#include "Glyphs.h"
-#include "HslFilter.h"
-#include "MPalette.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QPainter>
 #include <QShortcut>
@@ -30,21 +30,19 @@ namespace left_tool_bar_impl {
 
 namespace left_tool_bar_impl_cpp {
 
-const QString& uiPrefsSubKey()
-{
-    static const QString subKey = QStringLiteral("LeftToolBarImpl");
-    return subKey;
-}
+    const QString& uiPrefsSubKey()
+    {
+        static const QString subKey = QStringLiteral("LeftToolBarImpl");
+        return subKey;
+    }
 
-const QString& currentViewIndexName()
-{
-    static const QString name = QStringLiteral("CurrentViewIndex");
-    return name;
-}
+    const QString& currentViewIndexName()
+    {
+        static const QString name = QStringLiteral("CurrentViewIndex");
+        return name;
+    }
 
 } // namespace left_tool_bar_impl_cpp
-
-using namespace left_tool_bar_impl_cpp;
 
 LeftToolBarImpl::LeftToolBarImpl(ViewContext* viewContext, QWidget* parent)
     : LeftToolBar(parent)
@@ -153,12 +151,14 @@ void InnerWidget::onPresenceChanged(MyDisplayPresenceStatus oldStatus)
 
 void InnerWidget::saveCurrentViewIndex()
 {
+    using namespace left_tool_bar_impl_cpp;
     UiPrefs(m_viewContext->profile()->profileName(), uiPrefsSubKey())
         .saveInt(currentViewIndexName(), m_viewContext->currentViewIndex().value());
 }
 
 int InnerWidget::loadCurrentViewIndex() const
 {
+    using namespace left_tool_bar_impl_cpp;
     return UiPrefs(m_viewContext->profile()->profileName(), uiPrefsSubKey()).loadInt(currentViewIndexName(), 0);
 }
 

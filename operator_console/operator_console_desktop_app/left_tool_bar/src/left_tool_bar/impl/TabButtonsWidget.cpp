@@ -8,7 +8,7 @@
 #include "view_context/ViewContext.h"
 
 #include "model_core/Model.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
 #include <QDebug>
 #include <QVBoxLayout>

@@ -11,10 +11,10 @@
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "model_core/Model.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "palette_settings/PaletteConfig.h"
 
-#include "Glyphs.h"
+#include "qtaux_glyphs/Glyphs.h"
 
 #include <QContextMenuEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mbutton/MButton.h"
-#include "mmenu/ContextMenuBase.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/mmenu/ContextMenuBase.h"
 
 class Profile;
 class ViewContext;

@@ -11,7 +11,7 @@
 #include "config/Config.h"
 #include "config/DiagnosticsConfig.h"
 #include "config/ViewConfig.h"
-#include "misc/DistributionChannel.h"
+#include "qtaux_core/misc/DistributionChannel.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -142,9 +142,9 @@ bool DiagnosticsMenu::isDiagnosticsMenuVisible()
 
 QList<QMenu*> createMainMenus(ViewContext* viewContext, QWidget* parent)
 {
-    return {new FileMenu(viewContext, parent),  new ViewMenu(viewContext, parent),
-            new RoomMenu(viewContext, parent),  new ToolsMenu(viewContext, parent),
-            new HelpMenu(viewContext, parent),  new DiagnosticsMenu(viewContext, parent)};
+    return {new FileMenu(viewContext, parent), new ViewMenu(viewContext, parent),
+            new RoomMenu(viewContext, parent), new ToolsMenu(viewContext, parent),
+            new HelpMenu(viewContext, parent), new DiagnosticsMenu(viewContext, parent)};
 }
 
 } // namespace main_menu_impl

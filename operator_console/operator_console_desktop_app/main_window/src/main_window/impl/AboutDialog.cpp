@@ -4,16 +4,16 @@
 #include "main_window/impl/MainWindowResources.h"
 
 #include "config/Config.h"
-#include "misc/DistributionChannel.h"
-#include "prime/StringUtil.h"
-#include "service_endpoints/ServiceEndpoints.h"
+#include "qtaux_core/misc/DistributionChannel.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 
-#include "mbutton/MButton.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "SvgIcon.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/SvgIcon.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -26,10 +26,10 @@ namespace main_window_impl {
 
 namespace about_dialog_cpp {
 
-// The maker's telephone numbers (product data).
-const char* const kTollFreeNumber = "1-800-555-0142";
-const char* const kCityPhoneNumber = "1-503-555-0187";
-const char* const kFaxNumber = "1-503-555-0199";
+    // The maker's telephone numbers (product data).
+    const char* const kTollFreeNumber = "1-800-555-0142";
+    const char* const kCityPhoneNumber = "1-503-555-0187";
+    const char* const kFaxNumber = "1-503-555-0199";
 
 } // namespace about_dialog_cpp
 

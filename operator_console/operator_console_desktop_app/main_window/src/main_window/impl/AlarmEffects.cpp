@@ -1,7 +1,7 @@
 #include "main_window/impl/AlarmEffects.h"
 
 #include "notification_sounds/NotificationSoundPlayer.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 namespace main_window_impl {
 

@@ -12,13 +12,13 @@
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/OperatorModelEvents.h"
-#include "model_events/RoomModelEvents.h"
-#include "model_events/TextMessageModelEvents.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/OperatorModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
+#include "model_core/model_events/TextMessageModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 #include "corner_notifications/CornerNotifications.h"
 #include "view_context/ViewContext.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QDebug>
 
@@ -30,7 +30,7 @@ EventAlarmer::EventAlarmer(ViewContext* viewContext, QObject* parent)
 }
 
 EventAlarmer::EventAlarmer(ViewContext* viewContext, const AlarmEffects& effects,
-    CornerNotifications* cornerNotifications, QObject* parent)
+                           CornerNotifications* cornerNotifications, QObject* parent)
     : QObject(parent)
     , m_viewContext(viewContext)
     , m_visitorCallAlarmer(new VisitorCallAlarmer(viewContext->profile(), viewContext->model(), effects, this))

@@ -32,7 +32,7 @@ public:
     // With the given effects and corner notifications (which the alarmer
     // adopts); for tests.
     EventAlarmer(ViewContext* viewContext, const AlarmEffects& effects, CornerNotifications* cornerNotifications,
-        QObject* parent);
+                 QObject* parent);
 
     VisitorCallAlarmer* visitorCallAlarmer() const { return m_visitorCallAlarmer; }
     CornerNotifications* cornerNotifications() const { return m_cornerNotifications; }

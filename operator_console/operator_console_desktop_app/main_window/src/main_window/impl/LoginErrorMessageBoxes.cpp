@@ -3,9 +3,9 @@
 #include "main_window/MainWindow.h"
 #include "main_window/MainWindowPhrases.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "misc/ExternalLinks.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_core/misc/ExternalLinks.h"
 #include "view_context/CoreActions.h"
 #include "view_context/ViewContext.h"
 
@@ -24,18 +24,18 @@ OperatorLoginErrorMessageBox::OperatorLoginErrorMessageBox(const QString& messag
 }
 
 NoSuchAccountMessageBox::NoSuchAccountMessageBox(const QString& accountName, const QString& moreInfoUrl,
-    ViewContext* viewContext)
+                                                 ViewContext* viewContext)
     : MMessageBox(viewContext->mainWindow())
 {
     setWindowTitle(MainWindowPhrases::noSuchAccount().arg(accountName));
     setText(page(accountName, moreInfoUrl, MPalette::fromObject(this)->link().name(QColor::HexArgb)));
     connect(this, &QObject::destroyed, viewContext->coreActions()->loginLogoutAction(), &QAction::trigger,
-        Qt::QueuedConnection);
+            Qt::QueuedConnection);
     setFixedWidth(DpiInfo(this).scaledX(320));
 }
 
 QString NoSuchAccountMessageBox::page(const QString& accountName, const QString& moreInfoUrl,
-    const QString& linkColor)
+                                      const QString& linkColor)
 {
     // The account name and the address come from the dispatch server.
     const QString name = accountName.toHtmlEscaped();

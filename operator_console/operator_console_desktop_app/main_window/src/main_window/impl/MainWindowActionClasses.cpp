@@ -10,18 +10,18 @@
 
 #include "access_restrictions_view/AccessRestrictionsDialog.h"
 #include "canned_responses_dialog/CannedResponsesDialog.h"
-#include "files_transfer/FilesTransferDialog.h"
+#include "files_transfer_dialog/FilesTransferDialog.h"
 
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "config/ViewConfig.h"
 #include "model_core/Model.h"
 #include "model_core/MyOperatorPermissions.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QEvent>
 
@@ -29,20 +29,18 @@ namespace main_window_impl {
 
 namespace main_window_action_classes_cpp {
 
-// Shows a secondary window of the main window in front of the others.
-void bringToFront(QWidget* window)
-{
-    if (window->isMinimized())
-        window->showNormal();
-    if (!window->isVisible())
-        window->show();
-    window->activateWindow();
-    window->raise();
-}
+    // Shows a secondary window of the main window in front of the others.
+    void bringToFront(QWidget* window)
+    {
+        if (window->isMinimized())
+            window->showNormal();
+        if (!window->isVisible())
+            window->show();
+        window->activateWindow();
+        window->raise();
+    }
 
 } // namespace main_window_action_classes_cpp
-
-using namespace main_window_action_classes_cpp;
 
 ShowHideMainWindowAction::ShowHideMainWindowAction(ViewContext* viewContext, QObject* parent)
     : QAction(parent)
@@ -84,6 +82,7 @@ ShowCannedResponsesAction::ShowCannedResponsesAction(MainWindowImpl* mainWindow,
     : QAction(MainWindowPhrases::cannedResponses(), parent)
     , m_mainWindow(mainWindow)
 {
+    using namespace main_window_action_classes_cpp;
     connect(this, &QAction::triggered, this, [this] { bringToFront(m_mainWindow->cannedResponsesDialog()); });
     mainWindow->addAction(this);
 }
@@ -92,6 +91,7 @@ ShowAccessRestrictionsAction::ShowAccessRestrictionsAction(ViewContext* viewCont
     : QAction(MainWindowPhrases::blockedIps(), parent)
     , m_viewContext(viewContext)
 {
+    using namespace main_window_action_classes_cpp;
     setShortcut(QKeySequence(QStringLiteral("Ctrl+B"), QKeySequence::NativeText));
     connect(this, &QAction::triggered, this, [this] {
         auto* mainWindow = static_cast<MainWindowImpl*>(m_viewContext->mainWindow());

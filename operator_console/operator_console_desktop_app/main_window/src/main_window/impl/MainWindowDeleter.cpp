@@ -5,7 +5,7 @@
 
 #include "network_events/Network.h"
 #include "view_context/ViewContext.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -14,7 +14,7 @@
 namespace main_window_impl {
 
 namespace main_window_deleter_cpp {
-const char* const kInProgressProperty = "IsGentleDeletionInProgress";
+    const char* const kInProgressProperty = "IsGentleDeletionInProgress";
 }
 
 void MainWindowDeleter::startGentleDeletion(MainWindowImpl* mainWindow)
@@ -38,7 +38,7 @@ MainWindowDeleter::MainWindowDeleter(MainWindowImpl* mainWindow)
 void MainWindowDeleter::start()
 {
     auto* handler = m_mainWindow->findChild<NetworkEventHandler*>(QStringLiteral("NetworkEventHandler"),
-        Qt::FindDirectChildrenOnly);
+                                                                  Qt::FindDirectChildrenOnly);
     delete handler;
 
     Network* network = m_mainWindow->viewContext()->network();

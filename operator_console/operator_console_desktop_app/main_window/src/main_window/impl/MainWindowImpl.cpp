@@ -16,37 +16,36 @@
 #include "status_bar/StatusBar.h"
 #include "system_tray_icon/SystemTrayIcon.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
 #include "access_restrictions_view/AccessRestrictionsDialog.h"
 #include "canned_responses_dialog/CannedResponsesDialog.h"
 #include "central_widget/CentralWidget.h"
-#include "common/MPaletteWatcher.h"
-#include "common/PaletteMessageBox.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_widgets_base/common/PaletteMessageBox.h"
 #include "config/GeneralConfig.h"
 #include "core_actions/AbstractCoreActions.h"
 #include "config/ViewConfig.h"
-#include "files_transfer/FilesTransferDialog.h"
+#include "files_transfer_dialog/FilesTransferDialog.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/ConsoleModelEvents.h"
+#include "model_core/model_events/ConsoleModelEvents.h"
 #include "network_events/Network.h"
 #include "operator_invitation_widget/OperatorInvitationWidget.h"
 #include "options_dialog/OptionsDialog.h"
-#include "options_dialog/impl/OperatorConsoleOptionsWidget.h"
 #include "options_gui_kit/OptionsWidget.h"
 #include "palette_settings/PaletteConfig.h"
-#include "prime/StringUtil.h"
+#include "qtaux_core/prime/StringUtil.h"
 #include "view_context/RoomActions.h"
 #include "notification_sounds/NotificationSoundPlayer.h"
-#include "system_theme_watcher/SystemThemeWatcher.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/system_theme_watcher/SystemThemeWatcher.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 #include "top_splitter/TopSplitter.h"
-#include "ui_prefs/WidgetUiPrefsKeeper.h"
+#include "qtaux_widgets_base/ui_prefs/WidgetUiPrefsKeeper.h"
 #include "view_context/ViewContext.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -69,7 +68,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     m_viewContext->setCoreActions(AbstractCoreActions::create(m_viewContext, m_viewContext));
     m_viewContext->setMainWindowActions(new MainWindowActionsImpl(this));
     connect(m_viewContext, &ViewContext::createRoomActionsRequested, this,
-        &MainWindowImpl::onCreateRoomActionsRequested);
+            &MainWindowImpl::onCreateRoomActionsRequested);
 
     new PaletteConfigWatcher(m_viewContext, this);
     new MPaletteWatcher(this);
@@ -89,9 +88,9 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     connect(m_viewContext, &ViewContext::sendFilesToRoomRequested, this, &MainWindowImpl::sendFilesToRoom);
     connect(m_viewContext, &ViewContext::sendImageToRoomRequested, this, &MainWindowImpl::sendImageToRoom);
     connect(m_viewContext, &ViewContext::chooseAndInviteOperatorToRoom, this,
-        &MainWindowImpl::chooseAndInviteOperatorInRoom);
+            &MainWindowImpl::chooseAndInviteOperatorInRoom);
     connect(ApplicationConfig::global(), &ApplicationConfig::showOptionsWidgetRequested, this,
-        &MainWindowImpl::onShowOptionsWidgetRequested);
+            &MainWindowImpl::onShowOptionsWidgetRequested);
     OptionsDialog::instance();
 
     new NetworkEventHandler(m_viewContext, this);
@@ -101,9 +100,9 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     SystemTrayIcon::create(m_viewContext, this);
 
     new WidgetUiPrefsKeeper(profile->profileName(),
-        StringUtil::shortClassNameFromFullMethodName(
-            QStringLiteral("main_window_impl::MainWindowImpl::MainWindowImpl")),
-        QSize(1024, 600), QSize(512, 300), this);
+                            StringUtil::shortClassNameFromFullMethodName(
+                                QStringLiteral("main_window_impl::MainWindowImpl::MainWindowImpl")),
+                            QSize(1024, 600), QSize(512, 300), this);
 
     const GeneralConfig& generalConfig = GeneralConfig::getFrom(profile);
     if (generalConfig.autologin()) {
@@ -125,7 +124,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     }
 
     connect(SystemThemeWatcher::instance(), &SystemThemeWatcher::darkThemeChanged, this,
-        &MainWindowImpl::onSystemThemeChanged);
+            &MainWindowImpl::onSystemThemeChanged);
     cannedResponsesDialog();
     NotificationSoundPlayer::instance(profile);
     applyViewSettingsToBars();
@@ -152,9 +151,9 @@ CannedResponsesDialog* MainWindowImpl::cannedResponsesDialog()
     if (m_cannedResponsesDialog.isNull()) {
         m_cannedResponsesDialog = new CannedResponsesDialog(m_viewContext, this);
         connect(m_cannedResponsesDialog, &CannedResponsesDialog::cannedResponseItemActionPerformed, this,
-            &MainWindowImpl::onCannedResponseItemActionPerformed);
+                &MainWindowImpl::onCannedResponseItemActionPerformed);
         connect(m_cannedResponsesDialog, &CannedResponsesDialog::insertCannedResponseTextRequested, this,
-            &MainWindowImpl::onInsertCannedResponseTextRequested);
+                &MainWindowImpl::onInsertCannedResponseTextRequested);
     }
     return m_cannedResponsesDialog;
 }
@@ -218,7 +217,8 @@ void MainWindowImpl::chooseAndInviteOperatorInRoom(qint64 roomId)
     ViewContext* viewContext = m_viewContext;
     ToolWidget::popup([roomId, viewContext, this]() {
         return OperatorInvitationWidget::create(roomId, viewContext, this);
-    }, this, popupKey());
+    },
+                      this, popupKey());
 }
 
 void MainWindowImpl::sendFilesToRoom(qint64 roomId, const QStringList& filesList)
@@ -226,12 +226,12 @@ void MainWindowImpl::sendFilesToRoom(qint64 roomId, const QStringList& filesList
     const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(roomId);
     if (room == nullptr) {
         PaletteMessageBox::exec(QMessageBox::Critical, MainWindowPhrases::cannotTransferFile(),
-            QStringLiteral("The room has not been created yet."), this);
+                                QStringLiteral("The room has not been created yet."), this);
         return;
     }
     if (room->isProactive()) {
         PaletteMessageBox::exec(QMessageBox::Critical, MainWindowPhrases::cannotTransferFile(),
-            MainWindowPhrases::cannotTransferFileInviteVisitorFirst(), this);
+                                MainWindowPhrases::cannotTransferFileInviteVisitorFirst(), this);
         return;
     }
     m_filesTransferDialog->sendFilesToRoom(roomId, filesList, false);
@@ -240,7 +240,7 @@ void MainWindowImpl::sendFilesToRoom(qint64 roomId, const QStringList& filesList
 void MainWindowImpl::sendImageToRoom(qint64 roomId, const QImage& image)
 {
     ToolWidget::popup([roomId, image, this]() { return new SendImageToRoomDialog(roomId, image, this); }, this,
-        popupKey());
+                      popupKey());
 }
 
 void MainWindowImpl::onProfileUpdated(const ProfileUpdatedEvent& event)
@@ -271,7 +271,8 @@ void MainWindowImpl::onShowOptionsWidgetRequested(Profile* profile, const QStrin
         OptionsWidget* widget = OptionsDialog::createOperatorConsoleOptionsWidget(profile, this);
         widget->setCurrentPage(optionsPageName);
         return widget;
-    }, m_viewContext->mainWindow(), popupKey());
+    },
+                      m_viewContext->mainWindow(), popupKey());
     WidgetUtil::showAndActivate(this);
 }
 

@@ -2,7 +2,7 @@
 
 #include "config/CommonConfig.h"
 #include "config/Config.h"
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include <QCoreApplication>
 #include <QFile>

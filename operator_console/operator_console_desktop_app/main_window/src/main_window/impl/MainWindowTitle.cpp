@@ -15,13 +15,13 @@ MainWindowTitle::MainWindowTitle(ViewContext* viewContext, QObject* parent)
     , m_viewContext(viewContext)
 {
     connect(MyDisplayPresenceStatusWatcher::instance(m_viewContext), &MyDisplayPresenceStatusWatcher::changed, this,
-        &MainWindowTitle::update);
+            &MainWindowTitle::update);
     connect(m_viewContext->profile(), &Profile::profileUpdated, this, &MainWindowTitle::update);
     update();
 }
 
 QString MainWindowTitle::compose(const QString& operatorLogin, const QString& companyLogin, bool diagnostics,
-    const QString& presenceText)
+                                 const QString& presenceText)
 {
     const QString separator = QStringLiteral(" - ");
     QString title;
@@ -39,7 +39,7 @@ void MainWindowTitle::update()
     const LoginConfig& loginConfig = LoginConfig::getFrom(m_viewContext->profile());
     const MyDisplayPresenceStatus status = MyDisplayPresenceStatusWatcher::instance(m_viewContext)->status();
     m_viewContext->mainWindow()->setWindowTitle(compose(loginConfig.operatorLogin(), loginConfig.companyLogin(),
-        DiagnosticsConfig::isDiagnosticsCommandLineOptionGiven(), status.displayName()));
+                                                        DiagnosticsConfig::isDiagnosticsCommandLineOptionGiven(), status.displayName()));
 }
 
 } // namespace main_window_impl

@@ -17,7 +17,7 @@ public:
 
     // The title for the given inputs.
     static QString compose(const QString& operatorLogin, const QString& companyLogin, bool diagnostics,
-        const QString& presenceText);
+                           const QString& presenceText);
 
 private:
     void update();

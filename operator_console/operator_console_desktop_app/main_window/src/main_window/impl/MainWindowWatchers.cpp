@@ -3,15 +3,15 @@
 #include "main_window/MainWindow.h"
 #include "main_window/impl/MainWindowResources.h"
 
-#include "HslFilter.h"
-#include "MPalette.h"
-#include "SvgIcon.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/SvgIcon.h"
 #include "application_config_core/Profile.h"
 #include "config/RoomTabPaneConfig.h"
 #include "model_core/Model.h"
 #include "model_core/MyOperatorPermissions.h"
 #include "model_core/Room.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "palette_settings/PaletteConfig.h"
 #include "view_context/CurrentViewIndex.h"
 #include "view_context/ViewContext.h"
@@ -56,15 +56,14 @@ void PaletteConfigWatcher::adjust()
     const bool isDark = config.isDarkMode();
     QColor baseColor = isDark ? config.tintColorDark() : config.tintColorLight();
     HslFilter(0, isDark ? config.saturationDark() : config.saturationLight(),
-        isDark ? config.lightnessDark() : config.lightnessLight(), QColor())
+              isDark ? config.lightnessDark() : config.lightnessLight(), QColor())
         .apply(&baseColor);
     if (isDark)
         palette->buildDark(baseColor);
     else
         palette->buildLight(baseColor);
 
-    const QByteArray svg
-        = windowIconSvg(MainWindowResources::instance().mainWindowIcon().data(), isDark, palette->bg2());
+    const QByteArray svg = windowIconSvg(MainWindowResources::instance().mainWindowIcon().data(), isDark, palette->bg2());
     const SvgIcon icon = SvgIcon::fromData(svg);
     QIcon windowIcon;
     for (int side : {16, 24, 32, 48, 64})

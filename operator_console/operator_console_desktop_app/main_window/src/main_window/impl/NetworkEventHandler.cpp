@@ -12,8 +12,8 @@
 #include "network_events/NetworkStateChangedNetworkEvent.h"
 #include "network_events/OperatorLoginErrorNetworkEvent.h"
 #include "network_events/ServerUnavailableErrorNetworkEvent.h"
-#include "prime/StringUtil.h"
-#include "tool_widget/ToolWidget.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 #include "view_context/CoreActions.h"
 #include "view_context/CurrentViewIndex.h"
 #include "view_context/ViewContext.h"
@@ -94,9 +94,9 @@ void NetworkEventHandler::handle(const OperatorLoginErrorNetworkEvent& event)
     const QString message = event.message();
     ViewContext* viewContext = m_viewContext;
     ToolWidget::popup([message, viewContext]() { return new OperatorLoginErrorMessageBox(message, viewContext); },
-        m_viewContext->mainWindow(),
-        ToolWidgetKey(StringUtil::fullClassNameFromFullMethodName(
-            QStringLiteral("main_window_impl::NetworkEventHandler::handle"))));
+                      m_viewContext->mainWindow(),
+                      ToolWidgetKey(StringUtil::fullClassNameFromFullMethodName(
+                          QStringLiteral("main_window_impl::NetworkEventHandler::handle"))));
 }
 
 void NetworkEventHandler::handle(const ServerUnavailableErrorNetworkEvent& event)

@@ -5,7 +5,7 @@
 
 #include "app_dirs/AppDirs.h"
 #include "central_widget/CentralWidget.h"
-#include "files_transfer/FilesTransferDialog.h"
+#include "files_transfer_dialog/FilesTransferDialog.h"
 #include "top_splitter/TopSplitter.h"
 #include "view_context/ViewContext.h"
 
@@ -13,13 +13,13 @@
 #include "model_core/ModelUtil.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/ModelEvent.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/ModelEvent.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
-#include "common/PaletteMessageBox.h"
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/common/PaletteMessageBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,11 +7,11 @@ namespace main_window_impl {
 
 namespace tray_presence_cpp {
 
-std::optional<bool>& availableForTesting()
-{
-    static std::optional<bool> available;
-    return available;
-}
+    std::optional<bool>& availableForTesting()
+    {
+        static std::optional<bool> available;
+        return available;
+    }
 
 } // namespace tray_presence_cpp
 

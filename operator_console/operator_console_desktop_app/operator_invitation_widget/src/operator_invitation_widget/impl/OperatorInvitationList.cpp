@@ -4,9 +4,8 @@
 #include "operator_invitation_widget/impl/OperatorInvitationTableHeader.h"
 #include "operator_list_view/InviteOperatorButton.h"
 
-#include "DpiInfo.h"
-#include "common/MScrollBar.h"
-#include "model_entities/Operator.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "model_core/model_entities/Operator.h"
 #include "view_commons/StyledItemDelegate.h"
 
 #include <QDebug>
@@ -20,14 +19,6 @@ OperatorInvitationList::OperatorInvitationList(QWidget* invitationWidget, ViewCo
     , m_roomId(roomId)
 {
     setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
-    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    verticalScrollBar()->setSingleStep(20);
-    horizontalScrollBar()->setSingleStep(20);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
     setMouseTracking(true);
 
     m_model = new OperatorInvitationListModel(viewContext, this);
@@ -40,8 +31,8 @@ OperatorInvitationList::OperatorInvitationList(QWidget* invitationWidget, ViewCo
     m_header->resizeSectionsToFit();
     connect(m_header, &QHeaderView::sectionResized, this, &OperatorInvitationList::updateInviteOperatorButtons);
 
-    verticalHeader()->hide();
-    setSortingEnabled(true);
+    // The header keeps its own settings: fixed sections of its own width.
+    setUpAsList({.headerSections = false});
     sortByColumn(OperatorInvitationListModel::NickNameColumn, Qt::AscendingOrder);
     setItemDelegateForColumn(OperatorInvitationListModel::StatusColumn, new CustomDrawItemDelegate(this));
     updateInviteOperatorButtons();

@@ -1,12 +1,12 @@
 #include "operator_invitation_widget/impl/OperatorInvitationListModel.h"
 
+#include "operator_list_view/OperatorColumnTexts.h"
 #include "operator_list_view/OperatorListViewIcons.h"
-#include "operator_list_view/impl/OperatorTableModel.h"
 
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
-#include "model_entities/Operator.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "view_context/ViewContext.h"
 
 #include <QDebug>
@@ -14,45 +14,41 @@
 
 #include <algorithm>
 
-using operator_list_view_impl::OperatorTableModel;
-
 namespace operator_invitation_widget_impl {
 
 namespace operator_invitation_list_model_cpp {
 
-int presenceRank(const Operator* op)
-{
-    return op->presenceStatus().value() == OperatorPresenceStatus::Online ? 0 : 1;
-}
-
-// The ascending rule of a column: its key, then the nick name (rooms: the
-// count only).
-bool lessThan(int column, const Operator* a, const Operator* b)
-{
-    switch (column) {
-    case OperatorInvitationListModel::StatusColumn:
-        if (presenceRank(a) != presenceRank(b))
-            return presenceRank(a) < presenceRank(b);
-        break;
-    case OperatorInvitationListModel::FullNameColumn:
-        if (a->fullName() != b->fullName())
-            return a->fullName() < b->fullName();
-        break;
-    case OperatorInvitationListModel::DepartmentsColumn:
-        if (a->departments() != b->departments())
-            return a->departments() < b->departments();
-        break;
-    case OperatorInvitationListModel::RoomsColumn:
-        return a->roomCount() < b->roomCount();
-    default:
-        break;
+    int presenceRank(const Operator* op)
+    {
+        return op->presenceStatus().value() == OperatorPresenceStatus::Online ? 0 : 1;
     }
-    return a->nickName() < b->nickName();
-}
+
+    // The ascending rule of a column: its key, then the nick name (rooms: the
+    // count only).
+    bool lessThan(int column, const Operator* a, const Operator* b)
+    {
+        switch (column) {
+        case OperatorInvitationListModel::StatusColumn:
+            if (presenceRank(a) != presenceRank(b))
+                return presenceRank(a) < presenceRank(b);
+            break;
+        case OperatorInvitationListModel::FullNameColumn:
+            if (a->fullName() != b->fullName())
+                return a->fullName() < b->fullName();
+            break;
+        case OperatorInvitationListModel::DepartmentsColumn:
+            if (a->departments() != b->departments())
+                return a->departments() < b->departments();
+            break;
+        case OperatorInvitationListModel::RoomsColumn:
+            return a->roomCount() < b->roomCount();
+        default:
+            break;
+        }
+        return a->nickName() < b->nickName();
+    }
 
 } // namespace operator_invitation_list_model_cpp
-
-using namespace operator_invitation_list_model_cpp;
 
 OperatorInvitationListModel::OperatorInvitationListModel(ViewContext* viewContext, QWidget* listView)
     : QAbstractItemModel(listView)
@@ -99,10 +95,10 @@ QVariant OperatorInvitationListModel::data(const QModelIndex& index, int role) c
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
         switch (index.column()) {
-        case StatusColumn: return OperatorTableModel::statusText(op);
+        case StatusColumn: return OperatorColumnTexts::statusText(op);
         case NickNameColumn: return op.nickName();
         case FullNameColumn: return op.fullName();
-        case DepartmentsColumn: return OperatorTableModel::departmentsText(op);
+        case DepartmentsColumn: return OperatorColumnTexts::departmentsText(op);
         case RoomsColumn: return op.roomCount();
         default: return QVariant();
         }
@@ -135,8 +131,8 @@ QVariant OperatorInvitationListModel::headerData(int section, Qt::Orientation or
     case StatusColumn:
     case NickNameColumn:
     case FullNameColumn:
-    case DepartmentsColumn: return OperatorTableModel::columnTitle(section);
-    case RoomsColumn: return OperatorTableModel::columnTitle(OperatorTableModel::RoomsColumn);
+    case DepartmentsColumn: return OperatorColumnTexts::columnTitle(section);
+    case RoomsColumn: return OperatorColumnTexts::columnTitle(OperatorColumnTexts::RoomsColumn);
     case ButtonColumn: return QVariant();
     default:
         qCritical() << "Unexpected table column index" << section;
@@ -157,6 +153,7 @@ void OperatorInvitationListModel::sort(int column, Qt::SortOrder order)
 
 void OperatorInvitationListModel::sortOperators()
 {
+    using namespace operator_invitation_list_model_cpp;
     const int column = m_sortColumn;
     std::stable_sort(m_operators.begin(), m_operators.end(),
                      [column](const Operator* a, const Operator* b) { return lessThan(column, a, b); });

@@ -16,8 +16,16 @@ namespace operator_invitation_widget_impl {
 class OperatorInvitationListModel : public QAbstractItemModel
 {
 public:
-    enum Column { StatusColumn, NickNameColumn, FullNameColumn, DepartmentsColumn, RoomsColumn, ButtonColumn,
-                  ColumnCount };
+    enum Column
+    {
+        StatusColumn,
+        NickNameColumn,
+        FullNameColumn,
+        DepartmentsColumn,
+        RoomsColumn,
+        ButtonColumn,
+        ColumnCount
+    };
 
     OperatorInvitationListModel(ViewContext* viewContext, QWidget* listView);
 

@@ -1,6 +1,6 @@
 #include "operator_invitation_widget/impl/OperatorInvitationTableHeader.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QDebug>
 #include <QStyleOptionHeader>

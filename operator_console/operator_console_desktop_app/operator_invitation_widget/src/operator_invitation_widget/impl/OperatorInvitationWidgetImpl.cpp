@@ -2,7 +2,7 @@
 
 #include "operator_invitation_widget/impl/OperatorInvitationList.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 
 #include <QVBoxLayout>
 
@@ -22,16 +22,16 @@ namespace operator_invitation_widget_impl {
 
 namespace operator_invitation_widget_impl_cpp {
 
-const QString& windowTitleText()
-{
-    static const Tr tr({{Tr::German, "Operator in den aktuellen Raum einladen"},
-                        {Tr::English, "Invite operator to current room"},
-                        {Tr::French, "Inviter un opérateur dans le salon actuel"},
-                        {Tr::Russian, "Пригласить оператора в текущую комнату"},
-                        {Tr::Vietnamese, "Mời nhân viên vào phòng hiện tại"},
-                        {Tr::Chinese, "邀请客服进入当前房间"}});
-    return tr.text();
-}
+    const QString& windowTitleText()
+    {
+        static const Tr tr({{Tr::German, "Operator in den aktuellen Raum einladen"},
+                            {Tr::English, "Invite operator to current room"},
+                            {Tr::French, "Inviter un opérateur dans le salon actuel"},
+                            {Tr::Russian, "Пригласить оператора в текущую комнату"},
+                            {Tr::Vietnamese, "Mời nhân viên vào phòng hiện tại"},
+                            {Tr::Chinese, "邀请客服进入当前房间"}});
+        return tr.text();
+    }
 
 } // namespace operator_invitation_widget_impl_cpp
 

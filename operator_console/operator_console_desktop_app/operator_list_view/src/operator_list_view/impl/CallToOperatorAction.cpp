@@ -7,8 +7,8 @@
 
 #include "model_core/Model.h"
 #include "model_core/Room.h"
-#include "model_entities/Operator.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "view_context/ViewContext.h"

@@ -7,7 +7,7 @@
 #include "operator_list_view/impl/OperatorListViewPhrases.h"
 #include "operator_list_view/impl/OperatorTableView.h"
 
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/Operator.h"
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 

@@ -5,7 +5,7 @@
 #include "operator_list_view/impl/OperatorTableView.h"
 #include "operator_list_view/impl/PlainToolTip.h"
 
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/Operator.h"
 
 #include <QDebug>
 #include <QDesktopServices>

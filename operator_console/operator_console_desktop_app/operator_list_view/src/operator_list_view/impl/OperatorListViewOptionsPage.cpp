@@ -5,9 +5,9 @@
 #include "operator_list_view/impl/OperatorListViewPhrases.h"
 #include "operator_list_view/impl/OperatorTableModel.h"
 
-#include "DpiInfo.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mgroup_box/MGroupBox.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
 
 #include <QVBoxLayout>
 
@@ -15,15 +15,14 @@ namespace operator_list_view_impl {
 
 namespace operator_list_view_options_page_cpp {
 
-constexpr int kFirstColumnBox = 2;
+    constexpr int kFirstColumnBox = 2;
 
 } // namespace operator_list_view_options_page_cpp
-
-using namespace operator_list_view_options_page_cpp;
 
 OperatorListViewOptionsPage::OperatorListViewOptionsPage(OptionsWidget* optionsWidget)
     : OptionsPage(optionsWidget)
 {
+    using namespace operator_list_view_options_page_cpp;
     using P = OperatorListViewPhrases;
     setIcon(OperatorListViewIcons::instance().optionsPage);
     setTitle(P::operators());
@@ -56,6 +55,7 @@ OperatorListViewOptionsPage::OperatorListViewOptionsPage(OptionsWidget* optionsW
 
 void OperatorListViewOptionsPage::load(bool defaults)
 {
+    using namespace operator_list_view_options_page_cpp;
     const OperatorListViewConfig& config =
         defaults ? OperatorListViewConfig::getDefault() : OperatorListViewConfig::getFrom(profile());
     m_checkBoxes.at(0)->setChecked(config.showToolBar());
@@ -66,6 +66,7 @@ void OperatorListViewOptionsPage::load(bool defaults)
 
 void OperatorListViewOptionsPage::save()
 {
+    using namespace operator_list_view_options_page_cpp;
     OperatorListViewConfig config;
     config.setShowToolBar(m_checkBoxes.at(0)->isChecked());
     config.setHideOfflineOperators(m_checkBoxes.at(1)->isChecked());

@@ -1,6 +1,6 @@
 #include "operator_list_view/impl/OperatorListViewPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 namespace operator_list_view_impl {

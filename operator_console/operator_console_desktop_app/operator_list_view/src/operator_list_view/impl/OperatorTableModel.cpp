@@ -4,13 +4,13 @@
 #include "operator_list_view/impl/OperatorListViewConfig.h"
 #include "operator_list_view/impl/OperatorListViewPhrases.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 #include "application_config_core/Profile.h"
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
-#include "model_entities/Operator.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_entities/Operator.h"
+#include "model_core/model_events/ModelEvent.h"
 
 #include <QDebug>
 #include <QMultiMap>
@@ -51,31 +51,6 @@ int OperatorTableModel::columnCount(const QModelIndex&) const
     return ColumnCount;
 }
 
-QString OperatorTableModel::columnTitle(int column)
-{
-    using P = OperatorListViewPhrases;
-    switch (column) {
-    case StatusColumn: return P::status();
-    case NickNameColumn: return P::nickName();
-    case FullNameColumn: return P::fullName();
-    case DepartmentsColumn: return P::departments();
-    case EmailAddressColumn: return P::emailAddress();
-    case RoomsColumn: return P::rooms();
-    default: return QString();
-    }
-}
-
-QString OperatorTableModel::statusText(const Operator& op)
-{
-    return op.presenceStatus().displayName();
-}
-
-QString OperatorTableModel::departmentsText(const Operator& op)
-{
-    QString text = op.departments();
-    return text.replace(QStringLiteral("<br>"), QStringLiteral(", "), Qt::CaseSensitive);
-}
-
 QVariant OperatorTableModel::data(const QModelIndex& index, int role) const
 {
     if (index.row() < 0 || index.row() >= m_sortedOperators.size()) {
@@ -88,10 +63,10 @@ QVariant OperatorTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
         switch (column) {
-        case StatusColumn: return statusText(op);
+        case StatusColumn: return OperatorColumnTexts::statusText(op);
         case NickNameColumn: return op.nickName();
         case FullNameColumn: return op.fullName();
-        case DepartmentsColumn: return departmentsText(op);
+        case DepartmentsColumn: return OperatorColumnTexts::departmentsText(op);
         case EmailAddressColumn: return op.email();
         case RoomsColumn: return op.roomCount();
         default: return QVariant();
@@ -106,7 +81,7 @@ QVariant OperatorTableModel::data(const QModelIndex& index, int role) const
         case OperatorPresenceStatus::Away: icon = &icons.away; break;
         case OperatorPresenceStatus::Offline: icon = &icons.offline; break;
         default:
-            qCritical() << "Unexpected PresenceStatus" << statusText(op);
+            qCritical() << "Unexpected PresenceStatus" << OperatorColumnTexts::statusText(op);
             return QVariant();
         }
         return icon->toImage(QSizeF(16, 16), DpiInfo(m_parentWidget), Qt::IgnoreAspectRatio);
@@ -124,7 +99,7 @@ QVariant OperatorTableModel::headerData(int section, Qt::Orientation orientation
 {
     if (role == Qt::DisplayRole) {
         if (section >= 0 && section < ColumnCount)
-            return columnTitle(section);
+            return OperatorColumnTexts::columnTitle(section);
         qCritical() << "Unexpected operators table column index" << section;
     }
     return QAbstractItemModel::headerData(section, orientation, role);
@@ -177,7 +152,7 @@ QString OperatorTableModel::sortKey(const Operator& op) const
     case RoomsColumn: return QString::number(op.roomCount());
     default:
         qCritical().noquote() << QStringLiteral("Unexpected m_sortColumn=") + QString::number(m_sortColumn);
-        return statusText(op);
+        return OperatorColumnTexts::statusText(op);
     }
 }
 

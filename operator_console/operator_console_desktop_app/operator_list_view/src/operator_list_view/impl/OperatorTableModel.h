@@ -1,5 +1,7 @@
 #pragma once
 
+#include "operator_list_view/OperatorColumnTexts.h"
+
 #include <QAbstractItemModel>
 #include <QList>
 
@@ -19,8 +21,8 @@ namespace operator_list_view_impl {
 class OperatorTableModel : public QAbstractItemModel
 {
 public:
-    enum Column { StatusColumn, NickNameColumn, FullNameColumn, DepartmentsColumn, EmailAddressColumn, RoomsColumn,
-                  ColumnCount };
+    using Column = OperatorColumnTexts::Column;
+    using enum OperatorColumnTexts::Column;
 
     OperatorTableModel(Profile* profile, Model* model, QWidget* parent);
 
@@ -38,11 +40,6 @@ public:
     // -1 outside the list.
     qint64 operatorNumberAt(int row) const;
     int rowOfOperatorNumber(qint64 operatorNumber) const;
-
-    static QString columnTitle(int column);
-    // "Online", "Offline", "Away", or the number.
-    static QString statusText(const Operator& op);
-    static QString departmentsText(const Operator& op);
 
     void updateSortedOperatorList();
 

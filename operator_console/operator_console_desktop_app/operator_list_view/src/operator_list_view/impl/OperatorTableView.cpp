@@ -3,12 +3,11 @@
 #include "operator_list_view/impl/OperatorListViewConfig.h"
 #include "operator_list_view/impl/OperatorTableModel.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
-#include "common/HeaderViewChangeWatcher.h"
-#include "common/MScrollBar.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/common/HeaderViewChangeWatcher.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "view_commons/StyledItemDelegate.h"
 
 #include <QDebug>
@@ -19,35 +18,21 @@ namespace operator_list_view_impl {
 
 namespace operator_table_view_cpp {
 
-const QString kLayoutName = QStringLiteral("Layout");
-const int kDefaultWidths[OperatorTableModel::ColumnCount] = {80, 85, 135, 175, 175, 50};
+    const QString kLayoutName = QStringLiteral("Layout");
+    const int kDefaultWidths[OperatorTableModel::ColumnCount] = {80, 85, 135, 175, 175, 50};
 
-UiPrefs layoutPrefs(const Profile* profile)
-{
-    return UiPrefs(profile->profileName(), QStringLiteral("OperatorTable"));
-}
+    UiPrefs layoutPrefs(const Profile* profile)
+    {
+        return UiPrefs(profile->profileName(), QStringLiteral("OperatorTable"));
+    }
 
 } // namespace operator_table_view_cpp
-
-using namespace operator_table_view_cpp;
 
 OperatorTableView::OperatorTableView(Profile* profile, Model* model, QWidget* parent)
     : StyledTableView(parent)
     , m_profile(profile)
 {
-    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
-    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    verticalScrollBar()->setSingleStep(20);
-    horizontalScrollBar()->setSingleStep(20);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    horizontalHeader()->setSectionsMovable(true);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setMinimumSectionSize(20);
-    verticalHeader()->hide();
-    setSortingEnabled(true);
+    setUpAsList();
     sortByColumn(0, Qt::AscendingOrder);
     setItemDelegateForColumn(OperatorTableModel::StatusColumn, new CustomDrawItemDelegate(this));
     m_model = new OperatorTableModel(profile, model, this);
@@ -110,6 +95,7 @@ void OperatorTableView::applyColumnVisibility()
 
 void OperatorTableView::restoreHeaderState()
 {
+    using namespace operator_table_view_cpp;
     const QByteArray state = layoutPrefs(m_profile).loadByteArray(kLayoutName, QByteArray());
     if (horizontalHeader()->restoreState(state))
         return;
@@ -122,6 +108,7 @@ void OperatorTableView::restoreHeaderState()
 
 void OperatorTableView::saveHeaderState()
 {
+    using namespace operator_table_view_cpp;
     layoutPrefs(m_profile).saveByteArray(kLayoutName, horizontalHeader()->saveState());
 }
 

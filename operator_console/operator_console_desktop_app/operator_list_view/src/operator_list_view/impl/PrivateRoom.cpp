@@ -2,7 +2,7 @@
 
 #include "model_core/Model.h"
 #include "model_core/RoomPool.h"
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/Operator.h"
 
 namespace operator_list_view_impl {
 

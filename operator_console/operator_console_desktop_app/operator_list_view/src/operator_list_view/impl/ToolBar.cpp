@@ -10,14 +10,14 @@
 #include "operator_list_view/impl/OperatorTableView.h"
 #include "operator_list_view/impl/PrivateRoom.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "PaintUtil.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
 #include "application_config_core/Profile.h"
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleLight.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleLight.h"
 #include "model_core/Room.h"
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/Operator.h"
 #include "view_context/ViewContext.h"
 
 #include <QHBoxLayout>

@@ -4,12 +4,12 @@
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 #include "options_dialog/impl/PageLayout.h"
 
-#include "ApplicationLoggerConfig.h"
-#include "ApplicationLoggerSettingsWidget.h"
+#include "application_logger/ApplicationLoggerConfig.h"
+#include "application_logger_gui/ApplicationLoggerSettingsWidget.h"
 #include "application_config_core/ApplicationConfig.h"
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "config/DiagnosticsConfig.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,11 +18,11 @@ namespace options_dialog_impl {
 
 namespace diagnostics_options_page_cpp {
 
-std::optional<QStringList>& argumentsForTest()
-{
-    static std::optional<QStringList> arguments;
-    return arguments;
-}
+    std::optional<QStringList>& argumentsForTest()
+    {
+        static std::optional<QStringList> arguments;
+        return arguments;
+    }
 
 } // namespace diagnostics_options_page_cpp
 

@@ -7,13 +7,13 @@
 #include "options_dialog/impl/PageLayout.h"
 #include "options_dialog/impl/SelectSpeakerOptionWidget.h"
 
-#include "DpiInfo.h"
-#include "common/MLabel.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "config/EventsConfig.h"
-#include "internationalization/CommonPhrases.h"
-#include "mcombo_box/MComboBox.h"
-#include "mgroup_box/MGroupBox.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

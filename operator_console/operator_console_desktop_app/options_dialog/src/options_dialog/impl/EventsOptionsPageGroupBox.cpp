@@ -3,13 +3,13 @@
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 #include "options_dialog/impl/PageLayout.h"
 
-#include "DpiInfo.h"
-#include "Glyphs.h"
-#include "common/MLabel.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "config/EventConfig.h"
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleBase.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -26,60 +26,55 @@
 
 namespace options_dialog_impl {
 
-namespace {
-
-// The browse button's look: narrower margins than the common button.
-class CustomButtonStyle : public MButtonStyleBase
-{
-public:
-    QMargins contentMargins() const override { return QMargins(8, 4, 8, 4); }
-    double frameWidth() const override { return 2.0 / 3.0; }
-    double cornerRadius() const override { return 6; }
-
-    static CustomButtonStyle* instance()
-    {
-        static CustomButtonStyle style;
-        return &style;
-    }
-};
-
-} // namespace
-
 namespace events_options_page_group_box_cpp {
 
-EventsOptionsPageGroupBox::OpenFileDialog& openFileDialog()
-{
-    static EventsOptionsPageGroupBox::OpenFileDialog dialog;
-    return dialog;
-}
+    // The browse button's look: narrower margins than the common button.
+    class CustomButtonStyle : public MButtonStyleBase
+    {
+    public:
+        QMargins contentMargins() const override { return QMargins(8, 4, 8, 4); }
+        double frameWidth() const override { return 2.0 / 3.0; }
+        double cornerRadius() const override { return 6; }
 
-// The file the browse dialogs of all group boxes start from; unset until the
-// first click.
-std::optional<QString>& rememberedSoundFile()
-{
-    static std::optional<QString> file;
-    return file;
-}
+        static CustomButtonStyle* instance()
+        {
+            static CustomButtonStyle style;
+            return &style;
+        }
+    };
 
-// A row that starts 20 pixels in.
-QHBoxLayout* indentedRow(QWidget* widget, int indent)
-{
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addSpacing(indent);
-    row->addWidget(widget);
-    return row;
-}
+    EventsOptionsPageGroupBox::OpenFileDialog& openFileDialog()
+    {
+        static EventsOptionsPageGroupBox::OpenFileDialog dialog;
+        return dialog;
+    }
+
+    // The file the browse dialogs of all group boxes start from; unset until the
+    // first click.
+    std::optional<QString>& rememberedSoundFile()
+    {
+        static std::optional<QString> file;
+        return file;
+    }
+
+    // A row that starts 20 pixels in.
+    QHBoxLayout* indentedRow(QWidget* widget, int indent)
+    {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->addSpacing(indent);
+        row->addWidget(widget);
+        return row;
+    }
 
 } // namespace events_options_page_group_box_cpp
-
-using namespace events_options_page_group_box_cpp;
 
 EventsOptionsPageGroupBox::EventsOptionsPageGroupBox(const QString& title, int soundId, QWidget* parent)
     : MGroupBox(title, parent)
     , m_soundId(soundId)
 {
+    using namespace events_options_page_group_box_cpp;
     using P = OptionsDialogPhrases;
     // Created in the order the keyboard focus follows.
     m_playSoundCheckBox = new MCheckBox(P::playSoundAlert(), this);
@@ -110,6 +105,7 @@ EventsOptionsPageGroupBox::EventsOptionsPageGroupBox(const QString& title, int s
 
 void EventsOptionsPageGroupBox::buildLayout()
 {
+    using namespace events_options_page_group_box_cpp;
     using P = OptionsDialogPhrases;
     const DpiInfo dpi(this);
     const int indent = dpi.scaledX(20);
@@ -247,12 +243,13 @@ void EventsOptionsPageGroupBox::onVolumeSliderChanged(int value)
 
 void EventsOptionsPageGroupBox::onBrowseCustomSoundFileButtonClicked()
 {
+    using namespace events_options_page_group_box_cpp;
     std::optional<QString>& remembered = rememberedSoundFile();
     if (!remembered)
         remembered = m_customSoundFileEdit->text().trimmed();
     const QFileInfo rememberedInfo(*remembered);
     const QString folder = !remembered->isEmpty() && rememberedInfo.exists() ? rememberedInfo.absolutePath()
-                                                                              : QDir::home().absolutePath();
+                                                                             : QDir::home().absolutePath();
     const OpenFileDialog& dialog = openFileDialog();
     const QString caption = OptionsDialogPhrases::chooseSoundFile();
     const QString filter = OptionsDialogPhrases::soundFileFilter();
@@ -266,11 +263,13 @@ void EventsOptionsPageGroupBox::onBrowseCustomSoundFileButtonClicked()
 
 void EventsOptionsPageGroupBox::setOpenFileDialog(const OpenFileDialog& dialog)
 {
+    using namespace events_options_page_group_box_cpp;
     openFileDialog() = dialog;
 }
 
 void EventsOptionsPageGroupBox::forgetRememberedSoundFile()
 {
+    using namespace events_options_page_group_box_cpp;
     rememberedSoundFile().reset();
 }
 

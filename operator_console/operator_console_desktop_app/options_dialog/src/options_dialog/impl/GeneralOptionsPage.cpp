@@ -6,12 +6,12 @@
 
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "config/CommonConfig.h"
 #include "config/GeneralConfig.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mgroup_box/MGroupBox.h"
-#include "startup_manager/StartupManager.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
+#include "qtaux_core/startup_manager/StartupManager.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,11 +22,11 @@ namespace options_dialog_impl {
 
 namespace general_options_page_cpp {
 
-// The desktop this program runs on, as the start-at-login text names it.
-QString desktopName()
-{
-    return QStringLiteral("Linux");
-}
+    // The desktop this program runs on, as the start-at-login text names it.
+    QString desktopName()
+    {
+        return QStringLiteral("Linux");
+    }
 
 } // namespace general_options_page_cpp
 

@@ -7,10 +7,10 @@
 #include "options_dialog/impl/SystemNetworkProxySettingsWatcher.h"
 
 #include "application_config_core/ApplicationConfig.h"
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "config/NetworkProxyConfig.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mgroup_box/MGroupBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
 
 #include <QVBoxLayout>
 

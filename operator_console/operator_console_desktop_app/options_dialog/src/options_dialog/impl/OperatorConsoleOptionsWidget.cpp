@@ -11,7 +11,7 @@
 #include "options_dialog/impl/TextMessagePaneOptionsPage.h"
 #include "options_dialog/impl/ViewOptionsPage.h"
 
-#include "SpellChecker.h"
+#include "spell_checker/SpellChecker.h"
 #include "geo_location_map_view/GeoLocationMapView.h"
 #include "operator_list_view/OperatorListView.h"
 #include "palette_settings_gui/PaletteOptionsPage.h"
@@ -21,11 +21,11 @@ namespace options_dialog_impl {
 
 namespace operator_console_options_widget_cpp {
 
-OperatorConsoleOptionsWidget::PageFactory& geoLocationMapPageFactory()
-{
-    static OperatorConsoleOptionsWidget::PageFactory factory = &GeoLocationMapView::createOptionsPage;
-    return factory;
-}
+    OperatorConsoleOptionsWidget::PageFactory& geoLocationMapPageFactory()
+    {
+        static OperatorConsoleOptionsWidget::PageFactory factory = &GeoLocationMapView::createOptionsPage;
+        return factory;
+    }
 
 } // namespace operator_console_options_widget_cpp
 

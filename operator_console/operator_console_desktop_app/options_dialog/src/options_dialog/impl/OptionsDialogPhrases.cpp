@@ -1,7 +1,7 @@
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 
-#include "internationalization/Tr.h"
-#include "internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
 #include "view_commons/ViewCommonsPhrases.h"
 #include "config/ConfigPhrases.h"
 

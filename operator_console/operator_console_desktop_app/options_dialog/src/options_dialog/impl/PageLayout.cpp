@@ -1,7 +1,7 @@
 #include "options_dialog/impl/PageLayout.h"
 
-#include "DpiInfo.h"
-#include "mgroup_box/MGroupBox.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -3,10 +3,10 @@
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 #include "options_dialog/impl/PageLayout.h"
 
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "config/NetworkProxyConfig.h"
-#include "mcheck_box/MCheckBox.h"
-#include "prime/Scalars.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_core/prime/Scalars.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

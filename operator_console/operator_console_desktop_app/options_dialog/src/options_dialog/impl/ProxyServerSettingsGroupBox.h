@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mgroup_box/MGroupBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
 
 class MCheckBox;
 class NetworkProxyConfig;

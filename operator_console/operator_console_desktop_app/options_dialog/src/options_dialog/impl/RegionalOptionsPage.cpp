@@ -5,12 +5,12 @@
 #include "options_dialog/impl/PageLayout.h"
 
 #include "application_config_core/ApplicationConfig.h"
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "config/CommonConfig.h"
 #include "config/RegionalConfig.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mgroup_box/MGroupBox.h"
-#include "select_display_language/SelectDisplayLanguageWidget.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
+#include "qtaux_widgets_middle/select_display_language/SelectDisplayLanguageWidget.h"
 
 #include <QVBoxLayout>
 

@@ -6,9 +6,9 @@
 
 #include "application_config_core/Profile.h"
 #include "config/RoomTabPaneConfig.h"
-#include "info_button/InfoButton.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mgroup_box/MGroupBox.h"
+#include "qtaux_widgets_base/info_button/InfoButton.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "av_media_kit/MediaDeviceInfo.h"
-#include "mmenu/MMenu.h"
+#include "qtaux_widgets_middle/mmenu/MMenu.h"
 
 namespace options_dialog_impl {
 

@@ -3,11 +3,11 @@
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 #include "options_dialog/impl/SelectSpeakerOptionMenu.h"
 
-#include "DpiInfo.h"
-#include "FontUtil.h"
-#include "MPalette.h"
-#include "common/MLabel.h"
-#include "common/MouseClickWatcher.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/FontUtil.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/common/MouseClickWatcher.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

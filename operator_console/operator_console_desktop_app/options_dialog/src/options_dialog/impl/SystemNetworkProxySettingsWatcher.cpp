@@ -2,7 +2,7 @@
 
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 
-#include "service_endpoints/ServiceEndpoints.h"
+#include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 
 #include <QCoreApplication>
 #include <QNetworkProxyFactory>
@@ -16,23 +16,23 @@ namespace options_dialog_impl {
 
 namespace system_network_proxy_settings_watcher_cpp {
 
-QNetworkProxy systemProxyFor(const QString& address)
-{
-    const QNetworkProxyQuery query(QUrl(address, QUrl::TolerantMode), QNetworkProxyQuery::UrlRequest);
-    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(query);
-    return proxies.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxies.first();
-}
+    QNetworkProxy systemProxyFor(const QString& address)
+    {
+        const QNetworkProxyQuery query(QUrl(address, QUrl::TolerantMode), QNetworkProxyQuery::UrlRequest);
+        const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(query);
+        return proxies.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxies.first();
+    }
 
-// The web site's root address with the scheme given.
-QString webSiteRoot(const QString& scheme)
-{
-    QUrl url(ServiceEndpoints::instance().webSiteUrl(), QUrl::TolerantMode);
-    url.setScheme(scheme);
-    url.setPath(QStringLiteral("/"));
-    url.setQuery(QString());
-    url.setFragment(QString());
-    return url.toString();
-}
+    // The web site's root address with the scheme given.
+    QString webSiteRoot(const QString& scheme)
+    {
+        QUrl url(ServiceEndpoints::instance().webSiteUrl(), QUrl::TolerantMode);
+        url.setScheme(scheme);
+        url.setPath(QStringLiteral("/"));
+        url.setQuery(QString());
+        url.setFragment(QString());
+        return url.toString();
+    }
 
 } // namespace system_network_proxy_settings_watcher_cpp
 

@@ -4,11 +4,11 @@
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 #include "options_dialog/impl/PageLayout.h"
 
-#include "EnterKeyBehavior.h"
-#include "EnterKeyBehaviorWidget.h"
+#include "text_message_editor_core/EnterKeyBehavior.h"
+#include "text_message_editor_gui/EnterKeyBehaviorWidget.h"
 #include "config/TextMessageEditorConfig.h"
-#include "mgroup_box/MGroupBox.h"
-#include "zoom_and_font/ZoomAndFontWidget.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
+#include "qtaux_widgets_middle/zoom_and_font/ZoomAndFontWidget.h"
 
 #include <QVBoxLayout>
 

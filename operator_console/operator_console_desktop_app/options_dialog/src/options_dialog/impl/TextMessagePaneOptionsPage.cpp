@@ -4,11 +4,11 @@
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 #include "options_dialog/impl/PageLayout.h"
 
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "config/TextMessagePaneConfig.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mgroup_box/MGroupBox.h"
-#include "zoom_and_font/ZoomAndFontWidget.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
+#include "qtaux_widgets_middle/zoom_and_font/ZoomAndFontWidget.h"
 
 #include <QVBoxLayout>
 

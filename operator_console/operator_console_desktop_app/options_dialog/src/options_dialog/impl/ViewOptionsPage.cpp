@@ -4,7 +4,7 @@
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 
 #include "config/ViewConfig.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include <QVBoxLayout>
 

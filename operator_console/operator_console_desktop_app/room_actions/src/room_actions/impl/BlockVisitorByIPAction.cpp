@@ -12,19 +12,19 @@
 #include "model_core/Model.h"
 #include "model_core/MyOperatorPermissions.h"
 #include "model_core/Room.h"
-#include "model_entities/TalkerDetails.h"
+#include "model_core/model_entities/TalkerDetails.h"
 
-#include "common/MLabel.h"
-#include "common/MLineEdit.h"
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
-#include "overlay_widget/OverlayWidget.h"
-#include "prime/StringUtil.h"
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
-#include "tool_widget/ToolWidgetOptions.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/common/MLineEdit.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetOptions.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QHBoxLayout>
 #include <QLayout>

@@ -2,7 +2,7 @@
 
 #include "room_actions/impl/AbstractRoomAction.h"
 
-#include "message_box/MMessageBox.h"
+#include "qtaux_widgets_base/message_box/MMessageBox.h"
 
 class ControllerAsyncJob;
 class QLineEdit;

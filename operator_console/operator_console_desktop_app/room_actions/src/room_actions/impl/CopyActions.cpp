@@ -4,7 +4,7 @@
 
 #include "model_core/Room.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
+#include "model_core/model_entities/TextMessage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -10,8 +10,8 @@
 #include "model_core/ModelUtil.h"
 #include "model_core/Room.h"
 
-#include "screen_snipping/ScreenSnippingHelper.h"
-#include "screen_snipping/ScreenSnippingTool.h"
+#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingHelper.h"
+#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingTool.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -92,7 +92,7 @@ void ToggleRoomImagePreviewAction::updateText()
     if (room() == nullptr)
         return;
     setText(viewContext()->roomToImagePreviewRelations()->get(roomId()) ? RoomActionsPhrases::hideImagePreviews()
-                                                                         : RoomActionsPhrases::showImagePreviews());
+                                                                        : RoomActionsPhrases::showImagePreviews());
 }
 
 void ToggleRoomImagePreviewAction::onTriggered()

@@ -10,7 +10,7 @@
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
 #include "model_core/RoomPool.h"
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/Operator.h"
 
 #include <QLoggingCategory>
 #include <QThread>

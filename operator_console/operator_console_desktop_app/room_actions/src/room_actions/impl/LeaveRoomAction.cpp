@@ -13,14 +13,14 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 
-#include "internationalization/CommonPhrases.h"
-#include "mbutton/MButton.h"
-#include "prime/StringUtil.h"
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
-#include "tool_widget/ToolWidgetOptions.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetOptions.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QLoggingCategory>
 #include <QTextBrowser>

@@ -1,6 +1,6 @@
 #include "room_actions/impl/MessageBoxSizing.h"
 
-#include "tool_widget/ToolWidgetOptions.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetOptions.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "room_actions/impl/RoomActionModelEvents.h"
 
 #include "model_core/Model.h"
-#include "model_events/ModelEvent.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/ModelEvent.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
 namespace room_actions_impl {
 

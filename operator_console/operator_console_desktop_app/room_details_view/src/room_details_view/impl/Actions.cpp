@@ -5,7 +5,7 @@
 
 #include "view_context/ViewContext.h"
 
-#include "common/PaletteMessageBox.h"
+#include "qtaux_widgets_base/common/PaletteMessageBox.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mmenu/ContextMenuBase.h"
+#include "qtaux_widgets_middle/mmenu/ContextMenuBase.h"
 
 class QTextEdit;
 

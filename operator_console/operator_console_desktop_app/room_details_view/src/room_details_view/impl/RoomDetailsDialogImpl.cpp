@@ -5,18 +5,18 @@
 #include "room_details_view/impl/RoomDetailsHtmlGenerator.h"
 #include "room_details_view/impl/RoomDetailsPhrases.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "common/MScrollBar.h"
-#include "mbutton/MButton.h"
-#include "misc/ExternalLinks.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_core/misc/ExternalLinks.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_events/VisitorModelEvents.h"
-#include "widget_util/TextEditHtml.h"
+#include "model_core/model_events/VisitorModelEvents.h"
+#include "qtaux_widgets_base/widget_util/TextEditHtml.h"
 #include "view_context/ViewContext.h"
 
 #include <QAction>
@@ -170,7 +170,7 @@ QString RoomDetailsDialogImpl::generateHtml()
     }
     generator.setGeoLocationInfo(m_geoLocationInfo);
     return RoomDetailsHtmlGenerator::documentStart() + generator.generateTalkersHtml(room, false)
-           + generator.generateTalkersHtml(room, true) + RoomDetailsHtmlGenerator::documentEnd();
+        + generator.generateTalkersHtml(room, true) + RoomDetailsHtmlGenerator::documentEnd();
 }
 
 } // namespace room_details_dialog

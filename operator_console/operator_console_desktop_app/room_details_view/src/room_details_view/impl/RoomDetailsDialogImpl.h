@@ -2,7 +2,7 @@
 
 #include "room_details_view/RoomDetailsView.h"
 
-#include "model_entities/GeoLocationInfo.h"
+#include "model_core/model_entities/GeoLocationInfo.h"
 
 class MButton;
 class ModelEvent;

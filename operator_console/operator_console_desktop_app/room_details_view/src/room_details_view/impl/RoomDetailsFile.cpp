@@ -5,7 +5,7 @@
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
 #include "model_core/Room.h"
-#include "model_entities/Operator.h"
+#include "model_core/model_entities/Operator.h"
 
 #include <QSaveFile>
 

@@ -2,21 +2,21 @@
 
 #include "room_details_view/impl/RoomDetailsPhrases.h"
 
-#include "CountryInfo.h"
-#include "HtmlImage.h"
-#include "MPalette.h"
-#include "ReferrerHttpHeaderParser.h"
-#include "DpiInfo.h"
-#include "href_tokenizer/HrefTokenizer.h"
-#include "prime/SafeHtml.h"
+#include "country_info/CountryInfo.h"
+#include "qtaux_gui/HtmlImage.h"
+#include "qtaux_gui/MPalette.h"
+#include "referrer_http_header_parser/ReferrerHttpHeaderParser.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_core/href_tokenizer/HrefTokenizer.h"
+#include "qtaux_core/prime/SafeHtml.h"
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
 #include "model_core/Room.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_entities/Operator.h"
-#include "prime/StringUtil.h"
-#include "time/WallClock.h"
+#include "model_core/model_entities/Operator.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_core/time/WallClock.h"
 #include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 
 #include <QDateTime>
@@ -27,45 +27,44 @@ namespace room_details_dialog {
 
 namespace room_details_html_generator_cpp {
 
-const QString kIpAddressKey = QStringLiteral("IP Address");
-const QString kReferrerKey = QStringLiteral("Referrer");
-const QString kBrowserOsKey = QStringLiteral("Browser/OS");
-const QString kHostNameKey = QStringLiteral("Host Name");
-const QString kUnknownReferrer = QStringLiteral("Unknown");
+    const QString kIpAddressKey = QStringLiteral("IP Address");
+    const QString kReferrerKey = QStringLiteral("Referrer");
+    const QString kBrowserOsKey = QStringLiteral("Browser/OS");
+    const QString kHostNameKey = QStringLiteral("Host Name");
+    const QString kUnknownReferrer = QStringLiteral("Unknown");
 
-QString escaped(const QString& text)
-{
-    QString result = text.toHtmlEscaped();
-    result.replace(QLatin1Char('\''), QLatin1String("&#39;"));
-    return result;
-}
+    QString escaped(const QString& text)
+    {
+        QString result = text.toHtmlEscaped();
+        result.replace(QLatin1Char('\''), QLatin1String("&#39;"));
+        return result;
+    }
 
-QString colorName(const QColor& color)
-{
-    return color.name(QColor::HexArgb);
-}
+    QString colorName(const QColor& color)
+    {
+        return color.name(QColor::HexArgb);
+    }
 
-bool isOperatorTalker(const Model* model, const RoomTalker& talker)
-{
-    return model->operatorPool()->operatorByOperatorSessionId(talker.sessionId()) != nullptr;
-}
+    bool isOperatorTalker(const Model* model, const RoomTalker& talker)
+    {
+        return model->operatorPool()->operatorByOperatorSessionId(talker.sessionId()) != nullptr;
+    }
 
-const Visitor* roomVisitor(const Model* model, const Room* room)
-{
-    qint64 visitorId = 0;
-    if (!model->visitorToRoomRelations()->visitorIdByRoomId(room->roomId(), &visitorId))
-        return nullptr;
-    return model->visitorPool()->visitorByVisitorId(visitorId);
-}
+    const Visitor* roomVisitor(const Model* model, const Room* room)
+    {
+        qint64 visitorId = 0;
+        if (!model->visitorToRoomRelations()->visitorIdByRoomId(room->roomId(), &visitorId))
+            return nullptr;
+        return model->visitorPool()->visitorByVisitorId(visitorId);
+    }
 
 } // namespace room_details_html_generator_cpp
-
-using namespace room_details_html_generator_cpp;
 
 RoomDetailsHtmlGenerator::RoomDetailsHtmlGenerator(const Model* model, const MPalette* palette)
     : m_model(model)
     , m_palette(palette)
-    , m_visitorDetailKeys{kIpAddressKey, kReferrerKey, kBrowserOsKey, kHostNameKey}
+    , m_visitorDetailKeys{room_details_html_generator_cpp::kIpAddressKey, room_details_html_generator_cpp::kReferrerKey,
+                          room_details_html_generator_cpp::kBrowserOsKey, room_details_html_generator_cpp::kHostNameKey}
 {
 }
 
@@ -81,6 +80,7 @@ QString RoomDetailsHtmlGenerator::documentEnd()
 
 bool RoomDetailsHtmlGenerator::hasVisitorTalker(const Room* room) const
 {
+    using namespace room_details_html_generator_cpp;
     if (!room)
         return false;
     for (const RoomTalker& talker : room->talkers()) {
@@ -92,6 +92,7 @@ bool RoomDetailsHtmlGenerator::hasVisitorTalker(const Room* room) const
 
 QString RoomDetailsHtmlGenerator::generateTalkersHtml(const Room* room, bool operators) const
 {
+    using namespace room_details_html_generator_cpp;
     if (!room)
         return QString();
     const Visitor* visitor = operators ? nullptr : roomVisitor(m_model, room);
@@ -108,6 +109,7 @@ QString RoomDetailsHtmlGenerator::generateTalkersHtml(const Room* room, bool ope
 
 QString RoomDetailsHtmlGenerator::generateOperatorDetailsHtml(const Operator* op) const
 {
+    using namespace room_details_html_generator_cpp;
     if (!op) {
         qCritical() << "Operator is null";
         return QString();
@@ -115,11 +117,11 @@ QString RoomDetailsHtmlGenerator::generateOperatorDetailsHtml(const Operator* op
     QString departments = escaped(op->departments());
     departments.replace(QLatin1String("&lt;br&gt;"), QLatin1String(", "));
     return titleRow(RoomDetailsPhrases::operatorTitle() + QLatin1String(" - ") + escaped(op->nickName()))
-           + row(RoomDetailsPhrases::fullName(), linkedText(op->fullName()))
-           + row(RoomDetailsPhrases::email(), linkedText(op->email()))
-           + row(RoomDetailsPhrases::departments(), linkedMarkup(departments))
-           + row(RoomDetailsPhrases::room(), QString::number(op->roomCount()))
-           + row(RoomDetailsPhrases::presence(), escaped(op->presenceStatus().displayName()));
+        + row(RoomDetailsPhrases::fullName(), linkedText(op->fullName()))
+        + row(RoomDetailsPhrases::email(), linkedText(op->email()))
+        + row(RoomDetailsPhrases::departments(), linkedMarkup(departments))
+        + row(RoomDetailsPhrases::room(), QString::number(op->roomCount()))
+        + row(RoomDetailsPhrases::presence(), escaped(op->presenceStatus().displayName()));
 }
 
 QString RoomDetailsHtmlGenerator::generateHtmlOfLeftVisitor(const QString& previousHtml) const
@@ -139,6 +141,7 @@ QString RoomDetailsHtmlGenerator::generateHtmlOfLeftVisitor(const QString& previ
 
 QString RoomDetailsHtmlGenerator::visitorSection(const Visitor* visitor, const RoomTalker& talker) const
 {
+    using namespace room_details_html_generator_cpp;
     QString html = titleRow(RoomDetailsPhrases::visitor() + QLatin1String(" - ") + escaped(talker.nickName()));
     html += talkerDetailRows(talker, visitor != nullptr);
     if (!visitor)
@@ -151,8 +154,8 @@ QString RoomDetailsHtmlGenerator::visitorSection(const Visitor* visitor, const R
         html += row(RoomDetailsPhrases::currentPage(), linkedText(visitor->navigations().lastPage().location()));
     const Visitor::IconTextSummary& referrer = visitor->referrerSummary();
     const QString referrerText = referrer.text().isEmpty()
-                                     ? linkedText(visitor->referrer() == kUnknownReferrer ? QString() : visitor->referrer())
-                                     : link(escaped(visitor->referrer()), escaped(referrer.text()));
+        ? linkedText(visitor->referrer() == kUnknownReferrer ? QString() : visitor->referrer())
+        : link(escaped(visitor->referrer()), escaped(referrer.text()));
     html += imageRow(RoomDetailsPhrases::referrer(), referrer.icon(), referrerText);
     const Visitor::UserAgentSummary& userAgent = visitor->userAgentSummary();
     html += imageRow(RoomDetailsPhrases::browser(), userAgent.browserIcon(), linkedText(userAgent.browserDisplayText()));
@@ -163,6 +166,7 @@ QString RoomDetailsHtmlGenerator::visitorSection(const Visitor* visitor, const R
 
 QString RoomDetailsHtmlGenerator::talkerDetailRows(const RoomTalker& talker, bool isVisitorKnown) const
 {
+    using namespace room_details_html_generator_cpp;
     QString html;
     for (const auto& [rawKey, value] : talker.talkerDetails()) {
         const QString key = StringUtil::rightTrimmed(rawKey, QStringLiteral(":"));
@@ -190,6 +194,7 @@ QString RoomDetailsHtmlGenerator::talkerDetailRows(const RoomTalker& talker, boo
 
 QString RoomDetailsHtmlGenerator::referrerRowsOfDetail(const QString& referrer) const
 {
+    using namespace room_details_html_generator_cpp;
     const ReferrerInfo info = referrer_http_header_parser::parse(referrer);
     if (info.searchPhrase().isEmpty())
         return row(RoomDetailsPhrases::referrer(), linkedText(referrer == kUnknownReferrer ? QString() : referrer));
@@ -205,17 +210,19 @@ QString RoomDetailsHtmlGenerator::locationRow(const GeoLocationInfo& geo) const
 
 QString RoomDetailsHtmlGenerator::titleRow(const QString& title) const
 {
+    using namespace room_details_html_generator_cpp;
     return QStringLiteral("<tr><td colspan=\"2\"><font size=\"+1\" color=\"") + colorName(m_palette->text1())
-           + QStringLiteral("\"><b>") + title + QStringLiteral("</b></font></td></tr>");
+        + QStringLiteral("\"><b>") + title + QStringLiteral("</b></font></td></tr>");
 }
 
 QString RoomDetailsHtmlGenerator::row(const QString& caption, const QString& valueMarkup) const
 {
+    using namespace room_details_html_generator_cpp;
     if (caption.trimmed().isEmpty() || valueMarkup.trimmed().isEmpty())
         return QString();
     return QStringLiteral("<tr><td valign=\"left\" align=\"left\"><font color=\"") + colorName(m_palette->text2())
-           + QStringLiteral("\"><b>") + label(caption) + QStringLiteral(":</b></font></td><td valign=\"left\">")
-           + valueMarkup + QStringLiteral("</td></tr>");
+        + QStringLiteral("\"><b>") + label(caption) + QStringLiteral(":</b></font></td><td valign=\"left\">")
+        + valueMarkup + QStringLiteral("</td></tr>");
 }
 
 QString RoomDetailsHtmlGenerator::imageRow(const QString& caption, const QImage& image, const QString& textMarkup) const
@@ -227,12 +234,14 @@ QString RoomDetailsHtmlGenerator::imageRow(const QString& caption, const QImage&
 
 QString RoomDetailsHtmlGenerator::link(const QString& address, const QString& text) const
 {
+    using namespace room_details_html_generator_cpp;
     return QStringLiteral("<a style=\"color:") + colorName(m_palette->link()) + QStringLiteral("\" href=\"") + address
-           + QStringLiteral("\">") + text + QStringLiteral("</a>");
+        + QStringLiteral("\">") + text + QStringLiteral("</a>");
 }
 
 QString RoomDetailsHtmlGenerator::linkedText(const QString& text) const
 {
+    using namespace room_details_html_generator_cpp;
     QString html;
     const QString color = colorName(m_palette->link());
     for (const HrefToken& token : HrefTokenizer().tokenize(text))
@@ -242,6 +251,7 @@ QString RoomDetailsHtmlGenerator::linkedText(const QString& text) const
 
 QString RoomDetailsHtmlGenerator::linkedMarkup(const QString& markup) const
 {
+    using namespace room_details_html_generator_cpp;
     // Only the text between tags and outside anchors is looked at, so that
     // the targets and texts of existing links stay as they are.
     QString html;
@@ -273,6 +283,7 @@ QString RoomDetailsHtmlGenerator::linkedMarkup(const QString& markup) const
 
 QString RoomDetailsHtmlGenerator::label(const QString& caption)
 {
+    using namespace room_details_html_generator_cpp;
     QString head = escaped(caption.left(25));
     head.replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
     return head + escaped(caption.mid(25));
@@ -303,8 +314,7 @@ QString RoomDetailsHtmlGenerator::locationText(const GeoLocationInfo& geo)
 
 QString RoomDetailsHtmlGenerator::localTimeText(const GeoLocationInfo& geo)
 {
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(WallClock::nowMillis(), Qt::UTC).addSecs(
-        (qint64(geo.timeZoneOffsetMins()) + geo.dayLightSavingMins()) * 60);
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(WallClock::nowMillis(), Qt::UTC).addSecs((qint64(geo.timeZoneOffsetMins()) + geo.dayLightSavingMins()) * 60);
     return QLocale().toString(local.time(), QLocale::ShortFormat);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_entities/GeoLocationInfo.h"
+#include "model_core/model_entities/GeoLocationInfo.h"
 
 #include <QImage>
 #include <QString>

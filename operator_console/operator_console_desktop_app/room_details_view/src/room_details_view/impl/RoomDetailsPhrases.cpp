@@ -1,6 +1,6 @@
 #include "room_details_view/impl/RoomDetailsPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 namespace room_details_dialog {

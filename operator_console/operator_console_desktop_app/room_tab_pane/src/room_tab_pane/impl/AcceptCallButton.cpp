@@ -11,9 +11,9 @@
 #include "model_core/MyOperatorPermissions.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QTimer>
 
@@ -21,12 +21,12 @@ namespace room_tab_pane_impl {
 
 namespace {
 
-QColor acceptCallBackground(const QAbstractButton* button, bool blinkState)
-{
-    if (MPalette::fromObject(button)->isDark())
-        return blinkState ? QColor(0xFF, 0x80, 0x00, 0x60) : QColor(0x00, 0x80, 0xFF, 0x60);
-    return blinkState ? QColor(0xFF, 0xD0, 0x80) : QColor(0x80, 0xD0, 0xFF);
-}
+    QColor acceptCallBackground(const QAbstractButton* button, bool blinkState)
+    {
+        if (MPalette::fromObject(button)->isDark())
+            return blinkState ? QColor(0xFF, 0x80, 0x00, 0x60) : QColor(0x00, 0x80, 0xFF, 0x60);
+        return blinkState ? QColor(0xFF, 0xD0, 0x80) : QColor(0x80, 0xD0, 0xFF);
+    }
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mbutton/MButton.h"
-#include "mbutton/MButtonStyleBase.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
 
 class ModelEvent;
 class QTimer;

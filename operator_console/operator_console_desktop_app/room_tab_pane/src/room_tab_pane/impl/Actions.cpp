@@ -13,9 +13,9 @@
 #include "model_core/RoomPool.h"
 
 #include "application_config_core/Profile.h"
-#include "prime/StringUtil.h"
-#include "tool_widget/ToolWidget.h"
-#include "tool_widget/ToolWidgetKey.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
 
 #include <QAction>
 #include <QWidget>

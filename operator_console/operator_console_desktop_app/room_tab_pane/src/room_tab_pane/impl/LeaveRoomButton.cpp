@@ -3,8 +3,8 @@
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 
-#include "MPalette.h"
-#include "SvgIcon.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/SvgIcon.h"
 
 // At global scope: Q_INIT_RESOURCE cannot be used inside a namespace.
 static void room_tab_pane_registerResources()

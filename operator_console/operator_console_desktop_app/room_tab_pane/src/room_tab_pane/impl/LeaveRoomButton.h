@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mbutton/MButton.h"
-#include "misc/MButtonStyleLightSmall.h"
-#include "mmenu/ContextMenuBase.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/misc/MButtonStyleLightSmall.h"
+#include "qtaux_widgets_middle/mmenu/ContextMenuBase.h"
 
 class SvgIcon;
 class ViewContext;

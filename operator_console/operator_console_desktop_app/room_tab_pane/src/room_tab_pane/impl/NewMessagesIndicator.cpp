@@ -6,16 +6,16 @@
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/RoomModelEvents.h"
-#include "model_events/TextMessageModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
+#include "model_core/model_events/TextMessageModelEvents.h"
 
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 
-#include "DpiInfo.h"
-#include "HslFilter.h"
-#include "MPalette.h"
-#include "TagDrawer.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/TagDrawer.h"
 
 #include <QEvent>
 #include <QHash>
@@ -25,35 +25,35 @@ namespace room_tab_pane_impl {
 
 namespace new_messages_indicator_cpp {
 
-// The badge of a count in one colour and size, drawn once for every tab that
-// shows it: drawing text into a picture costs the font caches, and a rebuilt
-// pane shows thousands of badges with a handful of counts.
-QImage badgeImage(int count, const QColor& background, const QSize& pixelSize)
-{
-    static QHash<QString, QImage> drawn;
-    const QString key = QStringLiteral("%1 %2 %3x%4")
-                            .arg(count)
-                            .arg(background.rgba())
-                            .arg(pixelSize.width())
-                            .arg(pixelSize.height());
-    const auto found = drawn.constFind(key);
-    if (found != drawn.constEnd())
-        return found.value();
-    TagDrawer drawer;
-    drawer.setHeight(pixelSize.height());
-    drawer.setMaximumWidth(pixelSize.width());
-    drawer.setBackgroundColor(background);
-    drawer.setTextColor(Qt::white);
-    drawer.setMargin(0);
-    drawer.setBorderWidth(0);
-    drawer.setShadowWidth(0);
-    drawer.setText(QString::number(count));
-    const QImage image = drawer.draw();
-    if (drawn.size() >= 256)
-        drawn.clear();
-    drawn.insert(key, image);
-    return image;
-}
+    // The badge of a count in one colour and size, drawn once for every tab that
+    // shows it: drawing text into a picture costs the font caches, and a rebuilt
+    // pane shows thousands of badges with a handful of counts.
+    QImage badgeImage(int count, const QColor& background, const QSize& pixelSize)
+    {
+        static QHash<QString, QImage> drawn;
+        const QString key = QStringLiteral("%1 %2 %3x%4")
+                                .arg(count)
+                                .arg(background.rgba())
+                                .arg(pixelSize.width())
+                                .arg(pixelSize.height());
+        const auto found = drawn.constFind(key);
+        if (found != drawn.constEnd())
+            return found.value();
+        TagDrawer drawer;
+        drawer.setHeight(pixelSize.height());
+        drawer.setMaximumWidth(pixelSize.width());
+        drawer.setBackgroundColor(background);
+        drawer.setTextColor(Qt::white);
+        drawer.setMargin(0);
+        drawer.setBorderWidth(0);
+        drawer.setShadowWidth(0);
+        drawer.setText(QString::number(count));
+        const QImage image = drawer.draw();
+        if (drawn.size() >= 256)
+            drawn.clear();
+        drawn.insert(key, image);
+        return image;
+    }
 
 } // namespace new_messages_indicator_cpp
 

@@ -12,8 +12,8 @@
 #include "model_core/ModelUtil.h"
 #include "model_core/RoomPool.h"
 
-#include "MPalette.h"
-#include "PaintUtil.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>

@@ -6,11 +6,11 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
-#include "model_entities/TextMessage.h"
-#include "model_events/RoomModelEvents.h"
-#include "model_events/TextMessageModelEvents.h"
+#include "model_core/model_entities/TextMessage.h"
+#include "model_core/model_events/RoomModelEvents.h"
+#include "model_core/model_events/TextMessageModelEvents.h"
 
-#include "FontUtil.h"
+#include "qtaux_gui/FontUtil.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -9,11 +9,11 @@
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
-#include "common/MScrollBar.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_entities/RoomRelationType.h"
+#include "model_core/model_entities/RoomRelationType.h"
 
 #include <QHash>
 #include <QList>

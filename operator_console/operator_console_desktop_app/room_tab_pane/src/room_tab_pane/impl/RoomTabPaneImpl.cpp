@@ -7,9 +7,9 @@
 
 #include "model_core/Model.h"
 #include "model_core/MyOperatorPermissions.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 
-#include "FontUtil.h"
+#include "qtaux_gui/FontUtil.h"
 
 #include <QVBoxLayout>
 

@@ -2,11 +2,11 @@
 
 #include "room_tab_pane/RoomTabPane.h"
 
-#include "model_entities/RoomRelationType.h"
-#include "model_events/ModelEvent.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_entities/RoomRelationType.h"
+#include "model_core/model_events/ModelEvent.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
-#include "misc/SplitterWidget.h"
+#include "qtaux_widgets_middle/misc/SplitterWidget.h"
 
 class QVBoxLayout;
 

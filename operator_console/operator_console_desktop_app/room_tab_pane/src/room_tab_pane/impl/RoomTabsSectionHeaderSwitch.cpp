@@ -1,8 +1,8 @@
 #include "room_tab_pane/impl/RoomTabsSectionHeaderSwitch.h"
 
-#include "FontUtil.h"
-#include "MPalette.h"
-#include "PaintUtil.h"
+#include "qtaux_gui/FontUtil.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
 
 #include <QPainter>
 

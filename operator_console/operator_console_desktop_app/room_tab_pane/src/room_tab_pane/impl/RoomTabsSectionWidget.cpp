@@ -9,12 +9,12 @@
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
 #include "application_config_core/Profile.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QVBoxLayout>
 
@@ -22,10 +22,10 @@ namespace room_tab_pane_impl {
 
 namespace {
 
-UiPrefs sectionPrefs(ViewContext* viewContext)
-{
-    return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("RoomTabsSectionHeaderSwitch"));
-}
+    UiPrefs sectionPrefs(ViewContext* viewContext)
+    {
+        return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("RoomTabsSectionHeaderSwitch"));
+    }
 
 } // namespace
 
@@ -68,7 +68,7 @@ void RoomTabsSectionWidget::updateHeaderText()
 {
     const int count = m_viewContext->model()->roomPool()->roomCount(m_relationType);
     QString text = m_relationType == RoomRelationType::Talker ? RoomTabPanePhrases::myChats()
-                                                                : RoomTabPanePhrases::monitoredChats();
+                                                              : RoomTabPanePhrases::monitoredChats();
     if (count != 0)
         text += QStringLiteral(" (%1)").arg(count);
     m_headerSwitch->setText(text);

@@ -3,9 +3,9 @@
 #include "view_context/ViewContext.h"
 
 #include "application_config_core/Profile.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <climits>
 
@@ -13,12 +13,12 @@ namespace room_tab_pane_impl {
 
 namespace {
 
-UiPrefs splitterPrefs(ViewContext* viewContext)
-{
-    return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("RoomTabsSplitter"));
-}
+    UiPrefs splitterPrefs(ViewContext* viewContext)
+    {
+        return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("RoomTabsSplitter"));
+    }
 
-const QString kPreferableMasterExtent = QStringLiteral("PreferableMasterExtent");
+    const QString kPreferableMasterExtent = QStringLiteral("PreferableMasterExtent");
 
 } // namespace
 

@@ -6,15 +6,15 @@
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
 
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
-#include "misc/TypingIndicator.h"
+#include "qtaux_widgets_middle/misc/TypingIndicator.h"
 
-#include "DpiInfo.h"
-#include "HslFilter.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QHBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "misc/TypingIndicator.h"
+#include "qtaux_widgets_middle/misc/TypingIndicator.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -6,9 +6,9 @@
 
 #include "canned_responses_view/CannedResponsesView.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/Profile.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"
 
 #include <QVBoxLayout>
@@ -17,30 +17,30 @@ namespace side_bar_impl {
 
 namespace bottom_widget_cpp {
 
-const QString& isCheckedName()
-{
-    static const QString name = QStringLiteral("IsChecked");
-    return name;
-}
+    const QString& isCheckedName()
+    {
+        static const QString name = QStringLiteral("IsChecked");
+        return name;
+    }
 
-// The section's layout: the header over its body, which shows only while the header is checked.
-void layOutSection(HeaderSwitch* header, QWidget* body, QWidget* section)
-{
-    header->setChecked(true);
-    header->setMargins(QMargins(8, 8, 8, 8));
-    header->setWidget(body);
-    auto* layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setAlignment(Qt::AlignTop);
-    layout->addWidget(header);
-    layout->addWidget(body);
-}
+    // The section's layout: the header over its body, which shows only while the header is checked.
+    void layOutSection(HeaderSwitch* header, QWidget* body, QWidget* section)
+    {
+        header->setChecked(true);
+        header->setMargins(QMargins(8, 8, 8, 8));
+        header->setWidget(body);
+        auto* layout = new QVBoxLayout(section);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->setAlignment(Qt::AlignTop);
+        layout->addWidget(header);
+        layout->addWidget(body);
+    }
 
-UiPrefs sectionPrefs(ViewContext* viewContext, const char* subKey)
-{
-    return UiPrefs(viewContext->profile()->profileName(), QLatin1String(subKey));
-}
+    UiPrefs sectionPrefs(ViewContext* viewContext, const char* subKey)
+    {
+        return UiPrefs(viewContext->profile()->profileName(), QLatin1String(subKey));
+    }
 
 } // namespace bottom_widget_cpp
 

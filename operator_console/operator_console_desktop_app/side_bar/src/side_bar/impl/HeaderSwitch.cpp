@@ -1,9 +1,9 @@
 #include "side_bar/impl/HeaderSwitch.h"
 
-#include "DpiInfo.h"
-#include "FontUtil.h"
-#include "MPalette.h"
-#include "PaintUtil.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/FontUtil.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include <QPointer>
 

@@ -2,14 +2,14 @@
 
 #include "side_bar/impl/SideBarPhrases.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "controller/Controller.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mcombo_box/MComboBox.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
-#include "model_entities/RoomTranslationLanguageCodeRegistry.h"
-#include "model_events/ModelEvents.h"
+#include "model_core/model_entities/RoomTranslationLanguageCodeRegistry.h"
+#include "model_core/model_events/ModelEvents.h"
 #include "view_context/ViewContext.h"
 
 #include <QGridLayout>

@@ -8,18 +8,18 @@
 #include "side_bar/impl/RoomDetailsTextLabel.h"
 #include "side_bar/impl/SideBarPhrases.h"
 
-#include "CountryInfo.h"
+#include "country_info/CountryInfo.h"
 #include "user_agent_http_header_parser/UserAgentHttpHeaderParser.h"
 
-#include "FontUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/FontUtil.h"
+#include "qtaux_gui/MPalette.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_entities/Visitor.h"
-#include "model_events/ModelEvents.h"
-#include "prime/StringUtil.h"
-#include "time/WallClock.h"
+#include "model_core/model_entities/Visitor.h"
+#include "model_core/model_events/ModelEvents.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_core/time/WallClock.h"
 #include "view_context/ViewContext.h"
 
 #include <QDateTime>
@@ -31,20 +31,20 @@ namespace side_bar_impl {
 
 namespace room_details_cpp {
 
-const QSet<QString>& hiddenTalkerDetailNames()
-{
-    static const QSet<QString> names{
-        QStringLiteral("Referrer"),         QStringLiteral("visitorSessionId"),       QStringLiteral("btnHash"),
-        QStringLiteral("companyLogin"),     QStringLiteral("location"),               QStringLiteral("extraFields"),
-        QStringLiteral("isLoadAfterLeavingRoom"), QStringLiteral("isLoadedFromBanner"), QStringLiteral("family"),
-        QStringLiteral("display"),          QStringLiteral("called-from-url")};
-    return names;
-}
+    const QSet<QString>& hiddenTalkerDetailNames()
+    {
+        static const QSet<QString> names{
+            QStringLiteral("Referrer"), QStringLiteral("visitorSessionId"), QStringLiteral("btnHash"),
+            QStringLiteral("companyLogin"), QStringLiteral("location"), QStringLiteral("extraFields"),
+            QStringLiteral("isLoadAfterLeavingRoom"), QStringLiteral("isLoadedFromBanner"), QStringLiteral("family"),
+            QStringLiteral("display"), QStringLiteral("called-from-url")};
+        return names;
+    }
 
-QString escapedHtml(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
+    QString escapedHtml(const QString& text)
+    {
+        return text.toHtmlEscaped();
+    }
 
 } // namespace room_details_cpp
 
@@ -84,7 +84,7 @@ RoomDetails::RoomDetails(ViewContext* viewContext, QWidget* parent)
 QString RoomDetails::toText() const
 {
     return m_preChatSurveyInfo->toText() + QStringLiteral("\n\n") + m_generalInfo->toText()
-           + QStringLiteral("\n\n") + m_technologyInfo->toText();
+        + QStringLiteral("\n\n") + m_technologyInfo->toText();
 }
 
 void RoomDetails::contextMenuEvent(QContextMenuEvent*)
@@ -189,8 +189,7 @@ void RoomDetails::updateFromVisitor()
     }
     m_generalInfo->setLocation(country.countryFlag(), parts.join(QStringLiteral(", ")));
 
-    const QDateTime localTime = QDateTime::fromMSecsSinceEpoch(WallClock::nowMillis(), Qt::UTC).addSecs(
-        (static_cast<qint64>(geo.timeZoneOffsetMins()) + geo.dayLightSavingMins()) * 60);
+    const QDateTime localTime = QDateTime::fromMSecsSinceEpoch(WallClock::nowMillis(), Qt::UTC).addSecs((static_cast<qint64>(geo.timeZoneOffsetMins()) + geo.dayLightSavingMins()) * 60);
     m_generalInfo->setLocalTime(QLocale().toString(localTime.time(), QLocale::ShortFormat));
 
     const Visitor::IconTextSummary& referrerSummary = visitor->referrerSummary();
@@ -221,20 +220,20 @@ QString RoomDetails::linkHtml(const QString& address, const QString& text) const
     using room_details_cpp::escapedHtml;
     const QString color = MPalette::fromObject(this)->link().name(QColor::HexRgb);
     return QStringLiteral("<a style=\"color:") + color + QStringLiteral("\" href=\"") + escapedHtml(address)
-           + QStringLiteral("\">") + escapedHtml(text) + QStringLiteral("</a>");
+        + QStringLiteral("\">") + escapedHtml(text) + QStringLiteral("</a>");
 }
 
 QString RoomDetails::labelHtml(const QString& text) const
 {
     const QString color = MPalette::fromObject(this)->text2().name(QColor::HexArgb);
     return QStringLiteral("<font color=") + color + QLatin1Char('>') + room_details_cpp::escapedHtml(text)
-           + QStringLiteral("</font>");
+        + QStringLiteral("</font>");
 }
 
 QString RoomDetails::paragraphHtml(const QString& label, const QString& address) const
 {
     return QStringLiteral("<p>") + labelHtml(label + QLatin1Char(' ')) + linkHtml(address, address)
-           + QStringLiteral("</p>");
+        + QStringLiteral("</p>");
 }
 
 } // namespace side_bar_impl

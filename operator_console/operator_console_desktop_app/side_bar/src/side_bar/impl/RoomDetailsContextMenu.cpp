@@ -5,7 +5,7 @@
 
 #include "view_context/ViewContext.h"
 
-#include "common/MPaletteWatcher.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
 
 #include <QAction>
 #include <QClipboard>

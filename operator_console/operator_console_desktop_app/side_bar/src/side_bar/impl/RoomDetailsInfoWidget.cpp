@@ -2,8 +2,8 @@
 
 #include "side_bar/impl/RoomDetailsTextLabel.h"
 
-#include "DpiInfo.h"
-#include "SvgIcon.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/SvgIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "side_bar/impl/RoomDetailsLayoutMetrics.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 
 #include <QWidget>
 

@@ -4,10 +4,10 @@
 #include "side_bar/impl/RoomDetailsTextLabel.h"
 #include "side_bar/impl/SideBarPhrases.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "href_tokenizer/HrefToken.h"
-#include "href_tokenizer/HrefTokenizer.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_core/href_tokenizer/HrefToken.h"
+#include "qtaux_core/href_tokenizer/HrefTokenizer.h"
 
 #include <QSet>
 #include <QTextBlock>

@@ -2,9 +2,9 @@
 
 #include "side_bar/impl/SideBarPhrases.h"
 
-#include "MPalette.h"
-#include "common/MPaletteWatcher.h"
-#include "misc/ExternalLinks.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_core/misc/ExternalLinks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

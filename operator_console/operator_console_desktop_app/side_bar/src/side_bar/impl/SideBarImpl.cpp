@@ -5,13 +5,13 @@
 
 #include "canned_responses_view/CannedResponsesView.h"
 
-#include "DpiInfo.h"
-#include "FontUtil.h"
-#include "MPalette.h"
-#include "PaintUtil.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/FontUtil.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
 #include "application_config_core/Profile.h"
-#include "misc/SplitterWidget.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_middle/misc/SplitterWidget.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"
 
 #include <QEvent>
@@ -23,11 +23,11 @@ namespace side_bar_impl {
 
 namespace side_bar_impl_cpp {
 
-const QString& boundaryName()
-{
-    static const QString name = QStringLiteral("VerticalSplitter-PreferableMasterExtent-2");
-    return name;
-}
+    const QString& boundaryName()
+    {
+        static const QString name = QStringLiteral("VerticalSplitter-PreferableMasterExtent-2");
+        return name;
+    }
 
 } // namespace side_bar_impl_cpp
 

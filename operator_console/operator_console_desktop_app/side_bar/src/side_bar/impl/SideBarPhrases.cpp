@@ -1,6 +1,6 @@
 #include "side_bar/impl/SideBarPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 namespace side_bar_impl {

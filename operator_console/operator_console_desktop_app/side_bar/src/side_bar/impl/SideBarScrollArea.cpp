@@ -1,6 +1,6 @@
 #include "side_bar/impl/SideBarScrollArea.h"
 
-#include "common/MScrollBar.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
 
 #include <QEvent>
 

@@ -6,12 +6,12 @@
 
 #include "visitor_navigations_view/VisitorNavigationsView.h"
 
-#include "MPalette.h"
-#include "PaintUtil.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_entities/Visitor.h"
+#include "model_core/model_entities/Visitor.h"
 #include "view_context/ViewContext.h"
 
 #include <QPainter>

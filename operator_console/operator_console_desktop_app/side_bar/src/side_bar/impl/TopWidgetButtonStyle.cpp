@@ -1,7 +1,7 @@
 #include "side_bar/impl/TopWidgetButtonStyle.h"
 
-#include "FontUtil.h"
-#include "MPalette.h"
+#include "qtaux_gui/FontUtil.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QAbstractButton>
 

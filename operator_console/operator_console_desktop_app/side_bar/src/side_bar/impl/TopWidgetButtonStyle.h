@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mbutton/MButtonStyleLight.h"
+#include "qtaux_widgets_base/mbutton/MButtonStyleLight.h"
 
 namespace side_bar_impl {
 

@@ -3,11 +3,11 @@
 #include "side_bar/impl/SideBarPhrases.h"
 #include "side_bar/impl/TopWidgetButtonStyle.h"
 
-#include "mbutton/MButton.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "view_context/ViewContext.h"
 
 #include <QHBoxLayout>

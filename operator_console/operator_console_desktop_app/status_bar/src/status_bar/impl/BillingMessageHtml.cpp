@@ -1,7 +1,7 @@
 #include "status_bar/impl/BillingMessageHtml.h"
 
-#include "misc/ExternalLinks.h"
-#include "prime/SafeHtml.h"
+#include "qtaux_core/misc/ExternalLinks.h"
+#include "qtaux_core/prime/SafeHtml.h"
 
 #include <QUrl>
 

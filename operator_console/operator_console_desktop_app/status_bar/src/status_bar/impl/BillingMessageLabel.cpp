@@ -4,9 +4,9 @@
 #include "status_bar/impl/StatusBarRefresh.h"
 
 #include "model_core/Model.h"
-#include "model_events/ModelEventType.h"
+#include "model_core/model_events/ModelEventType.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -37,7 +37,7 @@ void BillingMessageLabel::adjust()
         text = messages.messageByType(BillingMessageType::Default).text();
     setText(text.isEmpty() ? QString()
                            : QStringLiteral("<style>a {color: ") + MPalette::fromObject(this)->link().name()
-                               + QStringLiteral(";}</style>") + BillingMessageHtml::sanitized(text));
+                    + QStringLiteral(";}</style>") + BillingMessageHtml::sanitized(text));
     setVisible(!text.isEmpty());
 }
 

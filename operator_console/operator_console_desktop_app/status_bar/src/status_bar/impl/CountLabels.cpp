@@ -8,38 +8,36 @@
 #include "model_core/OperatorPool.h"
 #include "model_core/RoomPool.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/ModelEventType.h"
+#include "model_core/model_events/ModelEventType.h"
 #include "network_events/Network.h"
 
 namespace status_bar_impl {
 
 namespace count_labels_cpp {
 
-bool isLoggedIn(Network* network)
-{
-    return network->networkState() == NetworkState(NetworkState::LoggedIn);
-}
-
-// Shows the label with the text, or hides it and clears its text.
-void showText(MLabel* label, bool isVisible, const QString& text)
-{
-    if (isVisible) {
-        label->setText(text);
-        label->setVisible(true);
-    } else {
-        label->clear();
-        label->setVisible(false);
+    bool isLoggedIn(Network* network)
+    {
+        return network->networkState() == NetworkState(NetworkState::LoggedIn);
     }
-}
 
-QString captioned(const QString& caption, qint64 number)
-{
-    return caption + QLatin1Char(' ') + QString::number(number);
-}
+    // Shows the label with the text, or hides it and clears its text.
+    void showText(MLabel* label, bool isVisible, const QString& text)
+    {
+        if (isVisible) {
+            label->setText(text);
+            label->setVisible(true);
+        } else {
+            label->clear();
+            label->setVisible(false);
+        }
+    }
+
+    QString captioned(const QString& caption, qint64 number)
+    {
+        return caption + QLatin1Char(' ') + QString::number(number);
+    }
 
 } // namespace count_labels_cpp
-
-using namespace count_labels_cpp;
 
 MyChatsLabel::MyChatsLabel(Model* model, Network* network, QWidget* parent)
     : MLabel(parent)
@@ -55,6 +53,7 @@ MyChatsLabel::MyChatsLabel(Model* model, Network* network, QWidget* parent)
 
 void MyChatsLabel::adjust()
 {
+    using namespace count_labels_cpp;
     showText(this, isLoggedIn(m_network),
              captioned(StatusBarPhrases::myChats(), m_model->roomPool()->roomCount(RoomRelationType::Talker)));
 }
@@ -74,6 +73,7 @@ MonitoredChatsLabel::MonitoredChatsLabel(Model* model, Network* network, QWidget
 
 void MonitoredChatsLabel::adjust()
 {
+    using namespace count_labels_cpp;
     showText(this, isLoggedIn(m_network) && m_model->myOperatorPermissions()->canMonitorChats(),
              captioned(StatusBarPhrases::monitoredChats(),
                        m_model->roomPool()->roomCount(RoomRelationType::Monitor)));
@@ -95,6 +95,7 @@ VisitorsLabel::VisitorsLabel(Model* model, Network* network, QWidget* parent)
 
 void VisitorsLabel::adjust()
 {
+    using namespace count_labels_cpp;
     const VisitorPool* pool = m_model->visitorPool();
     const bool isVisible = isLoggedIn(m_network) && pool->isVisitorMonitoringOn();
     if (!isVisible) {
@@ -119,6 +120,7 @@ OnlineOperatorsLabel::OnlineOperatorsLabel(Model* model, Network* network, QWidg
 
 void OnlineOperatorsLabel::adjust()
 {
+    using namespace count_labels_cpp;
     showText(this, isLoggedIn(m_network),
              captioned(StatusBarPhrases::onlineOperators(),
                        m_model->operatorPool()->operatorCountByPresenceStatus(OperatorPresenceStatus::Online)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
 class ViewContext;
 

@@ -6,8 +6,8 @@
 #include "network_core/NetworkDiagnostics.h"
 #include "network_events/Network.h"
 
-#include "DpiInfo.h"
-#include "SvgIcon.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/SvgIcon.h"
 
 #include <QPixmap>
 
@@ -21,16 +21,16 @@ namespace status_bar_impl {
 
 namespace network_labels_cpp {
 
-const SvgIcon& lockIcon()
-{
-    static const SvgIcon icon = [] {
-        status_bar_registerResources();
-        SvgIcon loaded;
-        loaded.load(QStringLiteral(":/status_bar/") + QStringLiteral("lock-icon.svg"));
-        return loaded;
-    }();
-    return icon;
-}
+    const SvgIcon& lockIcon()
+    {
+        static const SvgIcon icon = [] {
+            status_bar_registerResources();
+            SvgIcon loaded;
+            loaded.load(QStringLiteral(":/status_bar/") + QStringLiteral("lock-icon.svg"));
+            return loaded;
+        }();
+        return icon;
+    }
 
 } // namespace network_labels_cpp
 

@@ -1,7 +1,7 @@
 #include "status_bar/impl/StatusBarRefresh.h"
 
 #include "model_core/Model.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkEventType.h"
 

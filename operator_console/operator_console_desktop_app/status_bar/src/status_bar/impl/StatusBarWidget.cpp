@@ -12,10 +12,10 @@
 #include "application_config_core/Profile.h"
 #include "config/DiagnosticsConfig.h"
 
-#include "common/MLabel.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -12,9 +12,9 @@
 #include "network_core/NetworkDiagnostics.h"
 #include "network_events/Network.h"
 
-#include "ImageUtil.h"
-#include "PaintUtil.h"
-#include "SvgIcon.h"
+#include "qtaux_gui/ImageUtil.h"
+#include "qtaux_gui/PaintUtil.h"
+#include "qtaux_gui/SvgIcon.h"
 
 #include <QDebug>
 #include <QPainter>

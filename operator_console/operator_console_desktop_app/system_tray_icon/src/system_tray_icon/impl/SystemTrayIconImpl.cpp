@@ -15,10 +15,10 @@
 #include "config/LoginConfig.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/ModelEvent.h"
+#include "model_core/model_events/ModelEvent.h"
 #include "network_events/Network.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QAction>
 #include <QStringList>

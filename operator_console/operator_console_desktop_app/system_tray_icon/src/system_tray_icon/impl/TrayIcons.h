@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SvgIcon.h"
+#include "qtaux_gui/SvgIcon.h"
 
 namespace system_tray_icon_impl {
 

@@ -3,9 +3,9 @@
 #include "top_splitter/impl/SplitterPrefs.h"
 #include "top_splitter/impl/WorkspaceSplitter.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "PaintUtil.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/PaintUtil.h"
 #include "room_tab_pane/RoomTabPane.h"
 
 #include <QPainter>

@@ -3,11 +3,11 @@
 #include "top_splitter/impl/SplitterPrefs.h"
 
 #include "input_pane/InputPane.h"
-#include "TextMessagePane.h"
+#include "text_message_pane/TextMessagePane.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_events/RoomModelEvents.h"
+#include "model_core/model_events/RoomModelEvents.h"
 #include "view_context/ViewContext.h"
 
 #include <QDebug>

@@ -1,13 +1,13 @@
 #include "top_splitter/impl/SplitterPrefs.h"
 
 #include "application_config_core/Profile.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "view_context/ViewContext.h"
 
 namespace central_splitter_impl {
 
 namespace splitter_prefs_cpp {
-const QString kName = QStringLiteral("PreferableMasterExtent");
+    const QString kName = QStringLiteral("PreferableMasterExtent");
 }
 
 const char* const SplitterPrefs::kCentralSplitter = "CentralSplitter";

@@ -3,7 +3,7 @@
 #include "top_splitter/impl/CentralSplitter.h"
 #include "top_splitter/impl/WorkspaceSplitter.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/Profile.h"
 #include "config/ViewConfig.h"
 #include "side_bar/SideBar.h"

@@ -7,7 +7,8 @@
 namespace view_context_impl {
 
 ControllerNeedsImpl::ControllerNeedsImpl(Profile* profile, Model* model, Network* network, QObject* parent)
-    : ControllerNeeds(model, network, parent), m_profile(profile)
+    : ControllerNeeds(model, network, parent)
+    , m_profile(profile)
 {
     connect(profile, &Profile::profileUpdated, this, &ControllerNeedsImpl::onProfileUpdated);
 }

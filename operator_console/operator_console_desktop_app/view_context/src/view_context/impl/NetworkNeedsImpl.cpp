@@ -5,7 +5,9 @@
 
 namespace view_context_impl {
 
-NetworkNeedsImpl::NetworkNeedsImpl(Profile* profile, QObject* parent) : NetworkNeeds(parent), m_profile(profile)
+NetworkNeedsImpl::NetworkNeedsImpl(Profile* profile, QObject* parent)
+    : NetworkNeeds(parent)
+    , m_profile(profile)
 {
 }
 

@@ -1,6 +1,6 @@
 #include "visitor_details_view/impl/VisitorDetailsPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 namespace visitor_details_view_impl {

@@ -2,13 +2,13 @@
 
 #include "visitor_details_view/impl/VisitorDetailsPhrases.h"
 
-#include "CountryInfo.h"
-#include "DpiInfo.h"
-#include "HtmlImage.h"
-#include "MPalette.h"
-#include "href_tokenizer/HrefTokenizer.h"
-#include "prime/SafeHtml.h"
-#include "model_entities/Visitor.h"
+#include "country_info/CountryInfo.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/HtmlImage.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_core/href_tokenizer/HrefTokenizer.h"
+#include "qtaux_core/prime/SafeHtml.h"
+#include "model_core/model_entities/Visitor.h"
 
 #include <QImage>
 #include <QLocale>
@@ -17,19 +17,17 @@ namespace visitor_details_view_impl {
 
 namespace visitor_general_info_html_generator_cpp {
 
-QString colorName(const QColor& color)
-{
-    return color.name(QColor::HexArgb);
-}
+    QString colorName(const QColor& color)
+    {
+        return color.name(QColor::HexArgb);
+    }
 
-const CountryInfo& countryOf(const Visitor* visitor)
-{
-    return findCountryInfoByCountryCode(visitor->geoLocationInfo().countryCode());
-}
+    const CountryInfo& countryOf(const Visitor* visitor)
+    {
+        return findCountryInfoByCountryCode(visitor->geoLocationInfo().countryCode());
+    }
 
 } // namespace visitor_general_info_html_generator_cpp
-
-using namespace visitor_general_info_html_generator_cpp;
 
 VisitorGeneralInfoHtmlGenerator::VisitorGeneralInfoHtmlGenerator(const Visitor* visitor, const MPalette* palette)
     : m_visitor(visitor)
@@ -53,7 +51,7 @@ QString VisitorGeneralInfoHtmlGenerator::generate() const
 {
     QString html = QStringLiteral("<html><head><style>") + styleSheet() + QStringLiteral("</style></head><body>");
     html += QStringLiteral("<table width=\"100%\"><tr><td>") + locationSection() + QStringLiteral("</td><td>")
-            + countryInfoSection() + QStringLiteral("</td></tr></table>");
+        + countryInfoSection() + QStringLiteral("</td></tr></table>");
     html += QStringLiteral("<table width=\"100%\">");
     const QString customFields = customFieldsSection();
     if (!customFields.isEmpty())
@@ -65,6 +63,7 @@ QString VisitorGeneralInfoHtmlGenerator::generate() const
 
 QString VisitorGeneralInfoHtmlGenerator::styleSheet() const
 {
+    using namespace visitor_general_info_html_generator_cpp;
     return QStringLiteral("\n"
                           "td {\n"
                           "\tpadding: 2px;\n"
@@ -90,32 +89,34 @@ QString VisitorGeneralInfoHtmlGenerator::styleSheet() const
 
 QString VisitorGeneralInfoHtmlGenerator::locationSection() const
 {
+    using namespace visitor_general_info_html_generator_cpp;
     const GeoLocationInfo& geo = m_visitor->geoLocationInfo();
     const CountryInfo& country = countryOf(m_visitor);
     return QStringLiteral("<table>") + sectionHeaderRow(VisitorDetailsPhrases::location(), 2)
-           + textFieldRow(VisitorDetailsPhrases::country(),
-                          linkify(country.isNull() ? geo.countryCode() : country.countryName()))
-           + textFieldRow(VisitorDetailsPhrases::region(), linkify(geo.region()))
-           + textFieldRow(VisitorDetailsPhrases::city(), linkify(geo.city()))
-           + textFieldRow(VisitorDetailsPhrases::zipCode(), linkify(geo.zipCode()))
-           + textFieldRow(VisitorDetailsPhrases::ipAddress(), linkify(m_visitor->ipAddress()))
-           + textFieldRow(VisitorDetailsPhrases::hostName(), linkify(m_visitor->hostName()))
-           + QStringLiteral("</table>");
+        + textFieldRow(VisitorDetailsPhrases::country(),
+                       linkify(country.isNull() ? geo.countryCode() : country.countryName()))
+        + textFieldRow(VisitorDetailsPhrases::region(), linkify(geo.region()))
+        + textFieldRow(VisitorDetailsPhrases::city(), linkify(geo.city()))
+        + textFieldRow(VisitorDetailsPhrases::zipCode(), linkify(geo.zipCode()))
+        + textFieldRow(VisitorDetailsPhrases::ipAddress(), linkify(m_visitor->ipAddress()))
+        + textFieldRow(VisitorDetailsPhrases::hostName(), linkify(m_visitor->hostName()))
+        + QStringLiteral("</table>");
 }
 
 QString VisitorGeneralInfoHtmlGenerator::countryInfoSection() const
 {
+    using namespace visitor_general_info_html_generator_cpp;
     const CountryInfo& country = countryOf(m_visitor);
     if (country.isNull())
         return QString();
     return QStringLiteral("<table>") + sectionHeaderRow(VisitorDetailsPhrases::countryInfo(), 2)
-           + imageFieldRow(VisitorDetailsPhrases::countryFlag(), country.countryFlag())
-           + textFieldRow(VisitorDetailsPhrases::capital(), linkify(country.capital()))
-           + textFieldRow(VisitorDetailsPhrases::subcontinent(), linkify(country.subcontinent()))
-           + textFieldRow(VisitorDetailsPhrases::currency(), linkify(country.currency()))
-           + textFieldRow(VisitorDetailsPhrases::population(),
-                          QLocale(QLocale::English).toString(country.population()))
-           + QStringLiteral("</table>");
+        + imageFieldRow(VisitorDetailsPhrases::countryFlag(), country.countryFlag())
+        + textFieldRow(VisitorDetailsPhrases::capital(), linkify(country.capital()))
+        + textFieldRow(VisitorDetailsPhrases::subcontinent(), linkify(country.subcontinent()))
+        + textFieldRow(VisitorDetailsPhrases::currency(), linkify(country.currency()))
+        + textFieldRow(VisitorDetailsPhrases::population(),
+                       QLocale(QLocale::English).toString(country.population()))
+        + QStringLiteral("</table>");
 }
 
 QString VisitorGeneralInfoHtmlGenerator::customFieldsSection() const
@@ -139,14 +140,14 @@ QString VisitorGeneralInfoHtmlGenerator::otherDetailsSection() const
 {
     const Visitor::UserAgentSummary& userAgent = m_visitor->userAgentSummary();
     return QStringLiteral("<table>") + sectionHeaderRow(VisitorDetailsPhrases::otherDetails(), 3)
-           + iconFieldRow(VisitorDetailsPhrases::currentPage(), QImage(),
-                          linkify(m_visitor->navigations().lastPage().location()))
-           + iconFieldRow(VisitorDetailsPhrases::referrer(), m_visitor->referrerSummary().icon(), referrerValue())
-           + iconFieldRow(VisitorDetailsPhrases::browser(), userAgent.browserIcon(),
-                          linkify(userAgent.browserDisplayText()))
-           + iconFieldRow(VisitorDetailsPhrases::os(), userAgent.osIcon(), linkify(userAgent.osDisplayText()))
-           + iconFieldRow(VisitorDetailsPhrases::userAgent(), QImage(), linkify(m_visitor->userAgent()))
-           + QStringLiteral("</table>");
+        + iconFieldRow(VisitorDetailsPhrases::currentPage(), QImage(),
+                       linkify(m_visitor->navigations().lastPage().location()))
+        + iconFieldRow(VisitorDetailsPhrases::referrer(), m_visitor->referrerSummary().icon(), referrerValue())
+        + iconFieldRow(VisitorDetailsPhrases::browser(), userAgent.browserIcon(),
+                       linkify(userAgent.browserDisplayText()))
+        + iconFieldRow(VisitorDetailsPhrases::os(), userAgent.osIcon(), linkify(userAgent.osDisplayText()))
+        + iconFieldRow(VisitorDetailsPhrases::userAgent(), QImage(), linkify(m_visitor->userAgent()))
+        + QStringLiteral("</table>");
 }
 
 QString VisitorGeneralInfoHtmlGenerator::referrerValue() const
@@ -172,7 +173,7 @@ QString VisitorGeneralInfoHtmlGenerator::textFieldRow(const QString& label, cons
     if (valueMarkup.isEmpty())
         return QString();
     return QStringLiteral("<tr><td class=\"") + fieldNameClass() + QStringLiteral("\">") + label
-           + QStringLiteral(":</td><td>") + valueMarkup + QStringLiteral("</td></tr>");
+        + QStringLiteral(":</td><td>") + valueMarkup + QStringLiteral("</td></tr>");
 }
 
 QString VisitorGeneralInfoHtmlGenerator::imageFieldRow(const QString& label, const QImage& image)
@@ -180,7 +181,7 @@ QString VisitorGeneralInfoHtmlGenerator::imageFieldRow(const QString& label, con
     if (image.isNull())
         return QString();
     return QStringLiteral("<tr><td class=\"") + fieldNameClass() + QStringLiteral("\">") + label
-           + QStringLiteral(":</td><td>") + imageHtml(image) + QStringLiteral("</td></tr>");
+        + QStringLiteral(":</td><td>") + imageHtml(image) + QStringLiteral("</td></tr>");
 }
 
 QString VisitorGeneralInfoHtmlGenerator::iconFieldRow(const QString& label, const QImage& icon,
@@ -190,14 +191,14 @@ QString VisitorGeneralInfoHtmlGenerator::iconFieldRow(const QString& label, cons
     if (!icon.isNull()) {
         if (valueMarkup.isNull())
             return labelCell + QLatin1Char('>') + label + QStringLiteral(":</td><td>") + imageHtml(icon)
-                   + QStringLiteral("</td><td></td></tr>");
+                + QStringLiteral("</td><td></td></tr>");
         return labelCell + QLatin1Char('>') + label + QStringLiteral(":</td><td align=\"right\">") + imageHtml(icon)
-               + QStringLiteral("</td><td>") + valueMarkup + QStringLiteral("</td></tr>");
+            + QStringLiteral("</td><td>") + valueMarkup + QStringLiteral("</td></tr>");
     }
     if (valueMarkup.isNull())
         return QString();
     return labelCell + QStringLiteral(" colspan=\"2\">") + label + QStringLiteral(":</td><td>") + valueMarkup
-           + QStringLiteral("</td></tr>");
+        + QStringLiteral("</td></tr>");
 }
 
 QString VisitorGeneralInfoHtmlGenerator::linkify(const QString& value)

@@ -2,13 +2,13 @@
 
 #include "visitor_details_view/VisitorDetailsView.h"
 
-#include "MPalette.h"
-#include "common/MScrollBar.h"
-#include "misc/ExternalLinks.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
+#include "qtaux_core/misc/ExternalLinks.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/VisitorModelEvents.h"
-#include "widget_util/TextEditHtml.h"
+#include "model_core/model_events/VisitorModelEvents.h"
+#include "qtaux_widgets_base/widget_util/TextEditHtml.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 #include "visitor_list_view/impl/VisitorTableView.h"
 
 #include "application_config_core/Profile.h"
-#include "misc/ExternalLinks.h"
+#include "qtaux_core/misc/ExternalLinks.h"
 #include "model_core/Model.h"
 #include "model_core/RoomPool.h"
-#include "model_entities/Visitor.h"
+#include "model_core/model_entities/Visitor.h"
 #include "view_commons/ViewCommonsPhrases.h"
 #include "view_context/ViewContext.h"
 

@@ -4,7 +4,7 @@
 #include "visitor_list_view/impl/VisitorTableColumn.h"
 #include "visitor_list_view/impl/VisitorTableView.h"
 
-#include "model_entities/Visitor.h"
+#include "model_core/model_entities/Visitor.h"
 
 #include <QDebug>
 #include <QHeaderView>

@@ -2,11 +2,11 @@
 
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 
-#include "common/MPaletteWatcher.h"
-#include "mbutton/MButton.h"
-#include "mcombo_box/MComboBox.h"
+#include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
 #include "view_commons/ViewCommonsPhrases.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QCheckBox>
 #include <QDebug>

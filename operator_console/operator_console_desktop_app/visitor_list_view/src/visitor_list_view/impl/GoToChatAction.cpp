@@ -6,7 +6,7 @@
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_entities/Visitor.h"
+#include "model_core/model_entities/Visitor.h"
 #include "view_context/ViewContext.h"
 
 #include <QAbstractItemView>

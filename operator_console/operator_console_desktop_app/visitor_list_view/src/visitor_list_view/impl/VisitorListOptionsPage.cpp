@@ -4,14 +4,14 @@
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 #include "visitor_list_view/impl/VisitorTableModel.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/Profile.h"
 #include "config/VisitorTableConfig.h"
-#include "common/MLabel.h"
-#include "mcheck_box/MCheckBox.h"
-#include "mgroup_box/MGroupBox.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
 #include "view_commons/ViewCommonsPhrases.h"
-#include "widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -23,163 +23,162 @@ namespace visitor_list_view_impl {
 
 namespace visitor_list_options_page_cpp {
 
-// The check boxes in the order of the settings' options; the mode is three.
-enum Option
-{
-    ShowToolBar,
-    ShowOnlyVisitorsInChat,
-    ShowGeneralInfoTooltip,
-    ShowLocationColumn,
-    ShowCountryFlag,
-    ShowCountryName,
-    ShowRegion,
-    ShowCity,
-    ShowZipCode,
-    ShowLocalTimeColumn,
-    ShowIpAddressColumn,
-    ShowHostColumn,
-    ShowIspColumn,
-    ShowChatStatusColumn,
-    ShowChatStatusIcon,
-    ShowChatStatusText,
-    ShowHitsColumn,
-    ShowDurationColumn,
-    ShowCurrentPageColumn,
-    ShowFullUrl,
-    RemoveProtocol,
-    RemoveProtocolAndHost,
-    ShowCustomFieldsColumn,
-    ShowReferrerColumn,
-    ShowReferrerIcon,
-    ExtractSearchPhrase,
-    ShowBrowserColumn,
-    ShowBrowserIcon,
-    ShowBrowserName,
-    ShowOsColumn,
-    ShowOsIcon,
-    ShowOsName,
-    ShowUserAgentColumn,
-    OptionCount
-};
+    // The check boxes in the order of the settings' options; the mode is three.
+    enum Option
+    {
+        ShowToolBar,
+        ShowOnlyVisitorsInChat,
+        ShowGeneralInfoTooltip,
+        ShowLocationColumn,
+        ShowCountryFlag,
+        ShowCountryName,
+        ShowRegion,
+        ShowCity,
+        ShowZipCode,
+        ShowLocalTimeColumn,
+        ShowIpAddressColumn,
+        ShowHostColumn,
+        ShowIspColumn,
+        ShowChatStatusColumn,
+        ShowChatStatusIcon,
+        ShowChatStatusText,
+        ShowHitsColumn,
+        ShowDurationColumn,
+        ShowCurrentPageColumn,
+        ShowFullUrl,
+        RemoveProtocol,
+        RemoveProtocolAndHost,
+        ShowCustomFieldsColumn,
+        ShowReferrerColumn,
+        ShowReferrerIcon,
+        ExtractSearchPhrase,
+        ShowBrowserColumn,
+        ShowBrowserIcon,
+        ShowBrowserName,
+        ShowOsColumn,
+        ShowOsIcon,
+        ShowOsName,
+        ShowUserAgentColumn,
+        OptionCount
+    };
 
-QString optionText(int option)
-{
-    using P = VisitorListPhrases;
-    const auto column = [](int c) { return P::showColumn(VisitorTableModel::columnTitle(c)); };
-    switch (option) {
-    case ShowToolBar: return P::showToolBar();
-    case ShowOnlyVisitorsInChat: return P::showOnlyVisitorsInChat();
-    case ShowGeneralInfoTooltip: return P::showGeneralInfoTooltip();
-    case ShowLocationColumn: return column(VisitorTableColumn::LocationColumn);
-    case ShowCountryFlag: return P::showCountryFlag();
-    case ShowCountryName: return P::showCountryName();
-    case ShowRegion: return P::showRegion();
-    case ShowCity: return P::showCity();
-    case ShowZipCode: return P::showZipCode();
-    case ShowLocalTimeColumn: return column(VisitorTableColumn::LocalTimeColumn);
-    case ShowIpAddressColumn: return column(VisitorTableColumn::IpAddressColumn);
-    case ShowHostColumn: return column(VisitorTableColumn::HostColumn);
-    case ShowIspColumn: return column(VisitorTableColumn::IspColumn);
-    case ShowChatStatusColumn: return P::showColumn(P::chatStatus());
-    case ShowChatStatusIcon: return P::showChatStatusIcon();
-    case ShowChatStatusText: return P::showChatStatusText();
-    case ShowHitsColumn: return column(VisitorTableColumn::HitsColumn);
-    case ShowDurationColumn: return column(VisitorTableColumn::DurationColumn);
-    case ShowCurrentPageColumn: return column(VisitorTableColumn::CurrentPageColumn);
-    case ShowFullUrl: return P::showFullPageUrl();
-    case RemoveProtocol: return P::removeProtocol();
-    case RemoveProtocolAndHost: return P::removeProtocolAndHost();
-    case ShowCustomFieldsColumn: return column(VisitorTableColumn::CustomFieldsColumn);
-    case ShowReferrerColumn: return column(VisitorTableColumn::ReferrerColumn);
-    case ShowReferrerIcon: return P::showReferrerIcon();
-    case ExtractSearchPhrase: return P::extractSearchPhrase();
-    case ShowBrowserColumn: return column(VisitorTableColumn::BrowserColumn);
-    case ShowBrowserIcon: return P::showBrowserIcon();
-    case ShowBrowserName: return P::showBrowserName();
-    case ShowOsColumn: return column(VisitorTableColumn::OsColumn);
-    case ShowOsIcon: return P::showOsIcon();
-    case ShowOsName: return P::showOsName();
-    default: return column(VisitorTableColumn::UserAgentColumn);
+    QString optionText(int option)
+    {
+        using P = VisitorListPhrases;
+        const auto column = [](int c) { return P::showColumn(VisitorTableModel::columnTitle(c)); };
+        switch (option) {
+        case ShowToolBar: return P::showToolBar();
+        case ShowOnlyVisitorsInChat: return P::showOnlyVisitorsInChat();
+        case ShowGeneralInfoTooltip: return P::showGeneralInfoTooltip();
+        case ShowLocationColumn: return column(VisitorTableColumn::LocationColumn);
+        case ShowCountryFlag: return P::showCountryFlag();
+        case ShowCountryName: return P::showCountryName();
+        case ShowRegion: return P::showRegion();
+        case ShowCity: return P::showCity();
+        case ShowZipCode: return P::showZipCode();
+        case ShowLocalTimeColumn: return column(VisitorTableColumn::LocalTimeColumn);
+        case ShowIpAddressColumn: return column(VisitorTableColumn::IpAddressColumn);
+        case ShowHostColumn: return column(VisitorTableColumn::HostColumn);
+        case ShowIspColumn: return column(VisitorTableColumn::IspColumn);
+        case ShowChatStatusColumn: return P::showColumn(P::chatStatus());
+        case ShowChatStatusIcon: return P::showChatStatusIcon();
+        case ShowChatStatusText: return P::showChatStatusText();
+        case ShowHitsColumn: return column(VisitorTableColumn::HitsColumn);
+        case ShowDurationColumn: return column(VisitorTableColumn::DurationColumn);
+        case ShowCurrentPageColumn: return column(VisitorTableColumn::CurrentPageColumn);
+        case ShowFullUrl: return P::showFullPageUrl();
+        case RemoveProtocol: return P::removeProtocol();
+        case RemoveProtocolAndHost: return P::removeProtocolAndHost();
+        case ShowCustomFieldsColumn: return column(VisitorTableColumn::CustomFieldsColumn);
+        case ShowReferrerColumn: return column(VisitorTableColumn::ReferrerColumn);
+        case ShowReferrerIcon: return P::showReferrerIcon();
+        case ExtractSearchPhrase: return P::extractSearchPhrase();
+        case ShowBrowserColumn: return column(VisitorTableColumn::BrowserColumn);
+        case ShowBrowserIcon: return P::showBrowserIcon();
+        case ShowBrowserName: return P::showBrowserName();
+        case ShowOsColumn: return column(VisitorTableColumn::OsColumn);
+        case ShowOsIcon: return P::showOsIcon();
+        case ShowOsName: return P::showOsName();
+        default: return column(VisitorTableColumn::UserAgentColumn);
+        }
     }
-}
 
-// Per column: its check box, then its sub-options.
-const QList<QList<int>>& columnPages()
-{
-    static const QList<QList<int>> pages = {
-        {ShowLocationColumn, ShowCountryFlag, ShowCountryName, ShowRegion, ShowCity, ShowZipCode},
-        {ShowLocalTimeColumn},
-        {ShowIpAddressColumn},
-        {ShowHostColumn},
-        {ShowIspColumn},
-        {ShowChatStatusColumn, ShowChatStatusIcon, ShowChatStatusText},
-        {ShowHitsColumn},
-        {ShowDurationColumn},
-        {ShowCurrentPageColumn, ShowFullUrl, RemoveProtocol, RemoveProtocolAndHost},
-        {ShowCustomFieldsColumn},
-        {ShowReferrerColumn, ShowReferrerIcon, ExtractSearchPhrase},
-        {ShowBrowserColumn, ShowBrowserIcon, ShowBrowserName},
-        {ShowOsColumn, ShowOsIcon, ShowOsName},
-        {ShowUserAgentColumn},
+    // Per column: its check box, then its sub-options.
+    const QList<QList<int>>& columnPages()
+    {
+        static const QList<QList<int>> pages = {
+            {ShowLocationColumn, ShowCountryFlag, ShowCountryName, ShowRegion, ShowCity, ShowZipCode},
+            {ShowLocalTimeColumn},
+            {ShowIpAddressColumn},
+            {ShowHostColumn},
+            {ShowIspColumn},
+            {ShowChatStatusColumn, ShowChatStatusIcon, ShowChatStatusText},
+            {ShowHitsColumn},
+            {ShowDurationColumn},
+            {ShowCurrentPageColumn, ShowFullUrl, RemoveProtocol, RemoveProtocolAndHost},
+            {ShowCustomFieldsColumn},
+            {ShowReferrerColumn, ShowReferrerIcon, ExtractSearchPhrase},
+            {ShowBrowserColumn, ShowBrowserIcon, ShowBrowserName},
+            {ShowOsColumn, ShowOsIcon, ShowOsName},
+            {ShowUserAgentColumn},
+        };
+        return pages;
+    }
+
+    // The bool options with their check boxes, in order (the mode apart).
+    struct BoolOption
+    {
+        int option;
+        bool (VisitorTableConfig::*get)() const;
+        void (VisitorTableConfig::*set)(bool);
     };
-    return pages;
-}
 
-// The bool options with their check boxes, in order (the mode apart).
-struct BoolOption
-{
-    int option;
-    bool (VisitorTableConfig::*get)() const;
-    void (VisitorTableConfig::*set)(bool);
-};
-
-const QList<BoolOption>& boolOptions()
-{
-    using C = VisitorTableConfig;
-    static const QList<BoolOption> options = {
-        {ShowToolBar, &C::showToolBar, &C::setShowToolBar},
-        {ShowOnlyVisitorsInChat, &C::showOnlyVisitorsInChat, &C::setShowOnlyVisitorsInChat},
-        {ShowGeneralInfoTooltip, &C::showGeneralInfoTooltip, &C::setShowGeneralInfoTooltip},
-        {ShowLocationColumn, &C::showLocationColumn, &C::setShowLocationColumn},
-        {ShowCountryFlag, &C::showCountryFlag, &C::setShowCountryFlag},
-        {ShowCountryName, &C::showCountryName, &C::setShowCountryName},
-        {ShowRegion, &C::showRegion, &C::setShowRegion},
-        {ShowCity, &C::showCity, &C::setShowCity},
-        {ShowZipCode, &C::showZipCode, &C::setShowZipCode},
-        {ShowLocalTimeColumn, &C::showLocalTimeColumn, &C::setShowLocalTimeColumn},
-        {ShowIpAddressColumn, &C::showIpAddressColumn, &C::setShowIpAddressColumn},
-        {ShowHostColumn, &C::showHostColumn, &C::setShowHostColumn},
-        {ShowIspColumn, &C::showIspColumn, &C::setShowIspColumn},
-        {ShowChatStatusColumn, &C::showChatStatusColumn, &C::setShowChatStatusColumn},
-        {ShowChatStatusIcon, &C::showChatStatusIcon, &C::setShowChatStatusIcon},
-        {ShowChatStatusText, &C::showChatStatusText, &C::setShowChatStatusText},
-        {ShowHitsColumn, &C::showHitsColumn, &C::setShowHitsColumn},
-        {ShowDurationColumn, &C::showDurationColumn, &C::setShowDurationColumn},
-        {ShowCurrentPageColumn, &C::showCurrentPageColumn, &C::setShowCurrentPageColumn},
-        {ShowCustomFieldsColumn, &C::showCustomFieldsColumn, &C::setShowCustomFieldsColumn},
-        {ShowReferrerColumn, &C::showReferrerColumn, &C::setShowReferrerColumn},
-        {ShowReferrerIcon, &C::showReferrerIcon, &C::setShowReferrerIcon},
-        {ExtractSearchPhrase, &C::extractSearchPhrase, &C::setExtractSearchPhrase},
-        {ShowBrowserColumn, &C::showBrowserColumn, &C::setShowBrowserColumn},
-        {ShowBrowserIcon, &C::showBrowserIcon, &C::setShowBrowserIcon},
-        {ShowBrowserName, &C::showBrowserName, &C::setShowBrowserName},
-        {ShowOsColumn, &C::showOsColumn, &C::setShowOsColumn},
-        {ShowOsIcon, &C::showOsIcon, &C::setShowOsIcon},
-        {ShowOsName, &C::showOsName, &C::setShowOsName},
-        {ShowUserAgentColumn, &C::showUserAgentColumn, &C::setShowUserAgentColumn},
-    };
-    return options;
-}
+    const QList<BoolOption>& boolOptions()
+    {
+        using C = VisitorTableConfig;
+        static const QList<BoolOption> options = {
+            {ShowToolBar, &C::showToolBar, &C::setShowToolBar},
+            {ShowOnlyVisitorsInChat, &C::showOnlyVisitorsInChat, &C::setShowOnlyVisitorsInChat},
+            {ShowGeneralInfoTooltip, &C::showGeneralInfoTooltip, &C::setShowGeneralInfoTooltip},
+            {ShowLocationColumn, &C::showLocationColumn, &C::setShowLocationColumn},
+            {ShowCountryFlag, &C::showCountryFlag, &C::setShowCountryFlag},
+            {ShowCountryName, &C::showCountryName, &C::setShowCountryName},
+            {ShowRegion, &C::showRegion, &C::setShowRegion},
+            {ShowCity, &C::showCity, &C::setShowCity},
+            {ShowZipCode, &C::showZipCode, &C::setShowZipCode},
+            {ShowLocalTimeColumn, &C::showLocalTimeColumn, &C::setShowLocalTimeColumn},
+            {ShowIpAddressColumn, &C::showIpAddressColumn, &C::setShowIpAddressColumn},
+            {ShowHostColumn, &C::showHostColumn, &C::setShowHostColumn},
+            {ShowIspColumn, &C::showIspColumn, &C::setShowIspColumn},
+            {ShowChatStatusColumn, &C::showChatStatusColumn, &C::setShowChatStatusColumn},
+            {ShowChatStatusIcon, &C::showChatStatusIcon, &C::setShowChatStatusIcon},
+            {ShowChatStatusText, &C::showChatStatusText, &C::setShowChatStatusText},
+            {ShowHitsColumn, &C::showHitsColumn, &C::setShowHitsColumn},
+            {ShowDurationColumn, &C::showDurationColumn, &C::setShowDurationColumn},
+            {ShowCurrentPageColumn, &C::showCurrentPageColumn, &C::setShowCurrentPageColumn},
+            {ShowCustomFieldsColumn, &C::showCustomFieldsColumn, &C::setShowCustomFieldsColumn},
+            {ShowReferrerColumn, &C::showReferrerColumn, &C::setShowReferrerColumn},
+            {ShowReferrerIcon, &C::showReferrerIcon, &C::setShowReferrerIcon},
+            {ExtractSearchPhrase, &C::extractSearchPhrase, &C::setExtractSearchPhrase},
+            {ShowBrowserColumn, &C::showBrowserColumn, &C::setShowBrowserColumn},
+            {ShowBrowserIcon, &C::showBrowserIcon, &C::setShowBrowserIcon},
+            {ShowBrowserName, &C::showBrowserName, &C::setShowBrowserName},
+            {ShowOsColumn, &C::showOsColumn, &C::setShowOsColumn},
+            {ShowOsIcon, &C::showOsIcon, &C::setShowOsIcon},
+            {ShowOsName, &C::showOsName, &C::setShowOsName},
+            {ShowUserAgentColumn, &C::showUserAgentColumn, &C::setShowUserAgentColumn},
+        };
+        return options;
+    }
 
 } // namespace visitor_list_options_page_cpp
-
-using namespace visitor_list_options_page_cpp;
 
 VisitorListOptionsPage::VisitorListOptionsPage(OptionsWidget* optionsWidget)
     : OptionsPage(optionsWidget)
     , m_columnList(new QListWidget(this))
     , m_pageStack(new QStackedWidget(this))
 {
+    using namespace visitor_list_options_page_cpp;
     setIcon(VisitorListIcons::instance().optionsPageIcon);
     setTitle(ViewCommonsPhrases::visitors());
     for (int option = 0; option < OptionCount; ++option) {
@@ -197,6 +196,7 @@ VisitorListOptionsPage::VisitorListOptionsPage(OptionsWidget* optionsWidget)
 
 void VisitorListOptionsPage::buildLayout()
 {
+    using namespace visitor_list_options_page_cpp;
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(DpiInfo(this).scaledY(10));
@@ -242,6 +242,7 @@ void VisitorListOptionsPage::buildLayout()
 
 void VisitorListOptionsPage::adjustControls()
 {
+    using namespace visitor_list_options_page_cpp;
     const auto enable = [this](int master, std::initializer_list<int> options) {
         for (int option : options)
             box(option)->setEnabled(box(master)->isChecked());
@@ -256,6 +257,7 @@ void VisitorListOptionsPage::adjustControls()
 
 void VisitorListOptionsPage::load(bool defaults)
 {
+    using namespace visitor_list_options_page_cpp;
     const VisitorTableConfig& config =
         defaults ? VisitorTableConfig::getDefault() : VisitorTableConfig::getFrom(profile());
     for (const BoolOption& option : boolOptions())
@@ -271,6 +273,7 @@ void VisitorListOptionsPage::load(bool defaults)
 
 void VisitorListOptionsPage::save()
 {
+    using namespace visitor_list_options_page_cpp;
     VisitorTableConfig config;
     for (const BoolOption& option : boolOptions())
         (config.*option.set)(box(option.option)->isChecked());

@@ -1,6 +1,6 @@
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 namespace visitor_list_view_impl {
@@ -214,9 +214,7 @@ OC_PHRASE(VisitorListPhrases, showOsName, .de = "BS-Namen anzeigen", .en = "Show
 
 QString VisitorListPhrases::showColumn(const QString& columnTitle)
 {
-    static const Tr tr(Tr::Texts{.de = "Spalte „%1“ anzeigen", .en = "Show \"%1\" column",
-                                 .fr = "Afficher la colonne « %1 »", .ru = "Показывать столбец «%1»",
-                                 .vi = "Hiện cột \"%1\"", .zh = "显示“%1”列"});
+    static const Tr tr(Tr::Texts{.de = "Spalte „%1“ anzeigen", .en = "Show \"%1\" column", .fr = "Afficher la colonne « %1 »", .ru = "Показывать столбец «%1»", .vi = "Hiện cột \"%1\"", .zh = "显示“%1”列"});
     return tr.text().arg(columnTitle);
 }
 

@@ -3,8 +3,8 @@
 #include "visitor_list_view/impl/VisitorTableColumn.h"
 #include "visitor_list_view/impl/VisitorTableModel.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 #include "config/VisitorTableConfig.h"
 #include "view_context/ViewContext.h"
 #include "visitor_details_view/VisitorDetailsView.h"

@@ -7,7 +7,7 @@
 #include "visitor_list_view/impl/VisitorListOptionsPage.h"
 #include "visitor_list_view/impl/VisitorTableView.h"
 
-#include "model_entities/Visitor.h"
+#include "model_core/model_entities/Visitor.h"
 #include "visitor_details_view/VisitorDetailsWindow.h"
 
 #include <QDebug>

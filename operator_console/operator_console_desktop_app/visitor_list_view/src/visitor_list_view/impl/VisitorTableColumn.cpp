@@ -1,6 +1,6 @@
 #include "visitor_list_view/impl/VisitorTableColumn.h"
 
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QDebug>
 

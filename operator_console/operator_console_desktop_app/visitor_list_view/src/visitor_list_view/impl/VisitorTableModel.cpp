@@ -4,8 +4,8 @@
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 #include "visitor_list_view/impl/VisitorTableModelRowDataDataProvider.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "model_core/Model.h"
@@ -13,10 +13,10 @@
 #include "model_core/Room.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "model_events/ModelEvent.h"
-#include "model_events/RoomModelEvents.h"
-#include "model_events/VisitorModelEvents.h"
-#include "prime/Assertion.h"
+#include "model_core/model_events/ModelEvent.h"
+#include "model_core/model_events/RoomModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
+#include "qtaux_core/prime/Assertion.h"
 #include "view_commons/ViewCommonsPhrases.h"
 #include "view_context/ViewContext.h"
 
@@ -34,107 +34,105 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_model_cpp {
 
-constexpr int kLastColumn = VisitorTableColumn::ColumnsCount - 1;
+    constexpr int kLastColumn = VisitorTableColumn::ColumnsCount - 1;
 
-const Visitor* nullVisitor()
-{
-    static const Visitor visitor;
-    return &visitor;
-}
-
-const QColor& searchMatchColor(bool dark)
-{
-    static const QColor darkColor(27, 114, 27);
-    static const QColor lightColor(186, 239, 186);
-    return dark ? darkColor : lightColor;
-}
-
-qint64 roomIdOfEvent(const ModelEvent& event)
-{
-    switch (event.type().value()) {
-    case ModelEventType::RoomCreatedModelEvent:
-        return static_cast<const RoomCreatedModelEvent&>(event).roomId();
-    case ModelEventType::RoomDeletedModelEvent:
-        return static_cast<const RoomDeletedModelEvent&>(event).roomId();
-    case ModelEventType::RoomStatusChangedModelEvent:
-        return static_cast<const RoomStatusChangedModelEvent&>(event).roomId();
-    default:
-        return static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId();
+    const Visitor* nullVisitor()
+    {
+        static const Visitor visitor;
+        return &visitor;
     }
-}
 
-// A row whose cells' keys allow the search text, or which an earlier search
-// may have marked: its record is read.
-struct SearchCandidate
-{
-    int row = 0;
-    VisitorTableModelRowData* rowData = nullptr;
-    // Bit n: the key of column n's text allows the search text.
-    quint32 columns = 0;
-};
-
-// The rows to read for a search whose text has the given key, in row order;
-// marked holds, sorted, the records that may carry marks.
-std::vector<SearchCandidate> searchCandidates(VisitorTableRowList& rows, quint64 searchedKey,
-                                              const std::vector<const VisitorTableModelRowData*>& marked)
-{
-    std::vector<SearchCandidate> candidates;
-    int row = 0;
-    rows.forEachBlock([&](std::span<const VisitorTableRowList::Entry> entries,
-                          std::span<VisitorTableRowList::CellKeys> keys) {
-        for (std::size_t i = 0; i < entries.size(); ++i, ++row) {
-            quint32 columns = 0;
-            for (std::size_t column = 0; column < keys[i].size(); ++column)
-                columns |= quint32(TextSearchKey::mayContain(keys[i][column], searchedKey)) << column;
-            if (columns != 0 || (!marked.empty() && std::binary_search(marked.cbegin(), marked.cend(), entries[i].row)))
-                candidates.push_back({row, entries[i].row, columns});
-        }
-    });
-    return candidates;
-}
-
-// Asks for a row's cells, which lie all over memory, ahead of their use:
-// first the record's texts and search marks, then, a few rows on, the
-// characters of the texts that may match.
-void prefetchRecordTexts(const VisitorTableModelRowData* rowData)
-{
-    const auto* first = reinterpret_cast<const char*>(&rowData->m_texts);
-    const auto* end = reinterpret_cast<const char*>(&rowData->m_searchMatches) + sizeof(rowData->m_searchMatches);
-    for (const char* line = first; line < end; line += 64)
-        __builtin_prefetch(line);
-    __builtin_prefetch(end - 1);
-}
-
-void prefetchCharacters(const SearchCandidate& candidate)
-{
-    for (std::size_t column = 0; column < candidate.rowData->m_texts.size(); ++column) {
-        if ((candidate.columns >> column) & 1)
-            __builtin_prefetch(candidate.rowData->m_texts[column].constData());
+    const QColor& searchMatchColor(bool dark)
+    {
+        static const QColor darkColor(27, 114, 27);
+        static const QColor lightColor(186, 239, 186);
+        return dark ? darkColor : lightColor;
     }
-}
 
-// Calls use(row, keys) for each row in order, while the rows further on are
-// asked for ahead of their use: far for the row twice kAheadRows on, then
-// near for the row kAheadRows on.
-template <typename Far, typename Near, typename Use>
-void forEachRowFetchingAhead(VisitorTableRowList& rows, const Far& far, const Near& near, const Use& use)
-{
-    constexpr std::size_t kAheadRows = 2;
-    rows.forEachBlock([&](std::span<const VisitorTableRowList::Entry> entries,
-                          std::span<VisitorTableRowList::CellKeys> keys) {
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (i + 2 * kAheadRows < entries.size())
-                far(entries[i + 2 * kAheadRows].row);
-            if (i + kAheadRows < entries.size())
-                near(entries[i + kAheadRows].row);
-            use(entries[i].row, keys[i]);
+    qint64 roomIdOfEvent(const ModelEvent& event)
+    {
+        switch (event.type().value()) {
+        case ModelEventType::RoomCreatedModelEvent:
+            return static_cast<const RoomCreatedModelEvent&>(event).roomId();
+        case ModelEventType::RoomDeletedModelEvent:
+            return static_cast<const RoomDeletedModelEvent&>(event).roomId();
+        case ModelEventType::RoomStatusChangedModelEvent:
+            return static_cast<const RoomStatusChangedModelEvent&>(event).roomId();
+        default:
+            return static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId();
         }
-    });
-}
+    }
+
+    // A row whose cells' keys allow the search text, or which an earlier search
+    // may have marked: its record is read.
+    struct SearchCandidate
+    {
+        int row = 0;
+        VisitorTableModelRowData* rowData = nullptr;
+        // Bit n: the key of column n's text allows the search text.
+        quint32 columns = 0;
+    };
+
+    // The rows to read for a search whose text has the given key, in row order;
+    // marked holds, sorted, the records that may carry marks.
+    std::vector<SearchCandidate> searchCandidates(VisitorTableRowList& rows, quint64 searchedKey,
+                                                  const std::vector<const VisitorTableModelRowData*>& marked)
+    {
+        std::vector<SearchCandidate> candidates;
+        int row = 0;
+        rows.forEachBlock([&](std::span<const VisitorTableRowList::Entry> entries,
+                              std::span<VisitorTableRowList::CellKeys> keys) {
+            for (std::size_t i = 0; i < entries.size(); ++i, ++row) {
+                quint32 columns = 0;
+                for (std::size_t column = 0; column < keys[i].size(); ++column)
+                    columns |= quint32(TextSearchKey::mayContain(keys[i][column], searchedKey)) << column;
+                if (columns != 0 || (!marked.empty() && std::binary_search(marked.cbegin(), marked.cend(), entries[i].row)))
+                    candidates.push_back({row, entries[i].row, columns});
+            }
+        });
+        return candidates;
+    }
+
+    // Asks for a row's cells, which lie all over memory, ahead of their use:
+    // first the record's texts and search marks, then, a few rows on, the
+    // characters of the texts that may match.
+    void prefetchRecordTexts(const VisitorTableModelRowData* rowData)
+    {
+        const auto* first = reinterpret_cast<const char*>(&rowData->m_texts);
+        const auto* end = reinterpret_cast<const char*>(&rowData->m_searchMatches) + sizeof(rowData->m_searchMatches);
+        for (const char* line = first; line < end; line += 64)
+            __builtin_prefetch(line);
+        __builtin_prefetch(end - 1);
+    }
+
+    void prefetchCharacters(const SearchCandidate& candidate)
+    {
+        for (std::size_t column = 0; column < candidate.rowData->m_texts.size(); ++column) {
+            if ((candidate.columns >> column) & 1)
+                __builtin_prefetch(candidate.rowData->m_texts[column].constData());
+        }
+    }
+
+    // Calls use(row, keys) for each row in order, while the rows further on are
+    // asked for ahead of their use: far for the row twice kAheadRows on, then
+    // near for the row kAheadRows on.
+    template <typename Far, typename Near, typename Use>
+    void forEachRowFetchingAhead(VisitorTableRowList& rows, const Far& far, const Near& near, const Use& use)
+    {
+        constexpr std::size_t kAheadRows = 2;
+        rows.forEachBlock([&](std::span<const VisitorTableRowList::Entry> entries,
+                              std::span<VisitorTableRowList::CellKeys> keys) {
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (i + 2 * kAheadRows < entries.size())
+                    far(entries[i + 2 * kAheadRows].row);
+                if (i + kAheadRows < entries.size())
+                    near(entries[i + kAheadRows].row);
+                use(entries[i].row, keys[i]);
+            }
+        });
+    }
 
 } // namespace visitor_table_model_cpp
-
-using namespace visitor_table_model_cpp;
 
 VisitorTableModel::VisitorTableModel(ViewContext* viewContext, QWidget* parent)
     : QAbstractTableModel(parent)
@@ -285,6 +283,7 @@ QVariant VisitorTableModel::font(int row, int column) const
 
 QVariant VisitorTableModel::background(int row, int column) const
 {
+    using namespace visitor_table_model_cpp;
     const VisitorTableModelRowData* rowData = m_data.at(row);
     const bool dark = MPalette::fromObject(m_parentWidget)->isDark();
     if (rowData->m_searchMatches[column])
@@ -348,6 +347,7 @@ const Visitor* VisitorTableModel::visitorAt(int row) const
 
 const Visitor* VisitorTableModel::visitorByVisitorId(qint64 visitorId) const
 {
+    using namespace visitor_table_model_cpp;
     const Visitor* visitor = model()->visitorPool()->visitorByVisitorId(visitorId);
     if (visitor == nullptr && m_isFrozen) {
         auto found = m_departedVisitors.constFind(visitorId);
@@ -398,6 +398,7 @@ bool VisitorTableModel::matches(const QString& text) const
 
 void VisitorTableModel::setSearchText(const QString& text)
 {
+    using namespace visitor_table_model_cpp;
     const bool unchanged = QString::compare(text, m_searchText, m_searchCaseSensitivity) == 0;
     m_searchText = text;
     if (unchanged)
@@ -561,6 +562,7 @@ VisitorTableModelRowData* VisitorTableModel::createRowData(const Visitor& visito
 
 void VisitorTableModel::onModelEvent(const ModelEvent& event)
 {
+    using namespace visitor_table_model_cpp;
     switch (event.type().value()) {
     case ModelEventType::RoomCreatedModelEvent:
     case ModelEventType::RoomDeletedModelEvent:
@@ -711,6 +713,7 @@ void VisitorTableModel::appendRow(VisitorTableModelRowData* rowData)
 
 void VisitorTableModel::updateVisitors(const QList<Visitor>& visitors)
 {
+    using namespace visitor_table_model_cpp;
     if (visitors.isEmpty())
         return;
     int first = rowCount();
@@ -746,6 +749,7 @@ void VisitorTableModel::addVisitors(const QList<Visitor>& visitors)
 
 void VisitorTableModel::markVisitorsDeparted(const QList<Visitor>& visitors)
 {
+    using namespace visitor_table_model_cpp;
     for (const Visitor& visitor : visitors) {
         const int row = rowByVisitorId(visitor.visitorId());
         if (row == -1)
@@ -768,6 +772,7 @@ void VisitorTableModel::markVisitorsDeparted(const QList<Visitor>& visitors)
 
 void VisitorTableModel::updateVisitorsChatStatus(const QList<qint64>& visitorIds)
 {
+    using namespace visitor_table_model_cpp;
     for (qint64 visitorId : visitorIds) {
         const int row = rowByVisitorId(visitorId);
         if (row == -1) {
@@ -854,6 +859,7 @@ void VisitorTableModel::updateColumn(VisitorTableColumn column, const QList<int>
 
 void VisitorTableModel::refreshLocalTimes()
 {
+    using namespace visitor_table_model_cpp;
     if (m_data.isEmpty())
         return;
     const QTime now = QDateTime::currentDateTimeUtc().time();

@@ -5,7 +5,7 @@
 #include "visitor_list_view/impl/VisitorTableRowList.h"
 
 #include "config/VisitorTableConfig.h"
-#include "model_entities/Visitor.h"
+#include "model_core/model_entities/Visitor.h"
 
 #include <QAbstractTableModel>
 #include <QFont>

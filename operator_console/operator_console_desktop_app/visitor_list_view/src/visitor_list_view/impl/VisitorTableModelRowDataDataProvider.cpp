@@ -4,12 +4,12 @@
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 
 #include "config/VisitorTableConfig.h"
-#include "CountryInfo.h"
+#include "country_info/CountryInfo.h"
 #include "model_core/Model.h"
-#include "model_entities/Visitor.h"
-#include "prime/Assertion.h"
-#include "prime/StringUtil.h"
-#include "time/TimeUtil.h"
+#include "model_core/model_entities/Visitor.h"
+#include "qtaux_core/prime/Assertion.h"
+#include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_core/time/TimeUtil.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -24,155 +24,174 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_model_row_data_data_provider_cpp {
 
-using Provider = VisitorTableModelRowDataDataProvider;
-using TextFunction = QString (*)(const Provider&);
-using IconFunction = QPixmap (*)(const Provider&);
+    using Provider = VisitorTableModelRowDataDataProvider;
+    using TextFunction = QString (*)(const Provider&);
+    using IconFunction = QPixmap (*)(const Provider&);
 
-QString locationText(const Provider& p)
-{
-    const VisitorTableConfig* config = p.config();
-    const GeoLocationInfo& geo = p.visitor()->geoLocationInfo();
-    QString text;
-    if (config->showCountryName()) {
-        const CountryInfo& country = findCountryInfoByCountryCode(geo.countryCode());
-        text = country.isNull() ? geo.countryCode() : country.countryName();
+    QString locationText(const Provider& p)
+    {
+        const VisitorTableConfig* config = p.config();
+        const GeoLocationInfo& geo = p.visitor()->geoLocationInfo();
+        QString text;
+        if (config->showCountryName()) {
+            const CountryInfo& country = findCountryInfoByCountryCode(geo.countryCode());
+            text = country.isNull() ? geo.countryCode() : country.countryName();
+        }
+        const auto append = [&text](bool show, const QString& part) {
+            if (!show || part.isEmpty())
+                return;
+            if (!text.isEmpty())
+                text += QStringLiteral(", ");
+            text += part;
+        };
+        append(config->showRegion(), geo.region());
+        append(config->showCity(), geo.city());
+        append(config->showZipCode(), geo.zipCode());
+        return text;
     }
-    const auto append = [&text](bool show, const QString& part) {
-        if (!show || part.isEmpty())
-            return;
-        if (!text.isEmpty())
-            text += QStringLiteral(", ");
-        text += part;
-    };
-    append(config->showRegion(), geo.region());
-    append(config->showCity(), geo.city());
-    append(config->showZipCode(), geo.zipCode());
-    return text;
-}
 
-int offsetSecsOf(const Visitor* visitor)
-{
-    const GeoLocationInfo& geo = visitor->geoLocationInfo();
-    return (geo.timeZoneOffsetMins() + geo.dayLightSavingMins()) * 60;
-}
+    int offsetSecsOf(const Visitor* visitor)
+    {
+        const GeoLocationInfo& geo = visitor->geoLocationInfo();
+        return (geo.timeZoneOffsetMins() + geo.dayLightSavingMins()) * 60;
+    }
 
-QString localTimeColumnText(const Provider& p)
-{
-    return Provider::localTimeText(QDateTime::currentDateTimeUtc().time(), offsetSecsOf(p.visitor()));
-}
+    QString localTimeColumnText(const Provider& p)
+    {
+        return Provider::localTimeText(QDateTime::currentDateTimeUtc().time(), offsetSecsOf(p.visitor()));
+    }
 
-QString ipAddressText(const Provider& p) { return p.visitor()->ipAddress(); }
-QString hostText(const Provider& p) { return p.visitor()->hostName(); }
-QString ispText(const Provider& p) { return p.visitor()->geoLocationInfo().ispBusinessName(); }
-QString chatStatusColumnTextOf(const Provider& p) { return p.chatStatusColumnText(); }
-QString hitsText(const Provider& p) { return QString::number(p.visitor()->navigations().pages().size()); }
+    QString ipAddressText(const Provider& p)
+    {
+        return p.visitor()->ipAddress();
+    }
+    QString hostText(const Provider& p)
+    {
+        return p.visitor()->hostName();
+    }
+    QString ispText(const Provider& p)
+    {
+        return p.visitor()->geoLocationInfo().ispBusinessName();
+    }
+    QString chatStatusColumnTextOf(const Provider& p)
+    {
+        return p.chatStatusColumnText();
+    }
+    QString hitsText(const Provider& p)
+    {
+        return QString::number(p.visitor()->navigations().pages().size());
+    }
 
-QString durationText(const Provider& p)
-{
-    return TimeUtil::formatDuration(p.visitor()->fullDurationMillis(), QStringLiteral("hh:mm:ss"));
-}
+    QString durationText(const Provider& p)
+    {
+        return TimeUtil::formatDuration(p.visitor()->fullDurationMillis(), QStringLiteral("hh:mm:ss"));
+    }
 
-QString currentPageText(const Provider& p)
-{
-    return Provider::formatPageUrl(p.visitor()->navigations().lastPage().location(),
-                                   p.config()->currentPageUrlShowMode());
-}
+    QString currentPageText(const Provider& p)
+    {
+        return Provider::formatPageUrl(p.visitor()->navigations().lastPage().location(),
+                                       p.config()->currentPageUrlShowMode());
+    }
 
-QString customFieldsText(const Provider& p)
-{
-    QStringList parts;
-    for (const auto& [name, value] : p.visitor()->customFields())
-        parts.append(StringUtil::rightTrimmed(name, QStringLiteral(":")) + QStringLiteral(": ") + value);
-    return parts.join(QStringLiteral(", "));
-}
+    QString customFieldsText(const Provider& p)
+    {
+        QStringList parts;
+        for (const auto& [name, value] : p.visitor()->customFields())
+            parts.append(StringUtil::rightTrimmed(name, QStringLiteral(":")) + QStringLiteral(": ") + value);
+        return parts.join(QStringLiteral(", "));
+    }
 
-QString referrerText(const Provider& p)
-{
-    const QString& phrase = p.visitor()->referrerSummary().text();
-    if (p.config()->extractSearchPhrase() && !phrase.isEmpty())
-        return phrase;
-    const QString& referrer = p.visitor()->referrer();
-    return referrer == QLatin1String("Unknown") ? QString() : referrer;
-}
+    QString referrerText(const Provider& p)
+    {
+        const QString& phrase = p.visitor()->referrerSummary().text();
+        if (p.config()->extractSearchPhrase() && !phrase.isEmpty())
+            return phrase;
+        const QString& referrer = p.visitor()->referrer();
+        return referrer == QLatin1String("Unknown") ? QString() : referrer;
+    }
 
-QString browserText(const Provider& p)
-{
-    return p.config()->showBrowserName() ? p.visitor()->userAgentSummary().browserDisplayText() : QString();
-}
+    QString browserText(const Provider& p)
+    {
+        return p.config()->showBrowserName() ? p.visitor()->userAgentSummary().browserDisplayText() : QString();
+    }
 
-QString osText(const Provider& p)
-{
-    return p.config()->showOsName() ? p.visitor()->userAgentSummary().osDisplayText() : QString();
-}
+    QString osText(const Provider& p)
+    {
+        return p.config()->showOsName() ? p.visitor()->userAgentSummary().osDisplayText() : QString();
+    }
 
-QString userAgentText(const Provider& p) { return p.visitor()->userAgent(); }
+    QString userAgentText(const Provider& p)
+    {
+        return p.visitor()->userAgent();
+    }
 
-QPixmap locationIcon(const Provider& p)
-{
-    if (!p.config()->showCountryFlag())
-        return QPixmap();
-    return Provider::sharedPixmap(findCountryInfoByCountryCode(p.visitor()->geoLocationInfo().countryCode()).countryFlag());
-}
+    QPixmap locationIcon(const Provider& p)
+    {
+        if (!p.config()->showCountryFlag())
+            return QPixmap();
+        return Provider::sharedPixmap(findCountryInfoByCountryCode(p.visitor()->geoLocationInfo().countryCode()).countryFlag());
+    }
 
-QPixmap chatStatusIcon(const Provider& p) { return p.chatStatusColumnIcon(); }
+    QPixmap chatStatusIcon(const Provider& p)
+    {
+        return p.chatStatusColumnIcon();
+    }
 
-QPixmap referrerIcon(const Provider& p)
-{
-    return p.config()->showReferrerIcon() ? Provider::sharedPixmap(p.visitor()->referrerSummary().icon()) : QPixmap();
-}
+    QPixmap referrerIcon(const Provider& p)
+    {
+        return p.config()->showReferrerIcon() ? Provider::sharedPixmap(p.visitor()->referrerSummary().icon()) : QPixmap();
+    }
 
-QPixmap browserIcon(const Provider& p)
-{
-    return p.config()->showBrowserIcon() ? Provider::sharedPixmap(p.visitor()->userAgentSummary().browserIcon())
-                                         : QPixmap();
-}
+    QPixmap browserIcon(const Provider& p)
+    {
+        return p.config()->showBrowserIcon() ? Provider::sharedPixmap(p.visitor()->userAgentSummary().browserIcon())
+                                             : QPixmap();
+    }
 
-QPixmap osIcon(const Provider& p)
-{
-    return p.config()->showOsIcon() ? Provider::sharedPixmap(p.visitor()->userAgentSummary().osIcon()) : QPixmap();
-}
+    QPixmap osIcon(const Provider& p)
+    {
+        return p.config()->showOsIcon() ? Provider::sharedPixmap(p.visitor()->userAgentSummary().osIcon()) : QPixmap();
+    }
 
-const std::array<TextFunction, VisitorTableColumn::ColumnsCount>& textFunctions()
-{
-    static const std::array<TextFunction, VisitorTableColumn::ColumnsCount> functions = {
-        locationText, localTimeColumnText, ipAddressText, hostText, ispText, chatStatusColumnTextOf, hitsText,
-        durationText, currentPageText, customFieldsText, referrerText, browserText, osText, userAgentText};
-    return functions;
-}
+    const std::array<TextFunction, VisitorTableColumn::ColumnsCount>& textFunctions()
+    {
+        static const std::array<TextFunction, VisitorTableColumn::ColumnsCount> functions = {
+            locationText, localTimeColumnText, ipAddressText, hostText, ispText, chatStatusColumnTextOf, hitsText,
+            durationText, currentPageText, customFieldsText, referrerText, browserText, osText, userAgentText};
+        return functions;
+    }
 
-const std::array<IconFunction, VisitorTableColumn::ColumnsCount>& iconFunctions()
-{
-    static const std::array<IconFunction, VisitorTableColumn::ColumnsCount> functions = {
-        locationIcon, nullptr, nullptr, nullptr, nullptr, chatStatusIcon, nullptr,
-        nullptr, nullptr, nullptr, referrerIcon, browserIcon, osIcon, nullptr};
-    return functions;
-}
+    const std::array<IconFunction, VisitorTableColumn::ColumnsCount>& iconFunctions()
+    {
+        static const std::array<IconFunction, VisitorTableColumn::ColumnsCount> functions = {
+            locationIcon, nullptr, nullptr, nullptr, nullptr, chatStatusIcon, nullptr,
+            nullptr, nullptr, nullptr, referrerIcon, browserIcon, osIcon, nullptr};
+        return functions;
+    }
 
-void assertCellColumn(int column)
-{
-    OC_ASSERT(0 <= column && column < VisitorTableColumn::ColumnsCount);
-}
+    void assertCellColumn(int column)
+    {
+        OC_ASSERT(0 <= column && column < VisitorTableColumn::ColumnsCount);
+    }
 
-// The chat-status marks of one size, rendered once.
-QPixmap chatStatusPixmap(const SvgIcon& icon, const DpiInfo& dpi)
-{
-    static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1/%2/%3/%4")
-                            .arg(reinterpret_cast<quintptr>(&icon))
-                            .arg(dpi.logicalDpiX())
-                            .arg(dpi.logicalDpiY())
-                            .arg(dpi.devicePixelRatio());
-    auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return *found;
-    const QPixmap pixmap = QPixmap::fromImage(icon.toImage(QSizeF(16, 16), dpi, Qt::IgnoreAspectRatio));
-    cache.insert(key, pixmap);
-    return pixmap;
-}
+    // The chat-status marks of one size, rendered once.
+    QPixmap chatStatusPixmap(const SvgIcon& icon, const DpiInfo& dpi)
+    {
+        static QHash<QString, QPixmap> cache;
+        const QString key = QStringLiteral("%1/%2/%3/%4")
+                                .arg(reinterpret_cast<quintptr>(&icon))
+                                .arg(dpi.logicalDpiX())
+                                .arg(dpi.logicalDpiY())
+                                .arg(dpi.devicePixelRatio());
+        auto found = cache.constFind(key);
+        if (found != cache.constEnd())
+            return *found;
+        const QPixmap pixmap = QPixmap::fromImage(icon.toImage(QSizeF(16, 16), dpi, Qt::IgnoreAspectRatio));
+        cache.insert(key, pixmap);
+        return pixmap;
+    }
 
 } // namespace visitor_table_model_row_data_data_provider_cpp
-
-using namespace visitor_table_model_row_data_data_provider_cpp;
 
 VisitorTableModelRowDataDataProvider::VisitorTableModelRowDataDataProvider(const Visitor* visitor, Model* model,
                                                                            const VisitorTableConfig* config,
@@ -186,12 +205,14 @@ VisitorTableModelRowDataDataProvider::VisitorTableModelRowDataDataProvider(const
 
 QString VisitorTableModelRowDataDataProvider::text(VisitorTableColumn column) const
 {
+    using namespace visitor_table_model_row_data_data_provider_cpp;
     assertCellColumn(column);
     return textFunctions()[column](*this);
 }
 
 QPixmap VisitorTableModelRowDataDataProvider::icon(VisitorTableColumn column) const
 {
+    using namespace visitor_table_model_row_data_data_provider_cpp;
     assertCellColumn(column);
     const IconFunction function = iconFunctions()[column];
     return function != nullptr ? function(*this) : QPixmap();
@@ -207,8 +228,7 @@ QString VisitorTableModelRowDataDataProvider::lastVisitedPages() const
     }
     const int mode = m_config->currentPageUrlShowMode();
     const auto shaped = [mode](const QString& url) { return formatPageUrl(url, mode).toHtmlEscaped(); };
-    QString html = QStringLiteral("<b>%1</b><br/>%2<br/>").arg(VisitorListPhrases::currentPageColon(),
-                                                               shaped(lastPage.location()));
+    QString html = QStringLiteral("<b>%1</b><br/>%2<br/>").arg(VisitorListPhrases::currentPageColon(), shaped(lastPage.location()));
     const int count = static_cast<int>(navigations.pages().size());
     if (count > 1) {
         html += QStringLiteral("<br/><b>%1</b><br/>").arg(VisitorListPhrases::recentPagesColon());
@@ -227,6 +247,7 @@ QString VisitorTableModelRowDataDataProvider::chatStatusColumnText() const
 
 QPixmap VisitorTableModelRowDataDataProvider::chatStatusColumnIcon() const
 {
+    using namespace visitor_table_model_row_data_data_provider_cpp;
     if (!m_config->showChatStatusIcon())
         return QPixmap();
     const VisitorListIcons& icons = VisitorListIcons::instance();

@@ -2,7 +2,7 @@
 
 #include "visitor_list_view/impl/VisitorTableColumn.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "model_core/VisitorChatStatus.h"
 
 #include <QPixmap>

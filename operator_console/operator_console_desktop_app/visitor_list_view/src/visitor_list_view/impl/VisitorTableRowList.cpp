@@ -4,7 +4,7 @@
 
 #include "visitor_list_view/impl/TextSearchKey.h"
 
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <algorithm>
 
@@ -12,21 +12,19 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_row_list_cpp {
 
-// Rows go into a new block when the last one holds this many; neighbouring
-// blocks that fit into one together are joined.
-constexpr std::size_t kRowsPerBlock = 512;
+    // Rows go into a new block when the last one holds this many; neighbouring
+    // blocks that fit into one together are joined.
+    constexpr std::size_t kRowsPerBlock = 512;
 
-VisitorTableRowList::CellKeys keysOf(const VisitorTableModelRowData* row)
-{
-    VisitorTableRowList::CellKeys keys;
-    for (std::size_t column = 0; column < keys.size(); ++column)
-        keys[column] = TextSearchKey::of(row->m_texts[column]);
-    return keys;
-}
+    VisitorTableRowList::CellKeys keysOf(const VisitorTableModelRowData* row)
+    {
+        VisitorTableRowList::CellKeys keys;
+        for (std::size_t column = 0; column < keys.size(); ++column)
+            keys[column] = TextSearchKey::of(row->m_texts[column]);
+        return keys;
+    }
 
 } // namespace visitor_table_row_list_cpp
-
-using namespace visitor_table_row_list_cpp;
 
 VisitorTableRowList::VisitorTableRowList() = default;
 VisitorTableRowList::~VisitorTableRowList() = default;
@@ -73,6 +71,7 @@ void VisitorTableRowList::updateKey(int position, int column)
 
 void VisitorTableRowList::updateKeys(int position)
 {
+    using namespace visitor_table_row_list_cpp;
     const auto [block, entry] = placeOf(position);
     Block& b = m_blocks[block];
     b.keys[entry] = keysOf(b.entries[entry].row);
@@ -95,6 +94,7 @@ int VisitorTableRowList::positionOf(const VisitorTableModelRowData* row) const
 
 void VisitorTableRowList::append(VisitorTableModelRowData* row)
 {
+    using namespace visitor_table_row_list_cpp;
     OC_ASSERT(m_blocks.empty() || m_blocks.back().last < row->m_sequence);
     if (m_blocks.empty() || m_blocks.back().entries.size() >= kRowsPerBlock) {
         Block block;
@@ -142,6 +142,7 @@ void VisitorTableRowList::remove(int first, int count)
 
 void VisitorTableRowList::joinWithNext(std::size_t index)
 {
+    using namespace visitor_table_row_list_cpp;
     if (index + 1 >= m_blocks.size()
         || m_blocks[index].entries.size() + m_blocks[index + 1].entries.size() > kRowsPerBlock)
         return;

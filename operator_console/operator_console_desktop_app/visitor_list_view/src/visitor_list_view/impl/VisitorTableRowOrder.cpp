@@ -1,17 +1,15 @@
 #include "visitor_list_view/impl/VisitorTableRowOrder.h"
 
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 namespace visitor_list_view_impl {
 
 namespace visitor_table_row_order_cpp {
 
-// A block is split in two when it grows to twice this.
-constexpr std::size_t kBlockSize = 256;
+    // A block is split in two when it grows to twice this.
+    constexpr std::size_t kBlockSize = 256;
 
 } // namespace visitor_table_row_order_cpp
-
-using namespace visitor_table_row_order_cpp;
 
 VisitorTableRowOrder::VisitorTableRowOrder() = default;
 VisitorTableRowOrder::~VisitorTableRowOrder() = default;
@@ -55,6 +53,7 @@ int VisitorTableRowOrder::positionOf(Row row) const
 
 void VisitorTableRowOrder::insert(int position, Row row)
 {
+    using namespace visitor_table_row_order_cpp;
     OC_ASSERT(0 <= position && position <= m_count && !contains(row));
     if (m_blocks.empty())
         m_blocks.push_back(std::make_unique<Block>());
@@ -72,6 +71,7 @@ void VisitorTableRowOrder::insert(int position, Row row)
 
 void VisitorTableRowOrder::split(int blockIndex)
 {
+    using namespace visitor_table_row_order_cpp;
     Block* block = m_blocks.at(blockIndex).get();
     auto next = std::make_unique<Block>();
     next->rows.assign(block->rows.begin() + kBlockSize, block->rows.end());
@@ -99,6 +99,7 @@ void VisitorTableRowOrder::remove(Row row)
 
 void VisitorTableRowOrder::assign(const std::vector<Row>& rows)
 {
+    using namespace visitor_table_row_order_cpp;
     clear();
     m_blockOfRow.reserve(static_cast<qsizetype>(rows.size()));
     for (std::size_t first = 0; first < rows.size(); first += kBlockSize) {

@@ -5,7 +5,7 @@
 
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
 
 #include <QDebug>
 
@@ -17,30 +17,28 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_sort_filter_model_cpp {
 
-const VisitorTableModelRowData& rowDataOf(const QModelIndex& index)
-{
-    static const VisitorTableModelRowData emptyRowData;
-    const auto* rowData = static_cast<const VisitorTableModelRowData*>(index.internalPointer());
-    return rowData != nullptr ? *rowData : emptyRowData;
-}
+    const VisitorTableModelRowData& rowDataOf(const QModelIndex& index)
+    {
+        static const VisitorTableModelRowData emptyRowData;
+        const auto* rowData = static_cast<const VisitorTableModelRowData*>(index.internalPointer());
+        return rowData != nullptr ? *rowData : emptyRowData;
+    }
 
-int chatStatusRank(VisitorChatStatus status)
-{
-    static const int ranks[] = {0, 3, 2, 1};
-    const int value = status.value();
-    return value >= 0 && value < 4 ? ranks[value] : 0;
-}
+    int chatStatusRank(VisitorChatStatus status)
+    {
+        static const int ranks[] = {0, 3, 2, 1};
+        const int value = status.value();
+        return value >= 0 && value < 4 ? ranks[value] : 0;
+    }
 
-// Whether a change of these roles can move a row or show or hide it: the
-// sort keys and the filter follow the cell texts and icons.
-bool canReorder(const QList<int>& roles)
-{
-    return roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::DecorationRole);
-}
+    // Whether a change of these roles can move a row or show or hide it: the
+    // sort keys and the filter follow the cell texts and icons.
+    bool canReorder(const QList<int>& roles)
+    {
+        return roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::DecorationRole);
+    }
 
 } // namespace visitor_table_sort_filter_model_cpp
-
-using namespace visitor_table_sort_filter_model_cpp;
 
 VisitorTableSortFilterModel::VisitorTableSortFilterModel(QObject* parent)
     : QAbstractProxyModel(parent)
@@ -151,6 +149,7 @@ void VisitorTableSortFilterModel::sort(int column, Qt::SortOrder order)
 
 bool VisitorTableSortFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
+    using namespace visitor_table_sort_filter_model_cpp;
     return accepts(rowDataOf(tableModel()->index(sourceRow, 0, sourceParent)));
 }
 
@@ -161,6 +160,7 @@ bool VisitorTableSortFilterModel::accepts(const VisitorTableModelRowData& row) c
 
 bool VisitorTableSortFilterModel::lessThan(const QModelIndex& sourceLeft, const QModelIndex& sourceRight) const
 {
+    using namespace visitor_table_sort_filter_model_cpp;
     return lessThan(rowDataOf(sourceLeft), rowDataOf(sourceRight));
 }
 
@@ -182,6 +182,7 @@ bool VisitorTableSortFilterModel::lessThan(const VisitorTableModelRowData& left,
 VisitorTableSortFilterModel::TextSortKey VisitorTableSortFilterModel::textSortKey(int column,
                                                                                   const VisitorTableModelRowData& row)
 {
+    using namespace visitor_table_sort_filter_model_cpp;
     const QString& text = row.m_texts[column];
     switch (column) {
     case VisitorTableColumn::LocationColumn:
@@ -382,6 +383,7 @@ void VisitorTableSortFilterModel::onRowsAboutToBeRemoved(const QModelIndex& pare
 void VisitorTableSortFilterModel::onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                                 const QList<int>& roles)
 {
+    using namespace visitor_table_sort_filter_model_cpp;
     if (!topLeft.isValid() || !bottomRight.isValid())
         return;
     const auto touches = [&](int column) { return topLeft.column() <= column && column <= bottomRight.column(); };
@@ -440,6 +442,7 @@ void VisitorTableSortFilterModel::onModelReset()
 
 const Visitor* VisitorTableSortFilterModel::visitorAt(const QModelIndex& sourceIndex) const
 {
+    using namespace visitor_table_sort_filter_model_cpp;
     const auto* model = tableModel();
     if (const Visitor* visitor = model->visitorAt(sourceIndex.row()))
         return visitor;

@@ -1,6 +1,6 @@
 #include "visitor_list_view/impl/VisitorTableSortKeys.h"
 
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <algorithm>
 
@@ -8,60 +8,58 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_sort_keys_cpp {
 
-// The text units held in an entry: three below the rank in head, four in
-// high and four in low.
-constexpr qsizetype kPackedUnits = 11;
-// Where a text key's rank lies in head; the bits below hold units.
-constexpr int kRankShift = 48;
-constexpr quint64 kRankBits = ~quint64(0) << kRankShift;
+    // The text units held in an entry: three below the rank in head, four in
+    // high and four in low.
+    constexpr qsizetype kPackedUnits = 11;
+    // Where a text key's rank lies in head; the bits below hold units.
+    constexpr int kRankShift = 48;
+    constexpr quint64 kRankBits = ~quint64(0) << kRankShift;
 
-// The texts lie all over memory: each is asked for this many entries ahead
-// of its use, so that several are on their way at once.
-constexpr std::size_t kAhead = 8;
+    // The texts lie all over memory: each is asked for this many entries ahead
+    // of its use, so that several are on their way at once.
+    constexpr std::size_t kAhead = 8;
 
-template <typename Entry, bool Falling>
-struct EntryBefore
-{
-    bool operator()(const Entry& a, const Entry& b) const
+    template <typename Entry, bool Falling>
+    struct EntryBefore
     {
-        if (a.head != b.head)
-            return Falling ? a.head > b.head : a.head < b.head;
-        if (a.high != b.high)
-            return Falling ? a.high > b.high : a.high < b.high;
-        if (a.low != b.low)
-            return Falling ? a.low > b.low : a.low < b.low;
-        if (a.rest != b.rest)
-            return Falling ? a.rest > b.rest : a.rest < b.rest;
-        return a.item < b.item;
+        bool operator()(const Entry& a, const Entry& b) const
+        {
+            if (a.head != b.head)
+                return Falling ? a.head > b.head : a.head < b.head;
+            if (a.high != b.high)
+                return Falling ? a.high > b.high : a.high < b.high;
+            if (a.low != b.low)
+                return Falling ? a.low > b.low : a.low < b.low;
+            if (a.rest != b.rest)
+                return Falling ? a.rest > b.rest : a.rest < b.rest;
+            return a.item < b.item;
+        }
+    };
+
+    template <typename Entry>
+    bool sameKey(const Entry& a, const Entry& b)
+    {
+        return a.head == b.head && a.high == b.high && a.low == b.low && a.rest == b.rest;
     }
-};
 
-template <typename Entry>
-bool sameKey(const Entry& a, const Entry& b)
-{
-    return a.head == b.head && a.high == b.high && a.low == b.low && a.rest == b.rest;
-}
+    qsizetype sharedStart(QStringView a, QStringView b, qsizetype limit)
+    {
+        limit = std::min({limit, a.size(), b.size()});
+        qsizetype same = 0;
+        while (same < limit && a[same] == b[same])
+            ++same;
+        return same;
+    }
 
-qsizetype sharedStart(QStringView a, QStringView b, qsizetype limit)
-{
-    limit = std::min({limit, a.size(), b.size()});
-    qsizetype same = 0;
-    while (same < limit && a[same] == b[same])
-        ++same;
-    return same;
-}
-
-quint64 bigEndian(const quint8* bytes)
-{
-    quint64 value = 0;
-    for (int i = 0; i < 8; ++i)
-        value = value << 8 | bytes[i];
-    return value;
-}
+    quint64 bigEndian(const quint8* bytes)
+    {
+        quint64 value = 0;
+        for (int i = 0; i < 8; ++i)
+            value = value << 8 | bytes[i];
+        return value;
+    }
 
 } // namespace visitor_table_sort_keys_cpp
-
-using namespace visitor_table_sort_keys_cpp;
 
 VisitorTableSortKeys::VisitorTableSortKeys(int count)
     : m_entries(static_cast<std::size_t>(count))
@@ -75,6 +73,7 @@ VisitorTableSortKeys::~VisitorTableSortKeys() = default;
 
 void VisitorTableSortKeys::setKey(int item, quint64 rank, QStringView text)
 {
+    using namespace visitor_table_sort_keys_cpp;
     OC_ASSERT(m_byText);
     OC_ASSERT(rank < (quint64(1) << (64 - kRankShift)));
     m_entries.at(static_cast<std::size_t>(item)).head = rank << kRankShift;
@@ -94,6 +93,7 @@ void VisitorTableSortKeys::setKey(int item, quint64 rank, QStringView text)
 
 void VisitorTableSortKeys::setKey(int item, quint64 rank, const std::array<quint8, 16>& bytes)
 {
+    using namespace visitor_table_sort_keys_cpp;
     m_byText = false;
     Entry& entry = m_entries.at(static_cast<std::size_t>(item));
     entry.head = rank;
@@ -125,6 +125,7 @@ std::vector<int> VisitorTableSortKeys::order(Qt::SortOrder sortOrder)
 
 void VisitorTableSortKeys::sortEntries(std::size_t first, std::size_t last, Qt::SortOrder sortOrder)
 {
+    using namespace visitor_table_sort_keys_cpp;
     const auto begin = m_entries.begin() + static_cast<std::ptrdiff_t>(first);
     const auto end = m_entries.begin() + static_cast<std::ptrdiff_t>(last);
     if (sortOrder == Qt::AscendingOrder)
@@ -136,6 +137,7 @@ void VisitorTableSortKeys::sortEntries(std::size_t first, std::size_t last, Qt::
 void VisitorTableSortKeys::sortTexts(const Run& run, qsizetype shared, Qt::SortOrder sortOrder,
                                      std::vector<Run>* work)
 {
+    using namespace visitor_table_sort_keys_cpp;
     const qsizetype offset = run.offset + shared;
     for (std::size_t i = run.first; i < run.last; ++i) {
         if (i + kAhead < run.last)
@@ -155,6 +157,7 @@ void VisitorTableSortKeys::sortTexts(const Run& run, qsizetype shared, Qt::SortO
 
 qsizetype VisitorTableSortKeys::sharedUnits(const Run& run) const
 {
+    using namespace visitor_table_sort_keys_cpp;
     const QStringView model = m_texts[m_entries[run.first].item].sliced(run.offset);
     qsizetype shared = model.size();
     for (std::size_t i = run.first + 1; i < run.last && shared > 0; ++i) {
@@ -167,6 +170,7 @@ qsizetype VisitorTableSortKeys::sharedUnits(const Run& run) const
 
 void VisitorTableSortKeys::pack(Entry* entry, qsizetype offset) const
 {
+    using namespace visitor_table_sort_keys_cpp;
     const QStringView text = m_texts[entry->item];
     const qsizetype left = text.size() - offset;
     if (left < 0) {

@@ -7,18 +7,17 @@
 #include "visitor_list_view/impl/VisitorTableModel.h"
 #include "visitor_list_view/impl/VisitorTableSortFilterModel.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
-#include "common/HeaderViewChangeWatcher.h"
-#include "common/MScrollBar.h"
+#include "qtaux_widgets_base/common/HeaderViewChangeWatcher.h"
 #include "config/VisitorTableConfig.h"
-#include "misc/ExternalLinks.h"
+#include "qtaux_core/misc/ExternalLinks.h"
 #include "model_core/Model.h"
 #include "model_core/ModelUtil.h"
 #include "model_core/Room.h"
 #include "model_core/VisitorToRoomRelations.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "view_commons/StyledItemDelegate.h"
 #include "view_context/ViewContext.h"
 
@@ -34,70 +33,68 @@ namespace visitor_list_view_impl {
 
 namespace visitor_table_view_cpp {
 
-const QString kLayoutName = QStringLiteral("Layout");
+    const QString kLayoutName = QStringLiteral("Layout");
 
-UiPrefs layoutPrefs(const Profile* profile)
-{
-    return UiPrefs(profile->profileName(), QStringLiteral("VisitorList"));
-}
-
-const int kDefaultWidths[VisitorTableColumn::ColumnsCount] = {120, 90, 100, 100, 90, 40, 30, 60, 100, 90, 90, 90, 90, 70};
-
-bool isColumnShown(const VisitorTableConfig& config, int column)
-{
-    switch (column) {
-    case VisitorTableColumn::LocationColumn: return config.showLocationColumn();
-    case VisitorTableColumn::LocalTimeColumn: return config.showLocalTimeColumn();
-    case VisitorTableColumn::IpAddressColumn: return config.showIpAddressColumn();
-    case VisitorTableColumn::HostColumn: return config.showHostColumn();
-    case VisitorTableColumn::IspColumn: return config.showIspColumn();
-    case VisitorTableColumn::ChatStatusColumn: return config.showChatStatusColumn();
-    case VisitorTableColumn::HitsColumn: return config.showHitsColumn();
-    case VisitorTableColumn::DurationColumn: return config.showDurationColumn();
-    case VisitorTableColumn::CurrentPageColumn: return config.showCurrentPageColumn();
-    case VisitorTableColumn::CustomFieldsColumn: return config.showCustomFieldsColumn();
-    case VisitorTableColumn::ReferrerColumn: return config.showReferrerColumn();
-    case VisitorTableColumn::BrowserColumn: return config.showBrowserColumn();
-    case VisitorTableColumn::OsColumn: return config.showOsColumn();
-    default: return config.showUserAgentColumn();
+    UiPrefs layoutPrefs(const Profile* profile)
+    {
+        return UiPrefs(profile->profileName(), QStringLiteral("VisitorList"));
     }
-}
 
-void setColumnShown(VisitorTableConfig* config, int column, bool shown)
-{
-    switch (column) {
-    case VisitorTableColumn::LocationColumn: config->setShowLocationColumn(shown); break;
-    case VisitorTableColumn::LocalTimeColumn: config->setShowLocalTimeColumn(shown); break;
-    case VisitorTableColumn::IpAddressColumn: config->setShowIpAddressColumn(shown); break;
-    case VisitorTableColumn::HostColumn: config->setShowHostColumn(shown); break;
-    case VisitorTableColumn::IspColumn: config->setShowIspColumn(shown); break;
-    case VisitorTableColumn::ChatStatusColumn: config->setShowChatStatusColumn(shown); break;
-    case VisitorTableColumn::HitsColumn: config->setShowHitsColumn(shown); break;
-    case VisitorTableColumn::DurationColumn: config->setShowDurationColumn(shown); break;
-    case VisitorTableColumn::CurrentPageColumn: config->setShowCurrentPageColumn(shown); break;
-    case VisitorTableColumn::CustomFieldsColumn: config->setShowCustomFieldsColumn(shown); break;
-    case VisitorTableColumn::ReferrerColumn: config->setShowReferrerColumn(shown); break;
-    case VisitorTableColumn::BrowserColumn: config->setShowBrowserColumn(shown); break;
-    case VisitorTableColumn::OsColumn: config->setShowOsColumn(shown); break;
-    default: config->setShowUserAgentColumn(shown); break;
-    }
-}
+    const int kDefaultWidths[VisitorTableColumn::ColumnsCount] = {120, 90, 100, 100, 90, 40, 30, 60, 100, 90, 90, 90, 90, 70};
 
-// Links from visitors open in the desktop browser only for web and mail
-// addresses.
-void openLink(const QString& link)
-{
-    const QUrl url(link, QUrl::TolerantMode);
-    if (!ExternalLinks::isOpenable(url)) {
-        qWarning() << "Link not opened:" << link;
-        return;
+    bool isColumnShown(const VisitorTableConfig& config, int column)
+    {
+        switch (column) {
+        case VisitorTableColumn::LocationColumn: return config.showLocationColumn();
+        case VisitorTableColumn::LocalTimeColumn: return config.showLocalTimeColumn();
+        case VisitorTableColumn::IpAddressColumn: return config.showIpAddressColumn();
+        case VisitorTableColumn::HostColumn: return config.showHostColumn();
+        case VisitorTableColumn::IspColumn: return config.showIspColumn();
+        case VisitorTableColumn::ChatStatusColumn: return config.showChatStatusColumn();
+        case VisitorTableColumn::HitsColumn: return config.showHitsColumn();
+        case VisitorTableColumn::DurationColumn: return config.showDurationColumn();
+        case VisitorTableColumn::CurrentPageColumn: return config.showCurrentPageColumn();
+        case VisitorTableColumn::CustomFieldsColumn: return config.showCustomFieldsColumn();
+        case VisitorTableColumn::ReferrerColumn: return config.showReferrerColumn();
+        case VisitorTableColumn::BrowserColumn: return config.showBrowserColumn();
+        case VisitorTableColumn::OsColumn: return config.showOsColumn();
+        default: return config.showUserAgentColumn();
+        }
     }
-    QDesktopServices::openUrl(url);
-}
+
+    void setColumnShown(VisitorTableConfig* config, int column, bool shown)
+    {
+        switch (column) {
+        case VisitorTableColumn::LocationColumn: config->setShowLocationColumn(shown); break;
+        case VisitorTableColumn::LocalTimeColumn: config->setShowLocalTimeColumn(shown); break;
+        case VisitorTableColumn::IpAddressColumn: config->setShowIpAddressColumn(shown); break;
+        case VisitorTableColumn::HostColumn: config->setShowHostColumn(shown); break;
+        case VisitorTableColumn::IspColumn: config->setShowIspColumn(shown); break;
+        case VisitorTableColumn::ChatStatusColumn: config->setShowChatStatusColumn(shown); break;
+        case VisitorTableColumn::HitsColumn: config->setShowHitsColumn(shown); break;
+        case VisitorTableColumn::DurationColumn: config->setShowDurationColumn(shown); break;
+        case VisitorTableColumn::CurrentPageColumn: config->setShowCurrentPageColumn(shown); break;
+        case VisitorTableColumn::CustomFieldsColumn: config->setShowCustomFieldsColumn(shown); break;
+        case VisitorTableColumn::ReferrerColumn: config->setShowReferrerColumn(shown); break;
+        case VisitorTableColumn::BrowserColumn: config->setShowBrowserColumn(shown); break;
+        case VisitorTableColumn::OsColumn: config->setShowOsColumn(shown); break;
+        default: config->setShowUserAgentColumn(shown); break;
+        }
+    }
+
+    // Links from visitors open in the desktop browser only for web and mail
+    // addresses.
+    void openLink(const QString& link)
+    {
+        const QUrl url(link, QUrl::TolerantMode);
+        if (!ExternalLinks::isOpenable(url)) {
+            qWarning() << "Link not opened:" << link;
+            return;
+        }
+        QDesktopServices::openUrl(url);
+    }
 
 } // namespace visitor_table_view_cpp
-
-using namespace visitor_table_view_cpp;
 
 VisitorTableView::VisitorTableView(ViewContext* viewContext, QWidget* parent)
     : StyledTableView(parent)
@@ -108,20 +105,8 @@ VisitorTableView::VisitorTableView(ViewContext* viewContext, QWidget* parent)
     rowHeader->setPalette(verticalHeader()->palette());
     setVerticalHeader(rowHeader);
     setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
-    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    verticalScrollBar()->setSingleStep(20);
-    horizontalScrollBar()->setSingleStep(20);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    horizontalHeader()->setSectionsMovable(true);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setMinimumSectionSize(20);
+    setUpAsList();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    verticalHeader()->hide();
-    setSortingEnabled(true);
     setMouseTracking(true);
 
     auto* delegate = new CustomDrawItemDelegate(this);
@@ -186,6 +171,7 @@ void VisitorTableView::scrollToCurrentVisitor()
 
 void VisitorTableView::hideTableColumn(int column)
 {
+    using namespace visitor_table_view_cpp;
     VisitorTableConfig config = VisitorTableConfig::getFrom(m_viewContext->profile());
     if (column < 0 || column >= VisitorTableColumn::ColumnsCount) {
         qCritical() << "Must never enter here";
@@ -214,6 +200,7 @@ void VisitorTableView::find(const QString& text, Qt::CaseSensitivity cs)
 
 void VisitorTableView::restoreHeaderState()
 {
+    using namespace visitor_table_view_cpp;
     const QByteArray state = layoutPrefs(m_viewContext->profile()).loadByteArray(kLayoutName, QByteArray());
     if (!horizontalHeader()->restoreState(state)) {
         const DpiInfo dpi(this);
@@ -227,11 +214,13 @@ void VisitorTableView::restoreHeaderState()
 
 void VisitorTableView::saveHeaderState()
 {
+    using namespace visitor_table_view_cpp;
     layoutPrefs(m_viewContext->profile()).saveByteArray(kLayoutName, horizontalHeader()->saveState());
 }
 
 void VisitorTableView::applyColumnVisibility()
 {
+    using namespace visitor_table_view_cpp;
     const VisitorTableConfig& config = VisitorTableConfig::getFrom(m_viewContext->profile());
     for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column)
         setColumnHidden(column, !isColumnShown(config, column));
@@ -266,6 +255,7 @@ void VisitorTableView::onSelectionChanged(const QItemSelection& selected, const 
 
 void VisitorTableView::mousePressEvent(QMouseEvent* event)
 {
+    using namespace visitor_table_view_cpp;
     StyledTableView::mousePressEvent(event);
     if (event->button() != Qt::LeftButton)
         return;

@@ -2,13 +2,13 @@
 
 #include "visitor_navigations_view/impl/VisitorNavigationsPhrases.h"
 
-#include "DpiInfo.h"
-#include "MPalette.h"
-#include "common/MScrollBar.h"
-#include "misc/ExternalLinks.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MScrollBar.h"
+#include "qtaux_core/misc/ExternalLinks.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/VisitorModelEvents.h"
+#include "model_core/model_events/VisitorModelEvents.h"
 
 #include <QBoxLayout>
 #include <QDateTime>
@@ -23,41 +23,41 @@ namespace visitor_navigations_view_impl {
 
 namespace visitor_navigation_list_view_impl_cpp {
 
-constexpr qint64 kDayMillis = 24 * 60 * 60 * 1000;
+    constexpr qint64 kDayMillis = 24 * 60 * 60 * 1000;
 
-QString secondary(const MPalette* palette, const QString& text)
-{
-    return QStringLiteral("<font color=") + palette->text2().name(QColor::HexArgb) + QLatin1Char('>') + text
-           + QStringLiteral("</font>");
-}
+    QString secondary(const MPalette* palette, const QString& text)
+    {
+        return QStringLiteral("<font color=") + palette->text2().name(QColor::HexArgb) + QLatin1Char('>') + text
+            + QStringLiteral("</font>");
+    }
 
-QString bold(const QString& text)
-{
-    return QStringLiteral("<b>") + text + QStringLiteral("</b>");
-}
+    QString bold(const QString& text)
+    {
+        return QStringLiteral("<b>") + text + QStringLiteral("</b>");
+    }
 
-QString pageLink(const MPalette* palette, const QString& location)
-{
-    const QString escaped = location.toHtmlEscaped();
-    return QStringLiteral("<a style=\"color:%1\" href=\"%2\">%3</a>")
-        .arg(palette->link().name(QColor::HexRgb), escaped, escaped);
-}
+    QString pageLink(const MPalette* palette, const QString& location)
+    {
+        const QString escaped = location.toHtmlEscaped();
+        return QStringLiteral("<a style=\"color:%1\" href=\"%2\">%3</a>")
+            .arg(palette->link().name(QColor::HexRgb), escaped, escaped);
+    }
 
-QString entryTime(const WebPage& firstPage)
-{
-    if (firstPage.isNull())
-        return QStringLiteral("00:00");
-    const QDateTime enter = QDateTime::fromMSecsSinceEpoch(firstPage.enterUtcMillis(), Qt::UTC).toLocalTime();
-    return QLocale().toString(enter.time(), QLocale::ShortFormat);
-}
+    QString entryTime(const WebPage& firstPage)
+    {
+        if (firstPage.isNull())
+            return QStringLiteral("00:00");
+        const QDateTime enter = QDateTime::fromMSecsSinceEpoch(firstPage.enterUtcMillis(), Qt::UTC).toLocalTime();
+        return QLocale().toString(enter.time(), QLocale::ShortFormat);
+    }
 
-QString timeOnSite(const WebPage& firstPage, qint64 nowUtcMillis)
-{
-    const qint64 elapsed = firstPage.isNull() ? 0 : nowUtcMillis - firstPage.enterUtcMillis();
-    const QTime time = QTime(0, 0).addMSecs(int(((elapsed % kDayMillis) + kDayMillis) % kDayMillis));
-    return time.toString(QStringLiteral("h")) + QStringLiteral(" h ") + time.toString(QStringLiteral("mm"))
-           + QStringLiteral(" min");
-}
+    QString timeOnSite(const WebPage& firstPage, qint64 nowUtcMillis)
+    {
+        const qint64 elapsed = firstPage.isNull() ? 0 : nowUtcMillis - firstPage.enterUtcMillis();
+        const QTime time = QTime(0, 0).addMSecs(int(((elapsed % kDayMillis) + kDayMillis) % kDayMillis));
+        return time.toString(QStringLiteral("h")) + QStringLiteral(" h ") + time.toString(QStringLiteral("mm"))
+            + QStringLiteral(" min");
+    }
 
 } // namespace visitor_navigation_list_view_impl_cpp
 
@@ -131,17 +131,17 @@ QString VisitorNavigationListViewImpl::generateNavigationsHtml(const Visitor* vi
 
     QString html = QStringLiteral("<div>");
     html += QStringLiteral("<div>") + secondary(palette, VisitorNavigationsPhrases::enteredAt())
-            + bold(entryTime(firstPage)) + QStringLiteral("</div>");
+        + bold(entryTime(firstPage)) + QStringLiteral("</div>");
     html += QStringLiteral("<div>") + secondary(palette, VisitorNavigationsPhrases::visited() + QLatin1Char(' '))
-            + bold(QString::number(pages.size())) + secondary(palette, QStringLiteral(" "))
-            + VisitorNavigationsPhrases::pagesIn() + QLatin1Char(' ') + bold(timeOnSite(firstPage, nowUtcMillis))
-            + QStringLiteral("</div>");
+        + bold(QString::number(pages.size())) + secondary(palette, QStringLiteral(" "))
+        + VisitorNavigationsPhrases::pagesIn() + QLatin1Char(' ') + bold(timeOnSite(firstPage, nowUtcMillis))
+        + QStringLiteral("</div>");
     html += QStringLiteral("<div>") + secondary(palette, VisitorNavigationsPhrases::currentPage() + QLatin1Char(' '))
-            + pageLink(palette, lastPage.location()) + QStringLiteral("</div>");
+        + pageLink(palette, lastPage.location()) + QStringLiteral("</div>");
     html += QStringLiteral("<div>") + secondary(palette, VisitorNavigationsPhrases::visitedPages());
     for (auto it = pages.crbegin(); it != pages.crend(); ++it) {
         html += QStringLiteral("<div>") + bold(QString::number(it->index() + 1)) + QStringLiteral("&nbsp;&nbsp;")
-                + pageLink(palette, it->location()) + QStringLiteral("</div>");
+            + pageLink(palette, it->location()) + QStringLiteral("</div>");
     }
     html += QStringLiteral("</div></div>");
     return html;

@@ -2,12 +2,11 @@
 
 #include "visitor_navigations_view/impl/VisitorNavigationTableModel.h"
 
-#include "DpiInfo.h"
+#include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/Profile.h"
-#include "common/HeaderViewChangeWatcher.h"
-#include "common/MScrollBar.h"
-#include "misc/ExternalLinks.h"
-#include "ui_prefs/UiPrefs.h"
+#include "qtaux_widgets_base/common/HeaderViewChangeWatcher.h"
+#include "qtaux_core/misc/ExternalLinks.h"
+#include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -18,12 +17,10 @@ namespace visitor_navigations_view_impl {
 
 namespace visitor_navigation_table_cpp {
 
-const QString kSubKey = QStringLiteral("VisitorNavigationTableView");
-const QString kLayoutName = QStringLiteral("Layout");
+    const QString kSubKey = QStringLiteral("VisitorNavigationTableView");
+    const QString kLayoutName = QStringLiteral("Layout");
 
 } // namespace visitor_navigation_table_cpp
-
-using namespace visitor_navigation_table_cpp;
 
 VisitorNavigationTable::VisitorNavigationTable(Profile* profile, Model* model, QWidget* parent)
     : StyledTableView(parent)
@@ -32,17 +29,7 @@ VisitorNavigationTable::VisitorNavigationTable(Profile* profile, Model* model, Q
 {
     setModel(m_model);
     setFrameStyle(QFrame::NoFrame);
-    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
-    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    horizontalHeader()->setSectionsMovable(true);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setMinimumSectionSize(20);
-    verticalHeader()->hide();
-    setSortingEnabled(true);
+    setUpAsList({.scrollStepOf20 = false});
     setMouseTracking(true);
     connect(this, &QAbstractItemView::clicked, this, &VisitorNavigationTable::openPage);
     sortByColumn(0, Qt::DescendingOrder);
@@ -58,11 +45,13 @@ void VisitorNavigationTable::setVisitor(qint64 visitorId)
 
 void VisitorNavigationTable::saveHeaderState()
 {
+    using namespace visitor_navigation_table_cpp;
     UiPrefs(m_profile->profileName(), kSubKey).saveByteArray(kLayoutName, horizontalHeader()->saveState());
 }
 
 void VisitorNavigationTable::restoreHeaderState()
 {
+    using namespace visitor_navigation_table_cpp;
     if (horizontalHeader()->restoreState(UiPrefs(m_profile->profileName(), kSubKey).loadByteArray(kLayoutName, QByteArray())))
         return;
     const DpiInfo dpi(this);

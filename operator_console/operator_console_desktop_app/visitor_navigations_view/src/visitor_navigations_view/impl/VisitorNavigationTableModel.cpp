@@ -2,11 +2,11 @@
 
 #include "visitor_navigations_view/impl/VisitorNavigationsPhrases.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_events/VisitorModelEvents.h"
-#include "time/TimeUtil.h"
+#include "model_core/model_events/VisitorModelEvents.h"
+#include "qtaux_core/time/TimeUtil.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
@@ -21,19 +21,17 @@ namespace visitor_navigations_view_impl {
 
 namespace visitor_navigation_table_model_cpp {
 
-bool byPageIndex(const WebPage& a, const WebPage& b)
-{
-    return a.index() < b.index();
-}
+    bool byPageIndex(const WebPage& a, const WebPage& b)
+    {
+        return a.index() < b.index();
+    }
 
-qint64 durationOf(const WebPage& page)
-{
-    return page.exitUtcMillis() - page.enterUtcMillis();
-}
+    qint64 durationOf(const WebPage& page)
+    {
+        return page.exitUtcMillis() - page.enterUtcMillis();
+    }
 
 } // namespace visitor_navigation_table_model_cpp
-
-using namespace visitor_navigation_table_model_cpp;
 
 VisitorNavigationTableModel::VisitorNavigationTableModel(Model* model, QAbstractItemView* parent)
     : QAbstractTableModel(parent)
@@ -82,6 +80,7 @@ int VisitorNavigationTableModel::columnCount(const QModelIndex&) const
 
 QVariant VisitorNavigationTableModel::data(const QModelIndex& index, int role) const
 {
+    using namespace visitor_navigation_table_model_cpp;
     if (!index.isValid() || index.row() >= m_pages.size() || index.column() >= ColumnCount) {
         qCritical() << "Invalid index";
         return QVariant();
@@ -209,6 +208,7 @@ void VisitorNavigationTableModel::onModelEvent(const ModelEvent& modelEvent)
 
 void VisitorNavigationTableModel::reload()
 {
+    using namespace visitor_navigation_table_model_cpp;
     beginResetModel();
     m_pages.clear();
     m_rowOrder.clear();
@@ -227,6 +227,7 @@ void VisitorNavigationTableModel::reload()
 
 void VisitorNavigationTableModel::mergePages(const QList<WebPage>& pages)
 {
+    using namespace visitor_navigation_table_model_cpp;
     QList<WebPage> incoming = pages;
     std::sort(incoming.begin(), incoming.end(), byPageIndex);
     QList<WebPage> removed;
@@ -332,11 +333,13 @@ QPair<int, int> VisitorNavigationTableModel::sortedRowRange(const WebPage& page)
 
 qsizetype VisitorNavigationTableModel::pageInsertPosition(const WebPage& page) const
 {
+    using namespace visitor_navigation_table_model_cpp;
     return std::lower_bound(m_pages.cbegin(), m_pages.cend(), page, byPageIndex) - m_pages.cbegin();
 }
 
 bool VisitorNavigationTableModel::lessThan(const WebPage& a, const WebPage& b) const
 {
+    using namespace visitor_navigation_table_model_cpp;
     const WebPage& first = m_sortOrder == Qt::AscendingOrder ? a : b;
     const WebPage& second = m_sortOrder == Qt::AscendingOrder ? b : a;
     switch (m_sortColumn) {

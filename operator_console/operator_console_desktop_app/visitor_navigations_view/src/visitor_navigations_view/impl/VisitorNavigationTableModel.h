@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_entities/WebPage.h"
+#include "model_core/model_entities/WebPage.h"
 
 #include <QAbstractTableModel>
 #include <QList>

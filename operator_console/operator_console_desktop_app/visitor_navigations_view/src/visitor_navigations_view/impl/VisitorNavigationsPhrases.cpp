@@ -1,6 +1,6 @@
 #include "visitor_navigations_view/impl/VisitorNavigationsPhrases.h"
 
-#include "internationalization/Tr.h"
+#include "qtaux_core/internationalization/Tr.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
 namespace visitor_navigations_view_impl {

@@ -5,8 +5,8 @@
 #include "geo_location_map_view/impl/Scene.h"
 #include "geo_location_map_view/impl/ThemeBuilder.h"
 
-#include "GeoMapRenderer.h"
-#include "MPalette.h"
+#include "geo_map_renderer/GeoMapRenderer.h"
+#include "qtaux_gui/MPalette.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 
@@ -16,7 +16,9 @@
 namespace geo_location_map_view_impl {
 
 Configurator::Configurator(GeoLocationMapViewImpl* view)
-    : QObject(view), m_view(view), m_palette(MPalette::fromObject(this))
+    : QObject(view)
+    , m_view(view)
+    , m_palette(MPalette::fromObject(this))
 {
     connect(m_view->profile(), &Profile::profileUpdated, this, &Configurator::onProfileUpdated);
     connect(m_palette, &MPalette::changed, this, &Configurator::configure);

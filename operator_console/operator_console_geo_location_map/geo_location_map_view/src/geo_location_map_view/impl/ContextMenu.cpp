@@ -12,7 +12,8 @@
 namespace geo_location_map_view_impl {
 
 ContextMenu::ContextMenu(GeoLocationMapViewImpl* view)
-    : ContextMenuBase(nullptr), m_view(view)
+    : ContextMenuBase(nullptr)
+    , m_view(view)
 {
     m_optionsAction = new QAction(GeoMapViewPhrases::options(), this);
     addAction(m_optionsAction);

@@ -4,8 +4,8 @@
 #include "geo_location_map_view/impl/GeoMapViewPhrases.h"
 #include "geo_location_map_view/impl/GeoMapViewResources.h"
 
-#include "common/MLabel.h"
-#include "mcheck_box/MCheckBox.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include <QHBoxLayout>
 #include <QSpinBox>

@@ -6,9 +6,9 @@
 #include "geo_location_map_view/impl/GeoLocationMapOptionsPage.h"
 #include "geo_location_map_view/impl/Scene.h"
 
-#include "GeoMapRenderer.h"
-#include "MPalette.h"
-#include "MonitoredThread.h"
+#include "geo_map_renderer/GeoMapRenderer.h"
+#include "qtaux_gui/MPalette.h"
+#include "execution_monitor/MonitoredThread.h"
 #include "geo_location_map_view_model/GeoLocationMapViewModel.h"
 
 #include <QPainter>
@@ -41,7 +41,9 @@ GeoLocationMapView::GeoLocationMapView(QWidget* parent)
 namespace geo_location_map_view_impl {
 
 GeoLocationMapViewImpl::GeoLocationMapViewImpl(Profile* profile, GeoLocationMapViewModel* viewModel, QWidget* parent)
-    : GeoLocationMapView(parent), m_profile(profile), m_viewModel(viewModel)
+    : GeoLocationMapView(parent)
+    , m_profile(profile)
+    , m_viewModel(viewModel)
 {
     m_renderer = new GeoMapRenderer(this);
     m_sceneThread = new MonitoredThread(this);

@@ -1,7 +1,7 @@
 #include "geo_location_map_view/impl/GeoMapViewPhrases.h"
 
-#include "internationalization/Tr.h"
-#include "internationalization/CommonPhrases.h"
+#include "qtaux_core/internationalization/Tr.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
 
 namespace geo_location_map_view_impl {
 

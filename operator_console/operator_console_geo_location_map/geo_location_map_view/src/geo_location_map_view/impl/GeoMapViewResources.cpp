@@ -1,6 +1,6 @@
 #include "geo_location_map_view/impl/GeoMapViewResources.h"
 
-#include "misc/FileUtil.h"
+#include "qtaux_core/misc/FileUtil.h"
 
 #include <QString>
 

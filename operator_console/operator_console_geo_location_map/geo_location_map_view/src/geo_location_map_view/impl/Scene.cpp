@@ -6,7 +6,7 @@
 #include "geo_location_map_view/impl/SceneModel.h"
 #include "geo_location_map_view/impl/VisitorsLayer.h"
 
-#include "prime/Assertion.h"
+#include "qtaux_core/prime/Assertion.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

@@ -2,7 +2,7 @@
 
 #include "geo_location_map_view/impl/Theme.h"
 
-#include "GeoMapImage.h"
+#include "geo_map_renderer/GeoMapImage.h"
 #include "geo_location_map_view_model/GeoLocationMapViewModel.h"
 
 #include <QList>
@@ -14,7 +14,13 @@ namespace geo_location_map_view_impl {
 class SceneCommand
 {
 public:
-    enum Type : int { SetVisitors = 0, SetGeoMapImage = 1, UpdateVisitors = 2, SetTheme = 3 };
+    enum Type : int
+    {
+        SetVisitors = 0,
+        SetGeoMapImage = 1,
+        UpdateVisitors = 2,
+        SetTheme = 3
+    };
 
     explicit SceneCommand(int type)
         : m_type(type)
@@ -38,7 +44,8 @@ class SetVisitorsCommand : public SceneCommand
 {
 public:
     explicit SetVisitorsCommand(const QList<geo_location_map_view_model::VisitorItem>& visitorItems)
-        : SceneCommand(SetVisitors), m_visitorItems(visitorItems)
+        : SceneCommand(SetVisitors)
+        , m_visitorItems(visitorItems)
     {
     }
 
@@ -52,7 +59,8 @@ class SetGeoMapImageCommand : public SceneCommand
 {
 public:
     explicit SetGeoMapImageCommand(const GeoMapImage& geoMapImage)
-        : SceneCommand(SetGeoMapImage), m_geoMapImage(geoMapImage)
+        : SceneCommand(SetGeoMapImage)
+        , m_geoMapImage(geoMapImage)
     {
     }
 
@@ -68,9 +76,11 @@ public:
     UpdateVisitorsCommand(const QList<geo_location_map_view_model::VisitorItem>& createdVisitorItems,
                           const QList<geo_location_map_view_model::VisitorItem>& updatedVisitorItems,
                           const QList<qint64>& deletedVisitorIds, int newVisitorMarkFrames)
-        : SceneCommand(UpdateVisitors), m_createdVisitorItems(createdVisitorItems),
-          m_updatedVisitorItems(updatedVisitorItems), m_deletedVisitorIds(deletedVisitorIds),
-          m_newVisitorMarkFrames(newVisitorMarkFrames)
+        : SceneCommand(UpdateVisitors)
+        , m_createdVisitorItems(createdVisitorItems)
+        , m_updatedVisitorItems(updatedVisitorItems)
+        , m_deletedVisitorIds(deletedVisitorIds)
+        , m_newVisitorMarkFrames(newVisitorMarkFrames)
     {
     }
 
@@ -97,7 +107,8 @@ class SetThemeCommand : public SceneCommand
 {
 public:
     explicit SetThemeCommand(const Theme& theme)
-        : SceneCommand(SetTheme), m_theme(theme)
+        : SceneCommand(SetTheme)
+        , m_theme(theme)
     {
     }
 

@@ -9,7 +9,9 @@
 namespace geo_location_map_view_impl {
 
 SceneCommandHandler::SceneCommandHandler(SceneCommandQueue* commandQueue, SceneModel* sceneModel, QObject* parent)
-    : QObject(parent), m_commandQueue(commandQueue), m_sceneModel(sceneModel)
+    : QObject(parent)
+    , m_commandQueue(commandQueue)
+    , m_sceneModel(sceneModel)
 {
 }
 

@@ -4,7 +4,7 @@
 #include "geo_location_map_view/impl/Theme.h"
 #include "geo_location_map_view/impl/VisitorItemIndex.h"
 
-#include "GeoMapImage.h"
+#include "geo_map_renderer/GeoMapImage.h"
 #include "geo_location_map_view_model/GeoLocationMapViewModel.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "geo_location_map_view/impl/GeoMapViewResources.h"
 
-#include "MPalette.h"
+#include "qtaux_gui/MPalette.h"
 
 #include <QColor>
 #include <QSvgRenderer>
@@ -14,29 +14,27 @@ namespace geo_location_map_view_impl {
 
 namespace theme_builder_cpp {
 
-constexpr QSize kChatMarkSize(40, 40);
-constexpr QSize kNewVisitorMarkSize(40, 60);
+    constexpr QSize kChatMarkSize(40, 40);
+    constexpr QSize kNewVisitorMarkSize(40, 60);
 
-QImage transparentImage(const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    return image;
-}
+    QImage transparentImage(const QSize& size)
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        return image;
+    }
 
-// The whole document stretched over a transparent image of that size.
-QImage renderSvg(const QByteArray& svg, const QSize& size)
-{
-    QImage image = transparentImage(size);
-    QSvgRenderer renderer(svg);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    return image;
-}
+    // The whole document stretched over a transparent image of that size.
+    QImage renderSvg(const QByteArray& svg, const QSize& size)
+    {
+        QImage image = transparentImage(size);
+        QSvgRenderer renderer(svg);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), size));
+        return image;
+    }
 
 } // namespace theme_builder_cpp
-
-using namespace theme_builder_cpp;
 
 ThemeBuilder::ThemeBuilder(const MPalette* palette)
     : m_palette(palette)
@@ -70,6 +68,7 @@ float ThemeBuilder::navigationFrameOpacity(int frameIndex)
 
 QImage ThemeBuilder::chattingMark(const char* fillColor) const
 {
+    using namespace theme_builder_cpp;
     // The drawing's paths have no fill of their own: each gets a style that
     // sets the colour ahead of its other attributes.
     QByteArray svg = GeoMapViewResources::instance().chattingMarkSvg;
@@ -80,11 +79,13 @@ QImage ThemeBuilder::chattingMark(const char* fillColor) const
 
 QImage ThemeBuilder::newVisitorMark() const
 {
+    using namespace theme_builder_cpp;
     return renderSvg(GeoMapViewResources::instance().newVisitorMarkSvg, kNewVisitorMarkSize);
 }
 
 QImage ThemeBuilder::onSiteDot() const
 {
+    using namespace theme_builder_cpp;
     const bool dark = m_palette->isDark();
     QImage image = transparentImage(QSize(m_dotSize, m_dotSize));
     QPainter painter(&image);
@@ -97,6 +98,7 @@ QImage ThemeBuilder::onSiteDot() const
 
 QList<QImage> ThemeBuilder::navigationFrames() const
 {
+    using namespace theme_builder_cpp;
     const bool dark = m_palette->isDark();
     const QPen pen(QColor(dark ? "#800000" : "#008000"), 1);
     const QBrush brush(QColor(dark ? "#ff0000" : "#00ff00"));

@@ -13,7 +13,7 @@ namespace geo_location_map_view_impl {
 class VisitorItemIndex
 {
 public:
-    template<typename ItemList>
+    template <typename ItemList>
     void rebuild(const ItemList& items)
     {
         m_firstPositions.clear();
@@ -33,7 +33,7 @@ public:
     }
 
     // Calls function with each position of the id, ascending.
-    template<typename Function>
+    template <typename Function>
     void forEachPosition(qint64 visitorId, Function function) const
     {
         auto first = m_firstPositions.constFind(visitorId);

@@ -13,7 +13,8 @@ namespace geo_location_map_view_impl {
 using geo_location_map_view_model::VisitorItem;
 
 VisitorsLayer::VisitorsLayer(SceneModel* sceneModel, QObject* parent)
-    : QObject(parent), m_sceneModel(sceneModel)
+    : QObject(parent)
+    , m_sceneModel(sceneModel)
 {
     connect(m_sceneModel, &SceneModel::visitorItemsUpdated, this, &VisitorsLayer::dropLayerImage);
 }

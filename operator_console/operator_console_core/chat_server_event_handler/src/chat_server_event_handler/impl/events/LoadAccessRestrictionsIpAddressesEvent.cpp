@@ -3,7 +3,7 @@
 #include "chat_server_event_handler/impl/ArgsIterator.h"
 #include "model_core/AccessRestrictionsPool.h"
 #include "model_core/Model.h"
-#include "model_entities/AccessRestrictionsIpAddress.h"
+#include "model_core/model_entities/AccessRestrictionsIpAddress.h"
 
 namespace chat_server_event_handler_impl {
 

@@ -2,7 +2,7 @@
 #include "chat_server_event_handler/impl/InvalidArgsLog.h"
 #include "model_core/CannedResponsePool.h"
 #include "model_core/Model.h"
-#include "model_entities/CannedResponse.h"
+#include "model_core/model_entities/CannedResponse.h"
 
 namespace chat_server_event_handler_impl {
 

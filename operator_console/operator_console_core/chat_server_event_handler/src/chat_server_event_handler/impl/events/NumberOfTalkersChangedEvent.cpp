@@ -6,7 +6,7 @@
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_entities/RoomTalkerList.h"
+#include "model_core/model_entities/RoomTalkerList.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #include "chat_server_event_handler/impl/ChatServerEvents.h"
 #include "chat_server_event_handler/impl/InvalidArgsLog.h"
 #include "model_core/Model.h"
-#include "model_entities/BillingMessageList.h"
+#include "model_core/model_entities/BillingMessageList.h"
 
 namespace chat_server_event_handler_impl {
 

@@ -3,8 +3,8 @@
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
-#include "model_entities/RoomTranslationLanguageCodeRegistry.h"
-#include "model_entities/RoomTranslationSettings.h"
+#include "model_core/model_entities/RoomTranslationLanguageCodeRegistry.h"
+#include "model_core/model_entities/RoomTranslationSettings.h"
 
 #include <QDebug>
 

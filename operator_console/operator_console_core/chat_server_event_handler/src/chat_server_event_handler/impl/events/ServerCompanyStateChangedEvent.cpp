@@ -2,8 +2,8 @@
 #include "chat_server_event_handler/impl/InvalidArgsLog.h"
 #include "model_core/Model.h"
 #include "model_core/OperatorPool.h"
-#include "model_entities/Operator.h"
-#include "prime/StringUtil.h"
+#include "model_core/model_entities/Operator.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 #include <QDebug>
 
@@ -14,39 +14,38 @@ namespace chat_server_event_handler_impl {
 
 namespace {
 
-// Reads the operator whose arguments start at first, in the nine-argument
-// layout (number and login on the wire) or the seven-argument one (neither:
-// the number is the hash of the nick name), and appends it to operators.
-bool readOperator(const Args& args, int first, int argsPerOperator, std::vector<Operator>& operators)
-{
-    const bool isLong = argsPerOperator == 9;
-    int index = first;
-    qint64 operatorNumber = 0;
-    qint64 operatorSessionId = 0;
-    QString login;
-    QString nickName;
-    QString fullName;
-    QString email;
-    QString departments;
-    int roomCount = 0;
-    int presenceStatus = 0;
-    if ((isLong && (!args.getInt64(index++, &operatorNumber) || !args.getInt64(index++, &operatorSessionId)
-                    || !args.get(index++, &login)))
-        || (!isLong && !args.getInt64(index++, &operatorSessionId))) {
-        return false;
+    // Reads the operator whose arguments start at first, in the nine-argument
+    // layout (number and login on the wire) or the seven-argument one (neither:
+    // the number is the hash of the nick name), and appends it to operators.
+    bool readOperator(const Args& args, int first, int argsPerOperator, std::vector<Operator>& operators)
+    {
+        const bool isLong = argsPerOperator == 9;
+        int index = first;
+        qint64 operatorNumber = 0;
+        qint64 operatorSessionId = 0;
+        QString login;
+        QString nickName;
+        QString fullName;
+        QString email;
+        QString departments;
+        int roomCount = 0;
+        int presenceStatus = 0;
+        if ((isLong && (!args.getInt64(index++, &operatorNumber) || !args.getInt64(index++, &operatorSessionId) || !args.get(index++, &login)))
+            || (!isLong && !args.getInt64(index++, &operatorSessionId))) {
+            return false;
+        }
+        if (!args.get(index++, &nickName) || !args.get(index++, &fullName) || !args.get(index++, &email)
+            || !args.get(index++, &departments) || !args.getInt32(index++, &roomCount)
+            || !args.getInt32(index++, &presenceStatus)) {
+            return false;
+        }
+        if (!isLong) {
+            operatorNumber = StringUtil::javaHashCode64(nickName);
+        }
+        operators.emplace_back(operatorNumber, operatorSessionId, login, nickName, fullName, email, departments, roomCount,
+                               OperatorPresenceStatus::fromInt(presenceStatus));
+        return true;
     }
-    if (!args.get(index++, &nickName) || !args.get(index++, &fullName) || !args.get(index++, &email)
-        || !args.get(index++, &departments) || !args.getInt32(index++, &roomCount)
-        || !args.getInt32(index++, &presenceStatus)) {
-        return false;
-    }
-    if (!isLong) {
-        operatorNumber = StringUtil::javaHashCode64(nickName);
-    }
-    operators.emplace_back(operatorNumber, operatorSessionId, login, nickName, fullName, email, departments, roomCount,
-                           OperatorPresenceStatus::fromInt(presenceStatus));
-    return true;
-}
 
 } // namespace
 

@@ -30,7 +30,7 @@ void VisitorCallAcceptedByOtherOperatorEvent::execute()
                    << ". Probably NumberOfTalkersChangedEvent has been not received yet from chat server.";
     } else {
         text += QLatin1Char(' ') + ChatServerEventPhrases::visitorNickname() + QLatin1Char(' ')
-                + visitorTalker.nickName() + QLatin1Char('.');
+            + visitorTalker.nickName() + QLatin1Char('.');
     }
     m_pModel->displayEventList()->addInfo(text);
     pRoomPool->deleteRoom(roomId);

@@ -3,7 +3,7 @@
 #include "chat_server_event_handler/impl/ArgsIterator.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_entities/WebPage.h"
+#include "model_core/model_entities/WebPage.h"
 
 namespace chat_server_event_handler_impl {
 

@@ -4,7 +4,7 @@
 #include "chat_server_event_handler/impl/VisitorHeaderParser.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
-#include "model_entities/VisitorSnapshot.h"
+#include "model_core/model_entities/VisitorSnapshot.h"
 
 namespace chat_server_event_handler_impl {
 

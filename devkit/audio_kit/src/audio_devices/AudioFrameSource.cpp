@@ -1,5 +1,0 @@
-#include "audio_devices/AudioFrameSource.h"
-
-AudioFrameSource::AudioFrameSource(QObject* parent) : QObject(parent)
-{
-}

@@ -1,0 +1,28 @@
+#include "audio_kit/audio_devices/impl/AudioBackend.h"
+
+#include "audio_kit/audio_devices/impl/_platforms/pulse/PulseAudioBackend.h"
+
+#include <atomic>
+
+namespace audio_kit_impl {
+
+namespace {
+
+    std::atomic<AudioBackend*> installedBackend{nullptr};
+
+} // namespace
+
+AudioBackend* AudioBackend::instance()
+{
+    if (AudioBackend* backend = installedBackend.load(std::memory_order_acquire))
+        return backend;
+    static PulseAudioBackend pulseAudio;
+    return &pulseAudio;
+}
+
+void AudioBackend::setInstance(AudioBackend* backend)
+{
+    installedBackend.store(backend, std::memory_order_release);
+}
+
+} // namespace audio_kit_impl

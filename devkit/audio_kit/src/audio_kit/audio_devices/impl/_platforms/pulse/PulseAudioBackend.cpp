@@ -1,0 +1,90 @@
+#include "audio_kit/audio_devices/impl/_platforms/pulse/PulseAudioBackend.h"
+
+#include "audio_kit/audio_devices/impl/_platforms/pulse/PulseAudioConnection.h"
+#include "audio_kit/audio_devices/impl/_platforms/pulse/PulseAudioContext.h"
+#include "audio_kit/audio_devices/impl/_platforms/pulse/PulseAudioDevicesWatcher.h"
+#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
+#include "audio_kit/audio_devices_monitor/impl/AudioDevicesNotifier.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+namespace audio_kit_impl {
+
+PulseAudioBackend::PulseAudioBackend()
+{
+    // Made first, so that they outlive the device watcher at exit.
+    audio_devices_monitor_impl::AudioDevicesNotifier::instance();
+    SoundServerReachability::instance();
+}
+
+PulseAudioBackend::~PulseAudioBackend()
+{
+    // Its attempts reach this object and the watcher.
+    SoundServerReachability::instance().reset();
+}
+
+std::unique_ptr<AudioStreamContext> PulseAudioBackend::createContext(const AudioStreamRequest& request)
+{
+    return std::make_unique<PulseAudioContext>(request, streamConnection());
+}
+
+std::shared_ptr<PulseAudioConnection> PulseAudioBackend::streamConnection()
+{
+    QMutexLocker locker(&m_streamConnectionLock);
+    std::shared_ptr<PulseAudioConnection> connection = m_streamConnection.lock();
+    if (connection && connection->isReady())
+        return connection;
+    connection.reset(new PulseAudioConnection("AudioThread"));
+    if (!connection->connectAndWait())
+        return nullptr;
+    m_streamConnection = connection;
+    return connection;
+}
+
+QList<MediaDeviceInfo> PulseAudioBackend::availableAudioDevices(bool isInput)
+{
+    PulseAudioConnection connection("AudioDeviceList");
+    if (!connection.connectAndWait())
+        return {};
+    PulseAudioConnection::Locker locker(connection);
+    QString defaultSink;
+    QString defaultSource;
+    connection.serverDefaults(&defaultSink, &defaultSource);
+    const QString defaultName = isInput ? defaultSource : defaultSink;
+
+    QList<MediaDeviceInfo> result;
+    bool hasDefault = false;
+    const QList<PulseAudioDeviceFacts> devices = connection.devices(isInput);
+    for (const PulseAudioDeviceFacts& device : devices) {
+        if (device.isMonitor || device.name.isEmpty() || device.description.isEmpty())
+            continue;
+        hasDefault = hasDefault || device.name == defaultName;
+        result.append(MediaDeviceInfo(device.name, device.description));
+    }
+    if (devices.isEmpty())
+        qWarning() << "No audio devices, isCapture:" << isInput;
+    if (hasDefault)
+        result.prepend(MediaDeviceInfo());
+    return result;
+}
+
+bool PulseAudioBackend::probeServer()
+{
+    PulseAudioConnection connection("SoundServerProbe");
+    if (!connection.tryConnect())
+        return false;
+    QMutexLocker locker(&m_watcherLock);
+    if (m_watcher)
+        m_watcher->reconnectIfLost();
+    return true;
+}
+
+void PulseAudioBackend::watchDevices()
+{
+    QMutexLocker locker(&m_watcherLock);
+    if (!m_watcher)
+        m_watcher = std::make_unique<PulseAudioDevicesWatcher>();
+}
+
+} // namespace audio_kit_impl

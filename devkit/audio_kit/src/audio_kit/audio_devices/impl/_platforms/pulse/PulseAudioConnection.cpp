@@ -1,0 +1,259 @@
+#include "audio_kit/audio_devices/impl/_platforms/pulse/PulseAudioConnection.h"
+
+#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
+
+#include <QDebug>
+
+#include <atomic>
+
+#include <pulse/pulseaudio.h>
+
+using av_media_kit::AudioFrameFormat;
+
+namespace audio_kit_impl {
+
+namespace {
+
+    struct DeviceQuery
+    {
+        PulseAudioConnection* connection;
+        QList<PulseAudioDeviceFacts> found;
+    };
+
+    struct DefaultsQuery
+    {
+        PulseAudioConnection* connection;
+        QString sink;
+        QString source;
+        bool answered = false;
+    };
+
+    void collectSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
+    {
+        auto* query = static_cast<DeviceQuery*>(userdata);
+        if (eol == 0 && info != nullptr) {
+            PulseAudioDeviceFacts facts;
+            facts.name = QString::fromUtf8(info->name);
+            facts.description = QString::fromUtf8(info->description);
+            facts.format = PulseAudioConnection::toAudioFrameFormat(info->sample_spec);
+            facts.monitorSourceName = QString::fromUtf8(info->monitor_source_name);
+            query->found.append(facts);
+        }
+        if (eol != 0)
+            query->connection->signal();
+    }
+
+    void collectSource(pa_context*, const pa_source_info* info, int eol, void* userdata)
+    {
+        auto* query = static_cast<DeviceQuery*>(userdata);
+        if (eol == 0 && info != nullptr) {
+            PulseAudioDeviceFacts facts;
+            facts.name = QString::fromUtf8(info->name);
+            facts.description = QString::fromUtf8(info->description);
+            facts.format = PulseAudioConnection::toAudioFrameFormat(info->sample_spec);
+            facts.isMonitor = info->monitor_of_sink != PA_INVALID_INDEX;
+            query->found.append(facts);
+        }
+        if (eol != 0)
+            query->connection->signal();
+    }
+
+    void collectDefaults(pa_context*, const pa_server_info* info, void* userdata)
+    {
+        auto* query = static_cast<DefaultsQuery*>(userdata);
+        if (info != nullptr) {
+            query->sink = QString::fromUtf8(info->default_sink_name);
+            query->source = QString::fromUtf8(info->default_source_name);
+            query->answered = true;
+        }
+        query->connection->signal();
+    }
+
+    void onConnectionState(pa_context*, void* userdata)
+    {
+        static_cast<PulseAudioConnection*>(userdata)->signal();
+    }
+
+    std::atomic<int> connectAttemptCount{0};
+
+} // namespace
+
+PulseAudioConnection::PulseAudioConnection(const char* threadName)
+{
+    m_mainloop = pa_threaded_mainloop_new();
+    if (m_mainloop == nullptr) {
+        qCritical() << "Failed to call pa_threaded_mainloop_new";
+        return;
+    }
+    pa_threaded_mainloop_set_name(m_mainloop, threadName);
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Operator Console");
+    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_mainloop), "Operator Console", properties);
+    pa_proplist_free(properties);
+    if (m_context == nullptr) {
+        qCritical() << "Failed to call pa_context_new";
+        return;
+    }
+    if (pa_threaded_mainloop_start(m_mainloop) < 0) {
+        qCritical() << "Failed to call pa_threaded_mainloop_start";
+        return;
+    }
+    m_started = true;
+}
+
+PulseAudioConnection::~PulseAudioConnection()
+{
+    if (m_context != nullptr) {
+        if (m_started)
+            pa_threaded_mainloop_lock(m_mainloop);
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        if (m_started)
+            pa_threaded_mainloop_unlock(m_mainloop);
+    }
+    if (m_mainloop != nullptr) {
+        // Joins the thread: it is never ended forcibly.
+        if (m_started)
+            pa_threaded_mainloop_stop(m_mainloop);
+        pa_threaded_mainloop_free(m_mainloop);
+    }
+}
+
+PulseAudioConnection::Locker::Locker(const PulseAudioConnection& connection)
+    : m_mainloop(connection.m_mainloop)
+{
+    pa_threaded_mainloop_lock(m_mainloop);
+}
+
+PulseAudioConnection::Locker::~Locker()
+{
+    pa_threaded_mainloop_unlock(m_mainloop);
+}
+
+QString PulseAudioConnection::errorText() const
+{
+    return QString::fromUtf8(pa_strerror(m_context != nullptr ? pa_context_errno(m_context) : PA_ERR_UNKNOWN));
+}
+
+bool PulseAudioConnection::connectAndWait()
+{
+    if (tryConnect())
+        return true;
+    if (m_started) {
+        QString error;
+        {
+            Locker locker(*this);
+            error = errorText();
+        }
+        SoundServerReachability::instance().reportUnreachable(error);
+    }
+    return false;
+}
+
+bool PulseAudioConnection::tryConnect()
+{
+    if (!m_started)
+        return false;
+    Locker locker(*this);
+    pa_context_set_state_callback(m_context, onConnectionState, this);
+    countConnectAttempt();
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return false;
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(m_context);
+        if (state == PA_CONTEXT_READY)
+            return true;
+        if (!PA_CONTEXT_IS_GOOD(state))
+            return false;
+        pa_threaded_mainloop_wait(m_mainloop);
+    }
+}
+
+bool PulseAudioConnection::isReady() const
+{
+    if (!m_started)
+        return false;
+    Locker locker(*this);
+    return pa_context_get_state(m_context) == PA_CONTEXT_READY;
+}
+
+void PulseAudioConnection::countConnectAttempt()
+{
+    connectAttemptCount.fetch_add(1);
+}
+
+int PulseAudioConnection::connectAttempts()
+{
+    return connectAttemptCount.load();
+}
+
+void PulseAudioConnection::signal()
+{
+    pa_threaded_mainloop_signal(m_mainloop, 0);
+}
+
+bool PulseAudioConnection::waitFor(pa_operation* operation)
+{
+    if (operation == nullptr)
+        return false;
+    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING) {
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))) {
+            pa_operation_cancel(operation);
+            break;
+        }
+        pa_threaded_mainloop_wait(m_mainloop);
+    }
+    pa_operation_unref(operation);
+    return true;
+}
+
+bool PulseAudioConnection::serverDefaults(QString* defaultSink, QString* defaultSource)
+{
+    DefaultsQuery query{this, {}, {}};
+    if (!waitFor(pa_context_get_server_info(m_context, collectDefaults, &query)) || !query.answered) {
+        qCritical() << "Failed to call pa_context_get_server_info, error:" << errorText();
+        return false;
+    }
+    *defaultSink = query.sink;
+    *defaultSource = query.source;
+    return true;
+}
+
+std::optional<PulseAudioDeviceFacts> PulseAudioConnection::device(bool isSource, const QString& name)
+{
+    DeviceQuery query{this, {}};
+    const QByteArray utf8 = name.toUtf8();
+    pa_operation* operation = isSource
+        ? pa_context_get_source_info_by_name(m_context, utf8.constData(), collectSource, &query)
+        : pa_context_get_sink_info_by_name(m_context, utf8.constData(), collectSink, &query);
+    waitFor(operation);
+    if (query.found.isEmpty())
+        return std::nullopt;
+    return query.found.first();
+}
+
+QList<PulseAudioDeviceFacts> PulseAudioConnection::devices(bool isSource)
+{
+    DeviceQuery query{this, {}};
+    pa_operation* operation = isSource ? pa_context_get_source_info_list(m_context, collectSource, &query)
+                                       : pa_context_get_sink_info_list(m_context, collectSink, &query);
+    if (!waitFor(operation))
+        qCritical() << "Failed to list audio devices, error:" << errorText();
+    return query.found;
+}
+
+AudioFrameFormat PulseAudioConnection::toAudioFrameFormat(const pa_sample_spec& sampleSpec)
+{
+    AudioFrameFormat::SampleFormat sampleFormat = AudioFrameFormat::NoFormat;
+    switch (sampleSpec.format) {
+    case PA_SAMPLE_FLOAT32LE: sampleFormat = AudioFrameFormat::Float; break;
+    case PA_SAMPLE_S16LE: sampleFormat = AudioFrameFormat::Int16; break;
+    case PA_SAMPLE_S32LE: sampleFormat = AudioFrameFormat::Int32; break;
+    default: break;
+    }
+    return AudioFrameFormat(sampleFormat, int(sampleSpec.rate), sampleSpec.channels);
+}
+
+} // namespace audio_kit_impl

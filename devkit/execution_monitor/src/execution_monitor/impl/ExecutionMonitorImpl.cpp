@@ -1,0 +1,98 @@
+#include "execution_monitor/impl/ExecutionMonitorImpl.h"
+
+#include "execution_monitor/impl/ExecutionMonitorImplPosix.h"
+#include "execution_monitor/impl/StackWalkerImpl.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+
+#include <memory>
+#include <unistd.h>
+
+namespace execution_monitor_impl {
+
+ExecutionMonitorImpl::CrashReportCallback ExecutionMonitorImpl::m_crashReportCallbackFunction;
+
+namespace {
+
+    thread_local std::unique_ptr<ExecutionMonitorImpl> t_monitor;
+
+    QString currentThreadName()
+    {
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (application && QThread::currentThread() == application->thread())
+            return QStringLiteral("Main Thread");
+        return QThread::currentThread()->objectName();
+    }
+
+} // namespace
+
+ExecutionMonitorImpl::ExecutionMonitorImpl()
+{
+    if (!m_crashReportCallbackFunction)
+        qt_assert("m_crashReportCallbackFunction != nullptr", __FILE__, __LINE__);
+}
+
+ExecutionMonitorImpl* ExecutionMonitorImpl::forCurrentThread()
+{
+    if (!t_monitor)
+        t_monitor = std::make_unique<ExecutionMonitorImplPosix>();
+    return t_monitor.get();
+}
+
+void ExecutionMonitorImpl::setCrashReportCallbackFunction(const CrashReportCallback& callback)
+{
+    m_crashReportCallbackFunction = callback;
+}
+
+QString ExecutionMonitorImpl::composeCrashReport(const QString& exceptionDescription,
+                                                 const QString& threadName,
+                                                 const QString& callStackText)
+{
+    return QLatin1String("Unable to continue because of a hardware or system error:\n\n")
+        + QLatin1Char('"') + exceptionDescription + QLatin1String("\"\n\n")
+        + QLatin1String("Thread: ") + threadName + QLatin1String("\n\n")
+        + QLatin1String("Call stack:\n") + callStackText + QLatin1String("\n\n")
+        + QLatin1String("Sorry, but this error is unrecoverable, application will be closed.");
+}
+
+void ExecutionMonitorImpl::onUnhandledException(const QString& exceptionDescription,
+                                                const void* context)
+{
+    try {
+        const QString callStack =
+            StackWalkerImpl::create(context)->callStackText(0, kCrashReportMaxFrames);
+        const QString report =
+            composeCrashReport(exceptionDescription, currentThreadName(), callStack);
+        if (!m_crashReportCallbackFunction)
+            qCritical() << report;
+        else
+            m_crashReportCallbackFunction(report);
+    } catch (...) {
+    }
+    endProcess();
+}
+
+void ExecutionMonitorImpl::endProcess()
+{
+    // No destructors, exit handlers or buffered output: the process state
+    // cannot be trusted any more.
+    _exit(kCrashExitCode);
+}
+
+Q_NEVER_INLINE QList<StackFrame> ExecutionMonitorImpl::currentCallStack(int skipFrames,
+                                                                        int maxFrames)
+{
+    // Drops the walk and this query.
+    return StackWalkerImpl::create(nullptr)->walk(skipFrames + 2, maxFrames + skipFrames + 2);
+}
+
+Q_NEVER_INLINE QString ExecutionMonitorImpl::currentCallStackText(int skipFrames, int maxFrames)
+{
+    // Drops the walk, the formatting and this query.
+    return StackWalkerImpl::create(nullptr)->callStackText(skipFrames + 3,
+                                                           maxFrames + skipFrames + 3);
+}
+
+} // namespace execution_monitor_impl

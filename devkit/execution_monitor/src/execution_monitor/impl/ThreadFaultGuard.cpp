@@ -1,0 +1,144 @@
+#include "execution_monitor/impl/ThreadFaultGuard.h"
+
+#include "execution_monitor/impl/ExecutionMonitorImpl.h"
+#include "execution_monitor/impl/FaultDescription.h"
+#include "execution_monitor/impl/StackWalkerImplBacktrace.h"
+
+#include <csignal>
+#include <memory>
+#include <mutex>
+#include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace execution_monitor_impl {
+
+namespace {
+
+    // Room for composing and delivering a report, which may show a dialog;
+    // pages are only taken when used.
+    constexpr size_t kAltStackSize = 4 * 1024 * 1024;
+    // Faults this close below or above the stack's lowest address count as the
+    // stack being used up.
+    constexpr quintptr kStackLimitMargin = 64 * 1024;
+
+    const int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT};
+
+    thread_local std::unique_ptr<ThreadFaultGuard> t_guard;
+    thread_local ThreadFaultGuard* t_guardPointer = nullptr;
+    thread_local bool t_reporting = false;
+
+    void passOnToDefault(int signal)
+    {
+        // Not ours to report: the signal's default action ends the process as
+        // it would without us.
+        struct sigaction action
+        {
+        };
+        action.sa_handler = SIG_DFL;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+        raise(signal);
+    }
+
+    void onFaultSignal(int signal, siginfo_t* info, void* context)
+    {
+        ThreadFaultGuard* guard = t_guardPointer;
+        ExecutionMonitorImpl* owner = guard ? guard->owner() : nullptr;
+        if (!owner) {
+            passOnToDefault(signal);
+            return;
+        }
+        if (t_reporting) {
+            // A fault while this thread reports one: end at once.
+            _exit(ExecutionMonitorImpl::kCrashExitCode);
+        }
+        t_reporting = true;
+        const bool nearStackLimit =
+            signal == SIGSEGV && guard->isNearStackLimit(quintptr(info->si_addr));
+        owner->onUnhandledException(describeFault(signal, info->si_code, nearStackLimit), context);
+    }
+
+    void installFaultHandlers()
+    {
+        StackWalkerImplBacktrace::prepare();
+        struct sigaction action
+        {
+        };
+        action.sa_sigaction = onFaultSignal;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        sigemptyset(&action.sa_mask);
+        for (int signal : kFaultSignals)
+            sigaction(signal, &action, nullptr);
+    }
+
+    quintptr currentStackLow()
+    {
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+            return 0;
+        void* address = nullptr;
+        size_t size = 0;
+        const bool ok = pthread_attr_getstack(&attributes, &address, &size) == 0;
+        pthread_attr_destroy(&attributes);
+        return ok ? quintptr(address) : 0;
+    }
+
+} // namespace
+
+ThreadFaultGuard::ThreadFaultGuard()
+{
+    static std::once_flag installed;
+    std::call_once(installed, installFaultHandlers);
+
+    m_stackLow = currentStackLow();
+    void* memory = mmap(nullptr, kAltStackSize, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+    if (memory != MAP_FAILED) {
+        stack_t stack{};
+        stack.ss_sp = memory;
+        stack.ss_size = kAltStackSize;
+        if (sigaltstack(&stack, nullptr) == 0) {
+            m_altStack = memory;
+            m_altStackSize = kAltStackSize;
+        } else {
+            munmap(memory, kAltStackSize);
+        }
+    }
+}
+
+ThreadFaultGuard::~ThreadFaultGuard()
+{
+    if (t_guardPointer == this)
+        t_guardPointer = nullptr;
+    if (m_altStack) {
+        stack_t stack{};
+        stack.ss_flags = SS_DISABLE;
+        sigaltstack(&stack, nullptr);
+        munmap(m_altStack, m_altStackSize);
+    }
+}
+
+ThreadFaultGuard* ThreadFaultGuard::forCurrentThread()
+{
+    if (!t_guard) {
+        t_guard.reset(new ThreadFaultGuard);
+        t_guardPointer = t_guard.get();
+    }
+    return t_guard.get();
+}
+
+ThreadFaultGuard* ThreadFaultGuard::current()
+{
+    return t_guardPointer;
+}
+
+bool ThreadFaultGuard::isNearStackLimit(quintptr address) const
+{
+    if (m_stackLow == 0)
+        return false;
+    const quintptr from = m_stackLow > kStackLimitMargin ? m_stackLow - kStackLimitMargin : 0;
+    return address >= from && address < m_stackLow + kStackLimitMargin;
+}
+
+} // namespace execution_monitor_impl

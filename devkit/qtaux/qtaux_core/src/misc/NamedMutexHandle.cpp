@@ -1,8 +1,0 @@
-#include "misc/NamedMutexHandle.h"
-
-NamedMutexHandle::NamedMutexHandle(const QString& name)
-    : m_name(name)
-{
-}
-
-NamedMutexHandle::~NamedMutexHandle() = default;

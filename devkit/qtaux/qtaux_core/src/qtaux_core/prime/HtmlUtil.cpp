@@ -1,0 +1,103 @@
+#include "qtaux_core/prime/HtmlUtil.h"
+
+#include "qtaux_core/prime/Scalars.h"
+
+namespace {
+
+// The first position at or after from holding c, or the text's length. Each
+// search starts where the previous one left off when it can, so repeated
+// searches cost one walk over the text.
+class NextCharFinder
+{
+public:
+    NextCharFinder(const QString& text, QChar c)
+        : m_text(text)
+        , m_char(c)
+    {
+    }
+
+    qsizetype find(qsizetype from)
+    {
+        if (from > m_found || m_found < 0) {
+            m_found = m_text.indexOf(m_char, from);
+            if (m_found < 0)
+                m_found = m_text.size();
+        }
+        return m_found;
+    }
+
+private:
+    const QString& m_text;
+    const QChar m_char;
+    qsizetype m_found = -1;
+};
+
+} // namespace
+
+QString HtmlUtil::decodeNumericCharacterReferences(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+
+    const qsizetype length = text.size();
+    NextCharFinder nextSemicolon(text, QLatin1Char(';'));
+    NextCharFinder nextAmpersand(text, QLatin1Char('&'));
+    QString result;
+    result.reserve(length);
+    qsizetype i = 0;
+    while (i < length) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('&')) {
+            result.append(c);
+            ++i;
+            continue;
+        }
+        if (i + 1 == length) {
+            result.append(c);
+            break;
+        }
+        if (text.at(i + 1) != QLatin1Char('#')) {
+            result.append(c).append(text.at(i + 1));
+            i += 2;
+            continue;
+        }
+        const qsizetype numberStart = i + 2;
+        const qsizetype semicolon = numberStart < length ? nextSemicolon.find(numberStart) : length;
+        if (semicolon == length) {
+            result.append(QStringView(text).mid(i));
+            break;
+        }
+        // A number text holding "&" cannot parse; skipping it unread keeps
+        // the decoding linear when references nest.
+        quint16 value = 0;
+        bool decoded = false;
+        if (nextAmpersand.find(numberStart) > semicolon) {
+            const QString number = text.mid(numberStart, semicolon - numberStart);
+            decoded = number.startsWith(QLatin1Char('x')) ? Scalars::toUInt16(number.mid(1), &value, 16)
+                                                          : Scalars::toUInt16(number, &value, 10);
+        }
+        if (decoded) {
+            result.append(QChar(value));
+            i = semicolon + 1;
+        } else {
+            result.append(QLatin1String("&#"));
+            i = numberStart;
+        }
+    }
+    return result;
+}
+
+QString HtmlUtil::encodeNumericCharacterReferences(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            result.append(c);
+        else
+            result.append(QLatin1String("&#")).append(QString::number(c.unicode())).append(QLatin1Char(';'));
+    }
+    return result;
+}

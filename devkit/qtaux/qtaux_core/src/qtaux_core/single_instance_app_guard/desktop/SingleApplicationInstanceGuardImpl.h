@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include "qtaux_core/single_instance_app_guard/desktop/InstanceLock.h"
+
+class QLocalServer;
+class QLocalSocket;
+
+// Decides primary or secondary on construction: whoever takes the lock of
+// the instance key is primary and listens on a local socket of the same
+// name; everyone else connects to it.
+class SingleApplicationInstanceGuardImpl : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SingleApplicationInstanceGuardImpl(QObject* parent);
+
+    bool isPrimary() const { return m_server != nullptr; }
+    void sendMessage(const QByteArray& message);
+
+    // Hex digits of a hash of the application identity and the user name.
+    static QString instanceKey();
+
+    // Where the lock file and the socket live: the user's own runtime
+    // folder.
+    static QString lockFilePath();
+    static QString socketPath();
+
+signals:
+    void messageFromSecondary(const QByteArray& message);
+
+private slots:
+    void onServerNewConnection();
+    void onSocketReadyRead();
+
+private:
+    void becomePrimary();
+    void becomeSecondary();
+    static void quitApplicationLater();
+
+    InstanceLock m_lock;
+    QLocalServer* m_server = nullptr;
+    QLocalSocket* m_socket = nullptr;
+};

@@ -1,0 +1,128 @@
+#include "qtaux_core/time/TimeUtil.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace {
+
+constexpr qint64 millisPerSecond = 1000;
+constexpr qint64 millisPerMinute = 60 * millisPerSecond;
+constexpr qint64 millisPerHour = 60 * millisPerMinute;
+constexpr qint64 millisPerDay = 24 * millisPerHour;
+
+struct DurationParts
+{
+    qint64 days;
+    qint64 hours;
+    qint64 minutes;
+    qint64 seconds;
+    qint64 millis;
+};
+
+// Truncating division: for a negative duration every part is 0 or negative.
+DurationParts splitDuration(qint64 ms)
+{
+    return {ms / millisPerDay,
+            (ms % millisPerDay) / millisPerHour,
+            (ms % millisPerHour) / millisPerMinute,
+            (ms % millisPerMinute) / millisPerSecond,
+            ms % millisPerSecond};
+}
+
+} // namespace
+
+QDateTime TimeUtil::millisToDateTime(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
+QDate TimeUtil::millisToDate(qint64 ms)
+{
+    return millisToDateTime(ms).date();
+}
+
+qint64 TimeUtil::dateTimeToMillis(const QDateTime& dateTime)
+{
+    if (!dateTime.isValid())
+        return 0;
+    return dateTime.toMSecsSinceEpoch();
+}
+
+qint64 TimeUtil::dateToMillis(const QDate& date)
+{
+    return dateTimeToMillis(QDateTime(date, QTime(0, 0), Qt::UTC));
+}
+
+QString TimeUtil::millisToString(qint64 ms, const QString& format)
+{
+    return QLocale::c().toString(millisToDateTime(ms), format);
+}
+
+QString TimeUtil::formatDuration(qint64 ms, const QString& pattern)
+{
+    const DurationParts parts = splitDuration(ms);
+    struct Token
+    {
+        const char* text;
+        qint64 value;
+        qint32 width; // 0: plain decimal
+    };
+    const Token tokens[] = {
+        {"dddd", parts.days, 4},
+        {"ddd", parts.days, 3},
+        {"dd", parts.days, 2},
+        {"d", parts.days, 0},
+        {"hh", parts.hours, 2},
+        {"h", parts.hours, 0},
+        {"mm", parts.minutes, 2},
+        {"m", parts.minutes, 0},
+        {"ss", parts.seconds, 2},
+        {"s", parts.seconds, 0},
+        {"zzz", parts.millis, 3},
+        {"z", parts.millis, 0},
+    };
+    QString result = pattern;
+    for (const Token& token : tokens) {
+        const QLatin1String text(token.text);
+        if (result.contains(text))
+            result.replace(text, zeroPadded(token.value, token.width));
+    }
+    return result;
+}
+
+QString TimeUtil::durationToString(qint64 ms)
+{
+    const bool negative = ms < 0;
+    const DurationParts parts = splitDuration(negative ? -ms : ms);
+    QString text;
+    auto append = [&text](qint64 value, const char* unit) {
+        if (value > 0 || !text.isEmpty())
+            text += QString::number(value) + QLatin1String(unit);
+    };
+    append(parts.days, "d:");
+    append(parts.hours, "h:");
+    append(parts.minutes, "m:");
+    append(parts.seconds, "s:");
+    append(parts.millis, "z");
+    if (negative)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+QDateTime TimeUtil::parseTimestamp(const QString& text)
+{
+    const QString normalized = text.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toDateTime(normalized, QStringLiteral("ddd MMM d HH:mm:ss yyyy"));
+}
+
+qint32 TimeUtil::timestampToYyMMddHH(const QString& text)
+{
+    const QDateTime local = parseTimestamp(text);
+    return local.toUTC().toString(QStringLiteral("yyMMddHH")).toInt();
+}
+
+QString TimeUtil::zeroPadded(qint64 value, qint32 width)
+{
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}

@@ -1,9 +1,0 @@
-#include "network/NetworkAccessError.h"
-
-#include <QDateTime>
-
-QString NetworkAccessError::toString() const
-{
-    return QDateTime::fromMSecsSinceEpoch(time).toLocalTime().toString(QStringLiteral("HH:mm:ss:zzz"))
-           + QStringLiteral(" - ") + text;
-}

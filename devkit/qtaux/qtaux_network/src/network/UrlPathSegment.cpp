@@ -1,8 +1,0 @@
-#include "network/UrlPathSegment.h"
-
-#include <QUrl>
-
-QString UrlPathSegment::encode(const QString &text)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
-}

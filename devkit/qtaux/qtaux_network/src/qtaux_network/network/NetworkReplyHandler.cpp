@@ -1,0 +1,87 @@
+#include "qtaux_network/network/NetworkReplyHandler.h"
+
+#include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/NetworkReplyTimeout.h"
+
+#include <QTimer>
+
+NetworkReplyHandler::NetworkReplyHandler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+NetworkReplyHandler::~NetworkReplyHandler()
+{
+    // Deleting a reply that is still running aborts its request; what the
+    // reply signals on its way out is no outcome of this handler.
+    if (m_networkReply) {
+        disconnect(m_networkReply, nullptr, this, nullptr);
+        delete m_networkReply.data();
+    }
+}
+
+void NetworkReplyHandler::startAndDeleteLater(QNetworkReply *networkReply, qint64 timeoutMillis)
+{
+    if (!networkReply) {
+        qCritical() << "Invalid argument: networkReply == nullptr";
+        return;
+    }
+    if (m_networkReply) {
+        qCritical() << "NetworkReplyHandler::setNetworkReply already called";
+        return;
+    }
+    m_networkReply = networkReply;
+    auto *timeout = new NetworkReplyTimeout(networkReply, timeoutMillis, this);
+    connect(timeout, &NetworkReplyTimeout::timeout, this, &NetworkReplyHandler::onNetworkReplyTimeout);
+    connect(networkReply, &QNetworkReply::finished, this, &NetworkReplyHandler::onNetworkReplyFinished);
+    connect(networkReply, &QObject::destroyed, this, &NetworkReplyHandler::onNetworkReplyDestroyed);
+}
+
+bool NetworkReplyHandler::takeReport()
+{
+    if (m_reported)
+        return false;
+    m_reported = true;
+    return true;
+}
+
+void NetworkReplyHandler::scheduleDeleteLater()
+{
+    QTimer::singleShot(0, this, &QObject::deleteLater);
+}
+
+void NetworkReplyHandler::onNetworkReplyFinished()
+{
+    if (!takeReport())
+        return;
+    scheduleDeleteLater();
+    if (!m_networkReply) {
+        qCritical() << "m_networkReply == nullptr, must never enter here.";
+        return;
+    }
+    if (m_networkReply->error() != QNetworkReply::NoError) {
+        qCritical() << LoggedNetworkAccessManager::networkErrorText(m_networkReply);
+        emit finished(QByteArray(), m_networkReply->error());
+        return;
+    }
+    emit finished(m_networkReply->readAll(), QNetworkReply::NoError);
+}
+
+void NetworkReplyHandler::onNetworkReplyTimeout()
+{
+    if (!takeReport())
+        return;
+    scheduleDeleteLater();
+    if (m_networkReply)
+        qCritical() << "Timed out:" << LoggedNetworkAccessManager::toString(m_networkReply);
+    emit finished(QByteArray(), QNetworkReply::TimeoutError);
+}
+
+void NetworkReplyHandler::onNetworkReplyDestroyed()
+{
+    // Its access manager went, taking the reply along: no outcome will come,
+    // and the event loop that would run a deferred deletion may be ending
+    // too, so the handler goes at once.
+    if (takeReport())
+        delete this;
+}

@@ -1,0 +1,387 @@
+#include "qtaux_widgets_base/common/MLabel.h"
+
+#include "qtaux_widgets_base/common/MouseClickWatcher.h"
+
+#include "qtaux_gui/HslFilter.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_gui/Typography.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QTextCharFormat>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace mlabel_cpp {
+
+const QString& ellipsis()
+{
+    static const QString text = QStringLiteral("...");
+    return text;
+}
+
+const QRegularExpression& lineBreak()
+{
+    static const QRegularExpression pattern(QStringLiteral("\\r\\n|\\n|\\r"));
+    return pattern;
+}
+
+} // namespace mlabel_cpp
+
+MLabel::TextHighlight::TextHighlight(int start, int length, const QColor& color)
+    : m_start(start)
+    , m_length(length)
+    , m_color(color)
+{
+}
+
+MLabel::MLabel(QWidget* parent)
+    : MLabel(QString(), parent)
+{
+}
+
+MLabel::MLabel(const QString& text, QWidget* parent)
+    : QWidget(parent)
+    , m_textLayout(std::make_unique<QTextLayout>(text, font(), this))
+{
+    recomputeEmojiFormats();
+    connect(MPalette::fromObject(this), &MPalette::changed, this, qOverload<>(&QWidget::update));
+}
+
+MLabel::~MLabel() = default;
+
+QString MLabel::text() const
+{
+    return m_textLayout->text();
+}
+
+void MLabel::setText(const QString& text)
+{
+    if (text == m_textLayout->text())
+        return;
+    m_textLayout->setText(text);
+    recomputeEmojiFormats();
+    invalidateLayout();
+    emit textChanged();
+}
+
+void MLabel::clear()
+{
+    setText(QString());
+}
+
+void MLabel::setTextColor(const QColor& textColor)
+{
+    if (textColor == m_textColor)
+        return;
+    m_textColor = textColor;
+    update();
+}
+
+void MLabel::setTextContrastLevel(int level)
+{
+    m_textContrastLevel = level;
+    update();
+}
+
+void MLabel::setWordWrap(bool on)
+{
+    if (on == m_isWordWrap)
+        return;
+    m_isWordWrap = on;
+    invalidateLayout();
+}
+
+void MLabel::setElided(bool on)
+{
+    if (on == m_isElided)
+        return;
+    m_isElided = on;
+    invalidateLayout();
+}
+
+void MLabel::setMultiLine(bool on)
+{
+    if (on == m_isMultiLine)
+        return;
+    m_isMultiLine = on;
+    invalidateLayout();
+}
+
+void MLabel::setMaximumLineCount(int count)
+{
+    if (count == m_maximumLineCount)
+        return;
+    m_maximumLineCount = count;
+    invalidateLayout();
+}
+
+void MLabel::setClickable(bool on)
+{
+    if (on && !m_mouseClickWatcher) {
+        m_mouseClickWatcher = new MouseClickWatcher(this);
+        m_mouseClickWatcher->setHoverCursor(Qt::PointingHandCursor);
+        connect(m_mouseClickWatcher, &MouseClickWatcher::mouseOverTargetEnteredOrLeaved, this,
+                qOverload<>(&QWidget::update));
+        connect(m_mouseClickWatcher, &MouseClickWatcher::mouseLeftButtonPressedChanged, this,
+                qOverload<>(&QWidget::update));
+        connect(m_mouseClickWatcher, &MouseClickWatcher::mouseLeftButtonClicked, this, &MLabel::clicked);
+        update();
+    } else if (!on && m_mouseClickWatcher) {
+        delete m_mouseClickWatcher;
+        m_mouseClickWatcher = nullptr;
+        update();
+    }
+}
+
+void MLabel::setHighlights(const QList<TextHighlight>& highlights)
+{
+    m_highlightFormats.clear();
+    for (const TextHighlight& highlight : highlights) {
+        QTextLayout::FormatRange range;
+        range.start = highlight.start();
+        range.length = highlight.length();
+        range.format.setForeground(QBrush(highlight.color()));
+        m_highlightFormats.append(range);
+    }
+    invalidateLayout();
+}
+
+QList<MLabel::TextHighlight> MLabel::highlights() const
+{
+    QList<TextHighlight> result;
+    for (const QTextLayout::FormatRange& range : m_highlightFormats)
+        result.append(TextHighlight(range.start, range.length, range.format.foreground().color()));
+    return result;
+}
+
+void MLabel::highlightRange(int start, int length)
+{
+    setHighlights({TextHighlight(start, length, MPalette::fromObject(this)->validationColor(true))});
+}
+
+void MLabel::highlightFirstMatch(const QString& needle, Qt::CaseSensitivity cs)
+{
+    const qsizetype position = text().indexOf(needle, 0, cs);
+    if (position >= 0)
+        highlightRange(int(position), int(needle.size()));
+    else
+        highlightRange(0, 0);
+}
+
+QColor MLabel::effectiveTextColor() const
+{
+    const MPalette* palette = MPalette::fromObject(this);
+    QColor color = m_textColor;
+    if (!color.isValid())
+        color = isClickable() ? palette->link() : palette->text(m_textContrastLevel);
+    if (isClickable()) {
+        color = palette->stateColor(color, isEnabled(), m_mouseClickWatcher->isMouseOverTarget(),
+                                    m_mouseClickWatcher->isMouseLeftButtonPressed());
+    }
+    if (!isEnabled()) {
+        HslFilter(0, -100, 0).apply(&color);
+        color.setAlpha(96);
+    }
+    return color;
+}
+
+int MLabel::lineCount() const
+{
+    return m_textLayout->lineCount();
+}
+
+QList<QTextLayout::FormatRange> MLabel::formats() const
+{
+    return m_emojiFormats + m_highlightFormats;
+}
+
+void MLabel::recomputeEmojiFormats()
+{
+    m_emojiFormats = Typography::emojiFormatRanges(*m_textLayout);
+}
+
+void MLabel::invalidateLayout()
+{
+    m_isLayoutValid = false;
+    m_sizeHint = QSize();
+    m_minimumSizeHint = QSize();
+    m_heightForWidthCache.fill(QSize());
+    m_ellipsisWidth = 0;
+    updateGeometry();
+    update();
+}
+
+void MLabel::layOutText(QTextLayout* layout, bool isWordWrap, int lineWidth) const
+{
+    layout->setCacheEnabled(true);
+    layout->setFormats(formats());
+    QTextOption option(Qt::AlignLeft);
+    if (!m_isMultiLine)
+        option.setFlags(QTextOption::AddSpaceForLineAndParagraphSeparators);
+    option.setWrapMode(isWordWrap ? QTextOption::WordWrap
+                                  : (m_isMultiLine ? QTextOption::WrapAnywhere : QTextOption::NoWrap));
+    layout->setTextOption(option);
+
+    const QString text = layout->text();
+    layout->beginLayout();
+    const int lineStep = QFontMetrics(layout->font()).height();
+    int lines = 0;
+    while (m_maximumLineCount < 1 || lines < m_maximumLineCount) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setPosition(QPointF(0, lines * lineStep));
+        const int start = line.textStart();
+        int length = int(text.size()) - start;
+        int breakLength = 0;
+        if (m_isMultiLine) {
+            const QRegularExpressionMatch match = mlabel_cpp::lineBreak().match(text, start);
+            if (match.hasMatch()) {
+                breakLength = int(match.capturedLength());
+                length = int(match.capturedStart() - start) + breakLength;
+            }
+        }
+        line.setNumColumns(length);
+        const bool hasText = length > breakLength;
+        if (hasText && isWordWrap && lineWidth > 0 && line.naturalTextWidth() > lineWidth)
+            line.setLineWidth(lineWidth);
+        ++lines;
+    }
+    layout->endLayout();
+}
+
+void MLabel::makeLayout()
+{
+    if (m_isLayoutValid)
+        return;
+    layOutText(m_textLayout.get(), m_isWordWrap, contentsRect().width());
+    m_isLayoutValid = true;
+}
+
+int MLabel::ellipsisWidth() const
+{
+    if (m_ellipsisWidth < 1)
+        m_ellipsisWidth = qCeil(QFontMetricsF(font()).horizontalAdvance(mlabel_cpp::ellipsis()));
+    return m_ellipsisWidth;
+}
+
+int MLabel::fontHeight() const
+{
+    return qCeil(QFontMetricsF(font()).height());
+}
+
+void MLabel::paintEvent(QPaintEvent* event)
+{
+    makeLayout();
+    QPainter painter(this);
+    QRegion clip(event->rect());
+    painter.setClipRegion(clip);
+    painter.setPen(effectiveTextColor());
+
+    const QRect contents = contentsRect();
+    if (m_isElided) {
+        const int width = contents.width();
+        for (int i = 0; i < m_textLayout->lineCount(); ++i) {
+            const QTextLine line = m_textLayout->lineAt(i);
+            if (line.naturalTextWidth() <= width)
+                continue;
+            const int available = std::max(0, width - ellipsisWidth());
+            const int cut = line.xToCursor(available, QTextLine::CursorOnCharacter);
+            const double x = contents.left() + line.cursorToX(cut, QTextLine::Leading);
+            const double y = contents.top() + line.y();
+            clip -= QRect(qFloor(x), qFloor(y), width, qCeil(line.height()));
+            painter.drawText(QPointF(x, y + line.ascent()), mlabel_cpp::ellipsis());
+        }
+    }
+    painter.setClipRegion(clip);
+    m_textLayout->draw(&painter, contents.topLeft(), {}, contents);
+}
+
+void MLabel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_isWordWrap && event->size().width() != event->oldSize().width()) {
+        m_isLayoutValid = false;
+        update();
+    }
+}
+
+QSize MLabel::sizeHint() const
+{
+    if (!m_sizeHint.isValid()) {
+        QSize size(0, fontHeight());
+        if (!text().isEmpty()) {
+            QTextLayout layout(text(), font(), const_cast<MLabel*>(this));
+            layOutText(&layout, false, -1);
+            const QRectF bounds = layout.boundingRect();
+            size = QSize(qCeil(bounds.width()), qCeil(bounds.height()));
+        }
+        const QMargins margins = contentsMargins();
+        m_sizeHint = size.grownBy(margins);
+    }
+    return m_sizeHint;
+}
+
+QSize MLabel::minimumSizeHint() const
+{
+    if (!m_minimumSizeHint.isValid()) {
+        QSize size(0, fontHeight());
+        if (!text().isEmpty()) {
+            if (m_isElided) {
+                size.setWidth(ellipsisWidth());
+            } else if (m_isWordWrap) {
+                static const QRegularExpression separators(QStringLiteral("\\s|\\W"));
+                const QFontMetricsF metrics(font());
+                int widest = 0;
+                for (const QString& word : text().split(separators, Qt::SkipEmptyParts))
+                    widest = std::max(widest, qCeil(metrics.horizontalAdvance(word)));
+                size.setWidth(widest);
+            } else {
+                size = sizeHint().shrunkBy(contentsMargins());
+            }
+        }
+        m_minimumSizeHint = size.grownBy(contentsMargins());
+    }
+    return m_minimumSizeHint;
+}
+
+int MLabel::heightForWidth(int width) const
+{
+    const QMargins margins = contentsMargins();
+    if (text().isEmpty())
+        return fontHeight() + margins.top() + margins.bottom();
+    for (const QSize& entry : m_heightForWidthCache) {
+        if (entry.isValid() && entry.width() == width)
+            return entry.height();
+    }
+    QTextLayout layout(text(), font(), const_cast<MLabel*>(this));
+    layOutText(&layout, m_isWordWrap, std::max(0, width - margins.left() - margins.right()));
+    const int height = std::max(qCeil(layout.boundingRect().height()), fontHeight()) + margins.top() + margins.bottom();
+    m_heightForWidthCache[2] = m_heightForWidthCache[1];
+    m_heightForWidthCache[1] = m_heightForWidthCache[0];
+    m_heightForWidthCache[0] = QSize(width, height);
+    return height;
+}
+
+bool MLabel::hasHeightForWidth() const
+{
+    return m_isWordWrap;
+}
+
+bool MLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_textLayout->setFont(font());
+        recomputeEmojiFormats();
+        invalidateLayout();
+        setMinimumHeight(fontHeight());
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,14 @@
+#include "qtaux_widgets_base/common/PaletteMessageBox.h"
+
+#include "qtaux_widgets_base/common/MPaletteFollower.h"
+
+#include "qtaux_gui/MPalette.h"
+
+void PaletteMessageBox::exec(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* owner,
+                             QWidget* parent)
+{
+    QMessageBox box(icon, title, QString(), QMessageBox::Ok, parent);
+    new MPaletteFollower(&box, MPalette::fromObject(owner));
+    box.setText(Qt::mightBeRichText(text) ? MPalette::fromObject(&box)->linkStyle() + text : text);
+    box.exec();
+}

@@ -1,0 +1,30 @@
+#include "model_core/model_entities/CannedResponseOwnerType.h"
+
+#include "model_core/model_entities/EnumNames.h"
+
+using namespace model_entities_impl;
+
+namespace {
+
+const EnumName kCannedResponseOwnerTypeNames[] = {
+    {CannedResponseOwnerType::Company, "Company"},
+    {CannedResponseOwnerType::Department, "Department"},
+    {CannedResponseOwnerType::Operator, "Operator"},
+};
+
+} // namespace
+
+QString CannedResponseOwnerType::name() const
+{
+    return nameOfValue(m_value, kCannedResponseOwnerTypeNames);
+}
+
+QString CannedResponseOwnerType::toString() const
+{
+    return QStringLiteral("CannedResponseOwnerType[m_value=") + name() + QStringLiteral("]");
+}
+
+CannedResponseOwnerType CannedResponseOwnerType::fromInt(int number)
+{
+    return CannedResponseOwnerType(checkedValue(number, kCannedResponseOwnerTypeNames, 1, "Unexpected intValue:"));
+}

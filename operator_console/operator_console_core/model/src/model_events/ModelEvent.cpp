@@ -1,6 +1,0 @@
-#include "model_events/ModelEvent.h"
-
-QString ModelEvent::toString() const
-{
-    return m_type.name() + QStringLiteral("[..]");
-}

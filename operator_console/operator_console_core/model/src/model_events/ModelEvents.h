@@ -1,9 +1,0 @@
-#pragma once
-
-// Every model event class.
-#include "model_events/ConsoleModelEvents.h"
-#include "model_events/ModelEvent.h"
-#include "model_events/OperatorModelEvents.h"
-#include "model_events/RoomModelEvents.h"
-#include "model_events/TextMessageModelEvents.h"
-#include "model_events/VisitorModelEvents.h"

@@ -1,9 +1,0 @@
-#include "impl/EmoticonImageBundle.h"
-
-#include <QtGlobal>
-
-// Resource registration has to be named outside any namespace.
-void initEmoticonImageBundle()
-{
-    Q_INIT_RESOURCE(svg_emoticons_impl);
-}

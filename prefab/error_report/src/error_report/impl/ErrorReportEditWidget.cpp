@@ -1,0 +1,93 @@
+#include "error_report/impl/ErrorReportEditWidget.h"
+
+#include "application_logger/ApplicationLogger.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "error_report/ErrorReportPhrases.h"
+#include "qtaux_glyphs/Glyphs.h"
+#include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace error_report_impl {
+
+ErrorReportEditWidget::ErrorReportEditWidget(const QString& text, QWidget* parent)
+    : QWidget(parent)
+    , m_headerLabel(new QLabel(this))
+    , m_textEdit(new QTextEdit(this))
+    , m_saveButton(new MButton(Glyphs::saveFile(), ErrorReportPhrases::saveAs(), this))
+    , m_copyButton(new MButton(Glyphs::paperClip(), ErrorReportPhrases::copyToClipboard(), this))
+{
+    m_headerLabel->setText(ErrorReportPhrases::headerTemplate().arg(
+        QStringLiteral("3"), ErrorReportPhrases::technicalInformation(),
+        ErrorReportPhrases::leaveFieldBlank(), MPalette::fromObject(this)->red().name()));
+
+    m_textEdit->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_textEdit->setTabStopDistance(4 * QFontMetricsF(m_textEdit->font()).horizontalAdvance(QLatin1Char(' ')));
+    // The report carries log lines with outside text: always plain text.
+    m_textEdit->setPlainText(text);
+
+    m_saveButton->setToolTip(ErrorReportPhrases::saveAs());
+    m_copyButton->setToolTip(ErrorReportPhrases::copyToClipboard());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(DpiInfo(this).scaledY(12));
+    layout->addWidget(m_headerLabel);
+    layout->addWidget(m_textEdit);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setAlignment(Qt::AlignRight);
+    buttons->addWidget(m_saveButton);
+    buttons->addWidget(m_copyButton);
+    layout->addLayout(buttons);
+
+    connect(m_saveButton, &MButton::clicked, this, &ErrorReportEditWidget::onSaveAsButtonClicked);
+    connect(m_copyButton, &MButton::clicked, this, &ErrorReportEditWidget::onCopyButtonClicked);
+}
+
+void ErrorReportEditWidget::setHeaderVisible(bool isVisible)
+{
+    m_headerLabel->setVisible(isVisible);
+}
+
+QString ErrorReportEditWidget::text() const
+{
+    return m_textEdit->toPlainText();
+}
+
+void ErrorReportEditWidget::onSaveAsButtonClicked()
+{
+    const QString proposed = QDir::toNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + QLatin1Char('/')
+        + ApplicationLogger::instance()->makeCrashReportFileName());
+    const QString fileName = QFileDialog::getSaveFileName(this, ErrorReportPhrases::saveErrorReport(), proposed,
+                                                          ErrorReportPhrases::textFiles() + QLatin1String(" (*.log *.txt)"));
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qDebug() << "Can't open file for write: " << fileName;
+        return;
+    }
+    file.write(text().toUtf8());
+    file.close();
+}
+
+void ErrorReportEditWidget::onCopyButtonClicked()
+{
+    QGuiApplication::clipboard()->setText(text(), QClipboard::Clipboard);
+}
+
+} // namespace error_report_impl

@@ -1,0 +1,42 @@
+#include "geo_map_renderer/impl/RendererThread.h"
+
+namespace geo_map_renderer_impl {
+
+namespace {
+
+    constexpr unsigned long renderPauseMicroseconds = 100000;
+
+} // namespace
+
+RendererThread::RendererThread(QObject* parent)
+    : QThread(parent)
+{
+}
+
+RendererThread::~RendererThread()
+{
+    m_stopRequested = true;
+    wait();
+}
+
+void RendererThread::addTask(const RenderingTask& task)
+{
+    m_tasks.push(task);
+}
+
+void RendererThread::run()
+{
+    while (!m_stopRequested) {
+        usleep(renderPauseMicroseconds);
+        if (m_tasks.isEmpty())
+            continue;
+        const RenderingTask task = m_tasks.takeAll().constLast();
+        const QImage image = m_layers.render(task);
+        if (image.isNull())
+            continue;
+        m_images.push(image);
+        emit renderingDone();
+    }
+}
+
+} // namespace geo_map_renderer_impl

@@ -1,0 +1,85 @@
+#include "spell_checker/impl/SpellCheckerImpl.h"
+
+#include "spell_checker/impl/SpellCheckerConfig.h"
+#include "spell_checker/impl/SpellCheckerSession.h"
+
+#include "application_config_core/ApplicationConfig.h"
+#include "application_config_core/Profile.h"
+#include "application_config_core/ProfileUpdatedEvent.h"
+
+#include <algorithm>
+
+namespace spell_checker_impl {
+
+SpellCheckerImpl::SpellCheckerImpl(Profile* profile, QObject* parent)
+    : QObject(parent)
+    , m_profile(profile)
+{
+    registerSpellCheckerConfigSection();
+    connect(m_profile, &Profile::profileUpdated, this, &SpellCheckerImpl::onProfileUpdated);
+    configure();
+}
+
+void SpellCheckerImpl::registerSpellCheckerConfigSection()
+{
+    ApplicationConfig::global()->registerProfileConfigSection(SpellCheckerConfig());
+}
+
+bool SpellCheckerImpl::isCorrect(const QString& word) const
+{
+    return m_session == nullptr || word.isEmpty() || m_session->isCorrect(word);
+}
+
+QStringList SpellCheckerImpl::suggestions(const QString& word) const
+{
+    if (m_session == nullptr || word.isEmpty())
+        return {};
+    return m_session->suggestions(word);
+}
+
+void SpellCheckerImpl::addWordToUserDictionary(const QString& word)
+{
+    if (m_session != nullptr && !word.isEmpty())
+        m_session->addWordToUserDictionary(word);
+}
+
+void SpellCheckerImpl::ignoreWord(const QString& word)
+{
+    if (m_session != nullptr && !word.isEmpty())
+        m_session->ignoreWord(word);
+}
+
+bool SpellCheckerImpl::isCheckRepeatedWordsEnabled() const
+{
+    return SpellCheckerConfig::getFrom(m_profile).checkRepeatedWords();
+}
+
+bool SpellCheckerImpl::isRepeatedWord(
+    const QString& firstWord, const QString& secondWord, const QString& textBetween) const
+{
+    const bool sameLine = !textBetween.contains(QLatin1Char('\n')) && !textBetween.contains(QLatin1Char('\r'));
+    const bool blank = std::all_of(textBetween.cbegin(), textBetween.cend(), [](QChar c) { return c.isSpace(); });
+    return sameLine && blank && firstWord.compare(secondWord, Qt::CaseInsensitive) == 0;
+}
+
+void SpellCheckerImpl::configure()
+{
+    delete m_session;
+    m_session = nullptr;
+    const SpellCheckerConfig& config = SpellCheckerConfig::getFrom(m_profile);
+    if (!config.disableSpellChecker()) {
+        m_session = new SpellCheckerSession(config, this);
+        connect(m_session, &SpellCheckerSession::configured, this, &SpellCheckerImpl::configured);
+    }
+    emit configured();
+}
+
+void SpellCheckerImpl::onProfileUpdated(const ProfileUpdatedEvent& event)
+{
+    // An update announced from before the section was registered has no old section: a change too.
+    const ConfigSection* oldSection = event.oldConfigSections().findByClassName(SpellCheckerConfig::staticClassName());
+    if (oldSection == nullptr || !oldSection->equals(SpellCheckerConfig::getFrom(event.newConfigSections())))
+        configure();
+}
+
+} // namespace spell_checker_impl

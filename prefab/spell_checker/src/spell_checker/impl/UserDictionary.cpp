@@ -1,0 +1,122 @@
+#include "spell_checker/impl/UserDictionary.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+namespace spell_checker_impl {
+
+namespace user_dictionary_cpp {
+
+    const QString kFileName = QStringLiteral("user-dict.dic");
+
+} // namespace user_dictionary_cpp
+
+UserDictionary::UserDictionary()
+{
+    loadFromFile();
+}
+
+QString UserDictionary::dictFilePathName()
+{
+    using namespace user_dictionary_cpp;
+    const QString folder = QStringLiteral("%1/%2").arg(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), QStringLiteral("user_dictionaries"));
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        qCritical() << "Cannot create folder for user dictionaries: " << folder;
+    const QString path = QStringLiteral("%1/%2").arg(folder, kFileName);
+    if (!QFileInfo::exists(path)) {
+        const QString oldPath =
+            QStringLiteral("%1/%2").arg(QStandardPaths::writableLocation(QStandardPaths::HomeLocation), kFileName);
+        if (QFileInfo::exists(oldPath) && !QFile::copy(oldPath, path))
+            qCritical() << "Cannot copy old dicts to new path";
+    }
+    return path;
+}
+
+void UserDictionary::addWord(const QString& word)
+{
+    if (contains(word)) {
+        qCritical() << "Word" << word << "alredy is in user dictionary.";
+        return;
+    }
+    append(word);
+    saveToFile();
+}
+
+void UserDictionary::loadFromFile()
+{
+    const QString path = dictFilePathName();
+    if (!QFileInfo::exists(path))
+        return;
+    QStringList lines;
+    readLines(path, &lines);
+    for (const QString& line : lines)
+        append(line);
+}
+
+void UserDictionary::saveToFile()
+{
+    const QString path = dictFilePathName();
+    // Another profile may have added words since this list was read: keep them.
+    QStringList onDisk;
+    if (QFileInfo::exists(path) && readLines(path, &onDisk)) {
+        const QSet<QString> known(onDisk.cbegin(), onDisk.cend());
+        for (const QString& word : std::as_const(m_words)) {
+            if (!known.contains(word))
+                onDisk.append(word);
+        }
+        m_words.clear();
+        m_wordSet.clear();
+        for (const QString& word : std::as_const(onDisk))
+            append(word);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCritical() << "Cannot create user dictionary file:" << path << "; error:" << file.errorString();
+        return;
+    }
+    QByteArray bytes;
+    for (const QString& word : std::as_const(m_words)) {
+        bytes += word.toUtf8();
+        bytes += "\r\n";
+    }
+    file.write(bytes);
+    if (!file.commit())
+        qCritical() << "Cannot create user dictionary file:" << path << "; error:" << file.errorString();
+}
+
+void UserDictionary::append(const QString& word)
+{
+    m_words.append(word);
+    m_wordSet.insert(word);
+}
+
+bool UserDictionary::readLines(const QString& path, QStringList* lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCritical() << "Cannot open user dictionary file:" << path << "; error:" << file.errorString();
+        return false;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(file.readAll());
+    if (text.isEmpty())
+        return true;
+    // A line ends at LF, with a CR before it; a last line may lack its LF.
+    QStringList pieces = text.split(QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        pieces.removeLast();
+    for (QString& piece : pieces) {
+        if (piece.endsWith(QLatin1Char('\r')))
+            piece.chop(1);
+    }
+    lines->append(pieces);
+    return true;
+}
+
+} // namespace spell_checker_impl

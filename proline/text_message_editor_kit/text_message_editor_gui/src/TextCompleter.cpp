@@ -1,6 +1,0 @@
-#include "TextCompleter.h"
-
-TextCompleter::TextCompleter(QObject* parent)
-    : QObject(parent)
-{
-}

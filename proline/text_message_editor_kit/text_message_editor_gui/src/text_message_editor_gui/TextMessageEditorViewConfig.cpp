@@ -1,0 +1,11 @@
+#include "text_message_editor_gui/TextMessageEditorViewConfig.h"
+
+TextMessageEditorViewConfig::TextMessageEditorViewConfig(QObject* parent)
+    : QObject(parent)
+{
+}
+
+bool TextMessageEditorViewConfig::useMMenuContextMenu()
+{
+    return false;
+}

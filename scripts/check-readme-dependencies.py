@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Checks the README's component table against the CMake lists.
+
+usage: check-readme-dependencies.py [SOURCE_DIR]
+
+Every oc_add_component() call has a row in the README's table with its
+folder, and the row's "Depends on" column names exactly the components the
+call lists (PUBLIC_DEPS and DEPS): its direct dependencies. In the column,
+what follows a ";" and what stands in parentheses are remarks, and names
+that are no component (Qt modules, system libraries) are not compared.
+Exit code 1 with one line per difference; the test suite runs it.
+"""
+import os
+import re
+import sys
+
+ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..'))
+SKIP = {'build', '.git', 'node_modules'}
+CALL_RE = re.compile(r'^\s*oc_add_component\(([^)]*)\)', re.S | re.M)
+KEYWORDS = {'QT', 'PUBLIC_DEPS', 'DEPS', 'SOURCES', 'TEST_LIBS', 'TEST_INTERNALS'}
+
+
+def components():
+    """name -> (folder relative to ROOT, set of listed dependencies)"""
+    found = {}
+    for dirpath, dirnames, filenames in os.walk(ROOT):
+        dirnames[:] = [d for d in dirnames if d not in SKIP and not d.startswith('build')]
+        if 'CMakeLists.txt' not in filenames:
+            continue
+        text = open(os.path.join(dirpath, 'CMakeLists.txt'), encoding='utf-8').read()
+        text = re.sub(r'#[^\n]*', '', text)
+        for match in CALL_RE.finditer(text):
+            words = match.group(1).split()
+            deps, key = set(), None
+            for word in words[1:]:
+                if word in KEYWORDS:
+                    key = word
+                elif key in ('PUBLIC_DEPS', 'DEPS'):
+                    deps.add(word)
+            found[words[0]] = (os.path.relpath(dirpath, ROOT), deps)
+    return found
+
+
+def table_rows():
+    """target -> (folder, the "Depends on" text) of the README's table."""
+    rows = {}
+    in_table = False
+    for line in open(os.path.join(ROOT, 'README.md'), encoding='utf-8'):
+        if line.startswith('| Folder | Component (target) | Depends on |'):
+            in_table = True
+            continue
+        if in_table and not line.startswith('|'):
+            break
+        if not in_table or line.startswith('|---'):
+            continue
+        cells = [c.strip() for c in line.strip().strip('|').split('|')]
+        if len(cells) != 3:
+            continue
+        folder = cells[0].strip('`')
+        target = re.match(r'`([^`]+)`', cells[1])
+        if target:
+            rows[target.group(1)] = (folder, cells[2])
+    return rows
+
+
+def named_components(text, known):
+    text = text.split(';')[0]
+    text = re.sub(r'\([^)]*\)', '', text)
+    return {name for name in re.findall(r'`([^`]+)`', text) if name in known}
+
+
+def main():
+    comps = components()
+    rows = table_rows()
+    problems = []
+    for name, (folder, deps) in sorted(comps.items()):
+        if name not in rows:
+            problems.append(f'{name}: no row in the README table')
+            continue
+        row_folder, text = rows[name]
+        if row_folder != folder:
+            problems.append(f'{name}: the README says folder {row_folder}, CMake has {folder}')
+        said = named_components(text, comps)
+        for missing in sorted(deps - said):
+            problems.append(f'{name}: depends on {missing}, which the README does not say')
+        for extra in sorted(said - deps):
+            problems.append(f'{name}: the README says it depends on {extra}, which its CMake list does not name')
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f'{len(problems)} differences between README.md and the CMake lists')
+        return 1
+    print(f'README table agrees with the CMake lists of {len(comps)} components')
+    return 0
+
+
+sys.exit(main())
