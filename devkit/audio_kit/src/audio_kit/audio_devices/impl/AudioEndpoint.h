@@ -111,11 +111,11 @@ private:
     bool m_playedOut = false;
     // Output: where the sound stands in the current stream, in bytes of the
     // native format; counted anew for every stream.
-    qint64 m_soundBytesQueued = 0;                // endpoint thread: sound put into the ring
-    std::atomic<qint64> m_soundBytesTotal{-1};    // all of it, once the source is exhausted
-    qint64 m_soundBytesRead = 0;                  // audio thread: sound taken from the ring
-    std::atomic<qint64> m_streamBytesWritten{0};  // audio thread: handed to the stream, silence included
-    std::atomic<qint64> m_soundEndPosition{-1};   // stream position just past the sound's last byte
+    qint64 m_soundBytesQueued = 0; // endpoint thread: sound put into the ring
+    std::atomic<qint64> m_soundBytesTotal{-1}; // all of it, once the source is exhausted
+    qint64 m_soundBytesRead = 0; // audio thread: sound taken from the ring
+    std::atomic<qint64> m_streamBytesWritten{0}; // audio thread: handed to the stream, silence included
+    std::atomic<qint64> m_soundEndPosition{-1}; // stream position just past the sound's last byte
     std::atomic<QEvent*> m_pendingRefillEvent{nullptr};
     alignas(64) std::atomic<bool> m_refillRequested{true};
     alignas(64) AudioReconfigurationTimer* m_reconfigurationTimer;
