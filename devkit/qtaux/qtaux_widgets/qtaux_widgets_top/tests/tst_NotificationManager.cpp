@@ -52,6 +52,7 @@ private slots:
     void fullManagerDropsNew();
     void withdrawMiddleInTopCorner();
     void zeroLifetimeFades();
+    void settlingRunsTheStepsAtOnce();
     void deletedWindowLeavesAtOnce();
     void unknownWidgetIgnored();
     void screenshot_data();
@@ -150,6 +151,23 @@ void TestNotificationManager::zeroLifetimeFades()
     QTRY_VERIFY(widget && widget->windowOpacity() < 1.0);
     QTRY_VERIFY(!widget);
     QTRY_COMPARE(m_manager.count(), 0);
+}
+
+void TestNotificationManager::settlingRunsTheStepsAtOnce()
+{
+    // Withdrawn ones fade out and go, the others slide together; one that
+    // outlives the steps stays.
+    QList<QPointer<QWidget>> widgets;
+    for (qint64 lifetime : {qint64(60000), qint64(100), qint64(60000)}) {
+        widgets << makeNotification();
+        m_manager.putNotification(widgets.last(), lifetime, 0);
+    }
+    m_manager.removeNotification(widgets.at(0));
+    m_manager.settleForTest();
+    QVERIFY(!widgets.at(0) && !widgets.at(1));
+    QVERIFY(widgets.at(2));
+    QCOMPARE(widgets.at(2)->frameGeometry().topLeft(), area().topLeft());
+    QCOMPARE(m_manager.count(), 1);
 }
 
 void TestNotificationManager::deletedWindowLeavesAtOnce()
