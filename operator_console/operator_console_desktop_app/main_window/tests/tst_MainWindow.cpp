@@ -17,8 +17,6 @@
 #include "operator_list_view/InviteOperatorButton.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
-#include "options_gui_kit/impl/OptionsPageView.h"
-#include "options_gui_kit/impl/OptionsWidgetImpl.h"
 #include "palette_settings/PaletteConfig.h"
 #include "qtaux_widgets_middle/system_theme_watcher/SystemThemeWatcher.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
@@ -299,7 +297,7 @@ private slots:
         QCOMPARE(found.size(), 1);
         auto* options = found.first()->findChild<OptionsWidget*>();
         QVERIFY(options != nullptr);
-        QCOMPARE(options->impl()->pageView()->currentOptionsPage()->name(),
+        QCOMPARE(options->currentPage()->name(),
                  QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
 
         // Asked again for another page: the open one is raised, not doubled.
