@@ -5,7 +5,6 @@
 #include "canned_responses_dialog/impl/CannedResponsesSplitter.h"
 #include "canned_responses_dialog/impl/ShowHideCannedResponseEditorButton.h"
 
-
 #include "canned_responses_view/CannedResponsesView.h"
 #include "view_context/ViewContext.h"
 

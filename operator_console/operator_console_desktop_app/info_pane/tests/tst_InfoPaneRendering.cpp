@@ -6,7 +6,6 @@
 
 #include "geo_location_map_view/GeoLocationMapView.h"
 
-
 #include "OcTest.h"
 #include "ProgramStyle.h"
 #include "RenderingHost.h"
