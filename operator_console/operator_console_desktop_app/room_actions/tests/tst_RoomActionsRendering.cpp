@@ -125,7 +125,10 @@ private slots:
             image.fill(Qt::green);
             QGuiApplication::clipboard()->setImage(image);
             QTRY_VERIFY(w.actions(3)->sendImageFromClipboardAction()->isEnabled());
-            // The Room menu of a window's menu bar.
+            // The Room menu of a window's menu bar; the bar's other menus
+            // hold the window's and the program's actions.
+            w.viewContext()->setMainWindowActions(new fake_action_sets::FakeMainWindowActions(w.viewContext()));
+            w.viewContext()->setGlobalActions(new fake_action_sets::FakeGlobalActions(w.viewContext()));
             auto* bar = new MainMenuBar(w.viewContext(), w.window());
             QMenu* menu = nullptr;
             for (QMenu* candidate : bar->findChildren<QMenu*>()) {
