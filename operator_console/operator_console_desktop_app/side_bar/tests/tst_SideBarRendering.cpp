@@ -138,7 +138,11 @@ private slots:
             return nullptr;
         };
         // Selected once the pool's responses are in the tree.
-        QTRY_VERIFY((view->selectCannedResponse("c1"), !view->currentPath().isEmpty()));
+        const auto selectWelcome = [view] {
+            view->selectCannedResponse("c1");
+            return !view->currentPath().isEmpty();
+        };
+        QTRY_VERIFY(selectWelcome());
         QTRY_VERIFY(welcomeRow() != nullptr);
         QWidget* welcome = welcomeRow();
         const QList<MButton*> buttons = welcome->findChildren<MButton*>(Qt::FindDirectChildrenOnly);
