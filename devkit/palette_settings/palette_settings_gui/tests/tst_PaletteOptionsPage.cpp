@@ -300,10 +300,13 @@ private slots:
             layout->addWidget(m_widget);
             m_widget->show();
             QTRY_VERIFY(m_page->isVisible());
-            m_page->darkRadio()->setChecked(!m_page->darkRadio()->isChecked());
+            // A change of mode, saved with Apply.
+            (m_page->darkRadio()->isChecked() ? m_page->lightRadio() : m_page->darkRadio())->setChecked(true);
             m_config->setAppRestartRequired(true);
             QVERIFY(window.findChildren<MMenu*>().isEmpty());
-            options_widget_parts::button(m_widget, CommonPhrases::apply())->click();
+            MButton* apply = options_widget_parts::button(m_widget, CommonPhrases::apply());
+            QVERIFY(apply != nullptr && apply->isEnabled());
+            apply->click();
             // The restart notice: the one menu box of the window.
             const QPointer<MMenu> notice = window.findChild<MMenu*>();
             QVERIFY(notice != nullptr);

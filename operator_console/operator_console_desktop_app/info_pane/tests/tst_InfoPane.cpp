@@ -246,10 +246,11 @@ private slots:
         // The map is the profile's: its Options entry asks that profile for
         // the map's page.
         QSignalSpy options(m_context->profile(), &Profile::showOptionsWidgetRequested);
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), map->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(map, &menuEvent);
-        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
+        // The menu pops up at the next turn of the event loop.
+        QPointer<QMenu> menu;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
         QCOMPARE(menu->actions().size(), 1);
         menu->actions().first()->trigger();
         menu->close();

@@ -11,6 +11,7 @@
 #include "main_window/MainWindow.h"
 #include "network_events/Network.h"
 #include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/info_button/InfoButton.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "qtaux_widgets_base/mtext_field/MTextField.h"
@@ -172,18 +173,19 @@ void TestApplication::profilesWindowDrivesTheMainWindows()
         return nullptr;
     };
 
-    // A profile created from the window opens its own main window.
-    const QList<MButton*> buttons = manager->findChildren<MButton*>();
+    // A profile created from the window opens its own main window: its one
+    // button besides the help's.
+    QList<MButton*> buttons = manager->findChildren<MButton*>();
+    buttons.removeIf([](const MButton* button) { return qobject_cast<const InfoButton*>(button) != nullptr; });
     QCOMPARE(buttons.size(), 1);
     buttons.first()->click();
-    // The create window: the other new window, with the name field.
-    auto findNameField = [&manager]() -> MTextField* {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget* window : windows) {
-            if (window == manager || !window->isVisible() || qobject_cast<MainWindow*>(window)
-                || qobject_cast<ToolWidget*>(window))
-                continue;
-            if (auto* field = window->findChild<MTextField*>())
+    // The name field of the create window, the one text field shown
+    // outside the main windows.
+    auto findNameField = []() -> MTextField* {
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget* widget : widgets) {
+            auto* field = qobject_cast<MTextField*>(widget);
+            if (field != nullptr && field->isVisible() && qobject_cast<MainWindow*>(field->window()) == nullptr)
                 return field;
         }
         return nullptr;

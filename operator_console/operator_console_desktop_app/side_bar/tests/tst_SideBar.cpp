@@ -10,6 +10,7 @@
 #include "side_bar/impl/TopWidgetTabBar.h"
 
 #include "canned_responses_view/CannedResponsesView.h"
+#include "visitor_navigations_view/VisitorNavigationsView.h"
 
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"

@@ -140,7 +140,7 @@ void TestTextMessagePreviews::failures_data()
     QTest::newRow("404 in a file transfer") << "gone.png" << true << true;
     QTest::newRow("404 elsewhere") << "gone.png" << false << false;
     QTest::newRow("not a picture") << "page.png" << true << false;
-    QTest::newRow("held, then cut off") << "held.png" << true << true;
+    QTest::newRow("held, then refused") << "held.png" << true << true;
 }
 
 void TestTextMessagePreviews::failures()
@@ -158,9 +158,9 @@ void TestTextMessagePreviews::failures()
     }
     TextMessageContentWidget* content = previews.show(data);
     if (name == "held.png") {
-        // A late failure: the server holds the request, then drops it.
+        // A late failure: the server holds the request, then refuses it.
         QTRY_COMPARE_WITH_TIMEOUT(previews.server.heldExchanges().size(), 1, kLoadedMachineWaitMs);
-        previews.server.heldExchanges().first()->drop();
+        previews.server.heldExchanges().first()->respond(503, "unavailable");
     }
     QVERIFY(loaded.wait(kLoadedMachineWaitMs));
     if (placeholder) {

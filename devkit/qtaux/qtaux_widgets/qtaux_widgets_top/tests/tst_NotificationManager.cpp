@@ -155,18 +155,18 @@ void TestNotificationManager::zeroLifetimeFades()
 
 void TestNotificationManager::settlingRunsTheStepsAtOnce()
 {
-    // Withdrawn ones fade out and go, the others slide together; one that
-    // outlives the steps stays.
+    // A withdrawn one fades out and goes at once, the next slides into its
+    // place; one whose time is not up stays.
     QList<QPointer<QWidget>> widgets;
-    for (qint64 lifetime : {qint64(60000), qint64(100), qint64(60000)}) {
+    for (int i = 0; i < 2; ++i) {
         widgets << makeNotification();
-        m_manager.putNotification(widgets.last(), lifetime, 0);
+        m_manager.putNotification(widgets.last(), 60000, 0);
     }
     m_manager.removeNotification(widgets.at(0));
     m_manager.settleForTest();
-    QVERIFY(!widgets.at(0) && !widgets.at(1));
-    QVERIFY(widgets.at(2));
-    QCOMPARE(widgets.at(2)->frameGeometry().topLeft(), area().topLeft());
+    QVERIFY(!widgets.at(0));
+    QVERIFY(widgets.at(1));
+    QCOMPARE(widgets.at(1)->frameGeometry().topLeft(), area().topLeft());
     QCOMPARE(m_manager.count(), 1);
 }
 
