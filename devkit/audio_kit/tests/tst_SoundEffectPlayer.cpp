@@ -22,8 +22,6 @@ namespace tst_sound_effect_player {
 
 } // namespace tst_sound_effect_player
 
-using namespace tst_sound_effect_player;
-
 class TestSoundEffectPlayer : public QObject
 {
     Q_OBJECT

@@ -49,7 +49,7 @@
 
 using namespace canned_responses_dialog_impl;
 
-namespace {
+namespace tst_canned_responses_dialog_cpp {
 
 // A main window with its canned responses dialog, logged in as "Alice".
 class DialogWindow
@@ -119,7 +119,7 @@ UiPrefs splitterPrefs()
     return UiPrefs(defaultProfile()->profileName(), "CannedResponsesSplitter");
 }
 
-} // namespace
+} // namespace tst_canned_responses_dialog_cpp
 
 // The canned responses dialog: the editor's forms and their requests
 // against the web-API stand-in, the panel and what the dialog stores.
@@ -151,6 +151,7 @@ private slots:
 
     void init()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         resetWebApiStandIn(m_server);
         splitterPrefs().saveBool("isCannedResponseEditorVisible", true);
         splitterPrefs().saveInt("preferredMainWidgetExtent", 340);
@@ -197,6 +198,7 @@ private slots:
     // fields filled.
     void createFormFollowsSelectionAndNetwork()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         DialogWindow w;
         auto* form = w.form<CannedResponseCreateWidget>();
         QVERIFY(form != nullptr);
@@ -237,6 +239,7 @@ private slots:
     // selects it and removes the box at once.
     void createRequest()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         m_server->setDefaultResponse(StandInResponse::hold());
         DialogWindow w;
         w.dialog()->show();
@@ -288,6 +291,7 @@ private slots:
 
     void createFailsWithTheServersText()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         m_server->setDefaultResponse(StandInResponse::reply(500, "{\"errorDescription\":\"<b>Too long</b>\"}"));
         DialogWindow w;
         w.dialog()->show();
@@ -308,6 +312,7 @@ private slots:
     // pool update overtakes never reports success.
     void updateForm()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         m_server->setDefaultResponse(StandInResponse::hold());
         DialogWindow w;
         w.dialog()->show();
@@ -353,6 +358,7 @@ private slots:
     // update form, a create request with the text as it came.
     void panelShownByRequests()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         DialogWindow w;
         CannedResponsesSplitter* splitter = w.splitter();
         QVERIFY(splitter->isCannedResponseEditorVisible());
@@ -381,6 +387,7 @@ private slots:
     // dialog goes; "isVisible" only on Exit.
     void storedValues()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         {
             DialogWindow w;
             w.splitter()->setCannedResponseEditorVisible(false);
@@ -405,6 +412,7 @@ private slots:
 
     void insertHidesTheDialog()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         DialogWindow w;
         model_fixture::addRoom(w.model(), 7);
         w.viewContext()->setCurrentRoomId(7);
@@ -425,6 +433,7 @@ private slots:
 
     void rendering()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         QFETCH(bool, dark);
         MPalette palette(nullptr);
         rendering::buildPalette(&palette, dark);

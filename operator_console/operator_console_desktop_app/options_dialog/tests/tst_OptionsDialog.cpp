@@ -36,7 +36,7 @@ public:
     void save() override { }
 };
 
-namespace {
+namespace tst_options_dialog_cpp {
 
 struct PageRow
 {
@@ -76,7 +76,7 @@ QList<OptionsPage*> pagesOf(OptionsWidget* widget)
     return pages;
 }
 
-} // namespace
+} // namespace tst_options_dialog_cpp
 
 // The application's options dialog and the console's page set.
 class TestOptionsDialog : public QObject
@@ -117,6 +117,7 @@ private slots:
 
     void fifteenPagesInTheirOrderWithTitlesIconsAndApplyModes()
     {
+        using namespace tst_options_dialog_cpp;
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         QCOMPARE(widget->profile(), profile());
         const QList<OptionsPage*> pages = pagesOf(widget.get());
@@ -133,6 +134,7 @@ private slots:
 
     void withoutTheMapViewItsPageIsLeftOut()
     {
+        using namespace tst_options_dialog_cpp;
         OperatorConsoleOptionsWidget::setGeoLocationMapPageFactory({});
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         initTestCase();
@@ -143,6 +145,7 @@ private slots:
 
     void eachPageOpensByItsName()
     {
+        using namespace tst_options_dialog_cpp;
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         for (const PageRow& row : pageTable()) {
             widget->setCurrentPage(row.name);
@@ -152,6 +155,7 @@ private slots:
 
     void theDialogsOwnWidgetHasThePageSet()
     {
+        using namespace tst_options_dialog_cpp;
         OptionsWidget* widget = OptionsDialog::instance()->createOptionsWidget(profile());
         QVERIFY(qobject_cast<OperatorConsoleOptionsWidget*>(widget) != nullptr);
         QCOMPARE(widget->parent(), OptionsDialog::instance());

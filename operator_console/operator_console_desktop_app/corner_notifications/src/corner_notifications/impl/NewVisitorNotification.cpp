@@ -14,8 +14,10 @@
 
 namespace corner_notifications_impl {
 
+namespace new_visitor_notification_cpp {
+
 // The body of one visitor: where from, when known, and the IP address.
-static QString newVisitorBody(const Visitor& visitor)
+QString newVisitorBody(const Visitor& visitor)
 {
     QString body;
     const GeoLocationInfo& location = visitor.geoLocationInfo();
@@ -36,9 +38,12 @@ static QString newVisitorBody(const Visitor& visitor)
     return body;
 }
 
+} // namespace new_visitor_notification_cpp
+
 NewVisitorNotification::NewVisitorNotification(ViewContext* viewContext, const QList<qint64>& visitorIds)
     : NotificationWidget(viewContext)
 {
+    using namespace new_visitor_notification_cpp;
     setIcon(NotificationIcons::toImage(NotificationIcons::instance().newVisitor, this));
     setWindowTitle(CornerNotificationsPhrases::newVisitor());
     if (visitorIds.size() == 1) {

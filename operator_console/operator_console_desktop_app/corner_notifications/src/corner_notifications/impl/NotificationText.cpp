@@ -19,8 +19,10 @@ QString textToHtmlWithLinks(const QString& text)
     return html;
 }
 
+namespace notification_text_cpp {
+
 // The href of an opening anchor tag, or an empty text when it has none.
-static QString anchorHref(const QString& tag)
+QString anchorHref(const QString& tag)
 {
     static const QRegularExpression hrefPattern(
         QStringLiteral("\\bhref\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
@@ -35,8 +37,11 @@ static QString anchorHref(const QString& tag)
     return QString();
 }
 
+} // namespace notification_text_cpp
+
 QString systemMessageHtml(const QString& text)
 {
+    using namespace notification_text_cpp;
     static const QRegularExpression tagPattern(QStringLiteral("<[^>]*>"));
     static const QRegularExpression openAnchor(QStringLiteral("^<a\\s"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression closeAnchor(QStringLiteral("^</a\\s*>$"), QRegularExpression::CaseInsensitiveOption);
