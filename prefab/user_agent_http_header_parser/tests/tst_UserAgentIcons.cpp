@@ -69,7 +69,7 @@ class TestUserAgentIcons : public QObject
 private slots:
     void everyNameHasItsIconInEveryScale();
     void missingIconIsNullWithOneWarning();
-    void tst_user_agent_icons_cpp::iconSheet();
+    void iconSheet();
 };
 
 void TestUserAgentIcons::everyNameHasItsIconInEveryScale()

@@ -49,7 +49,7 @@ private slots:
     void permissions();
     void permissionsResetKeepsMonitoredRooms_data();
     void permissionsResetKeepsMonitoredRooms();
-    void tst_operator_events_cpp::billingMessages();
+    void billingMessages();
     void forcedLogoutAndErrors();
 };
 
@@ -232,15 +232,15 @@ void TestOperatorEvents::billingMessages()
              QStringList{"BillingMessagesChangedModelEvent"});
     fixture.send("OperatorBillingMessageEvent", argsString({"Custom note", "custom"}));
     fixture.send("OperatorBillingMessageEvent", argsString({"Pay today", "default"}));
-    QCOMPARE(::billingMessages(fixture.model), QStringLiteral("custom=Custom note, default=Pay today"));
+    QCOMPARE(tst_operator_events_cpp::billingMessages(fixture.model), QStringLiteral("custom=Custom note, default=Pay today"));
     fixture.send("OperatorBillingMessageEvent", argsString({"", "default"}));
-    QCOMPARE(::billingMessages(fixture.model), QStringLiteral("custom=Custom note"));
+    QCOMPARE(tst_operator_events_cpp::billingMessages(fixture.model), QStringLiteral("custom=Custom note"));
     QCOMPARE(fixture.takeLog(), QStringList());
 
     QCOMPARE(fixture.send("OperatorBillingMessageEvent", argsString({"x", "urgent"})), QStringList());
     QCOMPARE(fixture.send("OperatorBillingMessageEvent", argsString({"x"})), QStringList());
     QCOMPARE(fixture.takeLog(), (QStringList{"critical Unexpected name: \"urgent\"", invalidArgsLine({"x"})}));
-    QCOMPARE(::billingMessages(fixture.model), QStringLiteral("custom=Custom note"));
+    QCOMPARE(tst_operator_events_cpp::billingMessages(fixture.model), QStringLiteral("custom=Custom note"));
 }
 
 void TestOperatorEvents::forcedLogoutAndErrors()

@@ -110,7 +110,7 @@ private slots:
     void holdReleasedOutsideLeavesTheNextClickWhole();
     void holdingKeyRepeats();
     void wheel_data();
-    void tst_mspinbox_cpp::wheel();
+    void wheel();
     void typing();
     void escapeAndSetValueDropTyping();
     void readOnlyPassesKeys();

@@ -16,27 +16,27 @@ namespace corner_notifications_impl {
 
 namespace new_visitor_notification_cpp {
 
-// The body of one visitor: where from, when known, and the IP address.
-QString newVisitorBody(const Visitor& visitor)
-{
-    QString body;
-    const GeoLocationInfo& location = visitor.geoLocationInfo();
-    if (!location.isNull()) {
-        const CountryInfo& country = findCountryInfoByCountryCode(location.countryCode());
-        QString flag;
-        QString name;
-        if (!country.isNull()) {
-            flag = QStringLiteral("<img src='") + country.countryFlagPath().toHtmlEscaped() + QStringLiteral("'>");
-            name = country.countryName().toHtmlEscaped();
+    // The body of one visitor: where from, when known, and the IP address.
+    QString newVisitorBody(const Visitor& visitor)
+    {
+        QString body;
+        const GeoLocationInfo& location = visitor.geoLocationInfo();
+        if (!location.isNull()) {
+            const CountryInfo& country = findCountryInfoByCountryCode(location.countryCode());
+            QString flag;
+            QString name;
+            if (!country.isNull()) {
+                flag = QStringLiteral("<img src='") + country.countryFlagPath().toHtmlEscaped() + QStringLiteral("'>");
+                name = country.countryName().toHtmlEscaped();
+            }
+            body = flag + QStringLiteral(" ") + name;
+            if (!location.city().isEmpty())
+                body += QStringLiteral(", ") + location.city().toHtmlEscaped();
         }
-        body = flag + QStringLiteral(" ") + name;
-        if (!location.city().isEmpty())
-            body += QStringLiteral(", ") + location.city().toHtmlEscaped();
+        body += QStringLiteral("<br>") + CornerNotificationsPhrases::ipAddress() + QStringLiteral(" ")
+            + visitor.ipAddress().toHtmlEscaped();
+        return body;
     }
-    body += QStringLiteral("<br>") + CornerNotificationsPhrases::ipAddress() + QStringLiteral(" ")
-        + visitor.ipAddress().toHtmlEscaped();
-    return body;
-}
 
 } // namespace new_visitor_notification_cpp
 

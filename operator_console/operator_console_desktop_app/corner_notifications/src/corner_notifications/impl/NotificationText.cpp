@@ -21,21 +21,21 @@ QString textToHtmlWithLinks(const QString& text)
 
 namespace notification_text_cpp {
 
-// The href of an opening anchor tag, or an empty text when it has none.
-QString anchorHref(const QString& tag)
-{
-    static const QRegularExpression hrefPattern(
-        QStringLiteral("\\bhref\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = hrefPattern.match(tag);
-    if (!match.hasMatch())
+    // The href of an opening anchor tag, or an empty text when it has none.
+    QString anchorHref(const QString& tag)
+    {
+        static const QRegularExpression hrefPattern(
+            QStringLiteral("\\bhref\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = hrefPattern.match(tag);
+        if (!match.hasMatch())
+            return QString();
+        for (int i = 1; i <= 3; ++i) {
+            if (match.capturedStart(i) >= 0)
+                return match.captured(i);
+        }
         return QString();
-    for (int i = 1; i <= 3; ++i) {
-        if (match.capturedStart(i) >= 0)
-            return match.captured(i);
     }
-    return QString();
-}
 
 } // namespace notification_text_cpp
 

@@ -34,12 +34,12 @@ namespace operator_list_view_impl {
 
 namespace operator_list_view_impl_cpp {
 
-// Registers the settings section before the table view reads it.
-OperatorTableView* createTableView(ViewContext* viewContext, QWidget* parent)
-{
-    registerOperatorListViewConfig();
-    return new OperatorTableView(viewContext->profile(), viewContext->model(), parent);
-}
+    // Registers the settings section before the table view reads it.
+    OperatorTableView* createTableView(ViewContext* viewContext, QWidget* parent)
+    {
+        registerOperatorListViewConfig();
+        return new OperatorTableView(viewContext->profile(), viewContext->model(), parent);
+    }
 
 } // namespace operator_list_view_impl_cpp
 
