@@ -276,11 +276,11 @@ QDir ApplicationLoggerImpl::crashReportsDir() const
 
 ApplicationLogger::CrashReportScope::CrashReportScope()
 {
-    if (application_logger_impl::t_crashReportDepth++ == 0)
-        application_logger_impl::t_crashLockGaveUp = false;
+    if (application_logger_impl::application_logger_impl_cpp::t_crashReportDepth++ == 0)
+        application_logger_impl::application_logger_impl_cpp::t_crashLockGaveUp = false;
 }
 
 ApplicationLogger::CrashReportScope::~CrashReportScope()
 {
-    --application_logger_impl::t_crashReportDepth;
+    --application_logger_impl::application_logger_impl_cpp::t_crashReportDepth;
 }
