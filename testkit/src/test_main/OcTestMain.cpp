@@ -39,7 +39,7 @@ bool registerTest(const char* sourceFile, MainFunction main)
 
 int main(int argc, char** argv)
 {
-    using namespace oc_test_main_cpp;
+    using namespace oc_test::oc_test_main_cpp;
     using namespace oc_test;
     if (argc < 2 || !registry().contains(argv[1])) {
         printUsage(argv[0]);
