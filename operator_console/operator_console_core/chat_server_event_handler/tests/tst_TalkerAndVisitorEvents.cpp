@@ -101,6 +101,7 @@ private slots:
 
 void TestTalkerAndVisitorEvents::callingVisitorIsAnnounced_data()
 {
+    using namespace tst_talker_and_visitor_events_cpp;
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("talkers");
