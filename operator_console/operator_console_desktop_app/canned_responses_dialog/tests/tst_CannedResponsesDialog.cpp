@@ -48,7 +48,7 @@
 
 using namespace canned_responses_dialog_impl;
 
-namespace {
+namespace tst_canned_responses_dialog_cpp {
 
 // A main window with its canned responses dialog, logged in as "Alice".
 class DialogWindow
@@ -126,7 +126,7 @@ UiPrefs splitterPrefs()
     return UiPrefs(defaultProfile()->profileName(), "CannedResponsesSplitter");
 }
 
-} // namespace
+} // namespace tst_canned_responses_dialog_cpp
 
 // The canned responses dialog: the editor's forms and their requests
 // against the web-API stand-in, the panel and what the dialog stores.
@@ -158,6 +158,7 @@ private slots:
 
     void init()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         resetWebApiStandIn(m_server);
         splitterPrefs().saveBool("isCannedResponseEditorVisible", true);
         splitterPrefs().saveInt("preferredMainWidgetExtent", 340);
@@ -204,6 +205,7 @@ private slots:
     // fields filled.
     void createFormFollowsSelectionAndNetwork()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         DialogWindow w;
         auto* form = w.form<CannedResponseCreateWidget>();
         QVERIFY(form != nullptr);
@@ -244,6 +246,7 @@ private slots:
     // selects it and removes the box at once.
     void createRequest()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         m_server->setDefaultResponse(StandInResponse::hold());
         DialogWindow w;
         w.dialog()->show();
@@ -295,6 +298,7 @@ private slots:
 
     void createFailsWithTheServersText()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         m_server->setDefaultResponse(StandInResponse::reply(500, "{\"errorDescription\":\"<b>Too long</b>\"}"));
         DialogWindow w;
         w.dialog()->show();
@@ -315,6 +319,7 @@ private slots:
     // pool update overtakes never reports success.
     void updateForm()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         m_server->setDefaultResponse(StandInResponse::hold());
         DialogWindow w;
         w.dialog()->show();
@@ -360,6 +365,7 @@ private slots:
     // update form, a create request with the text as it came.
     void panelShownByRequests()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         DialogWindow w;
         CannedResponsesSplitter* splitter = w.splitter();
         QVERIFY(splitter->isCannedResponseEditorVisible());
@@ -388,6 +394,7 @@ private slots:
     // dialog goes; "isVisible" only on Exit.
     void storedValues()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         {
             DialogWindow w;
             w.splitter()->setCannedResponseEditorVisible(false);
@@ -412,6 +419,7 @@ private slots:
 
     void insertHidesTheDialog()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         DialogWindow w;
         model_fixture::addRoom(w.model(), 7);
         w.viewContext()->setCurrentRoomId(7);
@@ -437,6 +445,7 @@ private slots:
 
     void rendering()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         QFETCH(bool, dark);
         MPalette palette(nullptr);
         rendering::buildPalette(&palette, dark);

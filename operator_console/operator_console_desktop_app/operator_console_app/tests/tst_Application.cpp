@@ -310,7 +310,9 @@ void TestApplication::exitEndsTheEventLoopAfterTheLastWindow()
     QVERIFY(!Config::instance()->profiles().first()->isActive());
 }
 
-static int testApplicationMain(int argc, char** argv)
+namespace tst_application_cpp {
+
+int testApplicationMain(int argc, char** argv)
 {
     // The windows log in by themselves: point every chat-server address at
     // a closed local port so that nothing leaves the machine.
@@ -328,5 +330,7 @@ static int testApplicationMain(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-OC_TEST_CUSTOM_MAIN(testApplicationMain)
+} // namespace tst_application_cpp
+
+OC_TEST_CUSTOM_MAIN(tst_application_cpp::testApplicationMain)
 #include "tst_Application.moc"

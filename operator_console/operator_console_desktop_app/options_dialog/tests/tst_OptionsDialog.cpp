@@ -31,7 +31,7 @@ public:
     void save() override { }
 };
 
-namespace {
+namespace tst_options_dialog_cpp {
 
 struct PageRow
 {
@@ -63,7 +63,7 @@ const QList<PageRow>& pageTable()
     return rows;
 }
 
-} // namespace
+} // namespace tst_options_dialog_cpp
 
 // The application's options dialog and the console's page set.
 class TestOptionsDialog : public QObject
@@ -104,6 +104,7 @@ private slots:
 
     void fifteenPagesInTheirOrderWithTitlesIconsAndApplyModes()
     {
+        using namespace tst_options_dialog_cpp;
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         QCOMPARE(widget->profile(), profile());
         const QList<OptionsPage*> pages = widget->pages();
@@ -120,6 +121,7 @@ private slots:
 
     void withoutTheMapViewItsPageIsLeftOut()
     {
+        using namespace tst_options_dialog_cpp;
         OperatorConsoleOptionsWidget::setGeoLocationMapPageFactory({});
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         initTestCase();
@@ -130,6 +132,7 @@ private slots:
 
     void eachPageOpensByItsName()
     {
+        using namespace tst_options_dialog_cpp;
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         for (const PageRow& row : pageTable()) {
             widget->setCurrentPage(row.name);
@@ -139,6 +142,7 @@ private slots:
 
     void theDialogsOwnWidgetHasThePageSet()
     {
+        using namespace tst_options_dialog_cpp;
         OptionsWidget* widget = OptionsDialog::instance()->createOptionsWidget(profile());
         QVERIFY(qobject_cast<OperatorConsoleOptionsWidget*>(widget) != nullptr);
         QCOMPARE(widget->parent(), OptionsDialog::instance());

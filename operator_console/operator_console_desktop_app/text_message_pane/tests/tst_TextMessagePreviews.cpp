@@ -93,8 +93,6 @@ struct Previews
 
 } // namespace tst_text_message_previews_cpp
 
-using namespace tst_text_message_previews_cpp;
-
 class TestTextMessagePreviews : public QObject
 {
     Q_OBJECT
@@ -122,6 +120,7 @@ void TestTextMessagePreviews::initTestCase()
 
 void TestTextMessagePreviews::placeholderThenPicture()
 {
+    using namespace tst_text_message_previews_cpp;
     Previews previews;
     TextMessageContentWidget* content = previews.show(previews.fileTransfer({previews.url("pic.png")}));
     const QSize placeholder = DpiInfo(content).scaled(QSize(245, 140));
@@ -145,6 +144,7 @@ void TestTextMessagePreviews::failures_data()
 
 void TestTextMessagePreviews::failures()
 {
+    using namespace tst_text_message_previews_cpp;
     QFETCH(QString, name);
     QFETCH(bool, fileTransfer);
     QFETCH(bool, placeholder);
@@ -175,6 +175,7 @@ void TestTextMessagePreviews::failures()
 
 void TestTextMessagePreviews::otherSchemesAreNotRequested()
 {
+    using namespace tst_text_message_previews_cpp;
     Previews previews;
     const QString file = QStringLiteral("file:///etc/hostname.png");
     TextMessageContentWidget* content = previews.show(previews.fileTransfer({previews.url("doc.zip"), file}));
@@ -185,6 +186,7 @@ void TestTextMessagePreviews::otherSchemesAreNotRequested()
 
 void TestTextMessagePreviews::previewSwitch()
 {
+    using namespace tst_text_message_previews_cpp;
     Previews previews;
     RoomToImagePreviewRelations* relations = previews.window.context->roomToImagePreviewRelations();
     relations->set(1, false);
@@ -213,6 +215,7 @@ void TestTextMessagePreviews::previewSwitch()
 
 void TestTextMessagePreviews::oneRequestPerUrl()
 {
+    using namespace tst_text_message_previews_cpp;
     Previews previews;
     const QString url = previews.url("pic.png");
     QString text = QStringLiteral("<a href=\"%1\">one</a> <a href=\"%1\">two</a>").arg(url);
@@ -226,6 +229,7 @@ void TestTextMessagePreviews::oneRequestPerUrl()
 
 void TestTextMessagePreviews::destroyedWidgetAbortsItsDownload()
 {
+    using namespace tst_text_message_previews_cpp;
     Previews previews;
     Window window;
     QPointer<TextMessageContentWidget> content = new TextMessageContentWidget(
@@ -237,6 +241,7 @@ void TestTextMessagePreviews::destroyedWidgetAbortsItsDownload()
 
 void TestTextMessagePreviews::recycledWidgetFetchesNothingAgain()
 {
+    using namespace tst_text_message_previews_cpp;
     Previews previews;
     const QString url = previews.url("pic.png");
     const TextMessageWidgetData pictures = previews.fileTransfer({url});

@@ -12,7 +12,7 @@
 
 using namespace network_core_impl;
 
-namespace {
+namespace tst_request_templates_cpp {
 
 class FakeNetworkNeeds : public NetworkNeeds
 {
@@ -39,7 +39,7 @@ ChatWebConfig chatWeb(const NetworkProfileUrlConfig& httpsCmd)
                          urlConfig("127.0.0.1", 443, true, "", "/sj"));
 }
 
-} // namespace
+} // namespace tst_request_templates_cpp
 
 class tst_RequestTemplates : public QObject
 {
@@ -80,6 +80,7 @@ void tst_RequestTemplates::urls_data()
 
 void tst_RequestTemplates::urls()
 {
+    using namespace tst_request_templates_cpp;
     QFETCH(bool, https);
     QFETCH(QString, stream);
     QFETCH(QString, command);
@@ -107,6 +108,7 @@ void tst_RequestTemplates::portsAndScheme_data()
 
 void tst_RequestTemplates::portsAndScheme()
 {
+    using namespace tst_request_templates_cpp;
     QFETCH(int, port);
     QFETCH(bool, ssl);
     QFETCH(QString, url);
@@ -134,6 +136,7 @@ void tst_RequestTemplates::accountNameIsOnePathSegment_data()
 // query, no fragment, no other path.
 void tst_RequestTemplates::accountNameIsOnePathSegment()
 {
+    using namespace tst_request_templates_cpp;
     QFETCH(QString, accountName);
     QFETCH(QString, segment);
     const RequestTemplates templates(chatWeb(urlConfig("127.0.0.1", 443, true)), accountName, true);
@@ -152,6 +155,7 @@ void tst_RequestTemplates::accountNameIsOnePathSegment()
 
 void tst_RequestTemplates::headers()
 {
+    using namespace tst_request_templates_cpp;
     const RequestTemplates withHost(chatWeb(urlConfig("127.0.0.1", 443, true, "chat.example.test")), "acme", true);
     const QNetworkRequest request = withHost.commandRequestTemplate();
     QCOMPARE(request.rawHeaderList(),
@@ -245,6 +249,7 @@ void tst_RequestTemplates::receivedIdLookupDoesNotScanTheRing()
 
 void tst_RequestTemplates::connectionId()
 {
+    using namespace tst_request_templates_cpp;
     FakeNetworkNeeds needs;
     const QRegularExpression pattern(QStringLiteral("^1\\.2\\.3_main_([A-Z]{8})_WIN32$"));
     const QString first = ConnectionIdGenerator::generateConnectionId(&needs, "main");

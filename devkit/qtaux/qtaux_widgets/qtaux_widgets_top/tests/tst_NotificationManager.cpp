@@ -38,8 +38,6 @@ QRect area()
 
 } // namespace tst_notification_manager_cpp
 
-using namespace tst_notification_manager_cpp;
-
 class TestNotificationManager : public QObject
 {
     Q_OBJECT
@@ -79,6 +77,7 @@ void TestNotificationManager::defaultCorner_data()
 
 void TestNotificationManager::defaultCorner()
 {
+    using namespace tst_notification_manager_cpp;
     QFETCH(QRect, available);
     QTEST(NotificationManager::defaultCorner(QRect(0, 0, 1000, 800), available), "corner");
     // An invalid corner lands in the default one of the screen.
@@ -89,6 +88,7 @@ void TestNotificationManager::defaultCorner()
 
 void TestNotificationManager::stackingBottomRight()
 {
+    using namespace tst_notification_manager_cpp;
     QList<QWidget*> widgets;
     for (int i = 0; i < 3; ++i) {
         widgets << makeNotification();
@@ -109,6 +109,7 @@ void TestNotificationManager::stackingBottomRight()
 
 void TestNotificationManager::fullManagerDropsNew()
 {
+    using namespace tst_notification_manager_cpp;
     QList<QPointer<QWidget>> held;
     for (int i = 0; i < 8; ++i) {
         held << makeNotification();
@@ -130,6 +131,7 @@ void TestNotificationManager::fullManagerDropsNew()
 
 void TestNotificationManager::withdrawMiddleInTopCorner()
 {
+    using namespace tst_notification_manager_cpp;
     QList<QPointer<QWidget>> widgets;
     for (int i = 0; i < 3; ++i) {
         widgets << makeNotification();
@@ -146,6 +148,7 @@ void TestNotificationManager::withdrawMiddleInTopCorner()
 
 void TestNotificationManager::zeroLifetimeFades()
 {
+    using namespace tst_notification_manager_cpp;
     QPointer<QWidget> widget = makeNotification();
     m_manager.putNotification(widget, 0, 2);
     QTRY_VERIFY(widget && widget->windowOpacity() < 1.0);
@@ -155,6 +158,7 @@ void TestNotificationManager::zeroLifetimeFades()
 
 void TestNotificationManager::settlingRunsTheStepsAtOnce()
 {
+    using namespace tst_notification_manager_cpp;
     // A withdrawn one fades out and goes at once, the next slides into its
     // place; one whose time is not up stays.
     QList<QPointer<QWidget>> widgets;
@@ -172,6 +176,7 @@ void TestNotificationManager::settlingRunsTheStepsAtOnce()
 
 void TestNotificationManager::deletedWindowLeavesAtOnce()
 {
+    using namespace tst_notification_manager_cpp;
     QWidget* first = makeNotification();
     QWidget* second = makeNotification();
     m_manager.putNotification(first, 60000, 3);
@@ -200,6 +205,7 @@ void TestNotificationManager::screenshot_data()
 
 void TestNotificationManager::screenshot()
 {
+    using namespace tst_notification_manager_cpp;
     QFETCH(bool, dark);
     MPalette palette;
     if (dark)
