@@ -53,6 +53,8 @@ private slots:
     void accountNameIsOnePathSegment_data();
     void accountNameIsOnePathSegment();
     void headers();
+    void streamHasAPeerNameOfItsOwn_data();
+    void streamHasAPeerNameOfItsOwn();
     void nullChatWeb();
     void receivedIdRing();
     void receivedIdZeroIsNotPreset();
@@ -167,6 +169,39 @@ void tst_RequestTemplates::headers()
 
     const RequestTemplates withoutHost(chatWeb(urlConfig("127.0.0.1", 443, true)), "acme", true);
     QVERIFY(!withoutHost.commandRequestTemplate().hasRawHeader("Host"));
+}
+
+void tst_RequestTemplates::streamHasAPeerNameOfItsOwn_data()
+{
+    QTest::addColumn<NetworkProfileUrlConfig>("endpoint");
+    QTest::addColumn<QString>("commandPeerName");
+    QTest::addColumn<QString>("streamPeerName");
+    QTest::newRow("address") << urlConfig("127.0.0.1", 443, true) << ""
+                             << "127.0.0.1";
+    QTest::newRow("host name") << urlConfig("chat.example.test", 8443, true) << ""
+                               << "CHAT.EXAMPLE.TEST";
+    QTest::newRow("host header") << urlConfig("127.0.0.1", 443, true, "chat.example.test:8443")
+                                 << "chat.example.test"
+                                 << "CHAT.EXAMPLE.TEST";
+    QTest::newRow("without TLS") << urlConfig("chat.example.test", 80, false) << ""
+                                 << "";
+}
+
+// The stream gets a connection of its own (Qt tells connections to one server
+// apart by the peer name), checked against the same name as the commands'.
+void tst_RequestTemplates::streamHasAPeerNameOfItsOwn()
+{
+    QFETCH(NetworkProfileUrlConfig, endpoint);
+    QFETCH(QString, commandPeerName);
+    QFETCH(QString, streamPeerName);
+    const ChatWebConfig web(QStringLiteral("web1"), 1, 1, endpoint, endpoint, endpoint, endpoint);
+    const RequestTemplates templates(web, "acme", endpoint.isSslSecured());
+    const QNetworkRequest command = templates.commandRequestTemplate();
+    const QNetworkRequest stream = templates.jsStreamRequestTemplate();
+    QCOMPARE(command.peerVerifyName(), commandPeerName);
+    QCOMPARE(stream.peerVerifyName(), streamPeerName);
+    QCOMPARE(stream.url().host(), command.url().host());
+    QCOMPARE(stream.rawHeader("Host"), command.rawHeader("Host"));
 }
 
 void tst_RequestTemplates::nullChatWeb()
