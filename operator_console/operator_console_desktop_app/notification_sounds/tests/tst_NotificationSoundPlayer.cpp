@@ -5,12 +5,12 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 #include "audio/FakeAudioBackend.h"
+#include "audio/SoundServerRetries.h"
 #include "audio/TestWaves.h"
 
 #include "app_dirs/AppDirs.h"
 #include "application_config_core/Profile.h"
 #include "audio_kit/audio_devices/WaveformFrameSource.h"
-#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
 #include "audio_kit/AudioOutput.h"
 #include "audio_kit/SoundEffectPlayer.h"
 #include "config/Config.h"
@@ -96,7 +96,7 @@ private slots:
     void initTestCase()
     {
         ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
-        audio_kit_impl::SoundServerReachability::setRetryIntervals(20, 160);
+        sound_server_retries::setIntervals(20, 160);
     }
 
     void cleanup() { setDevice(MediaDeviceInfo()); }

@@ -7,11 +7,6 @@
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
 #include "options_gui_kit/OptionsPage.h"
-#include "options_gui_kit/impl/OptionsPageTab.h"
-#include "options_gui_kit/impl/OptionsPageTabBar.h"
-#include "options_gui_kit/impl/OptionsPageTabBarScrollArea.h"
-#include "options_gui_kit/impl/OptionsPageView.h"
-#include "options_gui_kit/impl/OptionsWidgetImpl.h"
 
 #include <QPointer>
 #include <QStandardPaths>
@@ -68,14 +63,6 @@ const QList<PageRow>& pageTable()
     return rows;
 }
 
-QList<OptionsPage*> pagesOf(OptionsWidget* widget)
-{
-    QList<OptionsPage*> pages;
-    for (options_widget_impl::OptionsPageTab* tab : widget->impl()->tabBarScrollArea()->tabBar()->tabs())
-        pages.append(tab->optionsPage());
-    return pages;
-}
-
 } // namespace
 
 // The application's options dialog and the console's page set.
@@ -119,7 +106,7 @@ private slots:
     {
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         QCOMPARE(widget->profile(), profile());
-        const QList<OptionsPage*> pages = pagesOf(widget.get());
+        const QList<OptionsPage*> pages = widget->pages();
         QCOMPARE(pages.size(), pageTable().size());
         for (int i = 0; i < pages.size(); ++i) {
             const PageRow& row = pageTable().at(i);
@@ -136,7 +123,7 @@ private slots:
         OperatorConsoleOptionsWidget::setGeoLocationMapPageFactory({});
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         initTestCase();
-        const QList<OptionsPage*> pages = pagesOf(widget.get());
+        const QList<OptionsPage*> pages = widget->pages();
         QCOMPARE(pages.size(), pageTable().size() - 1);
         QCOMPARE(pages.at(12)->name(), QStringLiteral("options_dialog_impl::RegionalOptionsPage"));
     }
@@ -146,7 +133,7 @@ private slots:
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         for (const PageRow& row : pageTable()) {
             widget->setCurrentPage(row.name);
-            QCOMPARE(widget->impl()->pageView()->currentOptionsPage()->name(), row.name);
+            QCOMPARE(widget->currentPage()->name(), row.name);
         }
     }
 
@@ -155,7 +142,7 @@ private slots:
         OptionsWidget* widget = OptionsDialog::instance()->createOptionsWidget(profile());
         QVERIFY(qobject_cast<OperatorConsoleOptionsWidget*>(widget) != nullptr);
         QCOMPARE(widget->parent(), OptionsDialog::instance());
-        QCOMPARE(pagesOf(widget).size(), pageTable().size());
+        QCOMPARE(widget->pages().size(), pageTable().size());
         OptionsDialog::destroyInstance();
     }
 };

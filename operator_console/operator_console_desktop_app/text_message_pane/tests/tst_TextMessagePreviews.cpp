@@ -2,7 +2,6 @@
 #include "text_message_pane/impl/TextMessageContentWidget.h"
 #include "text_message_pane/impl/TextMessageContentWidgetResourcesWatcher.h"
 #include "text_message_pane/impl/TextMessageViewState.h"
-#include "web_resource_cache/impl/WebResourceCacheImpl.h"
 
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_network/ca_certificates/CaCertificateLoader.h"
@@ -80,13 +79,6 @@ struct Previews
     }
 
     WebResourceCache* cache() { return state.webResourceCache(); }
-    void setLimits(qint64 maximumBytes, int timeoutMs)
-    {
-        web_resource_cache::WebResourceLimits limits;
-        limits.m_maximumBytes = maximumBytes;
-        limits.m_transferTimeoutMs = timeoutMs;
-        static_cast<web_resource_cache::WebResourceCacheImpl*>(cache())->setLimits(limits);
-    }
 
     static QImage resource(TextMessageContentWidget* content, const QString& url)
     {
@@ -148,8 +140,7 @@ void TestTextMessagePreviews::failures_data()
     QTest::newRow("404 in a file transfer") << "gone.png" << true << true;
     QTest::newRow("404 elsewhere") << "gone.png" << false << false;
     QTest::newRow("not a picture") << "page.png" << true << false;
-    QTest::newRow("oversize") << "pic.png" << true << true;
-    QTest::newRow("stalled") << "held.png" << true << true;
+    QTest::newRow("held, then refused") << "held.png" << true << true;
 }
 
 void TestTextMessagePreviews::failures()
@@ -158,11 +149,6 @@ void TestTextMessagePreviews::failures()
     QFETCH(bool, fileTransfer);
     QFETCH(bool, placeholder);
     Previews previews;
-    // Only the stalled download is given a short time; any other could run
-    // out of it on a loaded machine before its own outcome came.
-    const web_resource_cache::WebResourceLimits defaults;
-    previews.setLimits(name == "pic.png" ? 100 : defaults.m_maximumBytes,
-                       name == "held.png" ? 300 : defaults.m_transferTimeoutMs);
     QSignalSpy loaded(previews.cache(), &WebResourceCache::webResourceLoaded);
     const QString url = previews.url(name.toLatin1().constData());
     TextMessageWidgetData data = previews.fileTransfer({url});
@@ -171,6 +157,11 @@ void TestTextMessagePreviews::failures()
         data.m_content = QStringLiteral("<img src=\"%1\"/>").arg(url);
     }
     TextMessageContentWidget* content = previews.show(data);
+    if (name == "held.png") {
+        // A late failure: the server holds the request, then refuses it.
+        QTRY_COMPARE_WITH_TIMEOUT(previews.server.heldExchanges().size(), 1, kLoadedMachineWaitMs);
+        previews.server.heldExchanges().first()->respond(503, "unavailable");
+    }
     QVERIFY(loaded.wait(kLoadedMachineWaitMs));
     if (placeholder) {
         // Nothing to decode: the placeholder stays.

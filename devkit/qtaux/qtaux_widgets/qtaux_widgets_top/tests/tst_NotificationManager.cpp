@@ -52,6 +52,7 @@ private slots:
     void fullManagerDropsNew();
     void withdrawMiddleInTopCorner();
     void zeroLifetimeFades();
+    void settlingRunsTheStepsAtOnce();
     void deletedWindowLeavesAtOnce();
     void unknownWidgetIgnored();
     void screenshot_data();
@@ -150,6 +151,23 @@ void TestNotificationManager::zeroLifetimeFades()
     QTRY_VERIFY(widget && widget->windowOpacity() < 1.0);
     QTRY_VERIFY(!widget);
     QTRY_COMPARE(m_manager.count(), 0);
+}
+
+void TestNotificationManager::settlingRunsTheStepsAtOnce()
+{
+    // A withdrawn one fades out and goes at once, the next slides into its
+    // place; one whose time is not up stays.
+    QList<QPointer<QWidget>> widgets;
+    for (int i = 0; i < 2; ++i) {
+        widgets << makeNotification();
+        m_manager.putNotification(widgets.last(), 60000, 0);
+    }
+    m_manager.removeNotification(widgets.at(0));
+    m_manager.settleForTest();
+    QVERIFY(!widgets.at(0));
+    QVERIFY(widgets.at(1));
+    QCOMPARE(widgets.at(1)->frameGeometry().topLeft(), area().topLeft());
+    QCOMPARE(m_manager.count(), 1);
 }
 
 void TestNotificationManager::deletedWindowLeavesAtOnce()
