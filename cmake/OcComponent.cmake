@@ -137,10 +137,12 @@ function(oc_make_public_include_dir out src_dir)
 endfunction()
 
 # oc_see_internals(TARGET components...)
-# Lets a test program, a benchmark or a fuzz harness see what each component
-# sees itself: its private headers and the public headers of the components
-# it uses privately. Never for a component's library: components reach each
-# other only through their public headers.
+# Lets a component's own test program, a benchmark, a fuzz harness or a
+# helper program see what each component sees itself: its private headers
+# and the public headers of the components it uses privately. Never for a
+# component's library, nor for another component's tests: components and
+# their tests reach each other only through the public headers (a helper
+# that several components' tests need goes into testkit/).
 function(oc_see_internals target)
   foreach(component IN LISTS ARGN)
     target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${component},OC_SRC_DIR>)
@@ -149,7 +151,7 @@ function(oc_see_internals target)
 endfunction()
 
 # oc_add_component(NAME [QT modules...] [PUBLIC_DEPS targets...] [DEPS targets...]
-#                  [SOURCES extra...] [TEST_LIBS targets...] [TEST_INTERNALS components...])
+#                  [SOURCES extra...] [TEST_LIBS targets...])
 # Static library from src/**/*.cpp|h|qrc, linked with Qt Core and the Qt
 # modules named in QT (Gui, Widgets, Network, Svg, ...). Its own sources and
 # tests include from src/; other components see only its public headers
@@ -158,11 +160,9 @@ endfunction()
 # see too; DEPS: the other components its sources use, which its users do not
 # see. A component that another entry's PUBLIC_DEPS already bring is not
 # named again. Tests from tests/tst_*.cpp see what the component sees, and
-# are linked with TEST_LIBS too; TEST_INTERNALS names the components whose
-# private headers they use (white-box tests of a component together with
-# the pieces inside another).
+# are linked with TEST_LIBS too (whose public headers they see).
 function(oc_add_component name)
-  cmake_parse_arguments(A "" "" "QT;PUBLIC_DEPS;DEPS;SOURCES;TEST_LIBS;TEST_INTERNALS" ${ARGN})
+  cmake_parse_arguments(A "" "" "QT;PUBLIC_DEPS;DEPS;SOURCES;TEST_LIBS" ${ARGN})
   set(src_dir ${CMAKE_CURRENT_SOURCE_DIR}/src)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
     ${src_dir}/*.cpp
@@ -178,7 +178,7 @@ function(oc_add_component name)
   target_link_libraries(${name} PUBLIC ${qt} ${A_PUBLIC_DEPS} PRIVATE ${A_DEPS})
   oc_setup_target(${name})
   if(BUILD_TESTING AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-    oc_add_tests(${name} LIBS ${A_TEST_LIBS} INTERNALS ${A_TEST_INTERNALS})
+    oc_add_tests(${name} LIBS ${A_TEST_LIBS})
   endif()
 endfunction()
 
@@ -196,13 +196,13 @@ set(OC_TEST_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/run_test.sh)
 
 # One test program per component, <component>_tests, from every
 # tests/tst_*.cpp, linked with the component, the test kit and any extra LIBS;
-# it sees what the component sees (oc_see_internals), and the private headers
-# of the INTERNALS components too.
+# it sees what the component sees (oc_see_internals), and of the LIBS only
+# their public headers.
 # Each file is one CTest test, <component>_tst_X, which runs the program with
 # the file's name as its first argument, with its own HOME and XDG folders
 # under the build tree and with the offscreen platform.
 function(oc_add_tests component)
-  cmake_parse_arguments(A "" "" "LIBS;INTERNALS" ${ARGN})
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_*.cpp)
   if(NOT tests)
     return()
@@ -212,7 +212,7 @@ function(oc_add_tests component)
   add_executable(${exe} ${tests})
   oc_add_unity_sources(${exe} ${tests})
   target_link_libraries(${exe} PRIVATE ${component} ${A_LIBS} Qt6::Test testkit)
-  oc_see_internals(${exe} ${component} ${A_INTERNALS})
+  oc_see_internals(${exe} ${component})
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   oc_setup_target(${exe})
   # The tests' own code is compiled for debugging, not speed: the code under

@@ -27,7 +27,7 @@ void finding(const char* what)
     std::abort();
 }
 
-namespace {
+namespace fuzz_support_cpp {
 
     struct Pieces
     {
@@ -101,11 +101,12 @@ namespace {
         return true;
     }
 
-} // namespace
+} // namespace fuzz_support_cpp
 
 void checkLinear(const uint8_t* data, size_t size, qsizetype length,
                  const std::function<void(const QByteArray& input)>& work)
 {
+    using namespace fuzz_support_cpp;
     if (size < 3)
         return;
     const QByteArray body(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));

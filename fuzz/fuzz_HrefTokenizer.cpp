@@ -8,7 +8,7 @@
 #include "qtaux_core/href_tokenizer/HrefTokenizer.h"
 #include "qtaux_core/href_tokenizer/UrlParser.h"
 
-namespace {
+namespace fuzz_href_tokenizer_cpp {
 
 void checkCoverage(const QString& text, const QList<HrefToken>& tokens)
 {
@@ -55,7 +55,7 @@ void checkReuse(const QString& text)
     }
 }
 
-} // namespace
+} // namespace fuzz_href_tokenizer_cpp
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = fuzz_support::textOf(data, size);
     HrefTokenizer tokenizer;
-    checkCoverage(text, tokenizer.tokenize(text));
-    checkReuse(text);
+    fuzz_href_tokenizer_cpp::checkCoverage(text, tokenizer.tokenize(text));
+    fuzz_href_tokenizer_cpp::checkReuse(text);
     fuzz_support::checkLinear(data, size, 1024, [](const QByteArray& input) {
         HrefTokenizer linearTokenizer;
         linearTokenizer.tokenize(QString::fromUtf8(input));

@@ -8,7 +8,7 @@
 
 #include <QRegularExpression>
 
-namespace {
+namespace fuzz_safe_html_cpp {
 
 void checkTags(const QString& shown)
 {
@@ -24,7 +24,7 @@ void checkTags(const QString& shown)
     }
 }
 
-} // namespace
+} // namespace fuzz_safe_html_cpp
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = fuzz_support::textOf(data, size);
-    checkTags(SafeHtml::sanitized(text));
-    checkTags(SafeHtml::fromEscapedMarkup(text));
+    fuzz_safe_html_cpp::checkTags(SafeHtml::sanitized(text));
+    fuzz_safe_html_cpp::checkTags(SafeHtml::fromEscapedMarkup(text));
     fuzz_support::checkLinear(data, size, 1024, [](const QByteArray& input) {
         SafeHtml::fromEscapedMarkup(QString::fromUtf8(input));
     });

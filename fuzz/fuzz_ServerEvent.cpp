@@ -12,7 +12,7 @@
 
 #include <QGuiApplication>
 
-namespace {
+namespace fuzz_server_event_cpp {
 
 class QuietSyncRequester : public RoomSyncRequester
 {
@@ -30,7 +30,7 @@ struct Session
 
 Session* s_session = nullptr;
 
-} // namespace
+} // namespace fuzz_server_event_cpp
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // a GUI application; no window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QGuiApplication(*argc, *argv);
-    s_session = new Session;
+    fuzz_server_event_cpp::s_session = new fuzz_server_event_cpp::Session;
     return 0;
 }
 
@@ -49,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     const QString name = blank < 0 ? text : text.left(blank);
     const QString args = blank < 0 ? QString() : text.mid(blank + 1);
-    s_session->handler.onChatServerEvent(name, args);
+    fuzz_server_event_cpp::s_session->handler.onChatServerEvent(name, args);
     // A model that grew without bound would only measure its pools.
     static int s_inputs = 0;
     if (++s_inputs % 1000 == 0)
-        s_session->model.reset();
+        fuzz_server_event_cpp::s_session->model.reset();
     return 0;
 }

@@ -7,7 +7,7 @@
 
 #include <QTemporaryFile>
 
-namespace {
+namespace fuzz_wav_reader_cpp {
 
 QTemporaryFile* soundFile()
 {
@@ -20,18 +20,18 @@ QTemporaryFile* soundFile()
     return file;
 }
 
-} // namespace
+} // namespace fuzz_wav_reader_cpp
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz_support::silenceMessages();
-    soundFile();
+    fuzz_wav_reader_cpp::soundFile();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QTemporaryFile* file = soundFile();
+    QTemporaryFile* file = fuzz_wav_reader_cpp::soundFile();
     if (!file->resize(0) || !file->seek(0) || file->write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size)
         || !file->flush()) {
         fuzz_support::finding("the sound could not be written");

@@ -17,7 +17,7 @@ import sys
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..'))
 SKIP = {'build', '.git', 'node_modules'}
 CALL_RE = re.compile(r'^\s*oc_add_component\(([^)]*)\)', re.S | re.M)
-KEYWORDS = {'QT', 'PUBLIC_DEPS', 'DEPS', 'SOURCES', 'TEST_LIBS', 'TEST_INTERNALS'}
+KEYWORDS = {'QT', 'PUBLIC_DEPS', 'DEPS', 'SOURCES', 'TEST_LIBS'}
 
 
 def components():

@@ -60,7 +60,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
+namespace busy_session_benchmark_cpp {
 
 using benchmark_output::print;
 
@@ -455,10 +455,11 @@ bool BusySession::run()
     return true;
 }
 
-} // namespace
+} // namespace busy_session_benchmark_cpp
 
 int main(int argc, char *argv[])
 {
+    using namespace busy_session_benchmark_cpp;
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();

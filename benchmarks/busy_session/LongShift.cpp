@@ -19,7 +19,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace long_shift_cpp {
 
 using benchmark_output::print;
 
@@ -51,7 +51,7 @@ double slopePerHour(const QList<double> &millis, const QList<double> &values)
     return variance > 0 ? covariance / variance * 3600000.0 : 0;
 }
 
-} // namespace
+} // namespace long_shift_cpp
 
 LongShift::LongShift(const Load &load, ChatServerStandIn *server, ScriptedChatSession *session,
                      ConsoleProcess *console, const QString &homeDir, AutomationClient *hook, SiteVisitors *visitors)
@@ -102,6 +102,7 @@ void LongShift::startChat(Chat chat)
 // ends and the next call comes.
 void LongShift::endChat(qint64 roomId)
 {
+    using namespace long_shift_cpp;
     auto chat = m_chats.find(roomId);
     if (chat == m_chats.end() || chat->state != ChatState::Talking)
         return;
@@ -132,6 +133,7 @@ void LongShift::visitorWrites(qint64 roomId)
 // the timer's jitter.
 void LongShift::feed()
 {
+    using namespace long_shift_cpp;
     const qint64 now = m_clock.elapsed();
     const auto due = [now](qint64 done, int perSecond) { return done < now * perSecond / 1000; };
     while (due(m_pageViews, m_load.pageViewsPerSecond)) {
@@ -197,6 +199,7 @@ void LongShift::feed()
 // The operator accepts the waiting calls with their room tabs' buttons.
 void LongShift::acceptWaitingCalls()
 {
+    using namespace long_shift_cpp;
     const qint64 now = m_clock.elapsed();
     if (now - m_lastFindAt < kFindEveryMillis)
         return;
@@ -298,6 +301,7 @@ LongShift::Sample LongShift::sample(qint64 sinceStart)
 
 void LongShift::printRow(const Sample &row) const
 {
+    using namespace long_shift_cpp;
     print(QStringLiteral("%1:%2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13")
               .arg(row.atMillis / 60000, 3)
               .arg(row.atMillis / 1000 % 60, 2, 10, QLatin1Char('0'))
@@ -316,6 +320,7 @@ void LongShift::printRow(const Sample &row) const
 
 void LongShift::printVerdict(const QList<Sample> &samples, const QStringList &filesAfterWarmUp)
 {
+    using namespace long_shift_cpp;
     const qint64 warmUpMillis = qint64(m_load.warmUpMinutes) * 60000;
     QList<double> times, resident, anonymous;
     const Sample *first = nullptr;
@@ -406,6 +411,7 @@ void LongShift::printVerdict(const QList<Sample> &samples, const QStringList &fi
 
 bool LongShift::run()
 {
+    using namespace long_shift_cpp;
     const qint64 totalMillis = qint64(m_load.minutes) * 60000;
     print(QStringLiteral("long shift: %1 minutes; per second %2 page views, %3 arrivals, %4 departures, %5 visitor "
                          "messages (half after typing), %6 chats open at once (%7-%8 s each), a colleague's "

@@ -217,10 +217,9 @@ void report(const QString& title, const QList<Result>& results)
 } // namespace event_path_benchmark_cpp
 
 using namespace benchmark_output;
-using namespace event_path_benchmark_cpp;
-
 int main(int argc, char** argv)
 {
+    using namespace event_path_benchmark_cpp;
     qInstallMessageHandler(countingHandler);
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;

@@ -37,8 +37,6 @@ const char kReferrer[] = "https://www.google.com/search?q=leather+boots+women";
 
 } // namespace mixed_stream_cpp
 
-using namespace mixed_stream_cpp;
-
 MixedStream::MixedStream(quint32 seed)
     : m_random(seed)
 {
@@ -80,6 +78,7 @@ QString MixedStream::companyStateEvent()
 
 QStringList MixedStream::visitorSnapshotArgs(int visitor)
 {
+    using namespace mixed_stream_cpp;
     QStringList args{QString::number(visitorId(visitor)),
                      QStringLiteral("1"),
                      QStringLiteral("s%1").arg(visitorId(visitor)),
@@ -103,6 +102,7 @@ QStringList MixedStream::visitorSnapshotArgs(int visitor)
 
 QString MixedStream::messageEvent()
 {
+    using namespace mixed_stream_cpp;
     const int room = randomBelow(m_shape.roomCount);
     const bool isVisitor = randomBelow(2) == 0;
     const qint64 sessionId = isVisitor ? 800000 + room : kMyOperatorSessionId;
@@ -124,6 +124,7 @@ QString MixedStream::visitorUpdateEvent()
 
 QString MixedStream::navigationUpdateEvent()
 {
+    using namespace mixed_stream_cpp;
     const int visitor = randomBelow(m_shape.visitorCount);
     const int index = ++m_pageCounts[visitor];
     m_clock += 3;

@@ -86,10 +86,9 @@ GeoMapRendererOptions optionsAtMinute(int minute)
 
 } // namespace geo_map_renderer_benchmark_cpp
 
-using namespace geo_map_renderer_benchmark_cpp;
-
 int main(int argc, char** argv)
 {
+    using namespace geo_map_renderer_benchmark_cpp;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

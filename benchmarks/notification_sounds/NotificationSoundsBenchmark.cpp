@@ -30,7 +30,7 @@
 #include <atomic>
 #include <cmath>
 
-namespace {
+namespace notification_sounds_benchmark_cpp {
 
 std::atomic<int> g_streamsOpened{0};
 QtMessageHandler g_previousHandler = nullptr;
@@ -76,10 +76,11 @@ int playingStreams(const PulseAudioTestServer& server)
     return int(server.sinkInputSinks().size());
 }
 
-} // namespace
+} // namespace notification_sounds_benchmark_cpp
 
 int main(int argc, char** argv)
 {
+    using namespace notification_sounds_benchmark_cpp;
     QCoreApplication app(argc, argv);
     ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
     g_previousHandler = qInstallMessageHandler(countStreams);

@@ -206,10 +206,9 @@ QList<Operation> operations()
 } // namespace pool_scaling_benchmark_cpp
 
 using namespace benchmark_output;
-using namespace pool_scaling_benchmark_cpp;
-
 int main(int argc, char** argv)
 {
+    using namespace pool_scaling_benchmark_cpp;
     qInstallMessageHandler(dropMessages);
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;

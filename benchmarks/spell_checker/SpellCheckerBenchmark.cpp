@@ -43,7 +43,7 @@
 using benchmark_output::print;
 using namespace spell_checker_impl;
 
-namespace {
+namespace spell_checker_benchmark_cpp {
 
 const QString kSystemStem = QStringLiteral("/usr/share/hunspell/en_US");
 
@@ -265,10 +265,11 @@ void benchmarkCheckWhileLoading(Profile* profile)
     }
 }
 
-} // namespace
+} // namespace spell_checker_benchmark_cpp
 
 int main(int argc, char** argv)
 {
+    using namespace spell_checker_benchmark_cpp;
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());

@@ -150,10 +150,9 @@ QString figure(double value)
 
 } // namespace user_agent_parser_benchmark_cpp
 
-using namespace user_agent_parser_benchmark_cpp;
-
 int main(int argc, char** argv)
 {
+    using namespace user_agent_parser_benchmark_cpp;
     QGuiApplication app(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();

@@ -71,10 +71,9 @@ double bestMicros(const QString& document, int repetitions, const std::function<
 } // namespace xml_config_benchmark_cpp
 
 using namespace benchmark_output;
-using namespace xml_config_benchmark_cpp;
-
 int main(int argc, char** argv)
 {
+    using namespace xml_config_benchmark_cpp;
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Time per attribute of the XML configuration reader."));

@@ -31,7 +31,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace {
+namespace main_cpp {
 
 int g_signalPipe[2] = {-1, -1};
 
@@ -171,10 +171,11 @@ private:
     int m_run = 0;
 };
 
-} // namespace
+} // namespace main_cpp
 
 int main(int argc, char **argv)
 {
+    using namespace main_cpp;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("chat_server_stand_in"));
     QCommandLineParser parser;

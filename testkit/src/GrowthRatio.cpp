@@ -11,7 +11,7 @@
 
 namespace growth_ratio {
 
-namespace {
+namespace growth_ratio_cpp {
 
     // The processor time of this thread: the time other programs of a busy
     // machine take in between is not counted.
@@ -22,10 +22,11 @@ namespace {
         return std::max<qint64>(threadProcessorNanoseconds() - start, 1);
     }
 
-} // namespace
+} // namespace growth_ratio_cpp
 
 double overEightfoldInput(const std::function<void(int factor)>& work, int maxRounds)
 {
+    using namespace growth_ratio_cpp;
     // Blocks of the long input would otherwise come fresh from the system
     // on every run, and the page faults of a virtual machine would outweigh
     // the work: they stay on the heap instead, as in a program that has run

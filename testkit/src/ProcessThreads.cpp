@@ -5,22 +5,24 @@
 
 namespace process_threads {
 
-namespace {
+namespace process_threads_cpp {
 
     QStringList threadIds()
     {
         return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
-} // namespace
+} // namespace process_threads_cpp
 
 int count()
 {
+    using namespace process_threads_cpp;
     return int(threadIds().size());
 }
 
 int countNamed(const QByteArray& prefix)
 {
+    using namespace process_threads_cpp;
     int found = 0;
     for (const QString& id : threadIds()) {
         QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(id));

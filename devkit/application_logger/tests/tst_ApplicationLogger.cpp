@@ -46,7 +46,7 @@ private:
     QTemporaryDir m_logsDir;
 };
 
-namespace {
+namespace tst_application_logger_cpp {
 
 void logAs(const char* function, QtMsgType type, const QString& text,
            const char* category = "default")
@@ -67,7 +67,7 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
+} // namespace tst_application_logger_cpp
 
 ApplicationLoggerConfig TestApplicationLogger::config(LogSeverity severity, bool filter,
                                                       const QString& filterText) const
@@ -101,6 +101,7 @@ void TestApplicationLogger::init()
 
 void TestApplicationLogger::severityThreshold()
 {
+    using namespace tst_application_logger_cpp;
     m_logger->setConfig(config(LogSeverity(LogSeverity::Warning)));
     QSignalSpy spy(m_logger, &ApplicationLogger::logEvent);
     logAs("void A::f()", QtDebugMsg, "debug");
@@ -154,6 +155,7 @@ void TestApplicationLogger::severityTurnsCategoryLevelsOff()
 
 void TestApplicationLogger::eventFilter()
 {
+    using namespace tst_application_logger_cpp;
     m_logger->setConfig(config(LogSeverity(LogSeverity::Debug), true, "# keep\nKeep::"));
     QStringList messages = messagesWhile([] {
         logAs("void Keep::f(int)", QtInfoMsg, "kept");
@@ -187,6 +189,7 @@ void TestApplicationLogger::setConfigAnnouncesItself()
 
 void TestApplicationLogger::linesReachFileAndBuffer()
 {
+    using namespace tst_application_logger_cpp;
     QStringList before;
     for (const QFileInfo& info : m_logger->logFiles())
         before << info.fileName();
@@ -215,6 +218,7 @@ void TestApplicationLogger::crashCategoryWritesReport_data()
 
 void TestApplicationLogger::crashCategoryWritesReport()
 {
+    using namespace tst_application_logger_cpp;
     QFETCH(QString, category);
     QFETCH(int, type);
     QFETCH(bool, writesFile);
@@ -227,6 +231,7 @@ void TestApplicationLogger::crashCategoryWritesReport()
 
 void TestApplicationLogger::crashReportFileContent()
 {
+    using namespace tst_application_logger_cpp;
     QCoreApplication::setApplicationVersion("1.2.3");
     const QStringList messages = messagesWhile(
         [] { logAs("void R::report()", QtCriticalMsg, "first\nsecond", "crash"); });
@@ -254,6 +259,7 @@ void TestApplicationLogger::crashReportFileContent()
 
 void TestApplicationLogger::reportsInOneSecondKeepSeparateFiles()
 {
+    using namespace tst_application_logger_cpp;
     logAs("void R::report()", QtCriticalMsg, "one", "crash");
     logAs("void R::report()", QtCriticalMsg, "two", "crash");
     logAs("void R::report()", QtCriticalMsg, "three", "crash");
@@ -270,6 +276,7 @@ void TestApplicationLogger::reportsInOneSecondKeepSeparateFiles()
 // report is the owner's alone and so is its folder, also one found open.
 void TestApplicationLogger::crashReportsAreForTheOwnerOnly()
 {
+    using namespace tst_application_logger_cpp;
     const mode_t previousMask = ::umask(022);
     const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
     const QString folder = m_logger->crashReportsDir().absolutePath();
@@ -287,6 +294,7 @@ void TestApplicationLogger::crashReportsAreForTheOwnerOnly()
 
 void TestApplicationLogger::removeAllCrashReportsKeepsOtherFiles()
 {
+    using namespace tst_application_logger_cpp;
     logAs("void R::report()", QtCriticalMsg, "one", "crash");
     const QDir dir = m_logger->crashReportsDir();
     QFile other(dir.filePath("keep.txt"));
@@ -301,6 +309,7 @@ void TestApplicationLogger::removeAllCrashReportsKeepsOtherFiles()
 
 void TestApplicationLogger::recentLogTextCuts()
 {
+    using namespace tst_application_logger_cpp;
     logAs("void A::f()", QtInfoMsg, QString::fromUtf8("\xc3\xa4"));
     const QByteArray all = m_logger->recentLogText(-1).toUtf8();
     QVERIFY(all.endsWith("\xc3\xa4\r\n"));
@@ -312,6 +321,7 @@ void TestApplicationLogger::recentLogTextCuts()
 
 void TestApplicationLogger::overlongLineKeepsItsBeginning()
 {
+    using namespace tst_application_logger_cpp;
     m_logger->setConfig(ApplicationLoggerConfig(false, false, LogSeverity(LogSeverity::Debug),
                                                 1048576, 10, false, QString(), m_logsDir.path()));
     logAs("void A::f()", QtInfoMsg, "before");
@@ -330,6 +340,7 @@ void TestApplicationLogger::overlongLineKeepsItsBeginning()
 
 void TestApplicationLogger::crashLineDoesNotWaitForeverOnTheLock()
 {
+    using namespace tst_application_logger_cpp;
     // A receiver on another thread holds the logger's lock (it runs inside
     // the emission) and waits until the crash report was handled here.
     QSemaphore holding;
@@ -361,6 +372,7 @@ void TestApplicationLogger::crashLineDoesNotWaitForeverOnTheLock()
 
 void TestApplicationLogger::messageWrittenInsideTheHandlerReachesTheLog()
 {
+    using namespace tst_application_logger_cpp;
     // A receiver that reports a crash while the logger handles a message:
     // Qt alone would send that report past the logger to the error stream.
     const auto connection =
@@ -379,6 +391,7 @@ void TestApplicationLogger::messageWrittenInsideTheHandlerReachesTheLog()
 
 void TestApplicationLogger::eventReachesReceiverInAnotherThread()
 {
+    using namespace tst_application_logger_cpp;
     QThread thread;
     QObject receiver;
     receiver.moveToThread(&thread);

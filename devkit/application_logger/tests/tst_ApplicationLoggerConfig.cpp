@@ -29,7 +29,7 @@ private slots:
     void filterSkipsCommentsAndBlankLines();
 };
 
-namespace {
+namespace tst_application_logger_config_cpp {
 
 ApplicationLoggerConfig makeConfig(qint64 size, int number, const QString& filter = QString(),
                                    const QString& folder = QString())
@@ -40,7 +40,7 @@ ApplicationLoggerConfig makeConfig(qint64 size, int number, const QString& filte
 
 const QString kDefaultHex = "0100000400001000000000000a0000000000000000";
 
-} // namespace
+} // namespace tst_application_logger_config_cpp
 
 void TestApplicationLoggerConfig::namedConfigs()
 {
@@ -77,6 +77,7 @@ void TestApplicationLoggerConfig::clamps_data()
 
 void TestApplicationLoggerConfig::clamps()
 {
+    using namespace tst_application_logger_config_cpp;
     QFETCH(qint64, size);
     QFETCH(int, number);
     QFETCH(qint64, clampedSize);
@@ -96,6 +97,7 @@ void TestApplicationLoggerConfig::clamps()
 
 void TestApplicationLoggerConfig::applicationDefaultHex()
 {
+    using namespace tst_application_logger_config_cpp;
     const ApplicationLoggerConfig def = ApplicationLoggerConfig::applicationDefault();
     QCOMPARE(def.toHexString(), kDefaultHex);
     QCOMPARE(ApplicationLoggerConfig::fromHexString(kDefaultHex), def);
@@ -115,6 +117,7 @@ void TestApplicationLoggerConfig::roundTrip()
 
 void TestApplicationLoggerConfig::folderIsNotStored()
 {
+    using namespace tst_application_logger_config_cpp;
     const ApplicationLoggerConfig config = makeConfig(1048576, 3, "x", "/tmp/somewhere");
     const ApplicationLoggerConfig back = ApplicationLoggerConfig::fromHexString(config.toHexString());
     QVERIFY(back.logFilesDirectory().isEmpty());
@@ -123,6 +126,7 @@ void TestApplicationLoggerConfig::folderIsNotStored()
 
 void TestApplicationLoggerConfig::invalidStoredForms_data()
 {
+    using namespace tst_application_logger_config_cpp;
     QTest::addColumn<QString>("hex");
     QTest::addColumn<bool>("logsHexError");
     QTest::newRow("one byte more") << kDefaultHex + "00" << false;
@@ -154,6 +158,7 @@ void TestApplicationLoggerConfig::invalidStoredForms()
 
 void TestApplicationLoggerConfig::outOfRangeStoredSeverity()
 {
+    using namespace tst_application_logger_config_cpp;
     MessageCapture capture;
     const ApplicationLoggerConfig config =
         ApplicationLoggerConfig::fromHexString(QString(kDefaultHex).replace(6, 2, "ff"));
@@ -164,6 +169,7 @@ void TestApplicationLoggerConfig::outOfRangeStoredSeverity()
 
 void TestApplicationLoggerConfig::toStringText()
 {
+    using namespace tst_application_logger_config_cpp;
     QCOMPARE(makeConfig(2000000, 4, "A::*", "/x").toString(),
              "ApplicationLoggerConfig[m_writeLogEventsToSystemConsole=true, "
              "m_writeLogEventsToLogFile=false, m_logSeverity=Warning, "

@@ -25,7 +25,7 @@ private slots:
     void severityFromQtMsgType();
 };
 
-namespace {
+namespace tst_log_event_cpp {
 
 const qint64 kTimestamp = 1700000000123;
 
@@ -40,10 +40,11 @@ LogEvent makeEvent(int severity, const QString& function, int line, const QStrin
                     kTimestamp);
 }
 
-} // namespace
+} // namespace tst_log_event_cpp
 
 void TestLogEvent::defaultEventIsNullAndFatal()
 {
+    using namespace tst_log_event_cpp;
     const LogEvent event;
     QVERIFY(event.isNull());
     QCOMPARE(event.severity().value(), 0);
@@ -134,6 +135,7 @@ void TestLogEvent::shortMethodName_data()
 
 void TestLogEvent::shortMethodName()
 {
+    using namespace tst_log_event_cpp;
     QFETCH(QString, signature);
     QFETCH(QString, shortName);
     QCOMPARE(LogEvent::shortMethodNameFromSignature(signature), shortName);
@@ -142,6 +144,7 @@ void TestLogEvent::shortMethodName()
 
 void TestLogEvent::textLine()
 {
+    using namespace tst_log_event_cpp;
     const LogEvent event = makeEvent(LogSeverity::Warning, "void ns::A::f(int)", 17,
                                      "before [pre]raw\r\nbody[/pre] after \xc3\xa4");
     const QByteArray expected = (localTime(kTimestamp) + " WARNING A::f:17 - before raw\r\n    body after "
@@ -174,6 +177,7 @@ void TestLogEvent::lineBreaksInAMessageCannotForgeAnEntry_data()
 // of the log but an entry's first starts with a time.
 void TestLogEvent::lineBreaksInAMessageCannotForgeAnEntry()
 {
+    using namespace tst_log_event_cpp;
     QFETCH(QString, text);
     const QMessageLogContext context("src/a.cpp", 42, "void Ns::A::f(int)", "default");
     const LogEvent event = LogEvent::fromMessage(QtWarningMsg, context, "\"" + text + "\"");
@@ -193,6 +197,7 @@ void TestLogEvent::lineBreaksInAMessageCannotForgeAnEntry()
 
 void TestLogEvent::htmlLine()
 {
+    using namespace tst_log_event_cpp;
     const LogEvent event = makeEvent(LogSeverity::Info,
                                      "auto __cdecl ns::Net::start::<lambda_1>::operator ()(int) const",
                                      3, "NETWORK_ERROR: <b> & \"x\" [pre]raw[/pre]");
@@ -219,6 +224,7 @@ void TestLogEvent::htmlLine()
 
 void TestLogEvent::unknownSeverityRendersNumber()
 {
+    using namespace tst_log_event_cpp;
     MessageCapture capture;
     const LogEvent event = makeEvent(7, "A::f()", 9, "m");
     QCOMPARE(event.text(), (localTime(kTimestamp) + " 7 A::f:9 - m").toUtf8());

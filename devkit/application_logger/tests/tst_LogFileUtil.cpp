@@ -26,7 +26,7 @@ private slots:
     void logsAreForTheOwnerOnly();
 };
 
-namespace {
+namespace tst_log_file_util_cpp {
 
 ApplicationLoggerConfig configFor(const QString& folder, int maxFiles = 10)
 {
@@ -66,10 +66,11 @@ QByteArray readLogFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
+} // namespace tst_log_file_util_cpp
 
 void TestLogFileUtil::init()
 {
+    using namespace tst_log_file_util_cpp;
     LogFileUtil::closeCurrentFile();
     waitForNextMillisecond();
 }
@@ -89,6 +90,7 @@ void TestLogFileUtil::fileNameIsUtcTime()
 
 void TestLogFileUtil::linesGoToOneNewFile()
 {
+    using namespace tst_log_file_util_cpp;
     QTemporaryDir dir;
     const ApplicationLoggerConfig config = configFor(dir.path() + "/nested/logs");
     LogFileUtil::write(config, "one\r\n");
@@ -100,6 +102,7 @@ void TestLogFileUtil::linesGoToOneNewFile()
 
 void TestLogFileUtil::rollsOverAfterPassingTheSize()
 {
+    using namespace tst_log_file_util_cpp;
     QTemporaryDir dir;
     const ApplicationLoggerConfig config = configFor(dir.path());
     const QByteArray half(600000, 'a');
@@ -132,6 +135,7 @@ void TestLogFileUtil::pruningKeepsTheNewestFiles_data()
 
 void TestLogFileUtil::pruningKeepsTheNewestFiles()
 {
+    using namespace tst_log_file_util_cpp;
     QFETCH(int, maxFiles);
     QFETCH(QStringList, remaining);
     QTemporaryDir dir;
@@ -156,6 +160,7 @@ void TestLogFileUtil::pruningKeepsTheNewestFiles()
 
 void TestLogFileUtil::logFilesAreOldestFirst()
 {
+    using namespace tst_log_file_util_cpp;
     QTemporaryDir dir;
     const QDateTime base = QDateTime::currentDateTime().addDays(-1);
     makeFile(dir.filePath("b.log"), base.addSecs(1));
@@ -167,6 +172,7 @@ void TestLogFileUtil::logFilesAreOldestFirst()
 
 void TestLogFileUtil::uncreatableFolderFallsBackToDefault()
 {
+    using namespace tst_log_file_util_cpp;
     QTemporaryDir dir;
     makeFile(dir.filePath("plain"), QDateTime::currentDateTime());
     const ApplicationLoggerConfig config = configFor(dir.filePath("plain/logs"));
@@ -187,6 +193,7 @@ void TestLogFileUtil::uncreatableFolderFallsBackToDefault()
 // the logger's own folder under the data folder is closed when found open.
 void TestLogFileUtil::logsAreForTheOwnerOnly()
 {
+    using namespace tst_log_file_util_cpp;
     const mode_t previousMask = ::umask(022);
     const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
     QTemporaryDir dir;

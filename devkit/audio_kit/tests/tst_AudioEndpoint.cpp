@@ -63,8 +63,6 @@ QList<float> samplesOf(const QByteArray& bytes)
 
 } // namespace tst_audio_endpoint
 
-using namespace tst_audio_endpoint;
-
 class TestAudioEndpoint : public QObject
 {
     Q_OBJECT
@@ -98,6 +96,7 @@ private slots:
 
     void theRingHoldsFiftyToTwoHundredMilliseconds()
     {
+        using namespace tst_audio_endpoint;
         QFETCH(int, mode);
         QFETCH(unsigned, deviceFrames);
         QFETCH(int, frames);
@@ -118,6 +117,7 @@ private slots:
 
     void aSourcePlaysInFullFadedInAndThenZeros()
     {
+        using namespace tst_audio_endpoint;
         FakeAudioBackend backend;
         const int frames = 48000 / 5; // 200 ms, longer than the ring
         AudioEndpoint endpoint(audio_kit::SoundEffect, MediaDeviceInfo(), new ConstantSource(frames, 0.5f), nullptr);
@@ -142,6 +142,7 @@ private slots:
 
     void aFailedStreamIsRebuiltAfterHalfASecondAndPlaysOn()
     {
+        using namespace tst_audio_endpoint;
         FakeAudioBackend backend;
         AudioEndpoint endpoint(audio_kit::SoundEffect, MediaDeviceInfo(), new ConstantSource(48000 * 5, 0.5f),
                                nullptr);
@@ -162,6 +163,7 @@ private slots:
 
     void aPausedStreamIsRebuiltPaused()
     {
+        using namespace tst_audio_endpoint;
         FakeAudioBackend backend;
         AudioEndpoint endpoint(audio_kit::SoundEffect, MediaDeviceInfo(), new ConstantSource(48000, 0.5f), nullptr);
         endpoint.start();
@@ -174,6 +176,7 @@ private slots:
 
     void aNewDefaultOutputRebuildsOnlyDefaultOutputs()
     {
+        using namespace tst_audio_endpoint;
         FakeAudioBackend backend;
         const MediaDeviceInfo usb("usb", "USB Headset");
         backend.setOutputDevices({MediaDeviceInfo("fake-speakers", "Fake Speakers"), usb}, "fake-speakers");
@@ -200,6 +203,7 @@ private slots:
 
     void aVanishedNamedDeviceIsRetriedUntilItReturns()
     {
+        using namespace tst_audio_endpoint;
         FakeAudioBackend backend;
         const MediaDeviceInfo usb("usb", "USB Headset");
         const MediaDeviceInfo speakers("fake-speakers", "Fake Speakers");
@@ -225,6 +229,7 @@ private slots:
 
     void theVolumeSetWithoutAStreamIsUsedByTheRebuiltOne()
     {
+        using namespace tst_audio_endpoint;
         FakeAudioBackend backend;
         backend.setReachable(false);
         MessageCapture capture;
@@ -241,6 +246,7 @@ private slots:
 
     void withoutAServerOneSharedAttemptStandsInForEveryStream()
     {
+        using namespace tst_audio_endpoint;
         FakeAudioBackend backend;
         backend.setReachable(false);
         MessageCapture capture;

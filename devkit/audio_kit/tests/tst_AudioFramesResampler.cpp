@@ -40,8 +40,6 @@ float peakOfFloats(const QByteArray& bytes)
 
 } // namespace tst_audio_frames_resampler
 
-using namespace tst_audio_frames_resampler;
-
 class TestAudioFramesResampler : public QObject
 {
     Q_OBJECT
@@ -59,6 +57,7 @@ private slots:
 
     void convertsRateFormatAndLevel()
     {
+        using namespace tst_audio_frames_resampler;
         QFETCH(double, volume);
         QFETCH(double, expectedPeak);
         AudioFramesResampler resampler(kCd, kDevice, volume);
@@ -78,6 +77,7 @@ private slots:
 
     void volumeZeroGivesSilenceOfTheInputLength()
     {
+        using namespace tst_audio_frames_resampler;
         AudioFramesResampler resampler(kCd, kDevice, 0.0);
         QVERIFY(resampler.resample(sineFrame(4410)));
         QCOMPARE(resampler.bufferedBytes(), 4410 * kDevice.bytesPerFrame());
@@ -87,6 +87,7 @@ private slots:
 
     void setVolumeClampsAndKeepsWhatWasHeldBack()
     {
+        using namespace tst_audio_frames_resampler;
         AudioFramesResampler resampler(kCd, kDevice, 1.0);
         QVERIFY(resampler.setVolume(1.0)); // unchanged: nothing to do
         QVERIFY(resampler.resample(sineFrame(4410)));
@@ -102,6 +103,7 @@ private slots:
 
     void refusesWhatItCannotConvert()
     {
+        using namespace tst_audio_frames_resampler;
         MessageCapture capture;
         AudioFramesResampler planar(kCd, AudioFrameFormat(AudioFrameFormat::FloatP, 48000, 2), 1.0);
         QVERIFY(!planar.isInitialized());
@@ -131,6 +133,7 @@ private slots:
 
     void takesTenMillisecondFramesAndPartialRingWrites()
     {
+        using namespace tst_audio_frames_resampler;
         const AudioFrameFormat cdOut(AudioFrameFormat::Int16, 44100, 2);
         AudioFramesResampler resampler(cdOut, cdOut, 1.0);
         QVERIFY(resampler.resample(sineFrame(1000)));

@@ -69,8 +69,6 @@ double sampleAt(const QByteArray& bytes, AudioFrameFormat::SampleFormat format, 
 
 } // namespace tst_ring_buffer_and_fader
 
-using namespace tst_ring_buffer_and_fader;
-
 class TestRingBufferAndFader : public QObject
 {
     Q_OBJECT
@@ -126,6 +124,7 @@ private slots:
 
     void theFaderRampsEverySampleFormat()
     {
+        using namespace tst_ring_buffer_and_fader;
         QFETCH(int, format);
         const auto sampleFormat = AudioFrameFormat::SampleFormat(format);
         AudioFader fader(AudioFrameFormat(sampleFormat, 48000, 2));

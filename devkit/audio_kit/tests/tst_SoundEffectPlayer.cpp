@@ -18,12 +18,6 @@
 
 using av_media_kit::AudioFrameFormat;
 
-namespace tst_sound_effect_player {
-
-} // namespace tst_sound_effect_player
-
-using namespace tst_sound_effect_player;
-
 class TestSoundEffectPlayer : public QObject
 {
     Q_OBJECT

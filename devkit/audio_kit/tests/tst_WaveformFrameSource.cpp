@@ -31,8 +31,6 @@ QByteArray waveFile(quint16 audioFormat, quint16 channels, quint32 rate, quint16
 
 } // namespace tst_waveform_frame_source
 
-using namespace tst_waveform_frame_source;
-
 class TestWaveformFrameSource : public QObject
 {
     Q_OBJECT
@@ -53,6 +51,7 @@ private:
 private slots:
     void theHeaderIsAcceptedOrRejected_data()
     {
+        using namespace tst_waveform_frame_source;
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("sampleFormat");
         QTest::addColumn<int>("channels");
@@ -128,6 +127,7 @@ private slots:
 
     void framesAreAtMost2400BytesAndEndWithTheData_data()
     {
+        using namespace tst_waveform_frame_source;
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QList<int>>("frameSizes");
         QTest::newRow("10000 bytes") << waveFile(1, 2, 44100, 16, 10000) << QList<int>{2400, 2400, 2400, 2400, 400};

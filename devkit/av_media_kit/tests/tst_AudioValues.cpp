@@ -87,8 +87,10 @@ void tst_AudioValues::debugStream()
     QCOMPARE(text, QString("Sample Format:  \"\" , Sample Rate:  0 , Channel count:  0 "));
 }
 
+namespace tst_audio_values_cpp {
+
 template <typename T>
-static QByteArray samples(std::initializer_list<T> values)
+QByteArray samples(std::initializer_list<T> values)
 {
     QByteArray bytes;
     for (T v : values)
@@ -96,8 +98,11 @@ static QByteArray samples(std::initializer_list<T> values)
     return bytes;
 }
 
+} // namespace tst_audio_values_cpp
+
 void tst_AudioValues::peakLevel_data()
 {
+    using namespace tst_audio_values_cpp;
     QTest::addColumn<AudioFrame>("frame");
     QTest::addColumn<double>("level");
     QTest::newRow("null") << AudioFrame() << 0.0;

@@ -47,7 +47,7 @@ extern "C" Q_DECL_EXPORT Q_NEVER_INLINE void crashHelperPrintCallStack()
     std::fflush(stdout);
 }
 
-namespace {
+namespace crash_helper_cpp {
 
 void onMainThread(const std::function<void()>& action)
 {
@@ -65,10 +65,11 @@ void onMonitoredThread(const QString& name, const std::function<void()>& action)
     QMetaObject::invokeMethod(context, action, Qt::QueuedConnection);
 }
 
-} // namespace
+} // namespace crash_helper_cpp
 
 int main(int argc, char** argv)
 {
+    using namespace crash_helper_cpp;
     const QString mode = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
     ExecutionMonitor::setCrashReportCallbackFunction([mode](const QString& report) {
         CoreCrashReporter::onCrashReport(report);

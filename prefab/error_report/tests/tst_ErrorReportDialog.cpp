@@ -75,8 +75,6 @@ QLabel* sendingLabel(QWidget* dialog)
 
 } // namespace tst_error_report_dialog_cpp
 
-using namespace tst_error_report_dialog_cpp;
-
 // The dialog against an error-report endpoint stand-in on 127.0.0.1 over TLS.
 class TestErrorReportDialog : public QObject
 {
@@ -127,6 +125,7 @@ void TestErrorReportDialog::initTestCase()
 
 void TestErrorReportDialog::init()
 {
+    using namespace tst_error_report_dialog_cpp;
     m_server->clearRequests();
     m_server->clearQueuedResponses();
     m_server->setDefaultResponse(StandInResponse::reply(200, "OK"));
@@ -135,6 +134,7 @@ void TestErrorReportDialog::init()
 
 void TestErrorReportDialog::cleanup()
 {
+    using namespace tst_error_report_dialog_cpp;
     delete m_dialog;
     removeLogFiles();
 }
@@ -147,6 +147,7 @@ void TestErrorReportDialog::cleanupTestCase()
 
 ErrorReportDialogImpl* TestErrorReportDialog::createDialog(const QUrl& uploadUrl)
 {
+    using namespace tst_error_report_dialog_cpp;
     m_dialog = static_cast<ErrorReportDialogImpl*>(ErrorReportDialog::create(uploadUrl, m_supportChatUrl, kPrefix, nullptr));
     return m_dialog;
 }
@@ -179,6 +180,7 @@ void TestErrorReportDialog::formPage()
 
 void TestErrorReportDialog::reportText_data()
 {
+    using namespace tst_error_report_dialog_cpp;
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<bool>("withOldLogFile");
     QTest::addColumn<QString>("editorText");
@@ -193,6 +195,7 @@ void TestErrorReportDialog::reportText_data()
 
 void TestErrorReportDialog::reportText()
 {
+    using namespace tst_error_report_dialog_cpp;
     QFETCH(bool, ticked);
     QFETCH(bool, withOldLogFile);
     QFETCH(QString, editorText);
@@ -207,6 +210,7 @@ void TestErrorReportDialog::reportText()
 
 void TestErrorReportDialog::newestLogFilesFirstUntilTheSizeLimit()
 {
+    using namespace tst_error_report_dialog_cpp;
     writeLogFile("a-oldest.log", "oldest, small\n", 3600);
     writeLogFile("b-big.log", QByteArray(ErrorReportDialogImpl::kMaxReportTextLength - 100, 'x'), 1800);
     writeLogFile("c-newer.log", "newer \xc3\xa4\n", 600);
@@ -223,6 +227,7 @@ void TestErrorReportDialog::newestLogFilesFirstUntilTheSizeLimit()
 
 void TestErrorReportDialog::postsTheDecodedFormOverTls()
 {
+    using namespace tst_error_report_dialog_cpp;
     ErrorReportDialogImpl* dialog = createDialog(uploadUrl());
     dialog->show();
     const QString comment = QStringLiteral("1+1 = 2 & more\nsecond line \u00e9");
@@ -305,6 +310,7 @@ void TestErrorReportDialog::onlyHttpsEndpointsAreUsed_data()
 
 void TestErrorReportDialog::onlyHttpsEndpointsAreUsed()
 {
+    using namespace tst_error_report_dialog_cpp;
     QFETCH(QString, url);
     MessageCapture log;
     ErrorReportDialogImpl* dialog = createDialog(QUrl(url.contains("%1") ? url.arg(m_server->authority()) : url));
@@ -350,6 +356,7 @@ void TestErrorReportDialog::screenshots_data()
 
 void TestErrorReportDialog::screenshots()
 {
+    using namespace tst_error_report_dialog_cpp;
     QFETCH(bool, dark);
     MPalette palette;
     if (dark)

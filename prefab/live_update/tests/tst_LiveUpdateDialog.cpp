@@ -118,8 +118,6 @@ void tst_live_update_dialog::DialogFixture::LiveUpdateInfoGetterParse(const QByt
     LiveUpdateInfoGetter::parse(QString::fromUtf8(text), info);
 }
 
-using namespace tst_live_update_dialog;
-
 class TestLiveUpdateDialog : public QObject
 {
     Q_OBJECT
@@ -135,6 +133,7 @@ private slots:
 
     void theDescriptionNamesTheOffer()
     {
+        using namespace tst_live_update_dialog;
         DialogFixture f;
         f.open(false);
         QVERIFY(!f.description().contains("#800000"));
@@ -152,6 +151,7 @@ private slots:
 
     void onlyWebLinksOpen()
     {
+        using namespace tst_live_update_dialog;
         DialogFixture f;
         f.open();
         auto* label = f.dialog->findChildren<QLabel*>().at(0);
@@ -162,6 +162,7 @@ private slots:
 
     void aVerifiedDownloadStartsTheInstallerOnce()
     {
+        using namespace tst_live_update_dialog;
         DialogFixture f;
         // A same-named file in the home folder is never touched.
         const QString homeFile = QDir::homePath() + "/operator-console-setup.run";
@@ -187,6 +188,7 @@ private slots:
 
     void aFailedStartKeepsTheProgramRunning()
     {
+        using namespace tst_live_update_dialog;
         DialogFixture f(QByteArray("\x01\x02 not a program"));
         f.open();
         QSignalSpy quit(&f.impl, &LiveUpdateImpl::applicationQuitRequired);
@@ -202,6 +204,7 @@ private slots:
 
     void aMismatchRemovesTheFileAndOffersARetry()
     {
+        using namespace tst_live_update_dialog;
         DialogFixture f;
         f.update.setOfferOverrides({{"Sha256", QString(64, '0')}});
         f.open();
@@ -215,6 +218,7 @@ private slots:
 
     void aBrokenDownloadResumesAfterTheChecksum()
     {
+        using namespace tst_live_update_dialog;
         ProgramWindow program;
         DialogFixture f(QByteArray(20000, 'x'));
         f.update.setDownloadAnswer(LiveUpdateStandIn::DownloadAnswer::DropAfterBytes, 3000);
@@ -244,6 +248,7 @@ private slots:
 
     void aDifferingChecksumRestartsFromTheBeginning()
     {
+        using namespace tst_live_update_dialog;
         DialogFixture f(QByteArray(5000, 'y'));
         f.open();
         QVERIFY(SetupFolder::ensure(SetupFolder::path()));
@@ -278,6 +283,7 @@ private slots:
 
     void refusedOffersDownloadNothing()
     {
+        using namespace tst_live_update_dialog;
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(QString, message);
@@ -298,6 +304,7 @@ private slots:
 
     void cancelKeepsThePartialFile()
     {
+        using namespace tst_live_update_dialog;
         ProgramWindow program;
         DialogFixture f(QByteArray(20000, 'x'));
         f.update.setDownloadAnswer(LiveUpdateStandIn::DownloadAnswer::NoAnswer);
@@ -319,6 +326,7 @@ private slots:
     // when it goes.
     void theWindowsFollowTheMainWindowsPalette()
     {
+        using namespace tst_live_update_dialog;
         for (bool critical : {false, true}) {
             for (bool dark : {false, true}) {
                 ProgramWindow program(dark);

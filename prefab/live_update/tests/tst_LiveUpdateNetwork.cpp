@@ -41,8 +41,6 @@ LiveUpdateInfo offerOf(const LiveUpdateStandIn& update)
 
 } // namespace tst_live_update_network
 
-using namespace tst_live_update_network;
-
 class TestLiveUpdateNetwork : public QObject
 {
     Q_OBJECT
@@ -52,6 +50,7 @@ private slots:
 
     void theInformationRequestNamesEverythingInOrder()
     {
+        using namespace tst_live_update_network;
         LiveUpdateFixture f;
         QList<int> serials;
         for (const QString& base : {f.update.baseUrl(), f.update.baseUrl() + "/"}) {
@@ -167,6 +166,7 @@ private slots:
 
     void aReplyBeyondItsCapIsAnError()
     {
+        using namespace tst_live_update_network;
         QFETCH(int, padding);
         QFETCH(bool, error);
         LiveUpdateFixture f;
@@ -232,6 +232,7 @@ private slots:
 
     void theChecksumIsANumberOrAnError()
     {
+        using namespace tst_live_update_network;
         QFETCH(QByteArray, body);
         QFETCH(qint64, checksum);
         QFETCH(bool, error);
@@ -256,6 +257,7 @@ private slots:
 
     void aDownloadStartsFreshOrResumes()
     {
+        using namespace tst_live_update_network;
         QFETCH(int, present);
         LiveUpdateFixture f;
         QByteArray bytes(100000, Qt::Uninitialized);
@@ -307,6 +309,7 @@ private slots:
 
     void brokenDownloadsKeepOnlyTheSetupFilesBytes()
     {
+        using namespace tst_live_update_network;
         QFETCH(int, answer);
         QFETCH(int, kept);
         Util::setTimeoutsMillis(300, 300);
@@ -330,6 +333,7 @@ private slots:
 
     void anUnopenableFileIsReportedWithoutDone()
     {
+        using namespace tst_live_update_network;
         LiveUpdateFixture f;
         QTemporaryDir dir;
         auto* downloader =

@@ -29,8 +29,6 @@ struct SchedulerFixture : LiveUpdateFixture
 
 } // namespace tst_live_update_scheduler
 
-using namespace tst_live_update_scheduler;
-
 class TestLiveUpdateScheduler : public QObject
 {
     Q_OBJECT
@@ -40,6 +38,7 @@ private slots:
 
     void theFirstOfferShowsAtOnceAndAnEqualConfigurationChecksNothing()
     {
+        using namespace tst_live_update_scheduler;
         SchedulerFixture f;
         f.impl.setConfig(f.config());
         QTRY_VERIFY(f.impl.liveUpdateDialog() && f.impl.liveUpdateDialog()->isVisible());
@@ -55,6 +54,7 @@ private slots:
     // operator closed does not come back for that, and no check starts.
     void newAccountsBringNoClosedOfferBack()
     {
+        using namespace tst_live_update_scheduler;
         SchedulerFixture f;
         const auto configWith = [&f](const QString& accounts, int checkInterval = 3600) {
             return LiveUpdateConfig("Operator Console", Version(7, 2, 6, 1), "win32", f.update.baseUrl(),
@@ -84,6 +84,7 @@ private slots:
 
     void theSameOfferStaysAndADifferentOneReplacesTheDialog()
     {
+        using namespace tst_live_update_scheduler;
         SchedulerFixture f;
         f.impl.setConfig(f.config());
         QTRY_VERIFY(f.impl.liveUpdateDialog());
@@ -103,6 +104,7 @@ private slots:
 
     void aClosedOfferReturnsOnlyAfterTheInterval()
     {
+        using namespace tst_live_update_scheduler;
         SchedulerFixture f;
         f.impl.setConfig(f.config());
         QTRY_VERIFY(f.impl.liveUpdateDialog());
@@ -129,6 +131,7 @@ private slots:
 
     void aManualCheckShowsItsBoxes()
     {
+        using namespace tst_live_update_scheduler;
         QFETCH(int, answer);
         QFETCH(int, icon);
         QFETCH(QString, title);
@@ -155,6 +158,7 @@ private slots:
 
     void theCriticalFlagFollowsEveryAnswer()
     {
+        using namespace tst_live_update_scheduler;
         SchedulerFixture f;
         f.update.setInfoAnswer(LiveUpdateStandIn::InfoAnswer::Critical);
         QSignalSpy critical(&f.impl, &LiveUpdateImpl::criticalUpdateDetected);
@@ -178,6 +182,7 @@ private slots:
 
     void crossingRepliesAreTakenInTheirOrder()
     {
+        using namespace tst_live_update_scheduler;
         SchedulerFixture f;
         f.impl.setFirstCheckDelayMillis(60000);
         f.impl.setConfig(f.config());

@@ -8,9 +8,11 @@
 #include <QObject>
 #include <QTest>
 
+namespace tst_spell_checker_tokens_cpp {
+
 // Tokens as "<type letter>:<text>@<start>-<end>", W word, U web address,
 // E e-mail address, S separator.
-static QStringList describe(SpellCheckerTokenizeResult result)
+QStringList describe(SpellCheckerTokenizeResult result)
 {
     QStringList lines;
     while (result.hasNext()) {
@@ -24,6 +26,8 @@ static QStringList describe(SpellCheckerTokenizeResult result)
     }
     return lines;
 }
+
+} // namespace tst_spell_checker_tokens_cpp
 
 class TestSpellCheckerTokens : public QObject
 {
@@ -59,6 +63,7 @@ private slots:
 
     void tokenize()
     {
+        using namespace tst_spell_checker_tokens_cpp;
         QFETCH(QString, text);
         QFETCH(QStringList, tokens);
         QCOMPARE(describe(SpellChecker::tokenize(text, 0)), tokens);
@@ -66,6 +71,7 @@ private slots:
 
     void anAnchorElementIsNotALink()
     {
+        using namespace tst_spell_checker_tokens_cpp;
         const QString text = "<a href=\"http://x.org\">a@b.org</a>";
         const QStringList tokens = describe(SpellChecker::tokenize(text, 0));
         QVERIFY(!tokens.join(' ').contains("U:"));
@@ -85,6 +91,7 @@ private slots:
 
     void theWalkStartsAtThePosition()
     {
+        using namespace tst_spell_checker_tokens_cpp;
         QFETCH(int, position);
         QFETCH(QString, first);
         QCOMPARE(describe(SpellChecker::tokenize("ab cde", position)).value(0), first);

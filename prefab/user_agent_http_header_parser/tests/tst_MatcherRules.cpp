@@ -19,8 +19,6 @@ const Matcher* browserMatcher(const QString& name)
 
 } // namespace tst_matcher_rules_cpp
 
-using namespace tst_matcher_rules_cpp;
-
 // The claims and version rules of single matchers, each asked directly.
 class TestMatcherRules : public QObject
 {
@@ -310,6 +308,7 @@ void TestMatcherRules::osMatcherRules_data()
 
 void TestMatcherRules::osMatcherRules()
 {
+    using namespace tst_matcher_rules_cpp;
     QFETCH(QString, matcher);
     QFETCH(QString, userAgent);
     QFETCH(bool, claimed);
@@ -404,6 +403,7 @@ void TestMatcherRules::browserMatcherRules_data()
 
 void TestMatcherRules::browserMatcherRules()
 {
+    using namespace tst_matcher_rules_cpp;
     QFETCH(QString, matcher);
     QFETCH(QString, userAgent);
     QFETCH(bool, claimed);

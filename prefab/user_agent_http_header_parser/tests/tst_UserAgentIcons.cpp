@@ -60,8 +60,6 @@ QImage iconSheet(bool dark)
 
 } // namespace tst_user_agent_icons_cpp
 
-using namespace tst_user_agent_icons_cpp;
-
 // The icon set: a file for every name, missing icons, and the sheet of all
 // icons on both palettes.
 class TestUserAgentIcons : public QObject
@@ -76,6 +74,7 @@ private slots:
 
 void TestUserAgentIcons::everyNameHasItsIconInEveryScale()
 {
+    using namespace tst_user_agent_icons_cpp;
     const QList<QPair<QString, QString>> icons = allIcons();
     QCOMPARE(icons.size(), 82 + 113 + 2);
     QSet<QString> paths;

@@ -57,8 +57,6 @@ struct Fixture
 
 } // namespace tst_web_resource_cache_cpp
 
-using namespace tst_web_resource_cache_cpp;
-
 class TestWebResourceCache : public QObject
 {
     Q_OBJECT
@@ -88,6 +86,7 @@ void TestWebResourceCache::initTestCase()
 
 void TestWebResourceCache::oneRequestPerUrl()
 {
+    using namespace tst_web_resource_cache_cpp;
     MessageCapture capture;
     Fixture f;
     QObject a;
@@ -114,6 +113,7 @@ void TestWebResourceCache::oneRequestPerUrl()
 
 void TestWebResourceCache::slotSeesStoredBytes()
 {
+    using namespace tst_web_resource_cache_cpp;
     Fixture f;
     QByteArray seen;
     QObject::connect(f.cache, &WebResourceCache::webResourceLoaded, f.cache,
@@ -136,6 +136,7 @@ void TestWebResourceCache::failures_data()
 
 void TestWebResourceCache::failures()
 {
+    using namespace tst_web_resource_cache_cpp;
     QFETCH(QString, path);
     QFETCH(bool, logged);
     MessageCapture capture;
@@ -159,6 +160,7 @@ void TestWebResourceCache::failures()
 
 void TestWebResourceCache::destroyedNeedyIsDropped()
 {
+    using namespace tst_web_resource_cache_cpp;
     Fixture f;
     auto* gone = new QObject;
     QObject stays;
@@ -186,6 +188,7 @@ void TestWebResourceCache::nonWebUrlIsNotRequested_data()
 
 void TestWebResourceCache::nonWebUrlIsNotRequested()
 {
+    using namespace tst_web_resource_cache_cpp;
     QFETCH(QString, url);
     MessageCapture capture;
     Fixture f;
@@ -200,6 +203,7 @@ void TestWebResourceCache::nonWebUrlIsNotRequested()
 
 void TestWebResourceCache::stalledTransferFails()
 {
+    using namespace tst_web_resource_cache_cpp;
     Fixture f;
     web_resource_cache::WebResourceLimits limits;
     limits.m_transferTimeoutMs = 200;
@@ -212,6 +216,7 @@ void TestWebResourceCache::stalledTransferFails()
 
 void TestWebResourceCache::destroyedCacheAbortsDownload()
 {
+    using namespace tst_web_resource_cache_cpp;
     Fixture f;
     QObject needy;
     f.cache->resource(f.url("/held"), &needy);
@@ -224,6 +229,7 @@ void TestWebResourceCache::destroyedCacheAbortsDownload()
 
 void TestWebResourceCache::cachesShareTheDownloadThread()
 {
+    using namespace tst_web_resource_cache_cpp;
     // One cache going mid-download aborts its own download only; the thread
     // stops with the last cache and starts again with the next.
     Fixture f;

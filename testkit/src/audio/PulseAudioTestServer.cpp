@@ -24,7 +24,7 @@ PulseAudioTestServer::~PulseAudioTestServer()
         qputenv("PULSE_SERVER", m_previousServer);
 }
 
-namespace {
+namespace pulse_audio_test_server_cpp {
 
 QByteArray daemonLogOf(const QString& path)
 {
@@ -32,10 +32,11 @@ QByteArray daemonLogOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
+} // namespace pulse_audio_test_server_cpp
 
 bool PulseAudioTestServer::start()
 {
+    using namespace pulse_audio_test_server_cpp;
     // A daemon started right after another was killed can fail to come up
     // on a busy machine: tried again, each failure's reason kept.
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <QUrl>
 
-namespace {
+namespace chat_server_stand_in_cpp {
 
 const StandInExchange::Headers kScriptHeaders{{"Content-Type", "text/html; charset=UTF-8"},
                                               {"Cache-Control", "no-cache"}};
@@ -49,7 +49,7 @@ QString requestItem(const RecordedRequest &request, const QString &name, bool vi
     return QString();
 }
 
-} // namespace
+} // namespace chat_server_stand_in_cpp
 
 ChatServerStandIn::ChatServerStandIn(QObject *parent)
     : QObject(parent)
@@ -138,6 +138,7 @@ void ChatServerStandIn::setDispatchVersion(int serialVersionId, int timeToLiveSe
 
 QString ChatServerStandIn::chatWebXml(int metric) const
 {
+    using namespace chat_server_stand_in_cpp;
     const quint16 plainPort = m_plainServer->serverPort();
     QString urls = urlEntry("http-cmd", plainPort) + urlEntry("http-js", plainPort);
     if (m_settings.dispatchAnswer != DispatchAnswer::NetworkProfileWithoutHttps)
@@ -187,6 +188,7 @@ void ChatServerStandIn::setAutoPingIntervalMillis(int millis)
 
 void ChatServerStandIn::route(StandInExchange *exchange)
 {
+    using namespace chat_server_stand_in_cpp;
     const RecordedRequest &request = exchange->request();
     // The longest prefix that matches: a route may serve a part of another's.
     const std::function<void(StandInExchange *)> *prefixHandler = nullptr;
@@ -272,6 +274,7 @@ int ChatServerStandIn::heldUploadCount() const
 
 void ChatServerStandIn::answerUpload(StandInExchange *exchange)
 {
+    using namespace chat_server_stand_in_cpp;
     const RecordedRequest &request = exchange->request();
     m_records.uploadRequests.append(request);
     ReceivedUpload upload;
@@ -324,6 +327,7 @@ void ChatServerStandIn::answerCheck(StandInExchange *exchange)
 
 void ChatServerStandIn::answerStream(StandInExchange *exchange)
 {
+    using namespace chat_server_stand_in_cpp;
     m_records.streamRequests.append(exchange->request());
     switch (m_settings.streamAnswer) {
     case StreamAnswer::Hold:
@@ -362,6 +366,7 @@ void ChatServerStandIn::answerStream(StandInExchange *exchange)
 
 void ChatServerStandIn::answerPoll(StandInExchange *exchange)
 {
+    using namespace chat_server_stand_in_cpp;
     m_records.pollRequests.append(exchange->request());
     QStringList calls = m_records.queuedCalls;
     m_records.queuedCalls.clear();
@@ -372,6 +377,7 @@ void ChatServerStandIn::answerPoll(StandInExchange *exchange)
 
 void ChatServerStandIn::answerCommand(StandInExchange *exchange)
 {
+    using namespace chat_server_stand_in_cpp;
     const RecordedRequest &request = exchange->request();
     const bool viaPost = request.method == "POST";
     m_records.commandRequests.append(request);
@@ -592,6 +598,7 @@ void ChatServerStandIn::deliver(const QStringList &calls)
 
 void ChatServerStandIn::writeCalls(StandInExchange *stream, const QStringList &calls)
 {
+    using namespace chat_server_stand_in_cpp;
     if (!calls.isEmpty())
         stream->writeChunk(scriptChunks(calls).toUtf8());
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace chat_server_wire_cpp {
 
 bool staysUnescaped(QChar c)
 {
@@ -33,7 +33,7 @@ bool needsLengthPrefix(const QString &arg)
     return false;
 }
 
-} // namespace
+} // namespace chat_server_wire_cpp
 
 qint32 ChatServerWire::checksum(const QString &text)
 {
@@ -58,6 +58,7 @@ QString ChatServerWire::ackUnitText(qint64 id)
 
 QString ChatServerWire::encode(const QString &text)
 {
+    using namespace chat_server_wire_cpp;
     QString wire;
     for (QChar c : text) {
         if (staysUnescaped(c))
@@ -74,6 +75,7 @@ QString ChatServerWire::encode(const QString &text)
 
 bool ChatServerWire::decode(const QString &wireForm, QString *text)
 {
+    using namespace chat_server_wire_cpp;
     QString result;
     for (qsizetype i = 0; i < wireForm.size(); ++i) {
         const QChar c = wireForm.at(i);
@@ -127,6 +129,7 @@ QString ChatServerWire::frameCall(const QString &unitText)
 
 QString ChatServerWire::argsString(const QStringList &args)
 {
+    using namespace chat_server_wire_cpp;
     QString text;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (i > 0)

@@ -6,7 +6,7 @@
 #include <QCryptographicHash>
 #include <QUrl>
 
-namespace {
+namespace live_update_stand_in_cpp {
 
 const QByteArray updatePrefix = QByteArrayLiteral("/operator-console-update/");
 
@@ -19,12 +19,13 @@ qint64 offsetOf(const RecordedRequest &request)
     return 0;
 }
 
-} // namespace
+} // namespace live_update_stand_in_cpp
 
 LiveUpdateStandIn::LiveUpdateStandIn(ChatServerStandIn *server)
     : QObject(server)
     , m_server(server)
 {
+    using namespace live_update_stand_in_cpp;
     server->addPrefixRoute(updatePrefix, [this](StandInExchange *exchange) { answer(exchange); });
 }
 
@@ -78,6 +79,7 @@ QList<StandInExchange *> LiveUpdateStandIn::heldExchanges() const
 
 void LiveUpdateStandIn::answer(StandInExchange *exchange)
 {
+    using namespace live_update_stand_in_cpp;
     const RecordedRequest &request = exchange->request();
     const QByteArray command = request.path().mid(updatePrefix.size());
     if (command == "get-update-info") {

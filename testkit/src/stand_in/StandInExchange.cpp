@@ -2,7 +2,7 @@
 
 #include <QTcpSocket>
 
-namespace {
+namespace stand_in_exchange_cpp {
 
 QByteArray statusLine(int status)
 {
@@ -18,7 +18,7 @@ QByteArray headerLines(const StandInExchange::Headers &headers)
     return lines;
 }
 
-} // namespace
+} // namespace stand_in_exchange_cpp
 
 StandInExchange::StandInExchange(QTcpSocket *socket, const RecordedRequest &request, QObject *parent)
     : QObject(parent)
@@ -34,6 +34,7 @@ bool StandInExchange::isConnected() const
 
 void StandInExchange::respond(int status, const QByteArray &body, const Headers &headers)
 {
+    using namespace stand_in_exchange_cpp;
     if (m_answered || m_streaming)
         return;
     write(statusLine(status) + headerLines(headers) + "Content-Length: " + QByteArray::number(body.size())
@@ -44,6 +45,7 @@ void StandInExchange::respond(int status, const QByteArray &body, const Headers 
 
 void StandInExchange::startStream(int status, const Headers &headers)
 {
+    using namespace stand_in_exchange_cpp;
     if (m_answered || m_streaming)
         return;
     m_streaming = true;

@@ -2,7 +2,7 @@
 
 #include <QSslSocket>
 
-namespace {
+namespace stand_in_http_server_cpp {
 
 const char *const kBufferProperty = "standInBuffer";
 const char *const kBusyProperty = "standInBusy";
@@ -37,7 +37,7 @@ std::optional<ParsedHead> parseHead(const QByteArray &head)
     return parsed;
 }
 
-} // namespace
+} // namespace stand_in_http_server_cpp
 
 StandInHttpServer::StandInHttpServer(QObject *parent)
     : QTcpServer(parent)
@@ -163,6 +163,7 @@ void StandInHttpServer::incomingConnection(qintptr socketDescriptor)
 
 void StandInHttpServer::setUpConnection(QTcpSocket *socket)
 {
+    using namespace stand_in_http_server_cpp;
     m_sockets.append(socket);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
         if (m_sinkBodies.contains(socket)) {
@@ -179,6 +180,7 @@ void StandInHttpServer::setUpConnection(QTcpSocket *socket)
 
 void StandInHttpServer::processBuffer(QTcpSocket *socket)
 {
+    using namespace stand_in_http_server_cpp;
     while (!socket->property(kBusyProperty).toBool()) {
         QByteArray buffer = socket->property(kBufferProperty).toByteArray();
         const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
@@ -222,6 +224,7 @@ void StandInHttpServer::processBuffer(QTcpSocket *socket)
 
 void StandInHttpServer::startExchange(QTcpSocket *socket, const ParsedRequest &parsed)
 {
+    using namespace stand_in_http_server_cpp;
     socket->setProperty(kBusyProperty, true);
     m_requests.append(parsed.request);
 

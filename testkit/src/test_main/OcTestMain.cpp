@@ -10,7 +10,7 @@
 
 namespace oc_test {
 
-namespace {
+namespace oc_test_main_cpp {
 
     QMap<QByteArray, MainFunction>& registry()
     {
@@ -25,10 +25,11 @@ namespace {
             std::fprintf(stderr, "  %s\n", it.key().constData());
     }
 
-} // namespace
+} // namespace oc_test_main_cpp
 
 bool registerTest(const char* sourceFile, MainFunction main)
 {
+    using namespace oc_test_main_cpp;
     registry().insert(QFileInfo(QString::fromLocal8Bit(sourceFile)).completeBaseName().toLocal8Bit(),
                       std::move(main));
     return true;
@@ -38,6 +39,7 @@ bool registerTest(const char* sourceFile, MainFunction main)
 
 int main(int argc, char** argv)
 {
+    using namespace oc_test::oc_test_main_cpp;
     using namespace oc_test;
     if (argc < 2 || !registry().contains(argv[1])) {
         printUsage(argv[0]);

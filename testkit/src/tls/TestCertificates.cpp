@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QProcess>
 
-namespace {
+namespace test_certificates_cpp {
 
 QByteArray readFile(const QString &path)
 {
@@ -11,10 +11,11 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
+} // namespace test_certificates_cpp
 
 TestCertificates::TestCertificates(const QStringList &dnsNames, bool includeLoopbackAddress)
 {
+    using namespace test_certificates_cpp;
     const QString dir = m_dir.path();
     QStringList altNames;
     if (includeLoopbackAddress)

@@ -120,6 +120,16 @@ private slots:
         QCOMPARE(page->profile(), m_config->profile());
     }
 
+    void thePagesInOrderAndTheCurrentOne()
+    {
+        QVERIFY(makeWidget());
+        QCOMPARE(m_widget->pages(), (QList<OptionsPage*>{m_first, m_second, m_third}));
+        QCOMPARE(m_widget->currentPage(), m_first);
+        m_widget->setCurrentPage(m_third->name());
+        QCOMPARE(m_widget->currentPage(), m_third);
+        QCOMPARE(view()->currentOptionsPage(), m_third);
+    }
+
     void applySavesOnlyTheChangedPagesInPageOrder()
     {
         QVERIFY(makeWidget());
@@ -137,6 +147,8 @@ private slots:
         // The tab list widens at once for the marks.
         for (const auto* tab : impl()->tabBarScrollArea()->tabBar()->tabs())
             QVERIFY(impl()->tabBarScrollArea()->width() >= tab->sizeHint().width());
+        // The page beside it follows.
+        QTRY_COMPARE(view()->x(), impl()->tabBarScrollArea()->width());
         view()->applyButton()->click();
         QCOMPARE(m_saveLog, QStringList({"First", "Third"}));
         QCOMPARE(m_third->stored.number, 33);

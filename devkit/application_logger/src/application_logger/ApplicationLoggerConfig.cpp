@@ -2,14 +2,14 @@
 
 #include "application_logger/impl/ConfigUtil.h"
 
-namespace {
+namespace application_logger_config_cpp {
 
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-} // namespace
+} // namespace application_logger_config_cpp
 
 ApplicationLoggerConfig::ApplicationLoggerConfig(
     bool writeLogEventsToSystemConsole, bool writeLogEventsToLogFile, LogSeverity logSeverity,
@@ -54,6 +54,7 @@ bool ApplicationLoggerConfig::operator==(const ApplicationLoggerConfig& other) c
 
 QString ApplicationLoggerConfig::toString() const
 {
+    using namespace application_logger_config_cpp;
     return QLatin1String("ApplicationLoggerConfig[")
         + QLatin1String("m_writeLogEventsToSystemConsole=") + boolText(m_writeLogEventsToSystemConsole)
         + QLatin1String(", m_writeLogEventsToLogFile=") + boolText(m_writeLogEventsToLogFile)

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-namespace {
+namespace log_event_cpp {
 
 // Undoes the escaping that the quoting debug stream applies to strings.
 QString unescapeMessage(const QString& text)
@@ -66,7 +66,7 @@ bool containsPreMarker(QStringView text)
     return false;
 }
 
-} // namespace
+} // namespace log_event_cpp
 
 LogEvent::LogEvent(LogSeverity severity, const QString& category, const QString& file,
                    const QString& function, int line, int version, const QString& message,
@@ -86,6 +86,7 @@ LogEvent::LogEvent(LogSeverity severity, const QString& category, const QString&
 LogEvent LogEvent::fromMessage(QtMsgType type, const QMessageLogContext& context,
                                const QString& text)
 {
+    using namespace log_event_cpp;
     return LogEvent(LogSeverity::fromQtMsgType(type), fromUtf8OrEmpty(context.category),
                     fromUtf8OrEmpty(context.file), fromUtf8OrEmpty(context.function),
                     context.line, context.version, unescapeMessage(text),
@@ -133,6 +134,7 @@ QString LogEvent::timeText() const
 
 const QByteArray& LogEvent::text() const
 {
+    using namespace log_event_cpp;
     if (m_text.isEmpty()) {
         // Built in one buffer: the message may be long and is copied once.
         const QString time = timeText();
@@ -162,6 +164,7 @@ const QByteArray& LogEvent::text() const
 
 QString LogEvent::htmlMessage() const
 {
+    using namespace log_event_cpp;
     QString message = m_message.toHtmlEscaped();
     if (message.startsWith(kNetworkErrorPrefix)) {
         message.replace(0, kNetworkErrorPrefix.size(),

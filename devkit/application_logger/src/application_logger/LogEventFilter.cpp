@@ -2,7 +2,7 @@
 
 #include "application_logger/LogEvent.h"
 
-namespace {
+namespace log_event_filter_cpp {
 
 // A glob pattern as a regular expression that matches a name starting with
 // a piece the pattern covers; "*" and "?" match any character, a backslash is
@@ -53,10 +53,11 @@ QRegularExpression prefixGlob(const QString& glob)
     return QRegularExpression(rx, QRegularExpression::DotMatchesEverythingOption);
 }
 
-} // namespace
+} // namespace log_event_filter_cpp
 
 LogEventFilter::LogEventFilter(const QString& filterConfig)
 {
+    using namespace log_event_filter_cpp;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     const QStringList pieces = filterConfig.split(lineBreak);
     for (const QString& piece : pieces) {

@@ -7,15 +7,16 @@
 #include <QDebug>
 #include <QTimer>
 
-namespace {
+namespace sound_effect_player_cpp {
 
 // The player while sounds are in progress; GUI thread only.
 SoundEffectPlayer* currentPlayer = nullptr;
 
-} // namespace
+} // namespace sound_effect_player_cpp
 
 void SoundEffectPlayer::play(const QString& fileName, const MediaDeviceInfo& device, double volume)
 {
+    using namespace sound_effect_player_cpp;
     if (currentPlayer == nullptr)
         currentPlayer = new SoundEffectPlayer();
     SoundEffectPlayer* player = currentPlayer;
@@ -30,6 +31,7 @@ void SoundEffectPlayer::play(const QString& fileName, const MediaDeviceInfo& dev
 
 int SoundEffectPlayer::soundsInProgress()
 {
+    using namespace sound_effect_player_cpp;
     return currentPlayer == nullptr ? 0 : currentPlayer->m_soundsInProgress;
 }
 
@@ -90,6 +92,7 @@ void SoundEffectPlayer::onSoundEnded()
 
 void SoundEffectPlayer::release()
 {
+    using namespace sound_effect_player_cpp;
     if (currentPlayer != this)
         return;
     currentPlayer = nullptr;

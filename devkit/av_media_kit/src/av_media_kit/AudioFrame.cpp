@@ -9,7 +9,7 @@
 
 namespace av_media_kit {
 
-namespace {
+namespace audio_frame_cpp {
 
     constexpr double NotComputed = std::numeric_limits<double>::infinity();
 
@@ -67,11 +67,11 @@ namespace {
         return false;
     }
 
-} // namespace
+} // namespace audio_frame_cpp
 
 AudioFrame::AudioFrame()
     : m_isNull(true)
-    , m_peakLevel(NotComputed)
+    , m_peakLevel(audio_frame_cpp::NotComputed)
 {
 }
 
@@ -79,12 +79,13 @@ AudioFrame::AudioFrame(const AudioFrameFormat& format, const QByteArray& data)
     : m_isNull(false)
     , m_format(format)
     , m_data(data)
-    , m_peakLevel(NotComputed)
+    , m_peakLevel(audio_frame_cpp::NotComputed)
 {
 }
 
 double AudioFrame::peakLevel() const
 {
+    using namespace audio_frame_cpp;
     if (m_isNull)
         return 0.0;
     if (m_peakLevel == NotComputed) {

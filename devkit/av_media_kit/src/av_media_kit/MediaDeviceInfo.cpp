@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace media_device_info_cpp {
 
 const QString& useSystemSettingPhrase()
 {
@@ -23,7 +23,7 @@ const QString& useSystemSettingPhrase()
     return tr.text();
 }
 
-} // namespace
+} // namespace media_device_info_cpp
 
 MediaDeviceInfo::MediaDeviceInfo(const QString& id, const QString& name)
     : m_id(id)
@@ -33,6 +33,7 @@ MediaDeviceInfo::MediaDeviceInfo(const QString& id, const QString& name)
 
 QString MediaDeviceInfo::displayName() const
 {
+    using namespace media_device_info_cpp;
     return isDefaultDevice() ? useSystemSettingPhrase() : m_name;
 }
 

@@ -4,14 +4,15 @@
 
 #include <QLoggingCategory>
 
-namespace {
+namespace core_crash_reporter_cpp {
 
 Q_LOGGING_CATEGORY(crashCategory, "crash")
 
-} // namespace
+} // namespace core_crash_reporter_cpp
 
 void CoreCrashReporter::onCrashReport(const QString& crashReport)
 {
+    using namespace core_crash_reporter_cpp;
     if (crashCategory().isCriticalEnabled()) {
         log_writer::write(QtCriticalMsg, LOG_WRITER_CONTEXT(crashCategory().categoryName()),
                           crashReport);

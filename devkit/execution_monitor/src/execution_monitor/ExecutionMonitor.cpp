@@ -9,7 +9,7 @@
 
 using execution_monitor_impl::ExecutionMonitorImpl;
 
-namespace {
+namespace execution_monitor_cpp {
 
 class ExecutionMonitorCrashSimulatorWorkerThread : public QThread
 {
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-} // namespace
+} // namespace execution_monitor_cpp
 
 int ExecutionMonitor::crashExitCode()
 {
@@ -70,6 +70,7 @@ void ExecutionMonitor::simulateCrashInCurrentThread()
 
 void ExecutionMonitor::simulateCrashInWorkerThread()
 {
+    using namespace execution_monitor_cpp;
     auto* thread = new ExecutionMonitorCrashSimulatorWorkerThread;
     thread->start(QThread::InheritPriority);
 }

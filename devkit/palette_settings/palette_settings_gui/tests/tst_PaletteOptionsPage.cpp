@@ -2,15 +2,11 @@
 #include "palette_settings_gui/impl/DisplayModeSettingsGroupBox.h"
 
 #include "options_gui_kit/OptionsWidget.h"
-#include "options_gui_kit/impl/AppRestartRequiredBox.h"
-#include "options_gui_kit/impl/OptionsPageTabBar.h"
-#include "options_gui_kit/impl/OptionsPageTabBarScrollArea.h"
-#include "options_gui_kit/impl/OptionsPageView.h"
-#include "options_gui_kit/impl/OptionsWidgetImpl.h"
 
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_mstyle/MStyle.h"
 #include "OcTest.h"
+#include "OptionsWidgetParts.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
@@ -19,6 +15,8 @@
 #include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
 #include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTitleBar.h"
 #include "qtaux_widgets_middle/color_picker_button/ColorPickerButton.h"
+#include "qtaux_widgets_middle/mmenu/MMenu.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
@@ -28,6 +26,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTest>
 #include <QVBoxLayout>
@@ -174,7 +173,7 @@ private slots:
         QVERIFY(m_page->hasUnsavedChanges());
 
         // Saved, then "Default" again: nothing changes, nothing is marked.
-        m_widget->impl()->save();
+        options_widget_parts::button(m_widget, CommonPhrases::apply())->click();
         QVERIFY(!m_page->hasUnsavedChanges());
         QVERIFY(!PaletteConfig::getFrom(profile()).isDarkMode());
         m_page->defaultButton()->click();
@@ -281,9 +280,11 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             m_page->lightBox()->saturationSlider()->setValue(-60);
             QVERIFY(m_page->hasUnsavedChanges());
-            QVERIFY(m_widget->impl()->pageView()->applyButton()->isEnabled());
+            QVERIFY(options_widget_parts::button(m_widget, CommonPhrases::apply())->isEnabled());
             // The tab list widened for the mark; the layout follows.
-            QTRY_COMPARE(m_widget->impl()->pageView()->x(), m_widget->impl()->tabBarScrollArea()->width());
+            const QScrollArea* tabs = options_widget_parts::tabList(m_widget);
+            QVERIFY(tabs != nullptr);
+            QTRY_VERIFY(m_page->mapTo(m_widget, QPoint()).x() >= tabs->mapTo(m_widget, QPoint(tabs->width(), 0)).x());
             saveScreenshot(&window, QStringLiteral("options_widget_modified"), dark);
 
             // A host close with the change asks first.
@@ -299,20 +300,26 @@ private slots:
             layout->addWidget(m_widget);
             m_widget->show();
             QTRY_VERIFY(m_page->isVisible());
-            m_page->darkRadio()->setChecked(!m_page->darkRadio()->isChecked());
+            // A change of mode, saved with Apply.
+            (m_page->darkRadio()->isChecked() ? m_page->lightRadio() : m_page->darkRadio())->setChecked(true);
             m_config->setAppRestartRequired(true);
-            m_widget->impl()->save();
-            QVERIFY(m_widget->impl()->appRestartRequiredBox() != nullptr);
-            QTRY_VERIFY(m_widget->impl()->appRestartRequiredBox()->isVisible());
+            QVERIFY(window.findChildren<MMenu*>().isEmpty());
+            MButton* apply = options_widget_parts::button(m_widget, CommonPhrases::apply());
+            QVERIFY(apply != nullptr && apply->isEnabled());
+            apply->click();
+            // The restart notice: the one menu box of the window.
+            const QPointer<MMenu> notice = window.findChild<MMenu*>();
+            QVERIFY(notice != nullptr);
+            QTRY_VERIFY(notice->isVisible());
             saveScreenshot(&window, QStringLiteral("options_restart_notice"), dark);
-            delete m_widget->impl()->appRestartRequiredBox();
+            delete notice;
             QVERIFY(!m_config->isAppRestartRequired());
             QTRY_VERIFY(window.findChildren<OverlayWidget*>().isEmpty());
 
             // Narrow: the carousel's list, then the page in it.
             window.resize(400, 600);
-            QTRY_VERIFY(m_widget->impl()->carouselWidget() != nullptr);
-            CarouselWidget* carousel = m_widget->impl()->carouselWidget();
+            QTRY_VERIFY(m_widget->findChild<CarouselWidget*>() != nullptr);
+            CarouselWidget* carousel = m_widget->findChild<CarouselWidget*>();
             carousel->setCurrentWidget(carousel->widgetAt(0));
             QTRY_VERIFY(carousel->widgetAt(0)->isVisible());
             saveScreenshot(&window, QStringLiteral("options_carousel_list"), dark);

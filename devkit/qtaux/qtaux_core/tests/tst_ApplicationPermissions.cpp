@@ -76,7 +76,7 @@ void tst_ApplicationPermissions::requestFromWorkerCallsOnContextThread()
     QTRY_COMPARE(calledOn, QThread::currentThread());
 }
 
-namespace {
+namespace tst_application_permissions_cpp {
 
 // Counts the queued calls delivered to the objects it filters.
 class QueuedCallCounter : public QObject
@@ -100,10 +100,11 @@ void requestFromWorker(QObject* context, const ApplicationPermissions::Callback&
     delete worker;
 }
 
-} // namespace
+} // namespace tst_application_permissions_cpp
 
 void tst_ApplicationPermissions::emptyCallbackDoesNothing()
 {
+    using namespace tst_application_permissions_cpp;
     QObject context;
     QueuedCallCounter calls;
     context.installEventFilter(&calls);

@@ -3,11 +3,15 @@
 
 #include "qtaux_core/prime/CsvUtil.h"
 
+namespace tst_csv_util_cpp {
+
 // Q stands for one double quote in the row names and texts below.
-static QString q(const char* text)
+QString q(const char* text)
 {
     return QString::fromUtf8(text).replace('Q', '"');
 }
+
+} // namespace tst_csv_util_cpp
 
 class TestCsvUtil : public QObject
 {
@@ -16,6 +20,7 @@ class TestCsvUtil : public QObject
 private slots:
     void parseLine_data()
     {
+        using namespace tst_csv_util_cpp;
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("plain") << "a,b,c" << QStringList({"a", "b", "c"});
@@ -48,6 +53,7 @@ private slots:
 
     void malformedLines_data()
     {
+        using namespace tst_csv_util_cpp;
         QTest::addColumn<QString>("line");
         QTest::newRow("character after closing quote") << q("QaQ x");
         QTest::newRow("quote inside unquoted field") << q("xQaQ");
@@ -64,6 +70,7 @@ private slots:
 
     void joinLine_data()
     {
+        using namespace tst_csv_util_cpp;
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("line");
         QTest::newRow("plain") << QStringList({"a", "b"}) << "a,b";
@@ -84,6 +91,7 @@ private slots:
 
     void roundTrip()
     {
+        using namespace tst_csv_util_cpp;
         const QList<QStringList> lists{
             {"a", " b ", "", q("Q"), "x,y", "tab\there", "multi\nline", q(" Q, ")},
             {"", ""},
@@ -101,6 +109,7 @@ private slots:
 
     void integerLists()
     {
+        using namespace tst_csv_util_cpp;
         QCOMPARE(CsvUtil::joinIntList({1, -2, 255}, 16), QString("1,-2,ff"));
         QList<qint32> ints;
         QVERIFY(CsvUtil::parseIntList("1,-2,ff", &ints, 16));

@@ -9,7 +9,7 @@
 
 using green_timer_impl::GreenTimerContext;
 
-namespace {
+namespace tst_green_timer_cpp {
 
 void tick()
 {
@@ -37,7 +37,7 @@ QList<int> ticksBetweenFirings(FakeWallClock& clock, GreenTimer& timer, int firi
     return gaps;
 }
 
-} // namespace
+} // namespace tst_green_timer_cpp
 
 class TestGreenTimer : public QObject
 {
@@ -73,6 +73,7 @@ private slots:
 
     void singleShotFiresOnTheNearestTick()
     {
+        using namespace tst_green_timer_cpp;
         FakeWallClock clock;
         QObject owner;
         GreenTimer timer(&owner);
@@ -106,6 +107,7 @@ private slots:
 
     void repeatingPeriodRoundsToWholeTicks()
     {
+        using namespace tst_green_timer_cpp;
         QFETCH(qint64, interval);
         QFETCH(int, ticks);
         FakeWallClock clock;
@@ -121,6 +123,7 @@ private slots:
 
     void singleShotWithZeroIntervalFiresOnce()
     {
+        using namespace tst_green_timer_cpp;
         FakeWallClock clock;
         QObject owner;
         GreenTimer timer(&owner);
@@ -132,6 +135,7 @@ private slots:
 
     void equalDeadlinesFireLastArmedFirst()
     {
+        using namespace tst_green_timer_cpp;
         FakeWallClock clock;
         QObject owner;
         GreenTimer first(&owner);
@@ -151,6 +155,7 @@ private slots:
 
     void handlersMayStopStartOrDeleteTimers()
     {
+        using namespace tst_green_timer_cpp;
         FakeWallClock clock;
         QObject owner;
         auto* victim = new GreenTimer(&owner);
@@ -186,6 +191,7 @@ private slots:
 
     void restartInOwnHandlerRearmsFromThatMoment()
     {
+        using namespace tst_green_timer_cpp;
         FakeWallClock clock;
         QObject owner;
         GreenTimer timer(&owner);
@@ -200,6 +206,7 @@ private slots:
 
     void singleShotTimerGoesAwayAfterFiring()
     {
+        using namespace tst_green_timer_cpp;
         FakeWallClock clock;
         QObject context;
         int calls = 0;
@@ -223,6 +230,7 @@ private slots:
 
     void followsChangesOfTheSystemTime()
     {
+        using namespace tst_green_timer_cpp;
         FakeWallClock clock;
         QObject owner;
         GreenTimer hourAway(&owner);

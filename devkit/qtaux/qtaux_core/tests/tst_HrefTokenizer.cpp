@@ -3,7 +3,7 @@
 
 #include "qtaux_core/href_tokenizer/HrefTokenizer.h"
 
-namespace {
+namespace tst_href_tokenizer_cpp {
 
 // Tokens written compactly: "Type:text@start" joined by " | ".
 QString describe(const QList<HrefToken>& tokens)
@@ -37,7 +37,7 @@ void verifyCoverage(const QString& text, const QList<HrefToken>& tokens)
     QCOMPARE(position, int(text.size()));
 }
 
-} // namespace
+} // namespace tst_href_tokenizer_cpp
 
 class TestHrefTokenizer : public QObject
 {
@@ -103,6 +103,7 @@ private slots:
 
     void tokenize()
     {
+        using namespace tst_href_tokenizer_cpp;
         QFETCH(QString, text);
         QFETCH(QString, tokens);
         HrefTokenizer tokenizer;
@@ -171,6 +172,7 @@ private slots:
 
     void repeatedUnitsFindTheSameLinks()
     {
+        using namespace tst_href_tokenizer_cpp;
         QFETCH(QString, unit);
         QFETCH(int, count);
         QFETCH(QString, links);
@@ -259,6 +261,7 @@ private slots:
 
     void longTextsStayLinear()
     {
+        using namespace tst_href_tokenizer_cpp;
         QFETCH(QString, text);
         QFETCH(int, links);
         QCOMPARE(text.size(), 100000);

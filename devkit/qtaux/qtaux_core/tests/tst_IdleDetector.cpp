@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace {
+namespace tst_idle_detector_cpp {
 
 struct FakeSource : IdleStateSource
 {
@@ -45,7 +45,7 @@ struct FakeProbe : UserInputProbe
     }
 };
 
-} // namespace
+} // namespace tst_idle_detector_cpp
 
 class tst_IdleDetector : public QObject
 {
@@ -78,6 +78,7 @@ void tst_IdleDetector::stateNames()
 
 void tst_IdleDetector::inactivityBoundaryAndReturn()
 {
+    using namespace tst_idle_detector_cpp;
     FakeSource source;
     IdleDetector detector(&source, nullptr);
     QSignalSpy spy(&detector, &IdleDetector::idleStateChanged);
@@ -112,6 +113,7 @@ void tst_IdleDetector::inactivityBoundaryAndReturn()
 
 void tst_IdleDetector::lockedSessionWithoutInactivityCheck()
 {
+    using namespace tst_idle_detector_cpp;
     FakeSource source;
     IdleDetector detector(&source, nullptr);
     detector.setCheckInactivity(false);
@@ -145,6 +147,7 @@ void tst_IdleDetector::checksInOrder_data()
 
 void tst_IdleDetector::checksInOrder()
 {
+    using namespace tst_idle_detector_cpp;
     QFETCH(bool, inactive);
     QFETCH(bool, screenSaverOn);
     QFETCH(bool, locked);
@@ -166,6 +169,7 @@ void tst_IdleDetector::checksInOrder()
 
 void tst_IdleDetector::idleKindChangeSignalsTrueAgain()
 {
+    using namespace tst_idle_detector_cpp;
     FakeSource source;
     IdleDetector detector(&source, nullptr);
     detector.setCheckSystemLocked(true);
@@ -184,6 +188,7 @@ void tst_IdleDetector::idleKindChangeSignalsTrueAgain()
 
 void tst_IdleDetector::inputObserverCountsOnlyRealActivity()
 {
+    using namespace tst_idle_detector_cpp;
     FakeProbe probe;
     UserInputObserver observer(&probe, nullptr);
     auto advance = [](qint64 ms) { FakeWallClock::advance(ms); };

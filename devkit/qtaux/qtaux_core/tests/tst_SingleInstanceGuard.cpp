@@ -13,9 +13,11 @@
 
 #include <cstdio>
 
+namespace tst_single_instance_guard_cpp {
+
 // The test program doubles as the application under test: started with
 // "--probe <name>", it takes the guard and reports what it became.
-static int runProbe(int argc, char** argv)
+int runProbe(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLocal8Bit(argv[2]));
@@ -36,6 +38,8 @@ static int runProbe(int argc, char** argv)
     std::fflush(stdout);
     return app.exec();
 }
+
+} // namespace tst_single_instance_guard_cpp
 
 class tst_SingleInstanceGuard : public QObject
 {
@@ -205,7 +209,9 @@ void tst_SingleInstanceGuard::sendOnPrimaryDoesNothing()
     QCOMPARE(spy.size(), 0);
 }
 
-static int testMain(int argc, char** argv)
+namespace tst_single_instance_guard_cpp {
+
+int testMain(int argc, char** argv)
 {
     if (argc >= 3 && qstrcmp(argv[1], "--probe") == 0)
         return runProbe(argc, argv);
@@ -214,5 +220,7 @@ static int testMain(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-OC_TEST_CUSTOM_MAIN(testMain)
+} // namespace tst_single_instance_guard_cpp
+
+OC_TEST_CUSTOM_MAIN(tst_single_instance_guard_cpp::testMain)
 #include "tst_SingleInstanceGuard.moc"

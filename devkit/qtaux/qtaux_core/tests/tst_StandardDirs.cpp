@@ -156,7 +156,7 @@ void tst_StandardDirs::findReposRootDir()
     QCOMPARE(DevEnvironment::findReposRootDir(tmp.path() + "/installed/bin"), QString());
 }
 
-namespace {
+namespace tst_standard_dirs_cpp {
 class RecordingObject : public QObject
 {
 public:
@@ -167,10 +167,11 @@ public:
         return QObject::event(e);
     }
 };
-} // namespace
+} // namespace tst_standard_dirs_cpp
 
 void tst_StandardDirs::eventWatcher_filtersOnlyChosenEvents()
 {
+    using namespace tst_standard_dirs_cpp;
     RecordingObject watched;
     auto* watcher = new EventWatcher(&watched, {QEvent::Show, QEvent::Hide}, &watched);
     watched.received.clear(); // the watcher's own ChildAdded

@@ -3,7 +3,7 @@
 
 #include "qtaux_core/prime/StringTokenizer.h"
 
-namespace {
+namespace tst_string_tokenizer_cpp {
 
 // Every token, separators marked with a leading '|'.
 QStringList drain(StringTokenizer& tokenizer)
@@ -16,7 +16,7 @@ QStringList drain(StringTokenizer& tokenizer)
     return tokens;
 }
 
-} // namespace
+} // namespace tst_string_tokenizer_cpp
 
 class TestStringTokenizer : public QObject
 {
@@ -51,6 +51,7 @@ private slots:
 
     void tokens()
     {
+        using namespace tst_string_tokenizer_cpp;
         QFETCH(QString, text);
         QFETCH(QStringList, separators);
         QFETCH(bool, asTokens);

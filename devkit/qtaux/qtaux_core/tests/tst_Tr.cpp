@@ -5,7 +5,7 @@
 #include "qtaux_core/internationalization/CommonPhrases.h"
 #include "qtaux_core/internationalization/Tr.h"
 
-namespace {
+namespace tst_tr_cpp {
 
 const QString& sixLanguagePhrase()
 {
@@ -53,7 +53,7 @@ const QString& slowPhrase()
     return tr.text();
 }
 
-} // namespace
+} // namespace tst_tr_cpp
 
 class TestTr : public QObject
 {
@@ -84,6 +84,7 @@ private slots:
 
     void lookup()
     {
+        using namespace tst_tr_cpp;
         QFETCH(int, language);
         QFETCH(QString, expected);
         Tr::setLanguage(static_cast<Tr::LanguageId>(language));
@@ -103,6 +104,7 @@ private slots:
 
     void phraseByLanguageCode()
     {
+        using namespace tst_tr_cpp;
         QFETCH(int, language);
         QFETCH(QString, expected);
         Tr::setLanguage(static_cast<Tr::LanguageId>(language));
@@ -111,6 +113,7 @@ private slots:
 
     void missingTextsShareOneEmptyString()
     {
+        using namespace tst_tr_cpp;
         Tr::setLanguage(Tr::Spanish);
         QVERIFY(phraseWithoutEnglish().isEmpty());
         QCOMPARE(&phraseWithoutEnglish(), &otherPhraseWithoutEnglish());
@@ -220,6 +223,7 @@ private slots:
 
     void concurrentFirstUseBuildsOnce()
     {
+        using namespace tst_tr_cpp;
         QFuture<const QString*> a = QtConcurrent::run([] { return &slowPhrase(); });
         QFuture<const QString*> b = QtConcurrent::run([] { return &slowPhrase(); });
         QCOMPARE(a.result(), b.result());

@@ -5,7 +5,7 @@
 #include "qtaux_core/xml_config/XmlConfig.h"
 #include "qtaux_core/xml_config/XmlConfigBuilder_p.h"
 
-namespace {
+namespace tst_xml_config_cpp {
 
 XmlConfig node(const QString& name, const QList<QPair<QString, QString>>& attributes = {},
                const QString& text = {}, const QList<XmlConfig>& children = {})
@@ -42,7 +42,7 @@ void writeFile(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
-} // namespace
+} // namespace tst_xml_config_cpp
 
 class TestXmlConfig : public QObject
 {
@@ -159,6 +159,7 @@ private slots:
 
     void equalityFollowsOrder()
     {
+        using namespace tst_xml_config_cpp;
         const QString text = "<a x='1' y='2'><b/><c/></a>";
         QCOMPARE(XmlConfig::fromText(text), XmlConfig::fromText(text));
         QCOMPARE(XmlConfig::fromText(text),
@@ -170,6 +171,7 @@ private slots:
 
     void writesItselfBackAsXml()
     {
+        using namespace tst_xml_config_cpp;
         QCOMPARE(node("a", {{"b", "1"}}, "x").toXmlString(), QString("\n<a b=\"1\">x</a>"));
         const XmlConfig tree = node("r", {{"q", "<&\">"}}, {}, {node("c", {}, "a<b"), node("d")});
         QCOMPARE(XmlConfig::fromText(tree.toXmlString()), tree);
@@ -179,6 +181,7 @@ private slots:
 
     void readsTrees_data()
     {
+        using namespace tst_xml_config_cpp;
         QTest::addColumn<QString>("text");
         QTest::addColumn<XmlConfig>("expected");
         QTest::newRow("blanks between children are no text")
@@ -205,6 +208,7 @@ private slots:
 
     void readsTrees()
     {
+        using namespace tst_xml_config_cpp;
         QFETCH(QString, text);
         QFETCH(XmlConfig, expected);
         QString error = "stale";
@@ -237,6 +241,7 @@ private slots:
 
     void reportsErrors()
     {
+        using namespace tst_xml_config_cpp;
         QFETCH(QString, text);
         QFETCH(QString, error);
         QString actual;
@@ -249,6 +254,7 @@ private slots:
 
     void limitsAttributesPerElement_data()
     {
+        using namespace tst_xml_config_cpp;
         const int cap = xml_config_impl::XmlConfigBuilder::maxElementAttributes;
         const QString wide = attributeList(cap + 1);
         const QString full = attributeList(cap);
@@ -299,6 +305,7 @@ private slots:
     // Up to the cap a text gives the tree the stream reader alone gives.
     void limitsAttributesPerElement()
     {
+        using namespace tst_xml_config_cpp;
         QFETCH(QString, text);
         QFETCH(QString, error);
         QString actual = "stale";
@@ -317,6 +324,7 @@ private slots:
 
     void readsFromAStreamReader()
     {
+        using namespace tst_xml_config_cpp;
         QXmlStreamReader reader("<r><a k='1'><b/></a><c/></r>");
         QString error;
         QVERIFY(XmlConfig::fromXmlStreamReader(reader, &error).isNull());
@@ -343,6 +351,7 @@ private slots:
 
     void readsFilesAndTheirIncludes()
     {
+        using namespace tst_xml_config_cpp;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString folder = dir.filePath("F");
@@ -386,6 +395,7 @@ private slots:
 
     void reportsFileAndIncludeErrors()
     {
+        using namespace tst_xml_config_cpp;
         QFETCH(QByteArray, mainXml);
         QFETCH(QString, error);
         QTemporaryDir dir;

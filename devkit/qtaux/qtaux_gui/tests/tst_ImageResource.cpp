@@ -26,8 +26,6 @@ private slots:
 namespace tst_image_resource {
 const QString pairName = QStringLiteral(":/image_resource_test/pair.png");
 }
-using namespace tst_image_resource;
-
 void TestImageResource::requiredScale_data()
 {
     QTest::addColumn<int>("dpiX");
@@ -65,6 +63,7 @@ void TestImageResource::variantChoice_data()
 
 void TestImageResource::variantChoice()
 {
+    using namespace tst_image_resource;
     QFETCH(int, dpi);
     QFETCH(double, ratio);
     QFETCH(int, actual);
@@ -94,6 +93,7 @@ void TestImageResource::imageForDpi_data()
 
 void TestImageResource::imageForDpi()
 {
+    using namespace tst_image_resource;
     QFETCH(int, dpi);
     QFETCH(double, ratio);
     QFETCH(QSize, size);
@@ -117,6 +117,7 @@ void TestImageResource::onlyALargerVariant()
 
 void TestImageResource::onlyPickedVariantsAreDecoded()
 {
+    using namespace tst_image_resource;
     ImageResource resource;
     QVERIFY(resource.load(pairName));
     QCOMPARE(resource.decodedVariantCount(), 0);
@@ -130,6 +131,7 @@ void TestImageResource::onlyPickedVariantsAreDecoded()
 
 void TestImageResource::cachePerDpi()
 {
+    using namespace tst_image_resource;
     ImageResource resource;
     QVERIFY(resource.load(pairName));
     const QImage& first = resource.image(DpiInfo(120, 120, 1.0));
@@ -143,6 +145,7 @@ void TestImageResource::cachePerDpi()
 
 void TestImageResource::tiles()
 {
+    using namespace tst_image_resource;
     ImageResource resource;
     QVERIFY(resource.load(pairName));
     const QList<QImage> atRatio1 = resource.imageList(DpiInfo(), 2, 1);
@@ -183,6 +186,7 @@ void TestImageResource::checkedLoadOfAnOutsideName()
 
 void TestImageResource::variantNames()
 {
+    using namespace tst_image_resource;
     QCOMPARE(ImageResource::variantFileName(QStringLiteral(":/a.b/flag.png"), QStringLiteral("-@1.5x")),
              QStringLiteral(":/a.b/flag-@1.5x.png"));
     QVERIFY(ImageResource::loadImage(pairName, QStringLiteral("-@2.5x")).isNull());

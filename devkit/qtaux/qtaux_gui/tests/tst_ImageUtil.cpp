@@ -37,10 +37,9 @@ QImage filled(int width, int height, QColor color = Qt::red)
     return image;
 }
 } // namespace tst_image_util
-using namespace tst_image_util;
-
 void TestImageUtil::splitDropsRemainders()
 {
+    using namespace tst_image_util;
     QImage image = blank(100, 50);
     image.setPixelColor(66, 25, Qt::green); // first pixel of the last tile
     const QList<QImage> tiles = ImageUtil::splitImage(image, 2, 3);
@@ -80,6 +79,7 @@ void TestImageUtil::textLineRefusesANegativeHeight()
 
 void TestImageUtil::contentRectFindsTheDrawnPixels_data()
 {
+    using namespace tst_image_util;
     QTest::addColumn<QImage>("image");
     QTest::addColumn<QRect>("expected");
     QTest::newRow("transparent") << blank(20, 10) << QRect();
@@ -110,6 +110,7 @@ void TestImageUtil::contentRectFindsTheDrawnPixels()
 
 void TestImageUtil::roundedCorners()
 {
+    using namespace tst_image_util;
     QImage source = filled(40, 20);
     source.setDevicePixelRatio(2);
     const QImage pill = ImageUtil::withRoundedCorners(source, 1000);
@@ -128,6 +129,7 @@ void TestImageUtil::roundedCorners()
 
 void TestImageUtil::opacityAndMargins()
 {
+    using namespace tst_image_util;
     QImage source = filled(4, 3, Qt::white);
     source.setDevicePixelRatio(2);
     const QImage faded = ImageUtil::withOpacity(source, 0.5);
@@ -157,6 +159,7 @@ void TestImageUtil::cropping_data()
 
 void TestImageUtil::cropping()
 {
+    using namespace tst_image_util;
     QFETCH(QSize, source);
     QFETCH(double, ratio);
     QFETCH(QRect, expected);
@@ -174,6 +177,7 @@ void TestImageUtil::cropping()
 
 void TestImageUtil::pngRoundTripAndFailure()
 {
+    using namespace tst_image_util;
     QVERIFY(ImageUtil::toPngData(QImage()).isEmpty());
     const QImage source = filled(6, 5, Qt::blue);
     const QByteArray png = ImageUtil::toPngData(source);

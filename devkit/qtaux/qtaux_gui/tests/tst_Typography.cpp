@@ -34,8 +34,6 @@ QString smile()
     return QString::fromUcs4(U"\U0001F60A");
 }
 } // namespace tst_typography
-using namespace tst_typography;
-
 void TestTypography::emojiFontIsNotoColorEmoji()
 {
     const QFont font = Typography::instance()->emojiFont();
@@ -48,6 +46,7 @@ void TestTypography::emojiFontIsNotoColorEmoji()
 
 void TestTypography::emojiRanges_data()
 {
+    using namespace tst_typography;
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<int>>("startsAndLengths");
     QTest::newRow("empty") << QString() << QList<int>{};
@@ -86,6 +85,7 @@ void TestTypography::emojiImage_data()
 
 void TestTypography::emojiImage()
 {
+    using namespace tst_typography;
     QFETCH(int, side);
     const QImage image = Typography::emojiFromEmojiFont(smile(), side);
     if (side <= 1) {
@@ -106,6 +106,7 @@ void TestTypography::emojiImage()
 
 void TestTypography::emojiSizeIsSearchedOncePerSide()
 {
+    using namespace tst_typography;
     const int side = 41;
     QCOMPARE(typography_impl::EmojiSizeCache::find(side), -1);
     const QImage first = Typography::emojiFromEmojiFont(smile(), side);
@@ -156,6 +157,7 @@ void TestTypography::documentWithoutEmojiIsUntouched()
 
 void TestTypography::documentEmojiGetTheEmojiFont()
 {
+    using namespace tst_typography;
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("Noto Sans"), 12));
     QTextCursor cursor(&document);

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
+namespace tst_network_reply_handler_cpp {
 
 // Issues a GET for the given URL and watches it.
 class TestHandler : public NetworkReplyHandler
@@ -34,7 +34,7 @@ private:
     QNetworkAccessManager *m_manager;
 };
 
-} // namespace
+} // namespace tst_network_reply_handler_cpp
 
 class tst_NetworkReplyHandler : public QObject
 {
@@ -58,6 +58,7 @@ private slots:
 
     void successReportsBodyAndDeletesItself()
     {
+        using namespace tst_network_reply_handler_cpp;
         m_server->enqueueResponse(StandInResponse::reply(200, "hello"));
         LoggedNetworkAccessManager manager;
         QPointer<TestHandler> handler = new TestHandler(&manager, this);
@@ -83,6 +84,7 @@ private slots:
 
     void failuresReportTheErrorWithAnEmptyBody()
     {
+        using namespace tst_network_reply_handler_cpp;
         QFETCH(QString, kind);
         QFETCH(int, expected);
         QString url = m_server->baseUrl() + "/x";
@@ -117,6 +119,7 @@ private slots:
 
     void silenceTimesOutAndAbortsTheRequest()
     {
+        using namespace tst_network_reply_handler_cpp;
         m_server->enqueueResponse(StandInResponse::hold());
         LoggedNetworkAccessManager manager;
         QPointer<TestHandler> handler = new TestHandler(&manager, this);
@@ -134,6 +137,7 @@ private slots:
 
     void activityKeepsASlowReplyAlive()
     {
+        using namespace tst_network_reply_handler_cpp;
         // Chunks every 50 ms for 1.6 s against a 1 s inactivity limit: the
         // reply lasts longer than the limit, while each pause, the connection
         // and its TLS handshake included, stays well within it even when a
@@ -166,6 +170,7 @@ private slots:
 
     void refusedRepliesAreLoggedAndKeepTheHandlerAlive()
     {
+        using namespace tst_network_reply_handler_cpp;
         m_server->setDefaultResponse(StandInResponse::reply(200, "first"));
         LoggedNetworkAccessManager manager;
         QPointer<TestHandler> handler = new TestHandler(&manager, this);
@@ -191,6 +196,7 @@ private slots:
 
     void destroyingTheParentAbortsWithoutReport()
     {
+        using namespace tst_network_reply_handler_cpp;
         m_server->enqueueResponse(StandInResponse::hold());
         LoggedNetworkAccessManager manager;
         auto *parent = new QObject;
@@ -209,6 +215,7 @@ private slots:
     // second report.
     void lateFinishAfterTheTimeOutIsNotReported()
     {
+        using namespace tst_network_reply_handler_cpp;
         // The default answer, not a queued one: the time-out may come before
         // the request reaches the server on a slow machine.
         m_server->setDefaultResponse(StandInResponse::hold());
@@ -231,6 +238,7 @@ private slots:
     // for, so the handler goes at once instead of waiting for its time-out.
     void replyDestroyedWithItsManagerEndsTheHandler()
     {
+        using namespace tst_network_reply_handler_cpp;
         m_server->enqueueResponse(StandInResponse::hold());
         auto *manager = new LoggedNetworkAccessManager;
         QPointer<TestHandler> handler = new TestHandler(manager, nullptr);
@@ -248,6 +256,7 @@ private slots:
     // the kept error list.
     void errorsOfARequestWithAQueryKeepItsValuesOut()
     {
+        using namespace tst_network_reply_handler_cpp;
         m_server->setDefaultResponse(StandInResponse::reply(503, "busy"));
         LoggedNetworkAccessManager manager;
         auto *handler = new TestHandler(&manager, this);

@@ -1,6 +1,7 @@
 #include "MessageCapture.h"
 #include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 
+#include "OcTest.h"
 #include <QTest>
 
 // Overrides of the service addresses come from the environment: the ones

@@ -1,5 +1,6 @@
 #include "qtaux_network/network/UrlPathSegment.h"
 
+#include "OcTest.h"
 #include <QTest>
 #include <QUrl>
 

@@ -12,7 +12,7 @@
 
 using chat_server_event_handler_impl::ArgsIterator;
 
-namespace {
+namespace tst_args_iterator_cpp {
 
 Args argsOf(const QStringList& texts)
 {
@@ -37,7 +37,7 @@ QStringList visitorFields(const QStringList& pages)
     + pages + geoFields + QStringList{"1700000000000"};
 }
 
-} // namespace
+} // namespace tst_args_iterator_cpp
 
 class TestArgsIterator : public QObject
 {
@@ -62,6 +62,7 @@ private slots:
 
 void TestArgsIterator::scalarReadsAdvanceAndLogOnFailure()
 {
+    using namespace tst_args_iterator_cpp;
     const Args args = argsOf({"7", "x", "9"});
     ArgsIterator it(args, 0);
     int first = 0;
@@ -94,6 +95,7 @@ void TestArgsIterator::webPageLocation_data()
 
 void TestArgsIterator::webPageLocation()
 {
+    using namespace tst_args_iterator_cpp;
     QFETCH(QString, location);
     QFETCH(QString, stored);
     ArgsIterator it(argsOf({"3", location, "1000", "2000"}), 0);
@@ -114,6 +116,7 @@ void TestArgsIterator::geoLocation_data()
 
 void TestArgsIterator::geoLocation()
 {
+    using namespace tst_args_iterator_cpp;
     QFETCH(QString, countryCode);
     QFETCH(int, storedOffset);
     ArgsIterator it(argsOf({countryCode, "R", "C", "48.8566", "-2.5", "Z", "120", "60", "Isp", "isp.example", "tail"}), 0);
@@ -150,6 +153,7 @@ void TestArgsIterator::timeZoneOffsetBeyondADayIsInvalid_data()
 // lowest int is never negated).
 void TestArgsIterator::timeZoneOffsetBeyondADayIsInvalid()
 {
+    using namespace tst_args_iterator_cpp;
     QFETCH(QString, countryCode);
     QFETCH(QString, offset);
     QFETCH(bool, valid);
@@ -169,6 +173,7 @@ void TestArgsIterator::timeZoneOffsetBeyondADayIsInvalid()
 
 void TestArgsIterator::orderedMapWithRepeatedKeyStandsBehindAllPairs()
 {
+    using namespace tst_args_iterator_cpp;
     ArgsIterator it(argsOf({"2", "k", "a", "k", "b", "7"}), 0);
     StringToStringOrderedMap map;
     QVERIFY(it.next(&map));
@@ -190,6 +195,7 @@ void TestArgsIterator::countsOfZeroOrBelowReadNothing_data()
 
 void TestArgsIterator::countsOfZeroOrBelowReadNothing()
 {
+    using namespace tst_args_iterator_cpp;
     QFETCH(QString, count);
     const Args args = argsOf({count, count, count, count, "9"});
     ArgsIterator it(args, 0);
@@ -213,6 +219,7 @@ void TestArgsIterator::countsOfZeroOrBelowReadNothing()
 
 void TestArgsIterator::visitorSnapshot()
 {
+    using namespace tst_args_iterator_cpp;
     const QStringList pages = {"2", "0", "http://site.example/a b", "10", "20", "1", "http://site.example/c", "20", "30"};
     ArgsIterator it(argsOf(visitorFields(pages) + QStringList{"ignored"}), 0);
     VisitorSnapshot snapshot;
@@ -237,6 +244,7 @@ void TestArgsIterator::visitorSnapshot()
 
 void TestArgsIterator::visitorSnapshotCutInPagesLeavesOutParameter()
 {
+    using namespace tst_args_iterator_cpp;
     QStringList fields = visitorFields({"2", "0", "http://site.example/a", "10", "20"});
     fields = fields.mid(0, fields.size() - geoFields.size() - 1);
     const Args args = argsOf(fields);
@@ -251,6 +259,7 @@ void TestArgsIterator::visitorSnapshotCutInPagesLeavesOutParameter()
 
 void TestArgsIterator::talkerListKeepsTalkersReadBeforeFailure()
 {
+    using namespace tst_args_iterator_cpp;
     const Args args = argsOf({"3", "11", "Ann", "1", "IP Address:", "10.0.0.1", "12", "Bob"});
     ArgsIterator it(args, 0);
     RoomTalkerList talkers;
@@ -266,6 +275,7 @@ void TestArgsIterator::talkerListKeepsTalkersReadBeforeFailure()
 
 void TestArgsIterator::ipAddressListKeepsEntriesReadBeforeFailure()
 {
+    using namespace tst_args_iterator_cpp;
     const Args args = argsOf({"3", "10.0.0.1", "first", "10.0.0.2", "second", "10.0.0.3"});
     ArgsIterator it(args, 0);
     QList<AccessRestrictionsIpAddress*> ipAddresses;

@@ -8,7 +8,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-namespace {
+namespace tst_chat_server_event_dispatch_cpp {
 
 const QString factoryFailed = QStringLiteral("critical m_pChatServerEventFactory->createEvent(..) failed");
 
@@ -21,7 +21,7 @@ QString invalidWithBlank()
     return invalidArgsLine({}, true);
 }
 
-} // namespace
+} // namespace tst_chat_server_event_dispatch_cpp
 
 class TestChatServerEventDispatch : public QObject
 {
@@ -47,6 +47,7 @@ private slots:
 
 void TestChatServerEventDispatch::everyEventNameWithoutArguments_data()
 {
+    using namespace tst_chat_server_event_dispatch_cpp;
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<QStringList>("modelEvents");
@@ -117,6 +118,7 @@ void TestChatServerEventDispatch::unknownNames_data()
 
 void TestChatServerEventDispatch::unknownNames()
 {
+    using namespace tst_chat_server_event_dispatch_cpp;
     QFETCH(QString, name);
     EventHandlerFixture fixture;
     QCOMPARE(fixture.send(name, "1 2"), QStringList());
@@ -126,6 +128,7 @@ void TestChatServerEventDispatch::unknownNames()
 
 void TestChatServerEventDispatch::argsStringThatDoesNotParseCreatesNoEvent()
 {
+    using namespace tst_chat_server_event_dispatch_cpp;
     EventHandlerFixture fixture;
     for (const QString& name : {QStringLiteral("NoSuchEvent"), QStringLiteral("ControllerError")}) {
         QCOMPARE(fixture.send(name, "1 .5"), QStringList());

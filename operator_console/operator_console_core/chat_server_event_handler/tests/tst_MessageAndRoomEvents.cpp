@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
+namespace tst_message_and_room_events_cpp {
 
 QStringList messageArgs(const QString& textMessageId, const QString& roomId, const QString& text = "hello")
 {
@@ -28,7 +28,7 @@ QString startRoomArgs(const QString& roomId, const QString& relationType = QStri
     return argsString(args);
 }
 
-} // namespace
+} // namespace tst_message_and_room_events_cpp
 
 class TestMessageAndRoomEvents : public QObject
 {
@@ -57,6 +57,7 @@ private slots:
 
 void TestMessageAndRoomEvents::createdMessageIsDecodedAndStored()
 {
+    using namespace tst_message_and_room_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", startRoomArgs("5"));
     QCOMPARE(fixture.send("MessageCreatedEvent", argsString(messageArgs("8", "5", " &lt;b&gt;x&lt;/b&gt;&nbsp;"))),
@@ -73,6 +74,7 @@ void TestMessageAndRoomEvents::createdMessageIsDecodedAndStored()
 
 void TestMessageAndRoomEvents::createdMessageRejects_data()
 {
+    using namespace tst_message_and_room_events_cpp;
     QTest::addColumn<QStringList>("args");
     QStringList thirteen = messageArgs("8", "5");
     thirteen.removeLast();
@@ -84,6 +86,7 @@ void TestMessageAndRoomEvents::createdMessageRejects_data()
 
 void TestMessageAndRoomEvents::createdMessageRejects()
 {
+    using namespace tst_message_and_room_events_cpp;
     QFETCH(QStringList, args);
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", startRoomArgs("5"));
@@ -94,6 +97,7 @@ void TestMessageAndRoomEvents::createdMessageRejects()
 
 void TestMessageAndRoomEvents::createdMessageForUnknownRoomOrKnownIdChangesNothing()
 {
+    using namespace tst_message_and_room_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", startRoomArgs("5"));
     QCOMPARE(fixture.send("MessageCreatedEvent", argsString(messageArgs("8", "9"))), QStringList());
@@ -108,6 +112,7 @@ void TestMessageAndRoomEvents::createdMessageForUnknownRoomOrKnownIdChangesNothi
 
 void TestMessageAndRoomEvents::updatedMessageKeepsOriginatorAndType()
 {
+    using namespace tst_message_and_room_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", startRoomArgs("5"));
     fixture.send("MessageCreatedEvent", argsString(messageArgs("8", "5")));
@@ -128,6 +133,7 @@ void TestMessageAndRoomEvents::updatedMessageKeepsOriginatorAndType()
 
 void TestMessageAndRoomEvents::updatedMessageNotFound()
 {
+    using namespace tst_message_and_room_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", startRoomArgs("5"));
     QCOMPARE(fixture.send("MessageUpdatedEvent", argsString({"5", "8", "2", "3000", "t", "tr"})), QStringList());
@@ -138,6 +144,7 @@ void TestMessageAndRoomEvents::updatedMessageNotFound()
 
 void TestMessageAndRoomEvents::deletedMessage()
 {
+    using namespace tst_message_and_room_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", startRoomArgs("5"));
     fixture.send("MessageCreatedEvent", argsString(messageArgs("8", "5")));
@@ -198,6 +205,7 @@ void TestMessageAndRoomEvents::startRoomStateLoading()
 
 void TestMessageAndRoomEvents::startingRoomAgain()
 {
+    using namespace tst_message_and_room_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", startRoomArgs("5", "monitor"));
     QCOMPARE(fixture.send("StartRoomStateLoadingEvent", argsString({"5", "Other", "i2", "regular", "s2", "monitor"})),
@@ -217,6 +225,7 @@ void TestMessageAndRoomEvents::startingRoomAgain()
 
 void TestMessageAndRoomEvents::endRoomStateLoadingLoadsEachRoomOnce()
 {
+    using namespace tst_message_and_room_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", startRoomArgs("5"));
     QCOMPARE(fixture.send("EndRoomStateLoadingEvent", QString()), QStringList{"RoomLoadedModelEvent"});
@@ -229,6 +238,7 @@ void TestMessageAndRoomEvents::endRoomStateLoadingLoadsEachRoomOnce()
 
 void TestMessageAndRoomEvents::roomStateAndStatusChanges()
 {
+    using namespace tst_message_and_room_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", startRoomArgs("5"));
     const QStringList stateEvents =
@@ -289,6 +299,7 @@ void TestMessageAndRoomEvents::leavingAndClosingRooms_data()
 
 void TestMessageAndRoomEvents::leavingAndClosingRooms()
 {
+    using namespace tst_message_and_room_events_cpp;
     QFETCH(QString, relationType);
     QFETCH(QString, event);
     QFETCH(QString, roomId);
@@ -303,6 +314,7 @@ void TestMessageAndRoomEvents::leavingAndClosingRooms()
 
 void TestMessageAndRoomEvents::typingStatus()
 {
+    using namespace tst_message_and_room_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", startRoomArgs("5"));
     QCOMPARE(fixture.send("TypingStatusChangedEvent", argsString({"5", "Ann, Bob"})),
@@ -317,6 +329,7 @@ void TestMessageAndRoomEvents::typingStatus()
 
 void TestMessageAndRoomEvents::translationStateAddsUnknownLanguageCode()
 {
+    using namespace tst_message_and_room_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", startRoomArgs("5"));
     RoomTranslationLanguageCodeRegistry* pRegistry = RoomTranslationLanguageCodeRegistry::instance();

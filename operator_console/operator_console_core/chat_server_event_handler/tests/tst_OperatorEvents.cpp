@@ -10,7 +10,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-namespace {
+namespace tst_operator_events_cpp {
 
 QStringList longOperator(const QString& number, const QString& sessionId, const QString& nickName,
                          const QString& presence = "1")
@@ -32,7 +32,7 @@ QString billingMessages(const Model& model)
     return texts.join(", ");
 }
 
-} // namespace
+} // namespace tst_operator_events_cpp
 
 class TestOperatorEvents : public QObject
 {
@@ -55,6 +55,7 @@ private slots:
 
 void TestOperatorEvents::companyStateWithNineArguments()
 {
+    using namespace tst_operator_events_cpp;
     EventHandlerFixture fixture;
     const QStringList events = fixture.send(
         "ServerCompanyStateChangedEvent",
@@ -68,6 +69,7 @@ void TestOperatorEvents::companyStateWithNineArguments()
 
 void TestOperatorEvents::companyStateWithSevenArgumentsHashesNickName()
 {
+    using namespace tst_operator_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("ServerCompanyStateChangedEvent",
                  argsString(QStringList{"2", "7"} + shortOperator("101", "abc") + shortOperator("102", "abc")));
@@ -82,6 +84,7 @@ void TestOperatorEvents::companyStateWithSevenArgumentsHashesNickName()
 
 void TestOperatorEvents::companyStateWithOtherArgumentCount()
 {
+    using namespace tst_operator_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("ServerCompanyStateChangedEvent", argsString(QStringList{"1", "9"} + longOperator("11", "101", "Ann")));
     QCOMPARE(fixture.send("ServerCompanyStateChangedEvent", "0 8"), QStringList());
@@ -91,6 +94,7 @@ void TestOperatorEvents::companyStateWithOtherArgumentCount()
 
 void TestOperatorEvents::companyStateCutShortAppliesOperatorsReadBefore()
 {
+    using namespace tst_operator_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("ServerCompanyStateChangedEvent",
                  argsString(QStringList{"2", "9"} + longOperator("11", "101", "Ann") + longOperator("12", "102", "Bob")));
@@ -110,6 +114,7 @@ void TestOperatorEvents::companyStateCutShortAppliesOperatorsReadBefore()
 
 void TestOperatorEvents::endOfConsoleStateTakesOwnPresence()
 {
+    using namespace tst_operator_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartOperatorConsoleStateLoadingEvent", argsString({"102", "Owner", "0", "seg", "1"}));
     fixture.send("ServerCompanyStateChangedEvent",
@@ -227,15 +232,15 @@ void TestOperatorEvents::billingMessages()
              QStringList{"BillingMessagesChangedModelEvent"});
     fixture.send("OperatorBillingMessageEvent", argsString({"Custom note", "custom"}));
     fixture.send("OperatorBillingMessageEvent", argsString({"Pay today", "default"}));
-    QCOMPARE(::billingMessages(fixture.model), QStringLiteral("custom=Custom note, default=Pay today"));
+    QCOMPARE(tst_operator_events_cpp::billingMessages(fixture.model), QStringLiteral("custom=Custom note, default=Pay today"));
     fixture.send("OperatorBillingMessageEvent", argsString({"", "default"}));
-    QCOMPARE(::billingMessages(fixture.model), QStringLiteral("custom=Custom note"));
+    QCOMPARE(tst_operator_events_cpp::billingMessages(fixture.model), QStringLiteral("custom=Custom note"));
     QCOMPARE(fixture.takeLog(), QStringList());
 
     QCOMPARE(fixture.send("OperatorBillingMessageEvent", argsString({"x", "urgent"})), QStringList());
     QCOMPARE(fixture.send("OperatorBillingMessageEvent", argsString({"x"})), QStringList());
     QCOMPARE(fixture.takeLog(), (QStringList{"critical Unexpected name: \"urgent\"", invalidArgsLine({"x"})}));
-    QCOMPARE(::billingMessages(fixture.model), QStringLiteral("custom=Custom note"));
+    QCOMPARE(tst_operator_events_cpp::billingMessages(fixture.model), QStringLiteral("custom=Custom note"));
 }
 
 void TestOperatorEvents::forcedLogoutAndErrors()

@@ -19,7 +19,7 @@
 
 using chat_server_event_handler_impl::VisitorHeaderParser;
 
-namespace {
+namespace tst_talker_and_visitor_events_cpp {
 
 // Summaries that name what was parsed, with a count of the parses.
 class CountingHeaderParser : public VisitorHeaderParser
@@ -73,7 +73,7 @@ QString talkerArgs(const QString& roomId, const QStringList& sessionsAndNicks)
     return argsString(args);
 }
 
-} // namespace
+} // namespace tst_talker_and_visitor_events_cpp
 
 class TestTalkerAndVisitorEvents : public QObject
 {
@@ -101,6 +101,7 @@ private slots:
 
 void TestTalkerAndVisitorEvents::callingVisitorIsAnnounced_data()
 {
+    using namespace tst_talker_and_visitor_events_cpp;
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("talkers");
@@ -115,6 +116,7 @@ void TestTalkerAndVisitorEvents::callingVisitorIsAnnounced_data()
 
 void TestTalkerAndVisitorEvents::callingVisitorIsAnnounced()
 {
+    using namespace tst_talker_and_visitor_events_cpp;
     QFETCH(bool, loaded);
     QFETCH(QString, status);
     QFETCH(QStringList, talkers);
@@ -139,6 +141,7 @@ void TestTalkerAndVisitorEvents::callingVisitorIsAnnounced()
 
 void TestTalkerAndVisitorEvents::talkerUpdateClearsTyping()
 {
+    using namespace tst_talker_and_visitor_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", argsString({"5", "Room", "info", "regular", "seg"}));
     fixture.send("NumberOfTalkersChangedEvent", talkerArgs("5", {"200", "Anna"}));
@@ -151,6 +154,7 @@ void TestTalkerAndVisitorEvents::talkerUpdateClearsTyping()
 
 void TestTalkerAndVisitorEvents::talkerListCutShortLeavesRoom()
 {
+    using namespace tst_talker_and_visitor_events_cpp;
     EventHandlerFixture fixture;
     fixture.send("StartRoomStateLoadingEvent", argsString({"5", "Room", "info", "regular", "seg"}));
     fixture.send("NumberOfTalkersChangedEvent", talkerArgs("5", {"200", "Anna"}));
@@ -167,6 +171,7 @@ void TestTalkerAndVisitorEvents::talkerListCutShortLeavesRoom()
 
 void TestTalkerAndVisitorEvents::talkersForUnknownRoom()
 {
+    using namespace tst_talker_and_visitor_events_cpp;
     EventHandlerFixture fixture;
     QCOMPARE(fixture.send("NumberOfTalkersChangedEvent", talkerArgs("9", {"200", "Anna"})), QStringList());
     QCOMPARE(fixture.takeLog(),
@@ -176,6 +181,7 @@ void TestTalkerAndVisitorEvents::talkersForUnknownRoom()
 
 void TestTalkerAndVisitorEvents::callTakenByOtherOperator()
 {
+    using namespace tst_talker_and_visitor_events_cpp;
     EventHandlerFixture fixture;
     loadConsole(fixture);
     fixture.send("StartRoomStateLoadingEvent", argsString({"5", "Room", "info", "visitor-calling", "seg"}));
@@ -216,6 +222,7 @@ void TestTalkerAndVisitorEvents::visitorPoolLoading()
 
 void TestTalkerAndVisitorEvents::headersAreParsedOnlyWhenNewOrChanged()
 {
+    using namespace tst_talker_and_visitor_events_cpp;
     CountingHeaderParser parser;
     EventHandlerFixture fixture;
     fixture.model.visitorPool()->setVisitorMonitoringOn();
@@ -243,6 +250,7 @@ void TestTalkerAndVisitorEvents::headersAreParsedOnlyWhenNewOrChanged()
 
 void TestTalkerAndVisitorEvents::programParserFillsBrowserAndSystem()
 {
+    using namespace tst_talker_and_visitor_events_cpp;
     EventHandlerFixture fixture;
     fixture.model.visitorPool()->setVisitorMonitoringOn();
     const QString userAgent =
@@ -273,6 +281,7 @@ void TestTalkerAndVisitorEvents::programParserFillsBrowserAndSystem()
 
 void TestTalkerAndVisitorEvents::programParserFillsReferrerSource()
 {
+    using namespace tst_talker_and_visitor_events_cpp;
     EventHandlerFixture fixture;
     fixture.model.visitorPool()->setVisitorMonitoringOn();
     fixture.send("VisitorUpdateEvent",
@@ -289,6 +298,7 @@ void TestTalkerAndVisitorEvents::programParserFillsReferrerSource()
 
 void TestTalkerAndVisitorEvents::visitorUpdateCutInPagesLeavesPool()
 {
+    using namespace tst_talker_and_visitor_events_cpp;
     EventHandlerFixture fixture;
     fixture.model.visitorPool()->setVisitorMonitoringOn();
     const QStringList args = visitorArgs("7", "UA", "ref").mid(0, 11);
@@ -299,6 +309,7 @@ void TestTalkerAndVisitorEvents::visitorUpdateCutInPagesLeavesPool()
 
 void TestTalkerAndVisitorEvents::navigations()
 {
+    using namespace tst_talker_and_visitor_events_cpp;
     EventHandlerFixture fixture;
     fixture.model.visitorPool()->setVisitorMonitoringOn();
     // A visitor the pool does not hold is the pool's business: it drops it.

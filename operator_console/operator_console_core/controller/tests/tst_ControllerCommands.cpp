@@ -14,7 +14,7 @@
 using controller_impl::ControllerImpl;
 using controller_impl::TypingManager;
 
-namespace {
+namespace tst_controller_commands_cpp {
 
 const QString kNow = QString::number(FakeWallClock::now());
 
@@ -29,7 +29,7 @@ QStringList criticalTexts(const MessageCapture& capture)
     return result;
 }
 
-} // namespace
+} // namespace tst_controller_commands_cpp
 
 class tst_ControllerCommands : public QObject
 {
@@ -60,6 +60,7 @@ private slots:
 
     void sendingAMessage()
     {
+        using namespace tst_controller_commands_cpp;
         ControllerFixture f;
         f.addRoom(17);
         f.controller->sendTextMessageToChatServer("  hello  ", 17);
@@ -153,6 +154,7 @@ private slots:
     }
     void unknownRoomsAndMessagesAreRefused()
     {
+        using namespace tst_controller_commands_cpp;
         QFETCH(int, operation);
         QFETCH(QString, log);
         ControllerFixture f;
@@ -249,6 +251,7 @@ private slots:
 
     void proactiveRoom()
     {
+        using namespace tst_controller_commands_cpp;
         ControllerFixture f;
         f.model->roomPool()->createProactiveRoom(555);
         Room* room = f.model->roomPool()->roomByRoomId(Room::kProactiveRoomId);
@@ -315,6 +318,7 @@ private slots:
     }
     void changingTranslationSettings()
     {
+        using namespace tst_controller_commands_cpp;
         QFETCH(bool, enabled);
         QFETCH(QString, languageCode);
         QFETCH(QStringList, commands);

@@ -22,7 +22,7 @@ using controller_impl::SyncManager;
 using controller_impl::TypingManager;
 using controller_impl::VisitorMonitoringOnOffManager;
 
-namespace {
+namespace tst_controller_managers_cpp {
 
 // Advances the clock by steps of the typing tick, serving the manager each time.
 void runTyping(TypingManager* manager, qint64 millis, bool keepTyping)
@@ -44,7 +44,7 @@ void runMonitoringTicks(VisitorMonitoringOnOffManager* manager, int ticks)
     }
 }
 
-} // namespace
+} // namespace tst_controller_managers_cpp
 
 class tst_ControllerManagers : public QObject
 {
@@ -54,6 +54,7 @@ private slots:
 
     void typingStartRemindersAndStop()
     {
+        using namespace tst_controller_managers_cpp;
         ControllerFixture f;
         Room* room = f.addRoom(17);
         TypingManager* manager = TypingManager::getOrCreateInstance(f.needs, room);
@@ -208,6 +209,7 @@ private slots:
 
     void monitoringRepeatsWhileNoUpdatesCome()
     {
+        using namespace tst_controller_managers_cpp;
         ControllerFixture f;
         auto* manager = f.controller->findChild<VisitorMonitoringOnOffManager*>();
         QVERIFY(manager);
@@ -243,6 +245,7 @@ private slots:
 
     void recentVisitorUpdatesHoldBackTheRepetition()
     {
+        using namespace tst_controller_managers_cpp;
         QFETCH(bool, navigationsOnly);
         ControllerFixture f;
         auto* manager = f.controller->findChild<VisitorMonitoringOnOffManager*>();

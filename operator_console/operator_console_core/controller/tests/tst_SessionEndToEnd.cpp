@@ -38,7 +38,7 @@
 
 using controller_impl::SyncManager;
 
-namespace {
+namespace tst_session_end_to_end_cpp {
 
 const QString kCompany = QStringLiteral("acme");
 const QString kOperatorLogin = QStringLiteral("john");
@@ -94,7 +94,7 @@ QString commandText(const QString& networkString)
     return parts.first() + QLatin1Char('(') + parts.mid(1).join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-} // namespace
+} // namespace tst_session_end_to_end_cpp
 
 // One operator session played from login to logout with the real network,
 // server-event handler, controller and model against the chat-server
@@ -148,6 +148,7 @@ private:
 
 void tst_SessionEndToEnd::initTestCase()
 {
+    using namespace tst_session_end_to_end_cpp;
     QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
     m_log = std::make_unique<MessageCapture>();
     m_server = new ChatServerStandIn(this);
@@ -212,6 +213,7 @@ QStringList tst_SessionEndToEnd::takeProblems()
 
 void tst_SessionEndToEnd::answerClientFrame(const QString& networkString)
 {
+    using namespace tst_session_end_to_end_cpp;
     const QStringList parts = commandParts(networkString);
     const QString name = parts.first();
     const QStringList a = parts.mid(1);
@@ -238,6 +240,7 @@ void tst_SessionEndToEnd::answerClientFrame(const QString& networkString)
 
 QStringList tst_SessionEndToEnd::receivedCommands() const
 {
+    using namespace tst_session_end_to_end_cpp;
     QList<ChatServerStandIn::ClientFrame> frames = m_server->clientFrames();
     // Commands travel in separate requests that may overtake each other; the
     // frame ids give the order in which the console sent them.
@@ -261,6 +264,7 @@ QStringList tst_SessionEndToEnd::waitForCommands(int from, int count)
 
 void tst_SessionEndToEnd::loginLoadsTheConsoleState()
 {
+    using namespace tst_session_end_to_end_cpp;
     m_network->connectToChatServer();
     // The controller answers the server's authentication request with the
     // login; the stand-in starts the console state, which logs the console in.
@@ -345,6 +349,7 @@ void tst_SessionEndToEnd::visitorCallIsAccepted()
 
 void tst_SessionEndToEnd::messagesGoBothWaysWithTypingEditAndDelete()
 {
+    using namespace tst_session_end_to_end_cpp;
     // The visitor writes and types on.
     m_server->sendEvent("MessageCreatedEvent",
                         messageArgs(301, 6, "200", "Anna", 11, "Is it &lt;free&gt;?", "visitor", "77"));
@@ -434,6 +439,7 @@ void tst_SessionEndToEnd::leavingTheRoomAndLoggingOut()
 
 void tst_SessionEndToEnd::serverReceivedTheSessionsCommandsInOrder()
 {
+    using namespace tst_session_end_to_end_cpp;
     const QString ts = QString::number(s_loginMillis);
     QCOMPARE(receivedCommands(),
              (QStringList{"OPLOGIN(" + kCompany + "," + kOperatorLogin + "," + kPassword + ",1)",
@@ -460,6 +466,7 @@ void tst_SessionEndToEnd::serverReceivedTheSessionsCommandsInOrder()
 // although the login's own commands go out while the first one is handled.
 void tst_SessionEndToEnd::consoleStateArrivingWithTheLoginStartIsKept()
 {
+    using namespace tst_session_end_to_end_cpp;
     const QStringList batch{"StartOperatorConsoleStateLoadingEvent", "ServerCompanyStateChangedEvent",
                             "LoadCannedResponseTitlesAndTextsEvent", "StartRoomStateLoadingEvent",
                             "MessageCreatedEvent", "EndRoomStateLoadingEvent", "EndOperatorConsoleStateLoadingEvent"};
@@ -494,6 +501,7 @@ void tst_SessionEndToEnd::consoleStateArrivingWithTheLoginStartIsKept()
 // holds the message once, as written.
 void tst_SessionEndToEnd::damagedFrameReachesTheModelOnceIntact()
 {
+    using namespace tst_session_end_to_end_cpp;
     const QString text = QStringLiteral("Can I pay by card?");
     const QString networkString = ChatServerWire::eventString(
         "MessageCreatedEvent", 0, messageArgs(402, 7, "300", "Dora", 12, text, "visitor", "77"));
@@ -516,6 +524,7 @@ void tst_SessionEndToEnd::damagedFrameReachesTheModelOnceIntact()
 // may not have.
 void tst_SessionEndToEnd::messagesDuringAnOutageAreDeliveredOrReported()
 {
+    using namespace tst_session_end_to_end_cpp;
     NetworkDiagnostics* diagnostics = m_network->networkDiagnostics();
     QStringList texts;
     auto send = [&](int count) {

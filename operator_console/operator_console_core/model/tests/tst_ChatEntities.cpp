@@ -91,17 +91,18 @@ void tst_ChatEntities::cannedResponseTitleSplitting()
     QCOMPARE(response.titleWithPath(), titleWithPath);
 }
 
-namespace {
+namespace tst_chat_entities_cpp {
 
 TextMessage message(qint64 id, TextMessageType type, qint64 authorId = 0)
 {
     return TextMessage(id, 3, authorId, 100, 200, 5, "nick", 300, "text", "", type, 0);
 }
 
-} // namespace
+} // namespace tst_chat_entities_cpp
 
 void tst_ChatEntities::textMessageListLookups()
 {
+    using namespace tst_chat_entities_cpp;
     TextMessageList list;
     QCOMPARE(list.indexOfTextMessageId(1), -1);
     list << message(7, TextMessageType::Visitor, 11) << message(-2, TextMessageType::System)

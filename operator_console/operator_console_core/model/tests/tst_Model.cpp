@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QTest>
 
-namespace {
+namespace tst_model_cpp {
 
 constexpr qint64 kMySession = 20;
 
@@ -25,7 +25,7 @@ VisitorSnapshot snapshot(qint64 visitorId)
                            GeoLocationInfo(), 1);
 }
 
-} // namespace
+} // namespace tst_model_cpp
 
 class tst_Model : public QObject
 {
@@ -66,6 +66,7 @@ void tst_Model::cleanup()
 
 void tst_Model::resetAnnouncesAndKeepsDisplayEvents()
 {
+    using namespace tst_model_cpp;
     m_model->setMyPresenceStatus(OperatorPresenceStatus::Online);
     m_model->roomPool()->createOrUpdateRoom(4, RoomRelationType::Talker, "R", "", RoomStatus::Regular, "", false);
     m_model->visitorPool()->setVisitorMonitoringOn();
@@ -94,6 +95,7 @@ void tst_Model::resetAnnouncesAndKeepsDisplayEvents()
 
 void tst_Model::startOfStateLoadingKeepsTheLoginsValues()
 {
+    using namespace tst_model_cpp;
     m_model->onStartOperatorConsoleStateLoading(11, kMySession, "Acme", "seg", true);
     QCOMPARE(m_recorder->take().first(), QStringLiteral("BillingMessagesChangedModelEvent"));
     QCOMPARE(m_model->myMessageAuthorId(), qint64(11));
@@ -107,6 +109,7 @@ void tst_Model::startOfStateLoadingKeepsTheLoginsValues()
 
 void tst_Model::endOfStateLoading()
 {
+    using namespace tst_model_cpp;
     m_model->onStartOperatorConsoleStateLoading(11, kMySession, "", "", false);
     Operator me(1, kMySession, "me", "Me", "", "", "", 0, OperatorPresenceStatus::Away);
     m_model->operatorPool()->setOperators({&me});
@@ -124,6 +127,7 @@ void tst_Model::endOfStateLoading()
 
 void tst_Model::endOfStateLoadingWithoutOwnOperator()
 {
+    using namespace tst_model_cpp;
     m_model->onStartOperatorConsoleStateLoading(11, kMySession, "", "", false);
     m_recorder->take();
     QTest::ignoreMessage(QtCriticalMsg, "Operator not found by m_myOperatorSessionId= 20");
@@ -147,6 +151,7 @@ void tst_Model::presenceAndBillingMessages()
 
 void tst_Model::visitorChatStatus()
 {
+    using namespace tst_model_cpp;
     m_model->visitorPool()->setVisitorMonitoringOn();
     for (qint64 id = 1; id <= 4; ++id) {
         m_model->visitorPool()->addOrUpdateVisitor(snapshot(id));
@@ -165,6 +170,7 @@ void tst_Model::visitorChatStatus()
 
 void tst_Model::canInviteVisitorToChat()
 {
+    using namespace tst_model_cpp;
     m_model->visitorPool()->setVisitorMonitoringOn();
     m_model->visitorPool()->addOrUpdateVisitor(snapshot(1));
     m_model->visitorPool()->addOrUpdateVisitor(snapshot(2));

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace tst_operator_pool_cpp {
 
 // Owns the operators a test hands to the pool, as the server event does.
 class OperatorList
@@ -31,7 +31,7 @@ private:
     QList<Operator*> m_list;
 };
 
-} // namespace
+} // namespace tst_operator_pool_cpp
 
 class tst_OperatorPool : public QObject
 {
@@ -109,6 +109,7 @@ void tst_OperatorPool::diffWithPresenceDisplayEvents_data()
 
 void tst_OperatorPool::diffWithPresenceDisplayEvents()
 {
+    using namespace tst_operator_pool_cpp;
     QFETCH(Rows, next);
     QFETCH(QString, event);
     QFETCH(QStringList, displayed);
@@ -140,6 +141,7 @@ void tst_OperatorPool::diffWithPresenceDisplayEvents()
 
 void tst_OperatorPool::changedOperatorKeepsItsObject()
 {
+    using namespace tst_operator_pool_cpp;
     OperatorList first;
     first.add(1, "Ann", 1);
     m_pool->setOperators(first.list());
@@ -162,6 +164,7 @@ void tst_OperatorPool::changedOperatorKeepsItsObject()
 
 void tst_OperatorPool::resetAnnouncesEveryOperatorAsDeleted()
 {
+    using namespace tst_operator_pool_cpp;
     m_pool->reset();
     QCOMPARE(m_recorder->take(), QStringList({"OperatorPoolUpdatedModelEvent(created= deleted= old=)"}));
 
@@ -179,6 +182,7 @@ void tst_OperatorPool::resetAnnouncesEveryOperatorAsDeleted()
 
 void tst_OperatorPool::presenceTextFollowsLanguage()
 {
+    using namespace tst_operator_pool_cpp;
     OperatorList first;
     first.add(1, "Ann", 1);
     m_pool->setOperators(first.list());
@@ -192,6 +196,7 @@ void tst_OperatorPool::presenceTextFollowsLanguage()
 
 void tst_OperatorPool::countsAndDump()
 {
+    using namespace tst_operator_pool_cpp;
     OperatorList list;
     list.add(1, "Ann", 1).add(2, "Bob", 3).add(3, "Cay", 1);
     m_pool->setOperators(list.list());

@@ -12,7 +12,7 @@
 
 #include <limits>
 
-namespace {
+namespace tst_room_cpp {
 
 constexpr qint64 kRoomTestSession = 20;
 constexpr qint64 kAnnSession = 21;
@@ -39,7 +39,7 @@ QString talkersText(const Room* room)
     return texts.join(' ');
 }
 
-} // namespace
+} // namespace tst_room_cpp
 
 class tst_Room : public QObject
 {
@@ -70,6 +70,7 @@ private:
 
 void tst_Room::init()
 {
+    using namespace tst_room_cpp;
     m_model = new Model;
     m_model->onStartOperatorConsoleStateLoading(1, kRoomTestSession, "owner", "seg", false);
     Operator me(1, kRoomTestSession, "me", "Me", "", "", "", 0, OperatorPresenceStatus::Online);
@@ -87,6 +88,7 @@ void tst_Room::cleanup()
 
 Room* tst_Room::createRoom(RoomStatus status, bool loaded)
 {
+    using namespace tst_room_cpp;
     m_model->roomPool()->createOrUpdateRoom(kRoomId, RoomRelationType::Talker, "Room", "label", status, "seg", false);
     if (loaded) {
         m_model->roomPool()->onEndRoomStateLoading();
@@ -97,6 +99,7 @@ Room* tst_Room::createRoom(RoomStatus status, bool loaded)
 
 void tst_Room::messagesKeptInIdOrder()
 {
+    using namespace tst_room_cpp;
     TextMessagePool* pool = createRoom()->textMessagePool();
     pool->addTextMessage(roomMessage(5, kVisitorSession));
     pool->addTextMessage(roomMessage(3, kVisitorSession));
@@ -135,6 +138,7 @@ void tst_Room::messagesFoundWhateverTheirIds_data()
 
 void tst_Room::messagesFoundWhateverTheirIds()
 {
+    using namespace tst_room_cpp;
     QFETCH(QList<qint64>, ids);
     TextMessagePool* pool = createRoom()->textMessagePool();
     // Added from both ends towards the middle: out of order.
@@ -169,6 +173,7 @@ void tst_Room::messagesFoundWhateverTheirIds()
 
 void tst_Room::incomingMessagesCounting()
 {
+    using namespace tst_room_cpp;
     Room* room = createRoom(RoomStatus::Regular, false);
     qint64 countSeenByReceiver = -1;
     connect(m_model, &Model::modelEvent, this, [&](const ModelEvent&) {
@@ -192,6 +197,7 @@ void tst_Room::incomingMessagesCounting()
 
 void tst_Room::updateAndRemoveMessages()
 {
+    using namespace tst_room_cpp;
     TextMessagePool* pool = createRoom()->textMessagePool();
     pool->addTextMessage(roomMessage(1, kVisitorSession));
     pool->addTextMessage(roomMessage(2, kVisitorSession));
@@ -228,6 +234,7 @@ void tst_Room::statusDisplayEvents_data()
 
 void tst_Room::statusDisplayEvents()
 {
+    using namespace tst_room_cpp;
     QFETCH(int, oldStatus);
     QFETCH(int, newStatus);
     QFETCH(bool, withVisitor);
@@ -262,6 +269,7 @@ void tst_Room::statusDisplayEvents()
 
 void tst_Room::onlineTalkersMerge()
 {
+    using namespace tst_room_cpp;
     Room* room = createRoom();
     RoomTalkerList first;
     first << talker(31, "Ann") << talker(33, "Cay");
@@ -282,6 +290,7 @@ void tst_Room::onlineTalkersMerge()
 
 void tst_Room::displayName()
 {
+    using namespace tst_room_cpp;
     Room* room = createRoom();
     RoomTalkerList operators;
     operators << talker(kRoomTestSession, "Me") << talker(kAnnSession, "Ann") << talker(kBobSession, "Bob");

@@ -10,7 +10,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-namespace {
+namespace tst_room_pool_cpp {
 
 const QString kProactive = QStringLiteral("9223372036854775807");
 
@@ -22,7 +22,7 @@ void addVisitor(Model* model, qint64 visitorId)
                                                              GeoLocationInfo(), 1));
 }
 
-} // namespace
+} // namespace tst_room_pool_cpp
 
 class tst_RoomPool : public QObject
 {
@@ -90,6 +90,7 @@ void tst_RoomPool::createThenJoinMonitoredRoom()
 
 void tst_RoomPool::proactiveRoomRefusedWhileAway()
 {
+    using namespace tst_room_pool_cpp;
     addVisitor(m_model, 5);
     m_model->setMyPresenceStatus(OperatorPresenceStatus::Away);
     m_recorder->take();
@@ -100,6 +101,7 @@ void tst_RoomPool::proactiveRoomRefusedWhileAway()
 
 void tst_RoomPool::proactiveRoomRefusedWhileVisitorChats()
 {
+    using namespace tst_room_pool_cpp;
     addVisitor(m_model, 5);
     m_model->visitorToRoomRelations()->setRelations({{5, 300}});
     QString text;
@@ -116,6 +118,7 @@ void tst_RoomPool::proactiveRoomRefusedWhileVisitorChats()
 
 void tst_RoomPool::proactiveRoomReplacesEarlierOne()
 {
+    using namespace tst_room_pool_cpp;
     addVisitor(m_model, 5);
     addVisitor(m_model, 6);
     m_recorder->take();

@@ -8,7 +8,7 @@
 
 #include <limits>
 
-namespace {
+namespace tst_visitor_entities_cpp {
 
 QList<WebPage> pages(int first, int last, qint64 exitMillis = 0)
 {
@@ -28,7 +28,7 @@ VisitorSnapshot snapshot(qint64 visitorId, int presence, const QList<WebPage>& p
                            geo, createdMillis);
 }
 
-} // namespace
+} // namespace tst_visitor_entities_cpp
 
 class tst_VisitorEntities : public QObject
 {
@@ -49,6 +49,7 @@ private slots:
 
 void tst_VisitorEntities::historyKeepsAtMost500Pages()
 {
+    using namespace tst_visitor_entities_cpp;
     VisitorNavigations history;
     for (const WebPage& page : pages(1, 501)) {
         history.addOrUpdatePage(page);
@@ -65,6 +66,7 @@ void tst_VisitorEntities::historyKeepsAtMost500Pages()
 
 void tst_VisitorEntities::historyReplacesPageInPlace()
 {
+    using namespace tst_visitor_entities_cpp;
     FakeWallClock clock(5000);
     VisitorNavigations history;
     QCOMPARE(history.lastUpdateUtcMillis(), qint64(5000));
@@ -90,6 +92,7 @@ void tst_VisitorEntities::historyLookupsOfMissingPages()
 
 void tst_VisitorEntities::presenceFromSnapshot()
 {
+    using namespace tst_visitor_entities_cpp;
     QCOMPARE(Visitor().presenceStatus(), VisitorPresenceStatus(VisitorPresenceStatus::OffSite));
     QCOMPARE(Visitor(snapshot(1, 2, pages(1, 1))).presenceStatus(),
              VisitorPresenceStatus(VisitorPresenceStatus::OffSite));
@@ -100,6 +103,7 @@ void tst_VisitorEntities::presenceFromSnapshot()
 
 void tst_VisitorEntities::updateRefusesOtherVisitor()
 {
+    using namespace tst_visitor_entities_cpp;
     Visitor visitor(snapshot(1, 1, pages(1, 2)));
     const QString before = visitor.toString();
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Wrong visitorId"));
@@ -110,6 +114,7 @@ void tst_VisitorEntities::updateRefusesOtherVisitor()
 
 void tst_VisitorEntities::updateWithoutPagesKeepsHistory()
 {
+    using namespace tst_visitor_entities_cpp;
     FakeWallClock clock(10000);
     Visitor visitor(snapshot(1, 1, pages(1, 2)));
     clock.set(20000);
@@ -122,6 +127,7 @@ void tst_VisitorEntities::updateWithoutPagesKeepsHistory()
 
 void tst_VisitorEntities::obsoleteAfterFiveMinutes()
 {
+    using namespace tst_visitor_entities_cpp;
     FakeWallClock clock(10000);
     const Visitor visitor(snapshot(1, 1, pages(1, 1)));
     clock.set(10000 + 300000);
@@ -132,6 +138,7 @@ void tst_VisitorEntities::obsoleteAfterFiveMinutes()
 
 void tst_VisitorEntities::fullDuration()
 {
+    using namespace tst_visitor_entities_cpp;
     QCOMPARE(Visitor(snapshot(1, 1, pages(1, 2, 61000), 1000)).fullDurationMillis(), qint64(60000));
     QCOMPARE(Visitor(snapshot(1, 1, pages(1, 1, 500), 1000)).fullDurationMillis(), qint64(-500));
 
@@ -162,6 +169,7 @@ void tst_VisitorEntities::geoLocationEquality()
 
 void tst_VisitorEntities::dumps()
 {
+    using namespace tst_visitor_entities_cpp;
     QCOMPARE(WebPage().toString(), QStringLiteral("Page[Null]"));
     QCOMPARE(WebPage(2, "http://a", 3, 4).toString(),
              QStringLiteral("Page[m_index=2, m_location=http://a, m_enterUtcMillis=3, m_exitUtcMillis=4]"));

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
+namespace tst_visitor_pool_cpp {
 
 const QString kWithoutRoom = QStringLiteral("Visitor without Room update while visitor monitoring is off.");
 
@@ -22,7 +22,7 @@ VisitorSnapshot poolSnapshot(qint64 visitorId, const QList<WebPage>& pages = {We
                            GeoLocationInfo(), 1000);
 }
 
-} // namespace
+} // namespace tst_visitor_pool_cpp
 
 class tst_VisitorPool : public QObject
 {
@@ -92,6 +92,7 @@ void tst_VisitorPool::loadingPercent_data()
 
 void tst_VisitorPool::loadingPercent()
 {
+    using namespace tst_visitor_pool_cpp;
     QFETCH(bool, loading);
     QFETCH(int, expected);
     QFETCH(int, pooled);
@@ -111,6 +112,7 @@ void tst_VisitorPool::loadingPercent()
 
 void tst_VisitorPool::updatesWhileMonitoringOff()
 {
+    using namespace tst_visitor_pool_cpp;
     QTest::ignoreMessage(QtWarningMsg, kWithoutRoom.toUtf8());
     m_pool->addOrUpdateVisitor(poolSnapshot(1));
     QVERIFY(m_recorder->events().isEmpty());
@@ -127,6 +129,7 @@ void tst_VisitorPool::updatesWhileMonitoringOff()
 
 void tst_VisitorPool::firstSnapshotNeedsAPage()
 {
+    using namespace tst_visitor_pool_cpp;
     m_pool->setVisitorMonitoringOn();
     m_recorder->take();
     QTest::ignoreMessage(QtWarningMsg,
@@ -141,6 +144,7 @@ void tst_VisitorPool::firstSnapshotNeedsAPage()
 
 void tst_VisitorPool::updateAnnouncesOldState()
 {
+    using namespace tst_visitor_pool_cpp;
     m_pool->setVisitorMonitoringOn();
     m_pool->addOrUpdateVisitor(poolSnapshot(1, {WebPage(1, "http://a", 0, 0)}, "old"));
     QString oldSeen;
@@ -157,6 +161,7 @@ void tst_VisitorPool::updateAnnouncesOldState()
 
 void tst_VisitorPool::navigationUpdates()
 {
+    using namespace tst_visitor_pool_cpp;
     m_pool->updateVisitorNavigations(1, {WebPage(2, "http://b", 0, 0)});
     QVERIFY(m_recorder->events().isEmpty());
 
@@ -182,6 +187,7 @@ void tst_VisitorPool::navigationUpdates()
 
 void tst_VisitorPool::monitoringSwitch()
 {
+    using namespace tst_visitor_pool_cpp;
     m_pool->setVisitorMonitoringOn();
     m_pool->setVisitorMonitoringOn();
     QCOMPARE(m_recorder->take(), QStringList({"VisitorMonitoringChangedModelEvent"}));
@@ -225,6 +231,7 @@ void tst_VisitorPool::monitoringSwitchOffTimer()
 
 void tst_VisitorPool::clearKeepsVisitorsInRooms()
 {
+    using namespace tst_visitor_pool_cpp;
     putInRoom(1, 10);
     m_pool->addOrUpdateVisitor(poolSnapshot(1));
     m_pool->onStartVisitorPoolLoading(5);
@@ -238,6 +245,7 @@ void tst_VisitorPool::clearKeepsVisitorsInRooms()
 
 void tst_VisitorPool::staleVisitorsDropped()
 {
+    using namespace tst_visitor_pool_cpp;
     m_pool->setVisitorMonitoringOn();
     m_pool->addOrUpdateVisitor(poolSnapshot(1));
     putInRoom(2, 20);
@@ -310,6 +318,7 @@ void tst_VisitorPool::relationsDiff()
 
 void tst_VisitorPool::relationLookups()
 {
+    using namespace tst_visitor_pool_cpp;
     m_pool->setVisitorMonitoringOn();
     m_pool->addOrUpdateVisitor(poolSnapshot(1));
     m_model->roomPool()->createOrUpdateRoom(10, RoomRelationType::Talker, "R", "", RoomStatus::Regular, "", false);

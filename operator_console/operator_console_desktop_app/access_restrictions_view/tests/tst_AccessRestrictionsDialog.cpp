@@ -41,7 +41,7 @@
 
 using namespace access_restrictions_view_impl;
 
-namespace {
+namespace tst_access_restrictions_dialog_cpp {
 
 // A main window of a profile with its blocked-IP dialog, the operator
 // allowed to block.
@@ -108,7 +108,7 @@ T* openConfirmation(const ViewContext* viewContext)
     return nullptr;
 }
 
-} // namespace
+} // namespace tst_access_restrictions_dialog_cpp
 
 // The blocked-IP dialog: the list and its search, the empty hint, the
 // permission, the unblock confirmation and request, the stored visibility.
@@ -142,6 +142,7 @@ private slots:
 
     void searchFilters()
     {
+        using namespace tst_access_restrictions_dialog_cpp;
         QFETCH(QString, search);
         QFETCH(QStringList, shown);
         DialogWindow w;
@@ -156,6 +157,7 @@ private slots:
     // text and filters the next list.
     void emptyListAndHiddenSearch()
     {
+        using namespace tst_access_restrictions_dialog_cpp;
         DialogWindow w;
         QVERIFY(!w.view()->emptyListLabel()->isHidden());
         QCOMPARE(w.view()->emptyListLabel()->text(),
@@ -175,6 +177,7 @@ private slots:
     // Long lists get their rows in batches as they are scrolled.
     void rowsAreMadeAsNeeded()
     {
+        using namespace tst_access_restrictions_dialog_cpp;
         DialogWindow w;
         QList<QPair<QString, QString>> many;
         for (int i = 0; i < 1000; ++i)
@@ -193,6 +196,7 @@ private slots:
 
     void permissionTurnsTheDialogAndTheConfirmation()
     {
+        using namespace tst_access_restrictions_dialog_cpp;
         DialogWindow w;
         w.setAddresses(kEntries);
         w.dialog()->show();
@@ -211,6 +215,7 @@ private slots:
     // forward; another profile's window has its own.
     void oneConfirmationPerWindow()
     {
+        using namespace tst_access_restrictions_dialog_cpp;
         DialogWindow w;
         w.setAddresses({{"<b>10.0.0.1</b>", "markup"}, {"10.0.0.2", ""}});
         w.dialog()->show();
@@ -238,6 +243,7 @@ private slots:
 
     void unblockRequest()
     {
+        using namespace tst_access_restrictions_dialog_cpp;
         m_server->setDefaultResponse(StandInResponse::hold());
         DialogWindow w;
         w.setAddresses(kEntries);
@@ -264,6 +270,7 @@ private slots:
     // "isVisible" is written by Exit only.
     void visibilityStoredOnExitOnly()
     {
+        using namespace tst_access_restrictions_dialog_cpp;
         const UiPrefs prefs(Config::instance()->profiles().first()->profileName(), "AccessRestrictionsDialog");
         {
             DialogWindow w;
@@ -288,6 +295,7 @@ private slots:
 
     void rendering()
     {
+        using namespace tst_access_restrictions_dialog_cpp;
         QFETCH(bool, dark);
         MPalette palette(nullptr);
         rendering::buildPalette(&palette, dark);

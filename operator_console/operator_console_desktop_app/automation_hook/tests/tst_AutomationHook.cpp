@@ -117,8 +117,6 @@ protected:
 
 } // namespace tst_automation_hook
 
-using namespace tst_automation_hook;
-
 // The end-to-end test's remote control, spoken to over its socket as the test
 // does: what it tells about widgets of the program's own classes.
 class tst_AutomationHook : public QObject
@@ -155,13 +153,14 @@ private:
 
     QTemporaryDir m_dir{QStringLiteral("/tmp/oc-hook-XXXXXX")};
     std::unique_ptr<QWidget> m_window;
-    PlainSwatch *m_swatch = nullptr;
-    DocumentView *m_documentView = nullptr;
+    tst_automation_hook::PlainSwatch *m_swatch = nullptr;
+    tst_automation_hook::DocumentView *m_documentView = nullptr;
     QLocalSocket m_socket;
 };
 
 void tst_AutomationHook::initTestCase()
 {
+    using namespace tst_automation_hook;
     QVERIFY(m_dir.isValid());
     const QString path = m_dir.filePath(QStringLiteral("hook"));
     new AutomationHook(path, this);
@@ -608,6 +607,7 @@ void tst_AutomationHook::rowsCarryTheModelsNamedRoleTexts()
 
 void tst_AutomationHook::pointerHoversAndClicksAtAPoint()
 {
+    using namespace tst_automation_hook;
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *grid = new PointerGrid(&window);
@@ -627,6 +627,7 @@ void tst_AutomationHook::pointerHoversAndClicksAtAPoint()
 
 void tst_AutomationHook::textEditsTellTheirUnderlinedWords()
 {
+    using namespace tst_automation_hook;
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *edit = new QTextEdit(&window);

@@ -5,10 +5,7 @@
 #include "canned_responses_dialog/impl/CannedResponsesSplitter.h"
 #include "canned_responses_dialog/impl/ShowHideCannedResponseEditorButton.h"
 
-#include "canned_responses_view/impl/CannedResponsesTreeItems.h"
-#include "canned_responses_view/impl/CannedResponsesTreeView.h"
-#include "canned_responses_view/impl/CannedResponsesViewImpl.h"
-
+#include "canned_responses_view/CannedResponsesView.h"
 #include "view_context/ViewContext.h"
 
 #include "DefaultProfile.h"
@@ -26,6 +23,7 @@
 #include "model_core/CannedResponsePool.h"
 #include "model_core/Model.h"
 
+#include "qtaux_core/internationalization/CommonPhrases.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 #include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
@@ -44,12 +42,13 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <memory>
 
 using namespace canned_responses_dialog_impl;
 
-namespace {
+namespace tst_canned_responses_dialog_cpp {
 
 // A main window with its canned responses dialog, logged in as "Alice".
 class DialogWindow
@@ -82,9 +81,17 @@ public:
     Model* model() const { return m_viewContext->model(); }
     CannedResponsesDialog* dialog() const { return m_dialog.get(); }
     CannedResponsesSplitter* splitter() const { return m_dialog->splitter(); }
-    canned_responses_view_impl::CannedResponsesViewImpl* view() const
+    CannedResponsesView* view() const { return splitter()->view(); }
+    QTreeWidget* tree() const { return view()->findChild<QTreeWidget*>(); }
+    // The visible "Insert" button of the view, on the row of the response
+    // shown; null when none is shown.
+    MButton* insertButton() const
     {
-        return static_cast<canned_responses_view_impl::CannedResponsesViewImpl*>(splitter()->view());
+        for (MButton* button : view()->findChildren<MButton*>()) {
+            if (button->text() == CommonPhrases::insert() && button->isVisible())
+                return button;
+        }
+        return nullptr;
     }
     template <typename T>
     T* form() const
@@ -93,7 +100,7 @@ public:
     }
     void select(const QString& text) const
     {
-        QTreeWidget* tree = view()->tree();
+        QTreeWidget* tree = this->tree();
         tree->setCurrentItem(tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0));
     }
     void destroyDialog() { m_dialog.reset(); }
@@ -119,7 +126,7 @@ UiPrefs splitterPrefs()
     return UiPrefs(defaultProfile()->profileName(), "CannedResponsesSplitter");
 }
 
-} // namespace
+} // namespace tst_canned_responses_dialog_cpp
 
 // The canned responses dialog: the editor's forms and their requests
 // against the web-API stand-in, the panel and what the dialog stores.
@@ -151,6 +158,7 @@ private slots:
 
     void init()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         resetWebApiStandIn(m_server);
         splitterPrefs().saveBool("isCannedResponseEditorVisible", true);
         splitterPrefs().saveInt("preferredMainWidgetExtent", 340);
@@ -197,6 +205,7 @@ private slots:
     // fields filled.
     void createFormFollowsSelectionAndNetwork()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         DialogWindow w;
         auto* form = w.form<CannedResponseCreateWidget>();
         QVERIFY(form != nullptr);
@@ -215,7 +224,7 @@ private slots:
         QCOMPARE(form->createButton()->text(), QString("Create new canned response for Alice"));
         w.model()->onStartOperatorConsoleStateLoading(1, 100, QString(), QString(), false);
         w.select("Odd");
-        w.view()->tree()->clearSelection();
+        w.tree()->clearSelection();
         QCOMPARE(form->createButton()->text(), QString("Create new canned response for unknown"));
 
         SteerableNetwork* network = fake_action_sets::networkOf(w.viewContext());
@@ -237,6 +246,7 @@ private slots:
     // selects it and removes the box at once.
     void createRequest()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         m_server->setDefaultResponse(StandInResponse::hold());
         DialogWindow w;
         w.dialog()->show();
@@ -282,12 +292,13 @@ private slots:
         responses << CannedResponse("o3", CannedResponseOwnerType::Operator, "[Sales] Bye", "See you");
         w.model()->cannedResponsePool()->setCannedResponses(responses);
         QTRY_VERIFY(box.isNull());
-        QCOMPARE(w.view()->tree()->currentItem()->text(0), QString(" Bye"));
+        QCOMPARE(w.tree()->currentItem()->text(0), QString(" Bye"));
         m_server->setDefaultResponse(StandInResponse::reply(200, "{}"));
     }
 
     void createFailsWithTheServersText()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         m_server->setDefaultResponse(StandInResponse::reply(500, "{\"errorDescription\":\"<b>Too long</b>\"}"));
         DialogWindow w;
         w.dialog()->show();
@@ -308,6 +319,7 @@ private slots:
     // pool update overtakes never reports success.
     void updateForm()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         m_server->setDefaultResponse(StandInResponse::hold());
         DialogWindow w;
         w.dialog()->show();
@@ -316,7 +328,7 @@ private slots:
         QVERIFY(form != nullptr);
         QCOMPARE(form->titleEdit()->text(), QString("[Greetings/Morning]Hi"));
         QCOMPARE(form->textEdit()->toPlainText(), QString("Good <b>morning</b>!\nHow can I help?"));
-        QCOMPARE(w.view()->tree()->currentItem()->text(0), QString("Hi"));
+        QCOMPARE(w.tree()->currentItem()->text(0), QString("Hi"));
         QVERIFY(form->saveButton()->isEnabled());
         fake_action_sets::networkOf(w.viewContext())->setNetworkState(NetworkState::SteadyOffline);
         QVERIFY(!form->saveButton()->isEnabled());
@@ -353,6 +365,7 @@ private slots:
     // update form, a create request with the text as it came.
     void panelShownByRequests()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         DialogWindow w;
         CannedResponsesSplitter* splitter = w.splitter();
         QVERIFY(splitter->isCannedResponseEditorVisible());
@@ -381,6 +394,7 @@ private slots:
     // dialog goes; "isVisible" only on Exit.
     void storedValues()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         {
             DialogWindow w;
             w.splitter()->setCannedResponseEditorVisible(false);
@@ -405,6 +419,7 @@ private slots:
 
     void insertHidesTheDialog()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         DialogWindow w;
         model_fixture::addRoom(w.model(), 7);
         w.viewContext()->setCurrentRoomId(7);
@@ -412,8 +427,13 @@ private slots:
         QSignalSpy inserted(w.dialog(), &CannedResponsesDialog::insertCannedResponseTextRequested);
         QSignalSpy performed(w.dialog(), &CannedResponsesDialog::cannedResponseItemActionPerformed);
         QCOMPARE(w.dialog()->windowTitle(), QString("room 7 - Canned responses"));
-        emit w.view()->tree()->insertCannedResponseTextRequested("Hello");
+        // The "Insert" button of the shown response's row.
+        w.view()->selectCannedResponse("c1");
+        MButton* insert = nullptr;
+        QTRY_VERIFY((insert = w.insertButton()) != nullptr && insert->isEnabled());
+        insert->click();
         QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().first().toString(), QString("Hello and welcome"));
         QCOMPARE(performed.count(), 1);
         QVERIFY(!w.dialog()->isVisible());
     }
@@ -425,6 +445,7 @@ private slots:
 
     void rendering()
     {
+        using namespace tst_canned_responses_dialog_cpp;
         QFETCH(bool, dark);
         MPalette palette(nullptr);
         rendering::buildPalette(&palette, dark);
@@ -433,7 +454,7 @@ private slots:
         w.dialog()->resize(480, 640);
         w.dialog()->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.dialog()));
-        QTreeWidget* tree = w.view()->tree();
+        QTreeWidget* tree = w.tree();
         for (const char* name : {"Operator", "Greetings", "Morning", "Hi"})
             tree->expandItem(tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0));
         w.select("Morning");

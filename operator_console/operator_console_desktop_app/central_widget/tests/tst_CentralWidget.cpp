@@ -14,8 +14,6 @@
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 #include "info_pane/InfoPane.h"
-#include "info_pane/impl/InfoPaneImpl.h"
-#include "info_pane/impl/InfoPaneTabBar.h"
 #include "application_config_core/Profile.h"
 #include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
@@ -44,6 +42,19 @@ private:
     bool showsChats() const
     {
         return m_widget->topSplitter()->isVisible() && !m_widget->infoPane()->isVisible();
+    }
+
+    // The info pane's page of that index (Team, Visitors, Location, Events)
+    // once built, found by the public class of the view it shows.
+    QWidget* builtInfoPanePage(int index) const
+    {
+        static const char* const pageClasses[] = {"OperatorListView", "VisitorListView", "GeoLocationMapView",
+                                                  "EventListView"};
+        for (QWidget* child : m_widget->infoPane()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->inherits(pageClasses[index]))
+                return child;
+        }
+        return nullptr;
     }
 
 private slots:
@@ -99,10 +110,9 @@ private slots:
         QCOMPARE(m_widget->infoPane()->currentIndex(), page);
         // Built: the shown page and the stored one, which the pane showed
         // first; the Events page always is.
-        auto* pane = static_cast<info_pane_impl::InfoPaneImpl*>(m_widget->infoPane());
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(pane->page(i) != nullptr, i == page || i == stored);
-        QVERIFY(pane->page(page)->isVisible());
+            QCOMPARE(builtInfoPanePage(i) != nullptr, i == page || i == stored);
+        QVERIFY(builtInfoPanePage(page)->isVisible());
 
         context()->setCurrentView(CurrentViewIndex::Chats);
         QVERIFY(showsChats());

@@ -2,9 +2,10 @@
 #include "config/Config.h"
 #include "config/ConfigPhrases.h"
 #include "config/LoginConfig.h"
-#include "qtaux_core/startup_manager/impl/StartupManagerXdgImpl.h"
+#include "qtaux_core/startup_manager/StartupManager.h"
 
 #include "OcTest.h"
+#include "StartAtLoginEntries.h"
 #include "TemporarySettingsStore.h"
 
 #include <QDir>
@@ -67,17 +68,17 @@ private slots:
     {
         QFETCH(QVariant, stored);
         QFETCH(bool, registered);
-        const QString entry = StartupManagerXdgImpl::entryPath();
-        QVERIFY2(entry.startsWith(m_store->configFolder()), qPrintable(entry));
+        QVERIFY(startAtLoginEntries().isEmpty());
         if (stored.isValid()) {
             m_store->setValue("common_configs/common/m_isLaunchWhenOsStartsEnabled", stored);
             // An entry left from earlier goes when the switch is off.
-            QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
-            QFile file(entry);
-            QVERIFY(file.open(QIODevice::WriteOnly));
+            StartupManager::setLaunchOnStartup(true);
+            QCOMPARE(startAtLoginEntries().size(), 1);
+            QVERIFY2(startAtLoginEntries().first().startsWith(m_store->configFolder()),
+                     qPrintable(startAtLoginEntries().first()));
         }
         const Config config(nullptr);
-        QCOMPARE(QFileInfo::exists(entry), registered);
+        QCOMPARE(startAtLoginEntries().size(), registered ? 1 : 0);
         QCOMPARE(CommonConfig::getFrom(&config).isLaunchWhenOsStartsEnabled(), registered);
     }
 

@@ -25,8 +25,6 @@
 #include "network_events/NetworkCommand.h"
 #include "network_events/NetworkNeeds.h"
 #include "qtaux_widgets_top/notification_manager/NotificationManager.h"
-#include "qtaux_widgets_top/notification_manager/impl/NotificationManagerImpl.h"
-#include "qtaux_widgets_top/notification_manager/impl/NotificationStack.h"
 
 #include "qtaux_gui/MPalette.h"
 
@@ -56,19 +54,7 @@ inline int standingNotifications()
 // Runs the manager's steps until nothing moves or fades any more.
 inline void settleNotifications()
 {
-    auto* impl = NotificationManager::instance()->impl();
-    for (int step = 0; step < 200; ++step) {
-        bool ticking = false;
-        for (int corner = 0; corner < 4; ++corner) {
-            if (impl->stack(corner)->isTicking()) {
-                impl->stack(corner)->tick();
-                ticking = true;
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!ticking)
-            return;
-    }
+    NotificationManager::instance()->settleForTest();
 }
 
 class TestWindow

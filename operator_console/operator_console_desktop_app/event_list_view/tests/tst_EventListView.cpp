@@ -33,8 +33,6 @@ const qint64 kMarch5th2024 = QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7)).toMSec
 
 } // namespace tst_event_list_view_cpp
 
-using namespace tst_event_list_view_cpp;
-
 class TestEventListView : public QObject
 {
     Q_OBJECT
@@ -72,6 +70,7 @@ void TestEventListView::initTestCase()
 
 void TestEventListView::init()
 {
+    using namespace tst_event_list_view_cpp;
     m_store = std::make_unique<TemporarySettingsStore>();
     m_clock = std::make_unique<FakeWallClock>(kMarch5th2024);
     m_profile = std::make_unique<Profile>(QStringLiteral("Work"), ConfigSections());
@@ -135,6 +134,7 @@ void TestEventListView::firstStartStoresTheDefaultLayout()
 
 void TestEventListView::cells()
 {
+    using namespace tst_event_list_view_cpp;
     EventsTableView* view = createView(m_profile.get());
     addEvent(kMarch5th2024, "Missed call from a visitor", DisplayEventSeverity::Warn);
     addEvent(kMarch5th2024 + 2000, "Call accepted", DisplayEventSeverity::Info);
@@ -172,6 +172,7 @@ void TestEventListView::newestFirstAndTiesKeepTheirOrder_data()
 
 void TestEventListView::newestFirstAndTiesKeepTheirOrder()
 {
+    using namespace tst_event_list_view_cpp;
     QFETCH(Qt::SortOrder, order);
     QFETCH(QStringList, expected);
     EventsTableView* view = createView(m_profile.get());
@@ -210,6 +211,7 @@ void TestEventListView::layoutIsKeptPerProfile()
 
 void TestEventListView::oldestGoesAfter1024()
 {
+    using namespace tst_event_list_view_cpp;
     EventsTableView* view = createView(m_profile.get());
     for (int i = 0; i < DisplayEventList::kMaxDisplayEvents; ++i)
         addEvent(kMarch5th2024 + i * 1000, "event " + QString::number(i));
@@ -228,6 +230,7 @@ void TestEventListView::screenshots_data()
 
 void TestEventListView::screenshots()
 {
+    using namespace tst_event_list_view_cpp;
     QFETCH(bool, dark);
     MPalette palette;
     if (dark)

@@ -14,7 +14,7 @@
 using files_transfer_dialog_impl::FilesTransferInfoPool;
 using files_transfer_dialog_impl::FileTransferInfo;
 
-namespace {
+namespace tst_files_transfer_info_pool_cpp {
 
 QString makeFile(const QTemporaryDir& dir, const QString& name, qint64 size)
 {
@@ -25,7 +25,7 @@ QString makeFile(const QTemporaryDir& dir, const QString& name, qint64 size)
     return path;
 }
 
-} // namespace
+} // namespace tst_files_transfer_info_pool_cpp
 
 class tst_FilesTransferInfoPool : public QObject
 {
@@ -63,6 +63,7 @@ private slots:
 
     void recordsKeepTheOrderOfAddingAndHaveShortHexIds()
     {
+        using namespace tst_files_transfer_info_pool_cpp;
         QStringList paths;
         for (int i = 0; i < 20; ++i)
             paths.append(makeFile(m_dir, QStringLiteral("f%1.txt").arg(i), 3));
@@ -82,6 +83,7 @@ private slots:
 
     void duplicateRuleKeepsOneQueuedRecordPerRoomAndPath()
     {
+        using namespace tst_files_transfer_info_pool_cpp;
         const QString path = makeFile(m_dir, QStringLiteral("dup.txt"), 5);
         m_pool->addFiles(1, {path}, false);
         const QString firstId = m_pool->fileTransferIds().first();
@@ -119,6 +121,7 @@ private slots:
 
     void fileCheck()
     {
+        using namespace tst_files_transfer_info_pool_cpp;
         QFETCH(qint64, size);
         QFETCH(bool, exists);
         QFETCH(QString, status);
@@ -137,6 +140,7 @@ private slots:
 
     void statusTextsAndProgress()
     {
+        using namespace tst_files_transfer_info_pool_cpp;
         const QString path = makeFile(m_dir, QStringLiteral("p.txt"), 10);
         m_pool->addFiles(1, {path}, false);
         FileTransferInfo* info = only(path);
@@ -175,6 +179,7 @@ private slots:
 
     void completedLeavesAndFlaggedFilesAreDeletedAfterTheirRecord()
     {
+        using namespace tst_files_transfer_info_pool_cpp;
         const QString kept = makeFile(m_dir, QStringLiteral("kept.txt"), 4);
         const QString flagged = makeFile(m_dir, QStringLiteral("flagged.png"), 4);
         m_pool->addFiles(1, {kept}, false);
@@ -193,6 +198,7 @@ private slots:
 
     void poolDestructionDeletesFlaggedFiles()
     {
+        using namespace tst_files_transfer_info_pool_cpp;
         const QString flagged = makeFile(m_dir, QStringLiteral("gone-with-pool.png"), 4);
         m_pool->addFiles(1, {flagged}, true);
         delete m_pool;
@@ -210,6 +216,7 @@ private slots:
 
     void poolDestructionDeletesRecordsTakenOutJustBefore()
     {
+        using namespace tst_files_transfer_info_pool_cpp;
         QFETCH(int, status);
         const QString flagged = makeFile(m_dir, QStringLiteral("taken-out.png"), 4);
         m_pool->addFiles(1, {flagged}, true);
@@ -225,6 +232,7 @@ private slots:
 
     void roomDeletionDropsQueuedAndTerminatedButKeepsFailed()
     {
+        using namespace tst_files_transfer_info_pool_cpp;
         const QString queued = makeFile(m_dir, QStringLiteral("q.txt"), 1);
         const QString terminated = makeFile(m_dir, QStringLiteral("t.txt"), 1);
         const QString sending = makeFile(m_dir, QStringLiteral("s.txt"), 1);
@@ -243,6 +251,7 @@ private slots:
 
     void onlyRealChangesAreAnnounced()
     {
+        using namespace tst_files_transfer_info_pool_cpp;
         const QString path = makeFile(m_dir, QStringLiteral("quiet.txt"), 1);
         m_pool->addFiles(1, {path}, false);
         const QString id = only(path)->fileTransferId();

@@ -20,7 +20,7 @@ using files_transfer_dialog_impl::FilesTransferManager;
 using files_transfer_dialog_impl::FileTransferInfo;
 using files_transfer_dialog_impl::UploadRequest;
 
-namespace {
+namespace tst_files_transfer_manager_cpp {
 
 QByteArray sha256Of(const QString& path)
 {
@@ -32,7 +32,7 @@ QByteArray sha256Of(const QString& path)
     return hash.result();
 }
 
-} // namespace
+} // namespace tst_files_transfer_manager_cpp
 
 class tst_FilesTransferManager : public QObject
 {
@@ -314,6 +314,7 @@ private slots:
 
     void stalledUploadFailsAndCanBeRepeated()
     {
+        using namespace tst_files_transfer_manager_cpp;
         m_manager->setStallTimeoutMillis(500);
         m_server->setUploadReadBytesPerTick(-1);
         // More than the socket buffers on both sides hold.

@@ -11,12 +11,15 @@
 
 #include "application_config_core/Profile.h"
 #include "geo_location_map_view/GeoLocationMapView.h"
-#include "geo_location_map_view/impl/GeoLocationMapViewImpl.h"
 #include "geo_location_map_view_model/GeoLocationMapViewModel.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 #include "visitor_list_view/VisitorListView.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -238,9 +241,21 @@ private slots:
         addVisitor(m_context.get(), 1);
         addVisitor(m_context.get(), 2);
         InfoPaneImpl* pane = createPane();
-        auto* map = dynamic_cast<geo_location_map_view_impl::GeoLocationMapViewImpl*>(pane->geoLocationMapView());
+        GeoLocationMapView* map = pane->geoLocationMapView();
         QVERIFY(map != nullptr);
-        QCOMPARE(map->profile(), m_context->profile());
+        // The map is the profile's: its Options entry asks that profile for
+        // the map's page.
+        QSignalSpy options(m_context->profile(), &Profile::showOptionsWidgetRequested);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), map->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(map, &menuEvent);
+        // The menu pops up at the next turn of the event loop.
+        QPointer<QMenu> menu;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QCOMPARE(menu->actions().size(), 1);
+        menu->actions().first()->trigger();
+        menu->close();
+        QCOMPARE(options.size(), 1);
+        QCOMPARE(options.first().at(1).toString(), QStringLiteral("geo_location_map_view_impl::GeoLocationMapOptionsPage"));
         auto* viewModel = pane->findChild<GeoLocationMapViewModel*>();
         QVERIFY(viewModel != nullptr);
         QCOMPARE(viewModel->visitorItems().size(), 2);

@@ -4,9 +4,7 @@
 #include "info_pane/impl/InfoPaneImpl.h"
 #include "info_pane/impl/InfoPaneTabBar.h"
 
-#include "geo_location_map_view/impl/GeoLocationMapViewImpl.h"
-#include "geo_location_map_view/impl/Scene.h"
-#include "geo_map_renderer/GeoMapRenderer.h"
+#include "geo_location_map_view/GeoLocationMapView.h"
 
 #include "OcTest.h"
 #include "ProgramStyle.h"
@@ -69,17 +67,15 @@ private slots:
         pane->resize(900, 300);
         QVERIFY(host.show(QSize(900, 300)));
         // Built ahead (hidden), so that its first render can be waited for.
-        auto* map = static_cast<geo_location_map_view_impl::GeoLocationMapViewImpl*>(
-            static_cast<info_pane_impl::InfoPaneImpl*>(pane)->geoLocationMapView());
-        QSignalSpy mapRendered(map->renderer(), &GeoMapRenderer::geoMapImageUpdated);
+        GeoLocationMapView* map = static_cast<info_pane_impl::InfoPaneImpl*>(pane)->geoLocationMapView();
         const QStringList names = {"team", "visitors", "location", "events"};
         for (int index = 0; index < names.size(); ++index) {
             pane->setCurrentIndex(index);
             QCoreApplication::processEvents();
             if (names.at(index) == "location") {
-                // The world map is drawn on a thread of its own; the picture waits for it.
-                QVERIFY(mapRendered.size() > 0 || mapRendered.wait(20000));
-                QTRY_VERIFY_WITH_TIMEOUT(coloursOnMiddleRow(map->scene()->viewportImage()) > 3, 20000);
+                // The world map is drawn on a thread of its own; the picture
+                // waits until the page shows it.
+                QTRY_VERIFY_WITH_TIMEOUT(coloursOnMiddleRow(map->grab().toImage()) > 3, 20000);
             }
             const QString name = "info_pane_" + names.at(index) + (dark ? "_dark" : "_light");
             QVERIFY(pane->grab().toImage().save(Screenshots::pngPath(name)));

@@ -62,8 +62,6 @@ bool isDarkPixel(const QColor& color)
 
 } // namespace tst_intro_page_cpp
 
-using namespace tst_intro_page_cpp;
-
 class TestIntroPage : public QObject
 {
     Q_OBJECT
@@ -102,6 +100,7 @@ void TestIntroPage::pageFollowsTheNetworkState_data()
 
 void TestIntroPage::pageFollowsTheNetworkState()
 {
+    using namespace tst_intro_page_cpp;
     QFETCH(int, state);
     QFETCH(QString, page);
     {
@@ -124,6 +123,7 @@ void TestIntroPage::pageFollowsTheNetworkState()
 
 void TestIntroPage::pagesAreKeptWithinOneGroup()
 {
+    using namespace tst_intro_page_cpp;
     Shown shown;
     TestNetwork* network = shown.window.network();
     network->setNetworkState(NetworkState::Connecting);
@@ -149,6 +149,7 @@ void TestIntroPage::pagesAreKeptWithinOneGroup()
 
 void TestIntroPage::otherEventsAndUnknownStatesChangeNothing()
 {
+    using namespace tst_intro_page_cpp;
     Shown shown;
     QWidget* steady = shown.current();
     emit shown.window.network()->networkEvent(ChannelStateChangedNetworkEvent());
@@ -160,6 +161,7 @@ void TestIntroPage::otherEventsAndUnknownStatesChangeNothing()
 
 void TestIntroPage::pageReplacedByItsOwnButtonGoesLater()
 {
+    using namespace tst_intro_page_cpp;
     Shown shown;
     shown.host.show();
     TestNetwork* network = shown.window.network();
@@ -180,6 +182,7 @@ void TestIntroPage::pageReplacedByItsOwnButtonGoesLater()
 
 void TestIntroPage::paletteChangeRebuildsThePage()
 {
+    using namespace tst_intro_page_cpp;
     Shown shown;
     QWidget* before = shown.current();
     auto* browser = before->findChild<TextBrowser*>();
@@ -194,6 +197,7 @@ void TestIntroPage::paletteChangeRebuildsThePage()
 
 void TestIntroPage::logoTurnsLightInTheDark()
 {
+    using namespace tst_intro_page_cpp;
     // A point on the stroke of the wordmark's first letter, 20 px in.
     const QPoint onTheLetter(20 + 66, 20 + 43);
     for (bool dark : {false, true}) {
@@ -207,6 +211,7 @@ void TestIntroPage::logoTurnsLightInTheDark()
 
 void TestIntroPage::awayClockFollowsThePresence()
 {
+    using namespace tst_intro_page_cpp;
     Shown shown;
     shown.host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
@@ -234,6 +239,7 @@ void TestIntroPage::screenshots_data()
 
 void TestIntroPage::screenshots()
 {
+    using namespace tst_intro_page_cpp;
     QFETCH(bool, dark);
     const QList<QPair<int, QString>> states{{0, "steady_offline"}, {1, "temporary_failure"}, {2, "choosing_server"}, {3, "connecting"}, {4, "authenticating"}, {5, "online_away"}};
     for (const auto& [state, name] : states) {

@@ -3,6 +3,7 @@
 #include "main_window/impl/MainWindowImpl.h"
 #include "main_window/impl/TrayPresence.h"
 
+#include "ModelFixture.h"
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
@@ -13,12 +14,9 @@
 #include "files_transfer_dialog/FilesTransferDialog.h"
 #include "model_core/model_events/ConsoleModelEvents.h"
 #include "operator_invitation_widget/OperatorInvitationWidget.h"
-#include "operator_invitation_widget/impl/OperatorInvitationList.h"
-#include "operator_invitation_widget/impl/OperatorInvitationWidgetImpl.h"
+#include "operator_list_view/InviteOperatorButton.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
-#include "options_gui_kit/impl/OptionsPageView.h"
-#include "options_gui_kit/impl/OptionsWidgetImpl.h"
 #include "palette_settings/PaletteConfig.h"
 #include "qtaux_widgets_middle/system_theme_watcher/SystemThemeWatcher.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
@@ -234,14 +232,20 @@ private slots:
     void oneInvitationListAtATime()
     {
         m_window = openWindow();
+        // Operators to invite, so that the list has rows; each row's button
+        // invites to the list's room.
+        model_fixture::setOperators(m_window->viewContext()->model(),
+                                    {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});
         emit m_window->viewContext()->chooseAndInviteOperatorToRoom(5);
         emit m_window->viewContext()->chooseAndInviteOperatorToRoom(6);
         const QList<ToolWidget*> found = toolWidgets();
         QCOMPARE(found.size(), 1);
-        auto* widget = static_cast<operator_invitation_widget_impl::OperatorInvitationWidgetImpl*>(
-            found.first()->findChild<OperatorInvitationWidget*>());
+        auto* widget = found.first()->findChild<OperatorInvitationWidget*>();
         QVERIFY(widget != nullptr);
-        QCOMPARE(widget->list()->roomId(), qint64(5));
+        const QList<InviteOperatorButton*> buttons = widget->findChildren<InviteOperatorButton*>();
+        QVERIFY(!buttons.isEmpty());
+        for (const InviteOperatorButton* button : buttons)
+            QCOMPARE(button->roomId(), qint64(5));
         QCOMPARE(widget->windowTitle(), QStringLiteral("Invite operator to current room"));
     }
 
@@ -293,7 +297,7 @@ private slots:
         QCOMPARE(found.size(), 1);
         auto* options = found.first()->findChild<OptionsWidget*>();
         QVERIFY(options != nullptr);
-        QCOMPARE(options->impl()->pageView()->currentOptionsPage()->name(),
+        QCOMPARE(options->currentPage()->name(),
                  QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
 
         // Asked again for another page: the open one is raised, not doubled.

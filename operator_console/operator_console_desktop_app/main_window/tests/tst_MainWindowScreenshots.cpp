@@ -6,9 +6,9 @@
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 
-#include "options_dialog/impl/NetworkProxyOptionsPage.h"
-#include "options_dialog/impl/SystemNetworkProxySettingsWatcher.h"
+#include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -77,10 +77,19 @@ private slots:
         QTRY_VERIFY(introPageShowsAPage(window));
         defaultProfile()->showOptionsWidget(QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
         QTRY_VERIFY(window->findChild<OptionsWidget*>() != nullptr);
-        // The system proxy's answer comes from the worker pool.
-        auto* proxyPage = window->findChild<options_dialog_impl::NetworkProxyOptionsPage*>();
-        QVERIFY(proxyPage != nullptr);
-        QTRY_VERIFY(proxyPage->watcher()->hasAnswer());
+        // The system proxy's answer comes from the worker pool; the page
+        // shows it after the choice ("Use system proxy settings - ...").
+        OptionsPage* proxyPage = nullptr;
+        QTRY_VERIFY((proxyPage = window->findChild<OptionsWidget*>()->currentPage()) != nullptr);
+        QCOMPARE(proxyPage->name(), QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
+        const auto systemProxyAnswered = [proxyPage] {
+            for (const MLabel* label : proxyPage->findChildren<MLabel*>()) {
+                if (label->text().startsWith(QStringLiteral("Use system proxy settings - ")))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(systemProxyAnswered());
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

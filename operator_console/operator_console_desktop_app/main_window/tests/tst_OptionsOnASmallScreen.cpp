@@ -2,16 +2,15 @@
 
 #include "FullyShown.h"
 #include "OcTest.h"
+#include "OptionsWidgetParts.h"
 #include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
+#include "qtaux_core/internationalization/CommonPhrases.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "options_gui_kit/OptionsPage.h"
 #include "options_gui_kit/OptionsWidget.h"
-#include "options_gui_kit/impl/OptionsPageTabBarScrollArea.h"
-#include "options_gui_kit/impl/OptionsPageView.h"
-#include "options_gui_kit/impl/OptionsWidgetImpl.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWindow.h"
 
@@ -27,7 +26,6 @@
 #include <memory>
 
 using namespace main_window_test;
-using options_widget_impl::OptionsWidgetImpl;
 
 // The options panel on a screen of 1024 x 600, the main window's default
 // size: docked in the window and undocked onto the screen, every page and
@@ -48,21 +46,27 @@ private:
 
     // The panel as a whole does not scroll; for every page, the page's own
     // scrolling area, the tab list and OK, Cancel and Apply are in view.
-    static void verifyEveryPageReachable(OptionsWidgetImpl* options, QWidget* window)
+    static void verifyEveryPageReachable(OptionsWidget* options, QWidget* window)
     {
-        auto* panel = qobject_cast<QScrollArea*>(options->parentWidget()->parentWidget()->parentWidget());
+        auto* panel = qobject_cast<QScrollArea*>(options->parentWidget()->parentWidget());
         QVERIFY(panel != nullptr);
         QCOMPARE(panel->verticalScrollBar()->maximum(), 0);
-        options_widget_impl::OptionsPageView* view = options->pageView();
-        QVERIFY(view->optionsPages().size() > 5);
-        for (OptionsPage* page : view->optionsPages()) {
+        QVERIFY(options->pages().size() > 5);
+        QScrollArea* tabs = options_widget_parts::tabList(options);
+        QVERIFY(tabs != nullptr);
+        QList<const MButton*> buttons;
+        for (const QString& text : {CommonPhrases::ok(), CommonPhrases::cancel(), CommonPhrases::apply()}) {
+            buttons.append(options_widget_parts::button(options, text));
+            QVERIFY2(buttons.last() != nullptr, qPrintable(text));
+        }
+        for (OptionsPage* page : options->pages()) {
             options->setCurrentPage(page->name());
             settleLayouts();
-            QCOMPARE(view->currentOptionsPage(), page);
-            for (const MButton* button : {view->okButton(), view->cancelButton(), view->applyButton()})
+            QCOMPARE(options->currentPage(), page);
+            for (const MButton* button : buttons)
                 QVERIFY2(fullyShown(button, window), qPrintable(page->name() + ": " + button->text()));
             QVERIFY2(fullyShown(page->parentWidget()->parentWidget(), window), qPrintable(page->name()));
-            QVERIFY(fullyShown(options->tabBarScrollArea(), window));
+            QVERIFY(fullyShown(tabs, window));
         }
     }
 
@@ -97,11 +101,11 @@ private slots:
         QTRY_VERIFY(introPageShowsAPage(window.get()));
         defaultProfile()->showOptionsWidget(QString());
         QTRY_VERIFY(window->findChild<OptionsWidget*>() != nullptr);
-        OptionsWidgetImpl* options = window->findChild<OptionsWidget*>()->impl();
+        OptionsWidget* options = window->findChild<OptionsWidget*>();
         settleLayouts();
         verifyEveryPageReachable(options, window.get());
         save(window.get(), QStringLiteral("options_1024x600_docked_last_page"), dark);
-        options->setCurrentPage(options->pageView()->optionsPages().first()->name());
+        options->setCurrentPage(options->pages().first()->name());
         settleLayouts();
         save(window.get(), QStringLiteral("options_1024x600_docked"), dark);
 

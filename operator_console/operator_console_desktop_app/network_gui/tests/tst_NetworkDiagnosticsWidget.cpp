@@ -62,8 +62,6 @@ T* box(QWidget* window)
 
 } // namespace tst_network_diagnostics_widget_cpp
 
-using namespace tst_network_diagnostics_widget_cpp;
-
 // The window over a real connection of one login to the chat-server stand-in.
 class TestNetworkDiagnosticsWidget : public QObject
 {
@@ -106,6 +104,7 @@ void TestNetworkDiagnosticsWidget::initTestCase()
 
 void TestNetworkDiagnosticsWidget::init()
 {
+    using namespace tst_network_diagnostics_widget_cpp;
     m_server->reset();
     m_server->setChatWebId(kMarkupChatWebId);
     m_profile = std::make_unique<Profile>(QStringLiteral("Work"), ConfigSections());
@@ -128,6 +127,7 @@ NetworkDiagnosticsWidgetImpl* TestNetworkDiagnosticsWidget::createWindow()
 
 void TestNetworkDiagnosticsWidget::freshWindowShowsTheOfflineConnection()
 {
+    using namespace tst_network_diagnostics_widget_cpp;
     NetworkDiagnosticsWidgetImpl* window = createWindow();
     QVERIFY(!window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Network Diagnostics - QuorvaneConsole"));
@@ -159,6 +159,7 @@ void TestNetworkDiagnosticsWidget::freshWindowShowsTheOfflineConnection()
 
 void TestNetworkDiagnosticsWidget::followsTheConnectionLive()
 {
+    using namespace tst_network_diagnostics_widget_cpp;
     NetworkDiagnosticsWidgetImpl* window = createWindow();
     window->show();
     auto* chatWebs = box<ChatWebIdsView>(window);
@@ -181,6 +182,7 @@ void TestNetworkDiagnosticsWidget::followsTheConnectionLive()
 
 void TestNetworkDiagnosticsWidget::requestsInFlightGrowTheBox()
 {
+    using namespace tst_network_diagnostics_widget_cpp;
     StandInHttpServer* holding = startTlsStandIn(this);
     QVERIFY(holding);
     holding->setDefaultResponse(StandInResponse::hold());

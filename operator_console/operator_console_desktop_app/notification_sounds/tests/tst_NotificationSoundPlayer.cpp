@@ -5,12 +5,12 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 #include "audio/FakeAudioBackend.h"
+#include "audio/SoundServerRetries.h"
 #include "audio/TestWaves.h"
 
 #include "app_dirs/AppDirs.h"
 #include "application_config_core/Profile.h"
 #include "audio_kit/audio_devices/WaveformFrameSource.h"
-#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
 #include "audio_kit/AudioOutput.h"
 #include "audio_kit/SoundEffectPlayer.h"
 #include "config/Config.h"
@@ -59,8 +59,6 @@ double peakOfFile(const QString& path, qint64* durationMs, qint64* soundingMs = 
 
 } // namespace tst_notification_sound_player
 
-using namespace tst_notification_sound_player;
-
 class TestNotificationSoundPlayer : public QObject
 {
     Q_OBJECT
@@ -96,7 +94,7 @@ private slots:
     void initTestCase()
     {
         ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
-        audio_kit_impl::SoundServerReachability::setRetryIntervals(20, 160);
+        sound_server_retries::setIntervals(20, 160);
     }
 
     void cleanup() { setDevice(MediaDeviceInfo()); }
@@ -163,6 +161,7 @@ private slots:
 
     void volumeAndDeviceComeFromTheEventAndTheProfile()
     {
+        using namespace tst_notification_sound_player;
         FakeAudioBackend backend;
         backend.setOutputDevices({kSpeakers, kHeadset}, kSpeakers.id());
         MessageCapture capture;
@@ -217,6 +216,7 @@ private slots:
 
     void aTestWithoutASoundServerPlaysNothingAndSaysSo()
     {
+        using namespace tst_notification_sound_player;
         FakeAudioBackend backend;
         backend.setReachable(false);
         MessageCapture capture;
@@ -247,6 +247,7 @@ private slots:
 
     void everyBuiltInSoundIsReadableAudibleAndUnclipped()
     {
+        using namespace tst_notification_sound_player;
         QFETCH(QString, file);
         qint64 durationMs = 0;
         const double peak = peakOfFile(NotificationSoundPlayer::soundFilePath(file), &durationMs);
@@ -258,6 +259,7 @@ private slots:
 
     void everyBuiltInSoundPlaysInFull()
     {
+        using namespace tst_notification_sound_player;
         FakeAudioBackend backend;
         QList<qint64> durations;
         const QStringList files = QDir(AppDirs::instance().soundDir()).entryList({"*.wav"});

@@ -19,7 +19,7 @@
 using operator_console_app_impl::GlobalActionsImpl;
 using operator_console_app_impl::GlobalActionsNeeds;
 
-namespace {
+namespace crash_actions_helper_cpp {
 
 class NoApplicationNeeds : public GlobalActionsNeeds
 {
@@ -28,10 +28,11 @@ public:
     void showProfileManager() override { }
 };
 
-} // namespace
+} // namespace crash_actions_helper_cpp
 
 int main(int argc, char** argv)
 {
+    using namespace crash_actions_helper_cpp;
     const QString mode = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
     ExecutionMonitor::setCrashReportCallbackFunction(CoreCrashReporter::onCrashReport);
     QApplication app(argc, argv);

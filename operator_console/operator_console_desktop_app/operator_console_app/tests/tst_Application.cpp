@@ -10,14 +10,11 @@
 #include "global_actions/GlobalActions.h"
 #include "main_window/MainWindow.h"
 #include "network_events/Network.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/info_button/InfoButton.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "qtaux_widgets_base/mtext_field/MTextField.h"
-#include "profile_manager/impl/CreateProfileDialog.h"
-#include "profile_manager/impl/ProfileItemWidget.h"
-#include "profile_manager/impl/ProfileNameField.h"
-#include "profile_manager/impl/ProfileListWidget.h"
-#include "profile_manager/impl/ProfilesDialog.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 #include "view_context/ViewContext.h"
 
@@ -160,45 +157,53 @@ void TestApplication::profileManagerWindow()
 
 void TestApplication::profilesWindowDrivesTheMainWindows()
 {
-    using profile_manager_impl::CreateProfileDialog;
-    using profile_manager_impl::ProfileItemWidget;
-    using profile_manager_impl::ProfilesDialog;
     QTRY_VERIFY_WITH_TIMEOUT(startupLoginDone(windows().first()), 20000);
     app()->showProfileManager();
-    QPointer<ProfilesDialog> manager;
-    QTRY_VERIFY((manager = qobject_cast<ProfilesDialog*>(activeProfileManager())) != nullptr);
-    auto rowOf = [&manager](const QString& name) -> ProfileItemWidget* {
-        for (ProfileItemWidget* row : manager->profileListWidget()->rows()) {
-            if (row->profileName() == name)
-                return row;
+    QPointer<QWidget> manager;
+    QTRY_VERIFY((manager = activeProfileManager()) != nullptr);
+    // A profile's row: its name ("<name> - Closed" when closed) beside its
+    // open switch. The switch stands for the row.
+    auto switchOf = [&manager](const QString& name) -> MCheckBox* {
+        for (MCheckBox* activeSwitch : manager->findChildren<MCheckBox*>()) {
+            for (MLabel* label : activeSwitch->parentWidget()->findChildren<MLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (label->text() == name || label->text().startsWith(name + QStringLiteral(" - ")))
+                    return activeSwitch;
+            }
         }
         return nullptr;
     };
 
-    // A profile created from the window opens its own main window.
-    manager->createProfileButton()->click();
-    CreateProfileDialog* create = nullptr;
-    auto findCreate = [] {
+    // A profile created from the window opens its own main window: its one
+    // button besides the help's.
+    QList<MButton*> buttons = manager->findChildren<MButton*>();
+    buttons.removeIf([](const MButton* button) { return qobject_cast<const InfoButton*>(button) != nullptr; });
+    QCOMPARE(buttons.size(), 1);
+    buttons.first()->click();
+    // The name field of the create window, the one text field shown
+    // outside the main windows.
+    auto findNameField = []() -> MTextField* {
         const QWidgetList widgets = QApplication::allWidgets();
         for (QWidget* widget : widgets) {
-            if (auto* dialog = qobject_cast<CreateProfileDialog*>(widget))
-                return dialog;
+            auto* field = qobject_cast<MTextField*>(widget);
+            if (field != nullptr && field->isVisible() && qobject_cast<MainWindow*>(field->window()) == nullptr)
+                return field;
         }
-        return static_cast<CreateProfileDialog*>(nullptr);
+        return nullptr;
     };
-    QTRY_VERIFY((create = findCreate()) != nullptr);
-    create->nameField()->setText(QStringLiteral("Second"));
-    emit create->nameField()->returnPressed();
+    MTextField* nameField = nullptr;
+    QTRY_VERIFY((nameField = findNameField()) != nullptr);
+    nameField->setText(QStringLiteral("Second"));
+    emit nameField->returnPressed();
     QTRY_VERIFY(windowOf(QStringLiteral("Second")) != nullptr);
     QCOMPARE(windows().size(), 2);
-    QTRY_VERIFY(rowOf(QStringLiteral("Second")) != nullptr);
+    QTRY_VERIFY(switchOf(QStringLiteral("Second")) != nullptr);
 
     // The switch closes and opens it.
     QPointer<MainWindow> second = windowOf(QStringLiteral("Second"));
-    rowOf(QStringLiteral("Second"))->activeSwitch()->setChecked(false);
+    switchOf(QStringLiteral("Second"))->setChecked(false);
     QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), 20000);
     QCOMPARE(windows().size(), 1);
-    rowOf(QStringLiteral("Second"))->activeSwitch()->setChecked(true);
+    switchOf(QStringLiteral("Second"))->setChecked(true);
     QTRY_VERIFY(windowOf(QStringLiteral("Second")) != nullptr);
 
     // Renaming an open profile reopens its window under the new name.
@@ -206,14 +211,14 @@ void TestApplication::profilesWindowDrivesTheMainWindows()
     QVERIFY(Config::instance()->renameProfile(QStringLiteral("Second"), QStringLiteral("Renamed")));
     QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), 20000);
     QTRY_VERIFY(windowOf(QStringLiteral("Renamed")) != nullptr);
-    QTRY_VERIFY(rowOf(QStringLiteral("Renamed")) != nullptr);
+    QTRY_VERIFY(switchOf(QStringLiteral("Renamed")) != nullptr);
 
     // Deleting one of two open profiles removes its window; the program runs on.
     QPointer<MainWindow> renamed = windowOf(QStringLiteral("Renamed"));
     QVERIFY(Config::instance()->deleteProfile(QStringLiteral("Renamed")));
     QTRY_VERIFY_WITH_TIMEOUT(renamed.isNull(), 20000);
     QCOMPARE(windows().size(), 1);
-    QTRY_COMPARE(manager->profileListWidget()->rows().size(), 1);
+    QTRY_COMPARE(manager->findChildren<MCheckBox*>().size(), 1);
     QVERIFY(manager);
     QTRY_VERIFY_WITH_TIMEOUT(startupLoginDone(windows().first()), 20000);
     manager->close();
@@ -305,7 +310,9 @@ void TestApplication::exitEndsTheEventLoopAfterTheLastWindow()
     QVERIFY(!Config::instance()->profiles().first()->isActive());
 }
 
-static int testApplicationMain(int argc, char** argv)
+namespace tst_application_cpp {
+
+int testApplicationMain(int argc, char** argv)
 {
     // The windows log in by themselves: point every chat-server address at
     // a closed local port so that nothing leaves the machine.
@@ -323,5 +330,7 @@ static int testApplicationMain(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-OC_TEST_CUSTOM_MAIN(testApplicationMain)
+} // namespace tst_application_cpp
+
+OC_TEST_CUSTOM_MAIN(tst_application_cpp::testApplicationMain)
 #include "tst_Application.moc"

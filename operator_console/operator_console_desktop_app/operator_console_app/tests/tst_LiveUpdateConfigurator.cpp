@@ -38,8 +38,6 @@ void makeProfiles(const Logins& logins)
 
 } // namespace tst_live_update_configurator
 
-using namespace tst_live_update_configurator;
-
 class TestLiveUpdateConfigurator : public QObject
 {
     Q_OBJECT
@@ -50,6 +48,7 @@ private:
 private slots:
     void cleanup()
     {
+        using namespace tst_live_update_configurator;
         Config* config = Config::instance();
         while (config->profiles().size() > 1)
             config->deleteProfile(config->profiles().last()->profileName());
@@ -58,6 +57,7 @@ private slots:
 
     void theAccountsTextListsCompaniesAndTheirOperators_data()
     {
+        using namespace tst_live_update_configurator;
         QTest::addColumn<Logins>("logins");
         QTest::addColumn<QString>("accounts");
         QTest::newRow("fresh installation") << Logins{{"", ""}} << "";
@@ -70,6 +70,7 @@ private slots:
 
     void theAccountsTextListsCompaniesAndTheirOperators()
     {
+        using namespace tst_live_update_configurator;
         QFETCH(Logins, logins);
         QFETCH(QString, accounts);
         makeProfiles(logins);
@@ -78,6 +79,7 @@ private slots:
 
     void companiesAreOrderedCaseSensitively()
     {
+        using namespace tst_live_update_configurator;
         // The settings keep logins in lower case; the order is that of the texts as given.
         makeProfiles({{"acme", "x"}, {"Beta", "y"}});
         const QString accounts = LiveUpdateConfigurator::accounts();
@@ -87,6 +89,7 @@ private slots:
 
     void theConfigurationNamesTheProgramAndTheAccounts()
     {
+        using namespace tst_live_update_configurator;
         makeProfiles({{"acme", "bob"}});
         const LiveUpdateConfig config = LiveUpdateConfigurator::buildConfig();
         QVERIFY(!config.isNull());
@@ -102,6 +105,7 @@ private slots:
 
     void profileChangesReachTheServiceOnlyWhenTheyTouchTheLogins()
     {
+        using namespace tst_live_update_configurator;
         LiveUpdate* liveUpdate = LiveUpdate::instance();
         LiveUpdateConfigurator configurator(nullptr);
         QCOMPARE(liveUpdate->config(), LiveUpdateConfigurator::buildConfig());

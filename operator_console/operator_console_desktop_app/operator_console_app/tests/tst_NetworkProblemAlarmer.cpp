@@ -92,23 +92,22 @@ void fire(QTimer* timer)
 
 } // namespace tst_network_problem_alarmer
 
-using namespace tst_network_problem_alarmer;
-
 class TestNetworkProblemAlarmer : public QObject
 {
     Q_OBJECT
 
 private:
     TemporarySettingsStore m_store;
-    QList<TestWindow*> m_windows;
+    QList<tst_network_problem_alarmer::TestWindow*> m_windows;
     std::unique_ptr<NetworkProblemAlarmer> m_alarmer;
     std::unique_ptr<MessageCapture> m_capture;
     // The alarms really play, on a sound system of the test's own; it waits
     // for the last of them when the test ends.
     FakeAudioBackend m_audio;
 
-    TestWindow* openWindow(const QString& companyLogin)
+    tst_network_problem_alarmer::TestWindow* openWindow(const QString& companyLogin)
     {
+        using namespace tst_network_problem_alarmer;
         auto* window = new TestWindow;
         Profile* profile = profileWithCompany(QString("profile%1").arg(m_windows.size()), companyLogin);
         window->viewContext = new ViewContext(
@@ -123,7 +122,7 @@ private:
         return window;
     }
 
-    void closeWindow(TestWindow* window)
+    void closeWindow(tst_network_problem_alarmer::TestWindow* window)
     {
         m_windows.removeOne(window);
         delete window;
@@ -145,7 +144,7 @@ private:
     }
 
     // Logged in with a streaming channel: no problem.
-    static void logIn(TestWindow* window)
+    static void logIn(tst_network_problem_alarmer::TestWindow* window)
     {
         window->network()->setHttpChannelState(HttpChannelState::Stream);
         window->network()->setNetworkState(NetworkState::LoggedIn);
@@ -159,6 +158,7 @@ private slots:
 
     void init()
     {
+        using namespace tst_network_problem_alarmer;
         m_capture = std::make_unique<MessageCapture>();
         m_alarmer = std::make_unique<NetworkProblemAlarmer>(
             [this]() {
@@ -183,6 +183,7 @@ private slots:
 
     void aLostConnectionRingsEverySecondAfterFifteenSeconds()
     {
+        using namespace tst_network_problem_alarmer;
         TestWindow* window = openWindow("quorvane-support");
         logIn(window);
         QVERIFY(!window->delayTimer()->isActive());
@@ -209,6 +210,7 @@ private slots:
 
     void aPollingChannelRingsTheUnstableChannelAlarm()
     {
+        using namespace tst_network_problem_alarmer;
         TestWindow* window = openWindow("virederiz");
         logIn(window);
         window->network()->setHttpChannelState(HttpChannelState::Poll);
@@ -221,6 +223,7 @@ private slots:
 
     void aShorterDelayBringsTheConfirmationForwardAndALongerOneWaits()
     {
+        using namespace tst_network_problem_alarmer;
         TestWindow* window = openWindow("quorvane");
         logIn(window);
         window->network()->setNetworkState(NetworkState::Reconnecting);
@@ -240,6 +243,7 @@ private slots:
 
     void recoveringInTimeRingsNothingAndLoggingOutEndsTheAlarm()
     {
+        using namespace tst_network_problem_alarmer;
         TestWindow* window = openWindow("quorvane");
         logIn(window);
         window->network()->setNetworkState(NetworkState::Reconnecting);
@@ -260,6 +264,7 @@ private slots:
 
     void theWorstProblemRingsThroughTheFirstWindow()
     {
+        using namespace tst_network_problem_alarmer;
         TestWindow* first = openWindow("quorvane");
         TestWindow* unstable = openWindow("quorvane");
         TestWindow* offline = openWindow("quorvane");
@@ -294,6 +299,7 @@ private slots:
 
     void unwatchedAccountsAndOtherEventsChangeNothing()
     {
+        using namespace tst_network_problem_alarmer;
         QFETCH(QString, companyLogin);
         TestWindow* window = openWindow(companyLogin);
         window->network()->setNetworkState(NetworkState::Reconnecting);
@@ -303,6 +309,7 @@ private slots:
 
     void aProblemRecordedEarlierStaysWhileTheAccountIsNotWatched()
     {
+        using namespace tst_network_problem_alarmer;
         TestWindow* window = openWindow("quorvane");
         window->network()->setNetworkState(NetworkState::Connecting);
         fire(window->delayTimer());
@@ -321,6 +328,7 @@ private slots:
 
     void theRegistrysWindowsAreWatchedAsTheyOpen()
     {
+        using namespace tst_network_problem_alarmer;
         TestRegistry registry;
         std::unique_ptr<NetworkProblemAlarmer> alarmer(NetworkProblemAlarmer::create(&registry, nullptr));
         Profile* profile = profileWithCompany("registry", "quorvane");
@@ -342,6 +350,7 @@ private slots:
 
     void oneWatcherPerWindowAndNoSoundWithoutWindows()
     {
+        using namespace tst_network_problem_alarmer;
         TestWindow* window = openWindow("quorvane");
         QCOMPARE(window->watcher(), window->watcher());
         QCOMPARE(window->watcher()->parent(), window->window.get());

@@ -2,6 +2,7 @@
 
 #include "operator_list_view/impl/CallToOperatorAction.h"
 #include "operator_list_view/impl/MailToOperatorAction.h"
+#include "operator_list_view/impl/OperatorListViewConfig.h"
 #include "operator_list_view/impl/OperatorTableModel.h"
 #include "operator_list_view/impl/OperatorTableView.h"
 

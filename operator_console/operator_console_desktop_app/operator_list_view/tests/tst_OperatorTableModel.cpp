@@ -1,4 +1,4 @@
-#include "OperatorListFixture.h"
+#include "OperatorListConfigChange.h"
 
 #include "operator_list_view/impl/OperatorTableModel.h"
 

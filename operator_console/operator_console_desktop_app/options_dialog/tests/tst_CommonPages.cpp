@@ -5,6 +5,7 @@
 #include "options_dialog/impl/RegionalOptionsPage.h"
 
 #include "OcTest.h"
+#include "StartAtLoginEntries.h"
 
 #include "application_logger/ApplicationLoggerConfig.h"
 #include "application_logger_gui/ApplicationLoggerSettingsWidget.h"
@@ -15,7 +16,6 @@
 #include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "qtaux_widgets_middle/select_display_language/SelectDisplayLanguageWidget.h"
 #include "qtaux_core/startup_manager/StartupManager.h"
-#include "qtaux_core/startup_manager/impl/StartupManagerXdgImpl.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -32,7 +32,7 @@ class TestCommonPages : public QObject
     Q_OBJECT
 
 private:
-    static bool hasStartAtLoginEntry() { return QFileInfo::exists(StartupManagerXdgImpl::entryPath()); }
+    static bool hasStartAtLoginEntry() { return !startAtLoginEntries().isEmpty(); }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }

@@ -12,9 +12,9 @@
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
 #include "audio/PulseAudioTestServer.h"
+#include "audio/SoundServerRetries.h"
 
 #include "qtaux_gui/MPalette.h"
-#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
 #include "qtaux_widgets_base/common/MLabel.h"
 #include "config/Config.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
@@ -78,7 +78,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         rendering::useProgramStyle();
         ExecutionMonitor::setCrashReportCallbackFunction([](const QString&) {});
-        audio_kit_impl::SoundServerReachability::setRetryIntervals(50, 400);
+        sound_server_retries::setIntervals(50, 400);
     }
 
     void thePageInBothPalettes_data()

@@ -7,11 +7,6 @@
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
 #include "options_gui_kit/OptionsPage.h"
-#include "options_gui_kit/impl/OptionsPageTab.h"
-#include "options_gui_kit/impl/OptionsPageTabBar.h"
-#include "options_gui_kit/impl/OptionsPageTabBarScrollArea.h"
-#include "options_gui_kit/impl/OptionsPageView.h"
-#include "options_gui_kit/impl/OptionsWidgetImpl.h"
 
 #include <QPointer>
 #include <QStandardPaths>
@@ -36,7 +31,7 @@ public:
     void save() override { }
 };
 
-namespace {
+namespace tst_options_dialog_cpp {
 
 struct PageRow
 {
@@ -68,15 +63,7 @@ const QList<PageRow>& pageTable()
     return rows;
 }
 
-QList<OptionsPage*> pagesOf(OptionsWidget* widget)
-{
-    QList<OptionsPage*> pages;
-    for (options_widget_impl::OptionsPageTab* tab : widget->impl()->tabBarScrollArea()->tabBar()->tabs())
-        pages.append(tab->optionsPage());
-    return pages;
-}
-
-} // namespace
+} // namespace tst_options_dialog_cpp
 
 // The application's options dialog and the console's page set.
 class TestOptionsDialog : public QObject
@@ -117,9 +104,10 @@ private slots:
 
     void fifteenPagesInTheirOrderWithTitlesIconsAndApplyModes()
     {
+        using namespace tst_options_dialog_cpp;
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         QCOMPARE(widget->profile(), profile());
-        const QList<OptionsPage*> pages = pagesOf(widget.get());
+        const QList<OptionsPage*> pages = widget->pages();
         QCOMPARE(pages.size(), pageTable().size());
         for (int i = 0; i < pages.size(); ++i) {
             const PageRow& row = pageTable().at(i);
@@ -133,29 +121,32 @@ private slots:
 
     void withoutTheMapViewItsPageIsLeftOut()
     {
+        using namespace tst_options_dialog_cpp;
         OperatorConsoleOptionsWidget::setGeoLocationMapPageFactory({});
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         initTestCase();
-        const QList<OptionsPage*> pages = pagesOf(widget.get());
+        const QList<OptionsPage*> pages = widget->pages();
         QCOMPARE(pages.size(), pageTable().size() - 1);
         QCOMPARE(pages.at(12)->name(), QStringLiteral("options_dialog_impl::RegionalOptionsPage"));
     }
 
     void eachPageOpensByItsName()
     {
+        using namespace tst_options_dialog_cpp;
         std::unique_ptr<OptionsWidget> widget(OptionsDialog::createOperatorConsoleOptionsWidget(profile(), nullptr));
         for (const PageRow& row : pageTable()) {
             widget->setCurrentPage(row.name);
-            QCOMPARE(widget->impl()->pageView()->currentOptionsPage()->name(), row.name);
+            QCOMPARE(widget->currentPage()->name(), row.name);
         }
     }
 
     void theDialogsOwnWidgetHasThePageSet()
     {
+        using namespace tst_options_dialog_cpp;
         OptionsWidget* widget = OptionsDialog::instance()->createOptionsWidget(profile());
         QVERIFY(qobject_cast<OperatorConsoleOptionsWidget*>(widget) != nullptr);
         QCOMPARE(widget->parent(), OptionsDialog::instance());
-        QCOMPARE(pagesOf(widget).size(), pageTable().size());
+        QCOMPARE(widget->pages().size(), pageTable().size());
         OptionsDialog::destroyInstance();
     }
 };

@@ -11,8 +11,6 @@
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
 #include "options_gui_kit/OptionsPage.h"
-#include "options_gui_kit/impl/OptionsPageView.h"
-#include "options_gui_kit/impl/OptionsWidgetImpl.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -53,9 +51,9 @@ private slots:
         layout->addWidget(widget);
         QVERIFY(host.show(QSize(900, 700)));
         QCoreApplication::processEvents();
-        for (OptionsPage* page : widget->impl()->pageView()->optionsPages()) {
+        for (OptionsPage* page : widget->pages()) {
             widget->setCurrentPage(page->name());
-            QCOMPARE(widget->impl()->pageView()->currentOptionsPage(), page);
+            QCOMPARE(widget->currentPage(), page);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QString name = page->name().section(QStringLiteral("::"), -1);

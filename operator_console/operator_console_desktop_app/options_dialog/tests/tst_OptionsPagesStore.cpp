@@ -45,7 +45,7 @@
 
 using namespace options_dialog_impl;
 
-namespace {
+namespace tst_options_pages_store_cpp {
 
 // One page of the store table: how to make it, how to move its controls
 // away from the defaults, how a fresh settings root sees the edit, whether
@@ -209,7 +209,7 @@ const QList<PageCase>& pageCases()
     return cases;
 }
 
-} // namespace
+} // namespace tst_options_pages_store_cpp
 
 // Every page of the console's own against a real settings file: the
 // defaults, a round trip of other values through a fresh settings root,
@@ -223,6 +223,7 @@ private slots:
 
     void eachPageStoresItsSections_data()
     {
+        using namespace tst_options_pages_store_cpp;
         QTest::addColumn<int>("index");
         for (int i = 0; i < pageCases().size(); ++i)
             QTest::newRow(pageCases().at(i).name) << i;
@@ -230,6 +231,7 @@ private slots:
 
     void eachPageStoresItsSections()
     {
+        using namespace tst_options_pages_store_cpp;
         QFETCH(int, index);
         const PageCase& c = pageCases().at(index);
         OptionsPagesFixture fixture;

@@ -3,7 +3,8 @@
 #include "room_actions/impl/BlockVisitorByIPAction.h"
 #include "room_actions/impl/LeaveRoomAction.h"
 
-#include "main_menu/impl/MainMenus.h"
+#include "main_menu/MainMenuBar.h"
+#include "main_menu/MainMenuPhrases.h"
 
 #include "OcTest.h"
 #include "ProgramStyle.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 
@@ -123,13 +125,23 @@ private slots:
             image.fill(Qt::green);
             QGuiApplication::clipboard()->setImage(image);
             QTRY_VERIFY(w.actions(3)->sendImageFromClipboardAction()->isEnabled());
-            auto* menu = new main_menu_impl::RoomMenu(w.viewContext(), w.window());
+            // The Room menu of a window's menu bar; the bar's other menus
+            // hold the window's and the program's actions.
+            w.viewContext()->setMainWindowActions(new fake_action_sets::FakeMainWindowActions(w.viewContext()));
+            w.viewContext()->setGlobalActions(new fake_action_sets::FakeGlobalActions(w.viewContext()));
+            auto* bar = new MainMenuBar(w.viewContext(), w.window());
+            QMenu* menu = nullptr;
+            for (QMenu* candidate : bar->findChildren<QMenu*>()) {
+                if (candidate->title() == MainMenuPhrases::room())
+                    menu = candidate;
+            }
+            QVERIFY(menu);
             menu->popup(w.window()->mapToGlobal(QPoint(10, 10)));
             QTRY_VERIFY(menu->isVisible());
             QCOMPARE(menu->actions().size(), 11);
             save(menu, "room_menu", dark);
             menu->close();
-            delete menu;
+            delete bar;
         }
     }
 };

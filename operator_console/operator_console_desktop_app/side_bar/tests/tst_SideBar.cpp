@@ -10,7 +10,7 @@
 #include "side_bar/impl/TopWidgetTabBar.h"
 
 #include "canned_responses_view/CannedResponsesView.h"
-#include "visitor_navigations_view/impl/VisitorNavigationListViewImpl.h"
+#include "visitor_navigations_view/VisitorNavigationsView.h"
 
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -45,9 +46,11 @@ private:
     ViewContext* context() { return m_context.get(); }
     TopWidget* top() { return m_sideBar->topWidget(); }
     TopWidgetTabBar* tabs() { return top()->tabBar(); }
-    visitor_navigations_view_impl::VisitorNavigationListViewImpl* navigationList()
+    // Whether the navigations list shows the pages of a visitor made with
+    // the fixture's default page.
+    bool navigationsShowTheVisitor()
     {
-        return static_cast<visitor_navigations_view_impl::VisitorNavigationListViewImpl*>(top()->navigationsView());
+        return top()->navigationsView()->findChild<QTextBrowser*>()->toPlainText().contains("https://shop.example/");
     }
 
     void build()
@@ -104,12 +107,13 @@ private slots:
         tabs()->navigationsButton()->click();
         QVERIFY(tabs()->isNavigationsTabActive());
         QCOMPARE(top()->stackedLayout()->currentWidget(), top()->navigationsView());
-        QCOMPARE(navigationList()->visitorId(), qint64(7));
+        QVERIFY(navigationsShowTheVisitor());
 
         // The relation updated: the list gets the room's visitor again.
         top()->navigationsView()->setVisitor(0);
+        QVERIFY(!navigationsShowTheVisitor());
         context()->model()->visitorToRoomRelations()->setRelations({{7, 1}});
-        QCOMPARE(navigationList()->visitorId(), qint64(7));
+        QVERIFY(navigationsShowTheVisitor());
 
         // A room without visitor checks details, which stay on the way back.
         context()->setCurrentRoomId(2);

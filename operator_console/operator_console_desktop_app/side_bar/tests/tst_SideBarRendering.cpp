@@ -15,12 +15,10 @@
 #include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
-#include "canned_responses_view/impl/CannedResponsesTreeItems.h"
-#include "canned_responses_view/impl/CannedResponsesTreeView.h"
-#include "canned_responses_view/impl/CannedResponsesViewImpl.h"
-#include "canned_responses_view/impl/ContentTreeItemWidget.h"
+#include "canned_responses_view/CannedResponsesView.h"
 #include "model_core/CannedResponsePool.h"
 
+#include "qtaux_core/internationalization/CommonPhrases.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_middle/misc/SplitterWidget.h"
@@ -129,21 +127,27 @@ private slots:
         context->model()->cannedResponsePool()->setCannedResponses(
             {CannedResponse("c1", CannedResponseOwnerType(1), "[Greetings]Welcome", "Hello! How can I help you today?"),
              CannedResponse("c2", CannedResponseOwnerType(1), "[Greetings]Bye", "Thank you for contacting us.")});
-        auto* view = static_cast<canned_responses_view_impl::CannedResponsesViewImpl*>(
-            sideBar->bottomWidget()->cannedResponsesView());
-        canned_responses_view_impl::CannedResponsesTreeView* tree = view->tree();
-        QTRY_VERIFY(tree->titleItemByCannedResponseId("c1") != nullptr);
-        auto* title = tree->titleItemByCannedResponseId("c1");
-        for (QTreeWidgetItem* item = title; item != nullptr; item = item->parent())
-            tree->expandItem(item);
-        tree->setCurrentItem(title);
-        auto welcomeRow = [tree]() -> canned_responses_view_impl::ContentTreeItemWidget* {
-            auto* item = tree->titleItemByCannedResponseId("c1");
-            return item != nullptr && item->contentItem() != nullptr ? item->contentItem()->widget() : nullptr;
+        CannedResponsesView* view = sideBar->bottomWidget()->cannedResponsesView();
+        // The row of the shown response's text: the row of its visible
+        // "Insert" button, beside "Send" and "Copy".
+        auto welcomeRow = [view]() -> QWidget* {
+            for (MButton* button : view->findChildren<MButton*>()) {
+                if (button->text() == CommonPhrases::insert() && button->isVisible())
+                    return button->parentWidget();
+            }
+            return nullptr;
         };
-        QTRY_VERIFY(welcomeRow() != nullptr && welcomeRow()->isVisible());
-        canned_responses_view_impl::ContentTreeItemWidget* welcome = welcomeRow();
-        for (MButton* button : welcome->buttons())
+        // Selected once the pool's responses are in the tree.
+        const auto selectWelcome = [view] {
+            view->selectCannedResponse("c1");
+            return !view->currentPath().isEmpty();
+        };
+        QTRY_VERIFY(selectWelcome());
+        QTRY_VERIFY(welcomeRow() != nullptr);
+        QWidget* welcome = welcomeRow();
+        const QList<MButton*> buttons = welcome->findChildren<MButton*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(buttons.size(), 3);
+        for (MButton* button : buttons)
             QTRY_VERIFY2(fullyShown(button, sideBar), qPrintable(button->text()));
         save(sideBar, "side_bar_canned_responses", dark);
 

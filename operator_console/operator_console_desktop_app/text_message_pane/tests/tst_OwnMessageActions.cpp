@@ -54,8 +54,6 @@ MButton* button(TextMessageDeleteConfirmDialog* dialog, const QString& text)
 
 } // namespace tst_own_message_actions_cpp
 
-using namespace tst_own_message_actions_cpp;
-
 class TestOwnMessageActions : public QObject
 {
     Q_OBJECT
@@ -116,6 +114,7 @@ private slots:
 
     void deleteFollowsItsPermission()
     {
+        using namespace tst_own_message_actions_cpp;
         m_scene->network->setNetworkState(NetworkState::SteadyOffline);
         m_scene->model()->myOperatorPermissions()->setDeleteMessages(false);
         MyOperatorTextMessageDeleteAction remove(context(), 1, 10, nullptr);
@@ -129,6 +128,7 @@ private slots:
 
     void yesSendsOneDeleteCommandNoSendsNothing()
     {
+        using namespace tst_own_message_actions_cpp;
         MyOperatorTextMessageDeleteAction remove(context(), 1, 13, nullptr);
         remove.trigger();
         QCOMPARE(confirmations().size(), 1);
@@ -162,6 +162,7 @@ private slots:
 
     void oneConfirmationPerMessage()
     {
+        using namespace tst_own_message_actions_cpp;
         MyOperatorTextMessageDeleteAction first(context(), 1, 13, nullptr);
         MyOperatorTextMessageDeleteAction second(context(), 1, 14, nullptr);
         first.trigger();

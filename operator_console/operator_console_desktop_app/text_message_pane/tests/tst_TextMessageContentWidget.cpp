@@ -62,8 +62,6 @@ struct Host
 
 } // namespace tst_text_message_content_widget_cpp
 
-using namespace tst_text_message_content_widget_cpp;
-
 class TestTextMessageContentWidget : public QObject
 {
     Q_OBJECT
@@ -110,6 +108,7 @@ void TestTextMessageContentWidget::cleanupTestCase()
 
 void TestTextMessageContentWidget::shrinksToLongestLineOrWraps()
 {
+    using namespace tst_text_message_content_widget_cpp;
     Host shortMessage(record(QStringLiteral("Hello")));
     const QSize natural = shortMessage.content->sizeHint();
     QVERIFY(natural.width() > 0 && natural.width() < 100);
@@ -126,6 +125,7 @@ void TestTextMessageContentWidget::shrinksToLongestLineOrWraps()
 
 void TestTextMessageContentWidget::linksInPlainText()
 {
+    using namespace tst_text_message_content_widget_cpp;
     Host host(record(QStringLiteral("see www.example.com or write to ann@example.org today")));
     const QList<QPair<QString, QString>> expected{{"www.example.com", "http://www.example.com"},
                                                   {"ann@example.org", "mailto:ann@example.org"}};
@@ -138,6 +138,7 @@ void TestTextMessageContentWidget::linksInPlainText()
 
 void TestTextMessageContentWidget::linksInHtml()
 {
+    using namespace tst_text_message_content_widget_cpp;
     Host host(record(QStringLiteral("<p>plain</p><p>x <a href=\"http://a.example/\">first</a> y</p>"
                                     "<p><a href=\"http://b.example/?q=1&amp;r=2\">second</a></p>"),
                      2));
@@ -151,6 +152,7 @@ void TestTextMessageContentWidget::linksInHtml()
 
 void TestTextMessageContentWidget::translation()
 {
+    using namespace tst_text_message_content_widget_cpp;
     Host host(record(QStringLiteral("hola"), 1, QStringLiteral("<b>hello</b>\nsee www.example.com")));
     QCOMPARE(host.content->messageText(), QStringLiteral("hola\n\n<b>hello</b>\nsee www.example.com"));
     QCOMPARE(host.links().size(), 1);
@@ -163,6 +165,7 @@ void TestTextMessageContentWidget::translation()
 
 void TestTextMessageContentWidget::paletteSwitchWithoutReload()
 {
+    using namespace tst_text_message_content_widget_cpp;
     Host host(record(QStringLiteral("look at www.example.com \U0001F600")));
     host.content->selectAt(host.at("look"), QTextCursor::WordUnderCursor);
     const QString before = host.content->messageText();
@@ -207,6 +210,7 @@ void TestTextMessageContentWidget::fittedImageSize()
 
 void TestTextMessageContentWidget::selection()
 {
+    using namespace tst_text_message_content_widget_cpp;
     Host host(record(QStringLiteral("alpha beta \U0001F600 gamma")));
     QVERIFY(!host.content->hasSelection());
     host.content->selectAt(host.at("beta"), QTextCursor::WordUnderCursor);
@@ -229,6 +233,7 @@ void TestTextMessageContentWidget::selection()
 
 void TestTextMessageContentWidget::selectionLivesWithTheMessage()
 {
+    using namespace tst_text_message_content_widget_cpp;
     TextMessageViewState first;
     TextMessageViewState second;
     Host host(record(QStringLiteral("first message text")), &first);
@@ -245,6 +250,7 @@ void TestTextMessageContentWidget::selectionLivesWithTheMessage()
 
 void TestTextMessageContentWidget::anchorAndImageAt()
 {
+    using namespace tst_text_message_content_widget_cpp;
     // A name the cache never fetches, so the picture set here stays.
     const QString html = QStringLiteral("<a href=\"https://x.example/\">link</a> text<br><img src=\"qrc:/p.png\"/>");
     Host host(record(html, 2));
@@ -263,6 +269,7 @@ void TestTextMessageContentWidget::anchorAndImageAt()
 
 void TestTextMessageContentWidget::clickRule()
 {
+    using namespace tst_text_message_content_widget_cpp;
     Host host(record(QStringLiteral("open www.example.com please")));
     host.top.show();
     QWidget* w = host.content;
@@ -294,6 +301,7 @@ void TestTextMessageContentWidget::linkSchemes_data()
 
 void TestTextMessageContentWidget::linkSchemes()
 {
+    using namespace tst_text_message_content_widget_cpp;
     QFETCH(QString, href);
     QFETCH(bool, opened);
     Host host(record(QStringLiteral("<a href=\"%1\">the link</a>").arg(href.toHtmlEscaped()), 2));
@@ -306,6 +314,7 @@ void TestTextMessageContentWidget::linkSchemes()
 
 void TestTextMessageContentWidget::pointerShape()
 {
+    using namespace tst_text_message_content_widget_cpp;
     Host host(record(QStringLiteral("open www.example.com please")));
     host.top.show();
     QTest::mouseMove(host.content, host.at("example"));
@@ -316,6 +325,7 @@ void TestTextMessageContentWidget::pointerShape()
 
 void TestTextMessageContentWidget::emptyContent()
 {
+    using namespace tst_text_message_content_widget_cpp;
     Host host(record(QString()));
     QCOMPARE(host.content->sizeHint(), QWidget().sizeHint());
     QVERIFY(host.content->messageText().isEmpty());
@@ -329,6 +339,7 @@ void TestTextMessageContentWidget::emptyContent()
 
 void TestTextMessageContentWidget::pictureClickOpensOverlay()
 {
+    using namespace tst_text_message_content_widget_cpp;
     Host host(record(QStringLiteral("<img src=\"qrc:/p.png\"/>"), 2));
     QImage picture(120, 80, QImage::Format_ARGB32);
     picture.fill(Qt::blue);

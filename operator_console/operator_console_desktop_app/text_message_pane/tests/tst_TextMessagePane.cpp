@@ -59,8 +59,6 @@ void saveSection(Profile* profile, bool rtl)
 
 } // namespace tst_text_message_pane_cpp
 
-using namespace tst_text_message_pane_cpp;
-
 class TestTextMessagePane : public QObject
 {
     Q_OBJECT
@@ -117,6 +115,7 @@ void TestTextMessagePane::grouping()
 
 void TestTextMessagePane::emptyMessagesAreSkippedAndDoNotBreakAGroup()
 {
+    using namespace tst_text_message_pane_cpp;
     PaneScene scene;
     const qint64 start = localMillis(14, 0);
     scene.add(1, TextMessageType::Visitor, 500, "Ann", "first", start);
@@ -134,6 +133,7 @@ void TestTextMessagePane::emptyMessagesAreSkippedAndDoNotBreakAGroup()
 
 void TestTextMessagePane::updateReplacesInPlaceAndDeletionRegroups()
 {
+    using namespace tst_text_message_pane_cpp;
     PaneScene scene;
     const qint64 start = localMillis(14, 0);
     scene.add(1, TextMessageType::Visitor, 500, "Ann", "one", start);
@@ -189,6 +189,7 @@ void TestTextMessagePane::layoutSwitchRecreatesWidgetsOtherChangesDoNot()
 
 void TestTextMessagePane::eventsOfOtherRoomsChangeNothing()
 {
+    using namespace tst_text_message_pane_cpp;
     PaneScene scene;
     scene.addMany(2);
     TextMessagePaneImpl* pane = scene.showPane();
@@ -268,6 +269,7 @@ void TestTextMessagePane::reboundWidgetsShowTheirOwnMessages()
 
 void TestTextMessagePane::stickToBottom()
 {
+    using namespace tst_text_message_pane_cpp;
     PaneScene scene;
     TextMessagePaneImpl* pane = showOverflowingPane(scene);
     TextMessageWidgets* list = PaneScene::list(pane);
@@ -312,6 +314,7 @@ void TestTextMessagePane::stickToBottom()
 
 void TestTextMessagePane::rightToLeftViewportMargins()
 {
+    using namespace tst_text_message_pane_cpp;
     PaneScene scene;
     scene.addMany(40);
     TextMessagePaneImpl* pane = scene.showPane();
@@ -349,6 +352,7 @@ void TestTextMessagePane::typingTexts_data()
 
 void TestTextMessagePane::typingTexts()
 {
+    using namespace tst_text_message_pane_cpp;
     QFETCH(QString, names);
     QFETCH(QString, text);
     PaneScene scene;
@@ -374,6 +378,7 @@ void TestTextMessagePane::typingTexts()
 
 void TestTextMessagePane::typingFollowsTheCurrentRoom()
 {
+    using namespace tst_text_message_pane_cpp;
     PaneScene scene;
     TextMessagePaneImpl* first = scene.showPane(1);
     TextMessagePaneImpl* second = scene.showPane(2);
@@ -390,6 +395,7 @@ void TestTextMessagePane::typingFollowsTheCurrentRoom()
 // over a long shift every left room would otherwise log a critical line.
 void TestTextMessagePane::aLeftRoomsPaneHidesItsTypingQuietly()
 {
+    using namespace tst_text_message_pane_cpp;
     PaneScene scene;
     TextMessagePaneImpl* pane = scene.showPane(1);
     scene.room(1)->setTypingNickNames("Ann");
@@ -409,6 +415,7 @@ void TestTextMessagePane::aLeftRoomsPaneHidesItsTypingQuietly()
 // message arrives meanwhile; the room goes when nobody types any more.
 void TestTextMessagePane::typingLeavesTheLastMessageReadable()
 {
+    using namespace tst_text_message_pane_cpp;
     PaneScene scene;
     TextMessagePaneImpl* pane = showOverflowingPane(scene);
     TextMessageWidgets* list = PaneScene::list(pane);

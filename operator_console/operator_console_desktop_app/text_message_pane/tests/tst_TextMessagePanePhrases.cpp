@@ -41,8 +41,6 @@ const QList<QPair<Phrase, QString>>& englishTexts()
 
 } // namespace tst_text_message_pane_phrases_cpp
 
-using namespace tst_text_message_pane_phrases_cpp;
-
 class TestTextMessagePanePhrases : public QObject
 {
     Q_OBJECT
@@ -66,6 +64,7 @@ void TestTextMessagePanePhrases::languages_data()
 
 void TestTextMessagePanePhrases::languages()
 {
+    using namespace tst_text_message_pane_phrases_cpp;
     QFETCH(int, language);
     QFETCH(bool, translated);
     Tr::setLanguage(Tr::LanguageId(language));

@@ -63,8 +63,6 @@ struct Shot
 
 } // namespace tst_text_message_pane_screenshots_cpp
 
-using namespace tst_text_message_pane_screenshots_cpp;
-
 class TestTextMessagePaneScreenshots : public QObject
 {
     Q_OBJECT
@@ -75,6 +73,7 @@ private slots:
     void transcript_data() { addDarkAndLight(); }
     void transcript()
     {
+        using namespace tst_text_message_pane_screenshots_cpp;
         QFETCH(bool, dark);
         Shot shot(dark);
         QVERIFY(QTest::qWaitForWindowExposed(&shot.scene.mainWindow));
@@ -96,6 +95,7 @@ private slots:
     void typingBesideAScrolledTranscript_data() { addDarkAndLight(); }
     void typingBesideAScrolledTranscript()
     {
+        using namespace tst_text_message_pane_screenshots_cpp;
         QFETCH(bool, dark);
         Shot shot(dark);
         shot.scene.mainWindow.resize(520, 260);
@@ -113,6 +113,7 @@ private slots:
     void contextMenu_data() { addDarkAndLight(); }
     void contextMenu()
     {
+        using namespace tst_text_message_pane_screenshots_cpp;
         QFETCH(bool, dark);
         Shot shot(dark);
         QVERIFY(QTest::qWaitForWindowExposed(&shot.scene.mainWindow));
@@ -132,6 +133,7 @@ private slots:
     void deleteConfirmation_data() { addDarkAndLight(); }
     void deleteConfirmation()
     {
+        using namespace tst_text_message_pane_screenshots_cpp;
         QFETCH(bool, dark);
         Shot shot(dark);
         QVERIFY(QTest::qWaitForWindowExposed(&shot.scene.mainWindow));

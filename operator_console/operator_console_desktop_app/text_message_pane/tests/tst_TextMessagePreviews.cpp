@@ -2,7 +2,6 @@
 #include "text_message_pane/impl/TextMessageContentWidget.h"
 #include "text_message_pane/impl/TextMessageContentWidgetResourcesWatcher.h"
 #include "text_message_pane/impl/TextMessageViewState.h"
-#include "web_resource_cache/impl/WebResourceCacheImpl.h"
 
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_network/ca_certificates/CaCertificateLoader.h"
@@ -80,13 +79,6 @@ struct Previews
     }
 
     WebResourceCache* cache() { return state.webResourceCache(); }
-    void setLimits(qint64 maximumBytes, int timeoutMs)
-    {
-        web_resource_cache::WebResourceLimits limits;
-        limits.m_maximumBytes = maximumBytes;
-        limits.m_transferTimeoutMs = timeoutMs;
-        static_cast<web_resource_cache::WebResourceCacheImpl*>(cache())->setLimits(limits);
-    }
 
     static QImage resource(TextMessageContentWidget* content, const QString& url)
     {
@@ -100,8 +92,6 @@ struct Previews
 };
 
 } // namespace tst_text_message_previews_cpp
-
-using namespace tst_text_message_previews_cpp;
 
 class TestTextMessagePreviews : public QObject
 {
@@ -130,6 +120,7 @@ void TestTextMessagePreviews::initTestCase()
 
 void TestTextMessagePreviews::placeholderThenPicture()
 {
+    using namespace tst_text_message_previews_cpp;
     Previews previews;
     TextMessageContentWidget* content = previews.show(previews.fileTransfer({previews.url("pic.png")}));
     const QSize placeholder = DpiInfo(content).scaled(QSize(245, 140));
@@ -148,21 +139,16 @@ void TestTextMessagePreviews::failures_data()
     QTest::newRow("404 in a file transfer") << "gone.png" << true << true;
     QTest::newRow("404 elsewhere") << "gone.png" << false << false;
     QTest::newRow("not a picture") << "page.png" << true << false;
-    QTest::newRow("oversize") << "pic.png" << true << true;
-    QTest::newRow("stalled") << "held.png" << true << true;
+    QTest::newRow("held, then refused") << "held.png" << true << true;
 }
 
 void TestTextMessagePreviews::failures()
 {
+    using namespace tst_text_message_previews_cpp;
     QFETCH(QString, name);
     QFETCH(bool, fileTransfer);
     QFETCH(bool, placeholder);
     Previews previews;
-    // Only the stalled download is given a short time; any other could run
-    // out of it on a loaded machine before its own outcome came.
-    const web_resource_cache::WebResourceLimits defaults;
-    previews.setLimits(name == "pic.png" ? 100 : defaults.m_maximumBytes,
-                       name == "held.png" ? 300 : defaults.m_transferTimeoutMs);
     QSignalSpy loaded(previews.cache(), &WebResourceCache::webResourceLoaded);
     const QString url = previews.url(name.toLatin1().constData());
     TextMessageWidgetData data = previews.fileTransfer({url});
@@ -171,6 +157,11 @@ void TestTextMessagePreviews::failures()
         data.m_content = QStringLiteral("<img src=\"%1\"/>").arg(url);
     }
     TextMessageContentWidget* content = previews.show(data);
+    if (name == "held.png") {
+        // A late failure: the server holds the request, then refuses it.
+        QTRY_COMPARE_WITH_TIMEOUT(previews.server.heldExchanges().size(), 1, kLoadedMachineWaitMs);
+        previews.server.heldExchanges().first()->respond(503, "unavailable");
+    }
     QVERIFY(loaded.wait(kLoadedMachineWaitMs));
     if (placeholder) {
         // Nothing to decode: the placeholder stays.
@@ -184,6 +175,7 @@ void TestTextMessagePreviews::failures()
 
 void TestTextMessagePreviews::otherSchemesAreNotRequested()
 {
+    using namespace tst_text_message_previews_cpp;
     Previews previews;
     const QString file = QStringLiteral("file:///etc/hostname.png");
     TextMessageContentWidget* content = previews.show(previews.fileTransfer({previews.url("doc.zip"), file}));
@@ -194,6 +186,7 @@ void TestTextMessagePreviews::otherSchemesAreNotRequested()
 
 void TestTextMessagePreviews::previewSwitch()
 {
+    using namespace tst_text_message_previews_cpp;
     Previews previews;
     RoomToImagePreviewRelations* relations = previews.window.context->roomToImagePreviewRelations();
     relations->set(1, false);
@@ -222,6 +215,7 @@ void TestTextMessagePreviews::previewSwitch()
 
 void TestTextMessagePreviews::oneRequestPerUrl()
 {
+    using namespace tst_text_message_previews_cpp;
     Previews previews;
     const QString url = previews.url("pic.png");
     QString text = QStringLiteral("<a href=\"%1\">one</a> <a href=\"%1\">two</a>").arg(url);
@@ -235,6 +229,7 @@ void TestTextMessagePreviews::oneRequestPerUrl()
 
 void TestTextMessagePreviews::destroyedWidgetAbortsItsDownload()
 {
+    using namespace tst_text_message_previews_cpp;
     Previews previews;
     Window window;
     QPointer<TextMessageContentWidget> content = new TextMessageContentWidget(
@@ -246,6 +241,7 @@ void TestTextMessagePreviews::destroyedWidgetAbortsItsDownload()
 
 void TestTextMessagePreviews::recycledWidgetFetchesNothingAgain()
 {
+    using namespace tst_text_message_previews_cpp;
     Previews previews;
     const QString url = previews.url("pic.png");
     const TextMessageWidgetData pictures = previews.fileTransfer({url});

@@ -119,8 +119,6 @@ QString suffix(bool dark)
 
 } // namespace tst_text_message_view_screenshots_cpp
 
-using namespace tst_text_message_view_screenshots_cpp;
-
 class TestTextMessageViewScreenshots : public QObject
 {
     Q_OBJECT
@@ -163,6 +161,7 @@ void TestTextMessageViewScreenshots::transcript_data()
 
 void TestTextMessageViewScreenshots::transcript()
 {
+    using namespace tst_text_message_view_screenshots_cpp;
     QFETCH(bool, dark);
     QFETCH(bool, leftAligned);
     Scene scene(dark);
@@ -206,6 +205,7 @@ void TestTextMessageViewScreenshots::nicknameMenu_data()
 
 void TestTextMessageViewScreenshots::nicknameMenu()
 {
+    using namespace tst_text_message_view_screenshots_cpp;
     QFETCH(bool, dark);
     Scene scene(dark);
     QList<TextMessageWidget*> widgets;
@@ -230,6 +230,7 @@ void TestTextMessageViewScreenshots::imageOverlay_data()
 
 void TestTextMessageViewScreenshots::imageOverlay()
 {
+    using namespace tst_text_message_view_screenshots_cpp;
     QFETCH(bool, dark);
     Scene scene(dark);
     QList<TextMessageWidget*> widgets;

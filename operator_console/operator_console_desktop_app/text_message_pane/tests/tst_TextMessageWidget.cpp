@@ -37,8 +37,6 @@ T* childOf(const QWidget* widget)
 
 } // namespace tst_text_message_widget_cpp
 
-using namespace tst_text_message_widget_cpp;
-
 class TestTextMessageWidget : public QObject
 {
     Q_OBJECT
@@ -56,6 +54,7 @@ private slots:
 
 void TestTextMessageWidget::systemMessage()
 {
+    using namespace tst_text_message_widget_cpp;
     Window window;
     TextMessageWidget widget(1, window.context.get(), byAuthor(0, 0, QStringLiteral("Chat closed")), nullptr);
     QCOMPARE(widget.nickNameWidget(), nullptr);
@@ -69,6 +68,7 @@ void TestTextMessageWidget::systemMessage()
 
 void TestTextMessageWidget::editedMark()
 {
+    using namespace tst_text_message_widget_cpp;
     Window window;
     const qint64 edited = localMillis(15, 30);
     TextMessageWidget widget(1, window.context.get(), byAuthor(2, 500, QStringLiteral("fixed"), edited), nullptr);
@@ -109,6 +109,7 @@ void TestTextMessageWidget::sides_data()
 
 void TestTextMessageWidget::sides()
 {
+    using namespace tst_text_message_widget_cpp;
     QFETCH(bool, leftAligned);
     QFETCH(int, authorType);
     QFETCH(qint64, authorId);
@@ -132,6 +133,7 @@ void TestTextMessageWidget::contentWidthFactor_data()
 
 void TestTextMessageWidget::contentWidthFactor()
 {
+    using namespace tst_text_message_widget_cpp;
     QFETCH(bool, leftAligned);
     QFETCH(double, factor);
     Window window;
@@ -150,6 +152,7 @@ void TestTextMessageWidget::contentWidthFactor()
 
 void TestTextMessageWidget::bubbleContains()
 {
+    using namespace tst_text_message_widget_cpp;
     Window window;
     TextMessageWidget widget(1, window.context.get(), byAuthor(2, 500, QStringLiteral("short")), nullptr);
     widget.resize(500, 100);
@@ -164,6 +167,7 @@ void TestTextMessageWidget::bubbleContains()
 
 void TestTextMessageWidget::reboundWidgetFollowsItsMessage()
 {
+    using namespace tst_text_message_widget_cpp;
     Window window;
     TextMessageViewState visitorState;
     TextMessageViewState systemState;

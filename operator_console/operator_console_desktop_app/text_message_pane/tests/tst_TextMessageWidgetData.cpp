@@ -58,8 +58,6 @@ QStringList loadedLinkTargets(const QString& html)
 
 } // namespace tst_text_message_widget_data_cpp
 
-using namespace tst_text_message_widget_data_cpp;
-
 class TestTextMessageWidgetData : public QObject
 {
     Q_OBJECT
@@ -84,6 +82,7 @@ private slots:
 
 void TestTextMessageWidgetData::records_data()
 {
+    using namespace tst_text_message_widget_data_cpp;
     QTest::addColumn<int>("type");
     QTest::addColumn<qint64>("authorId");
     QTest::addColumn<QString>("text");
@@ -165,6 +164,7 @@ void TestTextMessageWidgetData::records()
 
 void TestTextMessageWidgetData::hrefIsDecodedOnceAndEscapedOnce()
 {
+    using namespace tst_text_message_widget_data_cpp;
     Window window;
     const QString href = ft + QStringLiteral("a&amp;b.png");
     const TextMessageWidgetData data = TextMessageWidgetData::fromTextMessage(
@@ -186,6 +186,7 @@ void TestTextMessageWidgetData::authorOfFileTransfer_data()
 
 void TestTextMessageWidgetData::authorOfFileTransfer()
 {
+    using namespace tst_text_message_widget_data_cpp;
     QFETCH(qint64, authorId);
     Window window;
     const TextMessageWidgetData data = TextMessageWidgetData::fromTextMessage(
@@ -214,6 +215,7 @@ void TestTextMessageWidgetData::createFromModel()
 
 void TestTextMessageWidgetData::headerLine()
 {
+    using namespace tst_text_message_widget_data_cpp;
     Window window;
     const TextMessageWidgetData data = TextMessageWidgetData::fromTextMessage(
         window.context.get(), message(1, TextMessageType::Visitor, 500, QStringLiteral("Ann"), QStringLiteral("x")));
@@ -250,6 +252,7 @@ void TestTextMessageWidgetData::extractHref()
 
 void TestTextMessageWidgetData::placeholdersRoundTrip()
 {
+    using namespace tst_text_message_widget_data_cpp;
     const QString first = link(QStringLiteral("http://a/"), QStringLiteral("one"));
     const QString second = QStringLiteral("<A href=\"http://b/\">two</A>");
     const QString text = QStringLiteral("cafe") + first + QStringLiteral(" beef ") + second + first;

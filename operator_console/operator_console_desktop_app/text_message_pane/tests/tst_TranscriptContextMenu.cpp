@@ -72,8 +72,6 @@ public:
 
 } // namespace tst_transcript_context_menu_cpp
 
-using namespace tst_transcript_context_menu_cpp;
-
 class TestTranscriptContextMenu : public QObject
 {
     Q_OBJECT
@@ -116,6 +114,7 @@ private slots:
 
     void entries()
     {
+        using namespace tst_transcript_context_menu_cpp;
         QFETCH(qint64, textMessageId);
         QFETCH(QStringList, entries);
         const QPoint point = textMessageId > 0 ? inBubble(m_list, textMessageId) : QPoint(10, m_list->height() - 2);
@@ -124,6 +123,7 @@ private slots:
 
     void selectionEntries()
     {
+        using namespace tst_transcript_context_menu_cpp;
         const int index = m_list->records().indexOf(3);
         TextMessageWidget* widget = m_list->materialize(index);
         widget->selectAt(widget->mapFromParent(inBubble(m_list, 3)), QTextCursor::Document);
@@ -139,6 +139,7 @@ private slots:
 
     void chatTextAndCannedResponse()
     {
+        using namespace tst_transcript_context_menu_cpp;
         auto menu = menuAt(*m_scene, m_list, inBubble(m_list, 1));
         actionNamed(menu.get(), "Copy chat text")->trigger();
         const auto line = [this](int index) { return m_list->records().at(index).m_data.nickNameAndTimeText(); };
@@ -159,6 +160,7 @@ private slots:
 
     void linkEntries()
     {
+        using namespace tst_transcript_context_menu_cpp;
         TextMessageWidget* widget = m_list->materialize(0);
         const QString plain = widget->messageText();
         const int at = plain.indexOf("example.com") + 3;

@@ -47,8 +47,6 @@ void drag(TextMessageWidgets* list, const QPoint& from, const QPoint& to)
 
 } // namespace tst_transcript_selection_cpp
 
-using namespace tst_transcript_selection_cpp;
-
 class TestTranscriptSelection : public QObject
 {
     Q_OBJECT
@@ -63,6 +61,7 @@ private:
 private slots:
     void init()
     {
+        using namespace tst_transcript_selection_cpp;
         m_scene.reset(new PaneScene);
         m_scene->addMany(kMessages);
         m_pane = m_scene->showPane(1, QSize(460, 600));
@@ -81,6 +80,7 @@ private slots:
 
     void dragAcrossMessages()
     {
+        using namespace tst_transcript_selection_cpp;
         QFETCH(bool, upwards);
         QApplication::setDoubleClickInterval(100);
         const QPoint start = pointInRecord(m_list, 1, 0.4);
@@ -109,6 +109,7 @@ private slots:
 
     void doubleAndTripleClick()
     {
+        using namespace tst_transcript_selection_cpp;
         // Quick enough on a loaded machine too.
         QApplication::setDoubleClickInterval(3000);
         const QPoint point = pointInRecord(m_list, 2, 0.1);
@@ -133,6 +134,7 @@ private slots:
 
     void selectAllAndCopyReachMessagesOutsideTheViewport()
     {
+        using namespace tst_transcript_selection_cpp;
         PaneScene scene;
         scene.addMany(200);
         TextMessagePaneImpl* pane = scene.showPane(1, QSize(420, 240));
@@ -157,6 +159,7 @@ private slots:
 
     void otherButtonsChangeNothing()
     {
+        using namespace tst_transcript_selection_cpp;
         const QPoint start = pointInRecord(m_list, 1);
         const QPoint end = pointInRecord(m_list, 4);
         sendMouse(m_list, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);

@@ -12,10 +12,7 @@
 #include "config/ViewConfig.h"
 #include "text_message_editor_gui/TextMessageEditor.h"
 #include "input_pane/InputPane.h"
-#include "input_pane/impl/InputPaneImpl.h"
 #include "side_bar/SideBar.h"
-#include "side_bar/impl/BottomWidget.h"
-#include "side_bar/impl/SideBarImpl.h"
 
 #include "canned_responses_view/CannedResponsesView.h"
 #include "model_core/TextMessagePool.h"
@@ -48,7 +45,7 @@ private:
 
     static QString editorText(RoomSplitter* splitter)
     {
-        return static_cast<input_pane_impl::InputPaneImpl*>(splitter->inputPane())->textMessageEditor()->text();
+        return splitter->inputPane()->findChild<TextMessageEditor*>()->text();
     }
     WorkspaceSplitter* workspace() { return m_splitter->centralSplitter()->workspaceSplitter(); }
 
@@ -167,9 +164,9 @@ private slots:
         QTRY_VERIFY(splitter->inputPane()->hasFocus());
 
         // The side bar's canned responses take the same road.
-        auto* sideBar = dynamic_cast<side_bar_impl::SideBarImpl*>(m_splitter->sideBar());
-        QVERIFY(sideBar);
-        emit sideBar->bottomWidget()->cannedResponsesView()->insertCannedResponseTextRequested(" there");
+        auto* cannedResponses = m_splitter->sideBar()->findChild<CannedResponsesView*>();
+        QVERIFY(cannedResponses);
+        emit cannedResponses->insertCannedResponseTextRequested(" there");
         QCOMPARE(editorText(splitter), QStringLiteral("Hello there"));
     }
 

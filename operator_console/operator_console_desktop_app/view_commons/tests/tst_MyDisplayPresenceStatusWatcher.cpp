@@ -38,8 +38,6 @@ SteerableNetwork* networkOf(ViewContext* context)
 
 } // namespace tst_my_display_presence_status_watcher
 
-using namespace tst_my_display_presence_status_watcher;
-
 class TestMyDisplayPresenceStatusWatcher : public QObject
 {
     Q_OBJECT
@@ -57,7 +55,7 @@ private:
     }
 
 private slots:
-    void init() { m_context.reset(createContext()); }
+    void init() { m_context.reset(tst_my_display_presence_status_watcher::createContext()); }
     void cleanup() { m_context.reset(); }
 
     void composesNetworkStateAndOwnPresence_data()
@@ -78,6 +76,7 @@ private slots:
 
     void composesNetworkStateAndOwnPresence()
     {
+        using namespace tst_my_display_presence_status_watcher;
         QFETCH(int, networkState);
         QFETCH(int, ownPresence);
         QFETCH(int, expected);
@@ -98,6 +97,7 @@ private slots:
 
     void aLoginIsAnnouncedStepByStep()
     {
+        using namespace tst_my_display_presence_status_watcher;
         MyDisplayPresenceStatusWatcher* watcher = MyDisplayPresenceStatusWatcher::instance(m_context.get());
         QCOMPARE(watcher->status(), MyDisplayPresenceStatus(MyDisplayPresenceStatus::Offline));
         QSignalSpy spy(watcher, &MyDisplayPresenceStatusWatcher::changed);
@@ -119,6 +119,7 @@ private slots:
 
     void oneWatcherPerContext()
     {
+        using namespace tst_my_display_presence_status_watcher;
         MyDisplayPresenceStatusWatcher* first = MyDisplayPresenceStatusWatcher::instance(m_context.get());
         QCOMPARE(MyDisplayPresenceStatusWatcher::instance(m_context.get()), first);
         QCOMPARE(first->parent(), m_context.get());

@@ -91,8 +91,6 @@ QImage renderTable(bool dark)
 
 } // namespace tst_styled_table_view
 
-using namespace tst_styled_table_view;
-
 class TestStyledTableView : public QObject
 {
     Q_OBJECT
@@ -128,6 +126,7 @@ private slots:
 
     void cellsHaveOneSelectionColourAndNoFocusOrWrap()
     {
+        using namespace tst_styled_table_view;
         QFETCH(bool, dark);
         QFETCH(QColor, highlight);
         QFETCH(QColor, highlightedText);
@@ -156,6 +155,7 @@ private slots:
 
     void screenshots()
     {
+        using namespace tst_styled_table_view;
         QFETCH(bool, dark);
         const QImage image = renderTable(dark);
         QVERIFY(!image.isNull());

@@ -24,8 +24,6 @@ const qint64 monitorRoom = 20;
 
 } // namespace tst_edit_permission
 
-using namespace tst_edit_permission;
-
 class TestEditPermission : public QObject
 {
     Q_OBJECT
@@ -41,6 +39,7 @@ private:
     // monitored room.
     void fillRooms()
     {
+        using namespace tst_edit_permission;
         Room* room = addRoom(context(), talkerRoom);
         addMessage(room, 5, me, TextMessageType::System);
         addMessage(room, 10, me);
@@ -62,6 +61,7 @@ private:
 private slots:
     void init()
     {
+        using namespace tst_edit_permission;
         m_context.reset(createViewContext(defaultProfile()));
         // Logging in clears the model, so the rooms come afterwards.
         logIn(context(), me);
@@ -72,6 +72,7 @@ private slots:
 
     void onlyTheThreeLatestOwnOperatorMessagesMayBeEdited_data()
     {
+        using namespace tst_edit_permission;
         QTest::addColumn<qint64>("roomId");
         QTest::addColumn<qint64>("textMessageId");
         QTest::addColumn<bool>("allowed");
@@ -100,6 +101,7 @@ private slots:
 
     void deletingALaterMessageMakesAnEarlierOneEditable()
     {
+        using namespace tst_edit_permission;
         QVERIFY(!check(talkerRoom, 10).isAllowed());
         context()->model()->roomPool()->roomByRoomId(talkerRoom)->textMessagePool()->removeTextMessageByTextMessageId(13);
         QVERIFY(check(talkerRoom, 10).isAllowed());
@@ -114,6 +116,7 @@ private slots:
 
     void everyStateButLoggedInIsRefused()
     {
+        using namespace tst_edit_permission;
         QFETCH(int, networkState);
         networkOf(context())->setNetworkState(NetworkState(networkState));
         const auto result = check(talkerRoom, 13);
@@ -123,6 +126,7 @@ private slots:
 
     void loggedInBeforeTheConsoleStateHasLoadedIsRefused()
     {
+        using namespace tst_edit_permission;
         m_context.reset(createViewContext(defaultProfile()));
         networkOf(context())->setNetworkState(NetworkState::LoggedIn);
         context()->model()->myOperatorPermissions()->setEditMessages(true);
@@ -131,6 +135,7 @@ private slots:
 
     void withoutThePermissionEveryMessageIsRefused()
     {
+        using namespace tst_edit_permission;
         context()->model()->myOperatorPermissions()->setEditMessages(false);
         for (qint64 id : {10, 13, 999}) {
             const auto result = check(talkerRoom, id);
@@ -141,6 +146,7 @@ private slots:
 
     void aPendingInvitationPlaceholderIsRefusedSilently()
     {
+        using namespace tst_edit_permission;
         Room* placeholder = addRoom(context(), Room::kProactiveRoomId);
         addMessage(placeholder, 40, me);
         QVERIFY(check(Room::kProactiveRoomId, 40).isAllowed());

@@ -15,7 +15,6 @@
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "model_core/model_events/VisitorModelEvents.h"
 #include "room_details_view/RoomDetailsView.h"
-#include "room_details_view/impl/RoomDetailsDialogImpl.h"
 #include "visitor_navigations_view/VisitorNavigationsView.h"
 
 #include <QApplication>
@@ -23,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextDocument>
 
 #include <memory>
@@ -67,7 +67,8 @@ private:
         addVisitor(model(), data);
     }
 
-    auto* roomDetails() const { return static_cast<room_details_dialog::RoomDetailsDialogImpl*>(m_view->roomDetailsView()); }
+    // The text the room details page shows.
+    QString roomDetailsText() const { return m_view->roomDetailsView()->findChild<QTextBrowser*>()->toPlainText(); }
 
 private slots:
     void initTestCase()
@@ -116,7 +117,7 @@ private slots:
         m_view->setVisitor(11);
         QVERIFY(m_view->roomDetailsButton()->isEnabled());
         // The visitor's chat, not the window's current room.
-        QVERIFY(roomDetails()->html().contains("Visitor - Anna"));
+        QVERIFY(roomDetailsText().contains("Visitor - Anna"));
         m_view->roomDetailsButton()->click();
 
         relate(model(), 11, -1);

@@ -19,9 +19,10 @@
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
 #include "visitor_details_view/VisitorDetailsWindow.h"
-#include "visitor_details_view/impl/VisitorDetailsViewImpl.h"
+#include "visitor_details_view/VisitorDetailsView.h"
 #include "visitor_navigations_view/VisitorNavigationsView.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -233,20 +235,45 @@ private slots:
         QCOMPARE(options.first().at(1).toString(), QStringLiteral("visitor_list_view_impl::VisitorListOptionsPage"));
     }
 
+    // The visitor whose details the window shows, told by the visitor's own
+    // page in the text of the visible page (1: shop.example, 2:
+    // two.example, as detailsWindowFollowsTheCurrentRow makes them); 0 for
+    // neither or both.
     static qint64 shownVisitor(VisitorDetailsWindow* window)
     {
-        return static_cast<visitor_details_view_impl::VisitorDetailsViewImpl*>(window->view())->visitorId();
+        QString text;
+        for (const QTextBrowser* browser : window->view()->findChildren<QTextBrowser*>()) {
+            if (browser->isVisible())
+                text += browser->toPlainText() + QLatin1Char('\n');
+        }
+        for (const QAbstractItemView* table : window->view()->findChildren<QAbstractItemView*>()) {
+            if (!table->isVisible())
+                continue;
+            const QAbstractItemModel* model = table->model();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column)
+                    text += model->index(row, column).data().toString() + QLatin1Char('\n');
+            }
+        }
+        const bool one = text.contains(QStringLiteral("https://shop.example/"));
+        const bool two = text.contains(QStringLiteral("https://two.example/"));
+        return one == two ? 0 : (one ? 1 : 2);
     }
 
     static VisitorDetailsView::TypeVisitorDetailsTab shownTab(VisitorDetailsWindow* window)
     {
-        auto* view = static_cast<visitor_details_view_impl::VisitorDetailsViewImpl*>(window->view());
-        return view->currentPage() == view->navigationsView() ? VisitorDetailsView::NavigationsTab
-                                                              : VisitorDetailsView::GeneralInfoTab;
+        return window->view()->findChild<VisitorNavigationsView*>()->isVisible() ? VisitorDetailsView::NavigationsTab
+                                                                                 : VisitorDetailsView::GeneralInfoTab;
     }
 
     void detailsWindowFollowsTheCurrentRow()
     {
+        // Visitor 2 on a page of its own, so that the details tell the two apart.
+        m_context.reset(createViewContext());
+        addVisitor(m_context.get(), visitor(1));
+        VisitorData two = visitor(2);
+        two.pages = pagesAt({QStringLiteral("https://two.example/")});
+        addVisitor(m_context.get(), two);
         build();
         table()->setCurrentIndex(QModelIndex());
         MessageCapture capture;

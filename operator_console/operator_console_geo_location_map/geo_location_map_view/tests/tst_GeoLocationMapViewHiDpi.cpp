@@ -44,11 +44,15 @@ private slots:
     }
 };
 
-static int runHiDpi(int argc, char** argv)
+namespace tst_geo_location_map_view_hi_dpi_cpp {
+
+int runHiDpi(int argc, char** argv)
 {
     qputenv("QT_SCALE_FACTOR", "1.5");
     return oc_test::runTest<QApplication, TestGeoLocationMapViewHiDpi>(argc, argv, __FILE__);
 }
 
-OC_TEST_CUSTOM_MAIN(runHiDpi)
+} // namespace tst_geo_location_map_view_hi_dpi_cpp
+
+OC_TEST_CUSTOM_MAIN(tst_geo_location_map_view_hi_dpi_cpp::runHiDpi)
 #include "tst_GeoLocationMapViewHiDpi.moc"

@@ -25,7 +25,7 @@
 
 using namespace network_core_impl;
 
-namespace {
+namespace tst_chat_server_stand_in_cpp {
 
 // A unit as the console reads it, released through NetworkUnit::destroy.
 using UnitPtr = std::unique_ptr<NetworkUnit, void (*)(NetworkUnit *)>;
@@ -107,7 +107,7 @@ QPair<int, int> gifSize(const QByteArray &body)
     return {le16(6), le16(8)};
 }
 
-} // namespace
+} // namespace tst_chat_server_stand_in_cpp
 
 class tst_ChatServerStandIn : public QObject
 {
@@ -142,7 +142,7 @@ private:
         return reply->readAll();
     }
 
-    QNetworkReply *openStream(StreamReader &reader, const QString &connectionId = "c-1")
+    QNetworkReply *openStream(tst_chat_server_stand_in_cpp::StreamReader &reader, const QString &connectionId = "c-1")
     {
         QSignalSpy opened(m_server.get(), &ChatServerStandIn::streamOpened);
         QNetworkReply *reply = get("/jsstream/acme%20co/operator", {{"connection-id", connectionId}});
@@ -155,6 +155,7 @@ private:
     // (the newest stream takes what is sent).
     QString firstCallOfStream(const QString &connectionId)
     {
+        using namespace tst_chat_server_stand_in_cpp;
         StreamReader reader;
         openStream(reader, connectionId);
         m_server->sendPing();
@@ -199,6 +200,7 @@ private slots:
     // console reads them: pings, plain calls and frames with their checksums.
     void streamCallsReadBackAsTheConsoleReadsThem()
     {
+        using namespace tst_chat_server_stand_in_cpp;
         m_server->sendScriptCalls({"document.domain = 'example'"}); // queued until a stream opens
         StreamReader reader;
         openStream(reader);
@@ -242,6 +244,7 @@ private slots:
     // answers and the client's acknowledgements are recorded too.
     void commandFramesAreRecordedAndAcknowledged()
     {
+        using namespace tst_chat_server_stand_in_cpp;
         StreamReader reader;
         openStream(reader);
         QTRY_COMPARE(reader.calls.size(), 1);
@@ -284,6 +287,7 @@ private slots:
 
     void commandRepliesFollowTheSettings()
     {
+        using namespace tst_chat_server_stand_in_cpp;
         const DataFrame frame(QStringLiteral("OPLOGOUT 1"));
         const QString wire = NetworkUnitStringEncoder::encode(frame.toUnitString());
         m_server->setAutoAckClientFrames(false);
@@ -315,6 +319,7 @@ private slots:
     // Without a stream, calls wait for the poll answer, which ends with top.pollComplete().
     void pollAnswersWithQueuedCalls()
     {
+        using namespace tst_chat_server_stand_in_cpp;
         const qint64 frameId = m_server->sendEvent("StartOperatorConsoleStateLoadingEvent");
         m_server->sendPing();
         QStringList calls;
@@ -396,6 +401,7 @@ private slots:
 
     void streamOpening()
     {
+        using namespace tst_chat_server_stand_in_cpp;
         QFETCH(int, answer);
         QFETCH(int, sessionRequired);
         QFETCH(QStringList, expected);
@@ -409,6 +415,7 @@ private slots:
 
     void autoPingWritesIncreasingIds()
     {
+        using namespace tst_chat_server_stand_in_cpp;
         m_server->setSessionRequired(ChatServerStandIn::SessionRequired::None);
         m_server->setAutoPingIntervalMillis(5);
         StreamReader reader;
@@ -492,6 +499,7 @@ private slots:
     // reset() restores the defaults and forgets records, but ids keep growing.
     void resetRestoresDefaultsAndKeepsIds()
     {
+        using namespace tst_chat_server_stand_in_cpp;
         m_server->setSessionRequired(ChatServerStandIn::SessionRequired::None);
         m_server->setNextCommandReplyWidth(2);
         m_server->setDispatchXml("<not-modified/>");
@@ -514,6 +522,7 @@ private slots:
 
     void otherRoutes()
     {
+        using namespace tst_chat_server_stand_in_cpp;
         m_server->setExpectedAccountName("acme co");
         QCOMPARE(gifSize(finish(get("/check/acme%20co/operator", {{"connection-id", "c"}}))), (QPair<int, int>(1, 1)));
         QNetworkReply *wrongAccount = get("/check/other/operator");
@@ -540,6 +549,7 @@ private slots:
     // route does not take the route's requests.
     void accessRestrictionsRouteChangesTheBlockedList()
     {
+        using namespace tst_chat_server_stand_in_cpp;
         m_server->addPrefixRoute("/api/", [](StandInExchange *exchange) { exchange->respond(418, "other"); });
         ScriptedChatSession session(m_server.get());
         auto *webApi = new AccessRestrictionsStandIn(&session, "acme co", "John");
@@ -606,6 +616,7 @@ private slots:
     // and the visitor's message ends the typing it followed.
     void sessionOutlivesStreamRenewalsAndLoginsLoadItsRooms()
     {
+        using namespace tst_chat_server_stand_in_cpp;
         ScriptedChatSession session(m_server.get());
         const ScriptedChatSession::Visitor anna;
         const auto command = [](const QString &networkString) {

@@ -1,10 +1,12 @@
 #include "network_core/RequestTemplates.h"
 #include "network_profile/ChatWebConfig.h"
+#include "LoadedMachineWait.h"
 #include "stand_in/ChatServerStandIn.h"
 
 #include "OcTest.h"
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <malloc.h>
@@ -12,7 +14,8 @@
 using namespace network_core_impl;
 
 // Requests made from the request templates close their connections; what a
-// request held must not stay behind once it is done, however many follow.
+// request held must not stay behind once it is done, however many follow,
+// also while the event stream to the same server stays open all along.
 class tst_ClosedConnections : public QObject
 {
     Q_OBJECT
@@ -50,8 +53,23 @@ private slots:
         m_chatWeb = ChatWebConfig(QStringLiteral("web1"), 1, 1, https, https, https, https);
     }
 
+    void requestsLeaveNothingBehind_data()
+    {
+        QTest::addColumn<bool>("streamOpen");
+        QTest::newRow("requests alone") << false;
+        QTest::newRow("with the event stream open") << true;
+    }
+
     void requestsLeaveNothingBehind()
     {
+        QFETCH(bool, streamOpen);
+        std::unique_ptr<QNetworkReply> stream;
+        if (streamOpen) {
+            const RequestTemplates templates(m_chatWeb, QStringLiteral("acme"), true);
+            QSignalSpy opened(m_server.get(), &ChatServerStandIn::streamOpened);
+            stream.reset(m_manager.get(templates.jsStreamRequestTemplate()));
+            QVERIFY(opened.wait(kLoadedMachineWaitMs));
+        }
         commandRequests(50); // Qt's and the TLS library's one-time set-up
         if (QTest::currentTestFailed())
             return;
@@ -61,9 +79,16 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const qint64 grown = qint64(heapInUse()) - qint64(before);
-        // Kept connections gathered about 13 000 bytes a request.
+        // Kept connections gathered about 13 000 bytes a request, and with
+        // the stream open the TLS sessions of every request some 14 000.
         QVERIFY2(grown < kRequests * 2000,
                  qPrintable(QStringLiteral("%1 bytes more after %2 requests").arg(grown).arg(kRequests)));
+        if (streamOpen) {
+            QVERIFY(!stream->isFinished());
+            QCOMPARE(m_server->openStreamCount(), 1);
+            stream.reset();
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->openStreamCount(), 0, kLoadedMachineWaitMs);
+        }
     }
 };
 

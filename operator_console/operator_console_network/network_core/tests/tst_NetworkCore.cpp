@@ -21,7 +21,7 @@
 
 using namespace network_core_impl;
 
-namespace {
+namespace tst_network_core_cpp {
 
 QString s_fingerprint;
 QString fakeFingerprint()
@@ -29,7 +29,7 @@ QString fakeFingerprint()
     return s_fingerprint;
 }
 
-} // namespace
+} // namespace tst_network_core_cpp
 
 // The network's own course without a chat server: the dispatch servers are
 // stand-ins that never answer, so no chat web is ever selected.
@@ -223,6 +223,7 @@ private slots:
 
     void interfaceWatcherSignalsEachChangeOnce()
     {
+        using namespace tst_network_core_cpp;
         s_fingerprint = "[00:11:22:33:44:55,1000011,{192.168.1.2}]";
         NetworkInterfacesWatcher watcher(nullptr, &fakeFingerprint);
         QSignalSpy changed(&watcher, &NetworkInterfacesWatcher::networkInterfacesChanged);

@@ -19,11 +19,11 @@
 
 using namespace network_core_impl;
 
-namespace {
+namespace tst_network_session_cpp {
 
 const QString kPassword = QStringLiteral("s3cret pass");
 
-} // namespace
+} // namespace tst_network_session_cpp
 
 // One login against the chat-server stand-in on 127.0.0.1, over TLS: the
 // dispatch answer names the stand-in, which streams script calls, answers
@@ -116,6 +116,7 @@ private:
 
 void tst_NetworkSession::startNetwork()
 {
+    using namespace tst_network_session_cpp;
     m_network.reset(Network::create(new TestNetworkNeeds("acme"), nullptr));
     m_events = std::make_unique<NetworkEventLog>(m_network.get());
     Network* network = m_network.get();

@@ -18,7 +18,7 @@
 
 using namespace network_core_impl;
 
-namespace {
+namespace tst_network_units_cpp {
 
 struct OwnedUnitDeleter
 {
@@ -31,7 +31,7 @@ QString withChecksum(const QString& text)
     return text + QLatin1Char(' ') + QString::number(StringUtil::javaHashCode(text));
 }
 
-} // namespace
+} // namespace tst_network_units_cpp
 
 class tst_NetworkUnits : public QObject
 {
@@ -136,6 +136,7 @@ void tst_NetworkUnits::decodeOddEscapes()
 
 void tst_NetworkUnits::decodeAsTheServerEncodes_data()
 {
+    using namespace tst_network_units_cpp;
     // Decoding looks at several code units at once: escapes before, inside
     // and after such blocks, and long runs without any.
     QTest::addColumn<QString>("text");
@@ -217,6 +218,7 @@ void tst_NetworkUnits::extractUnitFromCall()
 
 void tst_NetworkUnits::parse_data()
 {
+    using namespace tst_network_units_cpp;
     QTest::addColumn<QString>("unit");
     QTest::addColumn<int>("kind"); // -1: rejected
     QTest::addColumn<qint64>("id");
@@ -243,6 +245,7 @@ void tst_NetworkUnits::parse_data()
 
 void tst_NetworkUnits::parse()
 {
+    using namespace tst_network_units_cpp;
     QFETCH(QString, unit);
     QFETCH(int, kind);
     QFETCH(qint64, id);

@@ -12,7 +12,7 @@
 
 using namespace network_core_impl;
 
-namespace {
+namespace tst_request_templates_cpp {
 
 class FakeNetworkNeeds : public NetworkNeeds
 {
@@ -39,7 +39,7 @@ ChatWebConfig chatWeb(const NetworkProfileUrlConfig& httpsCmd)
                          urlConfig("127.0.0.1", 443, true, "", "/sj"));
 }
 
-} // namespace
+} // namespace tst_request_templates_cpp
 
 class tst_RequestTemplates : public QObject
 {
@@ -53,6 +53,8 @@ private slots:
     void accountNameIsOnePathSegment_data();
     void accountNameIsOnePathSegment();
     void headers();
+    void streamHasAPeerNameOfItsOwn_data();
+    void streamHasAPeerNameOfItsOwn();
     void nullChatWeb();
     void receivedIdRing();
     void receivedIdZeroIsNotPreset();
@@ -80,6 +82,7 @@ void tst_RequestTemplates::urls_data()
 
 void tst_RequestTemplates::urls()
 {
+    using namespace tst_request_templates_cpp;
     QFETCH(bool, https);
     QFETCH(QString, stream);
     QFETCH(QString, command);
@@ -107,6 +110,7 @@ void tst_RequestTemplates::portsAndScheme_data()
 
 void tst_RequestTemplates::portsAndScheme()
 {
+    using namespace tst_request_templates_cpp;
     QFETCH(int, port);
     QFETCH(bool, ssl);
     QFETCH(QString, url);
@@ -134,6 +138,7 @@ void tst_RequestTemplates::accountNameIsOnePathSegment_data()
 // query, no fragment, no other path.
 void tst_RequestTemplates::accountNameIsOnePathSegment()
 {
+    using namespace tst_request_templates_cpp;
     QFETCH(QString, accountName);
     QFETCH(QString, segment);
     const RequestTemplates templates(chatWeb(urlConfig("127.0.0.1", 443, true)), accountName, true);
@@ -152,6 +157,7 @@ void tst_RequestTemplates::accountNameIsOnePathSegment()
 
 void tst_RequestTemplates::headers()
 {
+    using namespace tst_request_templates_cpp;
     const RequestTemplates withHost(chatWeb(urlConfig("127.0.0.1", 443, true, "chat.example.test")), "acme", true);
     const QNetworkRequest request = withHost.commandRequestTemplate();
     QCOMPARE(request.rawHeaderList(),
@@ -163,6 +169,39 @@ void tst_RequestTemplates::headers()
 
     const RequestTemplates withoutHost(chatWeb(urlConfig("127.0.0.1", 443, true)), "acme", true);
     QVERIFY(!withoutHost.commandRequestTemplate().hasRawHeader("Host"));
+}
+
+void tst_RequestTemplates::streamHasAPeerNameOfItsOwn_data()
+{
+    QTest::addColumn<NetworkProfileUrlConfig>("endpoint");
+    QTest::addColumn<QString>("commandPeerName");
+    QTest::addColumn<QString>("streamPeerName");
+    QTest::newRow("address") << urlConfig("127.0.0.1", 443, true) << ""
+                             << "127.0.0.1";
+    QTest::newRow("host name") << urlConfig("chat.example.test", 8443, true) << ""
+                               << "CHAT.EXAMPLE.TEST";
+    QTest::newRow("host header") << urlConfig("127.0.0.1", 443, true, "chat.example.test:8443")
+                                 << "chat.example.test"
+                                 << "CHAT.EXAMPLE.TEST";
+    QTest::newRow("without TLS") << urlConfig("chat.example.test", 80, false) << ""
+                                 << "";
+}
+
+// The stream gets a connection of its own (Qt tells connections to one server
+// apart by the peer name), checked against the same name as the commands'.
+void tst_RequestTemplates::streamHasAPeerNameOfItsOwn()
+{
+    QFETCH(NetworkProfileUrlConfig, endpoint);
+    QFETCH(QString, commandPeerName);
+    QFETCH(QString, streamPeerName);
+    const ChatWebConfig web(QStringLiteral("web1"), 1, 1, endpoint, endpoint, endpoint, endpoint);
+    const RequestTemplates templates(web, "acme", endpoint.isSslSecured());
+    const QNetworkRequest command = templates.commandRequestTemplate();
+    const QNetworkRequest stream = templates.jsStreamRequestTemplate();
+    QCOMPARE(command.peerVerifyName(), commandPeerName);
+    QCOMPARE(stream.peerVerifyName(), streamPeerName);
+    QCOMPARE(stream.url().host(), command.url().host());
+    QCOMPARE(stream.rawHeader("Host"), command.rawHeader("Host"));
 }
 
 void tst_RequestTemplates::nullChatWeb()
@@ -245,6 +284,7 @@ void tst_RequestTemplates::receivedIdLookupDoesNotScanTheRing()
 
 void tst_RequestTemplates::connectionId()
 {
+    using namespace tst_request_templates_cpp;
     FakeNetworkNeeds needs;
     const QRegularExpression pattern(QStringLiteral("^1\\.2\\.3_main_([A-Z]{8})_WIN32$"));
     const QString first = ConnectionIdGenerator::generateConnectionId(&needs, "main");

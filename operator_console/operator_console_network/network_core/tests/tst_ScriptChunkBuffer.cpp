@@ -37,10 +37,9 @@ const QStringList kCalls{QStringLiteral("top.ping(1)"), QStringLiteral("top.fram
 
 } // namespace tst_script_chunk_buffer_cpp
 
-using namespace tst_script_chunk_buffer_cpp;
-
 void TestScriptChunkBuffer::sameCallsHoweverTheBodyIsCut_data()
 {
+    using namespace tst_script_chunk_buffer_cpp;
     QTest::addColumn<int>("pieceSize");
     QTest::newRow("one character") << 1;
     QTest::newRow("two characters") << 2;
@@ -52,6 +51,7 @@ void TestScriptChunkBuffer::sameCallsHoweverTheBodyIsCut_data()
 
 void TestScriptChunkBuffer::sameCallsHoweverTheBodyIsCut()
 {
+    using namespace tst_script_chunk_buffer_cpp;
     QFETCH(int, pieceSize);
     MessageCapture log;
     ScriptChunkBuffer buffer;

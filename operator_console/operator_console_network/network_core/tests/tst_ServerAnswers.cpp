@@ -8,7 +8,7 @@
 
 using namespace network_core_impl;
 
-namespace {
+namespace tst_server_answers_cpp {
 
 QByteArray gif(const char* signature, quint8 widthLow, quint8 widthHigh, quint8 heightLow, int extraBytes = 10)
 {
@@ -18,7 +18,7 @@ QByteArray gif(const char* signature, quint8 widthLow, quint8 widthHigh, quint8 
     return data;
 }
 
-} // namespace
+} // namespace tst_server_answers_cpp
 
 class tst_ServerAnswers : public QObject
 {
@@ -27,6 +27,7 @@ class tst_ServerAnswers : public QObject
 private slots:
     void readsTheGifWidth_data()
     {
+        using namespace tst_server_answers_cpp;
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("isGif");
         QTest::addColumn<QSize>("size");

@@ -10,7 +10,7 @@
 
 using namespace network_core_impl;
 
-namespace {
+namespace tst_state_machines_cpp {
 
 // Fires the machine's running state timer as if its interval had passed,
 // and returns that interval.
@@ -26,7 +26,7 @@ int fireStateTimer(QObject* machine)
     return -1;
 }
 
-} // namespace
+} // namespace tst_state_machines_cpp
 
 class tst_StateMachines : public QObject
 {
@@ -74,6 +74,7 @@ void tst_StateMachines::networkTimeouts_data()
 
 void tst_StateMachines::networkTimeouts()
 {
+    using namespace tst_state_machines_cpp;
     QFETCH(int, from);
     QFETCH(int, timeoutMillis);
     QFETCH(int, to);
@@ -93,6 +94,7 @@ void tst_StateMachines::networkTimeouts()
 
 void tst_StateMachines::networkRepeatedStateRestartsTimeout()
 {
+    using namespace tst_state_machines_cpp;
     NetworkStateMachine machine(nullptr);
     machine.setState(NetworkState::GettingChatWebConfig);
     machine.setState(NetworkState::Connecting);
@@ -159,6 +161,7 @@ void tst_StateMachines::channelMachineStartsIdle()
 
 void tst_StateMachines::channelTimeoutChain()
 {
+    using namespace tst_state_machines_cpp;
     HttpChannelStateMachine machine(nullptr);
     machine.setState(HttpChannelState::StreamStart);
     QCOMPARE(fireStateTimer(&machine), 2000);

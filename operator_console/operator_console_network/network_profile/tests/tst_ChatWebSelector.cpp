@@ -11,7 +11,7 @@
 
 using namespace network_profile_impl;
 
-namespace {
+namespace tst_chat_web_selector_cpp {
 
 ChatWebConfig chatWeb(const QString &id, int metric, int lbf, const QString &address = "127.0.0.1", int port = 443,
                       const QString &hostHeader = QString())
@@ -29,7 +29,7 @@ QByteArray gif(quint16 width, quint16 height)
     return data + QByteArray("\x80\x00\x00", 3);
 }
 
-} // namespace
+} // namespace tst_chat_web_selector_cpp
 
 class tst_ChatWebSelector : public QObject
 {
@@ -86,6 +86,7 @@ private slots:
 
     void selectsByLowestMetricThenWeight()
     {
+        using namespace tst_chat_web_selector_cpp;
         // Only the two metric-1 chat webs are candidates; the first wins about a quarter of the draws.
         const ChatWebConfigList list{chatWeb("a", 1, 1), chatWeb("b", 1, 3), chatWeb("c", 2, 100)};
         QCOMPARE(ChatWebSelector::selectChatWebConfigsWithMinMetrics(list), (ChatWebConfigList{list[0], list[1]}));
@@ -104,6 +105,7 @@ private slots:
 
     void weightlessLowestMetricSelectsNothing()
     {
+        using namespace tst_chat_web_selector_cpp;
         QTest::ignoreMessage(QtCriticalMsg, "lbfMath.lbfSum() == 0; (i.e. sum of values of \"lbf\" attributes equals "
                                             "to 0); No ChatWebConfig selected.");
         m_selector->setChatWebConfigs({chatWeb("a", 1, 0), chatWeb("b", 1, 0), chatWeb("c", 2, 9)});
@@ -113,6 +115,7 @@ private slots:
 
     void discardSelectsAnotherAndSchedulesChecks()
     {
+        using namespace tst_chat_web_selector_cpp;
         m_selector->setChatWebConfigs({chatWeb("a", 1, 1), chatWeb("b", 1, 0), chatWeb("c", 2, 1)});
         QCOMPARE(m_selector->currentChatWebConfig().chatWebId(), QString("a"));
         // "b" has no weight, so the lowest metric left holds nothing to draw: the selection empties
@@ -137,6 +140,7 @@ private slots:
 
     void newListsKeepTheSelectionUntilTheDelay()
     {
+        using namespace tst_chat_web_selector_cpp;
         const ChatWebConfigList list{chatWeb("a", 1, 1)};
         m_selector->setChatWebConfigs(list);
         QTest::ignoreMessage(QtDebugMsg, "ChatWebConfig(s) not modified. Do nothing.");
@@ -164,6 +168,7 @@ private slots:
 
     void checksReviveOnlyOnATinyGif_data()
     {
+        using namespace tst_chat_web_selector_cpp;
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("revived");
         QTest::addColumn<bool>("logged");
@@ -175,6 +180,7 @@ private slots:
 
     void checksReviveOnlyOnATinyGif()
     {
+        using namespace tst_chat_web_selector_cpp;
         QFETCH(QByteArray, body);
         QFETCH(bool, revived);
         QFETCH(bool, logged);
@@ -211,6 +217,7 @@ private slots:
 
     void checksDropVanishedChatWebs()
     {
+        using namespace tst_chat_web_selector_cpp;
         m_selector->setChatWebConfigs({chatWeb("a", 1, 1), chatWeb("b", 1, 1)});
         m_selector->discardChatWeb("a");
         m_selector->setChatWebConfigs({chatWeb("b", 1, 1)});

@@ -11,7 +11,7 @@
 
 using namespace network_profile_impl;
 
-namespace {
+namespace tst_dispatch_response_cpp {
 
 const QString kUrls = "<urls><http-cmd address='c.test'/><http-js address='j.test' port='8080'/>"
                       "<https-cmd address='c.test' host-header='chat.test' path-prefix='/p'/>"
@@ -48,7 +48,7 @@ int flushDelay(const DispatchResponseDepot &depot)
     return timer->isActive() ? timer->remainingTime() : -1;
 }
 
-} // namespace
+} // namespace tst_dispatch_response_cpp
 
 class tst_DispatchResponse : public QObject
 {
@@ -56,6 +56,7 @@ class tst_DispatchResponse : public QObject
 private slots:
     void networkProfile()
     {
+        using namespace tst_dispatch_response_cpp;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Value of \"time-to-live-sec\" too high: 1000"));
         QTest::ignoreMessage(QtCriticalMsg, "Cannot extract \"port\".");
         const QString badPort = "<urls><http-cmd address='c' port='x'/><http-js address='j'/>"
@@ -95,6 +96,7 @@ private slots:
     // choosing, so its chat web is dropped as invalid.
     void hostHeaderWithALineBreakMakesTheEntryInvalid()
     {
+        using namespace tst_dispatch_response_cpp;
         QFETCH(QString, hostHeader);
         QFETCH(bool, accepted);
         const QString urls = "<urls><http-cmd address='c.test'/><http-js address='j.test'/>"
@@ -117,6 +119,7 @@ private slots:
 
     void rejectedDocuments_data()
     {
+        using namespace tst_dispatch_response_cpp;
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("message");
         QTest::newRow("no known root text") << "<other/>"
@@ -167,6 +170,7 @@ private slots:
 
     void acceptanceRule_data()
     {
+        using namespace tst_dispatch_response_cpp;
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("candidate");
         QTest::addColumn<bool>("accepted");
@@ -195,6 +199,7 @@ private slots:
 
     void collectionDelays()
     {
+        using namespace tst_dispatch_response_cpp;
         DispatchResponseDepot depot(nullptr);
         QSignalSpy updated(&depot, &DispatchResponseDepot::dispatchResponseUpdated);
         QSignalSpy profiles(&depot, &DispatchResponseDepot::networkProfileConfigUpdated);
@@ -225,6 +230,7 @@ private slots:
 
     void flushAnnouncesTheStoredResponse()
     {
+        using namespace tst_dispatch_response_cpp;
         DispatchResponseDepot depot(nullptr);
         QSignalSpy updated(&depot, &DispatchResponseDepot::dispatchResponseUpdated);
         QSignalSpy unavailableSpy(&depot, &DispatchResponseDepot::serverUnavailableError);

@@ -13,7 +13,7 @@
 
 using namespace network_profile_impl;
 
-namespace {
+namespace tst_network_profile_cpp {
 
 QByteArray profileXml(int serial, int ttl)
 {
@@ -29,7 +29,7 @@ const QByteArray kUnavailableXml =
     "<server-unavailable-error serial-version-id='2' time-to-live-sec='60' more-info-url='https://info.test/'>"
     "<explanation>Maintenance</explanation></server-unavailable-error>";
 
-} // namespace
+} // namespace tst_network_profile_cpp
 
 // Five dispatch stand-ins on 127.0.0.1 take the places of the four dispatch
 // hosts and the fallback address.
@@ -87,6 +87,7 @@ private slots:
 
     void pollsEveryEndpointAndSelects()
     {
+        using namespace tst_network_profile_cpp;
         answerAll(profileXml(42, 600));
         // The account name is one path segment, whatever it holds.
         FakeNetworkProfileNeeds needs("acme co/../x?y#z");
@@ -133,6 +134,7 @@ private slots:
 
     void shortTimeToLiveUsesTheDefault()
     {
+        using namespace tst_network_profile_cpp;
         answerAll(profileXml(1, 30));
         FakeNetworkProfileNeeds needs;
         NetworkProfile profile(&needs);
@@ -144,6 +146,7 @@ private slots:
 
     void failedEndpointsStillLeaveTheOthers()
     {
+        using namespace tst_network_profile_cpp;
         answerAll(profileXml(5, 120));
         m_servers[0]->setDefaultResponse(StandInResponse::reply(500, "oops"));
         m_servers[3]->setDefaultResponse(StandInResponse::drop());
@@ -164,6 +167,7 @@ private slots:
 
     void serverUnavailableStopsTheProfile()
     {
+        using namespace tst_network_profile_cpp;
         answerAll(kUnavailableXml);
         FakeNetworkProfileNeeds needs;
         NetworkProfile profile(&needs);
@@ -181,6 +185,7 @@ private slots:
 
     void restartBeginsFromNothing()
     {
+        using namespace tst_network_profile_cpp;
         answerAll(profileXml(9, 300));
         FakeNetworkProfileNeeds needs;
         NetworkProfile profile(&needs);
@@ -201,6 +206,7 @@ private slots:
 
     void emptyAccountSendsNothing()
     {
+        using namespace tst_network_profile_cpp;
         answerAll(profileXml(1, 60));
         FakeNetworkProfileNeeds needs("");
         NetworkProfile profile(&needs);

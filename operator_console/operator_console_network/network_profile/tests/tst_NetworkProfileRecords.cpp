@@ -5,7 +5,7 @@
 
 using network_profile_impl::ChatWebConfigList;
 
-namespace {
+namespace tst_network_profile_records_cpp {
 
 NetworkProfileUrlConfig url(const QString &address, bool ssl, const QString &hostHeader = QString())
 {
@@ -18,7 +18,7 @@ ChatWebConfig recordChatWeb(const QString &id, int metric = 1, int lbf = 1, cons
                          url("d", true));
 }
 
-} // namespace
+} // namespace tst_network_profile_records_cpp
 
 class tst_NetworkProfileRecords : public QObject
 {
@@ -26,6 +26,7 @@ class tst_NetworkProfileRecords : public QObject
 private slots:
     void nullValues()
     {
+        using namespace tst_network_profile_records_cpp;
         const ChatWebConfig config;
         QVERIFY(config.isNull());
         QVERIFY(config.httpsJsUrlConfig().isNull());
@@ -36,6 +37,7 @@ private slots:
 
     void textForms()
     {
+        using namespace tst_network_profile_records_cpp;
         QCOMPARE(ChatWebConfig().toString(), QString("ChatWebConfig[Null]"));
         QCOMPARE(NetworkProfileUrlConfig().toString(), QString("NetworkProfileUrlConfig[Null]"));
         QCOMPARE(url("a", true).toString(), QString("NetworkProfileUrlConfig[m_address=a, m_port=443, "
@@ -46,6 +48,7 @@ private slots:
 
     void equalityComparesEveryField()
     {
+        using namespace tst_network_profile_records_cpp;
         QCOMPARE(recordChatWeb("1"), recordChatWeb("1"));
         QVERIFY(recordChatWeb("1", 1, 1, "h1") != recordChatWeb("1", 1, 1, "h2"));
         QVERIFY(recordChatWeb("1", 1, 1) != recordChatWeb("1", 1, 2));
@@ -54,6 +57,7 @@ private slots:
 
     void findByChatWebId()
     {
+        using namespace tst_network_profile_records_cpp;
         const ChatWebConfigList list{recordChatWeb("1", 1), recordChatWeb("2", 2), recordChatWeb("2", 3)};
         QCOMPARE(list.findByChatWebId("2").metric(), 2);
         QVERIFY(list.findByChatWebId("9").isNull());
@@ -62,6 +66,7 @@ private slots:
 
     void removeByChatWebIds()
     {
+        using namespace tst_network_profile_records_cpp;
         const ChatWebConfigList original{recordChatWeb("1"), recordChatWeb("2"), recordChatWeb("3"), recordChatWeb("2")};
         ChatWebConfigList list = original;
         list.removeByChatWebIds({});

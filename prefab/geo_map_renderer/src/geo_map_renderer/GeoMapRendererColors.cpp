@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-namespace {
+namespace geo_map_renderer_colors_cpp {
 
 QColor withAlpha(QColor color, int alpha)
 {
@@ -13,10 +13,11 @@ QColor withAlpha(QColor color, int alpha)
     return color;
 }
 
-} // namespace
+} // namespace geo_map_renderer_colors_cpp
 
 GeoMapRendererColors::GeoMapRendererColors(const MPalette& palette)
 {
+    using namespace geo_map_renderer_colors_cpp;
     const bool isDark = palette.isDark();
     m_oceanTopColor = palette.bg(3);
     m_oceanBottomColor = palette.bg(4);

@@ -102,10 +102,9 @@ bool isUnderlined(QTextDocument* document, int position)
 
 } // namespace tst_edit_actions_cpp
 
-using namespace tst_edit_actions_cpp;
-
 void TestEditActions::actionsFollowTheEditor()
 {
+    using namespace tst_edit_actions_cpp;
     EditorFixture f;
     QApplication::clipboard()->clear();
     Actions actions(f.editor);
@@ -122,6 +121,7 @@ void TestEditActions::actionsFollowTheEditor()
 
 void TestEditActions::pasteFollowsTheClipboard()
 {
+    using namespace tst_edit_actions_cpp;
     EditorFixture f;
     QApplication::clipboard()->clear();
     Actions actions(f.editor);
@@ -140,6 +140,7 @@ void TestEditActions::pasteFollowsTheClipboard()
 
 void TestEditActions::disabledEditorDisablesEveryAction()
 {
+    using namespace tst_edit_actions_cpp;
     EditorFixture f;
     QApplication::clipboard()->setText(QStringLiteral("x"));
     QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
@@ -154,6 +155,7 @@ void TestEditActions::disabledEditorDisablesEveryAction()
 
 void TestEditActions::actionsActOnTheEditor()
 {
+    using namespace tst_edit_actions_cpp;
     EditorFixture f;
     Actions actions(f.editor);
     QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
@@ -233,6 +235,7 @@ void TestEditActions::tokenAt()
 
 void TestEditActions::menuOverAMisspeltWord()
 {
+    using namespace tst_edit_actions_cpp;
     EditorFixture f;
     FakeSpellChecker checker;
     f.editor->setSpellChecker(&checker);
@@ -265,6 +268,7 @@ void TestEditActions::menuWithoutSpellingEntries_data()
 
 void TestEditActions::menuWithoutSpellingEntries()
 {
+    using namespace tst_edit_actions_cpp;
     QFETCH(QString, text);
     QFETCH(int, position);
     QFETCH(bool, enabled);
@@ -281,6 +285,7 @@ void TestEditActions::menuWithoutSpellingEntries()
 
 void TestEditActions::suggestionReplacesTheWordInOneStep()
 {
+    using namespace tst_edit_actions_cpp;
     EditorFixture f;
     FakeSpellChecker checker;
     f.editor->setSpellChecker(&checker);
@@ -299,6 +304,7 @@ void TestEditActions::suggestionReplacesTheWordInOneStep()
 
 void TestEditActions::addWordRemovesTheUnderline()
 {
+    using namespace tst_edit_actions_cpp;
     EditorFixture f;
     FakeSpellChecker checker;
     f.editor->setSpellChecker(&checker);

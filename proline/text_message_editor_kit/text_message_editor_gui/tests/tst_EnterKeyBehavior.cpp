@@ -77,8 +77,6 @@ MCheckBox* box(EnterKeyBehaviorWidget& widget, const QString& text)
 
 } // namespace tst_enter_key_behavior_cpp
 
-using namespace tst_enter_key_behavior_cpp;
-
 void TestEnterKeyBehavior::decisionTable_data()
 {
     QTest::addColumn<int>("behavior");
@@ -98,6 +96,7 @@ void TestEnterKeyBehavior::decisionTable_data()
 
 void TestEnterKeyBehavior::decisionTable()
 {
+    using namespace tst_enter_key_behavior_cpp;
     QFETCH(int, behavior);
     QFETCH(int, key);
     QFETCH(int, extra);
@@ -161,6 +160,7 @@ void TestEnterKeyBehavior::editorActsOnTheDecision()
 
 void TestEnterKeyBehavior::newWidgetShowsTheDefault()
 {
+    using namespace tst_enter_key_behavior_cpp;
     EnterKeyBehaviorWidget widget(nullptr);
     QCOMPARE(widget.value().toInt(), 0);
     QCOMPARE(visibleBoxes(widget), (QStringList{"Send by Enter:on", "New line by Ctrl+Enter:on", "New line by Shift+Enter:on", "New line by Enter:off"}));
@@ -168,6 +168,7 @@ void TestEnterKeyBehavior::newWidgetShowsTheDefault()
 
 void TestEnterKeyBehavior::lastNewLineBoxCannotBeUnchecked()
 {
+    using namespace tst_enter_key_behavior_cpp;
     EnterKeyBehaviorWidget widget(nullptr);
     QSignalSpy changed(&widget, &EnterKeyBehaviorWidget::changed);
     box(widget, QStringLiteral("New line by Shift+Enter"))->setChecked(false);
@@ -181,6 +182,7 @@ void TestEnterKeyBehavior::lastNewLineBoxCannotBeUnchecked()
 
 void TestEnterKeyBehavior::sendPairMayBeAllOff()
 {
+    using namespace tst_enter_key_behavior_cpp;
     EnterKeyBehaviorWidget widget(nullptr);
     widget.setValue(EnterKeyBehavior::SendByEnterNewLineByCtrlEnterOrShiftEnter);
     box(widget, QStringLiteral("New line by Enter"))->setChecked(true);
@@ -193,6 +195,7 @@ void TestEnterKeyBehavior::sendPairMayBeAllOff()
 
 void TestEnterKeyBehavior::checkedRadioButtonStaysChecked()
 {
+    using namespace tst_enter_key_behavior_cpp;
     EnterKeyBehaviorWidget widget(nullptr);
     QSignalSpy changed(&widget, &EnterKeyBehaviorWidget::changed);
     MCheckBox* sendByEnter = box(widget, QStringLiteral("Send by Enter"));

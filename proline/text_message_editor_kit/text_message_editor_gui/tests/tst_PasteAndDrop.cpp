@@ -67,8 +67,6 @@ void touch(const QString& path)
 
 } // namespace tst_paste_and_drop_cpp
 
-using namespace tst_paste_and_drop_cpp;
-
 void TestPasteAndDrop::initTestCase()
 {
     QVERIFY(m_dir.isValid());
@@ -76,6 +74,7 @@ void TestPasteAndDrop::initTestCase()
 
 QString TestPasteAndDrop::folderWithFiles(const QString& name, int count)
 {
+    using namespace tst_paste_and_drop_cpp;
     const QString folder = m_dir.filePath(name);
     if (!QDir(folder).exists()) {
         QDir().mkpath(folder);
@@ -99,6 +98,7 @@ void TestPasteAndDrop::filesAreSentNotInserted_data()
 
 void TestPasteAndDrop::filesAreSentNotInserted()
 {
+    using namespace tst_paste_and_drop_cpp;
     QFETCH(QStringList, what);
     QFETCH(int, sent);
 
@@ -147,6 +147,7 @@ void TestPasteAndDrop::refusedDataInsertsNothing_data()
 
 void TestPasteAndDrop::refusedDataInsertsNothing()
 {
+    using namespace tst_paste_and_drop_cpp;
     QFETCH(bool, withImage);
     EditorFixture f;
     f.viewConfig.fileDropEnabled = false;
@@ -172,6 +173,7 @@ void TestPasteAndDrop::refusedDataInsertsNothing()
 
 void TestPasteAndDrop::missingFileUrlLetsTheTextThrough()
 {
+    using namespace tst_paste_and_drop_cpp;
     EditorFixture f;
     QSignalSpy sendFiles(f.editor, &TextMessageEditor::sendFiles);
     const auto data = urlsData({m_dir.filePath(QStringLiteral("missing.txt"))}, QStringLiteral("see this"));
@@ -213,6 +215,7 @@ void TestPasteAndDrop::pastedCodesBecomeObjectsInThePasteStep()
 
 void TestPasteAndDrop::linkCyclesEnd()
 {
+    using namespace tst_paste_and_drop_cpp;
     const QString root = m_dir.filePath(QStringLiteral("cycle"));
     QDir().mkpath(root + QStringLiteral("/sub"));
     touch(root + QStringLiteral("/sub/one.txt"));
@@ -228,6 +231,7 @@ void TestPasteAndDrop::linkCyclesEnd()
 
 void TestPasteAndDrop::dropAndPasteKeyGoThroughTheSameRules()
 {
+    using namespace tst_paste_and_drop_cpp;
     EditorFixture f;
     QSignalSpy sendFiles(f.editor, &TextMessageEditor::sendFiles);
     const auto files = urlsData({folderWithFiles(QStringLiteral("f120"), 120)});

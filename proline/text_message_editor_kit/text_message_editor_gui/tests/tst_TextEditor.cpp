@@ -53,8 +53,6 @@ void startComposition(EditorFixture& f, const QString& preedit)
 
 } // namespace tst_text_editor_cpp
 
-using namespace tst_text_editor_cpp;
-
 void TestTextEditor::sendEmitsTheWholeTextAndChangesNothing()
 {
     EditorFixture f;
@@ -73,6 +71,7 @@ void TestTextEditor::sendEmitsTheWholeTextAndChangesNothing()
 
 void TestTextEditor::sendDuringACompositionCommitsItFirst()
 {
+    using namespace tst_text_editor_cpp;
     EditorFixture f;
     QTest::keyClicks(f.textEditor, QStringLiteral("ab"));
     startComposition(f, QStringLiteral("にほん"));
@@ -281,6 +280,7 @@ void TestTextEditor::insertTextIsOneStep()
 
 void TestTextEditor::textChangedFollowsTheMessageText()
 {
+    using namespace tst_text_editor_cpp;
     EditorFixture f;
     QSignalSpy textChanged(f.editor, &TextMessageEditor::textChanged);
     QTest::keyClicks(f.textEditor, QStringLiteral("ab"));

@@ -48,10 +48,9 @@ UndoStack* undoStack(EditorFixture& f)
 
 } // namespace tst_undo_stack_cpp
 
-using namespace tst_undo_stack_cpp;
-
 void TestUndoStack::typingMergesIntoOneStep()
 {
+    using namespace tst_undo_stack_cpp;
     EditorFixture f;
     QSignalSpy undoAvailable(f.editor, &TextMessageEditor::undoAvailable);
     QTest::keyClicks(f.textEditor, QStringLiteral("hello"));
@@ -74,6 +73,7 @@ void TestUndoStack::typingMergesIntoOneStep()
 
 void TestUndoStack::typingAfterUndoStartsANewStep()
 {
+    using namespace tst_undo_stack_cpp;
     EditorFixture f;
     QTest::keyClicks(f.textEditor, QStringLiteral("ab"));
     f.editor->undo();
@@ -108,6 +108,7 @@ void TestUndoStack::touchingDeletionsMerge_data()
 
 void TestUndoStack::touchingDeletionsMerge()
 {
+    using namespace tst_undo_stack_cpp;
     QFETCH(int, selectFrom);
     QFETCH(int, selectTo);
     QFETCH(QList<int>, keys);
@@ -136,6 +137,7 @@ void TestUndoStack::replacementsNeverMerge_data()
 
 void TestUndoStack::replacementsNeverMerge()
 {
+    using namespace tst_undo_stack_cpp;
     QFETCH(QString, how);
     EditorFixture f;
     QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
@@ -155,6 +157,7 @@ void TestUndoStack::replacementsNeverMerge()
 
 void TestUndoStack::aSubstitutionEndsTheRun()
 {
+    using namespace tst_undo_stack_cpp;
     EditorFixture f;
     QTest::keyClicks(f.textEditor, QStringLiteral("a :)b"));
     QCOMPARE(documentText(f.document()), QStringLiteral("a ") + object + QStringLiteral("b"));
@@ -171,6 +174,7 @@ void TestUndoStack::aSubstitutionEndsTheRun()
 
 void TestUndoStack::undoOfADeletedEmoticonBringsItsFormatBack()
 {
+    using namespace tst_undo_stack_cpp;
     EditorFixture f;
     f.editor->setText(QStringLiteral("x :-) y"));
     select(f, 1, 4);
@@ -201,6 +205,7 @@ void TestUndoStack::contradictingReportsLockUntilReset_data()
 
 void TestUndoStack::contradictingReportsLockUntilReset()
 {
+    using namespace tst_undo_stack_cpp;
     QFETCH(int, position);
     QFETCH(int, removed);
     QFETCH(int, added);
@@ -228,6 +233,7 @@ void TestUndoStack::contradictingReportsLockUntilReset()
 
 void TestUndoStack::reportsCountingTheFinalSeparatorAreTrimmed()
 {
+    using namespace tst_undo_stack_cpp;
     EditorFixture f;
     QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
     MessageCapture capture;
@@ -272,6 +278,7 @@ void TestUndoStack::inputMethodCompositions_data()
 
 void TestUndoStack::inputMethodCompositions()
 {
+    using namespace tst_undo_stack_cpp;
     QFETCH(QString, initial);
     QFETCH(int, selectFrom);
     QFETCH(QString, commit);
@@ -299,6 +306,7 @@ void TestUndoStack::inputMethodCompositions()
 
 void TestUndoStack::inputMethodReplacingAroundTheCursorLocks()
 {
+    using namespace tst_undo_stack_cpp;
     EditorFixture f;
     QTest::keyClicks(f.textEditor, QStringLiteral("teh"));
     MessageCapture capture;
@@ -316,6 +324,7 @@ void TestUndoStack::inputMethodReplacingAroundTheCursorLocks()
 
 void TestUndoStack::savedHistoryComesBack()
 {
+    using namespace tst_undo_stack_cpp;
     EditorFixture f;
     QTest::keyClicks(f.textEditor, QStringLiteral("one :-) "));
     QTest::keyClick(f.textEditor, Qt::Key_Left);
@@ -344,6 +353,7 @@ void TestUndoStack::savedHistoryComesBack()
 
 void TestUndoStack::historyOfLongTypingStaysSmall()
 {
+    using namespace tst_undo_stack_cpp;
     EditorFixture f;
     QTest::keyClicks(f.textEditor, QString(2000, QLatin1Char('a')));
     QCOMPARE(undoStack(f)->commandCount(), 1);

@@ -1,5 +1,6 @@
 #include "options_gui_kit/OptionsWidget.h"
 
+#include "options_gui_kit/impl/OptionsPageView.h"
 #include "options_gui_kit/impl/OptionsWidgetImpl.h"
 
 #include "qtaux_widgets_base/common/MPaletteWatcher.h"
@@ -33,6 +34,16 @@ void OptionsWidget::setCurrentPage(const QString& optionsPageName)
 {
     if (m_impl)
         m_impl->setCurrentPage(optionsPageName);
+}
+
+QList<OptionsPage*> OptionsWidget::pages() const
+{
+    return m_impl ? m_impl->pageView()->optionsPages() : QList<OptionsPage*>();
+}
+
+OptionsPage* OptionsWidget::currentPage() const
+{
+    return m_impl ? m_impl->pageView()->currentOptionsPage() : nullptr;
 }
 
 Profile* OptionsWidget::profile() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -30,6 +31,10 @@ public:
     void addPage(OptionsPage* page);
     // Makes the tab of that page current without asking.
     void setCurrentPage(const QString& optionsPageName);
+    // The pages in the order they were added, and the one shown (null
+    // before the first); empty once the implementation is gone.
+    QList<OptionsPage*> pages() const;
+    OptionsPage* currentPage() const;
     // Null after the profile was deleted.
     Profile* profile() const;
     bool isApplyImmediately() const;

@@ -14,7 +14,7 @@
 
 namespace application_logger_impl {
 
-namespace {
+namespace application_logger_impl_cpp {
 
     Q_GLOBAL_STATIC(QRecursiveMutex, s_mutex)
 
@@ -77,10 +77,11 @@ namespace {
         ~HandlerScope() { --t_handlerDepth; }
     };
 
-} // namespace
+} // namespace application_logger_impl_cpp
 
 bool ApplicationLoggerImpl::lockWithinCrashReportBound()
 {
+    using namespace application_logger_impl_cpp;
     if (t_crashReportDepth == 0) {
         s_mutex->lock();
         return true;
@@ -93,6 +94,7 @@ bool ApplicationLoggerImpl::lockWithinCrashReportBound()
 
 ApplicationLoggerImpl::ApplicationLoggerImpl()
 {
+    using namespace application_logger_impl_cpp;
     qRegisterMetaType<LogEvent>("LogEvent");
     setConfig(ApplicationLoggerConfig::initialConfig());
     qInstallMessageHandler(messageHandler);
@@ -103,11 +105,13 @@ ApplicationLoggerImpl::ApplicationLoggerImpl()
 
 ApplicationLoggerImpl::~ApplicationLoggerImpl()
 {
+    using namespace application_logger_impl_cpp;
     restoreDefaultHandler();
 }
 
 void ApplicationLoggerImpl::filterCategory(QLoggingCategory* category)
 {
+    using namespace application_logger_impl_cpp;
     if (s_previousCategoryFilter)
         s_previousCategoryFilter(category);
     const int severity = s_severity.load();
@@ -123,12 +127,14 @@ void ApplicationLoggerImpl::filterCategory(QLoggingCategory* category)
 
 bool ApplicationLoggerImpl::isHandlingOnThisThread()
 {
+    using namespace application_logger_impl_cpp;
     return t_handlerDepth > 0;
 }
 
 void ApplicationLoggerImpl::handleMessage(QtMsgType type, const QMessageLogContext& context,
                                           const QString& text)
 {
+    using namespace application_logger_impl_cpp;
     const HandlerScope handlerScope;
     const bool isCrashReport = type == QtCriticalMsg && context.category
         && qstrcmp(context.category, kCrashCategory) == 0;
@@ -157,6 +163,7 @@ void ApplicationLoggerImpl::handleMessage(QtMsgType type, const QMessageLogConte
 
 void ApplicationLoggerImpl::processEvent(const LogEvent& event)
 {
+    using namespace application_logger_impl_cpp;
     if (event.severity().value() > m_config.logSeverity().value())
         return;
     if (m_config.isLogFilterEnabled() && !m_logEventFilter.accepts(event))
@@ -172,6 +179,7 @@ void ApplicationLoggerImpl::processEvent(const LogEvent& event)
 
 void ApplicationLoggerImpl::appendRecentLine(const QByteArray& line)
 {
+    using namespace application_logger_impl_cpp;
     if (line.size() > kRecentLogMaxBytes) {
         // An over-long line keeps its beginning instead of emptying the buffer.
         m_recentLogLines.clear();
@@ -190,12 +198,14 @@ void ApplicationLoggerImpl::appendRecentLine(const QByteArray& line)
 
 ApplicationLoggerConfig ApplicationLoggerImpl::config() const
 {
+    using namespace application_logger_impl_cpp;
     QMutexLocker locker(s_mutex());
     return m_config;
 }
 
 void ApplicationLoggerImpl::setConfig(const ApplicationLoggerConfig& config)
 {
+    using namespace application_logger_impl_cpp;
     QMutexLocker locker(s_mutex());
     if (config == m_config)
         return;
@@ -226,6 +236,7 @@ void ApplicationLoggerImpl::removeAllCrashReports()
 
 QString ApplicationLoggerImpl::recentLogText(int maxBytes) const
 {
+    using namespace application_logger_impl_cpp;
     if (s_mutex.isDestroyed() || !lockWithinCrashReportBound())
         return QString();
     const std::unique_lock<QRecursiveMutex> locker(*s_mutex, std::adopt_lock);
@@ -237,18 +248,21 @@ QString ApplicationLoggerImpl::recentLogText(int maxBytes) const
 
 QFileInfoList ApplicationLoggerImpl::logFiles() const
 {
+    using namespace application_logger_impl_cpp;
     QMutexLocker locker(s_mutex());
     return LogFileUtil::logFiles(m_config);
 }
 
 QFileInfoList ApplicationLoggerImpl::crashReportFiles() const
 {
+    using namespace application_logger_impl_cpp;
     QMutexLocker locker(s_mutex());
     return CrashReportUtil::crashReportFiles();
 }
 
 QDir ApplicationLoggerImpl::logsDir() const
 {
+    using namespace application_logger_impl_cpp;
     QMutexLocker locker(s_mutex());
     return LogFileUtil::logsDir(m_config);
 }
@@ -262,11 +276,11 @@ QDir ApplicationLoggerImpl::crashReportsDir() const
 
 ApplicationLogger::CrashReportScope::CrashReportScope()
 {
-    if (application_logger_impl::t_crashReportDepth++ == 0)
-        application_logger_impl::t_crashLockGaveUp = false;
+    if (application_logger_impl::application_logger_impl_cpp::t_crashReportDepth++ == 0)
+        application_logger_impl::application_logger_impl_cpp::t_crashLockGaveUp = false;
 }
 
 ApplicationLogger::CrashReportScope::~CrashReportScope()
 {
-    --application_logger_impl::t_crashReportDepth;
+    --application_logger_impl::application_logger_impl_cpp::t_crashReportDepth;
 }

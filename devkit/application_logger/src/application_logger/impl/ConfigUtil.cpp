@@ -5,7 +5,7 @@
 
 namespace application_logger_impl {
 
-namespace {
+namespace config_util_cpp {
 
     constexpr char kFormatVersion = 1;
     constexpr int kHeaderSize = 21;
@@ -35,10 +35,11 @@ namespace {
         return -1;
     }
 
-} // namespace
+} // namespace config_util_cpp
 
 QByteArray ConfigUtil::toBytes(const ApplicationLoggerConfig& config)
 {
+    using namespace config_util_cpp;
     const QByteArray filter = config.logEventFilterConfig().toUtf8();
     QByteArray bytes;
     bytes.reserve(kHeaderSize + filter.size());
@@ -56,6 +57,7 @@ QByteArray ConfigUtil::toBytes(const ApplicationLoggerConfig& config)
 
 ApplicationLoggerConfig ConfigUtil::fromBytes(const QByteArray& bytes)
 {
+    using namespace config_util_cpp;
     if (bytes.size() < kHeaderSize || bytes.at(0) != kFormatVersion)
         return ApplicationLoggerConfig();
     const bool console = bytes.at(1) != 0;
@@ -74,6 +76,7 @@ ApplicationLoggerConfig ConfigUtil::fromBytes(const QByteArray& bytes)
 
 bool ConfigUtil::fromHex(const QByteArray& hexEncoded, QByteArray& result)
 {
+    using namespace config_util_cpp;
     if (hexEncoded.size() % 2 != 0) {
         qCritical() << "Wrong hexEncoded arg:" << hexEncoded;
         return false;

@@ -14,7 +14,7 @@ namespace application_logger_impl {
 
 const QString CrashReportUtil::s_crashReportFileNameSuffix = QStringLiteral(".log");
 
-namespace {
+namespace crash_report_util_cpp {
 
     // Reports that arrive within one second share a time stamp; later ones get
     // "-1", "-2", ... before the suffix so that none replaces another.
@@ -47,10 +47,11 @@ namespace {
                                  QDir::Files, sort);
     }
 
-} // namespace
+} // namespace crash_report_util_cpp
 
 void CrashReportUtil::handle(const QString& crashReport)
 {
+    using namespace crash_report_util_cpp;
     const QString folder = crashReportsDir().absolutePath();
     const QString baseName = makeCrashReportFileName();
     QFile file;
@@ -91,11 +92,13 @@ QString CrashReportUtil::makeCrashReportFileName()
 
 QFileInfoList CrashReportUtil::crashReportFiles()
 {
+    using namespace crash_report_util_cpp;
     return reportEntries(crashReportsDir(), QDir::Time | QDir::Reversed);
 }
 
 void CrashReportUtil::removeAllCrashReports()
 {
+    using namespace crash_report_util_cpp;
     for (const QFileInfo& info : reportEntries(crashReportsDir(), QDir::NoSort))
         QFile::remove(info.absoluteFilePath());
 }

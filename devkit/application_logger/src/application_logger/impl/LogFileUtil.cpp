@@ -10,12 +10,12 @@ namespace application_logger_impl {
 
 const QString LogFileUtil::s_logFileNameSuffix = QStringLiteral(".log");
 
-namespace {
+namespace log_file_util_cpp {
 
     // Lives until exit without being torn down while late messages may arrive.
     Q_GLOBAL_STATIC(QFile, s_logFile)
 
-} // namespace
+} // namespace log_file_util_cpp
 
 QDir LogFileUtil::logsDir(const ApplicationLoggerConfig& config)
 {
@@ -34,12 +34,14 @@ QString LogFileUtil::makeLogFileName()
 
 void LogFileUtil::closeCurrentFile()
 {
+    using namespace log_file_util_cpp;
     if (!s_logFile.isDestroyed())
         s_logFile->close();
 }
 
 void LogFileUtil::write(const ApplicationLoggerConfig& config, const QByteArray& line)
 {
+    using namespace log_file_util_cpp;
     if (s_logFile.isDestroyed())
         return;
     QFile& file = *s_logFile;

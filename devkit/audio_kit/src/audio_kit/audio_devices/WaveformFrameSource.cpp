@@ -8,7 +8,7 @@
 using av_media_kit::AudioFrame;
 using av_media_kit::AudioFrameFormat;
 
-namespace {
+namespace waveform_frame_source_cpp {
 
 AudioFrameFormat::SampleFormat waveSampleFormat(quint16 audioFormat, quint16 bitsPerSample)
 {
@@ -23,7 +23,7 @@ AudioFrameFormat::SampleFormat waveSampleFormat(quint16 audioFormat, quint16 bit
     return AudioFrameFormat::NoFormat;
 }
 
-} // namespace
+} // namespace waveform_frame_source_cpp
 
 WaveformFrameSource::WaveformFrameSource(const QString& fileName, QObject* parent)
     : AudioFrameSource(parent)
@@ -36,6 +36,7 @@ WaveformFrameSource::~WaveformFrameSource() = default;
 
 void WaveformFrameSource::readHeader()
 {
+    using namespace waveform_frame_source_cpp;
     const QString fileName = m_file.fileName();
     if (!m_file.open(QIODevice::ReadOnly)) {
         qWarning() << "Error opening file:" << fileName;

@@ -8,7 +8,7 @@
 
 namespace execution_monitor_impl {
 
-namespace {
+namespace elf_function_symbols_cpp {
 
     // A view of the mapped file that never reads past its end.
     class FileBytes
@@ -46,10 +46,11 @@ namespace {
         return index < header.e_shnum && bytes.copy(header.e_shoff + index * sizeof(Elf64_Shdr), section);
     }
 
-} // namespace
+} // namespace elf_function_symbols_cpp
 
 ElfFunctionSymbols ElfFunctionSymbols::read(const QString& path)
 {
+    using namespace elf_function_symbols_cpp;
     ElfFunctionSymbols result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)

@@ -14,7 +14,7 @@ namespace execution_monitor_impl {
 
 ExecutionMonitorImpl::CrashReportCallback ExecutionMonitorImpl::m_crashReportCallbackFunction;
 
-namespace {
+namespace execution_monitor_impl_cpp {
 
     thread_local std::unique_ptr<ExecutionMonitorImpl> t_monitor;
 
@@ -26,7 +26,7 @@ namespace {
         return QThread::currentThread()->objectName();
     }
 
-} // namespace
+} // namespace execution_monitor_impl_cpp
 
 ExecutionMonitorImpl::ExecutionMonitorImpl()
 {
@@ -36,6 +36,7 @@ ExecutionMonitorImpl::ExecutionMonitorImpl()
 
 ExecutionMonitorImpl* ExecutionMonitorImpl::forCurrentThread()
 {
+    using namespace execution_monitor_impl_cpp;
     if (!t_monitor)
         t_monitor = std::make_unique<ExecutionMonitorImplPosix>();
     return t_monitor.get();
@@ -60,6 +61,7 @@ QString ExecutionMonitorImpl::composeCrashReport(const QString& exceptionDescrip
 void ExecutionMonitorImpl::onUnhandledException(const QString& exceptionDescription,
                                                 const void* context)
 {
+    using namespace execution_monitor_impl_cpp;
     try {
         const QString callStack =
             StackWalkerImpl::create(context)->callStackText(0, kCrashReportMaxFrames);

@@ -4,7 +4,7 @@
 
 namespace execution_monitor_impl {
 
-namespace {
+namespace fault_description_cpp {
 
     const char kMisaligned[] =
         "The thread tried to read or write data that is misaligned on hardware that does not provide alignment.";
@@ -81,10 +81,11 @@ namespace {
         return kUnknown;
     }
 
-} // namespace
+} // namespace fault_description_cpp
 
 QString describeFault(int signal, int code, bool nearStackLimit)
 {
+    using namespace fault_description_cpp;
     return QString::fromLatin1(faultText(signal, code, nearStackLimit));
 }
 

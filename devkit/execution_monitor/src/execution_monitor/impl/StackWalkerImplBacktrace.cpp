@@ -10,7 +10,7 @@
 
 namespace execution_monitor_impl {
 
-namespace {
+namespace stack_walker_impl_backtrace_cpp {
 
     // Frames the fault handler itself adds below the interrupted one.
     constexpr int kHandlerFrames = 64;
@@ -55,13 +55,14 @@ namespace {
         return 0;
     }
 
-} // namespace
+} // namespace stack_walker_impl_backtrace_cpp
 
 // The name of the function whose code holds address, from its file's full
 // symbol table, which also holds the functions the dynamic linker does not
 // know; empty when the file has no table or names no function there.
 QString StackWalkerImplBacktrace::functionFromSymbolTable(quint64 address)
 {
+    using namespace stack_walker_impl_backtrace_cpp;
     LoadedFile file;
     file.address = address;
     dl_iterate_phdr(findLoadedFile, &file);
@@ -76,6 +77,7 @@ QString StackWalkerImplBacktrace::functionFromSymbolTable(quint64 address)
 
 StackFrame StackWalkerImplBacktrace::describeFrame(void* address, bool isReturnAddress)
 {
+    using namespace stack_walker_impl_backtrace_cpp;
     // A return address may lie just past the end of its function, after a
     // call that never returns.
     const quint64 inside = quint64(quintptr(address)) - (isReturnAddress ? 1 : 0);
@@ -115,6 +117,7 @@ void StackWalkerImplBacktrace::prepare()
 
 Q_NEVER_INLINE QList<StackFrame> StackWalkerImplBacktrace::walk(int skipFrames, int maxFrames)
 {
+    using namespace stack_walker_impl_backtrace_cpp;
     QList<StackFrame> result;
     if (maxFrames <= 0 || maxFrames <= skipFrames)
         return result;

@@ -13,7 +13,7 @@
 
 namespace execution_monitor_impl {
 
-namespace {
+namespace thread_fault_guard_cpp {
 
     // Room for composing and delivering a report, which may show a dialog;
     // pages are only taken when used.
@@ -84,10 +84,11 @@ namespace {
         return ok ? quintptr(address) : 0;
     }
 
-} // namespace
+} // namespace thread_fault_guard_cpp
 
 ThreadFaultGuard::ThreadFaultGuard()
 {
+    using namespace thread_fault_guard_cpp;
     static std::once_flag installed;
     std::call_once(installed, installFaultHandlers);
 
@@ -109,6 +110,7 @@ ThreadFaultGuard::ThreadFaultGuard()
 
 ThreadFaultGuard::~ThreadFaultGuard()
 {
+    using namespace thread_fault_guard_cpp;
     if (t_guardPointer == this)
         t_guardPointer = nullptr;
     if (m_altStack) {
@@ -121,6 +123,7 @@ ThreadFaultGuard::~ThreadFaultGuard()
 
 ThreadFaultGuard* ThreadFaultGuard::forCurrentThread()
 {
+    using namespace thread_fault_guard_cpp;
     if (!t_guard) {
         t_guard.reset(new ThreadFaultGuard);
         t_guardPointer = t_guard.get();
@@ -130,11 +133,13 @@ ThreadFaultGuard* ThreadFaultGuard::forCurrentThread()
 
 ThreadFaultGuard* ThreadFaultGuard::current()
 {
+    using namespace thread_fault_guard_cpp;
     return t_guardPointer;
 }
 
 bool ThreadFaultGuard::isNearStackLimit(quintptr address) const
 {
+    using namespace thread_fault_guard_cpp;
     if (m_stackLow == 0)
         return false;
     const quintptr from = m_stackLow > kStackLimitMargin ? m_stackLow - kStackLimitMargin : 0;

@@ -133,7 +133,6 @@ QImage rendered(QTextEdit* edit)
 
 } // namespace tst_html_cell_patch_cpp
 
-using namespace tst_html_cell_patch_cpp;
 using namespace widget_test_util;
 
 class TestHtmlCellPatch : public QObject
@@ -143,6 +142,7 @@ class TestHtmlCellPatch : public QObject
 private slots:
     void changedCellsGiveTheDocumentOfTheNewMarkup_data()
     {
+        using namespace tst_html_cell_patch_cpp;
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         const Values base;
@@ -187,6 +187,7 @@ private slots:
 
     void changedCellsGiveTheDocumentOfTheNewMarkup()
     {
+        using namespace tst_html_cell_patch_cpp;
         QFETCH(QString, before);
         QFETCH(QString, after);
         QTextDocument document;
@@ -197,6 +198,7 @@ private slots:
 
     void otherChangesAreLeftToAFullImport_data()
     {
+        using namespace tst_html_cell_patch_cpp;
         QTest::addColumn<QString>("after");
         const Values base;
         Values row = base;
@@ -220,6 +222,7 @@ private slots:
 
     void otherChangesAreLeftToAFullImport()
     {
+        using namespace tst_html_cell_patch_cpp;
         QFETCH(QString, after);
         const QString before = page(Values());
         QTextDocument document;
@@ -232,6 +235,7 @@ private slots:
     // is left as a new document leaves it: at the top, without a selection.
     void aShownEditLooksAsIfImported()
     {
+        using namespace tst_html_cell_patch_cpp;
         Values values;
         values.agent = QStringLiteral("agent ").repeated(120);
         QTextEdit edit;
@@ -261,6 +265,7 @@ private slots:
     // A hidden edit is patched too and laid out when shown.
     void aHiddenEditPatchedLooksAsIfImportedWhenShown()
     {
+        using namespace tst_html_cell_patch_cpp;
         Values values;
         StackedTextEdit stack(QSize(320, 200));
         QVERIFY(stack.waitForExposed());
@@ -289,6 +294,7 @@ private slots:
     // held the last replaced markup.
     void textSetElsewhereIsImportedAnew()
     {
+        using namespace tst_html_cell_patch_cpp;
         Values values;
         QTextEdit edit;
         TextEditHtml::replace(&edit, page(values));

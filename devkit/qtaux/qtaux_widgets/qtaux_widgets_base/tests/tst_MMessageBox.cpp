@@ -29,8 +29,6 @@ public slots:
 
 } // namespace tst_mmessage_box_cpp
 
-using namespace tst_mmessage_box_cpp;
-
 class TestMMessageBox : public QObject
 {
     Q_OBJECT
@@ -149,6 +147,7 @@ void TestMMessageBox::longTextGrows()
 
 void TestMMessageBox::onlyWebAndMailLinksOpen()
 {
+    using namespace tst_mmessage_box_cpp;
     LinkCatcher catcher;
     const QStringList schemes{"http", "https", "mailto", "file", "javascript"};
     for (const QString& scheme : schemes)

@@ -26,8 +26,6 @@ protected:
 
 } // namespace tst_mpalette_watcher_cpp
 
-using namespace tst_mpalette_watcher_cpp;
-
 class TestMPaletteWatcher : public QObject
 {
     Q_OBJECT
@@ -55,6 +53,7 @@ void TestMPaletteWatcher::attachesAndApplies()
 
 void TestMPaletteWatcher::switchRepaintsEveryWidget()
 {
+    using namespace tst_mpalette_watcher_cpp;
     MPalette palette;
     QWidget window;
     new MPaletteWatcher(&palette, &window);

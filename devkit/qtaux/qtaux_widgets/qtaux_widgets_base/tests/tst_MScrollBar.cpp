@@ -47,8 +47,6 @@ protected:
 
 } // namespace tst_mscroll_bar_cpp
 
-using namespace tst_mscroll_bar_cpp;
-
 class TestMScrollBar : public QObject
 {
     Q_OBJECT
@@ -94,6 +92,7 @@ void TestMScrollBar::handleColour_data()
 
 void TestMScrollBar::handleColour()
 {
+    using namespace tst_mscroll_bar_cpp;
     QFETCH(bool, dark);
     QFETCH(QColor, color);
     QFETCH(double, opacity);
@@ -147,6 +146,7 @@ void TestMScrollBar::keepsViewportAtAreaSize()
 
 void TestMScrollBar::tableViewportLeavesHeader()
 {
+    using namespace tst_mscroll_bar_cpp;
     QStandardItemModel model(20, 3);
     QTableView table;
     table.setModel(&model);

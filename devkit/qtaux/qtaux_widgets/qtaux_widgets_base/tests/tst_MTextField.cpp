@@ -79,8 +79,6 @@ QAction* menuAction(MTextField* field, const QString& text)
 
 } // namespace tst_mtext_field_cpp
 
-using namespace tst_mtext_field_cpp;
-
 class TestMTextField : public QObject
 {
     Q_OBJECT
@@ -165,6 +163,7 @@ void TestMTextField::contextMenu_data()
 
 void TestMTextField::contextMenu()
 {
+    using namespace tst_mtext_field_cpp;
     QFETCH(bool, readOnly);
     QFETCH(bool, password);
     QFETCH(QString, text);
@@ -188,6 +187,7 @@ void TestMTextField::contextMenu()
 
 void TestMTextField::copyCopiesSelectionOrWholeText()
 {
+    using namespace tst_mtext_field_cpp;
     QWidget window;
     MTextField field(&window);
     field.setText(QStringLiteral("hello world"));
@@ -207,6 +207,7 @@ void TestMTextField::copyCopiesSelectionOrWholeText()
 
 void TestMTextField::requiredMarkAndMessage()
 {
+    using namespace tst_mtext_field_cpp;
     QWidget window;
     MTextField field(&window);
     field.setValidator(new ScriptedValidator(1, QStringLiteral("Too short"), QStringLiteral("#ff0000")));
@@ -224,6 +225,7 @@ void TestMTextField::requiredMarkAndMessage()
 
 void TestMTextField::emptyMessageShowsNothing()
 {
+    using namespace tst_mtext_field_cpp;
     QWidget window;
     MTextField field(&window);
     field.setValidator(new ScriptedValidator(0, QString(), QStringLiteral("#ff0000")));
@@ -236,6 +238,7 @@ void TestMTextField::emptyMessageShowsNothing()
 
 void TestMTextField::validatorHintMakesInfoButton()
 {
+    using namespace tst_mtext_field_cpp;
     QWidget window;
     MTextField field(&window);
     field.setValidator(new ScriptedValidator(0, QString(), QString(), QStringLiteral("Between 1 and 5")));
@@ -259,6 +262,7 @@ void TestMTextField::validatorHintMakesInfoButton()
 
 void TestMTextField::validatorKeepsExistingInfoWidget()
 {
+    using namespace tst_mtext_field_cpp;
     QWidget window;
     MTextField field(&window);
     field.setInfoText(QStringLiteral("My own explanation"));
@@ -270,6 +274,7 @@ void TestMTextField::validatorKeepsExistingInfoWidget()
 
 void TestMTextField::nullValidatorKeepsMessage()
 {
+    using namespace tst_mtext_field_cpp;
     QWidget window;
     MTextField field(&window);
     field.setText(QStringLiteral("abc"));
@@ -289,6 +294,7 @@ void TestMTextField::nullValidatorKeepsMessage()
 
 void TestMTextField::textChangedAfterOverlay()
 {
+    using namespace tst_mtext_field_cpp;
     QWidget window;
     MTextField field(&window);
     field.setValidator(new ScriptedValidator(1, QStringLiteral("Checked"), QStringLiteral("#ff0000")));

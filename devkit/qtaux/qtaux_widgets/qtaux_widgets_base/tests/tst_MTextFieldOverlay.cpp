@@ -43,8 +43,6 @@ struct Form
 
 } // namespace tst_mtext_field_overlay_cpp
 
-using namespace tst_mtext_field_overlay_cpp;
-
 class TestMTextFieldOverlay : public QObject
 {
     Q_OBJECT
@@ -65,6 +63,7 @@ private slots:
 
 void TestMTextFieldOverlay::coversEditorPlusMargin()
 {
+    using namespace tst_mtext_field_overlay_cpp;
     Form form;
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     MTextFieldOverlay* overlay = form.field->overlay();
@@ -86,6 +85,7 @@ void TestMTextFieldOverlay::roomForTheMessage_data()
 
 void TestMTextFieldOverlay::roomForTheMessage()
 {
+    using namespace tst_mtext_field_overlay_cpp;
     QFETCH(bool, keepsRoom);
     Form form;
     if (keepsRoom)
@@ -111,6 +111,7 @@ void TestMTextFieldOverlay::roomForTheMessage()
 
 void TestMTextFieldOverlay::messageStripWhileFocused()
 {
+    using namespace tst_mtext_field_overlay_cpp;
     Form form;
     form.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form.window));
@@ -149,6 +150,7 @@ void TestMTextFieldOverlay::messageIsEscapedAndColoured_data()
 
 void TestMTextFieldOverlay::messageIsEscapedAndColoured()
 {
+    using namespace tst_mtext_field_overlay_cpp;
     QFETCH(bool, dark);
     QFETCH(QColor, color);
     QFETCH(QString, textColor);
@@ -174,6 +176,7 @@ void TestMTextFieldOverlay::messageIsEscapedAndColoured()
 
 void TestMTextFieldOverlay::frameColourIsBlended()
 {
+    using namespace tst_mtext_field_overlay_cpp;
     for (bool dark : {false, true}) {
         Form form(dark);
         MTextFieldOverlay* overlay = form.field->overlay();
@@ -187,6 +190,7 @@ void TestMTextFieldOverlay::frameColourIsBlended()
 
 void TestMTextFieldOverlay::framePaintedOutsideEditor()
 {
+    using namespace tst_mtext_field_overlay_cpp;
     Form form;
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     MTextFieldOverlay* overlay = form.field->overlay();
@@ -211,6 +215,7 @@ void TestMTextFieldOverlay::requiredMarkWinsOverFrame_data()
 
 void TestMTextFieldOverlay::requiredMarkWinsOverFrame()
 {
+    using namespace tst_mtext_field_overlay_cpp;
     QFETCH(bool, dark);
     QFETCH(QColor, markColor);
 
@@ -257,6 +262,7 @@ void TestMTextFieldOverlay::requiredMarkWinsOverFrame()
 
 void TestMTextFieldOverlay::mouseGoesThrough()
 {
+    using namespace tst_mtext_field_overlay_cpp;
     Form form;
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     MTextFieldOverlay* overlay = form.field->overlay();

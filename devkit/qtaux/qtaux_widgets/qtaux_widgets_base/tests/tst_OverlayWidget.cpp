@@ -66,8 +66,6 @@ class ToolWidget : public QWidget
     Q_OBJECT
 };
 
-using namespace tst_overlay_widget_cpp;
-
 class TestOverlayWidget : public QObject
 {
     Q_OBJECT
@@ -93,6 +91,7 @@ private slots:
 
 void TestOverlayWidget::coversParent()
 {
+    using namespace tst_overlay_widget_cpp;
     Window window;
     auto* overlay = new OverlayWidget(&window.widget);
     QCOMPARE(overlay->objectName(), QStringLiteral("OverlayWidget"));
@@ -134,6 +133,7 @@ void TestOverlayWidget::contentRect_data()
 
 void TestOverlayWidget::contentRect()
 {
+    using namespace tst_overlay_widget_cpp;
     QFETCH(QSize, overlaySize);
     QFETCH(QSize, hint);
     QFETCH(QPoint, position);
@@ -152,6 +152,7 @@ void TestOverlayWidget::contentRect()
 
 void TestOverlayWidget::heightForWidthContent()
 {
+    using namespace tst_overlay_widget_cpp;
     Window window(QSize(300, 400));
     auto* overlay = new OverlayWidget(&window.widget);
     overlay->setFillMode(OverlayWidget::FillNever);
@@ -165,6 +166,7 @@ void TestOverlayWidget::heightForWidthContent()
 
 void TestOverlayWidget::fillModeFollowsWidth()
 {
+    using namespace tst_overlay_widget_cpp;
     Window window(QSize(400, 300));
     auto* overlay = new OverlayWidget(&window.widget);
     auto* content = new FixedContent(QSize(200, 80));
@@ -178,6 +180,7 @@ void TestOverlayWidget::fillModeFollowsWidth()
 
 void TestOverlayWidget::swallowsInputButNotMoves()
 {
+    using namespace tst_overlay_widget_cpp;
     // Events the overlay does not take travel on to its parent.
     EventCounter parent;
     parent.setMouseTracking(true);
@@ -217,6 +220,7 @@ void TestOverlayWidget::clickOutside_data()
 
 void TestOverlayWidget::clickOutside()
 {
+    using namespace tst_overlay_widget_cpp;
     QFETCH(bool, closeOnClickOutside);
     QFETCH(QPoint, at);
     QFETCH(bool, closes);
@@ -246,6 +250,7 @@ void TestOverlayWidget::escapeAndBack_data()
 
 void TestOverlayWidget::escapeAndBack()
 {
+    using namespace tst_overlay_widget_cpp;
     QFETCH(int, key);
     QFETCH(bool, closeOnEscape);
     QFETCH(bool, closes);
@@ -263,6 +268,7 @@ void TestOverlayWidget::escapeAndBack()
 
 void TestOverlayWidget::newContentDeletesOld()
 {
+    using namespace tst_overlay_widget_cpp;
     Window window;
     QPointer<OverlayWidget> overlay = new OverlayWidget(&window.widget);
     QPointer<QWidget> first = new FixedContent(QSize(50, 50));
@@ -280,6 +286,7 @@ void TestOverlayWidget::newContentDeletesOld()
 
 void TestOverlayWidget::closingContentClosesOverlay()
 {
+    using namespace tst_overlay_widget_cpp;
     Window window;
     QPointer<OverlayWidget> overlay = new OverlayWidget(&window.widget);
     auto* panel = new QWidget;
@@ -294,6 +301,7 @@ void TestOverlayWidget::closingContentClosesOverlay()
 
 void TestOverlayWidget::findAncestor()
 {
+    using namespace tst_overlay_widget_cpp;
     Window window;
     auto* outer = new OverlayWidget(&window.widget);
     auto* panel = new QWidget;
@@ -309,6 +317,7 @@ void TestOverlayWidget::findAncestor()
 
 void TestOverlayWidget::tabStaysInside()
 {
+    using namespace tst_overlay_widget_cpp;
     Window window;
     auto* outside = new QLineEdit(&window.widget);
     auto* overlay = new OverlayWidget(&window.widget);
@@ -336,6 +345,7 @@ void TestOverlayWidget::tabStaysInside()
 
 void TestOverlayWidget::tabCyclesInToolWidget()
 {
+    using namespace tst_overlay_widget_cpp;
     Window window;
     auto* overlay = new OverlayWidget(&window.widget);
     auto* panel = new QWidget;
@@ -362,6 +372,7 @@ void TestOverlayWidget::tabCyclesInToolWidget()
 
 void TestOverlayWidget::closeButton()
 {
+    using namespace tst_overlay_widget_cpp;
     Window window(QSize(400, 300));
     auto* content = new FixedContent(QSize(100, 60));
     OverlayWidgetCloseButton* button = OverlayWidget::showOverlay(content, &window.widget);

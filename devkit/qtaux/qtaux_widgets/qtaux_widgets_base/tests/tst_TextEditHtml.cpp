@@ -36,7 +36,6 @@ protected:
 
 } // namespace tst_text_edit_html_cpp
 
-using namespace tst_text_edit_html_cpp;
 using namespace widget_test_util;
 
 class TestTextEditHtml : public QObject
@@ -46,6 +45,7 @@ class TestTextEditHtml : public QObject
 private slots:
     void aShownScrollBarStaysForTheSwapAndGoesWhenTheTextFits()
     {
+        using namespace tst_text_edit_html_cpp;
         QTextEdit edit;
         edit.resize(200, 120);
         edit.show();
@@ -68,6 +68,7 @@ private slots:
 
     void aPolicyOfTheCallerStays()
     {
+        using namespace tst_text_edit_html_cpp;
         QTextEdit edit;
         edit.resize(200, 120);
         edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -93,6 +94,7 @@ private slots:
     // along.
     void aHiddenEditIsLaidOutWhenShown()
     {
+        using namespace tst_text_edit_html_cpp;
         QFETCH(int, before);
         QFETCH(int, after);
         StackedTextEdit stack(QSize(240, 160));

@@ -45,8 +45,6 @@ void flushDeletes()
 
 } // namespace tst_toast_cpp
 
-using namespace tst_toast_cpp;
-
 class TestToast : public QObject
 {
     Q_OBJECT
@@ -134,6 +132,7 @@ void TestToast::middleToastLeaves()
 
 void TestToast::atMostTen()
 {
+    using namespace tst_toast_cpp;
     QWidget window;
     window.resize(400, 800);
     QList<QPointer<Toast>> toasts;
@@ -159,6 +158,7 @@ void TestToast::widerThanWindowIsCentred()
 
 void TestToast::fadesAndDeletes()
 {
+    using namespace tst_toast_cpp;
     QWidget window;
     window.resize(300, 200);
     window.show();

@@ -30,8 +30,6 @@ ScreenSet twoScreens()
 
 } // namespace tst_ui_prefs_cpp
 
-using namespace tst_ui_prefs_cpp;
-
 class TestUiPrefs : public QObject
 {
     Q_OBJECT
@@ -189,6 +187,7 @@ void TestUiPrefs::placement_data()
 
 void TestUiPrefs::placement()
 {
+    using namespace tst_ui_prefs_cpp;
     QFETCH(QRect, stored);
     QFETCH(QSize, defaultSize);
     QFETCH(QSize, minimumSize);

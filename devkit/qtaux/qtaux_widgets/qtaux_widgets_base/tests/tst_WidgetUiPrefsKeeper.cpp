@@ -25,8 +25,6 @@ QList<int> eventTypes(const QSignalSpy& spy)
 
 } // namespace tst_widget_ui_prefs_keeper_cpp
 
-using namespace tst_widget_ui_prefs_keeper_cpp;
-
 class TestWidgetUiPrefsKeeper : public QObject
 {
     Q_OBJECT
@@ -49,6 +47,7 @@ void TestWidgetUiPrefsKeeper::initTestCase()
 
 void TestWidgetUiPrefsKeeper::firstShowPlacesDefault()
 {
+    using namespace tst_widget_ui_prefs_keeper_cpp;
     TemporarySettingsStore store;
     QWidget window;
     auto* keeper = new WidgetUiPrefsKeeper(QStringLiteral("Work"), QStringLiteral("Main"), QSize(400, 300),
@@ -88,6 +87,7 @@ void TestWidgetUiPrefsKeeper::nothingStoredBeforeFirstShow()
 
 void TestWidgetUiPrefsKeeper::movesSaveLaterHideAtOnce()
 {
+    using namespace tst_widget_ui_prefs_keeper_cpp;
     TemporarySettingsStore store;
     QWidget window;
     auto* keeper = new WidgetUiPrefsKeeper(QString(), QStringLiteral("Log"), QSize(300, 200), QSize(), &window);
@@ -154,6 +154,7 @@ void TestWidgetUiPrefsKeeper::profilesAreSeparate()
 
 void TestWidgetUiPrefsKeeper::setSubKey()
 {
+    using namespace tst_widget_ui_prefs_keeper_cpp;
     TemporarySettingsStore store;
     store.setValue(QStringLiteral("common/UiPrefs/Second/geometry"), QRect(200, 150, 300, 220));
     QWidget window;

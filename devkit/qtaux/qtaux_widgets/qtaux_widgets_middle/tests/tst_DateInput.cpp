@@ -35,8 +35,6 @@ QString shownText(MSpinBox* box)
 
 } // namespace tst_date_input_cpp
 
-using namespace tst_date_input_cpp;
-
 class TestDateInput : public QObject
 {
     Q_OBJECT
@@ -90,6 +88,7 @@ void TestDateInput::wrappingStaysInField()
 
 void TestDateInput::typedMonthShowsName()
 {
+    using namespace tst_date_input_cpp;
     DateInputWidget widget;
     widget.setDate(QDate(2023, 5, 10));
     typeInto(widget.monthSpinBox(), QStringLiteral("3"));

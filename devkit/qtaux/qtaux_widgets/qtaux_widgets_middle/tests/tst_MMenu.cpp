@@ -33,8 +33,6 @@ QList<QWidget*> rowsOf(const mmenu_impl::MMenuSection* section)
 
 } // namespace tst_mmenu_cpp
 
-using namespace tst_mmenu_cpp;
-
 class TestMMenu : public QObject
 {
     Q_OBJECT
@@ -61,6 +59,7 @@ void TestMMenu::firstRowMakesSection_data()
 
 void TestMMenu::firstRowMakesSection()
 {
+    using namespace tst_mmenu_cpp;
     QFETCH(int, kind);
     MMenu menu;
     if (kind == 0)
@@ -79,6 +78,7 @@ void TestMMenu::firstRowMakesSection()
 
 void TestMMenu::sectionsApartAndWide()
 {
+    using namespace tst_mmenu_cpp;
     QWidget window;
     window.resize(500, 400);
     auto* menu = new MMenu(&window);
@@ -163,6 +163,7 @@ void TestMMenu::submenuOpensOverOverlay()
 
 void TestMMenu::clearEmptiesMenu()
 {
+    using namespace tst_mmenu_cpp;
     MMenu menu;
     menu.addTitle(QStringLiteral("Title"));
     menu.addAction(QStringLiteral("One"));

@@ -95,8 +95,6 @@ struct SpinBoxFixture
 
 } // namespace tst_mspinbox_cpp
 
-using namespace tst_mspinbox_cpp;
-
 class TestMSpinBox : public QObject
 {
     Q_OBJECT
@@ -121,6 +119,7 @@ private slots:
 
 void TestMSpinBox::defaults()
 {
+    using namespace tst_mspinbox_cpp;
     SpinBoxFixture f;
     QCOMPARE(f.box->value(), 0);
     QCOMPARE(f.box->range(), std::make_pair(0, 99));
@@ -189,6 +188,7 @@ void TestMSpinBox::ranges()
 
 void TestMSpinBox::buttonClickStepsOnce()
 {
+    using namespace tst_mspinbox_cpp;
     SpinBoxFixture f;
     QSignalSpy spy(f.box, &MSpinBox::valueChanged);
     MButton* up = buttonsOf(f.box).at(0);
@@ -216,6 +216,7 @@ void TestMSpinBox::holdingButtonRepeats_data()
 
 void TestMSpinBox::holdingButtonRepeats()
 {
+    using namespace tst_mspinbox_cpp;
     QFETCH(int, repeatTicks);
     SpinBoxFixture f;
     MButton* up = buttonsOf(f.box).at(0);
@@ -247,6 +248,7 @@ void TestMSpinBox::holdingButtonRepeats()
 
 void TestMSpinBox::holdReleasedOutsideLeavesTheNextClickWhole()
 {
+    using namespace tst_mspinbox_cpp;
     SpinBoxFixture f;
     MButton* up = buttonsOf(f.box).at(0);
     pressButton(up);
@@ -264,6 +266,7 @@ void TestMSpinBox::holdReleasedOutsideLeavesTheNextClickWhole()
 
 void TestMSpinBox::holdingKeyRepeats()
 {
+    using namespace tst_mspinbox_cpp;
     SpinBoxFixture f;
     QWidget* text = textOf(f.box);
     sendKey(text, Qt::Key_Up);
@@ -305,6 +308,7 @@ void TestMSpinBox::wheel()
 
 void TestMSpinBox::typing()
 {
+    using namespace tst_mspinbox_cpp;
     SpinBoxFixture f;
     f.box->setRange(1, 1024);
     f.box->setValue(5);
@@ -331,6 +335,7 @@ void TestMSpinBox::typing()
 
 void TestMSpinBox::escapeAndSetValueDropTyping()
 {
+    using namespace tst_mspinbox_cpp;
     SpinBoxFixture f;
     f.box->setEditable(true);
     f.box->setValue(7);
@@ -355,6 +360,7 @@ void TestMSpinBox::escapeAndSetValueDropTyping()
 
 void TestMSpinBox::readOnlyPassesKeys()
 {
+    using namespace tst_mspinbox_cpp;
     SpinBoxFixture f;
     f.box->setEditable(true);
     f.box->setReadOnly(true);
@@ -372,6 +378,7 @@ void TestMSpinBox::readOnlyPassesKeys()
 
 void TestMSpinBox::editingBlocksUpAndWheel()
 {
+    using namespace tst_mspinbox_cpp;
     SpinBoxFixture f;
     f.box->setEditable(true);
     f.box->setValue(10);

@@ -34,8 +34,6 @@ void sendSplitterMouse(QWidget* widget, QEvent::Type type, const QPoint& global,
 
 } // namespace tst_splitter_widget_cpp
 
-using namespace tst_splitter_widget_cpp;
-
 class TestSplitterWidget : public QObject
 {
     Q_OBJECT
@@ -65,6 +63,7 @@ void TestSplitterWidget::clamping_data()
 
 void TestSplitterWidget::clamping()
 {
+    using namespace tst_splitter_widget_cpp;
     QFETCH(int, width);
     QFETCH(int, stored);
     SplitterFixture f(width);
@@ -76,6 +75,7 @@ void TestSplitterWidget::clamping()
 
 void TestSplitterWidget::fromEndFollowsResize()
 {
+    using namespace tst_splitter_widget_cpp;
     SplitterFixture f(600);
     f.splitter->setBoundaryPositionFromStart(false);
     f.splitter->setBoundaryPosition(200);
@@ -87,6 +87,7 @@ void TestSplitterWidget::fromEndFollowsResize()
 
 void TestSplitterWidget::gripGeometry()
 {
+    using namespace tst_splitter_widget_cpp;
     SplitterFixture f(600);
     QVERIFY(f.splitter->boundaryWidget());
     QCOMPARE(f.splitter->boundaryWidget()->geometry(), QRect(292, 0, 16, 200));
@@ -98,6 +99,7 @@ void TestSplitterWidget::gripGeometry()
 
 void TestSplitterWidget::dragging()
 {
+    using namespace tst_splitter_widget_cpp;
     SplitterFixture f(600);
     QWidget* grip = f.splitter->boundaryWidget();
     QSignalSpy started(f.splitter, &SplitterWidget::boundaryDraggingStarted);
@@ -116,6 +118,7 @@ void TestSplitterWidget::dragging()
 
 void TestSplitterWidget::draggingBackFromLimit()
 {
+    using namespace tst_splitter_widget_cpp;
     SplitterFixture f(600);
     QWidget* grip = f.splitter->boundaryWidget();
     const QPoint start = grip->mapToGlobal(QPoint(8, 50));
@@ -129,6 +132,7 @@ void TestSplitterWidget::draggingBackFromLimit()
 
 void TestSplitterWidget::deletingSecondWidget()
 {
+    using namespace tst_splitter_widget_cpp;
     SplitterFixture f(600);
     QPointer<QWidget> grip = f.splitter->boundaryWidget();
     delete f.second;

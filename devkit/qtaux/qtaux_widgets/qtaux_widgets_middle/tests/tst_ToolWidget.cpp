@@ -55,8 +55,6 @@ void sendTitleBarMouse(QWidget* widget, QEvent::Type type, const QPoint& global)
 
 } // namespace tst_tool_widget_cpp
 
-using namespace tst_tool_widget_cpp;
-
 class TestToolWidget : public QObject
 {
     Q_OBJECT
@@ -116,6 +114,7 @@ void TestToolWidget::keyDump()
 
 void TestToolWidget::secondPopupRaises()
 {
+    using namespace tst_tool_widget_cpp;
     QWidget window;
     window.resize(600, 400);
     window.show();
@@ -142,6 +141,7 @@ void TestToolWidget::secondPopupRaises()
 
 void TestToolWidget::nullKeyOpensEachTime()
 {
+    using namespace tst_tool_widget_cpp;
     QWidget window;
     window.resize(600, 400);
     window.show();
@@ -157,6 +157,7 @@ void TestToolWidget::nullKeyOpensEachTime()
 
 void TestToolWidget::noParentOpensWindow()
 {
+    using namespace tst_tool_widget_cpp;
     ToolWidget* tool = ToolWidget::popup([] { return static_cast<QWidget*>(new Content(QStringLiteral("Alone"))); },
                                          nullptr, ToolWidgetKey(QStringLiteral("Test::Alone")));
     QPointer<ToolWindow> window = qobject_cast<ToolWindow*>(tool->window());
@@ -170,6 +171,7 @@ void TestToolWidget::noParentOpensWindow()
 
 void TestToolWidget::undockByButton()
 {
+    using namespace tst_tool_widget_cpp;
     QWidget window;
     window.resize(600, 400);
     window.show();
@@ -190,6 +192,7 @@ void TestToolWidget::undockByButton()
 
 void TestToolWidget::shortDragDoesNotUndock()
 {
+    using namespace tst_tool_widget_cpp;
     QWidget window;
     window.resize(600, 400);
     window.show();
@@ -215,6 +218,7 @@ void TestToolWidget::shortDragDoesNotUndock()
 
 void TestToolWidget::longDragUndocks()
 {
+    using namespace tst_tool_widget_cpp;
     QWidget window;
     window.resize(600, 400);
     window.show();
@@ -232,6 +236,7 @@ void TestToolWidget::longDragUndocks()
 
 void TestToolWidget::windowPlacedInsideScreen()
 {
+    using namespace tst_tool_widget_cpp;
     auto* big = new Content(QStringLiteral("Big"));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     big->setMinimumSize(area.size() + QSize(200, 200));
@@ -243,6 +248,7 @@ void TestToolWidget::windowPlacedInsideScreen()
 
 void TestToolWidget::refusingContentStaysOpen()
 {
+    using namespace tst_tool_widget_cpp;
     auto* content = new Content(QStringLiteral("Stubborn"), true);
     ToolWidget* tool = ToolWidget::popup([content] { return static_cast<QWidget*>(content); }, nullptr,
                                          ToolWidgetKey(QStringLiteral("Test::Stubborn")));
@@ -258,6 +264,7 @@ void TestToolWidget::refusingContentStaysOpen()
 
 void TestToolWidget::focusReturns()
 {
+    using namespace tst_tool_widget_cpp;
     QWidget window;
     auto* field = new QLineEdit(&window);
     window.resize(600, 400);

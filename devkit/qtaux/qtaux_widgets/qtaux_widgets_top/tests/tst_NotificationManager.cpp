@@ -38,8 +38,6 @@ QRect area()
 
 } // namespace tst_notification_manager_cpp
 
-using namespace tst_notification_manager_cpp;
-
 class TestNotificationManager : public QObject
 {
     Q_OBJECT
@@ -52,6 +50,7 @@ private slots:
     void fullManagerDropsNew();
     void withdrawMiddleInTopCorner();
     void zeroLifetimeFades();
+    void settlingRunsTheStepsAtOnce();
     void deletedWindowLeavesAtOnce();
     void unknownWidgetIgnored();
     void screenshot_data();
@@ -78,6 +77,7 @@ void TestNotificationManager::defaultCorner_data()
 
 void TestNotificationManager::defaultCorner()
 {
+    using namespace tst_notification_manager_cpp;
     QFETCH(QRect, available);
     QTEST(NotificationManager::defaultCorner(QRect(0, 0, 1000, 800), available), "corner");
     // An invalid corner lands in the default one of the screen.
@@ -88,6 +88,7 @@ void TestNotificationManager::defaultCorner()
 
 void TestNotificationManager::stackingBottomRight()
 {
+    using namespace tst_notification_manager_cpp;
     QList<QWidget*> widgets;
     for (int i = 0; i < 3; ++i) {
         widgets << makeNotification();
@@ -108,6 +109,7 @@ void TestNotificationManager::stackingBottomRight()
 
 void TestNotificationManager::fullManagerDropsNew()
 {
+    using namespace tst_notification_manager_cpp;
     QList<QPointer<QWidget>> held;
     for (int i = 0; i < 8; ++i) {
         held << makeNotification();
@@ -129,6 +131,7 @@ void TestNotificationManager::fullManagerDropsNew()
 
 void TestNotificationManager::withdrawMiddleInTopCorner()
 {
+    using namespace tst_notification_manager_cpp;
     QList<QPointer<QWidget>> widgets;
     for (int i = 0; i < 3; ++i) {
         widgets << makeNotification();
@@ -145,6 +148,7 @@ void TestNotificationManager::withdrawMiddleInTopCorner()
 
 void TestNotificationManager::zeroLifetimeFades()
 {
+    using namespace tst_notification_manager_cpp;
     QPointer<QWidget> widget = makeNotification();
     m_manager.putNotification(widget, 0, 2);
     QTRY_VERIFY(widget && widget->windowOpacity() < 1.0);
@@ -152,8 +156,27 @@ void TestNotificationManager::zeroLifetimeFades()
     QTRY_COMPARE(m_manager.count(), 0);
 }
 
+void TestNotificationManager::settlingRunsTheStepsAtOnce()
+{
+    using namespace tst_notification_manager_cpp;
+    // A withdrawn one fades out and goes at once, the next slides into its
+    // place; one whose time is not up stays.
+    QList<QPointer<QWidget>> widgets;
+    for (int i = 0; i < 2; ++i) {
+        widgets << makeNotification();
+        m_manager.putNotification(widgets.last(), 60000, 0);
+    }
+    m_manager.removeNotification(widgets.at(0));
+    m_manager.settleForTest();
+    QVERIFY(!widgets.at(0));
+    QVERIFY(widgets.at(1));
+    QCOMPARE(widgets.at(1)->frameGeometry().topLeft(), area().topLeft());
+    QCOMPARE(m_manager.count(), 1);
+}
+
 void TestNotificationManager::deletedWindowLeavesAtOnce()
 {
+    using namespace tst_notification_manager_cpp;
     QWidget* first = makeNotification();
     QWidget* second = makeNotification();
     m_manager.putNotification(first, 60000, 3);
@@ -182,6 +205,7 @@ void TestNotificationManager::screenshot_data()
 
 void TestNotificationManager::screenshot()
 {
+    using namespace tst_notification_manager_cpp;
     QFETCH(bool, dark);
     MPalette palette;
     if (dark)

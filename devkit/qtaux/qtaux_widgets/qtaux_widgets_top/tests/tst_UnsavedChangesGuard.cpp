@@ -72,8 +72,6 @@ void flushDeletes()
 
 } // namespace tst_unsaved_changes_guard_cpp
 
-using namespace tst_unsaved_changes_guard_cpp;
-
 class TestUnsavedChangesGuard : public QObject
 {
     Q_OBJECT
@@ -241,6 +239,7 @@ void TestUnsavedChangesGuard::childrenAndDirectChildren()
 
 void TestUnsavedChangesGuard::unchangedWindowClosesAtOnce()
 {
+    using namespace tst_unsaved_changes_guard_cpp;
     GuardedWindow guarded;
     QVERIFY(guarded.window->close());
     QVERIFY(!guarded.window->isVisible());
@@ -249,6 +248,7 @@ void TestUnsavedChangesGuard::unchangedWindowClosesAtOnce()
 
 void TestUnsavedChangesGuard::changedWindowAsks()
 {
+    using namespace tst_unsaved_changes_guard_cpp;
     GuardedWindow guarded;
     guarded.check->setChecked(true);
     QVERIFY(guarded.guard->hasUnsavedChanges());
@@ -266,6 +266,7 @@ void TestUnsavedChangesGuard::changedWindowAsks()
 
 void TestUnsavedChangesGuard::dontSaveDeletesWindow()
 {
+    using namespace tst_unsaved_changes_guard_cpp;
     GuardedWindow guarded;
     QSignalSpy saveRequested(guarded.guard, &UnsavedChangesGuard::saveRequested);
     guarded.edit->setText(QStringLiteral("changed"));
@@ -278,6 +279,7 @@ void TestUnsavedChangesGuard::dontSaveDeletesWindow()
 
 void TestUnsavedChangesGuard::saveAsksOwner()
 {
+    using namespace tst_unsaved_changes_guard_cpp;
     GuardedWindow guarded;
     QSignalSpy saveRequested(guarded.guard, &UnsavedChangesGuard::saveRequested);
     guarded.edit->setText(QStringLiteral("changed"));
@@ -294,6 +296,7 @@ void TestUnsavedChangesGuard::saveAsksOwner()
 
 void TestUnsavedChangesGuard::dismissedBoxKeepsChanges()
 {
+    using namespace tst_unsaved_changes_guard_cpp;
     GuardedWindow guarded;
     guarded.edit->setText(QStringLiteral("changed"));
     guarded.window->close();

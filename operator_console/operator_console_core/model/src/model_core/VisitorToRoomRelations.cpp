@@ -5,7 +5,7 @@
 #include "model_core/VisitorPool.h"
 #include "model_core/model_events/VisitorModelEvents.h"
 
-namespace {
+namespace visitor_to_room_relations_cpp {
 
 // The entries of from that to lacks or maps to another room.
 QHash<qint64, qint64> changedEntries(const QHash<qint64, qint64>& from, const QHash<qint64, qint64>& to)
@@ -20,7 +20,7 @@ QHash<qint64, qint64> changedEntries(const QHash<qint64, qint64>& from, const QH
     return changed;
 }
 
-} // namespace
+} // namespace visitor_to_room_relations_cpp
 
 VisitorToRoomRelations::VisitorToRoomRelations(Model* model)
     : QObject(model)
@@ -30,6 +30,7 @@ VisitorToRoomRelations::VisitorToRoomRelations(Model* model)
 
 void VisitorToRoomRelations::setRelations(const QHash<qint64, qint64>& relations)
 {
+    using namespace visitor_to_room_relations_cpp;
     const QHash<qint64, qint64> addedOrChanged = changedEntries(relations, m_relations);
     const QHash<qint64, qint64> removedOrChanged = changedEntries(m_relations, relations);
     m_relations = relations;

@@ -21,7 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+namespace access_restrictions_dialog_cpp {
 
 QString accessRestrictionsDialogSubKey()
 {
@@ -29,13 +29,14 @@ QString accessRestrictionsDialogSubKey()
         QStringLiteral("AccessRestrictionsDialog::AccessRestrictionsDialog"));
 }
 
-} // namespace
+} // namespace access_restrictions_dialog_cpp
 
 AccessRestrictionsDialog::AccessRestrictionsDialog(ViewContext* viewContext, QWidget* parent)
     : QDialog(parent)
     , m_viewContext(viewContext)
     , m_view(new access_restrictions_view_impl::AccessRestrictionsViewImpl(viewContext, nullptr))
 {
+    using namespace access_restrictions_dialog_cpp;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     new MPaletteWatcher(this);
@@ -60,12 +61,14 @@ AccessRestrictionsDialog::~AccessRestrictionsDialog() = default;
 
 void AccessRestrictionsDialog::saveState()
 {
+    using namespace access_restrictions_dialog_cpp;
     UiPrefs(m_viewContext->profile()->profileName(), accessRestrictionsDialogSubKey())
         .saveBool(QStringLiteral("isVisible"), isVisible());
 }
 
 void AccessRestrictionsDialog::loadState()
 {
+    using namespace access_restrictions_dialog_cpp;
     if (UiPrefs(m_viewContext->profile()->profileName(), accessRestrictionsDialogSubKey())
             .loadBool(QStringLiteral("isVisible"), false))
         m_viewContext->mainWindowActions()->showAccessRestrictionsAction()->trigger();

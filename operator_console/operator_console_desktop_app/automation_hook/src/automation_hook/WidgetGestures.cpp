@@ -25,7 +25,7 @@
 
 namespace automation_hook_impl {
 
-namespace {
+namespace widget_gestures_cpp {
 
     constexpr int kMostRows = 2000;
 
@@ -84,10 +84,11 @@ namespace {
         return text.remove(QLatin1Char('&'));
     }
 
-} // namespace
+} // namespace widget_gestures_cpp
 
 QJsonObject rowsOf(QAbstractItemView *view)
 {
+    using namespace widget_gestures_cpp;
     QJsonArray rows;
     if (view->model())
         appendRows(view, view->rootIndex(), {}, rows);
@@ -132,6 +133,7 @@ bool clickIndex(QAbstractItemView *view, const QModelIndex &index, bool twice, b
 
 bool chooseEntry(QWidget *widget, const QString &text)
 {
+    using namespace widget_gestures_cpp;
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {
         const int index = combo->findText(text);
         if (index < 0)
@@ -157,6 +159,7 @@ bool chooseEntry(QWidget *widget, const QString &text)
 
 bool chooseMenuItem(QMenu *menu, const QString &text)
 {
+    using namespace widget_gestures_cpp;
     for (QAction *action : menu->actions()) {
         if (action->isSeparator() || withoutMarks(action->text()) != withoutMarks(text))
             continue;

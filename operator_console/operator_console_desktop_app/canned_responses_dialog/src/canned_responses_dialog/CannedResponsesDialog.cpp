@@ -18,16 +18,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+namespace canned_responses_dialog_cpp {
 
 const QString kDialogSubKey = QStringLiteral("CannedResponsesDialog");
 
-} // namespace
+} // namespace canned_responses_dialog_cpp
 
 CannedResponsesDialog::CannedResponsesDialog(ViewContext* viewContext, QWidget* paletteSource)
     : QDialog(nullptr)
     , m_viewContext(viewContext)
 {
+    using namespace canned_responses_dialog_cpp;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     new MPaletteWatcher(MPalette::fromObject(paletteSource), this);
@@ -54,11 +55,13 @@ CannedResponsesDialog::~CannedResponsesDialog() = default;
 
 void CannedResponsesDialog::saveState()
 {
+    using namespace canned_responses_dialog_cpp;
     UiPrefs(m_viewContext->profile()->profileName(), kDialogSubKey).saveBool(QStringLiteral("isVisible"), isVisible());
 }
 
 void CannedResponsesDialog::loadState()
 {
+    using namespace canned_responses_dialog_cpp;
     if (UiPrefs(m_viewContext->profile()->profileName(), kDialogSubKey).loadBool(QStringLiteral("isVisible"), false))
         m_viewContext->mainWindowActions()->showCannedResponsesAction()->trigger();
 }

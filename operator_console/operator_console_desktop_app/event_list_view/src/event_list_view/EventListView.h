@@ -11,6 +11,8 @@ class Profile;
 // layout and sort order kept per profile.
 class EventListView : public QWidget
 {
+    Q_OBJECT
+
 public:
     static EventListView* create(Profile* profile, Model* model, QWidget* parent);
     ~EventListView() override;

@@ -12,7 +12,7 @@
 #include <QDebug>
 #include <QFileInfo>
 
-namespace {
+namespace notification_sound_player_cpp {
 
 const QString& playerObjectName()
 {
@@ -21,10 +21,11 @@ const QString& playerObjectName()
     return name;
 }
 
-} // namespace
+} // namespace notification_sound_player_cpp
 
 NotificationSoundPlayer* NotificationSoundPlayer::instance(Profile* profile)
 {
+    using namespace notification_sound_player_cpp;
     auto* found = profile->findChild<NotificationSoundPlayer*>(playerObjectName(), Qt::FindDirectChildrenOnly);
     if (found != nullptr)
         return found;
@@ -35,6 +36,7 @@ NotificationSoundPlayer::NotificationSoundPlayer(Profile* profile)
     : QObject(profile)
     , m_profile(profile)
 {
+    using namespace notification_sound_player_cpp;
     setObjectName(playerObjectName());
 }
 

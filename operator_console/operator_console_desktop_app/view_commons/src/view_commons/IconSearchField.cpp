@@ -9,16 +9,17 @@
 
 #include <QPainter>
 
-namespace {
+namespace icon_search_field_cpp {
 
 constexpr int kIconSide = 14;
 constexpr int kIconInset = 5;
 
-} // namespace
+} // namespace icon_search_field_cpp
 
 IconSearchField::IconSearchField(QWidget* parent)
     : QLineEdit(parent)
 {
+    using namespace icon_search_field_cpp;
     setPlaceholderText(CommonPhrases::search());
     const DpiInfo dpi(this);
     const QMargins margins = textMargins();
@@ -28,6 +29,7 @@ IconSearchField::IconSearchField(QWidget* parent)
 
 void IconSearchField::paintEvent(QPaintEvent* event)
 {
+    using namespace icon_search_field_cpp;
     QLineEdit::paintEvent(event);
     const DpiInfo dpi(this);
     const MPalette* palette = MPalette::fromObject(this);

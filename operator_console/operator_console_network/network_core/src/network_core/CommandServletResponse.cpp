@@ -2,7 +2,7 @@
 
 namespace network_core_impl {
 
-namespace {
+namespace command_servlet_response_cpp {
 
     constexpr char gifSignature[] = "GIF89a";
     constexpr int gifHeaderSize = 10;
@@ -13,7 +13,7 @@ namespace {
         return int(quint8(data.at(offset))) | (int(quint8(data.at(offset + 1))) << 8);
     }
 
-} // namespace
+} // namespace command_servlet_response_cpp
 
 CommandServletResponse::CommandServletResponse(const QByteArray& responseData)
     : m_responseData(responseData)
@@ -22,11 +22,13 @@ CommandServletResponse::CommandServletResponse(const QByteArray& responseData)
 
 bool CommandServletResponse::isGif() const
 {
+    using namespace command_servlet_response_cpp;
     return m_responseData.size() >= gifHeaderSize && m_responseData.startsWith(gifSignature);
 }
 
 QSize CommandServletResponse::gifSize() const
 {
+    using namespace command_servlet_response_cpp;
     if (!isGif())
         return QSize(-1, -1);
     return QSize(readUnsigned16(m_responseData, 6), readUnsigned16(m_responseData, 8));
@@ -34,12 +36,14 @@ QSize CommandServletResponse::gifSize() const
 
 bool CommandServletResponse::isJsStreamReconnectRequired() const
 {
+    using namespace command_servlet_response_cpp;
     const QSize size = gifSize();
     return size.isValid() && size.width() == reconnectRequiredWidth;
 }
 
 QString CommandServletResponse::toString() const
 {
+    using namespace command_servlet_response_cpp;
     if (isGif()) {
         const QSize size = gifSize();
         return QStringLiteral("CommandServletResponse[GIF image ") + QString::number(size.width()) + QLatin1Char('x')

@@ -5,7 +5,7 @@
 
 namespace network_core_impl {
 
-namespace {
+namespace data_frame_cpp {
 
     qint64 nextDataFrameId()
     {
@@ -23,10 +23,10 @@ namespace {
         return words.mid(0, 2).join(QLatin1Char(' ')) + QStringLiteral(" ******");
     }
 
-} // namespace
+} // namespace data_frame_cpp
 
 DataFrame::DataFrame(const QString& networkString)
-    : NetworkUnit(DataFrameKind, nextDataFrameId())
+    : NetworkUnit(DataFrameKind, data_frame_cpp::nextDataFrameId())
     , m_networkString(networkString)
 {
 }
@@ -63,6 +63,7 @@ bool DataFrame::isOperatorLogin(const QString& networkString)
 
 QString DataFrame::toString() const
 {
+    using namespace data_frame_cpp;
     // Built in one buffer: the network string may be long and is copied once.
     const QString networkString = maskedNetworkString(m_networkString);
     QString text;

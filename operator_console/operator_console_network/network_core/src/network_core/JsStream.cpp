@@ -28,6 +28,16 @@ JsStream::JsStream(NetworkImpl* network, QObject* parent)
 JsStream::~JsStream()
 {
     qInfo() << "JsStream destroyed.";
+    // Acknowledgements still on their way are left to finish (each ends
+    // itself, at the latest at its time-out) rather than aborted with the
+    // stream: an aborted request could stall the command request queued
+    // behind it on the same connection (a logout given just after a ping
+    // waited until its time-out). Their outcome no longer concerns anyone.
+    const QList<HttpCommandSender*> acks = findChildren<HttpCommandSender*>(Qt::FindDirectChildrenOnly);
+    for (HttpCommandSender* ack : acks) {
+        ack->disconnect(this);
+        ack->setParent(parent());
+    }
     if (m_reply) {
         m_reply->disconnect(this);
         delete m_reply;

@@ -37,7 +37,7 @@
 
 namespace network_core_impl {
 
-namespace {
+namespace network_impl_cpp {
 
     QString instanceIdOrRandom(const QString& networkInstanceId)
     {
@@ -49,12 +49,12 @@ namespace {
         return !urlConfig.isNull() && !urlConfig.address().isEmpty() && urlConfig.isSslSecured();
     }
 
-} // namespace
+} // namespace network_impl_cpp
 
 // The console always speaks to the chat server over TLS: the operator's
 // password and the connection id go in these requests.
 NetworkImpl::NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, QObject* parent)
-    : Network(instanceIdOrRandom(networkInstanceId), true, parent)
+    : Network(network_impl_cpp::instanceIdOrRandom(networkInstanceId), true, parent)
     , m_needs(needs)
     , m_networkState(new NetworkStateMachine(this))
 {
@@ -269,6 +269,7 @@ void NetworkImpl::switchToNextChatWeb()
 
 bool NetworkImpl::offersTls(const ChatWebConfig& chatWebConfig)
 {
+    using namespace network_impl_cpp;
     return hasSecureEndpoint(chatWebConfig.httpsCmdUrlConfig()) && hasSecureEndpoint(chatWebConfig.httpsJsUrlConfig());
 }
 

@@ -33,8 +33,21 @@ NetworkProfileUrlConfig RequestTemplates::jsUrlConfig() const
 
 QNetworkRequest RequestTemplates::jsStreamRequestTemplate() const
 {
-    return requestTemplate(jsUrlConfig(), accountPath(QStringLiteral("jsstream")),
-                           "m_chatWebConfig.isEmpty()");
+    QNetworkRequest request = requestTemplate(jsUrlConfig(), accountPath(QStringLiteral("jsstream")),
+                                              "m_chatWebConfig.isEmpty()");
+    // Qt serves the requests to one server through one connection object,
+    // whose TLS context keeps the session of every connection made through
+    // it for as long as the object lives, and the stream keeps it alive all
+    // along: the command requests' sessions piled up there, some 14 KB a
+    // request. A peer name of its own gives the stream an object of its own,
+    // and the command requests' object goes once they are done. The name is
+    // the one the certificate is checked against anyway, in capitals, which
+    // the check and the server name sent ignore.
+    if (request.url().scheme() == QLatin1String("https")) {
+        const QString peerName = request.peerVerifyName().isEmpty() ? request.url().host() : request.peerVerifyName();
+        request.setPeerVerifyName(peerName.toUpper());
+    }
+    return request;
 }
 
 QNetworkRequest RequestTemplates::commandRequestTemplate() const

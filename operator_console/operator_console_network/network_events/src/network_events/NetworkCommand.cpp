@@ -1,6 +1,6 @@
 #include "network_events/NetworkCommand.h"
 
-namespace {
+namespace network_command_cpp {
 
 qint64 nextTransactionId()
 {
@@ -8,7 +8,7 @@ qint64 nextTransactionId()
     return ++counter;
 }
 
-} // namespace
+} // namespace network_command_cpp
 
 NetworkCommand::NetworkCommand(const QString& name, const Args& args)
     : m_name(name)
@@ -18,6 +18,7 @@ NetworkCommand::NetworkCommand(const QString& name, const Args& args)
 
 QString NetworkCommand::toNetworkString() const
 {
+    using namespace network_command_cpp;
     if (!m_networkString.isEmpty())
         return m_networkString;
     QString text = m_name + QLatin1Char(' ') + QString::number(nextTransactionId());

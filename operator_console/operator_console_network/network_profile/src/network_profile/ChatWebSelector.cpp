@@ -12,14 +12,14 @@
 
 namespace network_profile_impl {
 
-namespace {
+namespace chat_web_selector_cpp {
 
     int remainingSeconds(const QTimer *timer)
     {
         return timer->isActive() ? timer->remainingTime() / 1000 : -1;
     }
 
-} // namespace
+} // namespace chat_web_selector_cpp
 
 ChatWebSelector::ChatWebSelector(NetworkProfileImpl *owner)
     : QObject(owner)
@@ -76,11 +76,13 @@ ChatWebConfigList ChatWebSelector::goodChatWebConfigs() const
 
 int ChatWebSelector::secondsUntilBadChatWebsCheck() const
 {
+    using namespace chat_web_selector_cpp;
     return remainingSeconds(m_checkBadChatWebsTimer);
 }
 
 int ChatWebSelector::secondsUntilSelectChatWeb() const
 {
+    using namespace chat_web_selector_cpp;
     return remainingSeconds(m_selectChatWebTimer);
 }
 

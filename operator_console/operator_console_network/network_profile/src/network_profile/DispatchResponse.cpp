@@ -5,14 +5,14 @@
 
 namespace network_profile_impl {
 
-namespace {
+namespace dispatch_response_cpp {
 
     QString boolText(bool value)
     {
         return value ? QStringLiteral("true") : QStringLiteral("false");
     }
 
-} // namespace
+} // namespace dispatch_response_cpp
 
 DispatchResponse::DispatchResponse(Type type)
     : m_type(type)
@@ -40,6 +40,7 @@ QString DispatchResponse::typeName(int type)
 
 QString DispatchResponse::toString() const
 {
+    using namespace dispatch_response_cpp;
     return QStringLiteral("DispatchResponse[m_type=") + typeName(m_type) + QStringLiteral(", m_isNull=")
         + boolText(m_isNull) + QStringLiteral(", m_accountName=") + m_accountName
         + QStringLiteral(", m_serialVersionId=") + QString::number(m_serialVersionId)

@@ -11,7 +11,7 @@
 
 namespace network_profile_impl {
 
-namespace {
+namespace dispatch_response_factory_cpp {
 
     const QString kNetworkProfile = QStringLiteral("network-profile");
     const QString kNotModified = QStringLiteral("not-modified");
@@ -26,10 +26,11 @@ namespace {
         return config.isNull() ? nullptr : new Config(config);
     }
 
-} // namespace
+} // namespace dispatch_response_factory_cpp
 
 DispatchResponse *DispatchResponseFactory::createDispatchResponse(const QString &xml, const QString &accountName)
 {
+    using namespace dispatch_response_factory_cpp;
     if (!xml.contains(QLatin1String("<network-profile")) && !xml.contains(QLatin1String("<not-modified"))
         && !xml.contains(QLatin1String("<server-unavailable-error")))
         return nullptr;
@@ -51,6 +52,7 @@ DispatchResponse *DispatchResponseFactory::createDispatchResponse(const QString 
 bool DispatchResponseFactory::getDispatchResponseAttributes(const XmlConfig &root, int *serialVersionId,
                                                             int *timeToLiveSec)
 {
+    using namespace dispatch_response_factory_cpp;
     if (!root.intAttribute(QStringLiteral("serial-version-id"), serialVersionId)) {
         qCritical() << "Cannot extract value of the \"serial-version-id\" attribute.";
         return false;
@@ -74,6 +76,7 @@ bool DispatchResponseFactory::getDispatchResponseAttributes(const XmlConfig &roo
 NetworkProfileConfig DispatchResponseFactory::createNetworkProfileConfig(const XmlConfig &root,
                                                                          const QString &accountName)
 {
+    using namespace dispatch_response_factory_cpp;
     OC_ASSERT(root.name() == kNetworkProfile);
     int serialVersionId = 0;
     int timeToLiveSec = 0;
@@ -158,6 +161,7 @@ bool DispatchResponseFactory::isValidHostHeader(const QString &hostHeader)
 
 NotModifiedConfig DispatchResponseFactory::createNotModifiedConfig(const XmlConfig &root, const QString &accountName)
 {
+    using namespace dispatch_response_factory_cpp;
     OC_ASSERT(root.name() == kNotModified);
     int serialVersionId = 0;
     int timeToLiveSec = 0;
@@ -169,6 +173,7 @@ NotModifiedConfig DispatchResponseFactory::createNotModifiedConfig(const XmlConf
 ServerUnavailableErrorConfig DispatchResponseFactory::createServerUnavailableErrorConfig(const XmlConfig &root,
                                                                                          const QString &accountName)
 {
+    using namespace dispatch_response_factory_cpp;
     OC_ASSERT(root.name() == kServerUnavailableError);
     int serialVersionId = 0;
     int timeToLiveSec = 0;

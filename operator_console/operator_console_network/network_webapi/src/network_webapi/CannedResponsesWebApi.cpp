@@ -1,11 +1,11 @@
 #include "network_webapi/CannedResponsesWebApi.h"
 
-namespace {
+namespace canned_responses_web_api_cpp {
 
 const QString kCollectionPath = QStringLiteral("/api/account/v1/companies/%1/operators/%2/operator-canned-responses");
 const QString kItemPath = kCollectionPath + QStringLiteral("/%3");
 
-} // namespace
+} // namespace canned_responses_web_api_cpp
 
 CannedResponsesWebApi::CannedResponsesWebApi(const QString &companyLogin, const QString &operatorLogin,
                                              const QString &operatorPassword, QObject *parent)
@@ -15,6 +15,7 @@ CannedResponsesWebApi::CannedResponsesWebApi(const QString &companyLogin, const 
 
 WebApiResponseJob *CannedResponsesWebApi::addCannedResponse(const QString &title, const QString &text)
 {
+    using namespace canned_responses_web_api_cpp;
     return post(apiPath(kCollectionPath),
                 {{"params", params({{"cannedResponseTitle", title}, {"cannedResponseText", text}})},
                  {"human-readable-json", "false"},
@@ -24,6 +25,7 @@ WebApiResponseJob *CannedResponsesWebApi::addCannedResponse(const QString &title
 WebApiResponseJob *CannedResponsesWebApi::updateCannedResponse(const QString &idHash, const QString &title,
                                                                const QString &text)
 {
+    using namespace canned_responses_web_api_cpp;
     return post(apiPath(kItemPath, idHash),
                 {{"companyCannedResponseIdHash", idHash},
                  {"method", "put"},
@@ -32,5 +34,6 @@ WebApiResponseJob *CannedResponsesWebApi::updateCannedResponse(const QString &id
 
 WebApiResponseJob *CannedResponsesWebApi::deleteCannedResponse(const QString &idHash)
 {
+    using namespace canned_responses_web_api_cpp;
     return post(apiPath(kItemPath, idHash), {{"companyCannedResponseIdHash", idHash}, {"method", "delete"}});
 }

@@ -15,11 +15,11 @@ static void registerCountryInfoResources()
 
 namespace country_info_impl {
 
-namespace {
+namespace country_info_list_cpp {
 
     const CountryInfo g_nullCountryInfo;
 
-} // namespace
+} // namespace country_info_list_cpp
 
 const CountryInfoList& CountryInfoList::instance(const DpiInfo* flagDpi)
 {
@@ -29,6 +29,7 @@ const CountryInfoList& CountryInfoList::instance(const DpiInfo* flagDpi)
 
 const CountryInfo& CountryInfoList::nullCountryInfo()
 {
+    using namespace country_info_list_cpp;
     return g_nullCountryInfo;
 }
 
@@ -39,12 +40,14 @@ CountryInfoList::CountryInfoList(const DpiInfo& flagDpi)
 
 const CountryInfo& CountryInfoList::findCountryInfoByCountryCode(const QString& countryCode) const
 {
+    using namespace country_info_list_cpp;
     const auto found = m_countryInfoByCountryCode.constFind(countryCode);
     return found == m_countryInfoByCountryCode.constEnd() ? g_nullCountryInfo : **found;
 }
 
 const CountryInfo& CountryInfoList::findCountryInfoByCountryName(const QString& countryName) const
 {
+    using namespace country_info_list_cpp;
     const auto found = m_countryInfoByCountryName.constFind(countryName);
     return found == m_countryInfoByCountryName.constEnd() ? g_nullCountryInfo : **found;
 }

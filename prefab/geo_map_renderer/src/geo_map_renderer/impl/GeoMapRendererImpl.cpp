@@ -10,18 +10,19 @@
 
 namespace geo_map_renderer_impl {
 
-namespace {
+namespace geo_map_renderer_impl_cpp {
 
     constexpr int renderDelayMs = 300;
     constexpr int placeholderSide = 256;
 
-} // namespace
+} // namespace geo_map_renderer_impl_cpp
 
 GeoMapRendererImpl::GeoMapRendererImpl(GeoMapRenderer* parent)
     : QObject(parent)
     , m_rendererThread(new RendererThread(this))
     , m_renderTimer(new QTimer(this))
 {
+    using namespace geo_map_renderer_impl_cpp;
     m_renderTimer->setSingleShot(true);
     m_renderTimer->setInterval(renderDelayMs);
     svgTemplates();
@@ -76,6 +77,7 @@ void GeoMapRendererImpl::onRenderingDone()
 
 GeoMapImage GeoMapRendererImpl::makePlaceholderImage() const
 {
+    using namespace geo_map_renderer_impl_cpp;
     QImage image(placeholderSide, placeholderSide, QImage::Format_ARGB32_Premultiplied);
     QLinearGradient gradient(QPointF(0, 0), QPointF(0, placeholderSide));
     gradient.setColorAt(0, m_options.m_colors.m_oceanTopColor);

@@ -2,13 +2,13 @@
 
 namespace geo_map_renderer_impl {
 
-namespace {
+namespace map_projection_cpp {
 
     // pi / 180 cut to nine decimals; both conversions use it, so they stay exact
     // inverses of each other.
     constexpr double angleFactor = 0.017453292;
 
-} // namespace
+} // namespace map_projection_cpp
 
 int longitudeToX(double longitude, int width)
 {
@@ -25,11 +25,13 @@ int latitudeToY(double latitude, int height)
 
 double degreesToRadians(double degrees)
 {
+    using namespace map_projection_cpp;
     return degrees * angleFactor;
 }
 
 double radiansToDegrees(double radians)
 {
+    using namespace map_projection_cpp;
     return radians / angleFactor;
 }
 

@@ -8,7 +8,7 @@
 
 namespace geo_map_renderer_impl {
 
-namespace {
+namespace night_shadow_cpp {
 
     // Continues the segment from `from` to `to` a hundred lengths beyond `to`'s
     // side, rounded half away from zero.
@@ -21,10 +21,11 @@ namespace {
 
     constexpr int outsideMargin = 100;
 
-} // namespace
+} // namespace night_shadow_cpp
 
 QPolygon nightShadowPolygon(const QDateTime& moment)
 {
+    using namespace night_shadow_cpp;
     const SunPosition sun(moment);
     const QList<QPointF> terminator = sun.terminator();
 

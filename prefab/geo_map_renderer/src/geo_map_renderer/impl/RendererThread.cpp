@@ -2,11 +2,11 @@
 
 namespace geo_map_renderer_impl {
 
-namespace {
+namespace renderer_thread_cpp {
 
     constexpr unsigned long renderPauseMicroseconds = 100000;
 
-} // namespace
+} // namespace renderer_thread_cpp
 
 RendererThread::RendererThread(QObject* parent)
     : QThread(parent)
@@ -26,6 +26,7 @@ void RendererThread::addTask(const RenderingTask& task)
 
 void RendererThread::run()
 {
+    using namespace renderer_thread_cpp;
     while (!m_stopRequested) {
         usleep(renderPauseMicroseconds);
         if (m_tasks.isEmpty())

@@ -6,18 +6,19 @@
 
 namespace geo_map_renderer_impl {
 
-namespace {
+namespace sun_position_cpp {
 
     constexpr double obliquityOfEcliptic = 23.43999;
     // 1/240 degree per second cut to nine decimals.
     constexpr double degreesPerSecondOfDay = 0.004166666;
     constexpr double terminatorStep = 3.0;
 
-} // namespace
+} // namespace sun_position_cpp
 
 SunPosition::SunPosition(const QDateTime& moment)
     : m_moment(moment.toUTC())
 {
+    using namespace sun_position_cpp;
     const double t = double(m_moment.toMSecsSinceEpoch() / 1000);
     const double T = (t / 86400.0 - 10957.5) / 36525.0;
 
@@ -38,6 +39,7 @@ SunPosition::SunPosition(const QDateTime& moment)
 
 QList<QPointF> SunPosition::terminator() const
 {
+    using namespace sun_position_cpp;
     const double sinDeclination = std::sin(m_declinationRadians);
     const double cosDeclination = std::cos(m_declinationRadians);
     const double sinLongitude = std::sin(m_subsolarLongitudeRadians);

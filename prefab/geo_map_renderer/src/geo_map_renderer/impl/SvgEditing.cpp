@@ -2,7 +2,7 @@
 
 namespace geo_map_renderer_impl {
 
-namespace {
+namespace svg_editing_cpp {
 
     // At most six significant digits, trailing zeros dropped.
     QString svgNumber(double value)
@@ -26,7 +26,7 @@ namespace {
             element.removeChild(element.firstChild());
     }
 
-} // namespace
+} // namespace svg_editing_cpp
 
 QDomElement findElementById(const QString& id, const QDomNode& node)
 {
@@ -48,6 +48,7 @@ QDomElement findElementById(const QString& id, const QDomNode& node)
 
 void setElementFill(QDomDocument& document, const QString& id, const QColor& color)
 {
+    using namespace svg_editing_cpp;
     QDomElement element = findElementById(id, document);
     element.setAttribute(QStringLiteral("fill"), svgColorName(color));
     element.setAttribute(QStringLiteral("fill-opacity"), svgOpacity(color));
@@ -55,6 +56,7 @@ void setElementFill(QDomDocument& document, const QString& id, const QColor& col
 
 void setElementStroke(QDomDocument& document, const QString& id, const QColor& color, double width)
 {
+    using namespace svg_editing_cpp;
     QDomElement element = findElementById(id, document);
     element.setAttribute(QStringLiteral("stroke"), svgColorName(color));
     element.setAttribute(QStringLiteral("stroke-opacity"), svgOpacity(color));
@@ -74,6 +76,7 @@ void setElementPolygonPoints(QDomDocument& document, const QString& id, const QL
 
 void setElementText(QDomDocument& document, const QString& id, const QString& text)
 {
+    using namespace svg_editing_cpp;
     QDomElement element = findElementById(id, document);
     if (element.tagName() != QLatin1String("text"))
         return;
@@ -83,6 +86,7 @@ void setElementText(QDomDocument& document, const QString& id, const QString& te
 
 void setElementGradientStops(QDomDocument& document, const QString& id, const QList<QColor>& colors)
 {
+    using namespace svg_editing_cpp;
     QDomElement element = findElementById(id, document);
     if (element.isNull())
         return;

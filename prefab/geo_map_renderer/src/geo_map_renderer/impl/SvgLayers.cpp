@@ -8,7 +8,7 @@
 
 namespace geo_map_renderer_impl {
 
-namespace {
+namespace svg_layers_cpp {
 
     // Each carries a fill of its own, so they are coloured one by one.
     const char* const oddTimeZoneIds[] = {
@@ -33,7 +33,7 @@ namespace {
         return QStringLiteral("UTC%1%2").arg(hoursOffset < 0 ? '-' : '+').arg(std::abs(hoursOffset));
     }
 
-} // namespace
+} // namespace svg_layers_cpp
 
 QDomDocument OceanLayer::buildDocument(const GeoMapRendererOptions& options) const
 {
@@ -70,6 +70,7 @@ QDomDocument LakesLayer::buildDocument(const GeoMapRendererOptions& options) con
 
 QDomDocument TimeZonesLayer::buildDocument(const GeoMapRendererOptions& options) const
 {
+    using namespace svg_layers_cpp;
     QDomDocument document = layerDocument(svgTemplates().m_timeZones, options.m_colorizeTimeZones);
     if (options.m_colorizeTimeZones) {
         const GeoMapRendererColors& colors = options.m_colors;
@@ -101,6 +102,7 @@ QDomDocument ShadowLayer::buildDocument(const GeoMapRendererOptions& options) co
 
 QDomDocument ClocksLayer::buildDocument(const GeoMapRendererOptions& options) const
 {
+    using namespace svg_layers_cpp;
     QDomDocument document = layerDocument(svgTemplates().m_clocks, options.m_showClocksTimeZones);
     if (options.m_showClocksTimeZones) {
         const GeoMapRendererColors& colors = options.m_colors;

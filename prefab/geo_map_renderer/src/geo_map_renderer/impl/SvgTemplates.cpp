@@ -11,7 +11,7 @@ static void registerGeoMapRendererResources()
 
 namespace geo_map_renderer_impl {
 
-namespace {
+namespace svg_templates_cpp {
 
     QDomDocument loadTemplate(const QString& fileName)
     {
@@ -41,10 +41,11 @@ namespace {
         return templates;
     }
 
-} // namespace
+} // namespace svg_templates_cpp
 
 const SvgTemplates& svgTemplates()
 {
+    using namespace svg_templates_cpp;
     static const SvgTemplates templates = loadTemplates();
     return templates;
 }

@@ -9,10 +9,10 @@
 
 namespace live_update_impl {
 
-namespace {
+namespace live_update_checksum_getter_cpp {
     const char* const obtainChecksumError =
         "Cannot obtain checksum from live update server. Please check your network connection and try again.";
-}
+} // namespace live_update_checksum_getter_cpp
 
 LiveUpdateChecksumGetter::LiveUpdateChecksumGetter(const LiveUpdateConfig& liveUpdateConfig, qint64 offset,
                                                    LoggedNetworkAccessManager* networkAccessManager,
@@ -32,6 +32,7 @@ LiveUpdateChecksumGetter::~LiveUpdateChecksumGetter()
 
 void LiveUpdateChecksumGetter::request()
 {
+    using namespace live_update_checksum_getter_cpp;
     QNetworkRequest request = Util::createNetworkRequest(m_liveUpdateConfig, QStringLiteral("get-checksum"));
     QUrl url = request.url();
     Util::addQueryItem(QStringLiteral("offset"), QString::number(m_offset), &url);
@@ -49,6 +50,7 @@ void LiveUpdateChecksumGetter::request()
 
 void LiveUpdateChecksumGetter::onNetworkReplyFinished()
 {
+    using namespace live_update_checksum_getter_cpp;
     deleteLater();
     if (m_networkReply->error() != QNetworkReply::NoError) {
         fail(QLatin1String(obtainChecksumError));

@@ -29,7 +29,7 @@
 
 namespace live_update_impl {
 
-namespace {
+namespace live_update_dialog_cpp {
 
     QString padded(const QString& label)
     {
@@ -41,7 +41,7 @@ namespace {
         return text.toHtmlEscaped();
     }
 
-} // namespace
+} // namespace live_update_dialog_cpp
 
 LiveUpdateDialog::LiveUpdateDialog(LiveUpdateImpl* liveUpdateImpl, const LiveUpdateInfo& liveUpdateInfo,
                                    LoggedNetworkAccessManager* networkAccessManager)
@@ -51,6 +51,7 @@ LiveUpdateDialog::LiveUpdateDialog(LiveUpdateImpl* liveUpdateImpl, const LiveUpd
     , m_networkAccessManager(networkAccessManager)
     , m_setupFilePath(QDir::toNativeSeparators(SetupFolder::path() + QLatin1Char('/') + liveUpdateInfo.filename()))
 {
+    using namespace live_update_dialog_cpp;
     setWindowFlags(WidgetUtil::dialogWindowFlags());
     setAttribute(Qt::WA_DeleteOnClose);
     MPaletteFollower::followMainWindow(this);
@@ -118,6 +119,7 @@ void LiveUpdateDialog::recolourTexts()
 
 QString LiveUpdateDialog::descriptionText() const
 {
+    using namespace live_update_dialog_cpp;
     const LiveUpdateConfig& config = m_liveUpdateImpl->liveUpdateConfig();
     const QString appName = escaped(config.applicationName());
     const QString version = escaped(m_liveUpdateInfo.version().toMajorMinorPatchString());
@@ -169,6 +171,7 @@ void LiveUpdateDialog::setStatusText(const QString& text, bool isError)
 
 QString LiveUpdateDialog::refusalText() const
 {
+    using namespace live_update_dialog_cpp;
     if (m_liveUpdateInfo.sha256().isEmpty())
         return LiveUpdatePhrases::cannotVerify();
     if (!SetupFolder::isAcceptableFileName(m_liveUpdateInfo.filename()))
@@ -213,6 +216,7 @@ void LiveUpdateDialog::startLiveUpdateDownloader()
 
 void LiveUpdateDialog::offerRetry(bool tryAgainLabel)
 {
+    using namespace live_update_dialog_cpp;
     m_downloadAndInstallButton->setEnabled(true);
     m_cancelButton->setDefault(false);
     m_downloadAndInstallButton->setDefault(true);
@@ -223,6 +227,7 @@ void LiveUpdateDialog::offerRetry(bool tryAgainLabel)
 
 void LiveUpdateDialog::onLiveUpdateChecksumGetterDone(qint64 checksum, bool error, const QString& errorMessage)
 {
+    using namespace live_update_dialog_cpp;
     if (error) {
         offerRetry(false);
         setStatusText(errorMessage.toHtmlEscaped(), true);

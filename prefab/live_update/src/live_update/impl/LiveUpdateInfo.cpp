@@ -7,7 +7,7 @@
 
 namespace live_update_impl {
 
-namespace {
+namespace live_update_info_cpp {
 
     bool parseFlag(const QString& text, bool* value)
     {
@@ -27,10 +27,11 @@ namespace {
             && !name.contains(QLatin1Char(':'));
     }
 
-} // namespace
+} // namespace live_update_info_cpp
 
 bool LiveUpdateInfo::parse(const StringToStringOrderedMap& params)
 {
+    using namespace live_update_info_cpp;
     const auto fail = [&params] {
         qCritical().noquote() << "Invalid UpdateInfo params:" << params.toString();
         return false;

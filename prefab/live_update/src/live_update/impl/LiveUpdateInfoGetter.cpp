@@ -11,9 +11,9 @@
 
 namespace live_update_impl {
 
-namespace {
+namespace live_update_info_getter_cpp {
     qint32 g_requestSerialId = 1;
-}
+} // namespace live_update_info_getter_cpp
 
 LiveUpdateInfoGetter::LiveUpdateInfoGetter(const LiveUpdateConfig& liveUpdateConfig, bool isManualCheck,
                                            LoggedNetworkAccessManager* networkAccessManager, QObject* parent)
@@ -32,6 +32,7 @@ LiveUpdateInfoGetter::~LiveUpdateInfoGetter()
 
 void LiveUpdateInfoGetter::request()
 {
+    using namespace live_update_info_getter_cpp;
     QNetworkRequest request = Util::createNetworkRequest(m_liveUpdateConfig, QStringLiteral("get-update-info"));
     QUrl url = request.url();
     Util::addQueryItem(QStringLiteral("version"), m_liveUpdateConfig.applicationVersion().toMajorMinorPatchString(),

@@ -16,10 +16,10 @@
 
 namespace live_update_impl {
 
-namespace {
+namespace util_cpp {
     qint64 g_requestTimeoutMillis = 30000;
     qint64 g_downloadTimeoutMillis = 60000;
-} // namespace
+} // namespace util_cpp
 
 QNetworkRequest Util::createNetworkRequest(const LiveUpdateConfig& config, const QString& command)
 {
@@ -112,16 +112,19 @@ bool Util::sha256(const QString& filePath, QString* hexDigest)
 
 qint64 Util::requestTimeoutMillis()
 {
+    using namespace util_cpp;
     return g_requestTimeoutMillis;
 }
 
 qint64 Util::downloadTimeoutMillis()
 {
+    using namespace util_cpp;
     return g_downloadTimeoutMillis;
 }
 
 void Util::setTimeoutsMillis(qint64 requestTimeoutMillis, qint64 downloadTimeoutMillis)
 {
+    using namespace util_cpp;
     g_requestTimeoutMillis = requestTimeoutMillis;
     g_downloadTimeoutMillis = downloadTimeoutMillis;
 }

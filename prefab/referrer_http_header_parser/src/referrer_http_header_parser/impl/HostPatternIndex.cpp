@@ -4,7 +4,7 @@
 
 namespace referrer_http_header_parser_impl {
 
-namespace {
+namespace host_pattern_index_cpp {
 
     constexpr int indexKeyLength = 4;
 
@@ -13,11 +13,12 @@ namespace {
         return c == QLatin1Char('?') || c == QLatin1Char('*') || c == QLatin1Char('+') || c == QLatin1Char('{');
     }
 
-} // namespace
+} // namespace host_pattern_index_cpp
 
 HostPatternIndex::HostPatternIndex(const QStringList& patterns)
     : m_rowCount(int(patterns.size()))
 {
+    using namespace host_pattern_index_cpp;
     for (int row = 0; row < patterns.size(); ++row) {
         const QString literal = requiredLiteral(patterns.at(row));
         if (literal.size() >= indexKeyLength)
@@ -29,6 +30,7 @@ HostPatternIndex::HostPatternIndex(const QStringList& patterns)
 
 int HostPatternIndex::findFirst(const QString& text, const std::function<bool(int row)>& matches) const
 {
+    using namespace host_pattern_index_cpp;
     QVarLengthArray<bool, 512> possible(m_rowCount);
     std::fill(possible.begin(), possible.end(), false);
     for (int row : m_alwaysTried)
@@ -52,6 +54,7 @@ int HostPatternIndex::findFirst(const QString& text, const std::function<bool(in
 
 quint64 HostPatternIndex::keyOf(QStringView text)
 {
+    using namespace host_pattern_index_cpp;
     quint64 key = 0;
     for (int i = 0; i < indexKeyLength; ++i)
         key = (key << 16) | text.at(i).unicode();
@@ -60,6 +63,7 @@ quint64 HostPatternIndex::keyOf(QStringView text)
 
 QString HostPatternIndex::requiredLiteral(const QString& pattern)
 {
+    using namespace host_pattern_index_cpp;
     QString longest;
     QString run;
     auto endRun = [&]() {

@@ -21,7 +21,7 @@ ReferrerSource::ReferrerSource(const QString& id, const QString& name, const QSt
     m_icon = resource.image(iconDpi);
 }
 
-namespace {
+namespace referrer_source_cpp {
 
     // The index of the ')' that closes the group opened at open, or -1.
     qsizetype groupClose(const QString& pattern, qsizetype open)
@@ -59,10 +59,11 @@ namespace {
         return false;
     }
 
-} // namespace
+} // namespace referrer_source_cpp
 
 QString ReferrerSource::searchedPattern(const QString& hostPattern)
 {
+    using namespace referrer_source_cpp;
     if (hasBackReference(hostPattern) || !QRegExp(hostPattern, Qt::CaseSensitive, QRegExp::RegExp).isValid())
         return hostPattern;
     QString pattern = hostPattern;

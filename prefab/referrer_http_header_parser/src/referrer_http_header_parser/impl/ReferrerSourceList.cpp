@@ -11,7 +11,7 @@ static void registerReferrerIcons()
 
 namespace referrer_http_header_parser_impl {
 
-namespace {
+namespace referrer_source_list_cpp {
 
     struct SourceRow
     {
@@ -31,7 +31,7 @@ namespace {
         return *text ? QString::fromUtf8(text) : QString();
     }
 
-} // namespace
+} // namespace referrer_source_list_cpp
 
 const ReferrerSourceList& ReferrerSourceList::instance(const DpiInfo* iconDpi)
 {
@@ -64,6 +64,7 @@ void ReferrerSourceList::add(const QString& id, const QString& name, const QStri
 
 void ReferrerSourceList::addSources()
 {
+    using namespace referrer_source_list_cpp;
     m_sources.reserve(std::size(sourceRows));
     for (const SourceRow& row : sourceRows) {
         add(nullIfEmpty(row.id), QString::fromUtf8(row.name), QString::fromUtf8(row.hostPattern),

@@ -6,7 +6,7 @@
 
 namespace referrer_http_header_parser_impl {
 
-namespace {
+namespace referrer_text_cpp {
 
     int hexValue(char c)
     {
@@ -30,7 +30,7 @@ namespace {
         return text.mid(cut + 1);
     }
 
-} // namespace
+} // namespace referrer_text_cpp
 
 QString matchTextOf(const QString& referrer)
 {
@@ -57,6 +57,7 @@ QString urlHostOf(const QString& referrer)
 
 QString searchPhraseOf(const QStringList& queryKeys, const QString& referrer)
 {
+    using namespace referrer_text_cpp;
     const QString decoded = QString::fromUtf8(percentDecoded(referrer.toLocal8Bit()));
     const QString query = queryOf(decoded);
     if (query.isNull())
@@ -84,6 +85,7 @@ bool isSecureReferrer(const ReferrerSource* source, const QString& referrer)
 
 QByteArray percentDecoded(const QByteArray& bytes)
 {
+    using namespace referrer_text_cpp;
     QByteArray result;
     result.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size(); ++i) {

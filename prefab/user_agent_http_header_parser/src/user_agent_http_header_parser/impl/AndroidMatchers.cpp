@@ -4,7 +4,7 @@
 
 namespace user_agent_http_header_parser {
 
-namespace {
+namespace android_matchers_cpp {
 
     bool isAsciiLetterOrDigit(QChar c)
     {
@@ -12,10 +12,11 @@ namespace {
         return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
     }
 
-} // namespace
+} // namespace android_matchers_cpp
 
 QString versionOfFirstModelCode(const QString& userAgent, const QHash<QString, QString>& modelVersions)
 {
+    using namespace android_matchers_cpp;
     qsizetype start = 0;
     const qsizetype length = userAgent.size();
     for (qsizetype i = 0; i <= length; ++i) {

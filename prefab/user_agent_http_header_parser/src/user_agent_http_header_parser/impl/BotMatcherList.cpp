@@ -4,7 +4,7 @@
 
 namespace user_agent_http_header_parser {
 
-namespace {
+namespace bot_matcher_list_cpp {
 
     // The characters of "[\s\/\(\)]": white space as the expression engine sees
     // it without Unicode properties, "/", "(" and ")".
@@ -29,10 +29,11 @@ namespace {
     // No robot name is longer; a longer token is no robot.
     constexpr qsizetype longestBotName = 63;
 
-} // namespace
+} // namespace bot_matcher_list_cpp
 
 BotMatcherList::BotMatcherList()
 {
+    using namespace bot_matcher_list_cpp;
     const QStringList names{
         "googlebot", "mediapartners-google", "btbot", "cosmos", "g2crawler",
         "hl_ftien_spider", "huanyu", "htdig", "hubspot", "iaskspider",
@@ -51,6 +52,7 @@ BotMatcherList::BotMatcherList()
 
 const BotMatcher* BotMatcherList::find(const QString& userAgent) const
 {
+    using namespace bot_matcher_list_cpp;
     // Splitting by hand cuts where the separator expression would, without
     // building it on every call.
     qsizetype start = 0;

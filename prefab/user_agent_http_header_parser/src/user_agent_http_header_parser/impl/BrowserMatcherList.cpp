@@ -4,7 +4,7 @@
 
 namespace user_agent_http_header_parser {
 
-namespace {
+namespace browser_matcher_list_cpp {
 
     const QRegularExpression& mozillaTokenExpression()
     {
@@ -12,7 +12,7 @@ namespace {
         return expression;
     }
 
-} // namespace
+} // namespace browser_matcher_list_cpp
 
 BrowserMatcherList::BrowserMatcherList()
 {
@@ -144,6 +144,7 @@ BrowserMatcherList::BrowserMatcherList()
 
 const BrowserMatcher* BrowserMatcherList::find(const QString& userAgent) const
 {
+    using namespace browser_matcher_list_cpp;
     QString withoutMozilla = userAgent;
     withoutMozilla.remove(mozillaTokenExpression());
     return MatcherList<BrowserMatcher>::find(withoutMozilla);

@@ -18,7 +18,7 @@ static void initUserAgentIconResources()
 
 namespace user_agent_http_header_parser {
 
-namespace {
+namespace icon_provider_cpp {
 
     QMutex& screenDpiMutex()
     {
@@ -32,7 +32,7 @@ namespace {
         return dpi;
     }
 
-} // namespace
+} // namespace icon_provider_cpp
 
 IconProvider* IconProvider::instance()
 {
@@ -42,6 +42,7 @@ IconProvider* IconProvider::instance()
 
 void IconProvider::setScreenDpi(const DpiInfo& dpi)
 {
+    using namespace icon_provider_cpp;
     QMutexLocker locker(&screenDpiMutex());
     handedScreenDpi() = dpi;
 }
@@ -65,6 +66,7 @@ QString IconProvider::unknownIconPath()
 
 IconProvider::IconProvider()
 {
+    using namespace icon_provider_cpp;
     initUserAgentIconResources();
     {
         QMutexLocker locker(&screenDpiMutex());

@@ -4,7 +4,7 @@
 
 namespace user_agent_http_header_parser {
 
-namespace {
+namespace matcher_cpp {
 
     constexpr QRegularExpression::PatternOptions recognitionOptions =
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::InvertedGreedinessOption;
@@ -39,7 +39,7 @@ namespace {
         return fileName.toLower();
     }
 
-} // namespace
+} // namespace matcher_cpp
 
 QRegularExpression caseInsensitiveExpression(const QString& pattern)
 {
@@ -96,9 +96,10 @@ Matcher::Matcher(const QString& name, const QString& iconPath, const QString& pa
     : m_isNull(false)
     , m_name(name)
     , m_iconPath(iconPath)
-    , m_regExp(recognitionExpression(pattern))
+    , m_regExp(matcher_cpp::recognitionExpression(pattern))
     , m_fixedVersion(fixedVersion)
 {
+    using namespace matcher_cpp;
     if (isPlainWord(pattern)) {
         m_patternIsWord = true;
         m_patternWord = QStringMatcher(pattern, Qt::CaseInsensitive);
@@ -138,6 +139,7 @@ bool containsEveryWord(const QList<QRegularExpression>& words, const QString& te
 
 QList<QRegularExpression> wordExpressions(const QStringList& words)
 {
+    using namespace matcher_cpp;
     QList<QRegularExpression> expressions;
     for (const QString& word : words)
         expressions.append(recognitionExpression(QRegularExpression::escape(word)));
@@ -162,11 +164,13 @@ QString Matcher::extractVersion(const QString& prefixPattern, const QString& use
 
 QString osIconFilePath(const QString& name)
 {
+    using namespace matcher_cpp;
     return QStringLiteral(":/os-icons/") + iconFileName(name) + QStringLiteral(".png");
 }
 
 QString browserIconFilePath(const QString& name)
 {
+    using namespace matcher_cpp;
     return QStringLiteral(":/browser-icons/") + iconFileName(name) + QStringLiteral(".png");
 }
 

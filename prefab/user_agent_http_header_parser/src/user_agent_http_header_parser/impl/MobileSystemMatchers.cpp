@@ -7,7 +7,7 @@
 
 namespace user_agent_http_header_parser {
 
-namespace {
+namespace mobile_system_matchers_cpp {
 
     QHash<QString, QString> modelVersionsByVersion(const QList<QPair<QString, QStringList>>& byVersion)
     {
@@ -29,7 +29,7 @@ namespace {
         return versionOfFirstModelCode(userAgent, modelVersions);
     }
 
-} // namespace
+} // namespace mobile_system_matchers_cpp
 
 QString patternFromModelCodes(const QString& leadingAlternative, const QHash<QString, QString>& modelVersions,
                               const QString& closing)
@@ -43,7 +43,7 @@ QString patternFromModelCodes(const QString& leadingAlternative, const QHash<QSt
 BlackBerryMatcher::BlackBerryMatcher()
     : OsMatcher(QStringLiteral("BlackBerry"), QStringLiteral("(blackberry|playbook)"), QStringLiteral("Android"),
                 QString())
-    , m_modelVersions(modelVersionsByVersion(
+    , m_modelVersions(mobile_system_matchers_cpp::modelVersionsByVersion(
           {{"4.1", {"7290"}},
            {"4.2", {"8700"}},
            {"4.5", {"8100", "8110", "8120", "8130", "8300", "8310", "8320", "8800", "8820", "8830"}},
@@ -84,6 +84,7 @@ BrewMatcher::BrewMatcher()
 
 QString BrewMatcher::version(const QString& userAgent) const
 {
+    using namespace mobile_system_matchers_cpp;
     return versionOrModelVersion(m_brewVersion, userAgent, modelVersions());
 }
 
@@ -212,11 +213,13 @@ WindowsCEMatcher::WindowsCEMatcher()
 
 QString WindowsCEMatcher::version(const QString& userAgent) const
 {
+    using namespace mobile_system_matchers_cpp;
     return versionOrModelVersion(m_ceVersion, userAgent, modelVersions());
 }
 
 const QHash<QString, QString>& WindowsMobileMatcher::modelVersions()
 {
+    using namespace mobile_system_matchers_cpp;
     static const QHash<QString, QString> table = modelVersionsByVersion(
         {{"5.0", {"S410", "S411", "S350", "S310", "S320", "S620", "P4300", "P4500", "P3600", "P3300", "P3301", "P4350", "P6000", "P3340", "P3350", "P3400", "P6300", "X7500"}},
          {"6.0", {"S621", "S710", "S711", "S720", "S630", "S631", "S640", "S730", "P4351", "P3450", "P4000", "P3050", "P3000", "P4550", "P5500", "P5520", "P3452", "P6500", "P3650", "P3651", "P5510", "P5530", "X7501"}},
@@ -245,11 +248,13 @@ bool WindowsMobileMatcher::matches(const QString& userAgent) const
 
 QString WindowsMobileMatcher::version(const QString& userAgent) const
 {
+    using namespace mobile_system_matchers_cpp;
     return versionOrModelVersion(m_mobileVersion, userAgent, modelVersions());
 }
 
 const QHash<QString, QString>& WindowsPhoneMatcher::modelVersions()
 {
+    using namespace mobile_system_matchers_cpp;
     static const QHash<QString, QString> table = [] {
         QHash<QString, QString> versions = modelVersionsByVersion(
             {{"7.0", {"7545MBW", "FD400", "U772", "Q552", "X131e", "E6230", "E6320", "E6430", "E6530", "M6700", "L421X", "S752", "S762", "8470w", "8570p", "8570w", "8770w", "4340s", "4440s", "4441s", "4540s", "6470b", "6475b", "6570b", "E530", "Q550"}},
@@ -275,6 +280,7 @@ WindowsPhoneMatcher::WindowsPhoneMatcher()
 
 QString WindowsPhoneMatcher::version(const QString& userAgent) const
 {
+    using namespace mobile_system_matchers_cpp;
     return versionOrModelVersion(m_phoneVersion, userAgent, modelVersions());
 }
 

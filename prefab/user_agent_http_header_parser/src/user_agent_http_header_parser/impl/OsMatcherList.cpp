@@ -7,16 +7,17 @@
 
 namespace user_agent_http_header_parser {
 
-namespace {
+namespace os_matcher_list_cpp {
 
     // A fixed version that is empty, not null: the entry never shows a version.
     const QString noVersion = QStringLiteral("");
     const QString windowsExclusion = QStringLiteral("blackberry|Nintendo|Wii|PlayStation|Xbox");
 
-} // namespace
+} // namespace os_matcher_list_cpp
 
 OsMatcherList::OsMatcherList()
 {
+    using namespace os_matcher_list_cpp;
     add(new ALTLinuxMatcher);
     add(new BlackBerryMatcher);
     add(new DebianMatcher);

@@ -2,7 +2,7 @@
 
 namespace user_agent_http_header_parser {
 
-namespace {
+namespace ruled_browser_matchers_cpp {
 
     const QString versionTokenPrefix = QStringLiteral("\\s+Version");
 
@@ -31,7 +31,7 @@ namespace {
         return expression;
     }
 
-} // namespace
+} // namespace ruled_browser_matchers_cpp
 
 ChromiumWebViewMatcher::ChromiumWebViewMatcher()
     : BrowserMatcher(
@@ -48,11 +48,13 @@ ChromiumWebViewMatcher::ChromiumWebViewMatcher()
 
 bool ChromiumWebViewMatcher::matches(const QString& userAgent) const
 {
+    using namespace ruled_browser_matchers_cpp;
     return BrowserMatcher::matches(userAgent) && containsMatch(versionTokenExpression(), userAgent);
 }
 
 QString ChromiumWebViewMatcher::version(const QString& userAgent) const
 {
+    using namespace ruled_browser_matchers_cpp;
     const QString chromeVersion = m_chromeVersion.extract(userAgent);
     qsizetype behindSafari = -1;
     QRegularExpressionMatchIterator it = safariTokenExpression().globalMatch(
@@ -105,7 +107,7 @@ OperaMobileMatcher::OperaMobileMatcher()
                      QStringLiteral("micromessenger"), QString())
     , m_mobileSystemExpression(
           caseInsensitiveExpression(QStringLiteral("android|iOS|iPod|iPad|iPhone|MTK|PPC|like\\s+Mac\\s+OS\\s+X")))
-    , m_versionTokenVersion(versionTokenPrefix)
+    , m_versionTokenVersion(ruled_browser_matchers_cpp::versionTokenPrefix)
 {
 }
 
@@ -149,7 +151,7 @@ SafariMatcher::SafariMatcher()
           "icab|rekonq|googleearth|puffin|dolphin|qqbrowser|dolfin|iris|nichrome|netnewswire|omniweb|rockmelt|"
           "Polaris|browserng|nokia.{0,1}browser|comodo.{0,1}dragon|tao.{0,1}browser|maxthon")))
     , m_safariVersion(QStringLiteral("Safari"))
-    , m_versionTokenVersion(versionTokenPrefix)
+    , m_versionTokenVersion(ruled_browser_matchers_cpp::versionTokenPrefix)
     , m_webKitVersion(QStringLiteral("AppleWebKit"))
 {
 }
@@ -224,7 +226,7 @@ AndroidBrowserMatcher::AndroidBrowserMatcher()
                        "avantbrowser|flock|OPR|edge|silk|uc?\\s*browser|ucweb|miuibrowser|sogou(mobile)?browser|"
                        "samsung(\\s)?browser|miuibrowser"),
         QString())
-    , m_versionTokenVersion(versionTokenPrefix)
+    , m_versionTokenVersion(ruled_browser_matchers_cpp::versionTokenPrefix)
 {
 }
 
@@ -245,6 +247,7 @@ ChromeMatcher::ChromeMatcher()
 
 QString ChromeMatcher::version(const QString& userAgent) const
 {
+    using namespace ruled_browser_matchers_cpp;
     return positiveVersion(baseVersion(userAgent));
 }
 
@@ -287,6 +290,7 @@ bool MobileChromeMatcher::matches(const QString& userAgent) const
 
 QString MobileChromeMatcher::version(const QString& userAgent) const
 {
+    using namespace ruled_browser_matchers_cpp;
     return positiveVersion(baseVersion(userAgent));
 }
 
@@ -302,7 +306,7 @@ MobileSafariMatcher::MobileSafariMatcher()
         QString())
     , m_appleSystemExpression(caseInsensitiveExpression(QStringLiteral("iOS|iPod|iPad|iPhone")))
     , m_safariVersion(QStringLiteral("safari"))
-    , m_versionTokenVersion(versionTokenPrefix)
+    , m_versionTokenVersion(ruled_browser_matchers_cpp::versionTokenPrefix)
 {
     requireWords({QStringLiteral("mobile")});
 }
@@ -322,7 +326,7 @@ QString MobileSafariMatcher::version(const QString& userAgent) const
 OperaMatcher::OperaMatcher()
     : BrowserMatcher(QStringLiteral("Opera"), QStringLiteral("(opera|opr)"), QStringLiteral("mini|mobi|android"),
                      QString())
-    , m_versionTokenVersion(versionTokenPrefix)
+    , m_versionTokenVersion(ruled_browser_matchers_cpp::versionTokenPrefix)
 {
 }
 

@@ -5,7 +5,7 @@
 
 namespace user_agent_http_header_parser {
 
-namespace {
+namespace user_agent_parser_cpp {
 
     const QRegularExpression& sixtyFourBitExpression()
     {
@@ -41,7 +41,7 @@ namespace {
                               matcher->iconPath(), matcher->icon()};
     }
 
-} // namespace
+} // namespace user_agent_parser_cpp
 
 const UserAgentParser* UserAgentParser::instance()
 {
@@ -63,6 +63,7 @@ QString UserAgentParser::displayText(const QString& name, const QString& version
 
 QString UserAgentParser::nameFromDisplayText(const QString& displayText)
 {
+    using namespace user_agent_parser_cpp;
     QString name = displayText;
     name.remove(parenthesesExpression());
     return name.trimmed();
@@ -90,6 +91,7 @@ QString UserAgentParser::parsedText(const QString& userAgent)
 
 UserAgentInfo UserAgentParser::parse(const QString& fullUserAgent) const
 {
+    using namespace user_agent_parser_cpp;
     const QString userAgent = parsedText(fullUserAgent);
     RecognisedPart os = unrecognisedPart();
     RecognisedPart browser = unrecognisedPart();

@@ -5,9 +5,9 @@
 
 namespace profile_manager_impl {
 
-namespace {
+namespace profile_name_input_validator_cpp {
     const QString kProfileNameMessageColor = QStringLiteral("#ff0000");
-}
+} // namespace profile_name_input_validator_cpp
 
 ProfileNameInputValidator::ProfileNameInputValidator(QObject* parent)
     : AbstractInputValidator(1, 32, parent)
@@ -16,6 +16,7 @@ ProfileNameInputValidator::ProfileNameInputValidator(QObject* parent)
 
 InputValidationResult ProfileNameInputValidator::validate(const QString& text) const
 {
+    using namespace profile_name_input_validator_cpp;
     const InputValidationResult lengthResult = AbstractInputValidator::validate(text);
     if (!lengthResult.isValid())
         return lengthResult;

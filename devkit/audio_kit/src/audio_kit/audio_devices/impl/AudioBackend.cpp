@@ -6,14 +6,15 @@
 
 namespace audio_kit_impl {
 
-namespace {
+namespace audio_backend_cpp {
 
     std::atomic<AudioBackend*> installedBackend{nullptr};
 
-} // namespace
+} // namespace audio_backend_cpp
 
 AudioBackend* AudioBackend::instance()
 {
+    using namespace audio_backend_cpp;
     if (AudioBackend* backend = installedBackend.load(std::memory_order_acquire))
         return backend;
     static PulseAudioBackend pulseAudio;
@@ -22,6 +23,7 @@ AudioBackend* AudioBackend::instance()
 
 void AudioBackend::setInstance(AudioBackend* backend)
 {
+    using namespace audio_backend_cpp;
     installedBackend.store(backend, std::memory_order_release);
 }
 

@@ -21,14 +21,14 @@ using av_media_kit::AudioFrameFormat;
 
 namespace audio_kit_impl {
 
-namespace {
+namespace audio_endpoint_cpp {
 
     const char* directionName(bool isInput)
     {
         return isInput ? "input" : "output";
     }
 
-} // namespace
+} // namespace audio_endpoint_cpp
 
 AudioEndpoint::AudioEndpoint(audio_kit::Mode mode, const MediaDeviceInfo& device, AudioFrameSource* source,
                              QObject* parent)
@@ -55,6 +55,7 @@ AudioEndpoint::AudioEndpoint(audio_kit::Mode mode, const MediaDeviceInfo& device
 
 AudioEndpoint::~AudioEndpoint()
 {
+    using namespace audio_endpoint_cpp;
     m_reconfigurationTimer->stop();
     destroyAudioContext();
     qDebug() << "Destroyed" << directionName(isInput()) << "audio device:" << m_device.toString();
@@ -87,6 +88,7 @@ int AudioEndpoint::ringCapacityInBytes() const
 
 void AudioEndpoint::recreateAudioContext()
 {
+    using namespace audio_endpoint_cpp;
     destroyAudioContext();
     // Without a sound server the shared attempt stands in for this one.
     const SoundServerReachability& server = SoundServerReachability::instance();

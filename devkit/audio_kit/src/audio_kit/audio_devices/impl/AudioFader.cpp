@@ -6,7 +6,7 @@ using av_media_kit::AudioFrameFormat;
 
 namespace audio_kit_impl {
 
-namespace {
+namespace audio_fader_cpp {
 
     template <typename Sample>
     void scaleFrames(char* buffer, int frames, int channels, double gain, double step)
@@ -23,7 +23,7 @@ namespace {
         }
     }
 
-} // namespace
+} // namespace audio_fader_cpp
 
 AudioFader::AudioFader(const AudioFrameFormat& format)
     : m_format(format)
@@ -50,6 +50,7 @@ void AudioFader::process(char* buffer, int bytes, bool ringEmpty)
 
 void AudioFader::applyRamp(char* buffer, int frames, double startGain, double step) const
 {
+    using namespace audio_fader_cpp;
     const int channels = m_format.channelCount();
     switch (m_format.sampleFormat()) {
     case AudioFrameFormat::Int16:

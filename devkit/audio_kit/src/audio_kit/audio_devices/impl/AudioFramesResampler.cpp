@@ -19,7 +19,7 @@ using av_media_kit::AudioFrameFormat;
 
 namespace audio_kit_impl {
 
-namespace {
+namespace audio_frames_resampler_cpp {
 
     AVSampleFormat toAvSampleFormat(AudioFrameFormat::SampleFormat format)
     {
@@ -40,13 +40,14 @@ namespace {
         }
     }
 
-} // namespace
+} // namespace audio_frames_resampler_cpp
 
 AudioFramesResampler::AudioFramesResampler(const AudioFrameFormat& input, const AudioFrameFormat& output,
                                            double volume)
     : m_input(input)
     , m_output(output)
 {
+    using namespace audio_frames_resampler_cpp;
     if (!input.isValid() || !output.isValid()) {
         qWarning() << "Audio frame formats are not valid, input:" << input << ", output:" << output;
         return;

@@ -13,12 +13,12 @@ using audio_devices_monitor_impl::AudioDevicesNotifier;
 
 namespace audio_kit_impl {
 
-namespace {
+namespace sound_server_reachability_cpp {
 
     std::atomic<int> firstRetryMs{SoundServerReachability::kFirstRetryMs};
     std::atomic<int> longestRetryMs{SoundServerReachability::kLongestRetryMs};
 
-} // namespace
+} // namespace sound_server_reachability_cpp
 
 SoundServerReachability& SoundServerReachability::instance()
 {
@@ -51,6 +51,7 @@ int SoundServerReachability::attemptCount() const
 
 void SoundServerReachability::setRetryIntervals(int firstMs, int longestMs)
 {
+    using namespace sound_server_reachability_cpp;
     firstRetryMs.store(firstMs);
     longestRetryMs.store(longestMs);
 }
@@ -109,6 +110,7 @@ void SoundServerReachability::reset()
 
 void SoundServerReachability::runAttempts()
 {
+    using namespace sound_server_reachability_cpp;
     for (;;) {
         int outage;
         {

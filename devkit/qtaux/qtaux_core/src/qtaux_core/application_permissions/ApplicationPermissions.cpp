@@ -5,7 +5,7 @@
 #include <QMetaObject>
 #include <QThread>
 
-namespace {
+namespace application_permissions_cpp {
 
 QString nameOrNumber(int value, std::initializer_list<const char*> names)
 {
@@ -15,15 +15,17 @@ QString nameOrNumber(int value, std::initializer_list<const char*> names)
     return QString::number(value);
 }
 
-} // namespace
+} // namespace application_permissions_cpp
 
 QString ApplicationPermissionTarget::name() const
 {
+    using namespace application_permissions_cpp;
     return nameOrNumber(m_value, {"Camera", "Microphone", "ScreenRecording", "RemoteControl"});
 }
 
 QString ApplicationPermissionStatus::name() const
 {
+    using namespace application_permissions_cpp;
     return nameOrNumber(m_value, {"NotDetermined", "Denied", "Granted"});
 }
 

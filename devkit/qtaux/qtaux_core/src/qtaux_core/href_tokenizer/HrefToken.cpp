@@ -4,7 +4,7 @@
 
 #include <QDebug>
 
-namespace {
+namespace href_token_cpp {
 
 QString escaped(const QString& text)
 {
@@ -16,7 +16,7 @@ QString escaped(const QString& text)
     return result;
 }
 
-} // namespace
+} // namespace href_token_cpp
 
 HrefToken::HrefToken(HrefTokenType type, const QString& text, int startIndex)
     : m_isNull(false)
@@ -46,6 +46,7 @@ QUrl HrefToken::toUrl() const
 
 QString HrefToken::toHtmlAnchor() const
 {
+    using namespace href_token_cpp;
     if (m_type == HrefTokenType::TextNormal)
         return escaped(m_text);
     return QStringLiteral("<a href=\"%1\">%2</a>").arg(escaped(toUrl().toString()), escaped(m_text));
@@ -53,6 +54,7 @@ QString HrefToken::toHtmlAnchor() const
 
 QString HrefToken::toHtmlAnchor(const QString& color) const
 {
+    using namespace href_token_cpp;
     if (m_type == HrefTokenType::TextNormal)
         return escaped(m_text);
     return QStringLiteral("<a style=\"color:%1\" href=\"%2\">%3</a>")

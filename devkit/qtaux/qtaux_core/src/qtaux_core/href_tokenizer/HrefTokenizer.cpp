@@ -2,7 +2,7 @@
 
 #include "qtaux_core/href_tokenizer/UrlParser.h"
 
-namespace {
+namespace href_tokenizer_cpp {
 
 const QRegularExpression& urlPattern()
 {
@@ -126,15 +126,16 @@ bool isPatternSpace(QChar c)
     return c == QLatin1Char(' ') || (c.unicode() >= 9 && c.unicode() <= 13);
 }
 
-} // namespace
+} // namespace href_tokenizer_cpp
 
 HrefTokenizer::HrefTokenizer()
-    : m_urlRegExp(urlPattern())
+    : m_urlRegExp(href_tokenizer_cpp::urlPattern())
 {
 }
 
 QList<HrefToken> HrefTokenizer::tokenize(const QString& text)
 {
+    using namespace href_tokenizer_cpp;
     m_text = text;
     m_scanText = withoutUnpairedSurrogates(text);
     QList<HrefToken> urls = findUrls();
@@ -147,6 +148,7 @@ QList<HrefToken> HrefTokenizer::tokenize(const QString& text)
 
 QList<HrefToken> HrefTokenizer::findUrls() const
 {
+    using namespace href_tokenizer_cpp;
     QList<HrefToken> tokens;
     UrlParser parser;
     const QStringView scanText(m_scanText);
@@ -207,6 +209,7 @@ QList<HrefToken> HrefTokenizer::findEmailAddresses() const
 
 qsizetype HrefTokenizer::emailStart(qsizetype at, qsizetype from) const
 {
+    using namespace href_tokenizer_cpp;
     const QString& text = m_text;
     qsizetype localStart = at;
     while (localStart > 0 && isEmailLocalChar(codePointBefore(text, localStart)))
@@ -231,6 +234,7 @@ qsizetype HrefTokenizer::emailStart(qsizetype at, qsizetype from) const
 // fit, or -1.
 qsizetype HrefTokenizer::emailEnd(qsizetype at) const
 {
+    using namespace href_tokenizer_cpp;
     const QString& text = m_text;
     const qsizetype length = text.size();
     qsizetype end = -1;
@@ -260,6 +264,7 @@ qsizetype HrefTokenizer::emailEnd(qsizetype at) const
 // feeds: an opening tag, then the nearest closing tag on the same line.
 QList<HrefToken> HrefTokenizer::findAnchors() const
 {
+    using namespace href_tokenizer_cpp;
     QList<HrefToken> tokens;
     const QString& text = m_text;
     const qsizetype length = text.size();

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-namespace {
+namespace url_parser_cpp {
 
 bool isAsciiLetter(QChar c)
 {
@@ -83,7 +83,7 @@ qsizetype queryCharLengthAt(QStringView text, qsizetype i)
     return text[i] == QLatin1Char('?') ? 1 : pathOrSlashLengthAt(text, i);
 }
 
-} // namespace
+} // namespace url_parser_cpp
 
 bool UrlParser::isCombiningMark(char32_t c)
 {
@@ -93,16 +93,19 @@ bool UrlParser::isCombiningMark(char32_t c)
 
 bool UrlParser::isUnreserved(QChar c)
 {
+    using namespace url_parser_cpp;
     return c.isLetterOrNumber() || isOneOf(c, "-._~");
 }
 
 bool UrlParser::isSubDelimiter(QChar c)
 {
+    using namespace url_parser_cpp;
     return isOneOf(c, "!$&'()*+,;=");
 }
 
 bool UrlParser::isGeneralDelimiter(QChar c)
 {
+    using namespace url_parser_cpp;
     return isOneOf(c, ":/?#[]@");
 }
 
@@ -113,6 +116,7 @@ bool UrlParser::isReserved(QChar c)
 
 bool UrlParser::isHexDigit(QChar c)
 {
+    using namespace url_parser_cpp;
     return isAsciiDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
         || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
@@ -124,6 +128,7 @@ bool UrlParser::isPercentEncodedAt(QStringView text, qsizetype i)
 
 qsizetype UrlParser::pathCharLengthAt(QStringView text, qsizetype i)
 {
+    using namespace url_parser_cpp;
     const QChar c = text[i];
     if (isSubDelimiter(c) || c == QLatin1Char(':') || c == QLatin1Char('@'))
         return 1;
@@ -134,6 +139,7 @@ qsizetype UrlParser::pathCharLengthAt(QStringView text, qsizetype i)
 
 qsizetype UrlParser::pathRunLength(const QChar* from)
 {
+    using namespace url_parser_cpp;
     return runEnd(m_pathMemo, from, m_input.data() + m_input.size(), pathOrSlashLengthAt) - from;
 }
 
@@ -239,6 +245,7 @@ bool UrlParser::parse(QStringView input, bool withoutScheme)
 
 void UrlParser::splitQueryAndFragment()
 {
+    using namespace url_parser_cpp;
     const QChar* const begin = m_remaining.data();
     const QChar* const wordEnd = begin + m_remaining.size();
     const QChar* const textEnd = m_input.data() + m_input.size();
@@ -268,6 +275,7 @@ void UrlParser::splitQueryAndFragment()
 
 bool UrlParser::parseScheme()
 {
+    using namespace url_parser_cpp;
     const qsizetype colon = m_remaining.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return fail(QStringLiteral("Scheme not found"));
@@ -284,6 +292,7 @@ bool UrlParser::parseScheme()
 
 void UrlParser::parseUserInfo()
 {
+    using namespace url_parser_cpp;
     const QChar* const begin = m_remaining.data();
     const QChar* const remainingEnd = begin + m_remaining.size();
     const QChar* const textEnd = m_input.data() + m_input.size();
@@ -319,6 +328,7 @@ void UrlParser::parseUserInfo()
 
 bool UrlParser::parseHost()
 {
+    using namespace url_parser_cpp;
     if (m_remaining.startsWith(QLatin1Char('['))) {
         const QChar* const textEnd = m_input.data() + m_input.size();
         const QChar* const remainingEnd = m_remaining.data() + m_remaining.size();
@@ -354,6 +364,7 @@ bool UrlParser::parseHost()
 
 bool UrlParser::parsePort()
 {
+    using namespace url_parser_cpp;
     qsizetype i = 1;
     int value = 0;
     while (i < m_remaining.size() && isAsciiDigit(m_remaining[i])) {
@@ -446,6 +457,7 @@ bool UrlParser::isIPv6Address(QStringView text)
 
 bool UrlParser::isDottedIPv4Address(QStringView text)
 {
+    using namespace url_parser_cpp;
     if (text.size() <= 6 || text.size() >= 16)
         return false;
     int dots = 0;
@@ -475,6 +487,7 @@ bool UrlParser::isDottedIPv4Address(QStringView text)
 
 bool UrlParser::isIPvFuture(QStringView text)
 {
+    using namespace url_parser_cpp;
     if (text.size() < 4 || text[0] != QLatin1Char('v'))
         return false;
     qsizetype i = 1;

@@ -3,7 +3,7 @@
 #include "qtaux_core/internationalization/Tr.h"
 #include "qtaux_core/prime/Assertion.h"
 
-namespace {
+namespace abstract_input_validator_cpp {
 
 const QString errorColor = QStringLiteral("#ff0000");
 
@@ -55,7 +55,7 @@ QString hintPhrase()
     });
 }
 
-} // namespace
+} // namespace abstract_input_validator_cpp
 
 AbstractInputValidator::AbstractInputValidator(int minLength, int maxLength, QObject* parent)
     : QObject(parent)
@@ -68,6 +68,7 @@ AbstractInputValidator::AbstractInputValidator(int minLength, int maxLength, QOb
 
 InputValidationResult AbstractInputValidator::validate(const QString& text) const
 {
+    using namespace abstract_input_validator_cpp;
     if (text.size() < m_minLength)
         return InputValidationResult(false, text, tooShortPhrase().arg(m_minLength), errorColor);
     if (text.size() > m_maxLength)
@@ -77,5 +78,6 @@ InputValidationResult AbstractInputValidator::validate(const QString& text) cons
 
 QString AbstractInputValidator::hint() const
 {
+    using namespace abstract_input_validator_cpp;
     return hintPhrase().arg(m_minLength).arg(m_maxLength);
 }

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-namespace {
+namespace tr_cpp {
 
 std::atomic<qint32> currentLanguage{Tr::English};
 
@@ -69,7 +69,7 @@ QMap<Tr::LanguageId, QString> mapFromTexts(const Tr::Texts& texts)
     return map;
 }
 
-} // namespace
+} // namespace tr_cpp
 
 Tr::Tr(const QMap<LanguageId, QString>& texts)
     : m_texts(texts)
@@ -77,17 +77,18 @@ Tr::Tr(const QMap<LanguageId, QString>& texts)
 }
 
 Tr::Tr(const Texts& texts)
-    : m_texts(mapFromTexts(texts))
+    : m_texts(tr_cpp::mapFromTexts(texts))
 {
 }
 
 Tr::Tr(std::initializer_list<std::pair<LanguageId, const char*>> pairs)
-    : m_texts(mapFromPairs(pairs))
+    : m_texts(tr_cpp::mapFromPairs(pairs))
 {
 }
 
 const QString& Tr::text() const
 {
+    using namespace tr_cpp;
     auto it = m_texts.constFind(language());
     if (it != m_texts.constEnd() && !it->isEmpty())
         return *it;
@@ -99,16 +100,19 @@ const QString& Tr::text() const
 
 void Tr::setLanguage(LanguageId languageId)
 {
+    using namespace tr_cpp;
     currentLanguage.store(languageId, std::memory_order_relaxed);
 }
 
 Tr::LanguageId Tr::language()
 {
+    using namespace tr_cpp;
     return static_cast<LanguageId>(currentLanguage.load(std::memory_order_relaxed));
 }
 
 QString Tr::toLanguageCode(LanguageId languageId)
 {
+    using namespace tr_cpp;
     const QString code = languageTable().value(languageId).code;
     if (code.isEmpty()) {
         qCritical() << "Language code not found by languageId:" << QString::number(languageId);
@@ -119,6 +123,7 @@ QString Tr::toLanguageCode(LanguageId languageId)
 
 Tr::LanguageId Tr::toLanguageId(const QString& languageCode)
 {
+    using namespace tr_cpp;
     const auto& table = languageTable();
     for (auto it = table.cbegin(); it != table.cend(); ++it) {
         if (it->code == languageCode)
@@ -130,11 +135,13 @@ Tr::LanguageId Tr::toLanguageId(const QString& languageCode)
 
 QString Tr::toLanguageName(LanguageId languageId)
 {
+    using namespace tr_cpp;
     return languageTable().value(languageId).name;
 }
 
 QList<Tr::LanguageId> Tr::allLanguageIds()
 {
+    using namespace tr_cpp;
     static const QList<LanguageId> ids = languageTable().keys();
     return ids;
 }

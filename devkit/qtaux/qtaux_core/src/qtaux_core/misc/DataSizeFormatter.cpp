@@ -2,15 +2,16 @@
 
 #include <QDebug>
 
-namespace {
+namespace data_size_formatter_cpp {
 
 constexpr int placeCount = 7;
 const char* const units[placeCount] = {"B", "KB", "MB", "GB", "TB", "PB", "EB"};
 
-} // namespace
+} // namespace data_size_formatter_cpp
 
 QString DataSizeFormatter::format(qint64 dataSize)
 {
+    using namespace data_size_formatter_cpp;
     if (dataSize < 0) {
         qCritical() << "Invalid dataSize:" << dataSize;
         dataSize = 0;

@@ -10,9 +10,9 @@
 
 const char* const FileUtil::filePathNameProperty = "filePathNameProperty";
 
-namespace {
+namespace file_util_cpp {
 constexpr qint64 ChunkSize = 1048576;
-}
+} // namespace file_util_cpp
 
 QFile* FileUtil::open(const QString& fileName, QIODevice::OpenMode mode, QObject* parent)
 {
@@ -27,6 +27,7 @@ QFile* FileUtil::open(const QString& fileName, QIODevice::OpenMode mode, QObject
 template <typename ChunkHandler>
 bool FileUtil::readChunks(const QString& fileName, ChunkHandler handleChunk)
 {
+    using namespace file_util_cpp;
     QFile file(fileName);
     if (!file.exists()) {
         qCritical() << "File does not exist:" << fileName << ".";

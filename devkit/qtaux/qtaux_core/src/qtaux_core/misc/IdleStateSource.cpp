@@ -4,7 +4,7 @@
 #include "qtaux_core/misc/UserInputObserver.h"
 #include "qtaux_core/misc/UserSessionObserver.h"
 
-namespace {
+namespace idle_state_source_cpp {
 
 class ObserverIdleStateSource : public IdleStateSource
 {
@@ -14,10 +14,11 @@ public:
     bool isSessionLocked() override { return UserSessionObserver::instance()->isLocked(); }
 };
 
-} // namespace
+} // namespace idle_state_source_cpp
 
 IdleStateSource* IdleStateSource::system()
 {
+    using namespace idle_state_source_cpp;
     static ObserverIdleStateSource source;
     return &source;
 }

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace java_random_cpp {
 
 constexpr quint64 multiplier = 0x5DEECE66DULL;
 constexpr quint64 addend = 0xBULL;
 constexpr quint64 mask = (quint64(1) << 48) - 1;
 
-} // namespace
+} // namespace java_random_cpp
 
 JavaRandom::JavaRandom()
     : JavaRandom(QDateTime::currentMSecsSinceEpoch())
@@ -25,12 +25,14 @@ JavaRandom::JavaRandom(qint64 seed)
 
 void JavaRandom::setSeed(qint64 seed)
 {
+    using namespace java_random_cpp;
     m_seed = (static_cast<quint64>(seed) & mask) ^ multiplier;
     m_haveNextNextGaussian = false;
 }
 
 quint32 JavaRandom::next(int bits)
 {
+    using namespace java_random_cpp;
     m_seed = (m_seed * multiplier + addend) & mask;
     return static_cast<quint32>(m_seed >> (48 - bits));
 }

@@ -12,7 +12,7 @@
 #error "OC_SCRAMBLER_SEED must come from the build settings"
 #endif
 
-namespace {
+namespace password_scrambler_cpp {
 
 // The offsets 0..65535 of the first count positions.
 QList<int> keyStream(qsizetype count)
@@ -36,10 +36,11 @@ bool isAlphanumeric(QChar c)
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
 }
 
-} // namespace
+} // namespace password_scrambler_cpp
 
 QString scrambleString(const QString& text)
 {
+    using namespace password_scrambler_cpp;
     const QList<int> offsets = keyStream(text.size());
     QString result;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -51,6 +52,7 @@ QString scrambleString(const QString& text)
 
 QString unscrambleString(const QString& scrambled)
 {
+    using namespace password_scrambler_cpp;
     for (const QChar c : scrambled) {
         if (!isAlphanumeric(c))
             return QString();

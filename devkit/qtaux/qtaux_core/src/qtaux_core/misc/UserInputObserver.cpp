@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-namespace {
+namespace user_input_observer_cpp {
 
 class SystemUserInputProbe : public UserInputProbe
 {
@@ -26,10 +26,11 @@ public:
     }
 };
 
-} // namespace
+} // namespace user_input_observer_cpp
 
 UserInputObserver* UserInputObserver::instance()
 {
+    using namespace user_input_observer_cpp;
     static SystemUserInputProbe probe;
     static UserInputObserver* const observer = new UserInputObserver(&probe, nullptr);
     return observer;

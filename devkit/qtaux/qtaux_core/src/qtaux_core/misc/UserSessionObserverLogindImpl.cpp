@@ -6,13 +6,13 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 
-namespace {
+namespace user_session_observer_logind_impl_cpp {
 const QString Service = QStringLiteral("org.freedesktop.login1");
 const QString ManagerPath = QStringLiteral("/org/freedesktop/login1");
 const QString ManagerInterface = QStringLiteral("org.freedesktop.login1.Manager");
 const QString SessionInterface = QStringLiteral("org.freedesktop.login1.Session");
 constexpr int CallTimeoutMs = 2000;
-} // namespace
+} // namespace user_session_observer_logind_impl_cpp
 
 UserSessionObserverImpl* UserSessionObserverImpl::instance()
 {
@@ -22,6 +22,7 @@ UserSessionObserverImpl* UserSessionObserverImpl::instance()
 
 UserSessionObserverLogindImpl::UserSessionObserverLogindImpl()
 {
+    using namespace user_session_observer_logind_impl_cpp;
     // As with the notifications it stands for, the state at creation is not
     // asked: a session locked before now counts as unlocked until it changes.
     QDBusConnection bus = QDBusConnection::systemBus();
@@ -39,6 +40,7 @@ UserSessionObserverLogindImpl::UserSessionObserverLogindImpl()
 
 QString UserSessionObserverLogindImpl::findSessionPath()
 {
+    using namespace user_session_observer_logind_impl_cpp;
     QDBusMessage call = QDBusMessage::createMethodCall(Service, ManagerPath, ManagerInterface,
                                                        QStringLiteral("GetSessionByPID"));
     call << quint32(QCoreApplication::applicationPid());
@@ -66,6 +68,7 @@ void UserSessionObserverLogindImpl::setLocked(bool locked)
 void UserSessionObserverLogindImpl::onPropertiesChanged(const QString& interfaceName, const QVariantMap& changed,
                                                         const QStringList&)
 {
+    using namespace user_session_observer_logind_impl_cpp;
     if (interfaceName != SessionInterface)
         return;
     const auto it = changed.constFind(QStringLiteral("LockedHint"));

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
+namespace win_reg_util_cpp {
 
 // The code a registry reports for a key or value that is not there.
 constexpr quint32 NotFound = ENOENT;
@@ -15,10 +15,11 @@ void logNoRegistry(const char* call)
     qCritical() << call << WinRegUtil::errorMessage(ENOSYS);
 }
 
-} // namespace
+} // namespace win_reg_util_cpp
 
 bool WinRegUtil::readString(RootKey, const QString&, const QString&, QString*)
 {
+    using namespace win_reg_util_cpp;
     qCritical() << "::SHGetValueA(..) failed;" << errorMessage(NotFound);
     return false;
 }
@@ -31,6 +32,7 @@ QString WinRegUtil::readString(RootKey, const QString& subKey, const QString& va
 
 bool WinRegUtil::readUInt32(RootKey, const QString&, const QString&, quint32*)
 {
+    using namespace win_reg_util_cpp;
     qCritical() << "::SHGetValueA(..) failed;" << errorMessage(NotFound);
     return false;
 }
@@ -43,6 +45,7 @@ quint32 WinRegUtil::readUInt32(RootKey, const QString& subKey, const QString& va
 
 bool WinRegUtil::writeString(RootKey, const QString&, const QString&, const QString&)
 {
+    using namespace win_reg_util_cpp;
     logNoRegistry("::SHSetValueA(..) falied;");
     return false;
 }
@@ -66,12 +69,14 @@ bool WinRegUtil::enumStringValues(RootKey, const QString& subKey, StringToString
 
 bool WinRegUtil::createKey(RootKey, const QString&)
 {
+    using namespace win_reg_util_cpp;
     logNoRegistry("::RegCreateKey(..) falied;");
     return false;
 }
 
 bool WinRegUtil::deleteKey(RootKey, const QString&)
 {
+    using namespace win_reg_util_cpp;
     logNoRegistry("::SHDeleteKey(..) falied;");
     return false;
 }

@@ -2,7 +2,7 @@
 
 #include "qtaux_core/prime/Scalars.h"
 
-namespace {
+namespace csv_util_cpp {
 
 bool needsQuotes(const QString& field)
 {
@@ -43,10 +43,11 @@ bool parseNumbers(const QString& line, QList<Int>* values, int base, Convert con
     return true;
 }
 
-} // namespace
+} // namespace csv_util_cpp
 
 QString CsvUtil::joinLine(const QStringList& fields)
 {
+    using namespace csv_util_cpp;
     QString line;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
@@ -130,16 +131,19 @@ bool CsvUtil::parseLine(const QString& line, QStringList* fields)
 
 QString CsvUtil::joinIntList(const QList<qint32>& values, int base)
 {
+    using namespace csv_util_cpp;
     return joinNumbers(values, base);
 }
 
 QString CsvUtil::joinInt64List(const QList<qint64>& values, int base)
 {
+    using namespace csv_util_cpp;
     return joinNumbers(values, base);
 }
 
 bool CsvUtil::parseIntList(const QString& line, QList<qint32>* values, int base)
 {
+    using namespace csv_util_cpp;
     return parseNumbers(line, values, base, [](QStringView field, qint32* value, int fieldBase) {
         return Scalars::toInt32(field, value, fieldBase);
     });
@@ -147,6 +151,7 @@ bool CsvUtil::parseIntList(const QString& line, QList<qint32>* values, int base)
 
 bool CsvUtil::parseInt64List(const QString& line, QList<qint64>* values, int base)
 {
+    using namespace csv_util_cpp;
     return parseNumbers(line, values, base, [](QStringView field, qint64* value, int fieldBase) {
         return Scalars::toInt64(field, value, fieldBase);
     });

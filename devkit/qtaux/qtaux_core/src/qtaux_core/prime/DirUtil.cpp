@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace dir_util_cpp {
 constexpr QDir::Filters AllEntries = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
-}
+} // namespace dir_util_cpp
 
 bool DirUtil::ensurePathExists(const QString& path)
 {
@@ -28,6 +28,7 @@ bool DirUtil::ensurePathExists(const QString& path)
 
 void DirUtil::copyDirRecursively(const QString& source, const QString& target)
 {
+    using namespace dir_util_cpp;
     const QDir sourceDir(source);
     if (!sourceDir.exists())
         return;
@@ -57,6 +58,7 @@ qint64 DirUtil::dirSize(const QString& path)
 
 void DirUtil::removeEmptyDirs(const QString& path)
 {
+    using namespace dir_util_cpp;
     QDir dir(path);
     const QFileInfoList subDirs = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo& subDir : subDirs)

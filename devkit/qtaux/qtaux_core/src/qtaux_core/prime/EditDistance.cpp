@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace edit_distance_cpp {
 
 constexpr quint16 initialCell = 32768;
 
@@ -25,10 +25,11 @@ struct Cell
     quint16 operation = SkipTextChar;
 };
 
-} // namespace
+} // namespace edit_distance_cpp
 
 int StringUtil::damerauLevenshteinDistance(const QString& a, const QString& b)
 {
+    using namespace edit_distance_cpp;
     const int n = static_cast<int>(a.size());
     const int m = static_cast<int>(b.size());
     if (n == 0)
@@ -68,6 +69,7 @@ int StringUtil::damerauLevenshteinDistanceSubstringMatch(const QString& text,
                                                          int* matchPosition,
                                                          int maxDistance)
 {
+    using namespace edit_distance_cpp;
     if (matchedText)
         *matchedText = QString();
     if (matchPosition)

@@ -2,7 +2,7 @@
 
 #include "qtaux_core/prime/Scalars.h"
 
-namespace {
+namespace html_util_cpp {
 
 // The first position at or after from holding c, or the text's length. Each
 // search starts where the previous one left off when it can, so repeated
@@ -32,10 +32,11 @@ private:
     qsizetype m_found = -1;
 };
 
-} // namespace
+} // namespace html_util_cpp
 
 QString HtmlUtil::decodeNumericCharacterReferences(const QString& text)
 {
+    using namespace html_util_cpp;
     if (text.isEmpty())
         return QString();
     if (!text.contains(QLatin1Char('&')))

@@ -20,7 +20,7 @@ bool StringUtil::containsChar(const QString& chars, QChar c)
     return chars.contains(c);
 }
 
-namespace {
+namespace string_util_cpp {
 
 template <typename IsTrimmed>
 QString leftTrimmedBy(const QString& text, IsTrimmed isTrimmed)
@@ -49,25 +49,29 @@ bool isSpace(QChar c)
     return c.isSpace();
 }
 
-} // namespace
+} // namespace string_util_cpp
 
 QString StringUtil::leftTrimmed(const QString& text)
 {
+    using namespace string_util_cpp;
     return leftTrimmedBy(text, isSpace);
 }
 
 QString StringUtil::rightTrimmed(const QString& text)
 {
+    using namespace string_util_cpp;
     return rightTrimmedBy(text, isSpace);
 }
 
 QString StringUtil::leftTrimmed(const QString& text, const QString& chars)
 {
+    using namespace string_util_cpp;
     return leftTrimmedBy(text, [&chars](QChar c) { return chars.contains(c); });
 }
 
 QString StringUtil::rightTrimmed(const QString& text, const QString& chars)
 {
+    using namespace string_util_cpp;
     return rightTrimmedBy(text, [&chars](QChar c) { return chars.contains(c); });
 }
 
@@ -172,7 +176,7 @@ QStringList StringUtil::splitCamelCase(const QString& text)
     return parts;
 }
 
-namespace {
+namespace string_util_cpp {
 
 // The "::"-separated components of a qualified name, or an empty list (after
 // logging) when there are fewer than two.
@@ -192,10 +196,11 @@ QStringList methodNameComponents(const QString& fullMethodName)
     return components;
 }
 
-} // namespace
+} // namespace string_util_cpp
 
 QString StringUtil::shortClassNameFromFullMethodName(const QString& fullMethodName)
 {
+    using namespace string_util_cpp;
     const QStringList components = methodNameComponents(fullMethodName);
     if (components.isEmpty())
         return QString();
@@ -204,6 +209,7 @@ QString StringUtil::shortClassNameFromFullMethodName(const QString& fullMethodNa
 
 QString StringUtil::fullClassNameFromFullMethodName(const QString& fullMethodName)
 {
+    using namespace string_util_cpp;
     QStringList components = methodNameComponents(fullMethodName);
     if (components.isEmpty())
         return QString();

@@ -2,9 +2,9 @@
 
 #include "qtaux_core/prime/Assertion.h"
 
-namespace {
+namespace to_string_helper_cpp {
 const QString toStringSuffix = QStringLiteral(".toString()");
-}
+} // namespace to_string_helper_cpp
 
 ToStringHelper::ToStringHelper(const QString& className, const QString& baseDescription)
     : m_className(className)
@@ -17,6 +17,7 @@ ToStringHelper::ToStringHelper(const QString& className, const QString& baseDesc
 
 void ToStringHelper::add(const QString& name, const QString& value)
 {
+    using namespace to_string_helper_cpp;
     if (name.endsWith(toStringSuffix))
         m_data.append(name.left(name.size() - toStringSuffix.size()));
     else

@@ -40,27 +40,30 @@ Version Version::fromString(const QString& text)
     return Version(numbers[0], numbers[1], numbers[2], numbers[3]);
 }
 
-namespace {
+namespace version_cpp {
 
 auto numbersOf(const Version& v)
 {
     return std::make_tuple(v.major(), v.minor(), v.patch(), v.build());
 }
 
-} // namespace
+} // namespace version_cpp
 
 bool Version::operator<(const Version& other) const
 {
+    using namespace version_cpp;
     return numbersOf(*this) < numbersOf(other);
 }
 
 bool Version::operator>(const Version& other) const
 {
+    using namespace version_cpp;
     return numbersOf(*this) > numbersOf(other);
 }
 
 bool Version::operator==(const Version& other) const
 {
+    using namespace version_cpp;
     return numbersOf(*this) == numbersOf(other);
 }
 

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-namespace {
+namespace single_application_instance_guard_cpp {
 
 SingleApplicationInstanceGuard* s_guard = nullptr;
 
@@ -16,10 +16,11 @@ void destroyGuard()
     s_guard = nullptr;
 }
 
-} // namespace
+} // namespace single_application_instance_guard_cpp
 
 SingleApplicationInstanceGuard* SingleApplicationInstanceGuard::instance()
 {
+    using namespace single_application_instance_guard_cpp;
     if (!s_guard) {
         s_guard = new SingleApplicationInstanceGuard;
         qAddPostRoutine(destroyGuard);

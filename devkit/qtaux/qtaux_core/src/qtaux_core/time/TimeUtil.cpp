@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QStringList>
 
-namespace {
+namespace time_util_cpp {
 
 constexpr qint64 millisPerSecond = 1000;
 constexpr qint64 millisPerMinute = 60 * millisPerSecond;
@@ -29,7 +29,7 @@ DurationParts splitDuration(qint64 ms)
             ms % millisPerSecond};
 }
 
-} // namespace
+} // namespace time_util_cpp
 
 QDateTime TimeUtil::millisToDateTime(qint64 ms)
 {
@@ -60,6 +60,7 @@ QString TimeUtil::millisToString(qint64 ms, const QString& format)
 
 QString TimeUtil::formatDuration(qint64 ms, const QString& pattern)
 {
+    using namespace time_util_cpp;
     const DurationParts parts = splitDuration(ms);
     struct Token
     {
@@ -92,6 +93,7 @@ QString TimeUtil::formatDuration(qint64 ms, const QString& pattern)
 
 QString TimeUtil::durationToString(qint64 ms)
 {
+    using namespace time_util_cpp;
     const bool negative = ms < 0;
     const DurationParts parts = splitDuration(negative ? -ms : ms);
     QString text;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
+namespace xml_config_cpp {
 
 XmlConfig buildWith(QString* errorString, const std::function<XmlConfig(xml_config_impl::XmlConfigBuilder&)>& build)
 {
@@ -30,7 +30,7 @@ void writeNode(QXmlStreamWriter& writer, const XmlConfig& node)
     writer.writeEndElement();
 }
 
-} // namespace
+} // namespace xml_config_cpp
 
 XmlConfig::XmlConfig(const QString& name, const StringToStringOrderedMap& attributes, const QString& text,
                      const QList<XmlConfig>& children)
@@ -44,11 +44,13 @@ XmlConfig::XmlConfig(const QString& name, const StringToStringOrderedMap& attrib
 
 XmlConfig XmlConfig::fromFile(const QString& filePathName, QString* errorString)
 {
+    using namespace xml_config_cpp;
     return buildWith(errorString, [&](auto& builder) { return builder.buildFromFile(filePathName); });
 }
 
 XmlConfig XmlConfig::fromText(const QString& text, QString* errorString)
 {
+    using namespace xml_config_cpp;
     return buildWith(errorString, [&](auto& builder) { return builder.buildFromText(text, QString()); });
 }
 
@@ -59,6 +61,7 @@ XmlConfig XmlConfig::fromString(const QString& text, QString* errorString)
 
 XmlConfig XmlConfig::fromXmlStreamReader(QXmlStreamReader& reader, QString* errorString)
 {
+    using namespace xml_config_cpp;
     return buildWith(errorString, [&](auto& builder) { return builder.build(reader, QString()); });
 }
 
@@ -117,6 +120,7 @@ bool XmlConfig::operator==(const XmlConfig& other) const
 
 QString XmlConfig::toXmlString() const
 {
+    using namespace xml_config_cpp;
     QString result;
     QXmlStreamWriter writer(&result);
     writer.setAutoFormatting(true);

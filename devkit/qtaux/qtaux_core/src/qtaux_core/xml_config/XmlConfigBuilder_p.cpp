@@ -9,7 +9,7 @@
 
 namespace xml_config_impl {
 
-namespace {
+namespace xml_config_builder_p_cpp {
 
     const QString includeElementName = QStringLiteral("include");
 
@@ -26,10 +26,11 @@ namespace {
         return QStringLiteral("(%1) QXmlStreamReader::%2").arg(number).arg(QLatin1String(name));
     }
 
-} // namespace
+} // namespace xml_config_builder_p_cpp
 
 QString XmlConfigBuilder::errorName(int error)
 {
+    using namespace xml_config_builder_p_cpp;
     static const char* const names[] = {"NoError", "UnexpectedElementError", "CustomError", "NotWellFormedError",
                                         "PrematureEndOfDocumentError"};
     const bool known = error >= 0 && error < int(std::size(names));
@@ -38,6 +39,7 @@ QString XmlConfigBuilder::errorName(int error)
 
 QString XmlConfigBuilder::tokenTypeName(int tokenType)
 {
+    using namespace xml_config_builder_p_cpp;
     static const char* const names[] = {"NoToken", "Invalid", "StartDocument", "EndDocument",
                                         "StartElement", "EndElement", "Characters", "Comment",
                                         "DTD", "EntityReference", "ProcessingInstruction"};
@@ -53,6 +55,7 @@ XmlConfig XmlConfigBuilder::fail(const QString& errorString)
 
 XmlConfig XmlConfigBuilder::buildFromFile(const QString& filePathName)
 {
+    using namespace xml_config_builder_p_cpp;
     m_errorString.clear();
     QString text;
     if (!readFile(filePathName, &text))
@@ -111,6 +114,7 @@ XmlConfig XmlConfigBuilder::build(QXmlStreamReader& reader, const QString& paren
 
 XmlConfig XmlConfigBuilder::buildElement(QXmlStreamReader& reader, const QString& parentXmlFilePathName, int depth)
 {
+    using namespace xml_config_builder_p_cpp;
     if (reader.tokenType() != QXmlStreamReader::StartElement) {
         return fail(QStringLiteral("QXmlStreamReader::StartElement expected, but %1 encountered.")
                         .arg(tokenTypeName(reader.tokenType())));
@@ -169,6 +173,7 @@ XmlConfig XmlConfigBuilder::buildElement(QXmlStreamReader& reader, const QString
 
 XmlConfig XmlConfigBuilder::resolveInclude(const XmlConfig& includeElement, const QString& parentXmlFilePathName)
 {
+    using namespace xml_config_builder_p_cpp;
     m_errorString.clear();
     if (parentXmlFilePathName.isEmpty())
         return includeElement;

@@ -8,7 +8,7 @@
 #include <QSslPreSharedKeyAuthenticator>
 #include <QUrlQuery>
 
-namespace {
+namespace logged_network_access_manager_cpp {
 
 // Only touched from the GUI thread; shared by every manager of the process.
 quint16 g_nextNetworkRequestId = 1;
@@ -34,7 +34,7 @@ bool isSecretQueryKey(const QString &key)
     return false;
 }
 
-} // namespace
+} // namespace logged_network_access_manager_cpp
 
 LoggedNetworkAccessManager::LoggedNetworkAccessManager(QObject *parent)
     : QNetworkAccessManager(parent)
@@ -75,6 +75,7 @@ QList<QNetworkReply *> LoggedNetworkAccessManager::networkReplies() const
 
 void LoggedNetworkAccessManager::setNetworkRequestId(QNetworkRequest &request)
 {
+    using namespace logged_network_access_manager_cpp;
     request.setAttribute(QNetworkRequest::User, int(g_nextNetworkRequestId));
     ++g_nextNetworkRequestId;
 }
@@ -96,6 +97,7 @@ QString LoggedNetworkAccessManager::networkErrorText(const QNetworkReply *reply)
 
 QString LoggedNetworkAccessManager::networkErrorText(const QString &prefix, const QNetworkReply *reply)
 {
+    using namespace logged_network_access_manager_cpp;
     if (!reply)
         return kNullptr;
     QString text = QStringLiteral("NETWORK_ERROR: ");
@@ -108,6 +110,7 @@ QString LoggedNetworkAccessManager::networkErrorText(const QString &prefix, cons
 
 QString LoggedNetworkAccessManager::errorDescription(const QNetworkReply *reply)
 {
+    using namespace logged_network_access_manager_cpp;
     if (!reply)
         return kNullptr;
     if (!reply->url().hasQuery() && !reply->request().url().hasQuery())
@@ -127,6 +130,7 @@ QString LoggedNetworkAccessManager::errorDescription(const QNetworkReply *reply)
 
 QString LoggedNetworkAccessManager::toString(const QNetworkReply *reply)
 {
+    using namespace logged_network_access_manager_cpp;
     if (!reply)
         return kNullptr;
     QString text = QStringLiteral("QNetworkReply[request=") + toString(reply->request());
@@ -148,11 +152,13 @@ QString LoggedNetworkAccessManager::toString(const QNetworkRequest &request)
 
 QString LoggedNetworkAccessManager::toString(QNetworkReply::NetworkError error)
 {
+    using namespace logged_network_access_manager_cpp;
     return enumName(error);
 }
 
 QString LoggedNetworkAccessManager::toString(QSslError::SslError error)
 {
+    using namespace logged_network_access_manager_cpp;
     return enumName(error);
 }
 
@@ -193,11 +199,13 @@ QString LoggedNetworkAccessManager::toString(QNetworkProxy::ProxyType type)
 
 QString LoggedNetworkAccessManager::toString(const QAuthenticator *authenticator)
 {
+    using namespace logged_network_access_manager_cpp;
     return authenticator ? QStringLiteral("QAuthenticator[]") : kNullptr;
 }
 
 QString LoggedNetworkAccessManager::toString(const QSslPreSharedKeyAuthenticator *authenticator)
 {
+    using namespace logged_network_access_manager_cpp;
     if (!authenticator)
         return kNullptr;
     return QStringLiteral("QSslPreSharedKeyAuthenticator[identity=")
@@ -231,6 +239,7 @@ QString LoggedNetworkAccessManager::toString(const NetworkAccessErrorList &error
 
 QString LoggedNetworkAccessManager::toString(const QUrl &url)
 {
+    using namespace logged_network_access_manager_cpp;
     QUrl masked = url;
     // The two segments after the upload route are the keys of a chat room's uploads.
     static const QString uploadRoute = QStringLiteral("/file-transfer/upload/");

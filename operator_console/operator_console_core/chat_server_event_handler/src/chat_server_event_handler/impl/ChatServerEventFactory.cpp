@@ -7,7 +7,7 @@
 
 namespace chat_server_event_handler_impl {
 
-namespace {
+namespace chat_server_event_factory_cpp {
 
     template <typename T>
     ChatServerEvent* make()
@@ -73,7 +73,7 @@ namespace {
         return byName;
     }
 
-} // namespace
+} // namespace chat_server_event_factory_cpp
 
 ChatServerEvent* ChatServerEventFactory::createEvent(const QString& chatServerEventName,
                                                      const QString& argsString,
@@ -97,6 +97,7 @@ ChatServerEvent* ChatServerEventFactory::createEvent(const QString& chatServerEv
 
 ChatServerEvent* ChatServerEventFactory::createEventByName(const QString& chatServerEventName)
 {
+    using namespace chat_server_event_factory_cpp;
     const auto create = eventClassesByName().value(chatServerEventName);
     return create ? create() : nullptr;
 }

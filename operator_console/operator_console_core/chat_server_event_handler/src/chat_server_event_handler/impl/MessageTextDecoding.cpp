@@ -10,7 +10,7 @@
 
 namespace chat_server_event_handler_impl {
 
-namespace {
+namespace message_text_decoding_cpp {
 
     // Converting a reference builds a whole text document; texts repeat the same
     // few references, so their conversions are remembered (bounded).
@@ -61,7 +61,7 @@ namespace {
         return result;
     }
 
-} // namespace
+} // namespace message_text_decoding_cpp
 
 QString decodeServerMessageText(const QString& text)
 {
@@ -70,11 +70,13 @@ QString decodeServerMessageText(const QString& text)
 
 QString decodeMessageText(const QString& text)
 {
+    using namespace message_text_decoding_cpp;
     return decodeCharacterReferences(replaceEmoticonTags(text));
 }
 
 QString decodeCharacterReferences(const QString& text)
 {
+    using namespace message_text_decoding_cpp;
     // Most texts hold no reference at all.
     if (!text.contains(QLatin1Char('&'))) {
         return text;

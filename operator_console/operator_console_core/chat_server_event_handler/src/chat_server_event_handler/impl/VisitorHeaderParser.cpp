@@ -8,7 +8,7 @@
 
 namespace chat_server_event_handler_impl {
 
-namespace {
+namespace visitor_header_parser_cpp {
 
     // The program's parsers; the User-Agent summaries of the latest 256 texts are
     // kept.
@@ -47,15 +47,17 @@ namespace {
         return pParser;
     }
 
-} // namespace
+} // namespace visitor_header_parser_cpp
 
 const VisitorHeaderParser* VisitorHeaderParser::instance()
 {
+    using namespace visitor_header_parser_cpp;
     return currentParser();
 }
 
 void VisitorHeaderParser::setInstance(const VisitorHeaderParser* pParser)
 {
+    using namespace visitor_header_parser_cpp;
     currentParser() = pParser ? pParser : programHeaderParser();
 }
 

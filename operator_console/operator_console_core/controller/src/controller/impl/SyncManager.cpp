@@ -15,7 +15,7 @@
 
 namespace controller_impl {
 
-namespace {
+namespace sync_manager_cpp {
 
     // Unsigned arithmetic wraps without undefined behaviour; the results are
     // the two's-complement values.
@@ -29,7 +29,7 @@ namespace {
         return static_cast<qint64>(static_cast<quint64>(a) - static_cast<quint64>(b));
     }
 
-} // namespace
+} // namespace sync_manager_cpp
 
 SyncManager::SyncManager(ControllerNeeds* needs, QObject* parent)
     : QObject(parent)
@@ -42,6 +42,7 @@ SyncManager::SyncManager(ControllerNeeds* needs, QObject* parent)
 
 qint64 SyncManager::roomChecksum(const Room* room)
 {
+    using namespace sync_manager_cpp;
     const TextMessageList& messages = room->textMessagePool()->textMessages();
     if (messages.isEmpty())
         return 0;
@@ -66,6 +67,7 @@ QString SyncManager::askSyncText() const
 
 QString SyncManager::syncText(const QList<qint64>& roomIds) const
 {
+    using namespace sync_manager_cpp;
     QList<const Room*> rooms;
     for (qint64 roomId : roomIds) {
         if (const Room* room = m_needs->model()->roomPool()->roomByRoomId(roomId))

@@ -4,17 +4,18 @@
 
 using namespace model_entities_impl;
 
-namespace {
+namespace billing_message_type_cpp {
 
 const EnumName kBillingMessageTypeNames[] = {
     {BillingMessageType::Default, "default"},
     {BillingMessageType::Custom, "custom"},
 };
 
-} // namespace
+} // namespace billing_message_type_cpp
 
 QString BillingMessageType::name() const
 {
+    using namespace billing_message_type_cpp;
     return nameOfValue(m_value, kBillingMessageTypeNames);
 }
 
@@ -25,5 +26,6 @@ QString BillingMessageType::toString() const
 
 BillingMessageType BillingMessageType::fromName(const QString& name)
 {
+    using namespace billing_message_type_cpp;
     return BillingMessageType(valueOfName(name, kBillingMessageTypeNames, 0));
 }

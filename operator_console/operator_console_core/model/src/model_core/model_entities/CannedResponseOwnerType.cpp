@@ -4,7 +4,7 @@
 
 using namespace model_entities_impl;
 
-namespace {
+namespace canned_response_owner_type_cpp {
 
 const EnumName kCannedResponseOwnerTypeNames[] = {
     {CannedResponseOwnerType::Company, "Company"},
@@ -12,10 +12,11 @@ const EnumName kCannedResponseOwnerTypeNames[] = {
     {CannedResponseOwnerType::Operator, "Operator"},
 };
 
-} // namespace
+} // namespace canned_response_owner_type_cpp
 
 QString CannedResponseOwnerType::name() const
 {
+    using namespace canned_response_owner_type_cpp;
     return nameOfValue(m_value, kCannedResponseOwnerTypeNames);
 }
 
@@ -26,5 +27,6 @@ QString CannedResponseOwnerType::toString() const
 
 CannedResponseOwnerType CannedResponseOwnerType::fromInt(int number)
 {
+    using namespace canned_response_owner_type_cpp;
     return CannedResponseOwnerType(checkedValue(number, kCannedResponseOwnerTypeNames, 1, "Unexpected intValue:"));
 }

@@ -2,15 +2,15 @@
 
 #include "qtaux_core/time/WallClock.h"
 
-namespace {
+namespace display_event_cpp {
 
 qint64 s_nextDisplayEventId = 1;
 
-} // namespace
+} // namespace display_event_cpp
 
 DisplayEvent::DisplayEvent(const QString& text, DisplayEventSeverity severity)
     : m_isNull(false)
-    , m_displayEventId(s_nextDisplayEventId++)
+    , m_displayEventId(display_event_cpp::s_nextDisplayEventId++)
     , m_text(text)
     , m_severity(severity)
     , m_createdUtcMillis(WallClock::nowMillis())

@@ -4,17 +4,18 @@
 
 using namespace model_entities_impl;
 
-namespace {
+namespace display_event_severity_cpp {
 
 const EnumName kDisplayEventSeverityNames[] = {
     {DisplayEventSeverity::Warn, "Warn"},
     {DisplayEventSeverity::Info, "Info"},
 };
 
-} // namespace
+} // namespace display_event_severity_cpp
 
 QString DisplayEventSeverity::name() const
 {
+    using namespace display_event_severity_cpp;
     return nameOfValue(m_value, kDisplayEventSeverityNames);
 }
 
@@ -25,5 +26,6 @@ QString DisplayEventSeverity::toString() const
 
 DisplayEventSeverity DisplayEventSeverity::fromInt(int number)
 {
+    using namespace display_event_severity_cpp;
     return DisplayEventSeverity(checkedValue(number, kDisplayEventSeverityNames, 0, "Unexpected intValue:"));
 }

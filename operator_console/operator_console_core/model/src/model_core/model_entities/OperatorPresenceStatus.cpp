@@ -5,7 +5,7 @@
 
 using namespace model_entities_impl;
 
-namespace {
+namespace operator_presence_status_cpp {
 
 const EnumName kOperatorPresenceStatusNames[] = {
     {OperatorPresenceStatus::Online, "Online"},
@@ -13,10 +13,11 @@ const EnumName kOperatorPresenceStatusNames[] = {
     {OperatorPresenceStatus::Away, "Away"},
 };
 
-} // namespace
+} // namespace operator_presence_status_cpp
 
 QString OperatorPresenceStatus::name() const
 {
+    using namespace operator_presence_status_cpp;
     return nameOfValue(m_value, kOperatorPresenceStatusNames);
 }
 
@@ -41,5 +42,6 @@ QString OperatorPresenceStatus::toString() const
 
 OperatorPresenceStatus OperatorPresenceStatus::fromInt(int number)
 {
+    using namespace operator_presence_status_cpp;
     return OperatorPresenceStatus(checkedValue(number, kOperatorPresenceStatusNames, 1, "Unexpected value:"));
 }

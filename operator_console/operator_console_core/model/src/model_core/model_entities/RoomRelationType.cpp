@@ -4,17 +4,18 @@
 
 using namespace model_entities_impl;
 
-namespace {
+namespace room_relation_type_cpp {
 
 const EnumName kRoomRelationTypeNames[] = {
     {RoomRelationType::Talker, "talker"},
     {RoomRelationType::Monitor, "monitor"},
 };
 
-} // namespace
+} // namespace room_relation_type_cpp
 
 QString RoomRelationType::name() const
 {
+    using namespace room_relation_type_cpp;
     return nameOfValue(m_value, kRoomRelationTypeNames);
 }
 
@@ -25,5 +26,6 @@ QString RoomRelationType::toString() const
 
 RoomRelationType RoomRelationType::fromName(const QString& name)
 {
+    using namespace room_relation_type_cpp;
     return RoomRelationType(valueOfName(name, kRoomRelationTypeNames, 0));
 }

@@ -4,7 +4,7 @@
 
 using namespace model_entities_impl;
 
-namespace {
+namespace room_status_cpp {
 
 const EnumName kRoomStatusNames[] = {
     {RoomStatus::Regular, "regular"},
@@ -12,10 +12,11 @@ const EnumName kRoomStatusNames[] = {
     {RoomStatus::VisitorMissed, "visitor-missed"},
 };
 
-} // namespace
+} // namespace room_status_cpp
 
 QString RoomStatus::name() const
 {
+    using namespace room_status_cpp;
     return nameOfValue(m_value, kRoomStatusNames);
 }
 
@@ -26,5 +27,6 @@ QString RoomStatus::toString() const
 
 RoomStatus RoomStatus::fromName(const QString& name)
 {
+    using namespace room_status_cpp;
     return RoomStatus(valueOfName(name, kRoomStatusNames, 1));
 }

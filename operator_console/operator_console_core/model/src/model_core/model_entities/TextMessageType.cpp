@@ -4,7 +4,7 @@
 
 using namespace model_entities_impl;
 
-namespace {
+namespace text_message_type_cpp {
 
 const EnumName kTextMessageTypeNames[] = {
     {TextMessageType::System, "system"},
@@ -12,10 +12,11 @@ const EnumName kTextMessageTypeNames[] = {
     {TextMessageType::Operator, "operator"},
 };
 
-} // namespace
+} // namespace text_message_type_cpp
 
 QString TextMessageType::name() const
 {
+    using namespace text_message_type_cpp;
     return nameOfValue(m_value, kTextMessageTypeNames);
 }
 
@@ -26,5 +27,6 @@ QString TextMessageType::toString() const
 
 TextMessageType TextMessageType::fromName(const QString& name)
 {
+    using namespace text_message_type_cpp;
     return TextMessageType(valueOfName(name, kTextMessageTypeNames, 0));
 }

@@ -4,17 +4,18 @@
 
 using namespace model_entities_impl;
 
-namespace {
+namespace visitor_presence_status_cpp {
 
 const EnumName kVisitorPresenceStatusNames[] = {
     {VisitorPresenceStatus::OnSite, "OnSite"},
     {VisitorPresenceStatus::OffSite, "OffSite"},
 };
 
-} // namespace
+} // namespace visitor_presence_status_cpp
 
 QString VisitorPresenceStatus::name() const
 {
+    using namespace visitor_presence_status_cpp;
     return nameOfValue(m_value, kVisitorPresenceStatusNames);
 }
 
@@ -25,5 +26,6 @@ QString VisitorPresenceStatus::toString() const
 
 VisitorPresenceStatus VisitorPresenceStatus::fromInt(int number)
 {
+    using namespace visitor_presence_status_cpp;
     return VisitorPresenceStatus(checkedValue(number, kVisitorPresenceStatusNames, 1, "Unexpected intValue:"));
 }

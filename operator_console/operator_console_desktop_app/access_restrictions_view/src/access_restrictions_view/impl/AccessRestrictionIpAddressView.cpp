@@ -22,7 +22,7 @@
 
 namespace access_restrictions_view_impl {
 
-namespace {
+namespace access_restriction_ip_address_view_cpp {
 
     // Square corners; otherwise the base look.
     class RemoveButtonStyle : public MButtonStyleBase
@@ -46,15 +46,16 @@ namespace {
         return field;
     }
 
-} // namespace
+} // namespace access_restriction_ip_address_view_cpp
 
 AccessRestrictionIpAddressView::AccessRestrictionIpAddressView(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
     , m_viewContext(viewContext)
-    , m_ipAddressField(makeReadOnlyField(this))
-    , m_descriptionField(makeReadOnlyField(this))
+    , m_ipAddressField(access_restriction_ip_address_view_cpp::makeReadOnlyField(this))
+    , m_descriptionField(access_restriction_ip_address_view_cpp::makeReadOnlyField(this))
     , m_removeButton(new MButton(AccessRestrictionsIcons::instance().remove, this))
 {
+    using namespace access_restriction_ip_address_view_cpp;
     m_descriptionField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_removeButton->setButtonStyle(RemoveButtonStyle::instance());
     m_removeButton->setToolTip(AccessRestrictionsViewPhrases::unblockThisIp());

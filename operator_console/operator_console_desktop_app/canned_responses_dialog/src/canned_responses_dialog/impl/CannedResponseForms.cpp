@@ -30,7 +30,7 @@
 
 namespace canned_responses_dialog_impl {
 
-namespace {
+namespace canned_response_forms_cpp {
 
     bool canSend(ViewContext* viewContext, const QLineEdit* title, const QTextEdit* text)
     {
@@ -77,7 +77,7 @@ namespace {
         column->addLayout(row);
     }
 
-} // namespace
+} // namespace canned_response_forms_cpp
 
 QString titleInGroup(const QString& groupPath, const QString& typedTitle)
 {
@@ -100,10 +100,11 @@ CannedResponseCreateWidget::CannedResponseCreateWidget(ViewContext* viewContext,
     : QWidget(parent)
     , m_viewContext(viewContext)
     , m_view(view)
-    , m_titleEdit(makeTitleEdit(this))
-    , m_textEdit(makeTextEdit(this))
+    , m_titleEdit(canned_response_forms_cpp::makeTitleEdit(this))
+    , m_textEdit(canned_response_forms_cpp::makeTextEdit(this))
     , m_createButton(new MButton(this))
 {
+    using namespace canned_response_forms_cpp;
     m_createButton->setCursor(Qt::PointingHandCursor);
     connect(m_titleEdit, &QLineEdit::textChanged, this, &CannedResponseCreateWidget::updateControls);
     connect(m_textEdit, &QTextEdit::textChanged, this, &CannedResponseCreateWidget::updateControls);
@@ -134,6 +135,7 @@ void CannedResponseCreateWidget::setPlainText(const QString& text)
 
 void CannedResponseCreateWidget::updateControls()
 {
+    using namespace canned_response_forms_cpp;
     const QStringList groups = m_groupPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (groups.isEmpty()) {
         // A path of slashes alone names no group.
@@ -178,6 +180,7 @@ CannedResponseUpdateWidget::CannedResponseUpdateWidget(ViewContext* viewContext,
     , m_view(view)
     , m_cannedResponseId(cannedResponseId)
 {
+    using namespace canned_response_forms_cpp;
     createControls();
     updateControls();
     layoutControls(this, m_titleEdit, m_textEdit, {m_saveButton, m_cancelButton});
@@ -189,6 +192,7 @@ CannedResponseUpdateWidget::CannedResponseUpdateWidget(ViewContext* viewContext,
 
 void CannedResponseUpdateWidget::createControls()
 {
+    using namespace canned_response_forms_cpp;
     const CannedResponse response =
         m_viewContext->model()->cannedResponsePool()->cannedResponseById(m_cannedResponseId);
     if (response.isNull())
@@ -208,6 +212,7 @@ void CannedResponseUpdateWidget::createControls()
 
 void CannedResponseUpdateWidget::updateControls()
 {
+    using namespace canned_response_forms_cpp;
     m_saveButton->setEnabled(canSend(m_viewContext, m_titleEdit, m_textEdit));
 }
 

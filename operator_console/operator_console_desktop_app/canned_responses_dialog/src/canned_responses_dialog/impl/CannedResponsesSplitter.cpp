@@ -21,14 +21,14 @@
 
 namespace canned_responses_dialog_impl {
 
-namespace {
+namespace canned_responses_splitter_cpp {
 
     UiPrefs splitterPrefs(const ViewContext* viewContext)
     {
         return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("CannedResponsesSplitter"));
     }
 
-} // namespace
+} // namespace canned_responses_splitter_cpp
 
 CannedResponsesSplitter::CannedResponsesSplitter(ViewContext* viewContext, QWidget* parent)
     : SplitterWidget(parent)
@@ -132,6 +132,7 @@ void CannedResponsesSplitter::onCreateCannedResponseRequested(const QString& tit
 
 void CannedResponsesSplitter::saveState()
 {
+    using namespace canned_responses_splitter_cpp;
     const UiPrefs prefs = splitterPrefs(m_viewContext);
     prefs.saveBool(QStringLiteral("isCannedResponseEditorVisible"), isCannedResponseEditorVisible());
     prefs.saveInt(QStringLiteral("preferredMainWidgetExtent"), storedBoundaryPosition());
@@ -139,6 +140,7 @@ void CannedResponsesSplitter::saveState()
 
 void CannedResponsesSplitter::loadState()
 {
+    using namespace canned_responses_splitter_cpp;
     const UiPrefs prefs = splitterPrefs(m_viewContext);
     setCannedResponseEditorVisible(prefs.loadBool(QStringLiteral("isCannedResponseEditorVisible"), true));
     setBoundaryPosition(prefs.loadInt(QStringLiteral("preferredMainWidgetExtent"), storedBoundaryPosition()));

@@ -17,7 +17,7 @@ static void registerCannedResponsesDialogResources()
 
 namespace canned_responses_dialog_impl {
 
-namespace {
+namespace show_hide_canned_response_editor_button_cpp {
 
     // A flat shaded block with the triangle in the middle.
     class ShowHideButtonStyle : public MButtonStyleBase
@@ -50,13 +50,14 @@ namespace {
         return icons;
     }
 
-} // namespace
+} // namespace show_hide_canned_response_editor_button_cpp
 
 ShowHideCannedResponseEditorButton::ShowHideCannedResponseEditorButton(CannedResponsesSplitter* splitter,
                                                                        QWidget* parent)
     : MButton(parent)
     , m_splitter(splitter)
 {
+    using namespace show_hide_canned_response_editor_button_cpp;
     setButtonStyle(ShowHideButtonStyle::instance());
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::clicked, this, &ShowHideCannedResponseEditorButton::onClicked);
@@ -65,6 +66,7 @@ ShowHideCannedResponseEditorButton::ShowHideCannedResponseEditorButton(CannedRes
 
 void ShowHideCannedResponseEditorButton::refresh()
 {
+    using namespace show_hide_canned_response_editor_button_cpp;
     const bool shown = m_splitter->isCannedResponseEditorVisible();
     setIcon(shown ? triangleIcons().second : triangleIcons().first);
     setToolTip(shown ? CannedResponsesDialogPhrases::hideEditingPanel() : CannedResponsesDialogPhrases::showEditingPanel());

@@ -15,7 +15,7 @@
 
 namespace canned_responses_view_impl {
 
-namespace {
+namespace canned_responses_tree_items_cpp {
 
     // The picture of an item in its state, rendered into the cache entry when
     // the entry is missing or of another size. The white drawings take the
@@ -36,7 +36,7 @@ namespace {
         return *entry;
     }
 
-} // namespace
+} // namespace canned_responses_tree_items_cpp
 
 QString plainTextToolTip(const QString& text)
 {
@@ -80,6 +80,7 @@ PathTreeItem::PathTreeItem(QTreeWidgetItem* parent)
 
 QImage PathTreeItem::image() const
 {
+    using namespace canned_responses_tree_items_cpp;
     const QTreeWidget* tree = treeWidget();
     if (tree == nullptr)
         return QImage();
@@ -109,6 +110,7 @@ void TitleTreeItem::setContentSizeHint(const QSize& size)
 
 QImage TitleTreeItem::image() const
 {
+    using namespace canned_responses_tree_items_cpp;
     const QTreeWidget* tree = treeWidget();
     if (tree == nullptr)
         return QImage();

@@ -30,7 +30,7 @@
 
 namespace canned_responses_view_impl {
 
-namespace {
+namespace canned_responses_view_impl_cpp {
 
     // The children of each folder by name, first of each name, so that finding
     // a folder does not scan its siblings.
@@ -65,7 +65,7 @@ namespace {
         return action;
     }
 
-} // namespace
+} // namespace canned_responses_view_impl_cpp
 
 CannedResponsesViewImpl::CannedResponsesViewImpl(ViewContext* viewContext, QWidget* parent)
     : CannedResponsesView(parent)
@@ -120,6 +120,7 @@ CannedResponsesViewImpl::CannedResponsesViewImpl(ViewContext* viewContext, QWidg
 
 void CannedResponsesViewImpl::createActions()
 {
+    using namespace canned_responses_view_impl_cpp;
     auto* actions = new QObject(this);
     actions->setObjectName(QStringLiteral("Actions"));
     connect(addViewAction(this, actions, "Go to Canned Responses", "Ctrl+R"), &QAction::triggered, this,
@@ -162,6 +163,7 @@ void CannedResponsesViewImpl::setTitleVisible(bool visible)
 
 void CannedResponsesViewImpl::rebuildTree(bool keepViewState)
 {
+    using namespace canned_responses_view_impl_cpp;
     const QList<CannedResponse>& responses = m_viewContext->model()->cannedResponsePool()->cannedResponses();
     if (keepViewState)
         saveViewState();

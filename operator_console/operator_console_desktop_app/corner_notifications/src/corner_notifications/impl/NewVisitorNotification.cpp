@@ -14,31 +14,36 @@
 
 namespace corner_notifications_impl {
 
-// The body of one visitor: where from, when known, and the IP address.
-static QString newVisitorBody(const Visitor& visitor)
-{
-    QString body;
-    const GeoLocationInfo& location = visitor.geoLocationInfo();
-    if (!location.isNull()) {
-        const CountryInfo& country = findCountryInfoByCountryCode(location.countryCode());
-        QString flag;
-        QString name;
-        if (!country.isNull()) {
-            flag = QStringLiteral("<img src='") + country.countryFlagPath().toHtmlEscaped() + QStringLiteral("'>");
-            name = country.countryName().toHtmlEscaped();
+namespace new_visitor_notification_cpp {
+
+    // The body of one visitor: where from, when known, and the IP address.
+    QString newVisitorBody(const Visitor& visitor)
+    {
+        QString body;
+        const GeoLocationInfo& location = visitor.geoLocationInfo();
+        if (!location.isNull()) {
+            const CountryInfo& country = findCountryInfoByCountryCode(location.countryCode());
+            QString flag;
+            QString name;
+            if (!country.isNull()) {
+                flag = QStringLiteral("<img src='") + country.countryFlagPath().toHtmlEscaped() + QStringLiteral("'>");
+                name = country.countryName().toHtmlEscaped();
+            }
+            body = flag + QStringLiteral(" ") + name;
+            if (!location.city().isEmpty())
+                body += QStringLiteral(", ") + location.city().toHtmlEscaped();
         }
-        body = flag + QStringLiteral(" ") + name;
-        if (!location.city().isEmpty())
-            body += QStringLiteral(", ") + location.city().toHtmlEscaped();
+        body += QStringLiteral("<br>") + CornerNotificationsPhrases::ipAddress() + QStringLiteral(" ")
+            + visitor.ipAddress().toHtmlEscaped();
+        return body;
     }
-    body += QStringLiteral("<br>") + CornerNotificationsPhrases::ipAddress() + QStringLiteral(" ")
-        + visitor.ipAddress().toHtmlEscaped();
-    return body;
-}
+
+} // namespace new_visitor_notification_cpp
 
 NewVisitorNotification::NewVisitorNotification(ViewContext* viewContext, const QList<qint64>& visitorIds)
     : NotificationWidget(viewContext)
 {
+    using namespace new_visitor_notification_cpp;
     setIcon(NotificationIcons::toImage(NotificationIcons::instance().newVisitor, this));
     setWindowTitle(CornerNotificationsPhrases::newVisitor());
     if (visitorIds.size() == 1) {

@@ -19,24 +19,29 @@ QString textToHtmlWithLinks(const QString& text)
     return html;
 }
 
-// The href of an opening anchor tag, or an empty text when it has none.
-static QString anchorHref(const QString& tag)
-{
-    static const QRegularExpression hrefPattern(
-        QStringLiteral("\\bhref\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = hrefPattern.match(tag);
-    if (!match.hasMatch())
+namespace notification_text_cpp {
+
+    // The href of an opening anchor tag, or an empty text when it has none.
+    QString anchorHref(const QString& tag)
+    {
+        static const QRegularExpression hrefPattern(
+            QStringLiteral("\\bhref\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = hrefPattern.match(tag);
+        if (!match.hasMatch())
+            return QString();
+        for (int i = 1; i <= 3; ++i) {
+            if (match.capturedStart(i) >= 0)
+                return match.captured(i);
+        }
         return QString();
-    for (int i = 1; i <= 3; ++i) {
-        if (match.capturedStart(i) >= 0)
-            return match.captured(i);
     }
-    return QString();
-}
+
+} // namespace notification_text_cpp
 
 QString systemMessageHtml(const QString& text)
 {
+    using namespace notification_text_cpp;
     static const QRegularExpression tagPattern(QStringLiteral("<[^>]*>"));
     static const QRegularExpression openAnchor(QStringLiteral("^<a\\s"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression closeAnchor(QStringLiteral("^</a\\s*>$"), QRegularExpression::CaseInsensitiveOption);

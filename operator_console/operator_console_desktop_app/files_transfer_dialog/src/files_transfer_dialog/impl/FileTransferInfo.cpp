@@ -10,7 +10,7 @@
 
 namespace files_transfer_dialog_impl {
 
-namespace {
+namespace file_transfer_info_cpp {
 
     QIcon iconOfFile(const QString& filePath)
     {
@@ -24,14 +24,14 @@ namespace {
         return filePath.mid(separator + 1);
     }
 
-} // namespace
+} // namespace file_transfer_info_cpp
 
 FileTransferInfo::FileTransferInfo(qint64 roomId, const QString& fileTransferId, const QString& filePath)
     : m_roomId(roomId)
     , m_fileTransferId(fileTransferId)
     , m_filePath(filePath)
-    , m_fileName(fileNameOfPath(filePath))
-    , m_fileIcon(iconOfFile(filePath))
+    , m_fileName(file_transfer_info_cpp::fileNameOfPath(filePath))
+    , m_fileIcon(file_transfer_info_cpp::iconOfFile(filePath))
 {
 }
 

@@ -18,7 +18,7 @@
 
 namespace files_transfer_dialog_impl {
 
-namespace {
+namespace files_transfer_list_view_item_delegate_cpp {
 
     const QColor& hoverDiscColor()
     {
@@ -35,7 +35,7 @@ namespace {
         return FilesTransferListViewModel::RemoveImageRole + int(button);
     }
 
-} // namespace
+} // namespace files_transfer_list_view_item_delegate_cpp
 
 FilesTransferListViewItemDelegate::FilesTransferListViewItemDelegate(const DpiInfo& dpiInfo, QObject* parent)
     : QAbstractItemDelegate(parent)
@@ -46,6 +46,7 @@ FilesTransferListViewItemDelegate::FilesTransferListViewItemDelegate(const DpiIn
 void FilesTransferListViewItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                               const QModelIndex& index) const
 {
+    using namespace files_transfer_list_view_item_delegate_cpp;
     const QRect r = option.rect.adjusted(0, 1, 0, -1);
     const QSize s = m_iconSize;
     const int m = (r.height() - s.height()) / 2;
@@ -119,6 +120,7 @@ QSize FilesTransferListViewItemDelegate::sizeHint(const QStyleOptionViewItem& op
 bool FilesTransferListViewItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                                     const QStyleOptionViewItem& option, const QModelIndex& index)
 {
+    using namespace files_transfer_list_view_item_delegate_cpp;
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const QMap<ItemButton, QRect> rects = buttonRects(index, option);
@@ -135,6 +137,7 @@ bool FilesTransferListViewItemDelegate::editorEvent(QEvent* event, QAbstractItem
 bool FilesTransferListViewItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                                   const QStyleOptionViewItem& option, const QModelIndex& index)
 {
+    using namespace files_transfer_list_view_item_delegate_cpp;
     if (event != nullptr && event->type() == QEvent::ToolTip) {
         const QMap<ItemButton, QRect> rects = buttonRects(index, option);
         for (ItemButton button : kItemButtons) {

@@ -32,17 +32,21 @@ OptionsPage* OperatorListView::createOptionsPage(OptionsWidget* optionsWidget)
 
 namespace operator_list_view_impl {
 
-// Registers the settings section before the table view reads it.
-static OperatorTableView* createTableView(ViewContext* viewContext, QWidget* parent)
-{
-    registerOperatorListViewConfig();
-    return new OperatorTableView(viewContext->profile(), viewContext->model(), parent);
-}
+namespace operator_list_view_impl_cpp {
+
+    // Registers the settings section before the table view reads it.
+    OperatorTableView* createTableView(ViewContext* viewContext, QWidget* parent)
+    {
+        registerOperatorListViewConfig();
+        return new OperatorTableView(viewContext->profile(), viewContext->model(), parent);
+    }
+
+} // namespace operator_list_view_impl_cpp
 
 OperatorListViewImpl::OperatorListViewImpl(ViewContext* viewContext, QWidget* parent)
     : OperatorListView(parent)
     , m_viewContext(viewContext)
-    , m_tableView(createTableView(viewContext, this))
+    , m_tableView(operator_list_view_impl_cpp::createTableView(viewContext, this))
 {
     m_tableView->setFrameShape(QFrame::NoFrame);
     m_tableView->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -19,7 +19,7 @@
 
 namespace room_tab_pane_impl {
 
-namespace {
+namespace accept_call_button_cpp {
 
     QColor acceptCallBackground(const QAbstractButton* button, bool blinkState)
     {
@@ -28,7 +28,7 @@ namespace {
         return blinkState ? QColor(0xFF, 0xD0, 0x80) : QColor(0x80, 0xD0, 0xFF);
     }
 
-} // namespace
+} // namespace accept_call_button_cpp
 
 AcceptCallButton::AcceptCallButton(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     : MButton(parent)
@@ -145,6 +145,7 @@ QColor AcceptCallButtonBlinkStyle::textColor(const QAbstractButton* button) cons
 
 QColor AcceptCallButtonBlinkStyle::backgroundColor(const QAbstractButton* button) const
 {
+    using namespace accept_call_button_cpp;
     return acceptCallBackground(button, m_blinkState);
 }
 
@@ -161,6 +162,7 @@ QColor AcceptCallButtonNoBlinkStyle::textColor(const QAbstractButton* button) co
 
 QColor AcceptCallButtonNoBlinkStyle::backgroundColor(const QAbstractButton* button) const
 {
+    using namespace accept_call_button_cpp;
     return acceptCallBackground(button, false);
 }
 

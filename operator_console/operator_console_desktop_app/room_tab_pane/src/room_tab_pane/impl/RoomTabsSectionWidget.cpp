@@ -20,14 +20,14 @@
 
 namespace room_tab_pane_impl {
 
-namespace {
+namespace room_tabs_section_widget_cpp {
 
     UiPrefs sectionPrefs(ViewContext* viewContext)
     {
         return UiPrefs(viewContext->profile()->profileName(), QStringLiteral("RoomTabsSectionHeaderSwitch"));
     }
 
-} // namespace
+} // namespace room_tabs_section_widget_cpp
 
 RoomTabsSectionWidget::RoomTabsSectionWidget(ViewContext* viewContext, const RoomRelationType& relationType,
                                              RoomTabsSplitter* parent)
@@ -119,11 +119,13 @@ QString RoomTabsSectionWidget::uiPrefsName() const
 
 void RoomTabsSectionWidget::loadState()
 {
+    using namespace room_tabs_section_widget_cpp;
     m_headerSwitch->setChecked(sectionPrefs(m_viewContext).loadBool(uiPrefsName(), true));
 }
 
 void RoomTabsSectionWidget::saveState()
 {
+    using namespace room_tabs_section_widget_cpp;
     sectionPrefs(m_viewContext).saveBool(uiPrefsName(), m_headerSwitch->isChecked());
 }
 

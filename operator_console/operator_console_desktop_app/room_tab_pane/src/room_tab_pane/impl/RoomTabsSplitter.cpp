@@ -11,7 +11,7 @@
 
 namespace room_tab_pane_impl {
 
-namespace {
+namespace room_tabs_splitter_cpp {
 
     UiPrefs splitterPrefs(ViewContext* viewContext)
     {
@@ -20,7 +20,7 @@ namespace {
 
     const QString kPreferableMasterExtent = QStringLiteral("PreferableMasterExtent");
 
-} // namespace
+} // namespace room_tabs_splitter_cpp
 
 RoomTabsSplitter::RoomTabsSplitter(ViewContext* viewContext, QWidget* parent)
     : SplitterWidget(parent)
@@ -47,6 +47,7 @@ RoomTabsSplitter::~RoomTabsSplitter()
 
 void RoomTabsSplitter::loadState()
 {
+    using namespace room_tabs_splitter_cpp;
     const int value = splitterPrefs(m_viewContext).loadInt(kPreferableMasterExtent, -1);
     if (value == -1)
         return;
@@ -55,6 +56,7 @@ void RoomTabsSplitter::loadState()
 
 void RoomTabsSplitter::saveState()
 {
+    using namespace room_tabs_splitter_cpp;
     if (m_talkerSectionWidget->isExpanded())
         splitterPrefs(m_viewContext).saveInt(kPreferableMasterExtent, storedBoundaryPosition());
 }

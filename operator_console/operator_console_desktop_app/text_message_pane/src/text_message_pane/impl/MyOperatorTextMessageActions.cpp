@@ -20,7 +20,7 @@
 
 namespace text_message_pane_impl {
 
-namespace {
+namespace my_operator_text_message_actions_cpp {
 
     bool canDeleteMessages(ViewContext* viewContext)
     {
@@ -28,7 +28,7 @@ namespace {
         return permissions && permissions->canDeleteMessages();
     }
 
-} // namespace
+} // namespace my_operator_text_message_actions_cpp
 
 MyOperatorTextMessageEditAction::MyOperatorTextMessageEditAction(ViewContext* viewContext, qint64 roomId,
                                                                  qint64 textMessageId, QObject* parent)
@@ -75,6 +75,7 @@ MyOperatorTextMessageDeleteAction::MyOperatorTextMessageDeleteAction(ViewContext
 
 void MyOperatorTextMessageDeleteAction::updateState()
 {
+    using namespace my_operator_text_message_actions_cpp;
     const bool allowed = canDeleteMessages(m_viewContext);
     setEnabled(allowed);
     setToolTip(allowed ? QString() : TextMessagePanePhrases::optionDisabledByAccountAdmin());
@@ -128,6 +129,7 @@ TextMessageDeleteConfirmDialog::TextMessageDeleteConfirmDialog(ViewContext* view
 
 void TextMessageDeleteConfirmDialog::updateState()
 {
+    using namespace my_operator_text_message_actions_cpp;
     setEnabled(canDeleteMessages(m_viewContext) && !m_confirmed);
 }
 

@@ -30,13 +30,13 @@
 
 namespace text_message_pane_impl {
 
-namespace {
+namespace text_message_widgets_cpp {
 
     // The longest the measuring of records outside the viewport holds the GUI
     // thread at a time.
     constexpr qint64 kListMeasureSliceMs = 8;
 
-} // namespace
+} // namespace text_message_widgets_cpp
 
 TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
@@ -588,6 +588,7 @@ void TextMessageWidgets::scheduleMeasuring()
 // shown; a hidden list waits until it is shown.
 void TextMessageWidgets::measureSlice()
 {
+    using namespace text_message_widgets_cpp;
     if (!isVisible() || width() <= 0)
         return;
     if (m_measureCursor < 0 || m_measureCursor >= m_records.count()) {

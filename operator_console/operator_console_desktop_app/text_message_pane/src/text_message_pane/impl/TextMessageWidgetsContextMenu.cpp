@@ -30,7 +30,7 @@
 
 namespace text_message_pane_impl {
 
-namespace {
+namespace text_message_widgets_context_menu_cpp {
 
     const QString& saveImageSettingsKey()
     {
@@ -43,7 +43,7 @@ namespace {
         QApplication::clipboard()->setText(text, QClipboard::Clipboard);
     }
 
-} // namespace
+} // namespace text_message_widgets_context_menu_cpp
 
 TextMessageWidgetsContextMenu::TextMessageWidgetsContextMenu(qint64 roomId, ViewContext* viewContext,
                                                              TextMessageWidgets* textMessageWidgets)
@@ -52,6 +52,7 @@ TextMessageWidgetsContextMenu::TextMessageWidgetsContextMenu(qint64 roomId, View
     , m_roomId(roomId)
     , m_viewContext(viewContext)
 {
+    using namespace text_message_widgets_context_menu_cpp;
     QClipboard* clipboard = QApplication::clipboard();
     const QPoint position = textMessageWidgets->mapFromGlobal(QCursor::pos());
     const int index = textMessageWidgets->recordIndexAt(position);
@@ -159,6 +160,7 @@ QString TextMessageWidgetsContextMenu::chatText(TextMessageWidgets* textMessageW
 
 QString TextMessageWidgetsContextMenu::saveImageFolder(const QSettings& settings)
 {
+    using namespace text_message_widgets_context_menu_cpp;
     const QString remembered = settings.value(saveImageSettingsKey(), QString()).toString();
     if (QDir(remembered).exists())
         return remembered;
@@ -174,6 +176,7 @@ QString TextMessageWidgetsContextMenu::proposedImageFileName(const QDateTime& lo
 bool TextMessageWidgetsContextMenu::saveImageToFile(const QImage& image, const QString& filePath,
                                                     QSettings* settings, QWidget* errorParent)
 {
+    using namespace text_message_widgets_context_menu_cpp;
     QFile file(filePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !image.save(&file, "png")) {
         const QString message = TextMessagePanePhrases::imageCouldNotBeSaved().arg(QDir::toNativeSeparators(filePath));

@@ -16,7 +16,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace {
+namespace single_application_instance_guard_impl_cpp {
 
 constexpr int WaitMs = 30000;
 constexpr int ConnectRetryMs = 20;
@@ -29,7 +29,7 @@ QString currentUserName()
     return QString();
 }
 
-} // namespace
+} // namespace single_application_instance_guard_impl_cpp
 
 SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(QObject* parent)
     : QObject(parent)
@@ -49,6 +49,7 @@ SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(QObject* 
 
 QString SingleApplicationInstanceGuardImpl::instanceKey()
 {
+    using namespace single_application_instance_guard_impl_cpp;
     static const QString key = [] {
         QByteArray identity;
         identity += QCoreApplication::applicationName().toUtf8();
@@ -87,6 +88,7 @@ void SingleApplicationInstanceGuardImpl::becomePrimary()
 
 void SingleApplicationInstanceGuardImpl::becomeSecondary()
 {
+    using namespace single_application_instance_guard_impl_cpp;
     m_socket = new QLocalSocket(this);
     m_socket->setServerName(socketPath());
     // The primary may hold the lock but not be listening yet: keep
@@ -110,6 +112,7 @@ void SingleApplicationInstanceGuardImpl::becomeSecondary()
 
 void SingleApplicationInstanceGuardImpl::sendMessage(const QByteArray& message)
 {
+    using namespace single_application_instance_guard_impl_cpp;
     if (!m_socket || m_socket->state() != QLocalSocket::ConnectedState)
         return;
     m_socket->write(message);

@@ -1,6 +1,7 @@
 #include "qtaux_widgets_top/notification_manager/NotificationManager.h"
 
 #include "qtaux_widgets_top/notification_manager/impl/NotificationManagerImpl.h"
+#include "qtaux_widgets_top/notification_manager/impl/NotificationStack.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -85,4 +86,20 @@ int NotificationManager::defaultCorner(const QRect& geometry, const QRect& avail
     if (geometry.left() < availableGeometry.left())
         return 2;
     return 3;
+}
+
+void NotificationManager::settleForTest()
+{
+    for (int step = 0; step < 200; ++step) {
+        bool ticking = false;
+        for (int corner = 0; corner < 4; ++corner) {
+            if (m_impl->stack(corner)->isTicking()) {
+                m_impl->stack(corner)->tick();
+                ticking = true;
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!ticking)
+            return;
+    }
 }

@@ -41,6 +41,11 @@ public:
     static QScreen* screen();
     static int defaultCorner(const QRect& geometry, const QRect& availableGeometry);
 
+    // For tests: runs the steps of every corner, without waiting for their
+    // timer, until nothing moves or fades any more (at most 200 steps, four
+    // seconds of the notifications' time), deleting the faded ones.
+    void settleForTest();
+
     notification_area_impl::NotificationManagerImpl* impl() const { return m_impl.get(); }
 
 private:

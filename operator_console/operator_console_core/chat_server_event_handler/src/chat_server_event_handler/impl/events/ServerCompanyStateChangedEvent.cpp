@@ -12,7 +12,7 @@
 
 namespace chat_server_event_handler_impl {
 
-namespace {
+namespace server_company_state_changed_event_cpp {
 
     // Reads the operator whose arguments start at first, in the nine-argument
     // layout (number and login on the wire) or the seven-argument one (neither:
@@ -47,10 +47,11 @@ namespace {
         return true;
     }
 
-} // namespace
+} // namespace server_company_state_changed_event_cpp
 
 void ServerCompanyStateChangedEvent::execute()
 {
+    using namespace server_company_state_changed_event_cpp;
     int operatorCount = 0;
     int argsPerOperator = 0;
     if (!m_args.getInt32(0, &operatorCount) || !m_args.getInt32(1, &argsPerOperator)) {

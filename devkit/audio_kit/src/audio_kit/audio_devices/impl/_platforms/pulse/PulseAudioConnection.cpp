@@ -12,7 +12,7 @@ using av_media_kit::AudioFrameFormat;
 
 namespace audio_kit_impl {
 
-namespace {
+namespace pulse_audio_connection_cpp {
 
     struct DeviceQuery
     {
@@ -76,7 +76,7 @@ namespace {
 
     std::atomic<int> connectAttemptCount{0};
 
-} // namespace
+} // namespace pulse_audio_connection_cpp
 
 PulseAudioConnection::PulseAudioConnection(const char* threadName)
 {
@@ -154,6 +154,7 @@ bool PulseAudioConnection::connectAndWait()
 
 bool PulseAudioConnection::tryConnect()
 {
+    using namespace pulse_audio_connection_cpp;
     if (!m_started)
         return false;
     Locker locker(*this);
@@ -181,11 +182,13 @@ bool PulseAudioConnection::isReady() const
 
 void PulseAudioConnection::countConnectAttempt()
 {
+    using namespace pulse_audio_connection_cpp;
     connectAttemptCount.fetch_add(1);
 }
 
 int PulseAudioConnection::connectAttempts()
 {
+    using namespace pulse_audio_connection_cpp;
     return connectAttemptCount.load();
 }
 
@@ -211,6 +214,7 @@ bool PulseAudioConnection::waitFor(pa_operation* operation)
 
 bool PulseAudioConnection::serverDefaults(QString* defaultSink, QString* defaultSource)
 {
+    using namespace pulse_audio_connection_cpp;
     DefaultsQuery query{this, {}, {}};
     if (!waitFor(pa_context_get_server_info(m_context, collectDefaults, &query)) || !query.answered) {
         qCritical() << "Failed to call pa_context_get_server_info, error:" << errorText();
@@ -223,6 +227,7 @@ bool PulseAudioConnection::serverDefaults(QString* defaultSink, QString* default
 
 std::optional<PulseAudioDeviceFacts> PulseAudioConnection::device(bool isSource, const QString& name)
 {
+    using namespace pulse_audio_connection_cpp;
     DeviceQuery query{this, {}};
     const QByteArray utf8 = name.toUtf8();
     pa_operation* operation = isSource
@@ -236,6 +241,7 @@ std::optional<PulseAudioDeviceFacts> PulseAudioConnection::device(bool isSource,
 
 QList<PulseAudioDeviceFacts> PulseAudioConnection::devices(bool isSource)
 {
+    using namespace pulse_audio_connection_cpp;
     DeviceQuery query{this, {}};
     pa_operation* operation = isSource ? pa_context_get_source_info_list(m_context, collectSource, &query)
                                        : pa_context_get_sink_info_list(m_context, collectSink, &query);

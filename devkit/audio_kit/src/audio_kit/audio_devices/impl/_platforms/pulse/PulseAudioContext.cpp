@@ -10,7 +10,7 @@ using av_media_kit::AudioFrameFormat;
 
 namespace audio_kit_impl {
 
-namespace {
+namespace pulse_audio_context_cpp {
 
     void onOperationDone(pa_stream*, int success, void* userdata)
     {
@@ -33,7 +33,7 @@ namespace {
     constexpr int kTargetLatencyMs = 40;
     constexpr int kRequestMs = 20;
 
-} // namespace
+} // namespace pulse_audio_context_cpp
 
 PulseAudioContext::PulseAudioContext(const AudioStreamRequest& request,
                                      std::shared_ptr<PulseAudioConnection> connection)
@@ -77,6 +77,7 @@ const char* PulseAudioContext::mediaRole(audio_kit::Mode mode)
 
 bool PulseAudioContext::openStream()
 {
+    using namespace pulse_audio_context_cpp;
     const bool loopback = m_request.mode == audio_kit::Loopback;
     const bool isSource = m_request.isInput && !loopback;
     QString name;
@@ -161,6 +162,7 @@ bool PulseAudioContext::isValid() const
 
 bool PulseAudioContext::cork(bool corked, const char* failureText)
 {
+    using namespace pulse_audio_context_cpp;
     std::pair<PulseAudioConnection*, int> result{m_connection.get(), 0};
     if (!m_connection->waitFor(pa_stream_cork(m_stream, corked ? 1 : 0, onOperationDone, &result)) || !result.second) {
         qCritical() << failureText << m_connection->errorText();

@@ -12,14 +12,14 @@ using audio_devices_monitor_impl::AudioDevicesNotifier;
 
 namespace audio_kit_impl {
 
-namespace {
+namespace pulse_audio_devices_watcher_cpp {
 
     QString contextErrorText(pa_context* context)
     {
         return QString::fromUtf8(pa_strerror(context != nullptr ? pa_context_errno(context) : PA_ERR_UNKNOWN));
     }
 
-} // namespace
+} // namespace pulse_audio_devices_watcher_cpp
 
 PulseAudioDevicesWatcher::PulseAudioDevicesWatcher()
 {
@@ -52,6 +52,7 @@ PulseAudioDevicesWatcher::~PulseAudioDevicesWatcher()
 
 void PulseAudioDevicesWatcher::connect()
 {
+    using namespace pulse_audio_devices_watcher_cpp;
     if (m_context != nullptr) {
         pa_context_set_state_callback(m_context, nullptr, nullptr);
         pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
@@ -93,6 +94,7 @@ void PulseAudioDevicesWatcher::reconnectIfLost()
 
 void PulseAudioDevicesWatcher::onState(pa_context* context, void* userdata)
 {
+    using namespace pulse_audio_devices_watcher_cpp;
     auto* self = static_cast<PulseAudioDevicesWatcher*>(userdata);
     const pa_context_state_t state = pa_context_get_state(context);
     if (state == PA_CONTEXT_READY) {

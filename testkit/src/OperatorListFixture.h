@@ -14,7 +14,6 @@
 #include "model_core/model_entities/RoomTalkerList.h"
 #include "model_core/model_entities/TalkerDetails.h"
 #include "network_events/NetworkCommand.h"
-#include "operator_list_view/impl/OperatorListViewConfig.h"
 #include "view_context/RoomActions.h"
 #include "view_context/ViewContext.h"
 
@@ -76,7 +75,6 @@ public:
               },
               nullptr))
     {
-        operator_list_view_impl::registerOperatorListViewConfig();
         m_window->resize(760, 300);
         m_viewContext->setMainWindowWidget(m_window.get());
         m_viewContext->setCoreActions(new FakeCoreActions(m_viewContext.get()));
@@ -139,14 +137,6 @@ private:
 inline void settle()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-// Saves a change of the list's options once their section is known.
-template <typename Change>
-void changeConfig(Change change)
-{
-    operator_list_view_impl::registerOperatorListViewConfig();
-    changeSection<operator_list_view_impl::OperatorListViewConfig>([&](auto& config) { change(&config); });
 }
 
 } // namespace operator_list_test
