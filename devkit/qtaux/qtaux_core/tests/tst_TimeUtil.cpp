@@ -84,6 +84,49 @@ private slots:
         QCOMPARE(TimeUtil::dateTimeToMillis(QDateTime()), qint64(0));
     }
 
+    // Moments around the clock changes of each zone, among them changes in
+    // the middle of a quarter of an hour, and before 1970.
+    void localTimeOfDay_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QList<qint64>>("changes");
+        const qint64 spring2026 = QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC).toMSecsSinceEpoch();
+        const qint64 autumn2026 = QDateTime(QDate(2026, 10, 25), QTime(1, 0), Qt::UTC).toMSecsSinceEpoch();
+        QTest::newRow("whole hours") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
+                                     << QList<qint64>{spring2026, autumn2026};
+        QTest::newRow("odd minutes") << QByteArray("AAA-1BBB,M3.5.0/2:07,M10.5.0/3:07")
+                                     << QList<qint64>{spring2026 + 7 * 60000, autumn2026 + 7 * 60000};
+        QTest::newRow("before 1970") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
+                                     << QList<qint64>{QDateTime(QDate(1969, 3, 30), QTime(1, 0), Qt::UTC)
+                                                          .toMSecsSinceEpoch()};
+    }
+
+    void localTimeOfDay()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QList<qint64>, changes);
+        qputenv("TZ", zone);
+        tzset();
+        for (const qint64 change : changes) {
+            for (qint64 ms = change - 20 * 60000; ms <= change + 20 * 60000; ms += 59999) {
+                QCOMPARE(TimeUtil::millisToLocalTimeOfDay(ms),
+                         QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime().time());
+            }
+        }
+        initTestCase();
+    }
+
+    void localTimeOfDayFollowsTz()
+    {
+        const qint64 ms = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+        QCOMPARE(TimeUtil::millisToLocalTimeOfDay(ms), QTime(13, 0));
+        qputenv("TZ", "XXX-3");
+        tzset();
+        QCOMPARE(TimeUtil::millisToLocalTimeOfDay(ms), QTime(15, 0));
+        initTestCase();
+        QCOMPARE(TimeUtil::millisToLocalTimeOfDay(ms), QTime(13, 0));
+    }
+
     void timestamps()
     {
         const QDateTime single = TimeUtil::parseTimestamp("Tue Dec 1 16:50:00 2026");

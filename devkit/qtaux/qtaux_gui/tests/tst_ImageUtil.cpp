@@ -12,6 +12,7 @@ class TestImageUtil : public QObject
 private slots:
     void splitDropsRemainders();
     void textLineHasTheExactHeight();
+    void textLineLooksLikeTheTextDrawnLargeAndScaledDown();
     void textLineRefusesANegativeHeight();
     void contentRectFindsTheDrawnPixels_data();
     void contentRectFindsTheDrawnPixels();
@@ -66,6 +67,32 @@ void TestImageUtil::textLineHasTheExactHeight()
     const QImage text = ImageUtil::textToImage(QStringLiteral("Ag"), font, Qt::black, 2.0);
     QCOMPARE(text.devicePixelRatio(), 2.0);
     QCOMPARE(text.format(), QImage::Format_ARGB32_Premultiplied);
+}
+
+// The outline is filled where the glyphs are: the line looks like the same
+// text drawn at four times the height and scaled down (glyph rendering and
+// filtering aside).
+void TestImageUtil::textLineLooksLikeTheTextDrawnLargeAndScaledDown()
+{
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setWeight(QFont::DemiBold);
+    for (const QString& text : {QStringLiteral("8"), QStringLiteral("1047"), QStringLiteral("VIP")}) {
+        const int height = 24;
+        const QImage line = ImageUtil::textLineToImage(text, font, Qt::black, height);
+        QFont large = font;
+        large.setPixelSize(4 * height);
+        const QImage reference =
+            ImageUtil::textToTrimmedImage(text, large, Qt::black).scaledToHeight(height, Qt::SmoothTransformation);
+        QVERIFY2(qAbs(line.width() - reference.width()) <= 1, qPrintable(text));
+        const int width = qMin(line.width(), reference.width());
+        qint64 difference = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                difference += qAbs(qAlpha(line.pixel(x, y)) - qAlpha(reference.pixel(x, y)));
+        }
+        // On average within a tenth of full ink per pixel.
+        QVERIFY2(difference < qint64(width) * height * 255 / 10, qPrintable(text));
+    }
 }
 
 void TestImageUtil::textLineRefusesANegativeHeight()

@@ -18,12 +18,39 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
 
 using namespace room_tab_pane_test;
 using namespace room_tab_pane_impl;
+
+namespace tst_room_tab_cpp {
+
+// Counts the events of one type that each watched object receives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, QMap<QObject*, int>* counts)
+        : m_type(type)
+        , m_counts(counts)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++(*m_counts)[watched];
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    QMap<QObject*, int>* m_counts;
+};
+
+} // namespace tst_room_tab_cpp
 
 class TestRoomTab : public QObject
 {
@@ -247,6 +274,45 @@ private slots:
         room->setTypingNickNames(QString());
         QVERIFY(typing->isHidden());
         QVERIFY(typing->typingIndicator() == nullptr);
+    }
+
+    // News that a typist still types leaves the dots as they are; a new
+    // dot colour makes them again.
+    void typingDotsStayWhileTheTypingGoesOn()
+    {
+        Room* room = m_pane->addRoom(1);
+        m_pane->addRoom(2);
+        TypingIndicatorWidget* typing = m_pane->tab(1)->typingIndicatorWidget();
+        room->setTypingNickNames("Ann");
+        QPointer<TypingIndicator> dots = typing->typingIndicator();
+        QVERIFY(dots != nullptr);
+        room->setTypingNickNames("Ann, Bob");
+        QCOMPARE(typing->typingIndicator(), dots.data());
+        m_pane->viewContext()->setCurrentRoomId(1);
+        QTRY_VERIFY(dots.isNull());
+        QCOMPARE(typing->typingIndicator()->color(), QColor(Qt::white));
+    }
+
+    // A tick of the typing dots repaints their tab, not the list below it.
+    void typingDotsRepaintTheirTabOnly()
+    {
+        using namespace tst_room_tab_cpp;
+        Room* room = m_pane->addRoom(1);
+        m_pane->addRoom(2);
+        room->setTypingNickNames("Ann");
+        QVERIFY(QTest::qWaitForWindowExposed(m_pane->window()));
+        RoomTab* tab = m_pane->tab(1);
+        TypingIndicator* dots = tab->typingIndicatorWidget()->typingIndicator();
+        QTRY_VERIFY(dots->isVisible());
+        QMap<QObject*, int> paints;
+        EventCounter counter(QEvent::Paint, &paints);
+        for (QObject* watched : {static_cast<QObject*>(dots), static_cast<QObject*>(tab),
+                                 static_cast<QObject*>(tab->parentWidget()), static_cast<QObject*>(m_pane->window())})
+            watched->installEventFilter(&counter);
+        QTRY_VERIFY(paints.value(dots) >= 3);
+        QVERIFY(paints.value(tab) >= 1);
+        QCOMPARE(paints.value(tab->parentWidget()), 0);
+        QCOMPARE(paints.value(m_pane->window()), 0);
     }
 
     void leaveButtonFollowsTheLeaveActionAndTurnsLightWhenCurrent()

@@ -173,6 +173,7 @@ void tst_RequestTemplates::headers()
 
 void tst_RequestTemplates::streamHasAPeerNameOfItsOwn_data()
 {
+    using namespace tst_request_templates_cpp;
     QTest::addColumn<NetworkProfileUrlConfig>("endpoint");
     QTest::addColumn<QString>("commandPeerName");
     QTest::addColumn<QString>("streamPeerName");

@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <QtMath>
 
 #include <algorithm>
@@ -57,7 +58,9 @@ QImage ImageUtil::textLineToImage(const QString& text, const QFont& font, const 
     // box, is filled four times larger than wanted and scaled down. An
     // outline needs neither a font engine of the large size nor its glyph
     // cache, so the thread's font cache keeps what it holds and no font is
-    // matched again for the next drawing.
+    // matched again for the next drawing. The outline and the cut are moved
+    // to the large image's pixels before the fill: filling through a scaling
+    // painter costs several times more.
     QRectF box = QFontMetricsF(font).boundingRect(text);
     box.setTop(box.top() + box.height() * 0.1);
     QPainterPath path;
@@ -67,14 +70,12 @@ QImage ImageUtil::textLineToImage(const QString& text, const QFont& font, const 
         return QImage();
     const double scale = 4.0 * imageHeight / ink.height();
     QImage large = transparentImage(QSize(qCeil(ink.width() * scale) + 2, 4 * imageHeight + 2));
+    const QTransform toLarge = QTransform::fromTranslate(1, 1).scale(scale, scale).translate(-ink.left(), -ink.top());
     {
         QPainter painter(&large);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(1, 1);
-        painter.scale(scale, scale);
-        painter.translate(-ink.topLeft());
-        painter.setClipRect(box);
-        painter.fillPath(path, color);
+        painter.setClipRect(toLarge.mapRect(box));
+        painter.fillPath(toLarge.map(path), color);
     }
     const QImage image = trimmed(large);
     if (image.isNull())

@@ -29,6 +29,22 @@ DurationParts splitDuration(qint64 ms)
             ms % millisPerSecond};
 }
 
+constexpr qint64 millisPerOffsetWindow = 15 * millisPerMinute;
+
+qint64 localOffsetMillis(qint64 ms)
+{
+    return qint64(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime().offsetFromUtc()) * millisPerSecond;
+}
+
+// The quarter of an hour whose local offset was asked last, on this thread.
+struct LocalOffsetWindow
+{
+    bool m_isValid = false;
+    qint64 m_startMillis = 0;
+    qint64 m_offsetMillis = 0;
+    QByteArray m_zone; // TZ when the offset was asked
+};
+
 } // namespace time_util_cpp
 
 QDateTime TimeUtil::millisToDateTime(qint64 ms)
@@ -56,6 +72,23 @@ qint64 TimeUtil::dateToMillis(const QDate& date)
 QString TimeUtil::millisToString(qint64 ms, const QString& format)
 {
     return QLocale::c().toString(millisToDateTime(ms), format);
+}
+
+QTime TimeUtil::millisToLocalTimeOfDay(qint64 ms)
+{
+    using namespace time_util_cpp;
+    thread_local LocalOffsetWindow window;
+    const qint64 remainder = ms % millisPerOffsetWindow;
+    const qint64 start = ms - (remainder < 0 ? remainder + millisPerOffsetWindow : remainder);
+    const QByteArray zone = qgetenv("TZ");
+    if (!window.m_isValid || window.m_startMillis != start || window.m_zone != zone) {
+        const qint64 offset = localOffsetMillis(start);
+        // The clocks change within this quarter: each moment asks for itself.
+        if (localOffsetMillis(start + millisPerOffsetWindow - 1) != offset)
+            return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime().time();
+        window = {true, start, offset, zone};
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms + window.m_offsetMillis, Qt::UTC).time();
 }
 
 QString TimeUtil::formatDuration(qint64 ms, const QString& pattern)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QTime>
 
 // Conversions between milliseconds since the epoch and Qt's date values (in
 // UTC), duration texts, and the classic "ddd MMM d HH:mm:ss yyyy" stamps.
@@ -18,6 +19,12 @@ public:
     static qint64 dateToMillis(const QDate& date);
     // The UTC moment written with Qt's date-time format and English names.
     static QString millisToString(qint64 ms, const QString& format);
+    // The moment's time of day in the local time zone. The zone's offset is
+    // asked of the system once per quarter of an hour of UTC time (each
+    // asking reads the zone's file again) and reused for the other moments
+    // of a quarter that has one offset throughout. A change of TZ is seen at
+    // once, a change of the system's zone file from the next quarter on.
+    static QTime millisToLocalTimeOfDay(qint64 ms);
 
     // Replaces the tokens dddd ddd dd d, hh h, mm m, ss s, zzz z of the
     // pattern (in that order) by the duration's days, hours, minutes,

@@ -96,6 +96,10 @@ InnerWidget::InnerWidget(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
     , m_viewContext(viewContext)
 {
+    // The paint fills the whole bar with an opaque colour: the window below
+    // need not be painted again when only a button's part changes (the Chats
+    // button's typing dots, many times a second).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     Profile* profile = viewContext->profile();
     connect(profile, &Profile::profileUpdated, this, [this](const ProfileUpdatedEvent& event) {
         if (ViewConfig::getFrom(event.oldConfigSections()).isSplitModeEnabled()

@@ -30,6 +30,10 @@ RoomTab::RoomTab(qint64 roomId, ViewContext* viewContext, QWidget* parent)
         qCritical().noquote() << ModelUtil::roomNotFoundText(roomId);
         return;
     }
+    // The paint fills the whole tab with an opaque colour: what lies below
+    // need not be painted again when only a part of the tab changes (the
+    // typing dots, many times a second).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_newMessagesIndicator = new NewMessagesIndicator(roomId, viewContext, this);
     m_roomNameLabel = new RoomNameLabel(roomId, viewContext, this);
     m_lastMessageTimeLabel = new LastMessageTimeLabel(roomId, viewContext, this);

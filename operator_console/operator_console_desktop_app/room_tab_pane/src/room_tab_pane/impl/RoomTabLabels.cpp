@@ -10,9 +10,9 @@
 #include "model_core/model_events/RoomModelEvents.h"
 #include "model_core/model_events/TextMessageModelEvents.h"
 
+#include "qtaux_core/time/TimeUtil.h"
 #include "qtaux_gui/FontUtil.h"
 
-#include <QDateTime>
 #include <QLocale>
 
 namespace room_tab_pane_impl {
@@ -103,8 +103,7 @@ LastMessageTimeLabel::LastMessageTimeLabel(qint64 roomId, ViewContext* viewConte
 
 QString LastMessageTimeLabel::textOf(const TextMessage& message) const
 {
-    const QTime time = QDateTime::fromMSecsSinceEpoch(message.createdUtcMillis(), Qt::UTC).toLocalTime().time();
-    return QLocale().toString(time, QLocale::ShortFormat);
+    return QLocale().toString(TimeUtil::millisToLocalTimeOfDay(message.createdUtcMillis()), QLocale::ShortFormat);
 }
 
 } // namespace room_tab_pane_impl

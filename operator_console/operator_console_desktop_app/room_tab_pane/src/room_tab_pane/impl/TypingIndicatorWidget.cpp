@@ -59,6 +59,10 @@ void TypingIndicatorWidget::adjust()
         return;
     setVisible(RoomTabPaneConfig::getFrom(m_viewContext->profile()).showPartyTypingIcon()
                && !room->typingNickNames().isEmpty());
+    // Dots that already show in the right colour stay: a typist's every
+    // keystroke news would otherwise make them again and lay the tab out.
+    if (!isHidden() && m_typingIndicator != nullptr && m_typingIndicator->color() == dotColor())
+        return;
     delete m_typingIndicator;
     delete layout();
     // The widget's own flag, not isVisible(): a tab not shown yet still gets

@@ -8,9 +8,9 @@
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
 #include "model_core/model_entities/TextMessage.h"
+#include "qtaux_core/time/TimeUtil.h"
 #include "view_context/ViewContext.h"
 
-#include <QDateTime>
 #include <QLocale>
 
 namespace text_message_pane_impl {
@@ -23,7 +23,7 @@ namespace text_message_widget_data_cpp {
 
     QString shortLocalTime(qint64 utcMillis)
     {
-        return QLocale().toString(QDateTime::fromMSecsSinceEpoch(utcMillis).time(), QLocale::ShortFormat);
+        return QLocale().toString(TimeUtil::millisToLocalTimeOfDay(utcMillis), QLocale::ShortFormat);
     }
 
     qint32 authorTypeOf(TextMessageType type)

@@ -19,6 +19,7 @@ public:
 
     // Invalid: the palette's accent colour.
     void setColor(const QColor& color);
+    const QColor& color() const { return m_color; }
     int tick() const { return m_tick; }
     void setTick(int tick) { m_tick = tick; }
 
