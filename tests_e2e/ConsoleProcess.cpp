@@ -7,7 +7,7 @@
 
 #include <signal.h>
 
-namespace {
+namespace console_process_cpp {
 
 // The parent of every process, from /proc/<pid>/stat.
 QMultiHash<qint64, qint64> childrenByParent()
@@ -29,7 +29,7 @@ QMultiHash<qint64, qint64> childrenByParent()
     return children;
 }
 
-} // namespace
+} // namespace console_process_cpp
 
 QString ConsoleProcess::programPath()
 {
@@ -107,7 +107,7 @@ qint64 ConsoleProcess::processId()
     if (m_programPid > 0 || !isRunning())
         return m_programPid;
     const QString program = QFileInfo(m_program).canonicalFilePath();
-    const QMultiHash<qint64, qint64> children = childrenByParent();
+    const QMultiHash<qint64, qint64> children = console_process_cpp::childrenByParent();
     QList<qint64> queue{m_process.processId()};
     while (!queue.isEmpty()) {
         const qint64 pid = queue.takeFirst();
