@@ -9,6 +9,7 @@
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QTextBrowser>
 
 #include <memory>

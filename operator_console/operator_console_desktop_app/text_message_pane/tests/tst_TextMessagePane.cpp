@@ -6,6 +6,7 @@
 
 #include "config/RegionalConfig.h"
 #include "config/TextMessagePaneConfig.h"
+#include "qtaux_gui/MPalette.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

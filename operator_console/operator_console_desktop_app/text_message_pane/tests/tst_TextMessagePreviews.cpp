@@ -1,3 +1,4 @@
+#include "ContentTestUtil.h"
 #include "TextMessagePaneFixture.h"
 #include "text_message_pane/impl/TextMessageContentWidget.h"
 #include "text_message_pane/impl/TextMessageContentWidgetResourcesWatcher.h"

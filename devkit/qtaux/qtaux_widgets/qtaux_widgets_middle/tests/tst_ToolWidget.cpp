@@ -4,6 +4,7 @@
 #include "qtaux_widgets_middle/tool_widget/ToolWidgetUndocker.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWindow.h"
 
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 

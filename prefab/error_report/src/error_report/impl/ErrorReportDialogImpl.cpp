@@ -175,4 +175,9 @@ void ErrorReportDialogImpl::onNetworkReplyFinished()
     m_resultWidget->show();
 }
 
+ErrorReportDialogSendResultWidget* ErrorReportDialogImpl::resultWidget() const
+{
+    return m_resultWidget;
+}
+
 } // namespace error_report_impl

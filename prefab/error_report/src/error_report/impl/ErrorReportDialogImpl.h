@@ -40,7 +40,7 @@ public:
     MCheckBox* logFilesCheckBox() const { return m_logFilesCheckBox; }
     MButton* submitButton() const { return m_submitButton; }
     // The page shown once the upload ended, or null.
-    ErrorReportDialogSendResultWidget* resultWidget() const { return m_resultWidget; }
+    ErrorReportDialogSendResultWidget* resultWidget() const;
 
 private:
     void onSubmitButtonClicked();

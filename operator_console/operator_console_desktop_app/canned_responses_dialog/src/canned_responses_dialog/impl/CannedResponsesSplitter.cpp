@@ -70,6 +70,11 @@ CannedResponseEditorWidget* CannedResponsesSplitter::editor() const
     return static_cast<CannedResponseEditorWidget*>(secondWidget());
 }
 
+ShowHideCannedResponseEditorButton* CannedResponsesSplitter::showHideButton() const
+{
+    return m_showHideButton;
+}
+
 void CannedResponsesSplitter::setCannedResponseEditorVisible(bool visible)
 {
     if (visible && secondWidget() == nullptr) {

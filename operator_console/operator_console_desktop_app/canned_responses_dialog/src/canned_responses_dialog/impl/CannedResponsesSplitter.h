@@ -30,7 +30,7 @@ public:
 
     CannedResponsesView* view() const;
     CannedResponseEditorWidget* editor() const;
-    ShowHideCannedResponseEditorButton* showHideButton() const { return m_showHideButton; }
+    ShowHideCannedResponseEditorButton* showHideButton() const;
 
 signals:
     void insertCannedResponseTextRequested(const QString& text);

@@ -5,6 +5,7 @@
 class MGroupBox;
 class QLabel;
 class QLayout;
+class QObject;
 class QVBoxLayout;
 class QWidget;
 

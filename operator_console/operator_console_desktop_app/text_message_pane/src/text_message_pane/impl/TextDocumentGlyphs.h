@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QTextDocument;
 
 namespace text_message_pane_impl {
