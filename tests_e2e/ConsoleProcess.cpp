@@ -1,7 +1,35 @@
 #include "ConsoleProcess.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QTest>
+
+#include <signal.h>
+
+namespace console_process_cpp {
+
+// The parent of every process, from /proc/<pid>/stat.
+QMultiHash<qint64, qint64> childrenByParent()
+{
+    QMultiHash<qint64, qint64> children;
+    for (const QString &name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isPid = false;
+        const qint64 pid = name.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        children.insert(fields.value(1).toLongLong(), pid);
+    }
+    return children;
+}
+
+} // namespace console_process_cpp
 
 QString ConsoleProcess::programPath()
 {
@@ -64,8 +92,39 @@ bool ConsoleProcess::start(const QString &hookSocketPath, const QStringList &arg
     else
         environment.insert("OC_AUTOMATION_SOCKET", hookSocketPath);
     m_process.setProcessEnvironment(environment);
-    m_process.start(m_program, arguments);
+    m_programPid = 0;
+    if (m_wrapper.isEmpty())
+        m_process.start(m_program, arguments);
+    else
+        m_process.start(m_wrapper.first(), m_wrapper.mid(1) + QStringList{m_program} + arguments);
     return m_process.waitForStarted(30000);
+}
+
+qint64 ConsoleProcess::processId()
+{
+    if (m_wrapper.isEmpty())
+        return m_process.processId();
+    if (m_programPid > 0 || !isRunning())
+        return m_programPid;
+    const QString program = QFileInfo(m_program).canonicalFilePath();
+    const QMultiHash<qint64, qint64> children = console_process_cpp::childrenByParent();
+    QList<qint64> queue{m_process.processId()};
+    while (!queue.isEmpty()) {
+        const qint64 pid = queue.takeFirst();
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == program) {
+            m_programPid = pid;
+            break;
+        }
+        queue.append(children.values(pid));
+    }
+    return m_programPid;
+}
+
+void ConsoleProcess::kill()
+{
+    const qint64 pid = processId();
+    if (pid > 0)
+        ::kill(pid_t(pid), SIGKILL);
 }
 
 bool ConsoleProcess::waitForEnd(int timeoutMillis)

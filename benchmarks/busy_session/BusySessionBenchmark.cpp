@@ -25,7 +25,12 @@
 //     [--messages-per-room 20] [--feed-seconds 25] [--updates-per-second 100]
 //     [--messages-per-second 20] [--runs 1]
 //     [--long [--minutes 5] [--warm-up-minutes 10]] [--sound-server none|private]
+//     [--wrap "heaptrack -o /tmp/shift"] [--kill-at-end]
 // The program is the one built beside the benchmark, or $OC_CONSOLE_PROGRAM.
+// --wrap runs it through a command (a heap profiler); the figures are still
+// the program's own process's. --kill-at-end ends the program with SIGKILL
+// instead of the Exit action, so that a heap profile shows what was live at
+// the end (heaptrack_print --print-leaks, or --diff of a short and a long run).
 
 #include "AutomationClient.h"
 #include "BenchmarkOutput.h"
@@ -46,6 +51,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +79,8 @@ struct Settings
     int messagesPerSecond = 20;
     // The long mode: minutes of a busy site's shift instead of the feed.
     int minutes = 0;
+    QStringList wrapper;
+    bool killAtEnd = false;
     LongShift::Load shift;
 };
 
@@ -180,11 +188,14 @@ bool BusySession::startAndLogIn()
 
     m_console = std::make_unique<ConsoleProcess>(m_dir.path() + "/home", m_server->baseUrl(),
                                                  sharedTestCertificates().caBundlePath());
+    m_console->setWrapper(m_settings.wrapper);
     const QString hookSocket = m_dir.path() + "/hook";
     if (!m_console->start(hookSocket))
         return fail("the program did not start");
     if (!m_hook.connectTo(hookSocket, kStateTimeout, [this] { return m_console->isRunning(); }))
         return fail("no automation hook");
+    if (m_console->processId() <= 0)
+        return fail("the program's own process is not among the wrapper's");
 
     // A new profile asks for its login data at once.
     const auto isLoginDialog = [](const QJsonObject &node) {
@@ -425,16 +436,22 @@ bool BusySession::run()
     } else if (!measureFeed()) {
         return false;
     }
-    // Exit ends the program as a person would.
-    for (const QJsonValue &action : m_hook.actions()) {
-        if (action.toObject().value("text") == "Exit") {
-            m_hook.act("trigger", action.toObject());
-            break;
+    if (m_settings.killAtEnd) {
+        m_hook.disconnect();
+        m_console->kill();
+    } else {
+        // Exit ends the program as a person would.
+        for (const QJsonValue &action : m_hook.actions()) {
+            if (action.toObject().value("text") == "Exit") {
+                m_hook.act("trigger", action.toObject());
+                break;
+            }
         }
+        m_hook.disconnect();
     }
-    m_hook.disconnect();
-    if (!m_console->waitForEnd(30000))
-        print("the program did not end after Exit; it is killed");
+    // A wrapper may take a while to write its record after the program ended.
+    if (!m_console->waitForEnd(m_settings.wrapper.isEmpty() ? 30000 : 600000))
+        print("the program did not end; it is killed");
     return true;
 }
 
@@ -464,7 +481,12 @@ int main(int argc, char *argv[])
     parser.addOption({"sound-server", "The long mode's sound server: none (nothing listens where the program "
                                       "looks) or private (a PulseAudio daemon of its own with a null sink).",
                       "kind", "none"});
+    parser.addOption({"wrap", "Runs the program through this command, e.g. \"heaptrack -o /tmp/shift\".", "command"});
+    parser.addOption({"kill-at-end", "Ends the program with SIGKILL instead of the Exit action (for a heap profile "
+                                     "of what was live at the end)."});
     parser.process(app);
+    settings.wrapper = QProcess::splitCommand(parser.value("wrap"));
+    settings.killAtEnd = parser.isSet("kill-at-end");
     // The program finds the sound server through PULSE_SERVER.
     QTemporaryDir soundDir(QStringLiteral("/tmp/oc-busy-sound-XXXXXX"));
     std::unique_ptr<PulseAudioTestServer> soundServer;

@@ -1,5 +1,7 @@
 #include "config/Config.h"
 
+#include "application_config_core/Profile.h"
+
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 

@@ -12,7 +12,8 @@ using namespace network_core_impl;
 
 // The event stream's receive buffer: the calls do not depend on how the body
 // is cut into pieces, a piece costs work for itself only, the largest chunk a
-// chat server sends passes, and a chunk that never ends stops at a bound.
+// chat server sends passes and leaves no room behind, and a chunk that never
+// ends stops at a bound.
 class TestScriptChunkBuffer : public QObject
 {
     Q_OBJECT
@@ -108,6 +109,9 @@ void TestScriptChunkBuffer::largestChunkPasses()
     QCOMPARE(calls.first().size(), call.size());
     QCOMPARE(calls.last(), QStringLiteral("top.ping(2)"));
     QCOMPARE(buffer.unparsedSize(), 0);
+    // The chunk's room goes with it.
+    QVERIFY2(buffer.heldCapacity() <= ScriptChunkBuffer::keptCapacityChars,
+             qPrintable(QString::number(buffer.heldCapacity())));
 }
 
 void TestScriptChunkBuffer::endlessChunkStopsAtTheBound()

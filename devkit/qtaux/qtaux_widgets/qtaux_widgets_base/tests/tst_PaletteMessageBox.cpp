@@ -6,6 +6,7 @@
 #include "OcTest.h"
 #include <QApplication>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 // A box in the colours of the window it belongs to: the box's palette, its

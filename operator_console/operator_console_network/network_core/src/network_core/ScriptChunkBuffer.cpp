@@ -77,8 +77,13 @@ bool ScriptChunkBuffer::append(QStringView piece, QStringList& calls)
         HttpChannelUtil::extractJavaScriptCommands(QStringView(m_text).mid(consumed, end - consumed), calls);
         consumed = end;
     }
-    if (consumed > 0)
+    if (consumed > 0) {
         m_text.remove(0, consumed);
+        // The login's console state and the visitor list come as chunks of
+        // megabytes; their room would otherwise stay with the stream.
+        if (m_text.capacity() > keptCapacityChars && m_text.size() < m_text.capacity() / 4)
+            m_text.squeeze();
+    }
     // A close tag may begin in the last few characters and end in the next
     // piece.
     m_searchFrom = qMax<qsizetype>(0, m_text.size() - (kCloseTag.size() - 1));

@@ -20,6 +20,8 @@ public:
     // about 10 Mi characters; a peer that sends more without closing its
     // chunk is treated as broken.
     static constexpr qsizetype maxUnparsedChars = 32 * 1024 * 1024;
+    // The room kept between chunks; more is given back when it is mostly empty.
+    static constexpr qsizetype keptCapacityChars = 64 * 1024;
 
     // Appends a piece of the body and the calls of every chunk it completes
     // to calls. Returns false, and empties the buffer, when the unfinished
@@ -30,6 +32,9 @@ public:
     qsizetype unparsedSize() const { return m_text.size() + m_heldBack.size(); }
     // Those characters, "<br>" tags removed.
     QString unparsedText() const { return m_text + m_heldBack; }
+    // How many characters the buffer has room for: a large chunk's room is
+    // given back once the chunk is cut off, not kept for the whole stream.
+    qsizetype heldCapacity() const { return m_text.capacity() + m_heldBack.capacity(); }
     void clear();
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace web_resource_cache {
 
 // Bounds of one download: a body whose announced or received size passes

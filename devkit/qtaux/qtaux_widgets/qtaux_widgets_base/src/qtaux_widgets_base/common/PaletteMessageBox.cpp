@@ -4,6 +4,8 @@
 
 #include "qtaux_gui/MPalette.h"
 
+#include <QTextDocument>
+
 void PaletteMessageBox::exec(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* owner,
                              QWidget* parent)
 {
