@@ -155,6 +155,32 @@ private slots:
         fader.process(out.data(), 0, true);
         QVERIFY(fader.isFadeInPending());
     }
+
+    // Buffers longer than the longest ramp fade over its length only: the
+    // start and the end sound the same as with short buffers.
+    void aLongBufferRampsOnlyOverTheLongestRamp()
+    {
+        using namespace tst_ring_buffer_and_fader;
+        const auto format = AudioFrameFormat::Int16;
+        AudioFader fader(AudioFrameFormat(format, 48000, 2));
+        const int ramp = 48000 * AudioFader::kLongestRampMs / 1000;
+        const int frames = 9600; // 200 ms
+
+        QByteArray in = constantFrames(format, frames, 1.0);
+        fader.process(in.data(), int(in.size()), false);
+        QCOMPARE(sampleAt(in, format, 0), 0.0);
+        QVERIFY(qAbs(sampleAt(in, format, ramp / 2) - 0.5) < 1e-3);
+        QVERIFY(qAbs(sampleAt(in, format, ramp) - 1.0) < 1e-3);
+        QVERIFY(qAbs(sampleAt(in, format, frames - 1) - 1.0) < 1e-3);
+
+        QByteArray out = constantFrames(format, frames, 1.0);
+        fader.process(out.data(), int(out.size()), true);
+        QVERIFY(qAbs(sampleAt(out, format, 0) - 1.0) < 1e-3);
+        QVERIFY(qAbs(sampleAt(out, format, frames - ramp - 1) - 1.0) < 1e-3);
+        QVERIFY(qAbs(sampleAt(out, format, frames - ramp / 2) - 0.5) < 1e-3);
+        QVERIFY(qAbs(sampleAt(out, format, frames - 1) - 1.0 / ramp) < 1e-3);
+        QVERIFY(fader.isFadeInPending());
+    }
 };
 
 OC_TEST_GUILESS_MAIN(TestRingBufferAndFader)

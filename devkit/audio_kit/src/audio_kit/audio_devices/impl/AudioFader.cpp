@@ -1,5 +1,6 @@
 #include "audio_kit/audio_devices/impl/AudioFader.h"
 
+#include <algorithm>
 #include <cstring>
 
 using av_media_kit::AudioFrameFormat;
@@ -38,12 +39,15 @@ void AudioFader::process(char* buffer, int bytes, bool ringEmpty)
     const int frames = bytes / bytesPerFrame;
     if (frames == 0)
         return;
-    const double step = 1.0 / frames;
+    const int longestRamp = int(qint64(m_format.sampleRate()) * kLongestRampMs / 1000);
+    const int rampFrames = longestRamp > 0 ? std::min(frames, longestRamp) : frames;
+    const double step = 1.0 / rampFrames;
     if (m_fadeInPending) {
-        applyRamp(buffer, frames, 0.0, step);
+        applyRamp(buffer, rampFrames, 0.0, step);
         m_fadeInPending = false;
     } else if (ringEmpty) {
-        applyRamp(buffer, frames, 1.0, -step);
+        // The last frames fall; those before them play as they are.
+        applyRamp(buffer + qsizetype(frames - rampFrames) * bytesPerFrame, rampFrames, 1.0, -step);
         m_fadeInPending = true;
     }
 }

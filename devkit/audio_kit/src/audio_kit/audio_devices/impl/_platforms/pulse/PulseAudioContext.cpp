@@ -32,6 +32,11 @@ namespace pulse_audio_context_cpp {
     // A short device buffer keeps sounds prompt; the endpoint's own queue holds more.
     constexpr int kTargetLatencyMs = 40;
     constexpr int kRequestMs = 20;
+    // A sound effect is known in full before its stream starts and is never
+    // changed while it plays, so a long device buffer delays nothing that is
+    // heard; it wakes the audio thread and the player five times less often.
+    constexpr int kSoundEffectTargetLatencyMs = 200;
+    constexpr int kSoundEffectRequestMs = 100;
 
 } // namespace pulse_audio_context_cpp
 
@@ -119,8 +124,10 @@ bool PulseAudioContext::openStream()
     pa_buffer_attr attributes;
     attributes.maxlength = uint32_t(-1);
     attributes.prebuf = uint32_t(-1);
-    attributes.tlength = uint32_t(format.millisecondsToBytes(kTargetLatencyMs));
-    attributes.minreq = uint32_t(format.millisecondsToBytes(kRequestMs));
+    const bool soundEffect = m_request.mode == audio_kit::SoundEffect;
+    attributes.tlength =
+        uint32_t(format.millisecondsToBytes(soundEffect ? kSoundEffectTargetLatencyMs : kTargetLatencyMs));
+    attributes.minreq = uint32_t(format.millisecondsToBytes(soundEffect ? kSoundEffectRequestMs : kRequestMs));
     attributes.fragsize = uint32_t(format.millisecondsToBytes(kRequestMs));
     auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE
                                    | PA_STREAM_INTERPOLATE_TIMING);
