@@ -17,6 +17,8 @@ import subprocess
 import sys
 
 OWN_HELPERS = re.compile(r"^(\w+_cpp|tst_\w+)$")
+RAW_STRING = re.compile(r'(?:u8|[uUL])?R"([^(\s]*)\(')
+TOKEN = re.compile(r"[A-Za-z_]\w*|::|\d[\w.']*|.")
 
 
 def tokens(text):
@@ -52,10 +54,10 @@ def tokens(text):
             line += text.count("\n", i, end)
             i = end
             continue
-        raw = re.match(r'(?:u8|[uUL])?R"([^(\s]*)\(', text[i:i + 20])
+        raw = RAW_STRING.match(text, i) if c in "uULR" else None
         if raw:
             close = ")" + raw.group(1) + '"'
-            end = text.find(close, i + raw.end())
+            end = text.find(close, raw.end())
             end = n if end < 0 else end + len(close)
             line += text.count("\n", i, end)
             yield ('""', line)
@@ -68,9 +70,9 @@ def tokens(text):
             yield ('""' if c == '"' else "''", line)
             i = j + 1
             continue
-        word = re.match(r"[A-Za-z_]\w*|::|\d[\w.']*|.", text[i:i + 256])
+        word = TOKEN.match(text, i)
         yield (word.group(0), line)
-        i += word.end()
+        i = word.end()
 
 
 def problems(path, text):
