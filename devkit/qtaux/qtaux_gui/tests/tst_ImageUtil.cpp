@@ -14,6 +14,8 @@ private slots:
     void textLineHasTheExactHeight();
     void textLineLooksLikeTheTextDrawnLargeAndScaledDown();
     void textLineRefusesANegativeHeight();
+    void textLineDrawnAgainIsKept_data();
+    void textLineDrawnAgainIsKept();
     void contentRectFindsTheDrawnPixels_data();
     void contentRectFindsTheDrawnPixels();
     void roundedCorners();
@@ -93,6 +95,48 @@ void TestImageUtil::textLineLooksLikeTheTextDrawnLargeAndScaledDown()
         // On average within a tenth of full ink per pixel.
         QVERIFY2(difference < qint64(width) * height * 255 / 10, qPrintable(text));
     }
+}
+
+// A line asked for again comes from what this thread drew before; a line
+// that differs in any of text, font, colour and height is drawn anew.
+void TestImageUtil::textLineDrawnAgainIsKept_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<int>("height");
+    QFont font(QStringLiteral("Noto Sans"));
+    QFont bold = font;
+    bold.setWeight(QFont::Black);
+    QTest::newRow("text") << QStringLiteral("73") << font << QColor(Qt::black) << 16;
+    QTest::newRow("font") << QStringLiteral("72") << bold << QColor(Qt::black) << 16;
+    QTest::newRow("colour") << QStringLiteral("72") << font << QColor(Qt::red) << 16;
+    QTest::newRow("height") << QStringLiteral("72") << font << QColor(Qt::black) << 17;
+}
+
+void TestImageUtil::textLineDrawnAgainIsKept()
+{
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    QFETCH(QColor, color);
+    QFETCH(int, height);
+    const QFont plain(QStringLiteral("Noto Sans"));
+    const QImage first = ImageUtil::textLineToImage(QStringLiteral("72"), plain, Qt::black, 16);
+    QCOMPARE(ImageUtil::textLineToImage(QStringLiteral("72"), plain, Qt::black, 16).cacheKey(), first.cacheKey());
+
+    const QImage other = ImageUtil::textLineToImage(text, font, color, height);
+    QVERIFY(other != first);
+    QCOMPARE(other.height(), height);
+    QCOMPARE(ImageUtil::textLineToImage(text, font, color, height).cacheKey(), other.cacheKey());
+    QRgb ink = 0; // the most opaque pixel
+    for (int y = 0; y < other.height(); ++y) {
+        for (int x = 0; x < other.width(); ++x) {
+            if (qAlpha(other.pixel(x, y)) > qAlpha(ink))
+                ink = other.pixel(x, y);
+        }
+    }
+    QVERIFY(qAlpha(ink) > 128);
+    QCOMPARE(qRed(ink) > qGreen(ink), color == Qt::red);
 }
 
 void TestImageUtil::textLineRefusesANegativeHeight()

@@ -18,7 +18,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -242,6 +244,67 @@ private slots:
                  QString("Current page: https://b.example/"));
         QCOMPARE(m_details->generalInfo()->locationRow()->plainText(), QString("Oslo"));
         QCOMPARE(customFieldTexts(), QStringList({"Order: 1"}));
+    }
+
+    // Every visitor update of the site reaches the details: what they show
+    // already is not built again (nor is the operator's selection in it
+    // lost), and what changed is shown.
+    void updatesRebuildOnlyWhatChanged()
+    {
+        FakeWallClock clock;
+        openRoom(1);
+        addRoom(context(), 2);
+        VisitorData data;
+        data.pages = pagesAt({"https://shop.example/cart"});
+        data.referrer = "https://search.example/?q=shoes";
+        data.geo = GeoLocationInfo(0, 0, "ZZ", "", "Springfield", "", 60, 0, "", "");
+        data.customFields = {{"Order", "42"}};
+        addVisitor(context(), 1, data);
+
+        RoomDetailsTextLabel* page = m_details->preChatSurveyInfo()->currentPageParagraph();
+        RoomDetailsGeneralInfo* general = m_details->generalInfo();
+        const QList<RoomDetailsTextLabel*> labels{page, general->locationRow()->textLabel(),
+                                                  general->referrerRow()->textLabel(),
+                                                  general->localTimeRow()->textLabel(),
+                                                  m_details->preChatSurveyInfo()->customFieldsLabel()};
+        QList<std::shared_ptr<QSignalSpy>> rebuilt;
+        for (RoomDetailsTextLabel* label : labels)
+            rebuilt.append(std::make_shared<QSignalSpy>(label->document(), &QTextDocument::contentsChanged));
+        const qint64 flagKey = general->locationRow()->iconLabel()->pixmap().cacheKey();
+        page->selectAll();
+
+        // Another room's visitor browses; then this one reports itself unchanged.
+        VisitorData other;
+        other.visitorId = 2;
+        other.referrer = "";
+        for (const char* address : {"https://shop.example/a", "https://shop.example/b"}) {
+            other.pages = pagesAt({address});
+            addVisitor(context(), 2, other);
+        }
+        addVisitor(context(), 1, data);
+        // A referrer that leaves no text (an empty link) is not built again either.
+        data.referrer = "";
+        addVisitor(context(), 1, data);
+        rebuilt.at(2)->clear();
+        addVisitor(context(), 1, data);
+        for (qsizetype i = 0; i < rebuilt.size(); ++i)
+            QVERIFY2(rebuilt.at(i)->isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(page->textCursor().selectedText(), page->toPlainText());
+        QCOMPARE(general->locationRow()->iconLabel()->pixmap().cacheKey(), flagKey);
+
+        // A new minute and a new page of this visitor: those two rows change.
+        FakeWallClock::advance(60 * 1000);
+        data.pages = pagesAt({"https://shop.example/cart", "https://shop.example/pay"});
+        addVisitor(context(), 1, data);
+        QCOMPARE(page->toPlainText(), QString("Current page: https://shop.example/pay"));
+        const QString expectedTime = QLocale().toString(
+            QDateTime::fromMSecsSinceEpoch(FakeWallClock::now(), Qt::UTC).addSecs(3600).time(), QLocale::ShortFormat);
+        QCOMPARE(general->localTimeRow()->plainText(), expectedTime);
+        QCOMPARE(rebuilt.at(1)->size(), 0); // the location
+        QCOMPARE(rebuilt.at(2)->size(), 0); // the referrer
+        QCOMPARE(rebuilt.at(4)->size(), 0); // the custom fields
+        QCOMPARE(general->locationRow()->plainText(), QString("ZZ, Springfield"));
+        QCOMPARE(customFieldTexts(), QStringList({"Order: 42"}));
     }
 
     void paletteChangeRebuildsTheColours()

@@ -3,6 +3,7 @@
 #include "qtaux_gui/FontUtil.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QDebug>
 #include <QFile>
 #include <QFontMetrics>
@@ -46,14 +47,39 @@ QImage ImageUtil::textToTrimmedImage(const QString& text, const QFont& font, con
     return trimmed(textToImage(text, font, color, 1.0));
 }
 
+namespace image_util_cpp {
+
+// The lines drawn last on this thread, by text, font, colour and height, up
+// to 1 MiB of pixels: counts on badges and tags come back again and again,
+// and each drawing costs a few hundred microseconds.
+QCache<QString, QImage>& textLineCache()
+{
+    thread_local QCache<QString, QImage> cache(1024);
+    return cache;
+}
+
+} // namespace image_util_cpp
+
 QImage ImageUtil::textLineToImage(const QString& text, const QFont& font, const QColor& color, int imageHeight)
 {
+    using namespace image_util_cpp;
     if (imageHeight < 0) {
         qWarning() << "Wrong imageHeight:" << imageHeight;
         return QImage();
     }
     if (imageHeight == 0)
         return QImage();
+    const QString key = font.key() + QLatin1Char('\n') + QString::number(quint64(color.rgba64()), 16) + QLatin1Char('\n')
+        + QString::number(imageHeight) + QLatin1Char('\n') + text;
+    if (const QImage* drawn = textLineCache().object(key))
+        return *drawn;
+    const QImage image = drawTextLine(text, font, color, imageHeight);
+    textLineCache().insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
+    return image;
+}
+
+QImage ImageUtil::drawTextLine(const QString& text, const QFont& font, const QColor& color, int imageHeight)
+{
     // The text's outline at the font's own size, cut as textToImage cuts its
     // box, is filled four times larger than wanted and scaled down. An
     // outline needs neither a font engine of the large size nor its glyph

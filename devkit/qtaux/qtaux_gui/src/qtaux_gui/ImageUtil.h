@@ -25,7 +25,7 @@ public:
     // One line of text trimmed to its drawn pixels, exactly imageHeight pixels
     // high (its outline filled four times larger and scaled down, leaving
     // the thread's font cache as it was); null for an empty text or a
-    // negative height (logged).
+    // negative height (logged). The lines drawn last are kept per thread.
     static QImage textLineToImage(const QString& text, const QFont& font, const QColor& color, int imageHeight);
 
     // The part inside contentRect; null when that is empty.
@@ -52,5 +52,6 @@ public:
     static QImage loadImageFromData(const QByteArray& data, const QByteArray& format = QByteArray());
 
 private:
+    static QImage drawTextLine(const QString& text, const QFont& font, const QColor& color, int imageHeight);
     static QImage transparentImage(const QSize& size);
 };

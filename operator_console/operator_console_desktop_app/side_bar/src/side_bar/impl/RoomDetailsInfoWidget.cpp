@@ -25,9 +25,19 @@ RoomDetailsInfoWidget::RoomDetailsInfoWidget(QWidget* parent)
     setText(QString());
 }
 
+bool RoomDetailsInfoWidget::takeIconSource(const IconSource& source)
+{
+    if (source == m_iconSource)
+        return false;
+    m_iconSource = source;
+    return true;
+}
+
 void RoomDetailsInfoWidget::setIcon(const SvgIcon& icon, const QSize& size)
 {
     const DpiInfo dpi(this);
+    if (!takeIconSource({icon, 0, dpi.scaled(size), dpi.devicePixelRatio()}))
+        return;
     m_iconLabel->setPixmap(QPixmap::fromImage(icon.toImage(QSizeF(size), dpi, Qt::IgnoreAspectRatio)));
 }
 
@@ -35,6 +45,8 @@ void RoomDetailsInfoWidget::setIconImage(const QImage& image, int width)
 {
     const DpiInfo dpi(this);
     const double ratio = dpi.devicePixelRatio();
+    if (!takeIconSource({SvgIcon(), image.cacheKey(), QSize(dpi.scaledX(width), 0), ratio}))
+        return;
     if (image.isNull()) {
         m_iconLabel->setPixmap(QPixmap());
         return;

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "qtaux_gui/SvgIcon.h"
+
 #include <QWidget>
 
 class QLabel;
-class SvgIcon;
 
 namespace side_bar_impl {
 
 class RoomDetailsTextLabel;
 
-// One row of a room details section: a small icon beside a plain value.
+// One row of a room details section: a small icon beside a plain value. An
+// icon already shown at its size is not drawn again.
 class RoomDetailsInfoWidget : public QWidget
 {
 public:
@@ -30,8 +32,20 @@ public:
     RoomDetailsTextLabel* textLabel() const { return m_textLabel; }
 
 private:
+    // What the icon was last drawn from, at what size and pixel ratio.
+    struct IconSource
+    {
+        SvgIcon svg;
+        qint64 imageKey = 0;
+        QSize size;
+        double ratio = 0;
+        bool operator==(const IconSource&) const = default;
+    };
+    bool takeIconSource(const IconSource& source);
+
     QLabel* m_iconLabel;
     RoomDetailsTextLabel* m_textLabel;
+    IconSource m_iconSource;
 };
 
 } // namespace side_bar_impl

@@ -40,6 +40,34 @@ RoomDetailsTextLabel::RoomDetailsTextLabel(QWidget* parent)
 
 RoomDetailsTextLabel::~RoomDetailsTextLabel() = default;
 
+bool RoomDetailsTextLabel::shows(bool html, const QString& text) const
+{
+    return m_showsHtml == html && m_shownText == text;
+}
+
+void RoomDetailsTextLabel::setPlainText(const QString& text)
+{
+    if (shows(false, text))
+        return;
+    m_showsHtml = false;
+    m_shownText = text;
+    QTextBrowser::setPlainText(text);
+}
+
+void RoomDetailsTextLabel::setHtml(const QString& html)
+{
+    if (shows(true, html))
+        return;
+    m_showsHtml = true;
+    m_shownText = html;
+    QTextBrowser::setHtml(html);
+}
+
+void RoomDetailsTextLabel::clear()
+{
+    setPlainText(QString());
+}
+
 QSize RoomDetailsTextLabel::sizeHint() const
 {
     if (size().width() < 0 || size().height() < 0)

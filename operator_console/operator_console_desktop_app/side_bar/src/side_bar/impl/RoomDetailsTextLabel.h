@@ -10,12 +10,19 @@ namespace side_bar_impl {
 // navigates itself and loads nothing from outside.
 //
 // setPlainText() for values from outside; setHtml() only for markup the
-// program built from escaped values.
+// program built from escaped values. Setting the text it already shows does
+// nothing: the details are set again on every visitor update of the site,
+// and a document built and laid out anew costs far more than the comparison
+// (and would drop the operator's selection).
 class RoomDetailsTextLabel : public QTextBrowser
 {
 public:
     explicit RoomDetailsTextLabel(QWidget* parent);
     ~RoomDetailsTextLabel() override;
+
+    void setPlainText(const QString& text);
+    void setHtml(const QString& html);
+    void clear();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -32,6 +39,10 @@ protected:
 private:
     void onAnchorClicked(const QUrl& url);
     void updatePalette();
+    bool shows(bool html, const QString& text) const;
+
+    bool m_showsHtml = false;
+    QString m_shownText; // what setPlainText() or setHtml() was last given
 };
 
 } // namespace side_bar_impl
