@@ -6,7 +6,12 @@
 //    stream (goal: all 50), the growth of resident memory (goal: at most
 //    30 MB), the thread count 2 s after the last sound (goal: back to where
 //    it started) and the CPU cost per sound (goal: within 1.5 times that of
-//    one sound alone).
+//    one sound alone);
+// 3. a busy site: a short message sound (0.4 s, 44.1 kHz mono, as the
+//    built-in ones) started 20 times a second for 10 s, so that about eight
+//    play at once: the processor time per sound, in all and per thread
+//    (the player's, the connection's audio thread, the rest), and whether
+//    every sound opened its stream.
 //
 // Needs the Debian packages pulseaudio and pulseaudio-utils. Run:
 //   taskset -c 4-7 build/benchmarks/oc_bench_notification_sounds
@@ -19,14 +24,17 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -75,6 +83,51 @@ int playingStreams(const PulseAudioTestServer& server)
 {
     return int(server.sinkInputSinks().size());
 }
+
+// The processor time of every thread of the process seen so far, by thread
+// id, with its name; a thread that ended keeps what it had last.
+class ThreadTimes
+{
+public:
+    struct Thread
+    {
+        QString name;
+        qint64 startNs = -1; // -1: born after the first sample
+        qint64 lastNs = 0;
+    };
+
+    void sample()
+    {
+        const QStringList tids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& tid : tids) {
+            QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const qint64 ns = QString::fromLatin1(stat.readAll()).section(QLatin1Char(' '), 0, 0).toLongLong();
+            Thread& thread = m_threads[tid];
+            if (thread.startNs < 0)
+                thread.startNs = m_sampled ? 0 : ns;
+            thread.lastNs = ns;
+            // A new thread carries its creator's name until it names itself.
+            QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+            if (comm.open(QIODevice::ReadOnly))
+                thread.name = QString::fromLatin1(comm.readAll()).trimmed();
+        }
+        m_sampled = true;
+    }
+    // Processor time since the first sample, by thread name.
+    QMap<QString, qint64> byName() const
+    {
+        QMap<QString, qint64> result;
+        for (const Thread& thread : m_threads)
+            result[thread.name] += thread.lastNs - thread.startNs;
+        return result;
+    }
+
+private:
+    QMap<QString, Thread> m_threads;
+    bool m_sampled = false;
+};
 
 } // namespace notification_sounds_benchmark_cpp
 
@@ -156,5 +209,44 @@ int main(int argc, char** argv)
     print(QStringLiteral("CPU per sound with 50 overlapping: %1 % of one core (%2 times one sound alone)")
               .arg(perSoundShare * 100, 0, 'f', 2)
               .arg(oneShare > 0 ? perSoundShare / oneShare : 0.0, 0, 'f', 2));
+
+    // A busy site: 20 short sounds a second for 10 s.
+    const QString message = dir.filePath(QStringLiteral("message.wav"));
+    {
+        QFile file(message);
+        file.open(QIODevice::WriteOnly);
+        file.write(test_waves::sineWave(44100, 1, 400, 0.37, 880));
+    }
+    runFor(2000, [] {});
+    constexpr int kSounds = 200;
+    constexpr int kPeriodMs = 50;
+    g_streamsOpened = 0;
+    ThreadTimes threads;
+    threads.sample();
+    cpu = cpuSeconds();
+    clock.restart();
+    for (int i = 0; i < kSounds; ++i) {
+        SoundEffectPlayer::play(message, MediaDeviceInfo(), 0.8);
+        if (i % 10 == 0)
+            threads.sample();
+        runFor(int(std::max<qint64>(1, qint64(i + 1) * kPeriodMs - clock.elapsed())), [] {});
+    }
+    // Until the last sound is over (its thread ends with it).
+    runFor(1500, [&] {
+        if (SoundEffectPlayer::soundsInProgress() > 0)
+            threads.sample();
+    });
+    const double busyCpu = cpuSeconds() - cpu - idleShare * (clock.elapsed() / 1000.0);
+    const QMap<QString, qint64> perThread = threads.byName();
+    print(QStringLiteral("%1 sounds at %2 a second: %3 streams opened, %4 ms of processor time per sound")
+              .arg(kSounds)
+              .arg(1000 / kPeriodMs)
+              .arg(g_streamsOpened.load())
+              .arg(busyCpu * 1000 / kSounds, 0, 'f', 3));
+    for (auto it = perThread.begin(); it != perThread.end(); ++it) {
+        print(QStringLiteral("  thread %1: %2 ms per sound")
+                      .arg(it.key(), -16)
+                      .arg(it.value() / 1e6 / kSounds, 0, 'f', 3));
+    }
     return 0;
 }
