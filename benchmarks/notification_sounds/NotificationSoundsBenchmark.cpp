@@ -245,8 +245,8 @@ int main(int argc, char** argv)
               .arg(busyCpu * 1000 / kSounds, 0, 'f', 3));
     for (auto it = perThread.begin(); it != perThread.end(); ++it) {
         print(QStringLiteral("  thread %1: %2 ms per sound")
-                      .arg(it.key(), -16)
-                      .arg(it.value() / 1e6 / kSounds, 0, 'f', 3));
+                  .arg(it.key(), -16)
+                  .arg(it.value() / 1e6 / kSounds, 0, 'f', 3));
     }
     return 0;
 }
