@@ -1,5 +1,6 @@
 #include "audio_kit/audio_devices/WaveformFrameSource.h"
 #include "audio_kit/audio_devices/impl/AudioEndpoint.h"
+#include "audio_kit/audio_devices/impl/_platforms/pulse/PulseAudioConnection.h"
 #include "audio_kit/audio_devices_monitor/AudioDevicesMonitor.h"
 #include "audio_kit/AudioOutput.h"
 #include "audio_kit/SoundEffectPlayer.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 
 using audio_kit_impl::AudioEndpoint;
+using audio_kit_impl::PulseAudioConnection;
 using av_media_kit::AudioFrame;
 using av_media_kit::AudioFrameFormat;
 
@@ -104,6 +106,45 @@ private slots:
         m_server.pactl({"unload-module", QString::fromUtf8(module)});
         QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, kWaitMs);
         QVERIFY(!AudioOutput::availableOutputDevices().contains(MediaDeviceInfo("second", "Second")));
+    }
+
+    // Streams opened one after another on the shared connection ask the
+    // server only what changed since the last one.
+    void theStreamConnectionKeepsAnswersUntilTheServerAnnouncesAChange()
+    {
+        PulseAudioConnection connection("KeptAnswers");
+        QVERIFY(connection.connectAndWait());
+        QVERIFY(connection.followDeviceChanges());
+        const auto defaultSink = [&connection]() {
+            PulseAudioConnection::Locker locker(connection);
+            QString sink;
+            QString source;
+            return connection.serverDefaults(&sink, &source) ? sink : QString("(failed)");
+        };
+        const auto sinkDescription = [&connection](const QString& name) {
+            PulseAudioConnection::Locker locker(connection);
+            const auto facts = connection.device(false, name);
+            return facts ? facts->description : QString();
+        };
+        QCOMPARE(defaultSink(), QString("test_sink"));
+        QCOMPARE(sinkDescription("test_sink"), QString("Null Output"));
+        const int queries = connection.queriesMade();
+        QCOMPARE(defaultSink(), QString("test_sink"));
+        QCOMPARE(sinkDescription("test_sink"), QString("Null Output"));
+        QCOMPARE(connection.queriesMade(), queries);
+
+        // A sink that comes, becomes the default and goes again.
+        QCOMPARE(sinkDescription("second"), QString());
+        const QByteArray module = loadSecondSink();
+        QVERIFY(!module.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(sinkDescription("second"), QString("Second"), kWaitMs);
+        m_server.pactl({"set-default-sink", "second"});
+        QTRY_COMPARE_WITH_TIMEOUT(defaultSink(), QString("second"), kWaitMs);
+        m_server.pactl({"set-default-sink", "test_sink"});
+        QTRY_COMPARE_WITH_TIMEOUT(defaultSink(), QString("test_sink"), kWaitMs);
+        m_server.pactl({"unload-module", QString::fromUtf8(module)});
+        QTRY_COMPARE_WITH_TIMEOUT(sinkDescription("second"), QString(), kWaitMs);
+        QCOMPARE(sinkDescription("test_sink"), QString("Null Output"));
     }
 
     void aSoundPlaysInFullOnTheSinkAndThePlayerEnds()

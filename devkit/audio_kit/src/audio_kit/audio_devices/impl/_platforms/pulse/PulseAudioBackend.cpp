@@ -36,7 +36,8 @@ std::shared_ptr<PulseAudioConnection> PulseAudioBackend::streamConnection()
     if (connection && connection->isReady())
         return connection;
     connection.reset(new PulseAudioConnection("AudioThread"));
-    if (!connection->connectAndWait())
+    // Its streams open on what it knows of the defaults and devices.
+    if (!connection->connectAndWait() || !connection->followDeviceChanges())
         return nullptr;
     m_streamConnection = connection;
     return connection;

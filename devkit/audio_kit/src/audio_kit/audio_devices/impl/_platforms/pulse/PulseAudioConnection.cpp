@@ -74,6 +74,13 @@ namespace pulse_audio_connection_cpp {
         static_cast<PulseAudioConnection*>(userdata)->signal();
     }
 
+    void onSubscribed(pa_context*, int success, void* userdata)
+    {
+        auto* result = static_cast<std::pair<PulseAudioConnection*, int>*>(userdata);
+        result->second = success;
+        result->first->signal();
+    }
+
     std::atomic<int> connectAttemptCount{0};
 
 } // namespace pulse_audio_connection_cpp
@@ -180,6 +187,43 @@ bool PulseAudioConnection::isReady() const
     return pa_context_get_state(m_context) == PA_CONTEXT_READY;
 }
 
+bool PulseAudioConnection::followDeviceChanges()
+{
+    using namespace pulse_audio_connection_cpp;
+    if (!m_started)
+        return false;
+    Locker locker(*this);
+    pa_context_set_subscribe_callback(
+        m_context,
+        [](pa_context* context, pa_subscription_event_type_t type, uint32_t index, void* userdata) {
+            onDeviceEvent(context, int(type), index, userdata);
+        },
+        this);
+    const auto mask =
+        pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER);
+    std::pair<PulseAudioConnection*, int> result{this, 0};
+    // Answers are kept only once the server is sure to announce what changes them.
+    if (!waitFor(pa_context_subscribe(m_context, mask, onSubscribed, &result)) || !result.second) {
+        qCritical() << "Failed to call pa_context_subscribe, error:" << errorText();
+        return false;
+    }
+    m_keepsAnswers = true;
+    return true;
+}
+
+void PulseAudioConnection::onDeviceEvent(pa_context*, int type, uint32_t, void* userdata)
+{
+    auto* self = static_cast<PulseAudioConnection*>(userdata);
+    ++self->m_changes;
+    switch (type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) {
+    case PA_SUBSCRIPTION_EVENT_SINK: self->m_sinks.clear(); break;
+    case PA_SUBSCRIPTION_EVENT_SOURCE: self->m_sources.clear(); break;
+    // A new default may come with a server event alone.
+    case PA_SUBSCRIPTION_EVENT_SERVER: self->m_hasDefaults = false; break;
+    default: break;
+    }
+}
+
 void PulseAudioConnection::countConnectAttempt()
 {
     using namespace pulse_audio_connection_cpp;
@@ -215,27 +259,50 @@ bool PulseAudioConnection::waitFor(pa_operation* operation)
 bool PulseAudioConnection::serverDefaults(QString* defaultSink, QString* defaultSource)
 {
     using namespace pulse_audio_connection_cpp;
+    if (m_keepsAnswers && m_hasDefaults) {
+        *defaultSink = m_defaultSink;
+        *defaultSource = m_defaultSource;
+        return true;
+    }
+    const quint64 changes = m_changes;
     DefaultsQuery query{this, {}, {}};
+    ++m_queries;
     if (!waitFor(pa_context_get_server_info(m_context, collectDefaults, &query)) || !query.answered) {
         qCritical() << "Failed to call pa_context_get_server_info, error:" << errorText();
         return false;
     }
     *defaultSink = query.sink;
     *defaultSource = query.source;
+    if (m_keepsAnswers && changes == m_changes) {
+        m_hasDefaults = true;
+        m_defaultSink = query.sink;
+        m_defaultSource = query.source;
+    }
     return true;
 }
 
 std::optional<PulseAudioDeviceFacts> PulseAudioConnection::device(bool isSource, const QString& name)
 {
     using namespace pulse_audio_connection_cpp;
+    QHash<QString, PulseAudioDeviceFacts>& known = isSource ? m_sources : m_sinks;
+    if (m_keepsAnswers) {
+        const auto it = known.constFind(name);
+        if (it != known.constEnd())
+            return it.value();
+    }
+    const quint64 changes = m_changes;
     DeviceQuery query{this, {}};
     const QByteArray utf8 = name.toUtf8();
+    ++m_queries;
     pa_operation* operation = isSource
         ? pa_context_get_source_info_by_name(m_context, utf8.constData(), collectSource, &query)
         : pa_context_get_sink_info_by_name(m_context, utf8.constData(), collectSink, &query);
     waitFor(operation);
+    // A device that is missing is asked for again: it may come back.
     if (query.found.isEmpty())
         return std::nullopt;
+    if (m_keepsAnswers && changes == m_changes)
+        known.insert(name, query.found.first());
     return query.found.first();
 }
 

@@ -2,6 +2,7 @@
 
 #include "av_media_kit/AudioFrameFormat.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -27,6 +28,10 @@ struct PulseAudioDeviceFacts
 // One client connection to the sound server with the thread that serves it
 // (libpulse's threaded main loop). The queries block the calling thread
 // until the server answers and must be called with the lock held (Locker).
+// A connection that follows device changes (followDeviceChanges) keeps what
+// the server answered about its defaults and devices until the server
+// announces a change of a sink, source or of itself, so that streams opened
+// one after another do not ask again.
 class PulseAudioConnection
 {
 public:
@@ -59,6 +64,10 @@ public:
     bool tryConnect();
     // Whether the connection is up; takes the lock itself.
     bool isReady() const;
+    // Subscribes to sink, source and server events and from then on keeps
+    // the answers of serverDefaults and device; false when the server
+    // refused. Call once, without the lock, on a ready connection.
+    bool followDeviceChanges();
 
     // Lock held for all below.
     bool serverDefaults(QString* defaultSink, QString* defaultSource);
@@ -77,10 +86,26 @@ public:
     static void countConnectAttempt();
     static int connectAttempts();
 
+    // For tests: the server queries this connection made.
+    int queriesMade() const { return m_queries; }
+
 private:
+    static void onDeviceEvent(pa_context* context, int type, uint32_t index, void* userdata);
+
     pa_threaded_mainloop* m_mainloop = nullptr;
     pa_context* m_context = nullptr;
     bool m_started = false;
+    // Lock held for all below (the main loop's thread holds it in callbacks).
+    bool m_keepsAnswers = false;
+    // Counts the announced changes: an answer is kept only when no change
+    // came while it was asked for.
+    quint64 m_changes = 0;
+    bool m_hasDefaults = false;
+    QString m_defaultSink;
+    QString m_defaultSource;
+    QHash<QString, PulseAudioDeviceFacts> m_sinks;
+    QHash<QString, PulseAudioDeviceFacts> m_sources;
+    int m_queries = 0;
 };
 
 } // namespace audio_kit_impl
