@@ -61,6 +61,10 @@ PulseAudioContext::~PulseAudioContext()
 {
     if (m_stream != nullptr) {
         PulseAudioConnection::Locker locker(*m_connection);
+        if (m_timingUpdate != nullptr) {
+            pa_operation_cancel(m_timingUpdate);
+            pa_operation_unref(m_timingUpdate);
+        }
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
         pa_stream_set_read_callback(m_stream, nullptr, nullptr);
@@ -129,8 +133,9 @@ bool PulseAudioContext::openStream()
         uint32_t(format.millisecondsToBytes(soundEffect ? kSoundEffectTargetLatencyMs : kTargetLatencyMs));
     attributes.minreq = uint32_t(format.millisecondsToBytes(soundEffect ? kSoundEffectRequestMs : kRequestMs));
     attributes.fragsize = uint32_t(format.millisecondsToBytes(kRequestMs));
-    auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE
-                                   | PA_STREAM_INTERPOLATE_TIMING);
+    // No automatic timing updates: they asked the server about every
+    // stream some seven times in its first 0.6 s, latency wanted or not.
+    auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING);
     // A chosen device that goes away ends the stream (and the endpoint
     // retries it); the server must not move it to the default device.
     if (!m_request.device.isDefaultDevice())
@@ -222,6 +227,7 @@ qint64 PulseAudioContext::outputLatencyInMilliseconds() const
     if (!isValid())
         return 0;
     PulseAudioConnection::Locker locker(*m_connection);
+    refreshTiming();
     pa_usec_t latency = 0;
     int negative = 0;
     if (pa_stream_get_latency(m_stream, &latency, &negative) < 0) {
@@ -229,6 +235,27 @@ qint64 PulseAudioContext::outputLatencyInMilliseconds() const
         return 0;
     }
     return negative != 0 ? 0 : qint64(latency / 1000);
+}
+
+void PulseAudioContext::refreshTiming() const
+{
+    using namespace pulse_audio_context_cpp;
+    if (m_timingUpdate != nullptr) {
+        if (pa_operation_get_state(m_timingUpdate) == PA_OPERATION_RUNNING)
+            return;
+        pa_operation_unref(m_timingUpdate);
+        m_timingUpdate = nullptr;
+    }
+    const bool known = pa_stream_get_timing_info(m_stream) != nullptr;
+    if (known && m_timingAsked.isValid() && !m_timingAsked.hasExpired(kTimingRefreshMs))
+        return;
+    m_timingAsked.start();
+    std::pair<PulseAudioConnection*, int> result{m_connection.get(), 0};
+    pa_operation* operation = pa_stream_update_timing_info(m_stream, known ? nullptr : onOperationDone, &result);
+    if (known)
+        m_timingUpdate = operation;
+    else
+        m_connection->waitFor(operation);
 }
 
 void PulseAudioContext::fail()
