@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "audio_kit/audio_devices/WaveformFrameSource.h"
+#include "audio_kit/audio_devices/impl/WaveformCache.h"
 
 #include <QTemporaryFile>
 
@@ -36,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         || !file->flush()) {
         fuzz_support::finding("the sound could not be written");
     }
+    // Every input rewrites the one file, often within the file system's
+    // time granularity and at the same size: the reader must parse it, not
+    // take what the cache kept of the input before.
+    audio_kit_impl::WaveformCache::instance().clear();
     WaveformFrameSource source(file->fileName(), nullptr);
     qint64 read = 0;
     while (source.hasMoreFrames()) {

@@ -1,4 +1,5 @@
 #include "audio_kit/audio_devices/AudioFrameSource.h"
+#include "audio_kit/audio_devices/WaveformFrameSource.h"
 #include "audio_kit/audio_devices/impl/AudioEndpoint.h"
 #include "audio_kit/audio_devices/impl/SoundServerReachability.h"
 #include "audio_kit/audio_devices_monitor/AudioDevicesMonitor.h"
@@ -11,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -159,6 +161,36 @@ private slots:
         QTRY_VERIFY(lastStream(backend).callbacks > 0);
         QVERIFY(lastStream(backend).started);
         QCOMPARE(backend.openStreamCount(), 1);
+    }
+
+    // A file played from its converted samples goes on where it stood when
+    // its stream is rebuilt on a device of another format: what the lost
+    // stream still held is lost with it, nothing is played twice.
+    void aConvertedSoundGoesOnInTheFormatOfTheRebuiltStream()
+    {
+        FakeAudioBackend backend;
+        QTemporaryDir dir;
+        QFile file(dir.filePath("tone.wav"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(test_waves::sineWave(44100, 1, 1000));
+        file.close();
+        AudioEndpoint endpoint(audio_kit::SoundEffect, MediaDeviceInfo(), new WaveformFrameSource(file.fileName(), nullptr),
+                               nullptr);
+        QSignalSpy playedOut(&endpoint, &AudioEndpoint::playedOut);
+        endpoint.start();
+        QTRY_VERIFY_WITH_TIMEOUT(test_waves::framesAbove(lastStream(backend).played, 0.0f) >= 48000 * 3 / 10, 10000);
+        backend.setNativeFormat(AudioFrameFormat(AudioFrameFormat::Float, 32000, 2));
+        backend.failOpenStreams();
+        QTRY_COMPARE(backend.streamsOpened(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(playedOut.count(), 1, 10000);
+
+        const QList<FakeAudioBackend::Stream> streams = backend.streams();
+        const double firstMs = test_waves::framesAbove(streams.at(0).played, 0.0f) / 48.0;
+        const double secondMs = test_waves::framesAbove(streams.at(1).played, 0.0f) / 32.0;
+        QCOMPARE(streams.at(1).nativeFormat.sampleRate(), 32000);
+        // The ring holds at most 200 ms.
+        QVERIFY2(firstMs >= 300 && secondMs >= 100 && firstMs + secondMs <= 1005 && firstMs + secondMs >= 790,
+                 qPrintable(QString("%1 ms, then %2 ms").arg(firstMs).arg(secondMs)));
     }
 
     void aPausedStreamIsRebuiltPaused()

@@ -1,4 +1,5 @@
 #include "audio_kit/SoundEffectPlayer.h"
+#include "audio_kit/audio_devices/impl/WaveformCache.h"
 #include "audio_kit/audio_devices_monitor/AudioDevicesMonitor.h"
 
 #include "execution_monitor/ExecutionMonitor.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 
+using audio_kit_impl::WaveformCache;
 using av_media_kit::AudioFrameFormat;
 
 class TestSoundEffectPlayer : public QObject
@@ -144,6 +146,34 @@ private slots:
         SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
         QTRY_COMPARE(backend.streamsOpened(), 9);
         QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 30000);
+    }
+
+    // A busy site plays the same file many times a second: it is converted
+    // once per device format and volume, and every play gets all of it.
+    void soundsOfOneFileShareOneConversionPerFormatAndVolume()
+    {
+        FakeAudioBackend backend;
+        const QString path = writeWave("shared.wav", test_waves::sineWave(44100, 1, 200));
+        const int before = WaveformCache::instance().conversions();
+        for (double volume : {0.5, 0.5, 1.0, 0.5}) {
+            SoundEffectPlayer::play(path, MediaDeviceInfo(), volume);
+            QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 30000);
+        }
+        backend.setNativeFormat(AudioFrameFormat(AudioFrameFormat::Int16, 44100, 2));
+        SoundEffectPlayer::play(path, MediaDeviceInfo(), 0.5);
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 30000);
+        QCOMPARE(WaveformCache::instance().conversions() - before, 3);
+
+        const QList<FakeAudioBackend::Stream> streams = backend.streams();
+        QCOMPARE(streams.size(), 5);
+        for (const FakeAudioBackend::Stream& stream : streams.mid(0, 4)) {
+            const int frames = test_waves::framesAbove(stream.played, 0.0f);
+            QVERIFY2(qAbs(frames - 48000 / 5) < 144, qPrintable(QString::number(frames)));
+        }
+        QVERIFY(qAbs(test_waves::peakOfFloats(streams.at(3).played) - 0.25f * float(M_SQRT1_2)) < 0.02f);
+        QVERIFY(qAbs(test_waves::peakOfFloats(streams.at(2).played) - 0.5f * float(M_SQRT1_2)) < 0.02f);
+        QVERIFY(qAbs(test_waves::peakOfFloats(streams.at(0).played) - 0.25f * float(M_SQRT1_2)) < 0.02f);
+        QCOMPARE(streams.at(4).nativeFormat, AudioFrameFormat(AudioFrameFormat::Int16, 44100, 2));
     }
 
     void aFileThatCannotPlayOpensNoStream_data()

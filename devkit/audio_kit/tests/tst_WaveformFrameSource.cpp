@@ -4,8 +4,10 @@
 #include "OcTest.h"
 #include "audio/TestWaves.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 using av_media_kit::AudioFrame;
 using av_media_kit::AudioFrameFormat;
@@ -151,6 +153,50 @@ private slots:
         }
         QCOMPARE(sizes, frameSizes);
         QVERIFY(source.readFrame().isNull());
+    }
+
+    // A file is kept for the next sound only while it is unchanged: one
+    // rewritten in place (as an operator's custom sound may be) is read anew.
+    void aChangedFileIsReadAgain_data()
+    {
+        using namespace tst_waveform_frame_source;
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("touch");
+        const QByteArray tone = test_waves::sineWave(44100, 1, 50);
+        QTest::newRow("longer") << tone << test_waves::sineWave(44100, 1, 80) << false;
+        QTest::newRow("other format") << tone << test_waves::sineWave(48000, 2, 20) << false;
+        QTest::newRow("same length, other samples")
+            << tone << test_waves::sineWave(44100, 1, 50, 0.25, 660) << true;
+    }
+
+    void aChangedFileIsReadAgain()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, touch);
+        const auto samplesOf = [](const QString& path) {
+            WaveformFrameSource source(path, nullptr);
+            QByteArray samples;
+            while (source.hasMoreFrames())
+                samples.append(source.readFrame().data());
+            return samples;
+        };
+        const QString path = writeFile(before);
+        QCOMPARE(samplesOf(path), before.mid(44));
+        QCOMPARE(samplesOf(path), before.mid(44));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            file.write(after);
+            // The same size written within one tick of the file system's clock
+            // looks unchanged but for the time, so the test sets one.
+            if (touch)
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(samplesOf(path), after.mid(44));
+        WaveformFrameSource source(path, nullptr);
+        QCOMPARE(source.audioFrameFormat().sampleRate(), int(qFromLittleEndian<quint32>(after.constData() + 24)));
     }
 };
 

@@ -4,3 +4,8 @@ AudioFrameSource::AudioFrameSource(QObject* parent)
     : QObject(parent)
 {
 }
+
+bool AudioFrameSource::convertTo(const av_media_kit::AudioFrameFormat&, double)
+{
+    return false;
+}

@@ -20,4 +20,9 @@ public:
     // The format of every frame; a format that is not valid means the source
     // gives nothing.
     virtual av_media_kit::AudioFrameFormat audioFrameFormat() const = 0;
+    // Asks for the rest of the frames converted to format at volume, as the
+    // endpoint's resampler would convert them; true when the source gives
+    // them so from here on (audioFrameFormat() is then format). A source
+    // that cannot answers false and goes on giving frames of its own format.
+    virtual bool convertTo(const av_media_kit::AudioFrameFormat& format, double volume);
 };

@@ -1,10 +1,14 @@
 #include "audio_kit/audio_devices/WaveformFrameSource.h"
 
+#include "audio_kit/audio_devices/impl/WaveformCache.h"
+
 #include <QDebug>
 #include <QtEndian>
 
 #include <algorithm>
 
+using audio_kit_impl::Waveform;
+using audio_kit_impl::WaveformCache;
 using av_media_kit::AudioFrame;
 using av_media_kit::AudioFrameFormat;
 
@@ -29,7 +33,32 @@ WaveformFrameSource::WaveformFrameSource(const QString& fileName, QObject* paren
     : AudioFrameSource(parent)
     , m_file(fileName)
 {
+    const WaveformCache::FileStamp stamp = WaveformCache::stampOf(fileName);
+    m_waveform = WaveformCache::instance().find(fileName, stamp);
+    if (m_waveform) {
+        m_format = m_waveform->format;
+        m_durationMs = m_waveform->durationMs;
+        return;
+    }
     readHeader();
+    if (m_format.isValid() && stamp.size >= 0 && stamp.size <= WaveformCache::kLargestFileBytes) {
+        keepWhole(stamp.size);
+        WaveformCache::instance().keep(fileName, stamp, m_waveform);
+    }
+}
+
+// The file's samples as a streaming read would give them: what is present
+// of what the data chunk claims.
+void WaveformFrameSource::keepWhole(qint64 fileSize)
+{
+    auto waveform = std::make_shared<Waveform>();
+    waveform->format = m_format;
+    waveform->durationMs = m_durationMs;
+    const qint64 present = std::max<qint64>(0, fileSize - m_file.pos());
+    waveform->samples = m_file.read(std::min<qint64>(m_remaining, present));
+    m_file.close();
+    m_remaining = 0;
+    m_waveform = std::move(waveform);
 }
 
 WaveformFrameSource::~WaveformFrameSource() = default;
@@ -109,11 +138,29 @@ void WaveformFrameSource::readHeader()
 
 bool WaveformFrameSource::hasMoreFrames() const
 {
+    if (m_convertedFormat.isValid())
+        return m_convertedPosition < m_converted.size();
+    if (m_waveform)
+        return m_position < m_waveform->samples.size();
     return m_file.isOpen() && !m_file.atEnd() && m_remaining > 0;
 }
 
 AudioFrame WaveformFrameSource::readFrame()
 {
+    if (m_convertedFormat.isValid()) {
+        const qint64 n = std::min<qint64>(kMaxFrameBytes, m_converted.size() - m_convertedPosition);
+        if (n <= 0)
+            return AudioFrame();
+        m_convertedPosition += n;
+        return AudioFrame(m_convertedFormat, m_converted.mid(m_convertedPosition - n, n));
+    }
+    if (m_waveform) {
+        const qint64 n = std::min<qint64>(kMaxFrameBytes, m_waveform->samples.size() - m_position);
+        if (n <= 0)
+            return AudioFrame();
+        m_position += n;
+        return AudioFrame(m_format, m_waveform->samples.mid(m_position - n, n));
+    }
     const qint64 n = std::min<qint64>(kMaxFrameBytes, m_remaining);
     if (n <= 0 || !m_file.isOpen())
         return AudioFrame();
@@ -126,5 +173,29 @@ AudioFrame WaveformFrameSource::readFrame()
 
 AudioFrameFormat WaveformFrameSource::audioFrameFormat() const
 {
-    return m_format;
+    return m_convertedFormat.isValid() ? m_convertedFormat : m_format;
+}
+
+bool WaveformFrameSource::convertTo(const AudioFrameFormat& format, double volume)
+{
+    if (!m_waveform || !format.isValid())
+        return false;
+    if (format == m_convertedFormat && volume == m_convertedVolume)
+        return true;
+    const QByteArray converted = WaveformCache::instance().converted(m_waveform, format, volume);
+    if (converted.isNull())
+        return false;
+    // Where the sound stands, in frames of the file and then of the new format.
+    if (m_convertedFormat.isValid() && format != m_convertedFormat) {
+        m_position = m_convertedPosition / m_convertedFormat.bytesPerFrame() * m_format.sampleRate()
+            / m_convertedFormat.sampleRate() * m_format.bytesPerFrame();
+    }
+    if (!m_convertedFormat.isValid() || format != m_convertedFormat) {
+        m_convertedPosition = m_position / m_format.bytesPerFrame() * format.sampleRate() / m_format.sampleRate()
+            * format.bytesPerFrame();
+    }
+    m_convertedFormat = format;
+    m_convertedVolume = volume;
+    m_converted = converted;
+    return true;
 }

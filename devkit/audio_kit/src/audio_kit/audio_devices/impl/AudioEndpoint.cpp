@@ -118,7 +118,8 @@ void AudioEndpoint::recreateAudioContext()
     if (isInput()) {
         m_resampler = std::make_unique<AudioFramesResampler>(m_nativeFormat, m_frameFormat, m_volume);
     } else {
-        m_resampler = std::make_unique<AudioFramesResampler>(m_source->audioFrameFormat(), m_nativeFormat, m_volume);
+        // The resampler comes with the first frames, once the volume is
+        // known: a source that converts itself needs none.
         m_fader = std::make_unique<AudioFader>(m_nativeFormat);
     }
     armRefillRequest();
@@ -131,6 +132,8 @@ void AudioEndpoint::destroyAudioContext()
     m_fader.reset();
     m_resampler.reset();
     m_ringBuffer.reset();
+    m_sourceConverted = false;
+    m_convertedPending.clear();
     delete m_pendingRefillEvent.exchange(nullptr);
     // What a lost stream held is lost with it; the next one counts anew.
     m_soundBytesQueued = 0;
@@ -170,15 +173,20 @@ void AudioEndpoint::pause()
 void AudioEndpoint::setVolume(double volume)
 {
     m_volume = volume;
-    if (m_resampler && !m_resampler->setVolume(volume))
+    if (m_sourceConverted) {
+        if (!m_source->convertTo(m_nativeFormat, volume))
+            m_reconfigurationTimer->start();
+    } else if (m_resampler && !m_resampler->setVolume(volume)) {
         m_reconfigurationTimer->start();
+    }
 }
 
 qint64 AudioEndpoint::delayMs() const
 {
-    if (isInput() || !m_context || !m_ringBuffer || !m_resampler)
+    if (isInput() || !m_context || !m_ringBuffer || (!m_resampler && !m_sourceConverted))
         return 0;
-    const qint64 queued = m_nativeFormat.bytesToMilliseconds(m_ringBuffer->usedBytes() + m_resampler->bufferedBytes());
+    const int waiting = m_resampler ? m_resampler->bufferedBytes() : int(m_convertedPending.size());
+    const qint64 queued = m_nativeFormat.bytesToMilliseconds(m_ringBuffer->usedBytes() + waiting);
     return std::max<qint64>(0, m_context->outputLatencyInMilliseconds() + queued);
 }
 
@@ -199,6 +207,10 @@ bool AudioEndpoint::readAudioFramesFromAudioFrameSource()
     const int capacity = m_ringBuffer->capacity();
     if (!needsRefill(used, capacity))
         return true;
+    if (!m_resampler && !m_sourceConverted)
+        m_sourceConverted = m_source->convertTo(m_nativeFormat, m_volume);
+    if (m_sourceConverted)
+        return readConvertedFrames(capacity - used);
     const AudioFrameFormat sourceFormat = m_source->audioFrameFormat();
     if (!sourceFormat.isValid()) {
         qCritical() << "Failed to write to RingBuffer, invalid source audio frame format";
@@ -216,6 +228,25 @@ bool AudioEndpoint::readAudioFramesFromAudioFrameSource()
     }
     m_soundBytesQueued += m_resampler->writeTo(m_ringBuffer.get(), free);
     if (!m_source->hasMoreFrames() && m_resampler->bufferedBytes() == 0)
+        m_soundBytesTotal.store(m_soundBytesQueued, std::memory_order_release);
+    return true;
+}
+
+bool AudioEndpoint::readConvertedFrames(int free)
+{
+    while (m_convertedPending.size() < free && m_source->hasMoreFrames()) {
+        const AudioFrame frame = m_source->readFrame();
+        if (frame.isNull())
+            break;
+        if (frame.format() != m_nativeFormat)
+            return false;
+        m_convertedPending.append(frame.data());
+    }
+    const int written =
+        m_ringBuffer->write(m_convertedPending.constData(), std::min(free, int(m_convertedPending.size())));
+    m_convertedPending.remove(0, written);
+    m_soundBytesQueued += written;
+    if (!m_source->hasMoreFrames() && m_convertedPending.isEmpty())
         m_soundBytesTotal.store(m_soundBytesQueued, std::memory_order_release);
     return true;
 }

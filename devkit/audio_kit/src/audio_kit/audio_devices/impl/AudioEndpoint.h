@@ -89,6 +89,7 @@ private:
     void recreateAudioContext();
     void destroyAudioContext();
     bool readAudioFramesFromAudioFrameSource();
+    bool readConvertedFrames(int free);
     void checkPlayedOut();
     void trackStreamPosition(int soundBytes, int streamBytes);
     void armRefillRequest();
@@ -107,6 +108,11 @@ private:
     std::unique_ptr<RingBuffer> m_ringBuffer;
     std::unique_ptr<AudioFramesResampler> m_resampler;
     std::unique_ptr<AudioFader> m_fader;
+    // Output: the source gives frames converted to the native format at the
+    // volume (AudioFrameSource::convertTo), so no resampler is needed; what
+    // did not fit into the ring waits here.
+    bool m_sourceConverted = false;
+    QByteArray m_convertedPending;
     bool m_waitingForSoundServer = false;
     bool m_playedOut = false;
     // Output: where the sound stands in the current stream, in bytes of the
