@@ -28,8 +28,8 @@ WaveformCache::FileStamp WaveformCache::stampOf(const QString& path)
     };
     if (::stat(QFile::encodeName(path).constData(), &facts) != 0 || !S_ISREG(facts.st_mode))
         return {};
-    const qint64 numbers[] = {qint64(facts.st_dev),          qint64(facts.st_ino),           qint64(facts.st_size),
-                              qint64(facts.st_mtim.tv_sec),  qint64(facts.st_mtim.tv_nsec),  qint64(facts.st_ctim.tv_sec),
+    const qint64 numbers[] = {qint64(facts.st_dev), qint64(facts.st_ino), qint64(facts.st_size),
+                              qint64(facts.st_mtim.tv_sec), qint64(facts.st_mtim.tv_nsec), qint64(facts.st_ctim.tv_sec),
                               qint64(facts.st_ctim.tv_nsec)};
     FileStamp stamp;
     stamp.identity = QByteArray(reinterpret_cast<const char*>(numbers), qsizetype(sizeof(numbers)));
