@@ -121,6 +121,15 @@ QString StandInHttpServer::baseUrl() const
     return (m_tlsConfiguration ? QStringLiteral("https://") : QStringLiteral("http://")) + authority();
 }
 
+void StandInHttpServer::clearRequests()
+{
+    m_requests = QList<RecordedRequest>();
+    m_exchanges.removeIf([](const QPointer<StandInExchange> &exchange) { return exchange.isNull(); });
+    m_exchanges.squeeze();
+    m_sockets.removeIf([](const QPointer<QTcpSocket> &socket) { return socket.isNull(); });
+    m_sockets.squeeze();
+}
+
 QList<StandInExchange *> StandInHttpServer::heldExchanges() const
 {
     QList<StandInExchange *> held;

@@ -80,7 +80,9 @@ public:
     void setSinkReadBytesPerTick(qint64 bytes);
 
     QList<RecordedRequest> requests() const { return m_requests; }
-    void clearRequests() { m_requests.clear(); }
+    // Forgets the recorded requests and the exchanges and connections that are
+    // over, and gives back the memory they took.
+    void clearRequests();
     // Exchanges not answered yet whose connection is still open, oldest first.
     QList<StandInExchange *> heldExchanges() const;
     int acceptedConnectionCount() const { return m_acceptedConnectionCount; }

@@ -1,6 +1,7 @@
 #include "network_core/RequestTemplates.h"
 
 #include "qtaux_network/network/UrlPathSegment.h"
+#include "qtaux_network/tls/FreshHandshakeConfiguration.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -35,14 +36,14 @@ QNetworkRequest RequestTemplates::jsStreamRequestTemplate() const
 {
     QNetworkRequest request = requestTemplate(jsUrlConfig(), accountPath(QStringLiteral("jsstream")),
                                               "m_chatWebConfig.isEmpty()");
-    // Qt serves the requests to one server through one connection object,
-    // whose TLS context keeps the session of every connection made through
-    // it for as long as the object lives, and the stream keeps it alive all
-    // along: the command requests' sessions piled up there, some 14 KB a
-    // request. A peer name of its own gives the stream an object of its own,
-    // and the command requests' object goes once they are done. The name is
-    // the one the certificate is checked against anyway, in capitals, which
-    // the check and the server name sent ignore.
+    // Qt serves the requests to one server through one connection object. The
+    // stream has one of its own, which goes when the stream ends, so that each
+    // new stream starts on a new object with a TLS context of its own, while
+    // the other requests' object stays (onKeptConnectionObject). A peer name of
+    // its own gives the stream its object. The name is the one the certificate
+    // is checked against anyway, in capitals, which the check and the server
+    // name sent ignore.
+    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
     if (request.url().scheme() == QLatin1String("https")) {
         const QString peerName = request.peerVerifyName().isEmpty() ? request.url().host() : request.peerVerifyName();
         request.setPeerVerifyName(peerName.toUpper());
@@ -52,19 +53,33 @@ QNetworkRequest RequestTemplates::jsStreamRequestTemplate() const
 
 QNetworkRequest RequestTemplates::commandRequestTemplate() const
 {
-    return requestTemplate(cmdUrlConfig(), accountPath(QStringLiteral("command")),
-                           "m_chatWebConfig.isEmpty()");
+    return onKeptConnectionObject(
+        requestTemplate(cmdUrlConfig(), accountPath(QStringLiteral("command")), "m_chatWebConfig.isEmpty()"));
 }
 
 QNetworkRequest RequestTemplates::pollRequestTemplate() const
 {
-    return requestTemplate(cmdUrlConfig(), accountPath(QStringLiteral("poll")),
-                           "chatWebConfig.isEmpty()");
+    return onKeptConnectionObject(
+        requestTemplate(cmdUrlConfig(), accountPath(QStringLiteral("poll")), "chatWebConfig.isEmpty()"));
 }
 
 QNetworkRequest RequestTemplates::fileTransferRequestTemplate() const
 {
-    return requestTemplate(cmdUrlConfig(), QStringLiteral("/file-transfer/upload"), "m_chatWebConfig.isEmpty()");
+    return onKeptConnectionObject(
+        requestTemplate(cmdUrlConfig(), QStringLiteral("/file-transfer/upload"), "m_chatWebConfig.isEmpty()"));
+}
+
+QNetworkRequest RequestTemplates::onKeptConnectionObject(QNetworkRequest request)
+{
+    // Each request has a connection of its own, which the server closes. The
+    // connection object that Qt keeps for them keeps its TLS context, so the
+    // CA set is not set up again for every request (a quarter of the network
+    // thread's time a request). No connection hands its session to the next,
+    // so each makes a full handshake with the certificate checked, and the
+    // context holds the last session only (TlsSessionStoreLimit).
+    if (request.url().scheme() == QLatin1String("https"))
+        request.setSslConfiguration(freshHandshakeConfiguration());
+    return request;
 }
 
 QNetworkRequest RequestTemplates::requestTemplate(const NetworkProfileUrlConfig& urlConfig, const QString& path,
@@ -83,11 +98,6 @@ QNetworkRequest RequestTemplates::requestTemplate(const NetworkProfileUrlConfig&
 
     QNetworkRequest request(QUrl(urlText, QUrl::TolerantMode));
     request.setRawHeader("Connection", "close");
-    // Each request has a connection of its own, which the server closes, so
-    // nothing of it is kept for the next one: a connection object that Qt
-    // keeps for reuse gathered some 13 KiB of TLS state with each request
-    // as long as requests kept coming.
-    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
     request.setRawHeader("Pragma", "no-cache");
     request.setRawHeader("Cache-Control", "no-cache");
     if (!urlConfig.hostHeader().isEmpty()) {

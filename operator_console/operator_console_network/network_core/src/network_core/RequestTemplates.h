@@ -27,6 +27,9 @@ private:
     NetworkProfileUrlConfig jsUrlConfig() const;
     QNetworkRequest requestTemplate(const NetworkProfileUrlConfig& urlConfig, const QString& path,
                                     const char* nullConfigMessage) const;
+    // The request with the TLS configuration for the connection object kept
+    // for all requests but the event stream.
+    static QNetworkRequest onKeptConnectionObject(QNetworkRequest request);
 
     ChatWebConfig m_chatWebConfig;
     QString m_accountName;

@@ -1,6 +1,7 @@
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
 
 #include "qtaux_network/ca_certificates/CaCertificateLoader.h"
+#include "qtaux_network/tls/TlsSessionStoreLimit.h"
 
 #include <QAuthenticator>
 #include <QDateTime>
@@ -272,6 +273,8 @@ QNetworkReply *LoggedNetworkAccessManager::createRequest(Operation op, const QNe
         qWarning() << "No networkRequestId in" << toString(request);
     // Before the reply copies the default TLS configuration.
     CaCertificateLoader::ensureLoaded();
+    // Before a TLS context is made for the connections of the request.
+    TlsSessionStoreLimit::ensureInstalled();
     QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
     connect(reply, &QObject::destroyed, this, &LoggedNetworkAccessManager::networkReplyDestroyed);
     emit networkReplyCreated();
