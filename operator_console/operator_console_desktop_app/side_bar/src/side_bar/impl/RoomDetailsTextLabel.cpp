@@ -40,27 +40,26 @@ RoomDetailsTextLabel::RoomDetailsTextLabel(QWidget* parent)
 
 RoomDetailsTextLabel::~RoomDetailsTextLabel() = default;
 
-bool RoomDetailsTextLabel::shows(bool html, const QString& text) const
+void RoomDetailsTextLabel::showText(bool html, const QString& text)
 {
-    return m_showsHtml == html && m_shownText == text;
+    if (m_showsHtml == html && m_shownText == text)
+        return;
+    m_showsHtml = html;
+    m_shownText = text;
+    if (html)
+        QTextBrowser::setHtml(text);
+    else
+        QTextBrowser::setPlainText(text);
 }
 
 void RoomDetailsTextLabel::setPlainText(const QString& text)
 {
-    if (shows(false, text))
-        return;
-    m_showsHtml = false;
-    m_shownText = text;
-    QTextBrowser::setPlainText(text);
+    showText(false, text);
 }
 
 void RoomDetailsTextLabel::setHtml(const QString& html)
 {
-    if (shows(true, html))
-        return;
-    m_showsHtml = true;
-    m_shownText = html;
-    QTextBrowser::setHtml(html);
+    showText(true, html);
 }
 
 void RoomDetailsTextLabel::clear()

@@ -39,7 +39,7 @@ protected:
 private:
     void onAnchorClicked(const QUrl& url);
     void updatePalette();
-    bool shows(bool html, const QString& text) const;
+    void showText(bool html, const QString& text);
 
     bool m_showsHtml = false;
     QString m_shownText; // what setPlainText() or setHtml() was last given
