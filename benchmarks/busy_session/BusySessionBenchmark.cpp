@@ -25,7 +25,7 @@
 //     [--messages-per-room 20] [--feed-seconds 25] [--updates-per-second 100]
 //     [--messages-per-second 20] [--runs 1]
 //     [--long [--minutes 5] [--warm-up-minutes 10]] [--sound-server none|private]
-//     [--wrap "heaptrack -o /tmp/shift"] [--kill-at-end]
+//     [--gap-tick-ms 5] [--wrap "heaptrack -o /tmp/shift"] [--kill-at-end]
 // The program is the one built beside the benchmark, or $OC_CONSOLE_PROGRAM.
 // --wrap runs it through a command (a heap profiler); the figures are still
 // the program's own process's. --kill-at-end ends the program with SIGKILL
@@ -127,7 +127,10 @@ private:
     bool measureStateLoad();
     QList<qint64> waitForStatusBar(const QStringList &texts, const QElapsedTimer &clock, qint64 *longestPoll);
     bool measureFeed();
-    QJsonObject gaps(bool reset) { return m_hook.request({{"cmd", "eventLoopGaps"}, {"reset", reset}}); }
+    QJsonObject gaps(bool reset)
+    {
+        return m_hook.request({{"cmd", "eventLoopGaps"}, {"reset", reset}, {"tickMs", m_settings.shift.gapTickMillis}});
+    }
 
     Settings m_settings;
     SiteVisitors m_visitors;
@@ -481,6 +484,9 @@ int main(int argc, char *argv[])
     parser.addOption({"sound-server", "The long mode's sound server: none (nothing listens where the program "
                                       "looks) or private (a PulseAudio daemon of its own with a null sink).",
                       "kind", "none"});
+    parser.addOption({"gap-tick-ms", "How often the program's event-loop probe ticks (each tick is a turn of its "
+                                     "loop, which the processor figure includes).",
+                      "ms", "5"});
     parser.addOption({"wrap", "Runs the program through this command, e.g. \"heaptrack -o /tmp/shift\".", "command"});
     parser.addOption({"kill-at-end", "Ends the program with SIGKILL instead of the Exit action (for a heap profile "
                                      "of what was live at the end)."});
@@ -507,6 +513,7 @@ int main(int argc, char *argv[])
         settings.minutes = std::max(1, parser.value("minutes").toInt());
         settings.shift.warmUpMinutes = parser.value("warm-up-minutes").toInt();
     }
+    settings.shift.gapTickMillis = std::clamp(parser.value("gap-tick-ms").toInt(), 1, 1000);
     for (const auto &[name, value] : numbers) {
         if (parser.isSet(name))
             *value = std::max(1, parser.value(name).toInt());

@@ -262,7 +262,7 @@ int LongShift::readNewLogLines()
 
 QJsonObject LongShift::gaps()
 {
-    const QJsonObject figures = m_hook->request({{"cmd", "eventLoopGaps"}, {"reset", true}});
+    const QJsonObject figures = m_hook->request({{"cmd", "eventLoopGaps"}, {"reset", true}, {"tickMs", m_load.gapTickMillis}});
     const QJsonArray histogram = figures.value("gapHistogram").toArray();
     if (m_histogram.isEmpty()) {
         m_histogram.resize(histogram.size());

@@ -40,6 +40,9 @@ public:
         int chatMinSeconds = 40;
         int chatMaxSeconds = 80;
         int presenceEverySeconds = 2;
+        // The program's event-loop probe ticks this often: each tick costs
+        // the program a turn of its loop.
+        int gapTickMillis = 5;
     };
 
     // homeDir: the program's home folder, where its log files are.

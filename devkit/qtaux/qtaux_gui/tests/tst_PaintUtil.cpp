@@ -70,6 +70,7 @@ void tst_PaintUtil::frameEdges_data()
     QTest::addColumn<QList<int>>("rows");
     QTest::newRow("scale 1") << qreal(1) << QList<int>{0, 19};
     QTest::newRow("scale 2: outermost device rows") << qreal(2) << QList<int>{0, 39};
+    QTest::newRow("scale 1.5") << qreal(1.5) << QList<int>{0, 29};
 }
 
 void tst_PaintUtil::frameEdges()
@@ -96,6 +97,14 @@ void tst_PaintUtil::frameEdges()
     QCOMPARE(four.pixel(0, four.height() / 2), qRgb(255, 0, 0));
     QCOMPARE(four.pixel(four.width() - 1, four.height() / 2), qRgb(255, 0, 0));
     QCOMPARE(qAlpha(four.pixel(1, four.height() / 2)), 0);
+
+    // One device pixel square: its edges have no length and draw nothing.
+    QImage dot = canvas(1, 1, 1);
+    {
+        QPainter painter(&dot);
+        PaintUtil::drawFrame(Qt::red, &painter);
+    }
+    QCOMPARE(paintedRows(dot), QList<int>{});
 }
 
 void tst_PaintUtil::frameKeepsPainterState()

@@ -423,8 +423,10 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
     if (command == QLatin1String("log"))
         return {{"log", QJsonArray::fromStringList(m_log)}};
     if (command == QLatin1String("eventLoopGaps")) {
-        if (!m_gapWatcher)
-            m_gapWatcher = new EventLoopGapWatcher(this);
+        if (!m_gapWatcher) {
+            const int tick = request.value(QLatin1String("tickMs")).toInt(EventLoopGapWatcher::kDefaultTickMillis);
+            m_gapWatcher = new EventLoopGapWatcher(tick, this);
+        }
         return m_gapWatcher->figures(request.value(QLatin1String("reset")).toBool());
     }
     if (command == QLatin1String("screenshot")) {

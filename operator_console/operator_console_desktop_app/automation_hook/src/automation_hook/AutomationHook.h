@@ -66,8 +66,8 @@ class EventLoopGapWatcher;
 //                                "measuredMs":..,"tickMs":5,"gapHistogram":[..],
 //                                "gapHistogramBoundsMs":[16,33,50,100,250,500]} (how many gaps
 //                                were at most each bound, and over the last); the first request starts the
-//                                watcher (a 5 ms timer on the loop); "reset" starts anew after
-//                                answering (EventLoopGapWatcher)
+//                                watcher (a timer on the loop, of its "tickMs", 5 by default); "reset"
+//                                starts anew after answering (EventLoopGapWatcher)
 // Ids are those of earlier answers. Actions that change the program run on
 // the next turn of the event loop, after the answer, so that a modal dialog
 // they open never holds up the reply. Fields that hide their text (password

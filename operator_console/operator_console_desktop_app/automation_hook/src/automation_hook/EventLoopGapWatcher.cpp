@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-EventLoopGapWatcher::EventLoopGapWatcher(QObject *parent)
+EventLoopGapWatcher::EventLoopGapWatcher(int tickMillis, QObject *parent)
     : QObject(parent)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(kTickMillis);
+    m_timer.setInterval(std::clamp(tickMillis, 1, 1000));
     connect(&m_timer, &QTimer::timeout, this, &EventLoopGapWatcher::onTick);
     m_clock.start();
     restart();
@@ -54,7 +54,7 @@ QJsonObject EventLoopGapWatcher::figures(bool reset)
                              {"gapsOver100Ms", m_gapsOver100 + (sinceLastTick > 100 ? 1 : 0)},
                              {"ticks", m_ticks},
                              {"measuredMs", now - m_measuredSince},
-                             {"tickMs", kTickMillis},
+                             {"tickMs", m_timer.interval()},
                              {"gapHistogram", histogram},
                              {"gapHistogramBoundsMs", bounds}};
     if (reset)

@@ -10,15 +10,16 @@
 // Measures how long the thread's event loop goes without a turn: a short
 // timer ticks on the loop, and the longest time between two ticks is the
 // longest stall (a handler that runs for 300 ms shows as a gap of about
-// 300 ms). It starts with its first figures asked for.
+// 300 ms). It starts with its first figures asked for. Each tick is a turn
+// of the loop of its own, so a shorter tick costs the program more.
 class EventLoopGapWatcher : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kTickMillis = 5;
+    static constexpr int kDefaultTickMillis = 5;
     static constexpr std::array<qint64, 6> kHistogramBounds{16, 33, 50, 100, 250, 500};
 
-    explicit EventLoopGapWatcher(QObject *parent);
+    EventLoopGapWatcher(int tickMillis, QObject *parent);
 
     // {"longestGapMs":..,"gapsOver100Ms":..,"ticks":..,"measuredMs":..,"tickMs":..,
     // "gapHistogram":[..],"gapHistogramBoundsMs":[..]} since the start or the
