@@ -514,7 +514,7 @@ bool LongShift::run()
                              .arg(m_histogram.at(i))
                              .arg(allGaps ? 100.0 * m_histogram.at(i) / allGaps : 0, 0, 'f', 3));
     }
-    print("event-loop gaps over the shift (5 ms ticks): " + histogram.join(", "));
+    print(QStringLiteral("event-loop gaps over the shift (%1 ms ticks): ").arg(m_load.gapTickMillis) + histogram.join(", "));
 
     // The program's commonest log lines, numbers left out.
     readNewLogLines();
