@@ -28,9 +28,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkReply>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -48,21 +46,15 @@ using benchmark_output::print;
 
 // The threads Qt's network access runs on, named after their QThread ("QNetworkAccessManager
 // thread", cut to 15 characters).
-const QByteArray kNetworkThreadName = QByteArrayLiteral("QNetworkAccessM");
+const QString kNetworkThreadName = QStringLiteral("QNetworkAccessM");
 
-// The processor time the process's network access threads have used, from
-// the scheduler's figures in nanoseconds.
+// The processor time the process's network access threads have used.
 qint64 networkThreadNs()
 {
     qint64 total = 0;
-    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& id : ids) {
-        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(id));
-        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith(kNetworkThreadName))
-            continue;
-        QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(id));
-        if (stat.open(QIODevice::ReadOnly))
-            total += stat.readAll().split(' ').value(0).toLongLong();
+    for (const benchmark_output::ThreadTime& thread : benchmark_output::threadTimes()) {
+        if (thread.name.startsWith(kNetworkThreadName))
+            total += thread.cpuNs;
     }
     return total;
 }

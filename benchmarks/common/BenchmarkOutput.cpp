@@ -1,5 +1,6 @@
 #include "BenchmarkOutput.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cstdio>
@@ -26,6 +27,22 @@ qint64 threadCpuNs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+QList<ThreadTime> threadTimes()
+{
+    QList<ThreadTime> threads;
+    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& id : ids) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(id));
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(id));
+        // A thread that ended since the folder was read is left out.
+        if (!stat.open(QIODevice::ReadOnly) || !name.open(QIODevice::ReadOnly))
+            continue;
+        threads.append({id, QString::fromLatin1(name.readAll()).trimmed(),
+                        QString::fromLatin1(stat.readAll()).section(QLatin1Char(' '), 0, 0).toLongLong()});
+    }
+    return threads;
 }
 
 } // namespace benchmark_output

@@ -24,7 +24,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
@@ -98,20 +97,13 @@ public:
 
     void sample()
     {
-        const QStringList tids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        for (const QString& tid : tids) {
-            QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
-            if (!stat.open(QIODevice::ReadOnly))
-                continue;
-            const qint64 ns = QString::fromLatin1(stat.readAll()).section(QLatin1Char(' '), 0, 0).toLongLong();
-            Thread& thread = m_threads[tid];
+        for (const benchmark_output::ThreadTime& now : benchmark_output::threadTimes()) {
+            Thread& thread = m_threads[now.id];
             if (thread.startNs < 0)
-                thread.startNs = m_sampled ? 0 : ns;
-            thread.lastNs = ns;
+                thread.startNs = m_sampled ? 0 : now.cpuNs;
+            thread.lastNs = now.cpuNs;
             // A new thread carries its creator's name until it names itself.
-            QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
-            if (comm.open(QIODevice::ReadOnly))
-                thread.name = QString::fromLatin1(comm.readAll()).trimmed();
+            thread.name = now.name;
         }
         m_sampled = true;
     }
