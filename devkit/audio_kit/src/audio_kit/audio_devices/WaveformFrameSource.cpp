@@ -27,6 +27,17 @@ AudioFrameFormat::SampleFormat waveSampleFormat(quint16 audioFormat, quint16 bit
     return AudioFrameFormat::NoFormat;
 }
 
+// The next frame of bytes held in memory, from *position on.
+AudioFrame nextFrameOf(const QByteArray& bytes, const AudioFrameFormat& format, qint64* position)
+{
+    const qint64 n = std::min<qint64>(WaveformFrameSource::kMaxFrameBytes, bytes.size() - *position);
+    if (n <= 0)
+        return AudioFrame();
+    const QByteArray frame = bytes.mid(*position, n);
+    *position += n;
+    return AudioFrame(format, frame);
+}
+
 } // namespace waveform_frame_source_cpp
 
 WaveformFrameSource::WaveformFrameSource(const QString& fileName, QObject* parent)
@@ -147,20 +158,11 @@ bool WaveformFrameSource::hasMoreFrames() const
 
 AudioFrame WaveformFrameSource::readFrame()
 {
-    if (m_convertedFormat.isValid()) {
-        const qint64 n = std::min<qint64>(kMaxFrameBytes, m_converted.size() - m_convertedPosition);
-        if (n <= 0)
-            return AudioFrame();
-        m_convertedPosition += n;
-        return AudioFrame(m_convertedFormat, m_converted.mid(m_convertedPosition - n, n));
-    }
-    if (m_waveform) {
-        const qint64 n = std::min<qint64>(kMaxFrameBytes, m_waveform->samples.size() - m_position);
-        if (n <= 0)
-            return AudioFrame();
-        m_position += n;
-        return AudioFrame(m_format, m_waveform->samples.mid(m_position - n, n));
-    }
+    using namespace waveform_frame_source_cpp;
+    if (m_convertedFormat.isValid())
+        return nextFrameOf(m_converted, m_convertedFormat, &m_convertedPosition);
+    if (m_waveform)
+        return nextFrameOf(m_waveform->samples, m_format, &m_position);
     const qint64 n = std::min<qint64>(kMaxFrameBytes, m_remaining);
     if (n <= 0 || !m_file.isOpen())
         return AudioFrame();

@@ -75,6 +75,7 @@ QByteArray WaveformCache::converted(const std::shared_ptr<const Waveform>& wavef
         if (it->waveform == waveform) {
             entry = &it.value();
             path = it.key();
+            break;
         }
     }
     const std::pair<AudioFrameFormat, double> key{format, volume};
