@@ -179,6 +179,44 @@ private slots:
         QVERIFY(capture.contains(QtCriticalMsg, "Operator is null"));
     }
 
+    // Departments are plain text, escaped once: in the text around links
+    // and in the links found in it.
+    void departments_data()
+    {
+        QTest::addColumn<QString>("departments");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("two departments") << "Sales<br>Support" << QStringList{">Sales, Support</td>"};
+        QTest::newRow("ampersand, less-than and quotes")
+            << "R&D <Lab> \"A\" 'B'" << QStringList{">R&amp;D &lt;Lab&gt; &quot;A&quot; &#39;B&#39;</td>"};
+        QTest::newRow("link with an ampersand")
+            << "Sales<br>https://d.example/?a=1&b=2"
+            << QStringList{">Sales, <a style=",
+                           " href=\"https://d.example/?a=1&amp;b=2\">https://d.example/?a=1&amp;b=2</a></td>"};
+    }
+
+    void departments()
+    {
+        QFETCH(QString, departments);
+        QFETCH(QStringList, shown);
+        setOperators(model(), 1, departments);
+        Room* room = addRoom(model(), 5, QStringLiteral("Anna"));
+        setTalkers(room, {{100, QStringLiteral("op1"), {}}});
+        const QString html = RoomDetailsHtmlGenerator(model(), &m_palette).generateTalkersHtml(room, true);
+        for (const QString& piece : shown)
+            QVERIFY2(html.contains(piece), qPrintable(html));
+        for (const char* twice : {"&amp;amp;", "&amp;lt;", "&amp;quot;", "&amp;#39;"})
+            QVERIFY2(!html.contains(QLatin1String(twice)), qPrintable(html));
+    }
+
+    // A link in a detail's markup opens the address its text stands for.
+    void linksInDetailMarkupAreEscapedOnce()
+    {
+        const QString html = visitorHtml({{"Note", "see https://d.example/?a=1&amp;amp;b=2 now"}}, false);
+        QVERIFY2(html.contains("href=\"https://d.example/?a=1&amp;b=2\">https://d.example/?a=1&amp;b=2</a> now"),
+                 qPrintable(html));
+        QVERIFY2(!html.contains("&amp;amp;"), qPrintable(html));
+    }
+
     void theKeptFormDropsOnlyTheCurrentPage()
     {
         const QString html = visitorHtml({}, true);

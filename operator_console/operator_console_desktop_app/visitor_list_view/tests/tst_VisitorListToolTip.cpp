@@ -214,6 +214,34 @@ private slots:
         QVERIFY(!tip()->isVisible());
     }
 
+    // A tip that cannot be placed is hidden and emptied, also when a visitor
+    // row lies under the global origin, where hiding used to prepare the
+    // tip anew (and so failed and hid again, without end).
+    void aTipThatCannotBePlacedStaysHiddenOverTheOrigin()
+    {
+        VisitorData tall = visitor(3, QStringLiteral("203.0.113.3"));
+        for (int field = 0; field < 200; ++field)
+            tall.customFields.append({QStringLiteral("Field %1").arg(field), QStringLiteral("value")});
+        addVisitor(m_context.get(), tall);
+        settle();
+        build();
+        m_host->move(m_host->pos() - cellCentre(3, VisitorTableColumn::IpAddressColumn));
+        const auto visitorAtOrigin = [this] {
+            const QModelIndex index = table()->indexAt(table()->viewport()->mapFromGlobal(QPoint(0, 0)));
+            return index.data(VisitorTableModel::VisitorRole).value<void*>();
+        };
+        QTRY_VERIFY(visitorAtOrigin() != nullptr);
+
+        MessageCapture capture;
+        m_cursor = QPoint(0, 0);
+        tip()->updateToolTip(m_cursor);
+        QVERIFY(capture.contains(QtCriticalMsg, "Screen resolution is small. Cannot show tooltip."));
+        QVERIFY(!tip()->isVisible());
+        QVERIFY(tip()->html().isEmpty());
+        tip()->timeOutToolTip();
+        QVERIFY(!tip()->isVisible());
+    }
+
     void rendering_data()
     {
         rendering::addPaletteRows();

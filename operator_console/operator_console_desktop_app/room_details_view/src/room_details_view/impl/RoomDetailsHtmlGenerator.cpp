@@ -114,12 +114,14 @@ QString RoomDetailsHtmlGenerator::generateOperatorDetailsHtml(const Operator* op
         qCritical() << "Operator is null";
         return QString();
     }
-    QString departments = escaped(op->departments());
-    departments.replace(QLatin1String("&lt;br&gt;"), QLatin1String(", "));
+    // Plain text: its links and the text around them are escaped once, as
+    // they are made.
+    QString departments = op->departments();
+    departments.replace(QLatin1String("<br>"), QLatin1String(", "));
     return titleRow(RoomDetailsPhrases::operatorTitle() + QLatin1String(" - ") + escaped(op->nickName()))
         + row(RoomDetailsPhrases::fullName(), linkedText(op->fullName()))
         + row(RoomDetailsPhrases::email(), linkedText(op->email()))
-        + row(RoomDetailsPhrases::departments(), linkedMarkup(departments))
+        + row(RoomDetailsPhrases::departments(), linkedText(departments))
         + row(RoomDetailsPhrases::room(), QString::number(op->roomCount()))
         + row(RoomDetailsPhrases::presence(), escaped(op->presenceStatus().displayName()));
 }
@@ -265,8 +267,14 @@ QString RoomDetailsHtmlGenerator::linkedMarkup(const QString& markup) const
         if (inAnchor) {
             html += text;
         } else {
-            for (const HrefToken& token : HrefTokenizer().tokenize(text))
-                html += token.type() == HrefTokenType::TextNormal ? token.text() : token.toHtmlAnchor(color);
+            // The text is markup: a link found in it stands for its text with
+            // the entities decoded, which the anchor escapes again.
+            for (const HrefToken& token : HrefTokenizer().tokenize(text)) {
+                html += token.type() == HrefTokenType::TextNormal
+                    ? token.text()
+                    : HrefToken(token.type(), StringUtil::unescapeHtml(token.text()), token.startIndex())
+                          .toHtmlAnchor(color);
+            }
         }
         if (close < 0)
             break;

@@ -88,8 +88,7 @@ void VisitorListToolTip::updateToolTip(const QPoint& globalPosition)
     const auto* visitor = static_cast<const Visitor*>(index.data(VisitorTableModel::VisitorRole).value<void*>());
     if (!visitor) {
         hide();
-        m_html.clear();
-        setHtml(QString());
+        clearContent();
         return;
     }
     const DpiInfo dpi(this);
@@ -128,11 +127,19 @@ void VisitorListToolTip::hideIfVisible()
         hideToolTip();
 }
 
+// Hiding only empties the tip. Preparing one for whatever lies under some
+// point could give a tip that does not fit, whose placement hides it again.
 void VisitorListToolTip::hideToolTip()
 {
     hide();
     m_timer->stop();
-    updateToolTip(QPoint(0, 0));
+    clearContent();
+}
+
+void VisitorListToolTip::clearContent()
+{
+    m_html.clear();
+    setHtml(QString());
 }
 
 void VisitorListToolTip::updatePalette()

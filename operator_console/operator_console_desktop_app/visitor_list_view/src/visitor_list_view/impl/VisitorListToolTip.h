@@ -54,6 +54,7 @@ protected:
 
 private:
     QPoint cursorPosition() const;
+    void clearContent();
 
     QString m_html;
     QTimer* m_timer;
