@@ -13,7 +13,7 @@ export CCACHE_SLOPPINESS="time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 
 jobs="${OC_JOBS:-$(nproc)}"
-# OC_CMAKE_ARGS: further settings, for example -DOC_SANITIZE=ON (README).
+# OC_CMAKE_ARGS: further settings, for example -DOC_SANITIZE=ON (docs/build.md).
 # shellcheck disable=SC2086
 # OC_WARNINGS_AS_ERRORS=ON (CI) makes a warning of our own code an error.
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${OC_BUILD_TYPE:-RelWithDebInfo}" \

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the file-local rule of the README's build notes in every tracked .cpp file.
+"""Checks the file-local rule of docs/build.md in every tracked .cpp file.
 
 A unity batch compiles several .cpp files as one translation unit, so a file's
 own helpers must not leak into the files after it. Reported:
@@ -135,7 +135,7 @@ def main():
         with open(os.path.join(root, name), encoding="utf-8", errors="replace") as f:
             report += problems(name, f.read())
     if report:
-        print("These files break the file-local rule (README, build notes):")
+        print("These files break the file-local rule (docs/build.md):")
         for path, line, what in report:
             print(f"{path}:{line}: {what}")
         return 1

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Checks the README's component table against the CMake lists.
+"""Checks the component table of docs/architecture.md against the CMake lists.
 
 usage: check-readme-dependencies.py [SOURCE_DIR]
 
-Every oc_add_component() call has a row in the README's table with its
-folder, and the row's "Depends on" column names exactly the components the
-call lists (PUBLIC_DEPS and DEPS): its direct dependencies. In the column,
+Every oc_add_component() call has a row in the table with its folder, and
+the row's "Depends on" column names exactly the components the call lists
+(PUBLIC_DEPS and DEPS): its direct dependencies. In the column,
 what follows a ";" and what stands in parentheses are remarks, and names
 that are no component (Qt modules, system libraries) are not compared.
 Exit code 1 with one line per difference; the test suite runs it.
@@ -15,6 +15,7 @@ import re
 import sys
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..'))
+TABLE_FILE = os.path.join('docs', 'architecture.md')
 SKIP = {'build', '.git', 'node_modules'}
 CALL_RE = re.compile(r'^\s*oc_add_component\(([^)]*)\)', re.S | re.M)
 KEYWORDS = {'QT', 'PUBLIC_DEPS', 'DEPS', 'SOURCES', 'TEST_LIBS'}
@@ -42,10 +43,10 @@ def components():
 
 
 def table_rows():
-    """target -> (folder, the "Depends on" text) of the README's table."""
+    """target -> (folder, the "Depends on" text) of the component table."""
     rows = {}
     in_table = False
-    for line in open(os.path.join(ROOT, 'README.md'), encoding='utf-8'):
+    for line in open(os.path.join(ROOT, TABLE_FILE), encoding='utf-8'):
         if line.startswith('| Folder | Component (target) | Depends on |'):
             in_table = True
             continue
@@ -75,22 +76,22 @@ def main():
     problems = []
     for name, (folder, deps) in sorted(comps.items()):
         if name not in rows:
-            problems.append(f'{name}: no row in the README table')
+            problems.append(f'{name}: no row in the table of {TABLE_FILE}')
             continue
         row_folder, text = rows[name]
         if row_folder != folder:
-            problems.append(f'{name}: the README says folder {row_folder}, CMake has {folder}')
+            problems.append(f'{name}: the table says folder {row_folder}, CMake has {folder}')
         said = named_components(text, comps)
         for missing in sorted(deps - said):
-            problems.append(f'{name}: depends on {missing}, which the README does not say')
+            problems.append(f'{name}: depends on {missing}, which the table does not say')
         for extra in sorted(said - deps):
-            problems.append(f'{name}: the README says it depends on {extra}, which its CMake list does not name')
+            problems.append(f'{name}: the table says it depends on {extra}, which its CMake list does not name')
     for problem in problems:
         print(problem)
     if problems:
-        print(f'{len(problems)} differences between README.md and the CMake lists')
+        print(f'{len(problems)} differences between {TABLE_FILE} and the CMake lists')
         return 1
-    print(f'README table agrees with the CMake lists of {len(comps)} components')
+    print(f'The table of {TABLE_FILE} agrees with the CMake lists of {len(comps)} components')
     return 0
 
 
