@@ -3,13 +3,15 @@
 #include "network_events/Network.h"
 
 // A Network that connects nowhere: logged in with its stream up, it takes
-// every command and sends nothing. Tests and fuzzing harnesses derive from it
-// to record what they need. Users link network_events.
+// every command and sends nothing. Like the network core it is on the chat
+// server's https URL set, with no secure session yet. Tests and fuzzing
+// harnesses derive from it to record what they need. Users link
+// network_events.
 class QuietNetwork : public Network
 {
 public:
     explicit QuietNetwork(QObject* parent = nullptr)
-        : Network(QStringLiteral("test"), false, parent)
+        : Network(QStringLiteral("test"), true, parent)
     {
     }
 

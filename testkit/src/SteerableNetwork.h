@@ -8,7 +8,9 @@
 // A QuietNetwork whose network and channel states a test sets: each change
 // is announced on networkEvent the way the real network does it. Connecting
 // and disconnecting move the state at once (GettingChatWebConfig and
-// SteadyOffline) and are counted. Users link network_events.
+// SteadyOffline) and are counted. The secure-session flag is set silently,
+// as the real network sets it just before a state change. Users link
+// network_events.
 class SteerableNetwork : public QuietNetwork
 {
 public:
@@ -27,6 +29,8 @@ public:
         m_networkState = state;
         emit networkEvent(NetworkStateChangedNetworkEvent());
     }
+
+    void setSslSecured(bool secured) { m_isSslSecured = secured; }
 
     void setHttpChannelState(HttpChannelState state)
     {

@@ -151,10 +151,11 @@ private slots:
         MessageCapture capture;
         QCOMPARE(config->createProfile(name), nullptr);
         QVERIFY(!config->renameProfile("default", name));
+        QVERIFY(!config->deleteProfile(name));
         QCOMPARE(names(config->profiles()), QStringList{"default"});
         QCOMPARE(m_store->keys(), keys);
         QCOMPARE(log.takeLines(), QStringList());
-        QCOMPARE(capture.messages().size(), 2);
+        QCOMPARE(capture.messages().size(), 3);
         QVERIFY(capture.texts().first().contains(Profile::profileNameProblem(name)));
     }
 
@@ -195,7 +196,7 @@ private slots:
         QVERIFY(!config->deleteProfile("nobody"));
         QVERIFY(!config->deleteProfile("stray"));
         QCOMPARE(capture.messages().size(), 3);
-        QVERIFY(m_store->contains("profile/stray/isActive"));
+        QVERIFY(!m_store->contains("profile/stray/isActive"));
 
         QPointer<Profile> alive(work);
         bool aliveWhenAnnounced = false;
@@ -210,6 +211,41 @@ private slots:
         QVERIFY(alive != nullptr);
         QTRY_VERIFY(alive == nullptr);
         QCOMPARE(log.takeLines(), QStringList({"created:work", "deleted:work"}));
+    }
+
+    void deletingANameWithoutAProfileRemovesItsStoredGroup_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("group with keys below") << "stray"
+                                               << QStringList{"profile/stray/isActive", "profile/stray/numbers/m_number",
+                                                              "profile/stray/UiPrefs/MainWindowImpl/geometry"};
+        QTest::newRow("only keys further below") << "stray" << QStringList{"profile/stray/UiPrefs/MainWindowImpl/geometry"};
+        QTest::newRow("nothing stored") << "nobody" << QStringList();
+    }
+
+    void deletingANameWithoutAProfileRemovesItsStoredGroup()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, stored);
+        auto config = makeConfig();
+        config->createProfile("work");
+        const QStringList kept = m_store->keys();
+        // Written after the profiles were read, as a late write for a
+        // profile that is gone leaves it.
+        for (const QString& key : stored)
+            m_store->setValue(key, "1");
+        AnnouncementLog log(config.get());
+        MessageCapture capture;
+        QVERIFY(!config->deleteProfile(name));
+        QCOMPARE(m_store->keys(), kept);
+        QCOMPARE(log.takeLines(), QStringList());
+        QCOMPARE(names(config->profiles()), QStringList({"default", "work"}));
+
+        // The next start finds no profile of that name.
+        config.reset();
+        config = makeConfig();
+        QCOMPARE(names(config->profiles()), QStringList({"default", "work"}));
     }
 
     void aDeletedProfileIsNotAnnouncedAnyMore()

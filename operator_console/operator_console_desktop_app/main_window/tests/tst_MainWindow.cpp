@@ -11,7 +11,9 @@
 #include "canned_responses_dialog/CannedResponsesDialog.h"
 #include "central_widget/CentralWidget.h"
 #include "config/GeneralConfig.h"
+#include "config/ViewConfig.h"
 #include "files_transfer_dialog/FilesTransferDialog.h"
+#include "main_menu/MainMenuBar.h"
 #include "model_core/model_events/ConsoleModelEvents.h"
 #include "operator_invitation_widget/OperatorInvitationWidget.h"
 #include "operator_list_view/InviteOperatorButton.h"
@@ -20,10 +22,12 @@
 #include "palette_settings/PaletteConfig.h"
 #include "qtaux_widgets_middle/system_theme_watcher/SystemThemeWatcher.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "status_bar/StatusBar.h"
 
 #include <QMetaObject>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -53,6 +57,15 @@ private:
         config.saveTo(defaultProfile());
     }
 
+    // The window's menu bar or status bar when it is the program's own;
+    // QMainWindow::statusBar would make one.
+    QWidget* bar(bool menuBar) const
+    {
+        if (menuBar)
+            return qobject_cast<MainMenuBar*>(m_window->menuWidget());
+        return qobject_cast<StatusBar*>(m_window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly));
+    }
+
     static QList<ToolWidget*> toolWidgets()
     {
         QList<ToolWidget*> found;
@@ -72,6 +85,7 @@ private slots:
             config.setHideWhenClose(false);
             config.setHideWhenMinimized(false);
         });
+        ViewConfig().saveTo(defaultProfile());
     }
 
     void cleanup()
@@ -191,6 +205,51 @@ private slots:
             QVERIFY(m_window->isVisible());
             QVERIFY(m_window->isMinimized());
         }
+    }
+
+    void barsFollowTheViewSettings_data()
+    {
+        QTest::addColumn<bool>("menuBar");
+        QTest::newRow("menu bar") << true;
+        QTest::newRow("status bar") << false;
+    }
+
+    void barsFollowTheViewSettings()
+    {
+        QFETCH(bool, menuBar);
+        m_window = openWindow();
+        const QPointer<QWidget> first = bar(menuBar);
+        const QPointer<QWidget> other = bar(!menuBar);
+        QVERIFY(first != nullptr);
+        QVERIFY(other != nullptr);
+        const auto setShown = [menuBar](bool shown) {
+            ViewConfig view = ViewConfig::getFrom(defaultProfile());
+            if (menuBar)
+                view.setMenuBarVisible(shown);
+            else
+                view.setStatusBarVisible(shown);
+            view.saveTo(defaultProfile());
+        };
+
+        setShown(false);
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(bar(menuBar) == nullptr);
+        QCOMPARE(bar(!menuBar), other.data());
+
+        // Shown again: a bar made anew.
+        setShown(true);
+        QTRY_VERIFY(bar(menuBar) != nullptr);
+        const QPointer<QWidget> second = bar(menuBar);
+        QTRY_VERIFY(second->isVisible());
+        QCOMPARE(bar(!menuBar), other.data());
+
+        // A change of other sections leaves the bars alone.
+        QSignalSpy updates(defaultProfile(), &Profile::profileUpdated);
+        setGeneral([](GeneralConfig& config) { config.setHideWhenClose(true); });
+        QTRY_COMPARE(updates.size(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(bar(menuBar), second.data());
+        QCOMPARE(bar(!menuBar), other.data());
     }
 
     void filesForAMissingOrPlaceholderRoomAreRefused()

@@ -20,6 +20,7 @@
 
 #include "qtaux_gui/MPalette.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QTest>
 
@@ -35,12 +36,18 @@ private:
     TemporarySettingsStore m_store;
     std::unique_ptr<ViewContext> m_viewContext;
 
+    // What every label of the bar that is not hidden shows, in creation
+    // order: the text, or for the lock, which shows a picture, its tool tip.
     QStringList visibleTexts(StatusBar* bar) const
     {
         QStringList texts;
-        for (MLabel* label : bar->findChildren<MLabel*>()) {
-            if (!label->isHidden())
+        for (QWidget* widget : bar->findChildren<QWidget*>()) {
+            if (widget->isHidden())
+                continue;
+            if (auto* label = qobject_cast<MLabel*>(widget))
                 texts << label->text();
+            else if (auto* label = qobject_cast<QLabel*>(widget))
+                texts << (label->text().isEmpty() ? label->toolTip() : label->text());
         }
         return texts;
     }
@@ -61,9 +68,10 @@ private slots:
         networkOf(m_viewContext.get())->setNetworkState(NetworkState::Connecting);
         QCOMPARE(visibleTexts(bar), QStringList({"Profile: default", "Status: Connecting"}));
 
+        networkOf(m_viewContext.get())->setSslSecured(true);
         networkOf(m_viewContext.get())->setNetworkState(NetworkState::LoggedIn);
         m_viewContext->model()->setMyPresenceStatus(OperatorPresenceStatus::Online);
-        QCOMPARE(visibleTexts(bar), QStringList({"Profile: default", "My Chats: 0", "Online Operators: 0", "Status: Online"}));
+        QCOMPARE(visibleTexts(bar), QStringList({"Profile: default", "My Chats: 0", "Online Operators: 0", "Status: Online", "Secure"}));
     }
 
     void barHeightFollowsTheFont()
@@ -85,6 +93,7 @@ private slots:
         Model* model = m_viewContext->model();
         model->myOperatorPermissions()->setMonitorChats(true);
         model->visitorPool()->setVisitorMonitoringOn();
+        networkOf(m_viewContext.get())->setSslSecured(true);
         networkOf(m_viewContext.get())->setNetworkState(NetworkState::LoggedIn);
         model->setMyPresenceStatus(OperatorPresenceStatus::Online);
         model_fixture::addRoom(model, 1);
@@ -107,7 +116,8 @@ private slots:
         window.resize(900, 80);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(visibleTexts(bar).mid(1), QStringList({"My Chats: 2", "Monitored chats: 1", "Visitors: 12", "Online Operators: 2", "Status: Online"}));
+        // After the billing message and the profile.
+        QCOMPARE(visibleTexts(bar).mid(2), QStringList({"My Chats: 2", "Monitored chats: 1", "Visitors: 12", "Online Operators: 2", "Status: Online", "Secure"}));
         const QImage image = bar->grab().toImage();
         QVERIFY(image.save(Screenshots::pngPath(dark ? "status_bar_dark" : "status_bar_light")));
     }

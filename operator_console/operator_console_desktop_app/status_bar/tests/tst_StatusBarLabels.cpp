@@ -257,7 +257,25 @@ private slots:
         m_parent->show();
         QCOMPARE(lock->toolTip(), StatusBarPhrases::secure());
         QVERIFY(!lock->pixmap().isNull());
-        QCOMPARE(lock->isHidden(), !m_network->useHttpsUrls());
+        // On the https URL set, but no secure session yet.
+        QVERIFY(m_network->useHttpsUrls());
+        QVERIFY(lock->isHidden());
+
+        // The flag is read at network state changes only.
+        m_network->setSslSecured(true);
+        QVERIFY(lock->isHidden());
+        m_network->setNetworkState(NetworkState::Authenticating);
+        QVERIFY(!lock->isHidden());
+        m_network->setNetworkState(NetworkState::LoggedIn);
+        QVERIFY(!lock->isHidden());
+
+        // Offline after a secured login: the lock stays.
+        m_network->setNetworkState(NetworkState::SteadyOffline);
+        QVERIFY(!lock->isHidden());
+
+        m_network->setSslSecured(false);
+        m_network->setNetworkState(NetworkState::GettingChatWebConfig);
+        QVERIFY(lock->isHidden());
     }
 };
 

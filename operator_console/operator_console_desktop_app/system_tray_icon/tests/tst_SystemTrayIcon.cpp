@@ -88,6 +88,25 @@ private slots:
                                       .arg(Config::instance()->applicationVersion().toMajorMinorPatchString()));
     }
 
+    void securedSuffixFollowsTheSecureSession()
+    {
+        SystemTrayIcon* icon = createIcon();
+        SteerableNetwork* network = networkOf(m_viewContext.get());
+        const auto statusLine = [icon] { return icon->toolTip().split("\r\n").value(3); };
+        network->setSslSecured(true);
+        network->setNetworkState(NetworkState::LoggedIn);
+        m_viewContext->model()->setMyPresenceStatus(OperatorPresenceStatus::Online);
+        QCOMPARE(statusLine(), QString("Status: Online (Secured)"));
+
+        // Offline after a secured login: the suffix stays until the next
+        // attempt clears the flag.
+        network->setNetworkState(NetworkState::SteadyOffline);
+        QCOMPARE(statusLine(), QString("Status: Offline (Secured)"));
+        network->setSslSecured(false);
+        network->setNetworkState(NetworkState::GettingChatWebConfig);
+        QVERIFY2(!statusLine().contains("Secured"), qPrintable(statusLine()));
+    }
+
     void pictureByNetworkStateAndPresence_data()
     {
         QTest::addColumn<int>("state");

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace network_core_impl;
@@ -76,6 +77,7 @@ private slots:
     void longCommandsGoInABody();
     void chatWebWithoutTlsGetsNoLogin();
     void plainUrlSetAnswerStaysOnTls();
+    void secureSessionLastsUntilTheNextAttempt();
     void failedChannelMovesToTheNextChatWebWithoutNewLogin();
     void silentStreamIsGivenUp();
     void eventsKeepTheirOrderWhenAListenerSends();
@@ -88,9 +90,10 @@ private slots:
 
 private:
     // A network that answers the authentication request with the login
-    // command; the stand-in answers the login as told.
-    void startNetwork();
-    void logIn();
+    // command; the stand-in answers the login as told. beforeConnecting
+    // sees the new network before it starts.
+    void startNetwork(const std::function<void(Network*)>& beforeConnecting = nullptr);
+    void logIn(const std::function<void(Network*)>& beforeConnecting = nullptr);
     ChatServerStandIn::ClientFrame clientFrame(const QString& prefix) const
     {
         return m_server->clientFrameStartingWith(prefix);
@@ -114,7 +117,7 @@ private:
     std::unique_ptr<NetworkEventLog> m_events;
 };
 
-void tst_NetworkSession::startNetwork()
+void tst_NetworkSession::startNetwork(const std::function<void(Network*)>& beforeConnecting)
 {
     using namespace tst_network_session_cpp;
     m_network.reset(Network::create(new TestNetworkNeeds("acme"), nullptr));
@@ -124,17 +127,19 @@ void tst_NetworkSession::startNetwork()
         if (event.type() == NetworkEventType(NetworkEventType::AuthenticationRequiredEvent))
             network->sendCommandToServer(NetworkCommandFactory::createOperatorLoginCommand("acme", "bob", kPassword, 1));
     });
+    if (beforeConnecting)
+        beforeConnecting(network);
     network->connectToChatServer();
 }
 
-void tst_NetworkSession::logIn()
+void tst_NetworkSession::logIn(const std::function<void(Network*)>& beforeConnecting)
 {
     m_server->setAutoPingIntervalMillis(300);
     m_server->onClientFrame([this](qint64, const QString& networkString) {
         if (networkString.startsWith("OPLOGIN "))
             m_server->sendEvent("StartOperatorConsoleStateLoadingEvent");
     });
-    startNetwork();
+    startNetwork(beforeConnecting);
     QTRY_COMPARE_WITH_TIMEOUT(m_network->networkState(), NetworkState(NetworkState::LoggedIn), kLoadedMachineWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Stream),
                               kLoadedMachineWaitMs);
@@ -393,9 +398,42 @@ void tst_NetworkSession::plainUrlSetAnswerStaysOnTls()
     m_server->setSessionRequired(ChatServerStandIn::SessionRequired::False);
     logIn();
     QVERIFY(m_network->useHttpsUrls());
+    QVERIFY(m_network->isSslSecured());
     QVERIFY(log.contains(QtWarningMsg, "plain URL set"));
     QCOMPARE(m_server->streamRequestCount(), 1);
     QVERIFY(m_server->plainHttpRequests().isEmpty());
+}
+
+void tst_NetworkSession::secureSessionLastsUntilTheNextAttempt()
+{
+    // Every state change as its listeners see it: the state's name, and
+    // "secured" while the flag is set.
+    QStringList states;
+    bool securedBeforeConnecting = true;
+    logIn([&](Network* network) {
+        securedBeforeConnecting = network->isSslSecured();
+        connect(network, &Network::networkEvent, this, [network, &states](const NetworkEvent& event) {
+            if (event.type() == NetworkEventType(NetworkEventType::NetworkStateChangedNetworkEvent))
+                states << network->networkState().name() + (network->isSslSecured() ? " secured" : "");
+        });
+    });
+    QVERIFY(!securedBeforeConnecting);
+    const QStringList secureLogin{"GettingChatWebConfig", "Connecting", "Authenticating secured", "LoggedIn secured"};
+    QCOMPARE(states, secureLogin);
+
+    // Going offline keeps it.
+    m_network->logout();
+    QCOMPARE(states.mid(secureLogin.size()), QStringList{"SteadyOffline secured"});
+    QVERIFY(m_network->isSslSecured());
+
+    // The next attempt clears it once its first state has been announced,
+    // and its own session sets it again.
+    states.clear();
+    m_network->connectToChatServer();
+    QCOMPARE(states, QStringList{"GettingChatWebConfig secured"});
+    QVERIFY(!m_network->isSslSecured());
+    QTRY_COMPARE_WITH_TIMEOUT(m_network->networkState(), NetworkState(NetworkState::LoggedIn), kLoadedMachineWaitMs);
+    QCOMPARE(states.mid(1), secureLogin.mid(1));
 }
 
 void tst_NetworkSession::failedChannelMovesToTheNextChatWebWithoutNewLogin()

@@ -1,6 +1,9 @@
 #include "emoticons_core/Emoticon.h"
 #include "emoticons_core/EmoticonList.h"
 #include "emoticons_gui/impl/EmoticonRendererImpl.h"
+#include "qtaux_gui/SvgIcon.h"
+
+#include <QFile>
 
 #include <QSvgRenderer>
 #include "OcTest.h"
@@ -15,6 +18,8 @@ class TestEmoticonImages : public QObject
 private slots:
     void everyImageIsASquareSvg();
     void everyEmoticonRendersVisibly();
+    void svgIconIsTheEmoticonsImage_data();
+    void svgIconIsTheEmoticonsImage();
 
 private:
     static int opaquePixels(const QImage& image);
@@ -52,6 +57,40 @@ void TestEmoticonImages::everyEmoticonRendersVisibly()
         // A picture covers a good part of its square, not just a speck.
         QVERIFY2(opaquePixels(image) >= 24 * 24 / 10, qPrintable(emoticon->id()));
     }
+}
+
+void TestEmoticonImages::svgIconIsTheEmoticonsImage_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("smile") << "grinning-face"
+                           << "01-smiles/grinning-face.svg";
+    QTest::newRow("animal") << "monkey-face"
+                            << "02-animals-and-nature/monkey-face.svg";
+    QTest::newRow("symbol") << "warning"
+                            << "07-symbols/warning.svg";
+    QTest::newRow("file named apart from its id") << "thumbs-up"
+                                                  << "08-hand-signs/thumbs-up-sign.svg";
+}
+
+void TestEmoticonImages::svgIconIsTheEmoticonsImage()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, file);
+    const Emoticon* emoticon = nullptr;
+    for (const Emoticon* candidate : EmoticonList::instance()->emoticons()) {
+        if (candidate->id() == id)
+            emoticon = candidate;
+    }
+    QVERIFY(emoticon != nullptr);
+    const SvgIcon icon = emoticon->svgIcon();
+    QVERIFY(!icon.isNull());
+    QFile image(":/svg_emoticons_impl/" + file);
+    QVERIFY(image.open(QIODevice::ReadOnly));
+    QCOMPARE(icon.data(), image.readAll());
+    const QImage drawn = icon.toImage(QSize(24, 24), Qt::IgnoreAspectRatio);
+    QCOMPARE(drawn.size(), QSize(24, 24));
+    QVERIFY(opaquePixels(drawn) >= 24 * 24 / 10);
 }
 
 OC_TEST_GUI_MAIN(TestEmoticonImages)

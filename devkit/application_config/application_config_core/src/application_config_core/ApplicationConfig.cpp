@@ -170,6 +170,10 @@ bool ApplicationConfig::deleteProfile(const QString& profileName)
     Profile* profile = findProfile(profileName);
     if (profile == nullptr) {
         qWarning() << "Profile not deleted: there is no profile" << profileName;
+        // A group left under that name would come back as a profile at the
+        // next start. A name that cannot name a profile is no key to remove.
+        if (Profile::profileNameProblem(profileName).isEmpty())
+            SettingsUtil::removeKey(Profile::storeKey(profileName));
         return false;
     }
     if (m_profiles.size() == 1) {

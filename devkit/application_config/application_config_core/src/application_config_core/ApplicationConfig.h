@@ -50,8 +50,9 @@ public:
     // with a warning, for a name that cannot name a profile.
     Profile* createProfile(const QString& profileName);
     // Takes the profile out, announces it, removes its group from the store
-    // and deletes it later. Refused (false, with a warning) for a name that
-    // no profile has and for the last profile.
+    // and deletes it later. Refused (false, with a warning) for the last
+    // profile and for a name that no profile has; for the latter a stored
+    // group of that name is still removed, without announcement.
     bool deleteProfile(const QString& profileName);
     // Only when a profile has the old name and none the new one (letter case
     // ignored), and the new name is usable and not in the store yet.

@@ -172,6 +172,11 @@ void NetworkImpl::onNetworkStateTransited()
 {
     emit networkEvent(NetworkStateChangedNetworkEvent());
     const NetworkState state = m_networkState->state();
+    // The secure session ends with the attempt that chooses a chat server
+    // anew, not with going offline: the listeners of this state's event
+    // still saw the last session's flag.
+    if (state == NetworkState(NetworkState::GettingChatWebConfig))
+        m_isSslSecured = false;
     if (!isOffline() && !m_needs->hasValidLoginInfo()) {
         qCritical() << "No valid info for authentication.";
         m_networkState->setState(NetworkState::SteadyOffline);
@@ -374,6 +379,9 @@ void NetworkImpl::onSessionRequired(const QString& jsCommand)
         // secure URL set whatever the server suggests.
         qWarning() << "The chat server asked for the plain URL set; staying on the secure one.";
     }
+    // The channel is on the secure URL set, so the session is a secure one;
+    // the listeners of the Authenticating event see it so.
+    m_isSslSecured = true;
     m_networkState->setState(NetworkState::Authenticating);
 }
 

@@ -43,6 +43,11 @@ public:
 
     const QString& networkInstanceId() const { return m_networkInstanceId; }
     bool useHttpsUrls() const { return m_useHttpsUrls; }
+    // True once the chat server has opened the session on the secure stream
+    // and command addresses; false at construction. Cleared when a connection
+    // attempt starts choosing a chat server, after that state's
+    // NetworkStateChangedNetworkEvent; going offline keeps it.
+    bool isSslSecured() const { return m_isSslSecured; }
 
 signals:
     void networkEvent(const NetworkEvent& event);
@@ -61,4 +66,5 @@ protected:
     QString m_networkInstanceId;
     // Which URL set of the chat server the requests use: https when true.
     bool m_useHttpsUrls;
+    bool m_isSslSecured = false;
 };

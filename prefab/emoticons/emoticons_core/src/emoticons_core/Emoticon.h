@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class SvgIcon;
+
 // One built-in emoticon: the emoji character it stands for, its category, id
 // and image, and what it carries of the older emoticon set. Made once by the
 // emoticon list, which owns it for the life of the process; everybody else
@@ -24,6 +26,9 @@ public:
     // Path of the image inside the emoticon image bundle, such as
     // "01-smiles/grinning-face.svg".
     const QString& svgFileName() const { return m_svgFileName; }
+    // The image as an icon. Pictures are the business of emoticons_gui,
+    // which defines this: callers link that component.
+    SvgIcon svgIcon() const;
 
     const EmoticonLegacyData& legacyData() const { return m_legacyData; }
     bool legacyFlag() const { return m_legacyData.legacyFlag(); }

@@ -49,8 +49,7 @@ SslSecuredLabel::SslSecuredLabel(Network* network, QWidget* parent)
 
 void SslSecuredLabel::adjust()
 {
-    // The connection always uses the chat server's TLS addresses.
-    setVisible(m_network->useHttpsUrls());
+    setVisible(m_network->isSslSecured());
 }
 
 NetworkDiagnosticsLabel::NetworkDiagnosticsLabel(Network* network, QWidget* parent)

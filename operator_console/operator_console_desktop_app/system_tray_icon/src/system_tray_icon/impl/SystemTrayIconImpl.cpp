@@ -64,8 +64,7 @@ QString SystemTrayIconImpl::toolTip() const
     const LoginConfig& login = LoginConfig::getFrom(m_viewContext->profile());
     QString statusLine = SystemTrayIconPhrases::status() + QLatin1Char(' ')
         + MyDisplayPresenceStatusWatcher::instance(m_viewContext)->status().displayName();
-    // The connection always uses the chat server's TLS addresses.
-    if (m_viewContext->network()->useHttpsUrls())
+    if (m_viewContext->network()->isSslSecured())
         statusLine += QLatin1Char(' ') + SystemTrayIconPhrases::secured();
     return QStringList{
         QStringLiteral("Quorvane Console ") + Config::instance()->applicationVersion().toMajorMinorPatchString(),

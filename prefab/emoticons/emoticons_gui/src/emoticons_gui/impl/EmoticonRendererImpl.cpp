@@ -1,6 +1,7 @@
 #include "emoticons_gui/impl/EmoticonRendererImpl.h"
 
 #include "emoticons_core/Emoticon.h"
+#include "emoticons_gui/impl/EmoticonImagePath.h"
 #include "emoticons_gui/EmoticonConfig.h"
 #include "emoticons_gui/EmoticonsSource.h"
 #include "qtaux_gui/Typography.h"
@@ -89,8 +90,7 @@ std::shared_ptr<QSvgRenderer> EmoticonRendererImpl::svgRenderer(const Emoticon* 
     if (cached != m_svgRenderers.constEnd()) {
         return cached.value();
     }
-    const QString path = QStringLiteral(":/svg_emoticons_impl/%1").arg(emoticon->svgFileName());
-    std::shared_ptr<QSvgRenderer> renderer = createRendererFromFile(path);
+    std::shared_ptr<QSvgRenderer> renderer = createRendererFromFile(emoticonImagePath(emoticon));
     if (renderer) {
         m_svgRenderers.insert(emoticon, renderer);
     }
