@@ -301,15 +301,20 @@ private slots:
         m_pane->addRoom(2);
         room->setTypingNickNames("Ann");
         QVERIFY(QTest::qWaitForWindowExposed(m_pane->window()));
+        // The first room becomes current at the next turn of the event loop
+        // and its tab makes white dots in place of the accent-coloured ones:
+        // the dots are taken once the current room has settled.
+        QTRY_COMPARE(m_pane->viewContext()->currentRoomId(), 1);
         RoomTab* tab = m_pane->tab(1);
-        TypingIndicator* dots = tab->typingIndicatorWidget()->typingIndicator();
-        QTRY_VERIFY(dots->isVisible());
+        QPointer<TypingIndicator> dots = tab->typingIndicatorWidget()->typingIndicator();
+        QVERIFY(dots);
+        QTRY_VERIFY(dots && dots->isVisible());
         QMap<QObject*, int> paints;
         EventCounter counter(QEvent::Paint, &paints);
-        for (QObject* watched : {static_cast<QObject*>(dots), static_cast<QObject*>(tab),
+        for (QObject* watched : {static_cast<QObject*>(dots.data()), static_cast<QObject*>(tab),
                                  static_cast<QObject*>(tab->parentWidget()), static_cast<QObject*>(m_pane->window())})
             watched->installEventFilter(&counter);
-        QTRY_VERIFY(paints.value(dots) >= 3);
+        QTRY_VERIFY(paints.value(dots.data()) >= 3);
         QVERIFY(paints.value(tab) >= 1);
         QCOMPARE(paints.value(tab->parentWidget()), 0);
         QCOMPARE(paints.value(m_pane->window()), 0);
