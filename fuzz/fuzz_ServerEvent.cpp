@@ -1,8 +1,9 @@
 // One chat-server event, "<event name> <arguments>", handled against a model
 // as the console handles what the server sends: the argument reader, the
 // records it builds (visitors, geo-locations, talkers, messages) and the
-// model's pools all take part. The model lives on between inputs, so events
-// also meet the state earlier ones left.
+// model's pools all take part, and the time stays linear in the event. The
+// model lives on between inputs, so events also meet the state earlier ones
+// left.
 #include "FuzzSupport.h"
 
 #include "chat_server_event_handler/ChatServerEventHandler.h"
@@ -30,6 +31,14 @@ struct Session
 
 Session* s_session = nullptr;
 
+void handle(const QString& text)
+{
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    const QString name = blank < 0 ? text : text.left(blank);
+    const QString args = blank < 0 ? QString() : text.mid(blank + 1);
+    s_session->handler.onChatServerEvent(name, args);
+}
+
 } // namespace fuzz_server_event_cpp
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -45,11 +54,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString text = fuzz_support::textOf(data, size);
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    const QString name = blank < 0 ? text : text.left(blank);
-    const QString args = blank < 0 ? QString() : text.mid(blank + 1);
-    fuzz_server_event_cpp::s_session->handler.onChatServerEvent(name, args);
+    fuzz_server_event_cpp::handle(fuzz_support::textOf(data, size));
+    fuzz_support::checkLinear(data, size, 1024,
+                              [](const QByteArray& input) { fuzz_server_event_cpp::handle(QString::fromUtf8(input)); });
     // A model that grew without bound would only measure its pools.
     static int s_inputs = 0;
     if (++s_inputs % 1000 == 0)

@@ -11,6 +11,7 @@
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
 
+#include "GrowthRatio.h"
 #include "OcTest.h"
 #include <QPointer>
 #include <QTest>
@@ -45,6 +46,7 @@ private slots:
     void displayEventCap();
     void cannedResponses();
     void accessRestrictions();
+    void accessRestrictionsReplacedInLinearTime();
     void permissions();
 
 private:
@@ -241,6 +243,27 @@ void tst_Model::accessRestrictions()
     pool->reset();
     QVERIFY(pool->ipAddresses().isEmpty());
     QVERIFY(m_recorder->events().isEmpty());
+}
+
+// Reloads of the company's blocked addresses, 4 000 and 32 000 of them, each
+// over as many: every address held was looked for among all the new ones.
+void tst_Model::accessRestrictionsReplacedInLinearTime()
+{
+    AccessRestrictionsPool* pool = m_model->accessRestrictionsPool();
+    const auto load = [pool](int count) {
+        QList<AccessRestrictionsIpAddress*> addresses;
+        addresses.reserve(count);
+        for (int i = 0; i < count; ++i)
+            addresses.append(new AccessRestrictionsIpAddress(QString::number(i), QString()));
+        pool->setIpAddresses(addresses);
+    };
+    const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
+        load(factor * 4000);
+        load(factor * 4000);
+        pool->reset();
+    });
+    m_recorder->take();
+    QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
 }
 
 void tst_Model::permissions()

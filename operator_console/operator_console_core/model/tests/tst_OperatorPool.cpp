@@ -5,6 +5,7 @@
 #include "model_core/OperatorPool.h"
 #include "qtaux_core/internationalization/Tr.h"
 
+#include "GrowthRatio.h"
 #include "OcTest.h"
 #include <QTest>
 
@@ -45,6 +46,7 @@ private slots:
     void diffWithPresenceDisplayEvents();
     void changedOperatorKeepsItsObject();
     void resetAnnouncesEveryOperatorAsDeleted();
+    void operatorsAmongOthersDeletedInLinearTime();
     void presenceTextFollowsLanguage();
     void countsAndDump();
     void lookupsFollowChanges();
@@ -178,6 +180,41 @@ void tst_OperatorPool::resetAnnouncesEveryOperatorAsDeleted()
     QCOMPARE(displayTexts(displayCount),
              QStringList({"Operator Ann is now Offline", "Operator Bob is now Offline"}));
     QVERIFY(m_pool->operators().isEmpty());
+}
+
+// Every other one of 8 000 and of 64 000 operators leaves: each one was
+// looked for in the list and the rest moved up.
+void tst_OperatorPool::operatorsAmongOthersDeletedInLinearTime()
+{
+    using namespace tst_operator_pool_cpp;
+    constexpr int kOffline = 2;
+    OperatorList all[2];
+    OperatorList even[2];
+    for (int size : {0, 1}) {
+        for (int number = 0; number < (size == 0 ? 8000 : 64000); ++number) {
+            all[size].add(number, "Ann", kOffline);
+            if (number % 2 == 0)
+                even[size].add(number, "Ann", kOffline);
+        }
+    }
+    // The announcements' texts are no part of the pool's work.
+    delete m_recorder;
+    m_recorder = nullptr;
+    const auto replace = [&](int size) {
+        m_pool->setOperators(all[size].list());
+        m_pool->setOperators(even[size].list());
+    };
+    replace(1);
+    QCOMPARE(m_pool->operators().size(), 32000);
+    QCOMPARE(m_pool->operators().at(1)->operatorNumber(), 2);
+    QCOMPARE(m_pool->operators().last()->operatorNumber(), 63998);
+    QCOMPARE(m_pool->operatorByOperatorNumber(63999), nullptr);
+    m_pool->reset();
+    const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
+        replace(factor == 1 ? 0 : 1);
+        m_pool->reset();
+    });
+    QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
 }
 
 void tst_OperatorPool::presenceTextFollowsLanguage()

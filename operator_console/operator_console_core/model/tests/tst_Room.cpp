@@ -7,6 +7,7 @@
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
 
+#include "GrowthRatio.h"
 #include "OcTest.h"
 #include <QTest>
 
@@ -57,6 +58,7 @@ private slots:
     void statusDisplayEvents_data();
     void statusDisplayEvents();
     void onlineTalkersMerge();
+    void onlineTalkersMergedInLinearTime();
     void displayName();
     void settersAnnounceEvenWithoutChange();
     void onceOnlyFlags();
@@ -286,6 +288,31 @@ void tst_Room::onlineTalkersMerge()
     QCOMPARE(talkersText(room), QStringLiteral("Bob Ann(off) Cay(off)"));
     QCOMPARE(room->visitorTalker().nickName(), QStringLiteral("Bob"));
     QCOMPARE(room->onlineVisitorTalker().nickName(), QStringLiteral("Bob"));
+}
+
+// 4 000 and 32 000 talkers reported over as many others: each talker held
+// was looked for in the whole new list.
+void tst_Room::onlineTalkersMergedInLinearTime()
+{
+    using namespace tst_room_cpp;
+    const auto talkers = [](qint64 firstSessionId, int count) {
+        RoomTalkerList list;
+        list.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            list << talker(firstSessionId + i, "Ann");
+        }
+        return list;
+    };
+    int merged = 0;
+    const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
+        const int count = factor * 4000;
+        Room room(kRoomId, RoomRelationType::Talker, "Room", "label", RoomStatus::Regular, "seg", 0, true, m_model);
+        room.setOnlineTalkers(talkers(1000, count));
+        room.setOnlineTalkers(talkers(1000 + count, count));
+        merged = int(room.talkers().size());
+    });
+    QCOMPARE(merged, 64000);
+    QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
 }
 
 void tst_Room::displayName()

@@ -1,5 +1,6 @@
 #include "network_events/Args.h"
 
+#include "GrowthRatio.h"
 #include "OcTest.h"
 #include <QRegularExpression>
 #include <QTest>
@@ -20,6 +21,7 @@ private slots:
     void int64List_data();
     void int64List();
     void orderedMap();
+    void orderedMapOfManyPairsReadsInLinearTime();
     void readListGrowsAndCompares();
 };
 
@@ -203,6 +205,41 @@ void tst_Args::orderedMap()
 
     QTest::ignoreMessage(QtCriticalMsg, "Invalid args: \"Args[2, ka, va, kb]\"");
     QVERIFY(!missingValue.getOrderedMap(1, &map));
+
+    // A count far beyond the arguments there are takes no room for it.
+    Args hugeCount;
+    QVERIFY(hugeCount.loadFromArgsString(QStringLiteral("2147483647 ka va")));
+    QTest::ignoreMessage(QtCriticalMsg, "Invalid args: \"Args[2147483647, ka, va]\"");
+    QVERIFY(!hugeCount.getOrderedMap(0, &map));
+    QCOMPARE(map.size(), 1);
+}
+
+// Distinct keys, as a visitor's custom fields may hold them, at 2 000 and
+// 16 000 pairs: each pair was looked for among the keys before it. The last
+// pair repeats the first key, whose value is replaced in place.
+void tst_Args::orderedMapOfManyPairsReadsInLinearTime()
+{
+    const auto pairsOf = [](int count) {
+        QString text = QString::number(count + 1);
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral(" k%1 v%1").arg(i);
+        Args args;
+        args.loadFromArgsString(text + QStringLiteral(" k0 last"));
+        return args;
+    };
+    const Args shortList = pairsOf(2000);
+    const Args longList = pairsOf(16000);
+    StringToStringOrderedMap map;
+    QVERIFY(longList.getOrderedMap(0, &map));
+    QCOMPARE(map.size(), 16000);
+    QCOMPARE(map.pairs().first(), StringToStringOrderedMap::Pair("k0", "last"));
+    QCOMPARE(map.pairs().last(), StringToStringOrderedMap::Pair("k15999", "v15999"));
+
+    const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
+        StringToStringOrderedMap read;
+        (factor == 1 ? shortList : longList).getOrderedMap(0, &read);
+    });
+    QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
 }
 
 void tst_Args::readListGrowsAndCompares()

@@ -48,13 +48,16 @@ void OperatorPool::setOperators(const QList<Operator*>& givenOperators)
     for (qint64 number : std::as_const(createdNumbers)) {
         appendOperator(*givenByNumber.value(number));
     }
+    QSet<Operator*> departed;
+    departed.reserve(deletedNumbers.size());
     for (qint64 number : std::as_const(deletedNumbers)) {
         Operator* old = m_operatorByNumber.value(number);
         if (old->presenceStatus() != OperatorPresenceStatus::Offline) {
             addPresenceDisplayEvent(*old, OperatorPresenceStatus::Offline);
         }
-        removeOperator(old);
+        departed.insert(old);
     }
+    removeOperators(departed);
     QList<Operator> oldUpdatedOperators;
     for (qint64 number : std::as_const(commonNumbers)) {
         const Operator* updated = givenByNumber.value(number);
@@ -81,12 +84,16 @@ void OperatorPool::appendOperator(const Operator& op)
     m_isSessionIdIndexValid = false;
 }
 
-void OperatorPool::removeOperator(Operator* op)
+void OperatorPool::removeOperators(const QSet<Operator*>& departed)
 {
-    m_operators.removeOne(op);
-    m_operatorByNumber.remove(op->operatorNumber());
+    // In one pass: the server's list may be long, and those who left may be
+    // anywhere in it.
+    m_operators.removeIf([&departed](Operator* op) { return departed.contains(op); });
+    for (Operator* op : departed) {
+        m_operatorByNumber.remove(op->operatorNumber());
+        delete op;
+    }
     m_isSessionIdIndexValid = false;
-    delete op;
 }
 
 void OperatorPool::addPresenceDisplayEvent(const Operator& op, OperatorPresenceStatus presenceStatus)

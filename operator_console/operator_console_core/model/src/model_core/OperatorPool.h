@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 class Model;
 class ModelEvent;
@@ -39,7 +40,8 @@ signals:
 private:
     void addPresenceDisplayEvent(const Operator& op, OperatorPresenceStatus presenceStatus);
     void appendOperator(const Operator& op);
-    void removeOperator(Operator* op);
+    // Removes the operators from the pool and deletes them.
+    void removeOperators(const QSet<Operator*>& departed);
 
     Model* m_model;
     QList<Operator*> m_operators;

@@ -104,7 +104,11 @@ bool Args::getOrderedMap(int index, StringToStringOrderedMap* result) const
         qCritical() << "Invalid args:" << toString();
         return false;
     }
-    StringToStringOrderedMap map;
+    // The pairs come from the peer, thousands of them at times: the map is
+    // made of them at once, in time linear in their number. The count is the
+    // peer's too; no more room is taken than the arguments can fill.
+    QList<StringToStringOrderedMap::Pair> pairs;
+    pairs.reserve(qBound(0, count, (size() - index - 1) / 2));
     for (int k = 0; k < count; ++k) {
         QString key;
         QString value;
@@ -112,9 +116,9 @@ bool Args::getOrderedMap(int index, StringToStringOrderedMap* result) const
             qCritical() << "Invalid args:" << toString();
             return false;
         }
-        map.insert(key, value);
+        pairs.append({key, value});
     }
-    *result = map;
+    *result = StringToStringOrderedMap(pairs);
     return true;
 }
 

@@ -16,7 +16,7 @@ public:
     // The map that insert() would make of the pairs in their order (a later
     // pair with a key seen before replaces that key's value in place), in
     // time linear in their number: an XML element may carry thousands of
-    // attributes.
+    // attributes, and a chat-server argument list thousands of pairs.
     explicit StringToStringOrderedMap(const QList<Pair>& pairs);
 
     // Replaces the value of a present key in place, else appends the pair.
