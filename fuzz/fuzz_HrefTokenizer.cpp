@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "qtaux_core/href_tokenizer/HrefTokenizer.h"
-#include "qtaux_core/href_tokenizer/UrlParser.h"
+#include "qtaux_core/href_tokenizer/impl/UrlParser.h"
 
 namespace fuzz_href_tokenizer_cpp {
 

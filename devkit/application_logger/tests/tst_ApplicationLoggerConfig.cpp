@@ -1,5 +1,5 @@
 #include "application_logger/ApplicationLoggerConfig.h"
-#include "application_logger/LogEventFilter.h"
+#include "application_logger/impl/LogEventFilter.h"
 #include "MessageCapture.h"
 #include "application_logger/impl/ConfigUtil.h"
 

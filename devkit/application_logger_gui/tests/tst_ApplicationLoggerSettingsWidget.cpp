@@ -1,5 +1,5 @@
 #include "application_logger_gui/ApplicationLoggerSettingsWidget.h"
-#include "application_logger_gui/LogSeverityLabel.h"
+#include "application_logger_gui/impl/LogSeverityLabel.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_mstyle/MStyle.h"
 #include "OcTest.h"

@@ -1,7 +1,7 @@
 #include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"
 #include "execution_monitor/MonitoredThread.h"
-#include "execution_monitor/StackFrame.h"
+#include "execution_monitor/impl/StackFrame.h"
 #include "execution_monitor/impl/ExecutionMonitorImpl.h"
 #include "execution_monitor/impl/FaultDescription.h"
 #include "execution_monitor/impl/StackWalkerImpl.h"

@@ -1,6 +1,6 @@
 #include "application_config_core/ConfigSections.h"
-#include "application_config_core/SettingsUtil.h"
 #include "application_config_core/impl/ConfigSectionUtil.h"
+#include "application_config_core/impl/SettingsUtil.h"
 
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"

@@ -1,6 +1,6 @@
 #include "OptionsFixtures.h"
 
-#include "options_gui_kit/RestoreDefaultsLabel.h"
+#include "options_gui_kit/impl/RestoreDefaultsLabel.h"
 
 #include "OcTest.h"
 

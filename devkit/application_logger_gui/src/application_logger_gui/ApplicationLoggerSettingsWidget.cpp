@@ -2,8 +2,8 @@
 
 #include "application_logger/ApplicationLogger.h"
 #include "qtaux_gui/DpiInfo.h"
-#include "application_logger_gui/LogSeverityLabel.h"
-#include "application_logger_gui/LoggerGuiPhrases.h"
+#include "application_logger_gui/impl/LogSeverityLabel.h"
+#include "application_logger_gui/impl/LoggerGuiPhrases.h"
 #include "qtaux_widgets_base/common/MLabel.h"
 #include "qtaux_core/internationalization/Tr.h"
 #include "qtaux_widgets_base/layout/HorizontalFlowLayout.h"

@@ -1,8 +1,8 @@
 #include "application_logger_gui/LogViewerWidget.h"
 
 #include "application_logger/ApplicationLogger.h"
-#include "application_logger_gui/LogViewerToolBar.h"
-#include "application_logger_gui/LoggerGuiPhrases.h"
+#include "application_logger_gui/impl/LogViewerToolBar.h"
+#include "application_logger_gui/impl/LoggerGuiPhrases.h"
 #include "qtaux_core/misc/FileUtil.h"
 #include "qtaux_widgets_base/toast/Toast.h"
 

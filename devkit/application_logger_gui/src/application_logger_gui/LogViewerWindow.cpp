@@ -1,7 +1,7 @@
 #include "application_logger_gui/LogViewerWindow.h"
 
 #include "application_logger_gui/LogViewerWidget.h"
-#include "application_logger_gui/LoggerGuiPhrases.h"
+#include "application_logger_gui/impl/LoggerGuiPhrases.h"
 
 #include "qtaux_widgets_base/common/MPaletteFollower.h"
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"

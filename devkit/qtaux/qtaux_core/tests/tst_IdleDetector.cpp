@@ -1,7 +1,7 @@
 #include "qtaux_core/misc/IdleDetector.h"
 #include "qtaux_core/misc/IdleStateSource.h"
-#include "qtaux_core/misc/UserInputObserver.h"
-#include "qtaux_core/misc/UserInputProbe.h"
+#include "qtaux_core/misc/impl/UserInputObserver.h"
+#include "qtaux_core/misc/impl/UserInputProbe.h"
 #include "FakeWallClock.h"
 
 #include "OcTest.h"

@@ -1,8 +1,8 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "qtaux_core/misc/JavaRandom.h"
 #include "qtaux_core/misc/PasswordScrambler.h"
+#include "qtaux_core/misc/impl/JavaRandom.h"
 
 class TestPasswordScrambler : public QObject
 {

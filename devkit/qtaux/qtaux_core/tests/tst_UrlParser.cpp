@@ -1,7 +1,7 @@
 #include "OcTest.h"
 #include <QTest>
 
-#include "qtaux_core/href_tokenizer/UrlParser.h"
+#include "qtaux_core/href_tokenizer/impl/UrlParser.h"
 
 class TestUrlParser : public QObject
 {

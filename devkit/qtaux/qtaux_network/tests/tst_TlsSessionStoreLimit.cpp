@@ -1,4 +1,4 @@
-#include "qtaux_network/tls/TlsSessionStoreLimit.h"
+#include "qtaux_network/tls/impl/TlsSessionStoreLimit.h"
 
 #include "OcTest.h"
 #include <QTest>

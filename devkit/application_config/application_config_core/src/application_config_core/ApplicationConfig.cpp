@@ -3,9 +3,9 @@
 #include "application_config_core/ConfigSection.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileList.h"
-#include "application_config_core/SettingsUtil.h"
 #include "application_config_core/impl/ConfigSectionUtil.h"
 #include "application_config_core/impl/ConfigUpdatedSignalEmitter.h"
+#include "application_config_core/impl/SettingsUtil.h"
 #include "qtaux_core/prime/Assertion.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "application_config_core/Profile.h"
 
 #include "application_config_core/ConfigSection.h"
-#include "application_config_core/SettingsUtil.h"
 #include "application_config_core/impl/ConfigSectionUtil.h"
 #include "application_config_core/impl/ProfileUpdatedSignalEmitter.h"
+#include "application_config_core/impl/SettingsUtil.h"
 #include "qtaux_core/prime/Assertion.h"
 
 #include <QDebug>

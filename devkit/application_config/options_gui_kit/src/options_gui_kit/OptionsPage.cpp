@@ -1,7 +1,7 @@
 #include "options_gui_kit/OptionsPage.h"
 
 #include "options_gui_kit/OptionsWidget.h"
-#include "options_gui_kit/RestoreDefaultsLabel.h"
+#include "options_gui_kit/impl/RestoreDefaultsLabel.h"
 
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_widgets_top/unsaved_changes/UiControlChangeWatcher.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application_logger/ApplicationLogger.h"
-#include "application_logger/LogEventFilter.h"
+#include "application_logger/impl/LogEventFilter.h"
 
 #include <QByteArrayList>
 #include <QLoggingCategory>

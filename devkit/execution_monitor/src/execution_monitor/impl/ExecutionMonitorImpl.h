@@ -1,6 +1,6 @@
 #pragma once
 
-#include "execution_monitor/StackFrame.h"
+#include "execution_monitor/impl/StackFrame.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "qtaux_widgets_base/widget_util/HtmlCellPatch.h"
 #include "qtaux_widgets_base/widget_util/TextEditHtml.h"
+#include "qtaux_widgets_base/widget_util/impl/HtmlCellPatch.h"
 
 #include "OcTest.h"
 #include "WidgetTestUtil.h"

@@ -1,10 +1,10 @@
-#include "qtaux_widgets_base/info_button/InfoButtonStyle.h"
+#include "qtaux_widgets_base/info_button/impl/InfoButtonStyle.h"
 #include "qtaux_widgets_base/mbutton/MAction.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/mbutton/MButtonDrawer.h"
 #include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
 #include "qtaux_widgets_base/mbutton/MButtonStyleLight.h"
-#include "qtaux_widgets_base/mbutton/OverlayWidgetFloatingButtonStyle.h"
+#include "qtaux_widgets_base/mbutton/impl/OverlayWidgetFloatingButtonStyle.h"
 
 #include "qtaux_glyphs/Glyphs.h"
 #include "qtaux_gui/MPalette.h"

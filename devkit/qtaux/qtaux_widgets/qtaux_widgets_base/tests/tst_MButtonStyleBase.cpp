@@ -1,7 +1,7 @@
-#include "qtaux_widgets_base/info_button/InfoButtonStyle.h"
+#include "qtaux_widgets_base/info_button/impl/InfoButtonStyle.h"
 #include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
 #include "qtaux_widgets_base/mbutton/MButtonStyleLight.h"
-#include "qtaux_widgets_base/mbutton/OverlayWidgetFloatingButtonStyle.h"
+#include "qtaux_widgets_base/mbutton/impl/OverlayWidgetFloatingButtonStyle.h"
 
 #include "qtaux_gui/ColorUtil.h"
 #include "qtaux_gui/MPalette.h"

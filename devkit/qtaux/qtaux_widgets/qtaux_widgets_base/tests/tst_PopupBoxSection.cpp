@@ -1,5 +1,5 @@
 #include "qtaux_widgets_base/popup_box/PopupBoxSection.h"
-#include "qtaux_widgets_base/popup_box/RoundedBoxGraphicsEffect.h"
+#include "qtaux_widgets_base/popup_box/impl/RoundedBoxGraphicsEffect.h"
 #include "qtaux_widgets_base/popup_box/impl/RoundedPopupBoxGraphicsEffect.h"
 
 // Complete types for the guarded pointers of headers that tests compiled

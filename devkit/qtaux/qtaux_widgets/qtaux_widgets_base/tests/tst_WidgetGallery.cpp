@@ -1,11 +1,11 @@
 #include "qtaux_widgets_base/common/MLabel.h"
 #include "qtaux_widgets_base/info_button/InfoButton.h"
 #include "qtaux_widgets_base/info_button/InfoButtonOverlay_p.h"
-#include "qtaux_widgets_base/info_button/InfoButtonStyle.h"
+#include "qtaux_widgets_base/info_button/impl/InfoButtonStyle.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
 #include "qtaux_widgets_base/mbutton/MButtonStyleLight.h"
-#include "qtaux_widgets_base/mbutton/OverlayWidgetFloatingButtonStyle.h"
+#include "qtaux_widgets_base/mbutton/impl/OverlayWidgetFloatingButtonStyle.h"
 #include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 #include "qtaux_widgets_base/popup_box/PopupBox.h"
 

@@ -1,4 +1,4 @@
-#include "qtaux_widgets_middle/action_widget/ActionWidget.h"
+#include "qtaux_widgets_middle/action_widget/impl/ActionWidget.h"
 #include "qtaux_widgets_middle/action_widget/impl/ActionWidgetParts.h"
 
 #include "qtaux_widgets_base/mbutton/MAction.h"

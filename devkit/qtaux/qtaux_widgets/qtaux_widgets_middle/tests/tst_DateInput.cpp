@@ -1,6 +1,6 @@
-#include "qtaux_widgets_middle/date_time_duration/DateInputDialog.h"
-#include "qtaux_widgets_middle/date_time_duration/DateInputWidget.h"
 #include "qtaux_widgets_middle/date_time_duration/MDateEdit.h"
+#include "qtaux_widgets_middle/date_time_duration/impl/DateInputDialog.h"
+#include "qtaux_widgets_middle/date_time_duration/impl/DateInputWidget.h"
 #include "qtaux_widgets_middle/mspin_box/MSpinBox.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 

@@ -1,6 +1,6 @@
-#include "qtaux_widgets_middle/zoom_and_font/DrawFontFamilyPreviewImageTask.h"
-#include "qtaux_widgets_middle/zoom_and_font/FontFamilyPreviewWidget.h"
-#include "qtaux_widgets_middle/zoom_and_font/SelectFontFamilyDialog.h"
+#include "qtaux_widgets_middle/zoom_and_font/impl/DrawFontFamilyPreviewImageTask.h"
+#include "qtaux_widgets_middle/zoom_and_font/impl/FontFamilyPreviewWidget.h"
+#include "qtaux_widgets_middle/zoom_and_font/impl/SelectFontFamilyDialog.h"
 
 #include "execution_monitor/ExecutionMonitor.h"
 #include "MiddleTestUtil.h"

@@ -1,5 +1,5 @@
 #include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
-#include "qtaux_widgets_middle/mcombo_box/MComboBoxDelegate.h"
+#include "qtaux_widgets_middle/mcombo_box/impl/MComboBoxDelegate.h"
 
 #include "MiddleTestUtil.h"
 

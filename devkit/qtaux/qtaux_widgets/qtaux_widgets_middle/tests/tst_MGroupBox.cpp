@@ -1,5 +1,5 @@
 #include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
-#include "qtaux_widgets_middle/mgroup_box/MGroupBoxTitleWidget.h"
+#include "qtaux_widgets_middle/mgroup_box/impl/MGroupBoxTitleWidget.h"
 
 #include "qtaux_glyphs/Glyphs.h"
 #include "qtaux_gui/MPalette.h"

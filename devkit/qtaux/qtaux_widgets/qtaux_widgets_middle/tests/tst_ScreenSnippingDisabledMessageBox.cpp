@@ -1,4 +1,4 @@
-#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingDisabledMessageBox.h"
+#include "qtaux_widgets_middle/screen_snipping/impl/ScreenSnippingDisabledMessageBox.h"
 
 #include "qtaux_gui/DpiInfo.h"
 #include "MiddleTestUtil.h"

@@ -1,5 +1,5 @@
 #include "qtaux_widgets_middle/screen_snipping/ScreenSnippingTool.h"
-#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingWidget.h"
+#include "qtaux_widgets_middle/screen_snipping/impl/ScreenSnippingWidget.h"
 
 #include "MiddleTestUtil.h"
 

@@ -1,4 +1,4 @@
-#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingWidget.h"
+#include "qtaux_widgets_middle/screen_snipping/impl/ScreenSnippingWidget.h"
 
 #include "MiddleTestUtil.h"
 #include "qtaux_widgets_base/common/MLabel.h"

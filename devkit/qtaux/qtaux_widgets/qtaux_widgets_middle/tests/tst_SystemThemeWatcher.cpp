@@ -1,6 +1,6 @@
-#include "qtaux_widgets_middle/system_theme_watcher/SystemThemeSource.h"
 #include "qtaux_widgets_middle/system_theme_watcher/SystemThemeWatcher.h"
-#include "qtaux_widgets_middle/system_theme_watcher/platforms/desktop_portal/PortalThemeSource.h"
+#include "qtaux_widgets_middle/system_theme_watcher/impl/SystemThemeSource.h"
+#include "qtaux_widgets_middle/system_theme_watcher/platforms/desktop_portal/impl/PortalThemeSource.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"

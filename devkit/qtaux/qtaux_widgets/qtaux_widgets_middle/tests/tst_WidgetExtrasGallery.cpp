@@ -1,4 +1,4 @@
-#include "qtaux_widgets_middle/date_time_duration/DateInputWidget.h"
+#include "qtaux_widgets_middle/date_time_duration/impl/DateInputWidget.h"
 #include "qtaux_widgets_middle/date_time_duration/MDateEdit.h"
 #include "qtaux_widgets_middle/misc/MButtonStyleLightSmall.h"
 #include "qtaux_widgets_middle/misc/SplitterWidget.h"

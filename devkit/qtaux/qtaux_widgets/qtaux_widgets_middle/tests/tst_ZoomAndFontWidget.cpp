@@ -1,8 +1,8 @@
-#include "qtaux_widgets_middle/zoom_and_font/FontFamilyPreviewWidget.h"
-#include "qtaux_widgets_middle/zoom_and_font/FontPickerWidget.h"
-#include "qtaux_widgets_middle/zoom_and_font/SelectFontFamilyDialog.h"
 #include "qtaux_widgets_middle/zoom_and_font/ZoomAndFontWidget.h"
-#include "qtaux_widgets_middle/zoom_and_font/ZoomSteps.h"
+#include "qtaux_widgets_middle/zoom_and_font/impl/FontFamilyPreviewWidget.h"
+#include "qtaux_widgets_middle/zoom_and_font/impl/FontPickerWidget.h"
+#include "qtaux_widgets_middle/zoom_and_font/impl/SelectFontFamilyDialog.h"
+#include "qtaux_widgets_middle/zoom_and_font/impl/ZoomSteps.h"
 
 #include "execution_monitor/ExecutionMonitor.h"
 #include "MiddleTestUtil.h"

@@ -2,7 +2,7 @@
 
 #include "application_config_core/ConfigSection.h"
 #include "application_config_core/ConfigSections.h"
-#include "application_config_core/SettingsUtil.h"
+#include "application_config_core/impl/SettingsUtil.h"
 #include "application_config_core/OwnerOnlySettingsWrite.h"
 #include "qtaux_core/prime/Assertion.h"
 

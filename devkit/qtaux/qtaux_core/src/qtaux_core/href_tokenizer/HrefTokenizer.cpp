@@ -1,6 +1,6 @@
 #include "qtaux_core/href_tokenizer/HrefTokenizer.h"
 
-#include "qtaux_core/href_tokenizer/UrlParser.h"
+#include "qtaux_core/href_tokenizer/impl/UrlParser.h"
 
 namespace href_tokenizer_cpp {
 

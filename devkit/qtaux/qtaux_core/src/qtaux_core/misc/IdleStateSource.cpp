@@ -1,8 +1,8 @@
 #include "qtaux_core/misc/IdleStateSource.h"
 
-#include "qtaux_core/misc/ScreenSaverObserver.h"
-#include "qtaux_core/misc/UserInputObserver.h"
-#include "qtaux_core/misc/UserSessionObserver.h"
+#include "qtaux_core/misc/impl/ScreenSaverObserver.h"
+#include "qtaux_core/misc/impl/UserInputObserver.h"
+#include "qtaux_core/misc/impl/UserSessionObserver.h"
 
 namespace idle_state_source_cpp {
 

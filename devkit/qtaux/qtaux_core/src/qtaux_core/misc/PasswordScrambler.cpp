@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "qtaux_core/misc/JavaRandom.h"
+#include "qtaux_core/misc/impl/JavaRandom.h"
 #include "qtaux_core/prime/Scalars.h"
 #include "qtaux_core/prime/StringUtil.h"
 

@@ -1,6 +1,6 @@
 #include "qtaux_core/xml_config/XmlConfigBuilder_p.h"
 
-#include "qtaux_core/xml_config/XmlAttributeScan_p.h"
+#include "qtaux_core/xml_config/impl/XmlAttributeScan_p.h"
 
 #include <QDir>
 #include <QFile>

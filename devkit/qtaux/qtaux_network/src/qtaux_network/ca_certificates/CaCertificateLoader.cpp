@@ -1,6 +1,6 @@
 #include "qtaux_network/ca_certificates/CaCertificateLoader.h"
 
-#include "qtaux_network/ca_certificates/Resources.h"
+#include "qtaux_network/ca_certificates/impl/Resources.h"
 #include "qtaux_core/misc/FileUtil.h"
 #include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 

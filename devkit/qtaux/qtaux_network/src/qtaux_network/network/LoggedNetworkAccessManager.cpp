@@ -1,7 +1,7 @@
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
 
 #include "qtaux_network/ca_certificates/CaCertificateLoader.h"
-#include "qtaux_network/tls/TlsSessionStoreLimit.h"
+#include "qtaux_network/tls/impl/TlsSessionStoreLimit.h"
 
 #include <QAuthenticator>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "qtaux_widgets_base/info_button/InfoButton.h"
 
 #include "qtaux_widgets_base/info_button/InfoButtonOverlay_p.h"
-#include "qtaux_widgets_base/info_button/InfoButtonStyle.h"
+#include "qtaux_widgets_base/info_button/impl/InfoButtonStyle.h"
 
 #include "qtaux_glyphs/Glyphs.h"
 

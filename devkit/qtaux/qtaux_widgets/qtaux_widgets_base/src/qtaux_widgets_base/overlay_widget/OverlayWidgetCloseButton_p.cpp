@@ -1,6 +1,6 @@
 #include "qtaux_widgets_base/overlay_widget/OverlayWidgetCloseButton_p.h"
 
-#include "qtaux_widgets_base/mbutton/OverlayWidgetFloatingButtonStyle.h"
+#include "qtaux_widgets_base/mbutton/impl/OverlayWidgetFloatingButtonStyle.h"
 
 #include "qtaux_glyphs/Glyphs.h"
 

@@ -1,6 +1,6 @@
 #include "qtaux_widgets_base/widget_util/TextEditHtml.h"
 
-#include "qtaux_widgets_base/widget_util/HtmlCellPatch.h"
+#include "qtaux_widgets_base/widget_util/impl/HtmlCellPatch.h"
 
 #include <QEvent>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
 #include "qtaux_widgets_middle/date_time_duration/MDateEdit.h"
 
-#include "qtaux_widgets_middle/date_time_duration/DateInputDialog.h"
+#include "qtaux_widgets_middle/date_time_duration/impl/DateInputDialog.h"
 
 #include "qtaux_widgets_base/common/MLabel.h"
 #include "qtaux_core/internationalization/CommonPhrases.h"

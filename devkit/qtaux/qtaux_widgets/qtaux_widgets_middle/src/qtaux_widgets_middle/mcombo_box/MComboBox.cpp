@@ -1,6 +1,6 @@
 #include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
 
-#include "qtaux_widgets_middle/mcombo_box/MComboBoxDelegate.h"
+#include "qtaux_widgets_middle/mcombo_box/impl/MComboBoxDelegate.h"
 
 #include "qtaux_widgets_base/common/MScrollBar.h"
 

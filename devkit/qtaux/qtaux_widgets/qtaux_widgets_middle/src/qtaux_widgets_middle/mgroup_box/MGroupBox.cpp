@@ -1,6 +1,6 @@
 #include "qtaux_widgets_middle/mgroup_box/MGroupBox.h"
 
-#include "qtaux_widgets_middle/mgroup_box/MGroupBoxTitleWidget.h"
+#include "qtaux_widgets_middle/mgroup_box/impl/MGroupBoxTitleWidget.h"
 
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_widgets_base/common/MLabel.h"

@@ -2,7 +2,7 @@
 
 #include "qtaux_widgets_middle/mmenu/impl/MMenuParts.h"
 
-#include "qtaux_widgets_middle/action_widget/ActionWidget.h"
+#include "qtaux_widgets_middle/action_widget/impl/ActionWidget.h"
 #include "qtaux_widgets_base/mbutton/MAction.h"
 #include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 

@@ -1,7 +1,7 @@
 #include "qtaux_widgets_middle/screen_snipping/ScreenSnippingTool.h"
 
-#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingDisabledMessageBox.h"
-#include "qtaux_widgets_middle/screen_snipping/ScreenSnippingWidget.h"
+#include "qtaux_widgets_middle/screen_snipping/impl/ScreenSnippingDisabledMessageBox.h"
+#include "qtaux_widgets_middle/screen_snipping/impl/ScreenSnippingWidget.h"
 
 #include "qtaux_core/application_permissions/ApplicationPermissions.h"
 

@@ -1,7 +1,7 @@
 #include "qtaux_widgets_middle/system_theme_watcher/SystemThemeWatcher.h"
 
-#include "qtaux_widgets_middle/system_theme_watcher/SystemThemeSource.h"
-#include "qtaux_widgets_middle/system_theme_watcher/platforms/desktop_portal/PortalThemeSource.h"
+#include "qtaux_widgets_middle/system_theme_watcher/impl/SystemThemeSource.h"
+#include "qtaux_widgets_middle/system_theme_watcher/platforms/desktop_portal/impl/PortalThemeSource.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

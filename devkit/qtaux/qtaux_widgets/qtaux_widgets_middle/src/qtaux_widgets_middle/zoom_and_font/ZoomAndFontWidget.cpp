@@ -1,7 +1,7 @@
 #include "qtaux_widgets_middle/zoom_and_font/ZoomAndFontWidget.h"
 
-#include "qtaux_widgets_middle/zoom_and_font/FontPickerWidget.h"
-#include "qtaux_widgets_middle/zoom_and_font/ZoomSteps.h"
+#include "qtaux_widgets_middle/zoom_and_font/impl/FontPickerWidget.h"
+#include "qtaux_widgets_middle/zoom_and_font/impl/ZoomSteps.h"
 
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_core/internationalization/CommonPhrases.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qtaux_widgets_base/popup_box/RoundedBoxGraphicsEffect.h"
+#include "qtaux_widgets_base/popup_box/impl/RoundedBoxGraphicsEffect.h"
 
 namespace popup_box_impl {
 

@@ -1,6 +1,6 @@
 #include "qtaux_widgets_middle/mmenu/impl/MMenuParts.h"
 
-#include "qtaux_widgets_middle/action_widget/ActionWidget.h"
+#include "qtaux_widgets_middle/action_widget/impl/ActionWidget.h"
 #include "qtaux_widgets_base/common/MLabel.h"
 #include "qtaux_widgets_base/mbutton/MAction.h"
 

@@ -1,0 +1,85 @@
+#include "qtaux_widgets_middle/action_widget/impl/ActionWidget.h"
+
+#include "qtaux_widgets_middle/action_widget/impl/ActionWidgetParts.h"
+
+#include "qtaux_widgets_base/common/MouseClickWatcher.h"
+#include "qtaux_widgets_base/mbutton/MAction.h"
+
+#include "qtaux_gui/DpiInfo.h"
+
+#include <QAction>
+#include <QBoxLayout>
+
+ActionWidget::ActionWidget(QAction* action, QWidget* parent)
+    : QWidget(parent)
+    , m_action(action)
+    , m_icon(new action_widget_impl::ActionWidgetIcon(action, this))
+    , m_label(new action_widget_impl::ActionWidgetLabel(action, this))
+{
+    auto* watcher = new MouseClickWatcher(this);
+    watcher->setHoverHighlightEnabled(true);
+    watcher->setPressHighlightEnabled(true);
+    connect(watcher, &MouseClickWatcher::mouseLeftButtonClicked, this, &ActionWidget::onClicked);
+    setCursor(Qt::PointingHandCursor);
+    connect(action, &QObject::destroyed, this, &QObject::deleteLater);
+    connect(action, &QAction::changed, this, &ActionWidget::adjust);
+    layOut();
+    adjust();
+}
+
+void ActionWidget::setContentAlignment(Qt::Alignment alignment)
+{
+    if (alignment == m_contentAlignment)
+        return;
+    m_contentAlignment = alignment;
+    layOut();
+    adjust();
+}
+
+void ActionWidget::layOut()
+{
+    if (!m_action)
+        return;
+    delete layout();
+    const DpiInfo dpi(this);
+    setMinimumWidth(dpi.scaledX(96));
+    if (m_action->isSeparator()) {
+        setFixedHeight(dpi.scaledY(4));
+        return;
+    }
+    auto* layout = new QHBoxLayout(this);
+    layout->setAlignment(m_contentAlignment);
+    layout->setContentsMargins(dpi.scaled(QMargins(10, 10, 16, 10)));
+    layout->setSpacing(dpi.scaledX(8));
+    layout->addWidget(m_icon);
+    layout->addWidget(m_label);
+}
+
+void ActionWidget::adjust()
+{
+    if (!m_action)
+        return;
+    const bool separator = m_action->isSeparator();
+    setEnabled(m_action->isEnabled() && !separator);
+    setVisible(m_action->isVisible());
+    const bool noImage = m_icon->image().isNull() && m_contentAlignment.testFlag(Qt::AlignHCenter);
+    m_icon->setVisible(!separator && !noImage);
+    m_label->setVisible(!separator);
+    if (m_action->toolTip() != m_action->text())
+        setToolTip(m_action->toolTip());
+    update();
+}
+
+void ActionWidget::onClicked()
+{
+    if (!m_action || !m_action->isEnabled())
+        return;
+    if (auto* action = qobject_cast<MAction*>(m_action.data())) {
+        bool cancelTrigger = false;
+        emit action->clicked(&cancelTrigger);
+        if (cancelTrigger)
+            return;
+    }
+    emit beforeActionTrigger();
+    m_action->trigger();
+}
