@@ -1,9 +1,9 @@
 #include "error_report/ErrorReportDialog.h"
-#include "error_report/ErrorReportPhrases.h"
 #include "error_report/impl/ErrorReportDialogImpl.h"
 #include "error_report/impl/ErrorReportDialogSendResultWidget.h"
 #include "error_report/impl/ErrorReportDialogUserFeedbackWidget.h"
 #include "error_report/impl/ErrorReportEditWidget.h"
+#include "error_report/impl/ErrorReportPhrases.h"
 
 #include "application_logger/ApplicationLogger.h"
 #include "qtaux_gui/MPalette.h"

@@ -1,4 +1,4 @@
-#include "error_report/ErrorReportPhrases.h"
+#include "error_report/impl/ErrorReportPhrases.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "error_report/impl/ErrorReportEditWidget.h"

@@ -2,9 +2,9 @@
 
 #include "application_logger/ApplicationLogger.h"
 #include "execution_monitor/CoreCrashReporter.h"
-#include "error_report/ErrorReportTextBuilder.h"
+#include "error_report/impl/ErrorReportTextBuilder.h"
 #include "execution_monitor/ExecutionMonitor.h"
-#include "error_report/SystemInformationText.h"
+#include "error_report/impl/SystemInformationText.h"
 #include "error_report/impl/CrashReportDialogImpl.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "error_report/impl/CrashReportDialogImpl.h"
 
 #include "qtaux_gui/DpiInfo.h"
-#include "error_report/ErrorReportPhrases.h"
+#include "error_report/impl/ErrorReportPhrases.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_base/common/MPaletteWatcher.h"
 #include "error_report/impl/ErrorReportEditWidget.h"

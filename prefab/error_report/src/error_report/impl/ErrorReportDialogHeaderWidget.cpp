@@ -1,6 +1,6 @@
 #include "error_report/impl/ErrorReportDialogHeaderWidget.h"
 
-#include "error_report/ErrorReportPhrases.h"
+#include "error_report/impl/ErrorReportPhrases.h"
 #include "qtaux_gui/MPalette.h"
 
 namespace error_report_impl {

@@ -7,10 +7,10 @@
 
 #include "application_logger/ApplicationLogger.h"
 #include "qtaux_gui/DpiInfo.h"
-#include "error_report/ErrorReportPhrases.h"
-#include "error_report/ErrorReportTextBuilder.h"
+#include "error_report/impl/ErrorReportPhrases.h"
+#include "error_report/impl/ErrorReportTextBuilder.h"
 #include "qtaux_gui/MPalette.h"
-#include "error_report/SystemInformationText.h"
+#include "error_report/impl/SystemInformationText.h"
 #include "qtaux_network/ca_certificates/CaCertificateLoader.h"
 #include "qtaux_widgets_base/common/MPaletteWatcher.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"

@@ -2,7 +2,7 @@
 
 #include "application_logger/ApplicationLogger.h"
 #include "qtaux_gui/DpiInfo.h"
-#include "error_report/ErrorReportPhrases.h"
+#include "error_report/impl/ErrorReportPhrases.h"
 #include "qtaux_glyphs/Glyphs.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"

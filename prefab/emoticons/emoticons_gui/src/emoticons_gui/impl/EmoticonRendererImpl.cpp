@@ -2,8 +2,8 @@
 
 #include "emoticons_core/Emoticon.h"
 #include "emoticons_gui/impl/EmoticonImagePath.h"
-#include "emoticons_gui/EmoticonConfig.h"
-#include "emoticons_gui/EmoticonsSource.h"
+#include "emoticons_gui/impl/EmoticonConfig.h"
+#include "emoticons_gui/impl/EmoticonsSource.h"
 #include "qtaux_gui/Typography.h"
 
 #include <QDebug>

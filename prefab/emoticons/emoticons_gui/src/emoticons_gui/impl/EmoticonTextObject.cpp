@@ -1,9 +1,9 @@
 #include "emoticons_gui/impl/EmoticonTextObject.h"
 
 #include "emoticons_core/Emoticon.h"
-#include "emoticons_gui/EmoticonConfig.h"
+#include "emoticons_gui/impl/EmoticonConfig.h"
 #include "emoticons_gui/EmoticonRenderer.h"
-#include "emoticons_gui/EmoticonsSource.h"
+#include "emoticons_gui/impl/EmoticonsSource.h"
 #include "qtaux_gui/Typography.h"
 #include "emoticons_gui/impl/EmoticonUtilsImpl.h"
 

@@ -1,4 +1,4 @@
-#include "error_report/ErrorReportTextBuilder.h"
+#include "error_report/impl/ErrorReportTextBuilder.h"
 
 void ErrorReportTextBuilder::addSection(const QString& title)
 {

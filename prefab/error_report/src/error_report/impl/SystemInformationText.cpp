@@ -1,8 +1,8 @@
-#include "error_report/SystemInformationText.h"
+#include "error_report/impl/SystemInformationText.h"
 
 #include "application_logger/ApplicationLogger.h"
 #include "system_info_kit/CpuInfo.h"
-#include "error_report/ErrorReportTextBuilder.h"
+#include "error_report/impl/ErrorReportTextBuilder.h"
 #include "system_info_kit/OsInfo.h"
 #include "system_info_kit/RamInfo.h"
 #include "application_config_core/ApplicationConfig.h"

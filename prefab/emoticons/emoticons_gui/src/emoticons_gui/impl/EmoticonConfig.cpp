@@ -1,4 +1,4 @@
-#include "emoticons_gui/EmoticonConfig.h"
+#include "emoticons_gui/impl/EmoticonConfig.h"
 
 EmoticonConfig* EmoticonConfig::instance()
 {
