@@ -6,8 +6,8 @@
 // run as a finding.
 #include "FuzzSupport.h"
 
-#include "network_core/HttpChannelUtil.h"
-#include "network_core/ScriptChunkBuffer.h"
+#include "network_core/impl/HttpChannelUtil.h"
+#include "network_core/impl/ScriptChunkBuffer.h"
 
 #include <QStringList>
 

@@ -3,10 +3,10 @@
 // does with each "top.frame(" call.
 #include "FuzzSupport.h"
 
-#include "network_core/HttpChannelUtil.h"
-#include "network_core/NetworkUnit.h"
-#include "network_core/NetworkUnitStringEncoder.h"
-#include "network_core/NetworkUnitStringPraser.h"
+#include "network_core/impl/HttpChannelUtil.h"
+#include "network_core/impl/NetworkUnit.h"
+#include "network_core/impl/NetworkUnitStringEncoder.h"
+#include "network_core/impl/NetworkUnitStringPraser.h"
 
 using namespace network_core_impl;
 

@@ -20,7 +20,7 @@
 //   taskset -c 7 build/benchmarks/oc_bench_command_requests [--requests N] [--rounds N] [--pause-ms N]
 
 #include "BenchmarkOutput.h"
-#include "network_core/RequestTemplates.h"
+#include "network_core/impl/RequestTemplates.h"
 #include "network_profile/ChatWebConfig.h"
 #include "qtaux_network/ca_certificates/CaCertificateLoader.h"
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"

@@ -1,4 +1,4 @@
-#include "network_core/RequestTemplates.h"
+#include "network_core/impl/RequestTemplates.h"
 #include "network_profile/ChatWebConfig.h"
 #include "LoadedMachineWait.h"
 #include "stand_in/ChatServerStandIn.h"

@@ -1,8 +1,8 @@
 #include "FakeWallClock.h"
 #include "MessageCapture.h"
 
-#include "network_core/AckList.h"
-#include "network_core/DataFramePool.h"
+#include "network_core/impl/AckList.h"
+#include "network_core/impl/DataFramePool.h"
 #include "network_events/Args.h"
 #include "network_events/NetworkCommand.h"
 

@@ -1,7 +1,7 @@
 #include "MessageCapture.h"
 
-#include "network_core/HttpChannelUtil.h"
-#include "network_core/ScriptChunkBuffer.h"
+#include "network_core/impl/HttpChannelUtil.h"
+#include "network_core/impl/ScriptChunkBuffer.h"
 
 #include "OcTest.h"
 #include <QTest>

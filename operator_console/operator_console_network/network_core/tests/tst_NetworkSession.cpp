@@ -5,7 +5,7 @@
 #include "TestNetworkNeeds.h"
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/NetworkDiagnostics.h"
-#include "network_core/NetworkIntervals.h"
+#include "network_core/impl/NetworkIntervals.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/ScriptedChatSession.h"

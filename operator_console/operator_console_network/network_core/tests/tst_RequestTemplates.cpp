@@ -1,9 +1,9 @@
 #include "MessageCapture.h"
 #include "ProcessorTime.h"
 
-#include "network_core/ConnectionIdGenerator.h"
-#include "network_core/ReceivedDataFrameIds.h"
-#include "network_core/RequestTemplates.h"
+#include "network_core/impl/ConnectionIdGenerator.h"
+#include "network_core/impl/ReceivedDataFrameIds.h"
+#include "network_core/impl/RequestTemplates.h"
 #include "network_events/NetworkNeeds.h"
 
 #include "OcTest.h"

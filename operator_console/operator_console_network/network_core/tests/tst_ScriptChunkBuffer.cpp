@@ -1,8 +1,8 @@
 #include "MessageCapture.h"
 #include "OcTest.h"
 
-#include "network_core/JsStream.h"
-#include "network_core/ScriptChunkBuffer.h"
+#include "network_core/impl/JsStream.h"
+#include "network_core/impl/ScriptChunkBuffer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

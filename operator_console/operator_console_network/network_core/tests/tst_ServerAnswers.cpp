@@ -1,7 +1,7 @@
-#include "network_core/CommandServletResponse.h"
-#include "network_core/HttpCommandSender.h"
-#include "network_core/HttpPoller.h"
-#include "network_core/NetworkUnitStringEncoder.h"
+#include "network_core/impl/CommandServletResponse.h"
+#include "network_core/impl/HttpCommandSender.h"
+#include "network_core/impl/HttpPoller.h"
+#include "network_core/impl/NetworkUnitStringEncoder.h"
 
 #include "OcTest.h"
 #include <QTest>

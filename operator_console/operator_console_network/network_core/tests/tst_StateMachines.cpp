@@ -1,7 +1,7 @@
 #include "MessageCapture.h"
 
-#include "network_core/HttpChannelStateMachine.h"
-#include "network_core/NetworkStateMachine.h"
+#include "network_core/impl/HttpChannelStateMachine.h"
+#include "network_core/impl/NetworkStateMachine.h"
 
 #include "OcTest.h"
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "FakeNetworkProfileNeeds.h"
-#include "network_profile/ChatWebSelector.h"
-#include "network_profile/LbfMath.h"
-#include "network_profile/NetworkProfileImpl.h"
+#include "network_profile/impl/ChatWebSelector.h"
+#include "network_profile/impl/LbfMath.h"
+#include "network_profile/impl/NetworkProfileImpl.h"
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"

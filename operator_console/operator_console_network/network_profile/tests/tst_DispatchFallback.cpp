@@ -1,5 +1,5 @@
 #include "FakeNetworkProfileNeeds.h"
-#include "network_profile/DispatchInfoGetter.h"
+#include "network_profile/impl/DispatchInfoGetter.h"
 #include "stand_in/StandInHttpServer.h"
 #include "tls/TestCertificates.h"
 

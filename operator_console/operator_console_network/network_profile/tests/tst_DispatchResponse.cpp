@@ -1,5 +1,5 @@
-#include "network_profile/DispatchResponseDepot.h"
 #include "network_profile/DispatchResponseFactory.h"
+#include "network_profile/impl/DispatchResponseDepot.h"
 
 #include <QRegularExpression>
 #include "OcTest.h"

@@ -2,7 +2,7 @@
 
 #include "model_core/DisplayEventList.h"
 #include "model_core/Model.h"
-#include "model_core/model_entities/ModelPhrases.h"
+#include "model_core/model_entities/impl/ModelPhrases.h"
 #include "model_core/OperatorPool.h"
 #include "model_core/TextMessagePool.h"
 #include "model_core/model_events/RoomModelEvents.h"

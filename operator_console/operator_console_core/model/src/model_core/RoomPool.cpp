@@ -1,7 +1,7 @@
 #include "model_core/RoomPool.h"
 
 #include "model_core/Model.h"
-#include "model_core/model_entities/ModelPhrases.h"
+#include "model_core/model_entities/impl/ModelPhrases.h"
 #include "model_core/Room.h"
 #include "model_core/model_events/ConsoleModelEvents.h"
 #include "model_core/model_events/RoomModelEvents.h"

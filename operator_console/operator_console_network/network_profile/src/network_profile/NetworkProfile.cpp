@@ -1,7 +1,7 @@
 #include "network_profile/NetworkProfile.h"
 
-#include "network_profile/NetworkProfileDiagnosticsImpl.h"
-#include "network_profile/NetworkProfileImpl.h"
+#include "network_profile/impl/NetworkProfileDiagnosticsImpl.h"
+#include "network_profile/impl/NetworkProfileImpl.h"
 
 NetworkProfile::NetworkProfile(NetworkProfileNeeds *needs, QObject *parent)
     : QObject(parent)

@@ -2,7 +2,7 @@
 
 #include "controller/ControllerAsyncJob.h"
 #include "controller/ControllerNeeds.h"
-#include "controller/ControllerPhrases.h"
+#include "controller/impl/ControllerPhrases.h"
 #include "controller/impl/OperatorAuthenticationWatcher.h"
 #include "controller/impl/OperatorPresenceManager.h"
 #include "controller/impl/SyncManager.h"

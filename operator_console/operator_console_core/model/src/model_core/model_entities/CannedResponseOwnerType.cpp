@@ -1,6 +1,6 @@
 #include "model_core/model_entities/CannedResponseOwnerType.h"
 
-#include "model_core/model_entities/EnumNames.h"
+#include "model_core/model_entities/impl/EnumNames.h"
 
 using namespace model_entities_impl;
 

@@ -1,7 +1,7 @@
 #include "model_core/model_entities/OperatorPresenceStatus.h"
 
-#include "model_core/model_entities/EnumNames.h"
-#include "model_core/model_entities/ModelPhrases.h"
+#include "model_core/model_entities/impl/EnumNames.h"
+#include "model_core/model_entities/impl/ModelPhrases.h"
 
 using namespace model_entities_impl;
 
