@@ -1,4 +1,4 @@
-#include "main_window/MainWindowPhrases.h"
+#include "main_window/impl/MainWindowPhrases.h"
 
 #include "OcTest.h"
 

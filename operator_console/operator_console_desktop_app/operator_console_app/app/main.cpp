@@ -1,8 +1,8 @@
 #include "operator_console_app/Application.h"
-#include "operator_console_app/CommandLine.h"
-#include "operator_console_app/GraphicalSession.h"
-#include "operator_console_app/MonitoredEventLoop.h"
-#include "operator_console_app/StartupTimeReporter.h"
+#include "operator_console_app/impl/CommandLine.h"
+#include "operator_console_app/impl/GraphicalSession.h"
+#include "operator_console_app/impl/MonitoredEventLoop.h"
+#include "operator_console_app/impl/StartupTimeReporter.h"
 
 #include "error_report/CrashReportDialog.h"
 #include "execution_monitor/ExecutionMonitor.h"

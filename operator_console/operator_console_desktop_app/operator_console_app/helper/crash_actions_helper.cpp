@@ -3,8 +3,8 @@
 // monitor with the program's crash reporter, and so crashes for real.
 // Prints "CRASH-DIR: <folder>" and "LOG-DIR: <folder>" first.
 
-#include "operator_console_app/GlobalActionsImpl.h"
-#include "operator_console_app/GlobalActionsNeeds.h"
+#include "operator_console_app/impl/GlobalActionsImpl.h"
+#include "operator_console_app/impl/GlobalActionsNeeds.h"
 
 #include "application_logger/ApplicationLogger.h"
 #include "execution_monitor/CoreCrashReporter.h"

@@ -1,6 +1,6 @@
 #include "operator_console_app/Application.h"
-#include "operator_console_app/DisplayLanguageManager.h"
-#include "operator_console_app/MainWindowRegistry.h"
+#include "operator_console_app/impl/DisplayLanguageManager.h"
+#include "operator_console_app/impl/MainWindowRegistry.h"
 
 #include "qtaux_mstyle/MStyle.h"
 #include "application_config_core/Profile.h"

@@ -1,4 +1,4 @@
-#include "operator_console_app/CommandLine.h"
+#include "operator_console_app/impl/CommandLine.h"
 
 #include "OcTest.h"
 

@@ -1,4 +1,4 @@
-#include "operator_console_app/DiagnosticsConfigurator.h"
+#include "operator_console_app/impl/DiagnosticsConfigurator.h"
 
 #include "application_logger/ApplicationLogger.h"
 #include "config/Config.h"

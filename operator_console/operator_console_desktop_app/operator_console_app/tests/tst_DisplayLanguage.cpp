@@ -1,5 +1,5 @@
-#include "operator_console_app/DisplayLanguageManager.h"
-#include "operator_console_app/RestartForNewDisplayLanguageDialog.h"
+#include "operator_console_app/impl/DisplayLanguageManager.h"
+#include "operator_console_app/impl/RestartForNewDisplayLanguageDialog.h"
 
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_base/common/MPaletteWatcher.h"

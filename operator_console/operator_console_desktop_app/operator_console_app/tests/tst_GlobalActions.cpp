@@ -1,5 +1,5 @@
-#include "operator_console_app/GlobalActionsImpl.h"
-#include "operator_console_app/GlobalActionsNeeds.h"
+#include "operator_console_app/impl/GlobalActionsImpl.h"
+#include "operator_console_app/impl/GlobalActionsNeeds.h"
 
 #include "application_logger/ApplicationLoggerConfig.h"
 #include "application_logger_gui/LogViewerWidget.h"

@@ -1,4 +1,4 @@
-#include "operator_console_app/GraphicalSession.h"
+#include "operator_console_app/impl/GraphicalSession.h"
 
 #include "OcTest.h"
 

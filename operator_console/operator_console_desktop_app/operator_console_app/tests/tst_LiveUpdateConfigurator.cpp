@@ -1,4 +1,4 @@
-#include "operator_console_app/live_update_configurator/LiveUpdateConfigurator.h"
+#include "operator_console_app/live_update_configurator/impl/LiveUpdateConfigurator.h"
 
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"

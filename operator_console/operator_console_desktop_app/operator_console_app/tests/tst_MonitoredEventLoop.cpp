@@ -1,4 +1,4 @@
-#include "operator_console_app/MonitoredEventLoop.h"
+#include "operator_console_app/impl/MonitoredEventLoop.h"
 
 #include "execution_monitor/ExecutionMonitor.h"
 #include "MessageCapture.h"

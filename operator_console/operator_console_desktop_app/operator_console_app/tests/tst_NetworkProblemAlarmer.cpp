@@ -1,5 +1,5 @@
-#include "operator_console_app/network_problem_alarm/NetworkProblemAlarmer.h"
-#include "operator_console_app/network_problem_alarm/NetworkProblemWatcher.h"
+#include "operator_console_app/network_problem_alarm/impl/NetworkProblemAlarmer.h"
+#include "operator_console_app/network_problem_alarm/impl/NetworkProblemWatcher.h"
 
 #include "view_context/ViewContext.h"
 

@@ -1,9 +1,9 @@
 #include "FakeMainWindow.h"
 
-#include "operator_console_app/GlobalActionsImpl.h"
-#include "operator_console_app/GlobalActionsNeeds.h"
-#include "operator_console_app/MainWindowRegistry.h"
-#include "operator_console_app/ProfileManagerNeedsImpl.h"
+#include "operator_console_app/impl/GlobalActionsImpl.h"
+#include "operator_console_app/impl/GlobalActionsNeeds.h"
+#include "operator_console_app/impl/MainWindowRegistry.h"
+#include "operator_console_app/impl/ProfileManagerNeedsImpl.h"
 
 #include "application_config_core/Profile.h"
 #include "config/Config.h"

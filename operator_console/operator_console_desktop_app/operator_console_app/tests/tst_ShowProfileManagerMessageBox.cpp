@@ -1,4 +1,4 @@
-#include "operator_console_app/ShowProfileManagerMessageBox.h"
+#include "operator_console_app/impl/ShowProfileManagerMessageBox.h"
 
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_base/common/MPaletteWatcher.h"

@@ -1,4 +1,4 @@
-#include "options_dialog/OptionsDialogIcons.h"
+#include "options_dialog/impl/OptionsDialogIcons.h"
 
 #include "OcTest.h"
 

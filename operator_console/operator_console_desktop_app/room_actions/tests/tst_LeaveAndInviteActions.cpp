@@ -1,6 +1,6 @@
 #include "RoomActionsFixture.h"
 
-#include "room_actions/InviteOperatorToRoomRule.h"
+#include "room_actions/impl/InviteOperatorToRoomRule.h"
 #include "room_actions/impl/LeaveRoomAction.h"
 
 #include "MessageCapture.h"

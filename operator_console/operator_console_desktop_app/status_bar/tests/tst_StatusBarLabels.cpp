@@ -1,8 +1,8 @@
-#include "status_bar/StatusBarPhrases.h"
 #include "status_bar/impl/BillingMessageHtml.h"
 #include "status_bar/impl/BillingMessageLabel.h"
 #include "status_bar/impl/CountLabels.h"
 #include "status_bar/impl/NetworkLabels.h"
+#include "status_bar/impl/StatusBarPhrases.h"
 
 #include "model_core/Model.h"
 #include "model_core/MyOperatorPermissions.h"

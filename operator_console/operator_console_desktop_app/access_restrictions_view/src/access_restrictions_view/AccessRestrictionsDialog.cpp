@@ -1,7 +1,7 @@
 #include "access_restrictions_view/AccessRestrictionsDialog.h"
 
-#include "access_restrictions_view/AccessRestrictionsViewPhrases.h"
 #include "access_restrictions_view/impl/AccessRestrictionsViewImpl.h"
+#include "access_restrictions_view/impl/AccessRestrictionsViewPhrases.h"
 
 #include "global_actions/GlobalActions.h"
 #include "view_context/MainWindowActions.h"

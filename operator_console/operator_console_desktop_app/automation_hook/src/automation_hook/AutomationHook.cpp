@@ -1,8 +1,8 @@
 #include "automation_hook/AutomationHook.h"
-#include "automation_hook/ColorSpot.h"
-#include "automation_hook/EventLoopGapWatcher.h"
-#include "automation_hook/PointerGestures.h"
-#include "automation_hook/WidgetGestures.h"
+#include "automation_hook/impl/ColorSpot.h"
+#include "automation_hook/impl/EventLoopGapWatcher.h"
+#include "automation_hook/impl/PointerGestures.h"
+#include "automation_hook/impl/WidgetGestures.h"
 
 #include "qtaux_widgets_base/common/MLabel.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"

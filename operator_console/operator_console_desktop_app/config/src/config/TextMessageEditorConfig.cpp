@@ -1,6 +1,6 @@
 #include "config/TextMessageEditorConfig.h"
 
-#include "config/ApplicationFontFamily.h"
+#include "config/impl/ApplicationFontFamily.h"
 
 TextMessageEditorConfig::TextMessageEditorConfig()
     : FieldConfigSection(QStringLiteral("text-message-editor"))

@@ -1,6 +1,6 @@
 #include "config/TextMessagePaneConfig.h"
 
-#include "config/ApplicationFontFamily.h"
+#include "config/impl/ApplicationFontFamily.h"
 
 TextMessagePaneConfig::TextMessagePaneConfig()
     : FieldConfigSection(QStringLiteral("text-message-pane"))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operator_console_app/GlobalActionsNeeds.h"
+#include "operator_console_app/impl/GlobalActionsNeeds.h"
 
 #include <QApplication>
 #include <QByteArray>

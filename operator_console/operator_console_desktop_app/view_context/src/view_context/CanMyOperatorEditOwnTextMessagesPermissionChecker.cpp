@@ -1,7 +1,7 @@
 #include "view_context/CanMyOperatorEditOwnTextMessagesPermissionChecker.h"
 
 #include "view_context/ViewContext.h"
-#include "view_context/ViewContextPhrases.h"
+#include "view_context/impl/ViewContextPhrases.h"
 
 #include "model_core/Model.h"
 #include "model_core/ModelUtil.h"

@@ -1,8 +1,8 @@
 #include "access_restrictions_view/impl/AccessRestrictionIpAddressView.h"
 
-#include "access_restrictions_view/AccessRestrictionsViewPhrases.h"
 #include "access_restrictions_view/impl/AccessRestrictionsDeleteWidgets.h"
 #include "access_restrictions_view/impl/AccessRestrictionsIcons.h"
+#include "access_restrictions_view/impl/AccessRestrictionsViewPhrases.h"
 
 #include "view_context/ViewContext.h"
 

@@ -1,6 +1,6 @@
 #include "access_restrictions_view/impl/AccessRestrictionsDeleteWidgets.h"
 
-#include "access_restrictions_view/AccessRestrictionsViewPhrases.h"
+#include "access_restrictions_view/impl/AccessRestrictionsViewPhrases.h"
 
 #include "view_context/ViewContext.h"
 

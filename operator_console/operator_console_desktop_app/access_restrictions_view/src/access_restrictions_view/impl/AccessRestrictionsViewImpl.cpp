@@ -1,8 +1,8 @@
 #include "access_restrictions_view/impl/AccessRestrictionsViewImpl.h"
 
-#include "access_restrictions_view/AccessRestrictionsViewPhrases.h"
 #include "access_restrictions_view/impl/AccessRestrictionIpAddressView.h"
 #include "access_restrictions_view/impl/AccessRestrictionsSearch.h"
+#include "access_restrictions_view/impl/AccessRestrictionsViewPhrases.h"
 
 #include "view_context/ViewContext.h"
 

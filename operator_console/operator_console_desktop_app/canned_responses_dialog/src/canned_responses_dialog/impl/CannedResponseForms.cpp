@@ -1,7 +1,7 @@
 #include "canned_responses_dialog/impl/CannedResponseForms.h"
 
-#include "canned_responses_dialog/CannedResponsesDialogPhrases.h"
 #include "canned_responses_dialog/impl/CannedResponseJobWidgets.h"
+#include "canned_responses_dialog/impl/CannedResponsesDialogPhrases.h"
 
 #include "canned_responses_view/CannedResponsesView.h"
 #include "canned_responses_view/CannedResponsesViewPhrases.h"

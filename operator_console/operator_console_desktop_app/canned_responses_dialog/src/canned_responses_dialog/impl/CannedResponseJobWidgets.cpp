@@ -1,6 +1,6 @@
 #include "canned_responses_dialog/impl/CannedResponseJobWidgets.h"
 
-#include "canned_responses_dialog/CannedResponsesDialogPhrases.h"
+#include "canned_responses_dialog/impl/CannedResponsesDialogPhrases.h"
 
 #include "canned_responses_view/CannedResponsesView.h"
 

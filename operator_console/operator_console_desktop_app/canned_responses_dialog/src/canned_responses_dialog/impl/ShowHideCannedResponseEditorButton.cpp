@@ -1,6 +1,6 @@
 #include "canned_responses_dialog/impl/ShowHideCannedResponseEditorButton.h"
 
-#include "canned_responses_dialog/CannedResponsesDialogPhrases.h"
+#include "canned_responses_dialog/impl/CannedResponsesDialogPhrases.h"
 #include "canned_responses_dialog/impl/CannedResponsesSplitter.h"
 
 #include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"

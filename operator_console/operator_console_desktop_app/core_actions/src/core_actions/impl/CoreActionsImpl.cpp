@@ -1,6 +1,6 @@
 #include "core_actions/impl/CoreActionsImpl.h"
 
-#include "core_actions/CoreActionsPhrases.h"
+#include "core_actions/impl/CoreActionsPhrases.h"
 #include "core_actions/impl/ForceLogoutAction.h"
 #include "core_actions/impl/LoginLogoutAction.h"
 #include "core_actions/impl/NetworkDiagnosticsAction.h"

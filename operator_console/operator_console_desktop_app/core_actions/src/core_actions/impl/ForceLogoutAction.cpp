@@ -1,6 +1,6 @@
 #include "core_actions/impl/ForceLogoutAction.h"
 
-#include "core_actions/CoreActionsPhrases.h"
+#include "core_actions/impl/CoreActionsPhrases.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkEvent.h"
 #include "view_context/ViewContext.h"

@@ -2,7 +2,7 @@
 
 #include "application_config_core/Profile.h"
 #include "qtaux_widgets_base/common/PaletteMessageBox.h"
-#include "core_actions/CoreActionsPhrases.h"
+#include "core_actions/impl/CoreActionsPhrases.h"
 #include "core_actions/impl/OperatorLoginDialog.h"
 #include "core_actions/impl/ServicePages.h"
 #include "live_update/LiveUpdate.h"

@@ -3,7 +3,7 @@
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "config/LoginConfig.h"
-#include "core_actions/CoreActionsPhrases.h"
+#include "core_actions/impl/CoreActionsPhrases.h"
 #include "core_actions/impl/LoginNamesInputValidator.h"
 #include "core_actions/impl/ServicePages.h"
 #include "qtaux_gui/DpiInfo.h"

@@ -1,7 +1,7 @@
 #include "core_actions/impl/PresenceStatusAction.h"
 
 #include "controller/Controller.h"
-#include "core_actions/CoreActionsPhrases.h"
+#include "core_actions/impl/CoreActionsPhrases.h"
 #include "model_core/Model.h"
 #include "model_core/model_events/ModelEvent.h"
 #include "network_events/Network.h"

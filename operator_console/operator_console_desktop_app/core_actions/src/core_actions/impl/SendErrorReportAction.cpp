@@ -1,7 +1,7 @@
 #include "core_actions/impl/SendErrorReportAction.h"
 
 #include "config/LoginConfig.h"
-#include "core_actions/CoreActionsPhrases.h"
+#include "core_actions/impl/CoreActionsPhrases.h"
 #include "core_actions/impl/ServicePages.h"
 #include "error_report/ErrorReportDialog.h"
 #include "view_context/ViewContext.h"

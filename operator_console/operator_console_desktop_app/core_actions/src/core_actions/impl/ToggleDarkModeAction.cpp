@@ -1,7 +1,7 @@
 #include "core_actions/impl/ToggleDarkModeAction.h"
 
 #include "application_config_core/Profile.h"
-#include "core_actions/CoreActionsPhrases.h"
+#include "core_actions/impl/CoreActionsPhrases.h"
 #include "palette_settings/PaletteConfig.h"
 
 namespace core_actions_impl {

@@ -1,6 +1,6 @@
 #include "files_transfer_dialog/impl/FilesTransferButton.h"
 
-#include "files_transfer_dialog/FilesTransferIcons.h"
+#include "files_transfer_dialog/impl/FilesTransferIcons.h"
 #include "files_transfer_dialog/impl/FilesTransferInfoPool.h"
 #include "files_transfer_dialog/impl/FilesTransferPhrases.h"
 

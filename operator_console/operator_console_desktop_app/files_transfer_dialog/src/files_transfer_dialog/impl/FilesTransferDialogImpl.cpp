@@ -1,8 +1,8 @@
 #include "files_transfer_dialog/impl/FilesTransferDialogImpl.h"
 
-#include "files_transfer_dialog/FilesTransferIcons.h"
 #include "files_transfer_dialog/impl/Actions.h"
 #include "files_transfer_dialog/impl/FilesTransferButton.h"
+#include "files_transfer_dialog/impl/FilesTransferIcons.h"
 #include "files_transfer_dialog/impl/FilesTransferInfoPool.h"
 #include "files_transfer_dialog/impl/FilesTransferListView.h"
 #include "files_transfer_dialog/impl/FilesTransferListViewModel.h"

@@ -1,8 +1,8 @@
 #include "left_tool_bar/impl/ToolBarButtons.h"
 
-#include "left_tool_bar/LeftToolBarPhrases.h"
 #include "left_tool_bar/impl/LeftToolBarButtonStyle.h"
 #include "left_tool_bar/impl/LeftToolBarIcons.h"
+#include "left_tool_bar/impl/LeftToolBarPhrases.h"
 
 #include "global_actions/GlobalActions.h"
 #include "view_context/CoreActions.h"

@@ -1,6 +1,6 @@
 #include "main_window/impl/AboutDialog.h"
 
-#include "main_window/MainWindowPhrases.h"
+#include "main_window/impl/MainWindowPhrases.h"
 #include "main_window/impl/MainWindowResources.h"
 
 #include "config/Config.h"

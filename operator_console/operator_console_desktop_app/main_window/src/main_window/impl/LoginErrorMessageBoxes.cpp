@@ -1,7 +1,7 @@
 #include "main_window/impl/LoginErrorMessageBoxes.h"
 
 #include "main_window/MainWindow.h"
-#include "main_window/MainWindowPhrases.h"
+#include "main_window/impl/MainWindowPhrases.h"
 
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_gui/MPalette.h"

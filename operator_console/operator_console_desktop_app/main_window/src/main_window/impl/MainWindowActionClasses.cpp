@@ -1,8 +1,8 @@
 #include "main_window/impl/MainWindowActionClasses.h"
 
 #include "main_window/MainWindow.h"
-#include "main_window/MainWindowPhrases.h"
 #include "main_window/impl/MainWindowImpl.h"
+#include "main_window/impl/MainWindowPhrases.h"
 #include "main_window/impl/TrayPresence.h"
 
 #include "view_context/CoreActions.h"

@@ -1,9 +1,9 @@
 #include "main_window/impl/MainWindowActionsImpl.h"
 
-#include "main_window/MainWindowPhrases.h"
 #include "main_window/impl/AboutDialog.h"
 #include "main_window/impl/MainWindowActionClasses.h"
 #include "main_window/impl/MainWindowImpl.h"
+#include "main_window/impl/MainWindowPhrases.h"
 
 #include "main_menu/MainContextMenu.h"
 

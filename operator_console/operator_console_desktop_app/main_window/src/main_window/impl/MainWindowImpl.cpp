@@ -1,9 +1,9 @@
 #include "main_window/impl/MainWindowImpl.h"
 
-#include "main_window/MainWindowPhrases.h"
 #include "main_window/impl/EventAlarmer.h"
 #include "main_window/impl/MainWindowActionsImpl.h"
 #include "main_window/impl/MainWindowDeleter.h"
+#include "main_window/impl/MainWindowPhrases.h"
 #include "main_window/impl/MainWindowResources.h"
 #include "main_window/impl/MainWindowTitle.h"
 #include "main_window/impl/MainWindowWatchers.h"

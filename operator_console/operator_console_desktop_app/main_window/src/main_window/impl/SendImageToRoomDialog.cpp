@@ -1,7 +1,7 @@
 #include "main_window/impl/SendImageToRoomDialog.h"
 
-#include "main_window/MainWindowPhrases.h"
 #include "main_window/impl/MainWindowImpl.h"
+#include "main_window/impl/MainWindowPhrases.h"
 
 #include "app_dirs/AppDirs.h"
 #include "central_widget/CentralWidget.h"

@@ -1,6 +1,6 @@
 #include "options_dialog/impl/DiagnosticsOptionsPage.h"
 
-#include "options_dialog/OptionsDialogIcons.h"
+#include "options_dialog/impl/OptionsDialogIcons.h"
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 #include "options_dialog/impl/PageLayout.h"
 

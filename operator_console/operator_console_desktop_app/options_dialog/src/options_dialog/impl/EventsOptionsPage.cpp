@@ -1,8 +1,8 @@
 #include "options_dialog/impl/EventsOptionsPage.h"
 
-#include "options_dialog/OptionsDialogIcons.h"
 #include "options_dialog/impl/AudioOutputNeeds.h"
 #include "options_dialog/impl/EventsOptionsPageGroupBox.h"
+#include "options_dialog/impl/OptionsDialogIcons.h"
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 #include "options_dialog/impl/PageLayout.h"
 #include "options_dialog/impl/SelectSpeakerOptionWidget.h"

@@ -1,6 +1,6 @@
 #include "options_dialog/impl/ViewOptionsPage.h"
 
-#include "options_dialog/OptionsDialogIcons.h"
+#include "options_dialog/impl/OptionsDialogIcons.h"
 #include "options_dialog/impl/OptionsDialogPhrases.h"
 
 #include "config/ViewConfig.h"

@@ -1,8 +1,8 @@
 #include "room_actions/impl/BlockVisitorByIPAction.h"
 
-#include "room_actions/RoomActionsPhrases.h"
 #include "room_actions/impl/MessageBoxSizing.h"
 #include "room_actions/impl/RoomActionModelEvents.h"
+#include "room_actions/impl/RoomActionsPhrases.h"
 
 #include "view_context/ViewContext.h"
 

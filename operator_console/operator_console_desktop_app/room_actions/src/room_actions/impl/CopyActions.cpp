@@ -1,6 +1,6 @@
 #include "room_actions/impl/CopyActions.h"
 
-#include "room_actions/RoomActionsPhrases.h"
+#include "room_actions/impl/RoomActionsPhrases.h"
 
 #include "model_core/Room.h"
 #include "model_core/TextMessagePool.h"

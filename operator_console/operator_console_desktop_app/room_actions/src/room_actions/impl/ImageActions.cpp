@@ -1,7 +1,7 @@
 #include "room_actions/impl/ImageActions.h"
 
-#include "room_actions/RoomActionsPhrases.h"
 #include "room_actions/impl/ClipboardImageWatcher.h"
+#include "room_actions/impl/RoomActionsPhrases.h"
 
 #include "view_context/RoomToImagePreviewRelations.h"
 #include "view_context/ViewContext.h"

@@ -2,7 +2,7 @@
 
 #include "room_actions/impl/AbstractRoomAction.h"
 
-#include "room_actions/InviteOperatorToRoomRule.h"
+#include "room_actions/impl/InviteOperatorToRoomRule.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "room_actions/impl/LeaveRoomAction.h"
 
-#include "room_actions/RoomActionsPhrases.h"
 #include "room_actions/impl/MessageBoxSizing.h"
+#include "room_actions/impl/RoomActionsPhrases.h"
 
 #include "view_context/ViewContext.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "room_actions/AbstractRoomActions.h"
+#include "room_actions/impl/AbstractRoomActions.h"
 
 class ViewContext;
 

@@ -1,7 +1,7 @@
 #include "room_actions/impl/SendFileToRoomAction.h"
 
-#include "room_actions/RoomActionsPhrases.h"
 #include "room_actions/impl/RoomActionModelEvents.h"
+#include "room_actions/impl/RoomActionsPhrases.h"
 
 #include "view_context/ViewContext.h"
 

@@ -1,6 +1,6 @@
 #include "room_tab_pane/impl/AcceptCallButton.h"
 
-#include "room_tab_pane/RoomTabPanePhrases.h"
+#include "room_tab_pane/impl/RoomTabPanePhrases.h"
 
 #include "view_context/ViewContext.h"
 

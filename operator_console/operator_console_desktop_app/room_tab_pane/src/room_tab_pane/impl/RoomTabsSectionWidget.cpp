@@ -1,7 +1,7 @@
 #include "room_tab_pane/impl/RoomTabPaneImpl.h"
 
-#include "room_tab_pane/RoomTabPanePhrases.h"
 #include "room_tab_pane/impl/RoomTabListWidget.h"
+#include "room_tab_pane/impl/RoomTabPanePhrases.h"
 #include "room_tab_pane/impl/RoomTabsSectionHeaderSwitch.h"
 
 #include "view_context/ViewContext.h"

@@ -1,6 +1,6 @@
 #include "status_bar/impl/CountLabels.h"
 
-#include "status_bar/StatusBarPhrases.h"
+#include "status_bar/impl/StatusBarPhrases.h"
 #include "status_bar/impl/StatusBarRefresh.h"
 
 #include "model_core/Model.h"

@@ -1,6 +1,6 @@
 #include "status_bar/impl/MyPresenceStatusLabel.h"
 
-#include "status_bar/StatusBarPhrases.h"
+#include "status_bar/impl/StatusBarPhrases.h"
 
 #include "view_commons/MyDisplayPresenceStatusWatcher.h"
 

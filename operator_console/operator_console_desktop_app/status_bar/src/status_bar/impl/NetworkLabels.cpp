@@ -1,6 +1,6 @@
 #include "status_bar/impl/NetworkLabels.h"
 
-#include "status_bar/StatusBarPhrases.h"
+#include "status_bar/impl/StatusBarPhrases.h"
 #include "status_bar/impl/StatusBarRefresh.h"
 
 #include "network_core/NetworkDiagnostics.h"

@@ -1,11 +1,11 @@
 #include "status_bar/impl/StatusBarWidget.h"
 
 #include "status_bar/StatusBar.h"
-#include "status_bar/StatusBarPhrases.h"
 #include "status_bar/impl/BillingMessageLabel.h"
 #include "status_bar/impl/CountLabels.h"
 #include "status_bar/impl/MyPresenceStatusLabel.h"
 #include "status_bar/impl/NetworkLabels.h"
+#include "status_bar/impl/StatusBarPhrases.h"
 
 #include "view_context/ViewContext.h"
 

@@ -1,6 +1,6 @@
 #include "system_tray_icon/impl/ContextMenu.h"
 
-#include "system_tray_icon/SystemTrayIconPhrases.h"
+#include "system_tray_icon/impl/SystemTrayIconPhrases.h"
 
 #include "global_actions/GlobalActions.h"
 #include "view_context/CoreActions.h"

@@ -1,8 +1,8 @@
 #include "system_tray_icon/impl/SystemTrayIconImpl.h"
 
-#include "system_tray_icon/SystemTrayIconPhrases.h"
 #include "system_tray_icon/impl/ContextMenu.h"
 #include "system_tray_icon/impl/IconDrawer.h"
+#include "system_tray_icon/impl/SystemTrayIconPhrases.h"
 #include "system_tray_icon/impl/TwinkTimer.h"
 
 #include "view_commons/MyDisplayPresenceStatusWatcher.h"

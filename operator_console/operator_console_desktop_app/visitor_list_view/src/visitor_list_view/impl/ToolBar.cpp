@@ -1,8 +1,8 @@
 #include "visitor_list_view/impl/ToolBar.h"
 
-#include "visitor_list_view/VisitorListIcons.h"
 #include "visitor_list_view/impl/Actions.h"
 #include "visitor_list_view/impl/ToolBarContextMenu.h"
+#include "visitor_list_view/impl/VisitorListIcons.h"
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 #include "visitor_list_view/impl/VisitorTableView.h"
 

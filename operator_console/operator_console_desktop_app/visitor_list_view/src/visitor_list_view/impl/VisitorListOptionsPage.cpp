@@ -1,6 +1,6 @@
 #include "visitor_list_view/impl/VisitorListOptionsPage.h"
 
-#include "visitor_list_view/VisitorListIcons.h"
+#include "visitor_list_view/impl/VisitorListIcons.h"
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 #include "visitor_list_view/impl/VisitorTableModel.h"
 

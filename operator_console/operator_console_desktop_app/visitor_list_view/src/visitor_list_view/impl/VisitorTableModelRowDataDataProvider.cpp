@@ -1,6 +1,6 @@
 #include "visitor_list_view/impl/VisitorTableModelRowDataDataProvider.h"
 
-#include "visitor_list_view/VisitorListIcons.h"
+#include "visitor_list_view/impl/VisitorListIcons.h"
 #include "visitor_list_view/impl/VisitorListPhrases.h"
 
 #include "config/VisitorTableConfig.h"

@@ -1,9 +1,0 @@
-#include "config/ApplicationFontFamily.h"
-
-#include <QFont>
-#include <QGuiApplication>
-
-QString applicationFontFamily()
-{
-    return QGuiApplication::font().family();
-}

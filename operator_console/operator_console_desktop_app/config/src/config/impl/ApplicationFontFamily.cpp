@@ -1,0 +1,9 @@
+#include "config/impl/ApplicationFontFamily.h"
+
+#include <QFont>
+#include <QGuiApplication>
+
+QString applicationFontFamily()
+{
+    return QGuiApplication::font().family();
+}

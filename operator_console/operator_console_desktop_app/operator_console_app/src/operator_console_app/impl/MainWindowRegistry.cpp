@@ -1,0 +1,132 @@
+#include "operator_console_app/impl/MainWindowRegistry.h"
+
+#include "application_config_core/Profile.h"
+#include "config/Config.h"
+#include "main_window/MainWindow.h"
+#include "network_events/Network.h"
+#include "view_context/ViewContext.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
+
+#include <QDebug>
+
+namespace operator_console_app_impl {
+
+MainWindowRegistry::MainWindowRegistry(GlobalActions* globalActions, QObject* parent)
+    : MainWindowRegistry(globalActions, &MainWindow::create, parent)
+{
+}
+
+MainWindowRegistry::MainWindowRegistry(GlobalActions* globalActions, const MainWindowFactory& mainWindowFactory,
+                                       QObject* parent)
+    : QObject(parent)
+    , m_globalActions(globalActions)
+    , m_mainWindowFactory(mainWindowFactory)
+{
+    qRegisterMetaType<MainWindow*>();
+    ApplicationConfig* config = Config::instance();
+    connect(config, &ApplicationConfig::profileCreated, this, &MainWindowRegistry::onProfileActiveChanged);
+    m_profileActiveChangedConnection = connect(config, &ApplicationConfig::profileActiveChanged, this,
+                                               &MainWindowRegistry::onProfileActiveChanged);
+    connect(config, &ApplicationConfig::profileNameChanged, this, &MainWindowRegistry::onProfileNameChanged);
+}
+
+MainWindow* MainWindowRegistry::open(Profile* profile)
+{
+    if (MainWindow* existing = m_mainWindows.value(profile))
+        return existing;
+    auto* viewContext = new ViewContext(profile, nullptr);
+    viewContext->setGlobalActions(m_globalActions);
+    MainWindow* window = m_mainWindowFactory(viewContext);
+    viewContext->setParent(window);
+    m_mainWindows.insert(profile, window);
+    connect(window, &QObject::destroyed, this, &MainWindowRegistry::onMainWindowDestroyed);
+    setProfileActive(profile, true);
+    emit mainWindowCreated(window);
+    return window;
+}
+
+MainWindow* MainWindowRegistry::mainWindow(Profile* profile) const
+{
+    return m_mainWindows.value(profile);
+}
+
+QList<MainWindow*> MainWindowRegistry::mainWindowList() const
+{
+    return m_mainWindows.values();
+}
+
+void MainWindowRegistry::closeAllMainWindows()
+{
+    for (MainWindow* window : mainWindowList())
+        window->startGentleDeletion();
+}
+
+void MainWindowRegistry::reopenAllMainWindows()
+{
+    for (MainWindow* window : mainWindowList())
+        reopenMainWindow(window);
+}
+
+void MainWindowRegistry::raiseAllMainWindows()
+{
+    for (MainWindow* window : mainWindowList())
+        WidgetUtil::showAndActivate(window);
+}
+
+void MainWindowRegistry::onMainWindowDestroyed(QObject* objMainWindow)
+{
+    // The window is being destroyed: only its address is compared.
+    Profile* profile = nullptr;
+    for (auto it = m_mainWindows.cbegin(); it != m_mainWindows.cend(); ++it) {
+        if (static_cast<QObject*>(it.value()) == objMainWindow) {
+            profile = it.key();
+            break;
+        }
+    }
+    if (profile == nullptr) {
+        qCritical() << "The m_mainWindowList does not contain destroyed MainWindow";
+        return;
+    }
+    setProfileActive(profile, false);
+    m_mainWindows.remove(profile);
+    if (m_mainWindows.isEmpty())
+        emit lastMainWindowDestroyed();
+}
+
+void MainWindowRegistry::onProfileActiveChanged(Profile* profile)
+{
+    if (profile->isActive())
+        open(profile);
+    else if (MainWindow* window = m_mainWindows.value(profile))
+        window->startGentleDeletion();
+}
+
+void MainWindowRegistry::onProfileNameChanged(const ProfileNameChangedEvent& event)
+{
+    if (MainWindow* window = m_mainWindows.value(event.profile()))
+        reopenMainWindow(window);
+}
+
+void MainWindowRegistry::reopenMainWindow(MainWindow* mainWindow)
+{
+    Profile* profile = mainWindow->viewContext()->profile();
+    if (!m_mainWindows.contains(profile))
+        return;
+    m_mainWindows.remove(profile);
+    mainWindow->hide();
+    disconnect(mainWindow, &QObject::destroyed, this, &MainWindowRegistry::onMainWindowDestroyed);
+    mainWindow->viewContext()->network()->disconnectFromChatServer();
+    mainWindow->startGentleDeletion();
+    open(profile);
+}
+
+void MainWindowRegistry::setProfileActive(Profile* profile, bool active)
+{
+    ApplicationConfig* config = Config::instance();
+    disconnect(m_profileActiveChangedConnection);
+    profile->setActive(active);
+    m_profileActiveChangedConnection = connect(config, &ApplicationConfig::profileActiveChanged, this,
+                                               &MainWindowRegistry::onProfileActiveChanged);
+}
+
+} // namespace operator_console_app_impl
