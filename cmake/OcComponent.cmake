@@ -101,7 +101,8 @@ function(oc_add_subdirectories dir)
 endfunction()
 
 # Makes the folder of a component's public headers: every header of SOURCES
-# under SRC_DIR outside the private folders (impl/ and *_impl/), as a symbolic
+# under SRC_DIR outside the private folders (impl/ and *_impl/) whose name
+# does not end in _p.h (a private header beside public ones), as a symbolic
 # link at its place relative to src/, in the component's build folder. Other
 # components see only this folder, so including another component's private
 # header fails to compile. Links to the headers, not copies: the compiler
@@ -115,7 +116,7 @@ function(oc_make_public_include_dir out src_dir)
       continue()
     endif()
     file(RELATIVE_PATH rel ${src_dir} ${file})
-    if(NOT "/${rel}" MATCHES "/(impl|[^/]*_impl)/")
+    if(NOT "/${rel}" MATCHES "/(impl|[^/]*_impl)/" AND NOT rel MATCHES "_p\\.h$")
       list(APPEND wanted ${rel})
     endif()
   endforeach()

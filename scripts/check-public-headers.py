@@ -4,7 +4,7 @@
 usage: check-public-headers.py [SOURCE_DIR] [--list]
 
 A component's headers outside impl/ folders (and folders whose name ends in
-_impl) are its public interface (docs/architecture.md, "Component
+_impl), but for those named *_p.h, are its public interface (docs/architecture.md, "Component
 boundaries"). A public header is needed when
   - another component includes it: its sources, its tests or its headers, and
     the test kit (testkit/) as a component of its own; a component's own
@@ -32,8 +32,9 @@ SKIP = {'.git', 'node_modules'}
 NOT_USERS = ('benchmarks/', 'fuzz/', 'tests_e2e/')
 CALL_RE = re.compile(r'^\s*oc_add_component\(\s*(\w+)', re.M)
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*["<]([^">]+)[">]', re.M)
-# The private folders, as oc_make_public_include_dir in cmake/OcComponent.cmake has them.
-PRIVATE_RE = re.compile(r'(^|/)(impl|[^/]*_impl)/')
+# The private folders and the private headers beside public ones, as
+# oc_make_public_include_dir in cmake/OcComponent.cmake has them.
+PRIVATE_RE = re.compile(r'(^|/)(impl|[^/]*_impl)/|_p\.h$')
 
 
 def tree_files():

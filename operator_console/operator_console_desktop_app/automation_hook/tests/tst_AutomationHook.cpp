@@ -1,4 +1,4 @@
-#include "automation_hook/AutomationHook.h"
+#include "automation_hook/impl/AutomationHook.h"
 
 #include "OcTest.h"
 #include "qtaux_widgets_base/common/MouseClickWatcher.h"

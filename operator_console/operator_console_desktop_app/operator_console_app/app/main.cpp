@@ -1,4 +1,4 @@
-#include "operator_console_app/Application.h"
+#include "operator_console_app/impl/Application.h"
 #include "operator_console_app/impl/CommandLine.h"
 #include "operator_console_app/impl/GraphicalSession.h"
 #include "operator_console_app/impl/MonitoredEventLoop.h"

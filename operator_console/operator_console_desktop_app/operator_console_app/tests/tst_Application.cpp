@@ -1,4 +1,4 @@
-#include "operator_console_app/Application.h"
+#include "operator_console_app/impl/Application.h"
 #include "operator_console_app/impl/DisplayLanguageManager.h"
 #include "operator_console_app/impl/MainWindowRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "operator_console_app/Application.h"
+#include "operator_console_app/impl/Application.h"
 
 #include "operator_console_app/impl/AppShellPhrases.h"
 #include "operator_console_app/impl/CommandLine.h"

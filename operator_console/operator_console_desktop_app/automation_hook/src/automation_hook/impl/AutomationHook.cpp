@@ -1,4 +1,4 @@
-#include "automation_hook/AutomationHook.h"
+#include "automation_hook/impl/AutomationHook.h"
 #include "automation_hook/impl/ColorSpot.h"
 #include "automation_hook/impl/EventLoopGapWatcher.h"
 #include "automation_hook/impl/PointerGestures.h"
