@@ -25,12 +25,12 @@ import os
 import re
 import sys
 
+import oc_components
+
 args = [a for a in sys.argv[1:] if not a.startswith('--')]
 ROOT = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), '..'))
 KEPT_FILE = os.path.join('scripts', 'public-headers-kept.txt')
-SKIP = {'.git', 'node_modules'}
 NOT_USERS = ('benchmarks/', 'fuzz/', 'tests_e2e/')
-CALL_RE = re.compile(r'^\s*oc_add_component\(\s*(\w+)', re.M)
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*["<]([^">]+)[">]', re.M)
 # The private folders and the private headers beside public ones, as
 # oc_make_public_include_dir in cmake/OcComponent.cmake has them.
@@ -40,26 +40,17 @@ PRIVATE_RE = re.compile(r'(^|/)(impl|[^/]*_impl)/|_p\.h$')
 def tree_files():
     """The paths (relative to ROOT) of the tree's files, build folders left out."""
     files = []
-    for dirpath, dirnames, filenames in os.walk(ROOT):
-        dirnames[:] = [d for d in dirnames if d not in SKIP and not d.startswith('build')]
+    for dirpath, filenames in oc_components.walk(ROOT):
         rel_dir = os.path.relpath(dirpath, ROOT)
         prefix = '' if rel_dir == '.' else rel_dir + '/'
         files += [prefix + name for name in filenames]
     return files
 
 
-def components(files):
-    """folder relative to ROOT -> component name, for each oc_add_component() call."""
-    found = {}
-    for rel in files:
-        if os.path.basename(rel) != 'CMakeLists.txt':
-            continue
-        folder = os.path.dirname(rel)
-        text = re.sub(r'#[^\n]*', '', open(os.path.join(ROOT, rel), encoding='utf-8').read())
-        for match in CALL_RE.finditer(text):
-            if os.path.isdir(os.path.join(ROOT, folder, 'src')):
-                found[folder] = match.group(1)
-    return found
+def components():
+    """folder relative to ROOT -> component name, for each component with a src/ folder."""
+    return {folder: name for name, (folder, _) in oc_components.components(ROOT).items()
+            if os.path.isdir(os.path.join(ROOT, folder, 'src'))}
 
 
 def owner(path, folders):
@@ -92,7 +83,7 @@ def read_kept():
 
 def main():
     files = tree_files()
-    folders = components(files)
+    folders = components()
     # include path (relative to src/) -> (component, path relative to ROOT)
     headers = {}
     for folder, name in folders.items():

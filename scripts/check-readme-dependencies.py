@@ -14,32 +14,10 @@ import os
 import re
 import sys
 
+import oc_components
+
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..'))
 TABLE_FILE = os.path.join('docs', 'architecture.md')
-SKIP = {'build', '.git', 'node_modules'}
-CALL_RE = re.compile(r'^\s*oc_add_component\(([^)]*)\)', re.S | re.M)
-KEYWORDS = {'QT', 'PUBLIC_DEPS', 'DEPS', 'SOURCES', 'TEST_LIBS'}
-
-
-def components():
-    """name -> (folder relative to ROOT, set of listed dependencies)"""
-    found = {}
-    for dirpath, dirnames, filenames in os.walk(ROOT):
-        dirnames[:] = [d for d in dirnames if d not in SKIP and not d.startswith('build')]
-        if 'CMakeLists.txt' not in filenames:
-            continue
-        text = open(os.path.join(dirpath, 'CMakeLists.txt'), encoding='utf-8').read()
-        text = re.sub(r'#[^\n]*', '', text)
-        for match in CALL_RE.finditer(text):
-            words = match.group(1).split()
-            deps, key = set(), None
-            for word in words[1:]:
-                if word in KEYWORDS:
-                    key = word
-                elif key in ('PUBLIC_DEPS', 'DEPS'):
-                    deps.add(word)
-            found[words[0]] = (os.path.relpath(dirpath, ROOT), deps)
-    return found
 
 
 def table_rows():
@@ -71,7 +49,7 @@ def named_components(text, known):
 
 
 def main():
-    comps = components()
+    comps = oc_components.components(ROOT)
     rows = table_rows()
     problems = []
     for name, (folder, deps) in sorted(comps.items()):

@@ -8,27 +8,7 @@
 #include "model_core/model_events/RoomModelEvents.h"
 
 #include <QDebug>
-#include <QSet>
 #include <QStringList>
-
-namespace room_cpp {
-
-// The session ids of the talkers in the list (null ones aside), gathered at
-// once: the server's lists may be long, and each talker held is looked for
-// among them.
-QSet<qint64> sessionIdsOf(const RoomTalkerList& talkers)
-{
-    QSet<qint64> sessionIds;
-    sessionIds.reserve(talkers.size());
-    for (const RoomTalker& talker : talkers) {
-        if (!talker.isNull()) {
-            sessionIds.insert(talker.sessionId());
-        }
-    }
-    return sessionIds;
-}
-
-} // namespace room_cpp
 
 Room::Room(qint64 roomId, RoomRelationType relationType, const QString& name, const QString& label, RoomStatus status,
            const QString& fileTransferSegment, qint64 visitorId, bool isRoomStateLoaded, Model* model)
@@ -114,7 +94,8 @@ void Room::setOnlineTalkers(const RoomTalkerList& onlineTalkers)
             qCritical().noquote() << "Offline talker:" << talker.toString();
         }
     }
-    const QSet<qint64> onlineSessionIds = room_cpp::sessionIdsOf(onlineTalkers);
+    // The server's list may be long: each talker held is looked for in a set.
+    const QSet<qint64> onlineSessionIds = onlineTalkers.sessionIds();
     RoomTalkerList talkers = onlineTalkers;
     for (const RoomTalker& talker : std::as_const(m_talkers)) {
         if (!onlineSessionIds.contains(talker.sessionId())) {

@@ -17,6 +17,18 @@ bool RoomTalkerList::hasTalker(qint64 sessionId) const
     return !talkerBySessionId(sessionId).isNull();
 }
 
+QSet<qint64> RoomTalkerList::sessionIds() const
+{
+    QSet<qint64> ids;
+    ids.reserve(size());
+    for (const RoomTalker& talker : *this) {
+        if (!talker.isNull()) {
+            ids.insert(talker.sessionId());
+        }
+    }
+    return ids;
+}
+
 QString RoomTalkerList::toString() const
 {
     QStringList dumps;

@@ -3,6 +3,7 @@
 #include "model_core/model_entities/RoomTalker.h"
 
 #include <QList>
+#include <QSet>
 
 // The talkers of one room: the server's order, then the room's offline
 // talkers.
@@ -12,6 +13,9 @@ public:
     // A copy of the first talker with that session, or the null talker.
     RoomTalker talkerBySessionId(qint64 sessionId) const;
     bool hasTalker(qint64 sessionId) const;
+    // The session ids of the talkers, null ones aside: for looking many
+    // talkers up at once.
+    QSet<qint64> sessionIds() const;
 
     QString toString() const;
 };
