@@ -51,6 +51,8 @@ private slots:
     void initialState();
     void roundTrip_data();
     void roundTrip();
+    void filterTextStaysAsTyped_data();
+    void filterTextStaysAsTyped();
     void hiddenAndDisabledKeepValues();
     void severityLabelSignals();
     void filterEditsReportChanges();
@@ -118,6 +120,26 @@ void TestApplicationLoggerSettingsWidget::roundTrip()
                                            QStringLiteral("*network*\n*controller*"), QString());
     QCOMPARE(saved.toString(), expected.toString());
     QVERIFY(saved == expected);
+}
+
+void TestApplicationLoggerSettingsWidget::filterTextStaysAsTyped_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("markup") << QStringLiteral("*<b>network</b>*\n*controller*");
+    QTest::newRow("entity") << QStringLiteral("*&lt;*");
+    QTest::newRow("image tag") << QStringLiteral("<img src=\"/nonexistent/x.png\">");
+}
+
+// The stored filter is shown and saved as typed, never taken for markup.
+void TestApplicationLoggerSettingsWidget::filterTextStaysAsTyped()
+{
+    QFETCH(QString, filter);
+    ApplicationLoggerSettingsWidget widget(nullptr);
+    const tst_application_logger_settings_widget_cpp::Controls c(&widget);
+    widget.load(ApplicationLoggerConfig(false, false, LogSeverity(LogSeverity::Info), 1048576, 1, true, filter,
+                                        QString()));
+    QCOMPARE(c.filterText->toPlainText(), filter);
+    QCOMPARE(widget.save().logEventFilterConfig(), filter);
 }
 
 void TestApplicationLoggerSettingsWidget::hiddenAndDisabledKeepValues()

@@ -122,7 +122,7 @@ void ApplicationLoggerSettingsWidget::load(const ApplicationLoggerConfig& config
     m_sizeBox->setValue(int(config.logFileMaximumSizeInBytes() / application_logger_settings_widget_cpp::kBytesInMegabyte));
     m_countBox->setValue(config.logFilesMaximumNumber());
     m_filterBox->setChecked(config.isLogFilterEnabled());
-    m_filterText->setText(config.logEventFilterConfig());
+    m_filterText->setPlainText(config.logEventFilterConfig());
 }
 
 ApplicationLoggerConfig ApplicationLoggerSettingsWidget::save() const

@@ -9,6 +9,7 @@
 #include "corner_notifications/impl/OperatorPresenceChangedNotification.h"
 
 #include "OcTest.h"
+#include "PlainTips.h"
 #include "TemporarySettingsStore.h"
 
 #include "qtaux_widgets_base/mbutton/MButton.h"
@@ -150,6 +151,11 @@ private slots:
             << "System message"
             << "File <a href=\"https://x.org/f\">f.txt</a> bads"
             << "File f.txt bads";
+        QTest::newRow("system, a last tag without its end")
+            << 0 << "Sent <b>f.txt</b> <img src=\"/nonexistent/oc-tip.png\""
+            << "System message"
+            << "Sent f.txt &lt;img src=\"/nonexistent/oc-tip.png\""
+            << "Sent f.txt <img src=\"/nonexistent/oc-tip.png\"";
     }
 
     void messageNotification()
@@ -171,6 +177,23 @@ private slots:
             QCOMPARE(iconOf(&n), NotificationIcons::toImage(NotificationIcons::instance().message, &n));
         const EventsConfig& events = EventsConfig::getFrom(defaultProfile());
         QCOMPARE(&n.eventConfig(), type == 0 ? &events.systemMessage() : &events.userMessage());
+    }
+
+    void titleTipShowsTheRoomNameAsTyped_data()
+    {
+        plain_tips::addOutsideTextRows();
+    }
+
+    void titleTipShowsTheRoomNameAsTyped()
+    {
+        QFETCH(QString, text);
+        TestWindow window;
+        window.addRoom(5, RoomStatus::Regular, text);
+        NewMessageNotification n(window.viewContext(), 5, window.addMessage(5, TextMessageType(1), "hello"));
+        const QString title = QStringLiteral("Message from ") + text;
+        QCOMPARE(n.windowTitle(), title);
+        const QString tip = n.titleBar()->titleLabel()->toolTip();
+        QVERIFY2(plain_tips::showsAsTyped(tip, title), plain_tips::describe(tip, title).constData());
     }
 
     void systemMessageIcons_data()

@@ -16,12 +16,14 @@
 #include "view_commons/ViewCommonsPhrases.h"
 
 #include "OcTest.h"
+#include "PlainTips.h"
 #include "ProgramStyle.h"
 #include "RenderingHost.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -44,6 +46,8 @@ private slots:
     void emptyListShowsTheHeaders();
     void firstStartStoresTheDefaultLayout();
     void cells();
+    void tipsShowNicknamesAsTyped_data();
+    void tipsShowNicknamesAsTyped();
     void newestFirstAndTiesKeepTheirOrder_data();
     void newestFirstAndTiesKeepTheirOrder();
     void layoutIsKeptPerProfile();
@@ -160,6 +164,26 @@ void TestEventListView::cells()
     QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("09:05:07, March 5, 2024"));
     QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), ViewCommonsPhrases::dateAndTime());
     Tr::setLanguage(language);
+}
+
+void TestEventListView::tipsShowNicknamesAsTyped_data()
+{
+    plain_tips::addOutsideTextRows();
+}
+
+// The event texts carry visitors' and operators' nicknames.
+void TestEventListView::tipsShowNicknamesAsTyped()
+{
+    using namespace tst_event_list_view_cpp;
+    QFETCH(QString, text);
+    EventsTableView* view = createView(m_profile.get());
+    const QString event = text + QStringLiteral(" entered the room");
+    addEvent(kMarch5th2024, event);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    const QString tip = plain_tips::itemTip(view, view->model()->index(0, 1));
+    QVERIFY2(plain_tips::showsAsTyped(tip, event), plain_tips::describe(tip, event).constData());
+    QToolTip::hideText();
 }
 
 void TestEventListView::newestFirstAndTiesKeepTheirOrder_data()

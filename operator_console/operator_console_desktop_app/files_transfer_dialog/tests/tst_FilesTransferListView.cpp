@@ -4,6 +4,7 @@
 
 #include "FilesTransferFixture.h"
 #include "OcTest.h"
+#include "PlainTips.h"
 
 #include "qtaux_gui/DpiInfo.h"
 #include "model_core/Room.h"
@@ -246,6 +247,36 @@ private slots:
         QHelpEvent overRow(QEvent::ToolTip, QPoint(100, 20), m_view->mapToGlobal(QPoint(100, 20)));
         m_delegate->helpEvent(&overRow, m_view.get(), option, row(0));
         QTRY_VERIFY(QToolTip::text().endsWith(path));
+    }
+
+    void rowTipsShowRoomNamesAndErrorsAsTyped_data()
+    {
+        plain_tips::addOutsideTextRows();
+    }
+
+    // A row's tip names its room; a failed row's tip may carry the server's
+    // reason phrase.
+    void rowTipsShowRoomNamesAndErrorsAsTyped()
+    {
+        QFETCH(QString, text);
+        m_window->model()->roomPool()->createOrUpdateRoom(2, RoomRelationType::Talker, text, QString(),
+                                                          RoomStatus::Regular, kRoomKey, true);
+        const QString queued = m_window->makeFile(QStringLiteral("queued.txt"), 3);
+        const QString failed = m_window->makeFile(QStringLiteral("failed.txt"), 3);
+        m_pool->addFiles(2, {queued, failed}, false);
+        m_pool->updateTransferStatus(id(1), FileTransferInfo::Failed);
+        m_pool->updateErrorString(id(1), QStringLiteral("File transfer error: ") + text);
+        m_view->resize(600, 200);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        for (int r : {0, 1}) {
+            const QString expected = m_model->data(row(r), Qt::ToolTipRole).toString();
+            QVERIFY2(expected.contains(text), qPrintable(expected));
+            QCursor::setPos(m_view->viewport()->mapToGlobal(m_view->visualRect(row(r)).center()));
+            const QString tip = plain_tips::itemTip(m_view.get(), row(r));
+            QVERIFY2(plain_tips::showsAsTyped(tip, expected), plain_tips::describe(tip, expected).constData());
+        }
+        QToolTip::hideText();
     }
 };
 

@@ -9,10 +9,12 @@
 
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "PlainTips.h"
 #include "TemporarySettingsStore.h"
 
 #include <QPointer>
 #include <QTest>
+#include <QToolTip>
 
 using namespace operator_list_test;
 using namespace operator_invitation_widget_impl;
@@ -133,6 +135,38 @@ private slots:
         w.setOperators({{2, "cy"}, {4, "bob"}, {5, "dee"}});
         verifyButtons(list);
         QTRY_VERIFY(gone.isNull());
+    }
+
+    void tipsShowTheTextAsTyped_data()
+    {
+        plain_tips::addOutsideTextRows();
+    }
+
+    // The cells' tips and the row's invite button show the server's names
+    // as typed.
+    void tipsShowTheTextAsTyped()
+    {
+        QFETCH(QString, text);
+        OperatorListWindow w;
+        w.addRoom(7, {});
+        w.setOperators({{2, text, 1, {}, text, 0, text}});
+        auto* widget = create(w, 7);
+        widget->resize(700, 260);
+        w.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        OperatorInvitationList* list = widget->list();
+        for (int column : {int(OperatorInvitationListModel::NickNameColumn),
+                           int(OperatorInvitationListModel::FullNameColumn),
+                           int(OperatorInvitationListModel::DepartmentsColumn)}) {
+            const QModelIndex index = list->model()->index(0, column);
+            const QString shown = index.data().toString();
+            const QString tip = plain_tips::itemTip(list, index);
+            QVERIFY2(plain_tips::showsAsTyped(tip, shown), plain_tips::describe(tip, shown).constData());
+        }
+        const QString buttonTip = list->buttons().value(2)->toolTip();
+        const QString expected = QStringLiteral("Invite operator %1 to current room").arg(text);
+        QVERIFY2(plain_tips::showsAsTyped(buttonTip, expected), plain_tips::describe(buttonTip, expected).constData());
+        QToolTip::hideText();
     }
 
     void clickInvitesOnceAndCloses()

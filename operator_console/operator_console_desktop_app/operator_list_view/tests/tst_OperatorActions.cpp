@@ -83,7 +83,8 @@ private slots:
             << false;
         QTest::newRow("rich nick stays plain") << "<i>x</i>"
                                                << "Call"
-                                               << "<qt>Call to operator &lt;i&gt;x&lt;/i&gt;</qt>"
+                                               << "<p style=\"white-space:pre-wrap\">Call to operator "
+                                                  "&lt;i&gt;x&lt;/i&gt;</p>"
                                                << true;
     }
 

@@ -1,9 +1,11 @@
 #include "OperatorListConfigChange.h"
 
 #include "operator_list_view/impl/OperatorTableModel.h"
+#include "operator_list_view/impl/OperatorTableView.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "PlainTips.h"
 #include "TemporarySettingsStore.h"
 
 #include "qtaux_gui/MPalette.h"
@@ -12,6 +14,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 using namespace operator_list_test;
 using namespace operator_list_view_impl;
@@ -121,6 +124,37 @@ private slots:
         QCOMPARE(icon.pixelColor(icon.width() / 2, icon.height() / 6), QColor(0xFC, 0xC0, 0x00));
         QCOMPARE(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Departments"));
         QCOMPARE(model.flags(model.index(0, 1)), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+
+    void cellTipsShowTheTextAsTyped_data()
+    {
+        plain_tips::addOutsideTextRows();
+    }
+
+    // Nicknames, full names, departments and addresses come from the
+    // server; the table's tips show them as typed.
+    void cellTipsShowTheTextAsTyped()
+    {
+        QFETCH(QString, text);
+        OperatorListWindow w;
+        w.setOperators({{1, text, 1, text, text, 0, text}});
+        OperatorTableView view(defaultProfile(), w.model(), w.window());
+        view.resize(760, 300);
+        w.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        int shownColumns = 0;
+        for (int column : {int(OperatorTableModel::NickNameColumn), int(OperatorTableModel::FullNameColumn),
+                           int(OperatorTableModel::DepartmentsColumn), int(OperatorTableModel::EmailAddressColumn)}) {
+            if (view.isColumnHidden(column))
+                continue;
+            ++shownColumns;
+            const QModelIndex index = view.model()->index(0, column);
+            const QString shown = index.data().toString();
+            const QString tip = plain_tips::itemTip(&view, index);
+            QVERIFY2(plain_tips::showsAsTyped(tip, shown), plain_tips::describe(tip, shown).constData());
+        }
+        QVERIFY(shownColumns >= 3);
+        QToolTip::hideText();
     }
 
     void errorsAreLoggedAndEmpty()

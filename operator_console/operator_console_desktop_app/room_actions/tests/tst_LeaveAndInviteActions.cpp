@@ -5,6 +5,7 @@
 
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "PlainTips.h"
 #include "TemporarySettingsStore.h"
 
 #include "config/RoomTabPaneConfig.h"
@@ -202,6 +203,34 @@ private slots:
             QCOMPARE(w.takeCommands(),
                      QStringList{QStringLiteral("INVOP(%1,3)").arg(op->operatorSessionId())});
         }
+    }
+
+    void inviteTipsShowTheNicknameAsTyped_data()
+    {
+        plain_tips::addOutsideTextRows();
+    }
+
+    void inviteTipsShowTheNicknameAsTyped()
+    {
+        QFETCH(QString, text);
+        RoomActionsWindow w;
+        Operator me(1, kMySessionId, QStringLiteral("me"), QStringLiteral("me"), QStringLiteral("me"), QString(),
+                    QString(), 0, OperatorPresenceStatus::Online);
+        Operator colleague(2, kMySessionId + 1, QStringLiteral("colleague"), text, text, QString(), QString(), 0,
+                           OperatorPresenceStatus::Online);
+        w.model()->operatorPool()->setOperators({&me, &colleague});
+        Room* room = w.addRoom(3);
+        QObject owner;
+        QAction* invite = w.actions(3)->createInviteOperatorToRoomAction(2, &owner);
+        follow(invite, &owner);
+        QString expected = QStringLiteral("Invite operator %1 to current room").arg(text);
+        QVERIFY2(plain_tips::showsAsTyped(invite->toolTip(), expected),
+                 plain_tips::describe(invite->toolTip(), expected).constData());
+        RoomActionsWindow::setTalkers(room, TalkerDetails(), {kMySessionId + 1});
+        expected = QStringLiteral("Cannot invite operator %1 to current room because %1 is already in current room")
+                       .arg(text);
+        QVERIFY2(plain_tips::showsAsTyped(invite->toolTip(), expected),
+                 plain_tips::describe(invite->toolTip(), expected).constData());
     }
 
     // Every followed invite action (one shown in a menu, one mirrored by a

@@ -5,6 +5,7 @@
 
 #include "FakeActionSets.h"
 #include "OcTest.h"
+#include "PlainTips.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
@@ -35,10 +36,9 @@ class LongDiagnostics : public QuietNetworkDiagnostics
 {
 public:
     using QuietNetworkDiagnostics::QuietNetworkDiagnostics;
-    QString toText() override
-    {
-        return QStringLiteral("LoggedIn, StreamAndPoll:287, chatweb-eu-west-17[3:2]:151, 4");
-    }
+    QString toText() override { return summary; }
+
+    QString summary = QStringLiteral("LoggedIn, StreamAndPoll:287, chatweb-eu-west-17[3:2]:151, 4");
 };
 
 class LongDiagnosedNetwork : public ViewTestNetwork
@@ -46,6 +46,7 @@ class LongDiagnosedNetwork : public ViewTestNetwork
 public:
     using ViewTestNetwork::ViewTestNetwork;
     NetworkDiagnostics* networkDiagnostics() override { return m_longDiagnostics; }
+    LongDiagnostics* longDiagnostics() const { return m_longDiagnostics; }
 
 private:
     LongDiagnostics* m_longDiagnostics = new LongDiagnostics(this);
@@ -131,6 +132,24 @@ private slots:
         QVERIFY(image.save(Screenshots::pngPath(QStringLiteral("status_bar_diagnostics_%1_%2")
                                                     .arg(windowWidth)
                                                     .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")))));
+    }
+
+    void tipShowsTheChatServerIdAsTyped_data()
+    {
+        plain_tips::addOutsideTextRows();
+    }
+
+    // The summary names the chat server the dispatch answer chose.
+    void tipShowsTheChatServerIdAsTyped()
+    {
+        QFETCH(QString, text);
+        tst_status_bar_diagnostics_cpp::LongDiagnosedNetwork network;
+        const QString summary = QStringLiteral("LoggedIn, StreamAndPoll:287, %1[3:2]:151, 4").arg(text);
+        network.longDiagnostics()->summary = summary;
+        NetworkDiagnosticsLabel label(&network, nullptr);
+        QCOMPARE(label.text(), summary);
+        QVERIFY2(plain_tips::showsAsTyped(label.toolTip(), summary),
+                 plain_tips::describe(label.toolTip(), summary).constData());
     }
 };
 

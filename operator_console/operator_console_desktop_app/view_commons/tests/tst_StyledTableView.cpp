@@ -4,6 +4,7 @@
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_mstyle/MStyle.h"
 #include "OcTest.h"
+#include "PlainTips.h"
 #include "RenderingHost.h"
 #include "Screenshots.h"
 
@@ -14,6 +15,7 @@
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace tst_styled_table_view {
@@ -146,6 +148,34 @@ private slots:
         QVERIFY(!option.features.testFlag(QStyleOptionViewItem::WrapText));
         QVERIFY(option.showDecorationSelected);
         QCOMPARE(option.backgroundBrush.style(), Qt::NoBrush);
+    }
+
+    void cellTipsShowTheirTextAsTyped_data()
+    {
+        plain_tips::addOutsideTextRows();
+    }
+
+    // Both delegates show a cell's tool tip as plain text; a number still
+    // shows as the view formats it.
+    void cellTipsShowTheirTextAsTyped()
+    {
+        QFETCH(QString, text);
+        QStandardItemModel model(1, 3);
+        for (int column : {0, 1})
+            model.setData(model.index(0, column), text, Qt::ToolTipRole);
+        model.setData(model.index(0, 2), 1234, Qt::ToolTipRole);
+        StyledTableView view(nullptr);
+        view.setModel(&model);
+        view.setItemDelegateForColumn(0, new CustomDrawItemDelegate(&view));
+        view.resize(400, 100);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int column : {0, 1}) {
+            const QString tip = plain_tips::itemTip(&view, model.index(0, column));
+            QVERIFY2(plain_tips::showsAsTyped(tip, text), plain_tips::describe(tip, text).constData());
+        }
+        QCOMPARE(plain_tips::itemTip(&view, model.index(0, 2)), QStringLiteral("1234"));
+        QToolTip::hideText();
     }
 
     void screenshots_data()

@@ -7,6 +7,7 @@
 
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "PlainTips.h"
 #include "TemporarySettingsStore.h"
 
 #include "qtaux_gui/DpiInfo.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -190,6 +192,34 @@ private slots:
             QCOMPARE(capture.opened.first(), QUrl(page));
         // Every left click ends the search marking.
         QCOMPARE(m_view->tableModel()->searchText(), QString());
+    }
+
+    void cellTipsShowVisitorTextAsTyped_data()
+    {
+        plain_tips::addOutsideTextRows();
+    }
+
+    // Without the general-information tip, a cell's tip is its text: the
+    // host name, the page address and the visitor's own fields as typed.
+    void cellTipsShowVisitorTextAsTyped()
+    {
+        QFETCH(QString, text);
+        changeSection<VisitorTableConfig>([](VisitorTableConfig& config) { config.setShowGeneralInfoTooltip(false); });
+        VisitorData data = visitor(1);
+        data.hostName = text;
+        data.pages = pagesAt({QStringLiteral("https://shop.example/") + text});
+        data.customFields = {{QStringLiteral("Name"), text}};
+        addVisitor(m_context.get(), data);
+        build();
+        for (int column : {int(VisitorTableColumn::HostColumn), int(VisitorTableColumn::CurrentPageColumn),
+                           int(VisitorTableColumn::CustomFieldsColumn)}) {
+            const QModelIndex index = m_view->proxyModel()->mapFromSource(m_view->tableModel()->index(0, column));
+            const QString shown = index.data().toString();
+            QVERIFY2(shown.contains(text), qPrintable(shown));
+            const QString tip = plain_tips::itemTip(m_view.get(), index);
+            QVERIFY2(plain_tips::showsAsTyped(tip, shown), plain_tips::describe(tip, shown).constData());
+        }
+        QToolTip::hideText();
     }
 
     void currentVisitor()

@@ -3,6 +3,7 @@
 
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "PlainTips.h"
 #include "TemporarySettingsStore.h"
 #include "VisitorViewsFixture.h"
 
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -225,6 +227,25 @@ private slots:
         m_table->saveHeaderState();
         VisitorNavigationTable next(defaultProfile(), model(), nullptr);
         QCOMPARE(next.horizontalHeader()->sectionSize(3), 250);
+    }
+
+    void locationTipShowsTheAddressAsTyped_data()
+    {
+        plain_tips::addOutsideTextRows();
+    }
+
+    void locationTipShowsTheAddressAsTyped()
+    {
+        QFETCH(QString, text);
+        const QString address = text + QStringLiteral(" https://shop.example/");
+        report({WebPage(0, address, 100000, 101000)});
+        m_table->setVisitor(7);
+        m_table->resize(700, 200);
+        m_table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_table.get()));
+        const QString tip = plain_tips::itemTip(m_table.get(), rows()->index(0, 3));
+        QVERIFY2(plain_tips::showsAsTyped(tip, address), plain_tips::describe(tip, address).constData());
+        QToolTip::hideText();
     }
 
     void onlyTheLocationOpensItsPage()

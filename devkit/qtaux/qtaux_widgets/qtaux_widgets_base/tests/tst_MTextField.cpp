@@ -114,6 +114,10 @@ void TestMTextField::editorKinds()
     multi.setText(QStringLiteral("line 1\nline 2"));
     QCOMPARE(single.text(), QStringLiteral("abc"));
     QCOMPARE(multi.text(), QStringLiteral("line 1\nline 2"));
+    // Text that looks like markup stays as typed.
+    const QString markup = QStringLiteral("<b>bold</b> <img src=\"/nonexistent/x.png\">");
+    multi.setText(markup);
+    QCOMPARE(multi.text(), markup);
 
     // Operations of the other kind do nothing.
     multi.setEchoMode(QLineEdit::Password);

@@ -3,9 +3,11 @@
 #include "qtaux_gui/ColorUtil.h"
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 
 #include <QApplication>
 #include <QBrush>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -78,6 +80,14 @@ void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     fillBackground(painter, &opt, index);
     const QStyle* style = opt.widget != nullptr ? opt.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+}
+
+bool StyledItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index)
+{
+    if (PlainToolTip::showForItem(event, view, index))
+        return event->isAccepted();
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 CustomDrawItemDelegate::CustomDrawItemDelegate(QObject* parent)

@@ -4,13 +4,17 @@
 
 // Draws table cells in the program's look: the palette of the view, one
 // translucent blue selection, no focus frame, no word wrap, and the model's
-// foreground and background colours where it gives them.
+// foreground and background colours where it gives them. Cell tool tips
+// show their text as plain text (PlainToolTip): names, titles and addresses
+// in the tables come from visitors and the server.
 class StyledItemDelegate : public QStyledItemDelegate
 {
 public:
     explicit StyledItemDelegate(QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

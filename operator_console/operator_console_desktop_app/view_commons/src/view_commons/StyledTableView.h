@@ -5,7 +5,9 @@
 // A table view in the program's look: it takes the palette that governs it,
 // for itself and both headers, at once and after every change of that
 // palette, and draws its cells with a StyledItemDelegate unless a subclass
-// installs another delegate.
+// installs another delegate. Such a delegate derives from StyledItemDelegate
+// or shows its tool tips through PlainToolTip, so that no cell's tip is
+// taken for rich text.
 class StyledTableView : public QTableView
 {
     Q_OBJECT

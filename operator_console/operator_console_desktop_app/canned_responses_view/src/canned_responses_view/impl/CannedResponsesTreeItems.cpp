@@ -6,9 +6,9 @@
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_gui/HslFilter.h"
 #include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 
 #include <QDebug>
-#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <array>
@@ -37,11 +37,6 @@ namespace canned_responses_tree_items_cpp {
     }
 
 } // namespace canned_responses_tree_items_cpp
-
-QString plainTextToolTip(const QString& text)
-{
-    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
-}
 
 AbstractTreeItemType::Value AbstractTreeItemType::fromItem(const QTreeWidgetItem* item)
 {
@@ -99,7 +94,7 @@ TitleTreeItem::TitleTreeItem(ViewContext* viewContext, const CannedResponse& can
     , m_cannedResponse(cannedResponse)
 {
     setText(0, cannedResponse.title());
-    setToolTip(0, plainTextToolTip(cannedResponse.title()));
+    setToolTip(0, PlainToolTip::wrapped(cannedResponse.title()));
     m_contentItem = new ContentTreeItem(viewContext, cannedResponse, this);
 }
 

@@ -13,10 +13,6 @@ namespace canned_responses_view_impl {
 class ContentTreeItem;
 class ContentTreeItemWidget;
 
-// A tool tip that shows the text as it is, line breaks kept: tool tips that
-// look like markup would be rendered as rich text.
-QString plainTextToolTip(const QString& text);
-
 // The kind of a row of the canned responses tree, by its item type.
 class AbstractTreeItemType
 {

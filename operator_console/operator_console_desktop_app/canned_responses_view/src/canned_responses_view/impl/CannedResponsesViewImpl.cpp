@@ -16,6 +16,7 @@
 #include "model_core/model_events/ModelEvent.h"
 
 #include "qtaux_gui/FontUtil.h"
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +46,7 @@ namespace canned_responses_view_impl_cpp {
             return found.value();
         auto* item = new PathTreeItem(parent);
         item->setText(0, name);
-        item->setToolTip(0, plainTextToolTip(name));
+        item->setToolTip(0, PlainToolTip::wrapped(name));
         item->setSizeHint(0, sizeHint);
         children.insert(name, item);
         return item;

@@ -11,6 +11,7 @@
 #include "model_core/Room.h"
 
 #include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 
@@ -190,7 +191,7 @@ void ContentTreeItemWidgetText::setText(const QString& text)
 {
     m_text = text;
     m_text.remove(QLatin1Char('\n'));
-    setToolTip(plainTextToolTip(text));
+    setToolTip(PlainToolTip::wrapped(text));
     update();
 }
 

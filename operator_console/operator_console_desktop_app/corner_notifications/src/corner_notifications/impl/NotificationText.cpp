@@ -37,6 +37,14 @@ namespace notification_text_cpp {
         return QString();
     }
 
+    // Text between tags as it stands, but a "<" that opens no complete tag
+    // (the last one of a message can lack its ">") is escaped: left as it
+    // is, the browser would still read it as a tag.
+    QString textOutsideTags(const QString& text, qsizetype from, qsizetype to)
+    {
+        return text.mid(from, to - from).replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    }
+
 } // namespace notification_text_cpp
 
 QString systemMessageHtml(const QString& text)
@@ -51,7 +59,7 @@ QString systemMessageHtml(const QString& text)
     QRegularExpressionMatchIterator it = tagPattern.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        html += text.mid(from, match.capturedStart() - from);
+        html += textOutsideTags(text, from, match.capturedStart());
         from = match.capturedEnd();
         const QString tag = match.captured();
         if (openAnchor.match(tag).hasMatch()) {
@@ -66,7 +74,7 @@ QString systemMessageHtml(const QString& text)
             insideKeptAnchor = false;
         }
     }
-    html += text.mid(from);
+    html += textOutsideTags(text, from, text.size());
     if (insideKeptAnchor)
         html += QStringLiteral("</a>");
     return html;

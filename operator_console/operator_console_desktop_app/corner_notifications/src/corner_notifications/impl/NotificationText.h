@@ -11,7 +11,8 @@ namespace corner_notifications_impl {
 QString textToHtmlWithLinks(const QString& text);
 
 // A system message's HTML with every tag dropped but anchors to web and mail
-// addresses; any other anchor leaves only its text.
+// addresses; any other anchor leaves only its text. A "<" that opens no
+// complete tag is escaped.
 QString systemMessageHtml(const QString& text);
 
 // The icon of a system message, chosen by the server's image path it holds;

@@ -2,6 +2,7 @@
 
 #include "qtaux_glyphs/Glyphs.h"
 #include "qtaux_core/internationalization/CommonPhrases.h"
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/mbutton/MButtonStyleTitleBar.h"
 
@@ -63,7 +64,8 @@ void NotificationTitleBar::updateTitle()
     const QMargins margins = layout()->contentsMargins();
     const int width = qMax(0, m_notification->width() - margins.left() - margins.right() - m_closeButton->width() - layout()->spacing());
     m_titleLabel->setText(QFontMetrics(m_titleLabel->font()).elidedText(title, Qt::ElideRight, width));
-    m_titleLabel->setToolTip(title);
+    // The title names a room or an operator.
+    m_titleLabel->setToolTip(PlainToolTip::of(title));
 }
 
 } // namespace corner_notifications_impl

@@ -4,6 +4,7 @@
 #include "files_transfer_dialog/impl/FilesTransferPhrases.h"
 
 #include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 
 #include <QAbstractItemView>
 #include <QCursor>
@@ -147,6 +148,9 @@ bool FilesTransferListViewItemDelegate::helpEvent(QHelpEvent* event, QAbstractIt
             }
         }
     }
+    // The row's tip names the room and may carry the server's error text.
+    if (PlainToolTip::showForItem(event, view, index))
+        return event->isAccepted();
     return QAbstractItemDelegate::helpEvent(event, view, option, index);
 }
 

@@ -11,7 +11,8 @@ namespace files_transfer_dialog_impl {
 
 // Paints one transfer row from the model's roles (progress ring, file icon,
 // name, status, room and the row's buttons) and turns clicks and tool-tip
-// requests on the buttons into its signals and tips.
+// requests on the buttons into its signals and tips; the row's own tip shows
+// as plain text.
 class FilesTransferListViewItemDelegate : public QAbstractItemDelegate
 {
     Q_OBJECT

@@ -2,9 +2,9 @@
 
 #include "operator_list_view/impl/OperatorListViewPhrases.h"
 #include "operator_list_view/impl/OperatorTableView.h"
-#include "operator_list_view/impl/PlainToolTip.h"
 #include "operator_list_view/impl/PrivateRoom.h"
 
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/model_entities/Operator.h"
@@ -41,7 +41,7 @@ void CallToOperatorAction::updateState()
         return;
     }
     const QString nick = op->nickName();
-    const auto tip = [&nick](const QString& phrase) { return plainToolTip(phrase.arg(nick)); };
+    const auto tip = [&nick](const QString& phrase) { return PlainToolTip::of(phrase.arg(nick)); };
     Model* model = m_viewContext->model();
     if (Room* room = privateRoomWith(model, op)) {
         if (room == m_viewContext->currentRoom()) {

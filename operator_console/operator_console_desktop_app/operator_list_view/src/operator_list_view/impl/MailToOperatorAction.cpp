@@ -3,8 +3,8 @@
 #include "operator_list_view/impl/OperatorListViewPhrases.h"
 #include "operator_list_view/impl/OperatorTableModel.h"
 #include "operator_list_view/impl/OperatorTableView.h"
-#include "operator_list_view/impl/PlainToolTip.h"
 
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 #include "model_core/model_entities/Operator.h"
 
 #include <QDebug>
@@ -50,10 +50,10 @@ void MailToOperatorAction::updateState()
         return;
     }
     if (!isUsableAddress(op->email())) {
-        setToolTip(plainToolTip(P::operatorHasNoEmailAddress().arg(op->nickName())));
+        setToolTip(PlainToolTip::of(P::operatorHasNoEmailAddress().arg(op->nickName())));
         return;
     }
-    setToolTip(plainToolTip(P::writeEmailTo().arg(op->nickName())));
+    setToolTip(PlainToolTip::of(P::writeEmailTo().arg(op->nickName())));
     setEnabled(true);
 }
 

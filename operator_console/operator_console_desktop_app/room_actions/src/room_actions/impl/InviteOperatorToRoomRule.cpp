@@ -8,6 +8,8 @@
 #include "model_core/RoomPool.h"
 #include "model_core/model_entities/Operator.h"
 
+#include "qtaux_widgets_base/common/PlainToolTip.h"
+
 InviteOperatorToRoomRule::Verdict InviteOperatorToRoomRule::verdict(const Model* model, qint64 roomId,
                                                                     qint64 operatorNumber)
 {
@@ -39,13 +41,13 @@ QString InviteOperatorToRoomRule::toolTip(Verdict verdict, const QString& nickNa
 {
     switch (verdict) {
     case IsMe:
-        return RoomActionsPhrases::cannotInviteOperatorIsYou().arg(nickName);
+        return PlainToolTip::of(RoomActionsPhrases::cannotInviteOperatorIsYou().arg(nickName));
     case IsOffline:
-        return RoomActionsPhrases::cannotInviteOperatorIsOffline().arg(nickName);
+        return PlainToolTip::of(RoomActionsPhrases::cannotInviteOperatorIsOffline().arg(nickName));
     case AlreadyInRoom:
-        return RoomActionsPhrases::cannotInviteOperatorIsAlreadyInRoom().arg(nickName);
+        return PlainToolTip::of(RoomActionsPhrases::cannotInviteOperatorIsAlreadyInRoom().arg(nickName));
     case CanInvite:
-        return RoomActionsPhrases::inviteOperatorNToCurrentRoom().arg(nickName);
+        return PlainToolTip::of(RoomActionsPhrases::inviteOperatorNToCurrentRoom().arg(nickName));
     case NoRoom:
     case NotTalkerRoom:
     case NoOperator:

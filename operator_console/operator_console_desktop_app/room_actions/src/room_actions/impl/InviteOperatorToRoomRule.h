@@ -30,7 +30,7 @@ public:
 
     // The tool tip of an invite action: why the operator cannot be invited,
     // or what inviting does; "Invite operator to current room" without an
-    // operator.
+    // operator. The nickname shows as typed (PlainToolTip).
     static QString toolTip(Verdict verdict, const QString& nickName);
 
     // Whether the room's invitation list has anyone to offer: a talker room,

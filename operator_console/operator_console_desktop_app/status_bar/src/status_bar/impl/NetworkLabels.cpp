@@ -8,6 +8,7 @@
 
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_gui/SvgIcon.h"
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 
 #include <QPixmap>
 
@@ -69,7 +70,8 @@ void NetworkDiagnosticsLabel::adjust()
     NetworkDiagnostics* diagnostics = m_network->networkDiagnostics();
     const QString text = diagnostics != nullptr ? diagnostics->toText() : QString();
     setText(text);
-    setToolTip(text);
+    // The line carries the chat-server id of the dispatch answer.
+    setToolTip(PlainToolTip::of(text));
 }
 
 } // namespace status_bar_impl

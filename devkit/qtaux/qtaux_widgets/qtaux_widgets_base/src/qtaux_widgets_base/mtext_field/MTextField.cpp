@@ -125,7 +125,7 @@ void MTextField::setText(const QString& text)
     if (auto* lineEdit = qobject_cast<QLineEdit*>(m_editor))
         lineEdit->setText(text);
     else if (auto* textEdit = qobject_cast<QTextEdit*>(m_editor))
-        textEdit->setText(text);
+        textEdit->setPlainText(text);
 }
 
 void MTextField::selectAll()
