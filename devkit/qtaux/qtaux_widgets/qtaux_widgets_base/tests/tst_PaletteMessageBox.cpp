@@ -5,6 +5,7 @@
 
 #include "OcTest.h"
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -60,6 +61,28 @@ private slots:
         QVERIFY(followed);
         QCOMPARE(parentSeen, withParent ? &window : nullptr);
         QCOMPARE(shownText, Qt::mightBeRichText(text) ? palette.linkStyle() + text : text);
+    }
+
+    // The window the box belongs to closes while the box is open.
+    void parentGoesWhileTheBoxIsOpen()
+    {
+        auto* window = new QWidget;
+        bool opened = false;
+        QPointer<QMessageBox> seen;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            opened = true;
+            seen = box;
+            delete window;
+        });
+        poll.start();
+        PaletteMessageBox::exec(QMessageBox::Information, "Billing", "Please renew.", window, window);
+        QVERIFY(opened);
+        QVERIFY(seen.isNull());
     }
 };
 
