@@ -202,6 +202,37 @@ private slots:
         QCOMPARE(quit.size(), 0);
     }
 
+    // A new offer replaces the dialog while the box of a failed start is
+    // open: the box closes onto a dialog that is gone.
+    void anOfferReplacedWhileTheFailedStartBoxIsOpen()
+    {
+        using namespace tst_live_update_dialog;
+        DialogFixture f(QByteArray("\x01\x02 not a program"));
+        f.open();
+        f.mainButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(f.ready(), 10000);
+        BoxAnswerer boxes([&](QMessageBox*) { delete f.dialog.data(); });
+        f.ready()->findChildren<QPushButton*>().at(0)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.count, 1, 10000);
+        QVERIFY(f.dialog.isNull());
+        QTRY_VERIFY(!f.ready());
+    }
+
+    // The question belongs to the main window and dies with it; the hidden
+    // offer goes along instead of waiting, spent, for the next check.
+    void theOfferGoesWithTheQuestionsMainWindow()
+    {
+        using namespace tst_live_update_dialog;
+        auto program = std::make_unique<ProgramWindow>();
+        DialogFixture f;
+        f.open();
+        f.mainButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(f.ready(), 10000);
+        QCOMPARE(f.ready()->parentWidget(), &program->window);
+        program.reset();
+        QTRY_VERIFY(f.dialog.isNull());
+    }
+
     void aMismatchRemovesTheFileAndOffersARetry()
     {
         using namespace tst_live_update_dialog;

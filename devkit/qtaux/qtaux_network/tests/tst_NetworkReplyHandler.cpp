@@ -234,9 +234,11 @@ private slots:
         QCOMPARE(reports, QList<QNetworkReply::NetworkError>{QNetworkReply::TimeoutError});
     }
 
-    // The access manager took the reply with it: there is no outcome to wait
-    // for, so the handler goes at once instead of waiting for its time-out.
-    void replyDestroyedWithItsManagerEndsTheHandler()
+    // The access manager took the reply with it: no answer will come, so the
+    // request ends as a time-out at once instead of after the whole wait, on
+    // the next turn of the event loop rather than inside the manager's
+    // destruction; then the handler goes.
+    void replyDestroyedWithItsManagerIsATimeOut()
     {
         using namespace tst_network_reply_handler_cpp;
         m_server->enqueueResponse(StandInResponse::hold());
@@ -245,9 +247,13 @@ private slots:
         QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);
         handler->get(m_server->baseUrl() + "/held", 15000);
         QTRY_COMPARE(m_server->heldExchanges().size(), 1);
+        QTest::ignoreMessage(QtCriticalMsg, "The reply was destroyed before it finished");
         delete manager;
-        QVERIFY(handler.isNull());
         QCOMPARE(spy.size(), 0);
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray());
+        QCOMPARE(spy.at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::TimeoutError);
+        QTRY_VERIFY(handler.isNull());
         QTRY_VERIFY(m_server->heldExchanges().isEmpty());
     }
 

@@ -22,6 +22,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Records every command (see CommandRecordingNetwork), with a network state,
 // reconnections and network events that the test drives.
 class RecordingNetwork : public CommandRecordingNetwork<QuietNetwork>
@@ -90,17 +92,22 @@ public:
     bool m_sessionLocked = false;
 };
 
-// A controller whose information box only records what it would show.
+// A controller whose information box only records what it would show, and
+// runs what a test puts in m_whileBoxIsOpen as if it came from the box's
+// event loop.
 class TestControllerImpl : public controller_impl::ControllerImpl
 {
 public:
     using ControllerImpl::ControllerImpl;
     QStringList m_shownBoxes;
+    std::function<void()> m_whileBoxIsOpen;
 
 protected:
     void showInformationBox(const QString& title, const QString& text) override
     {
         m_shownBoxes << title + QLatin1Char('|') + text;
+        if (m_whileBoxIsOpen)
+            m_whileBoxIsOpen();
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include "OcTest.h"
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -97,6 +98,28 @@ private slots:
         QTRY_VERIFY(m_server->heldExchanges().isEmpty());
         QTest::qWait(50);
         QCOMPARE(spy.count(), 0);
+        m_server->dropAllConnections();
+    }
+
+    // A view moved the job under itself; the controller, owner of the login's
+    // access manager, goes while the request runs and takes the reply along:
+    // the job ends with an error instead of running for ever.
+    void aMovedJobFailsWhenTheControllerGoesMidRequest()
+    {
+        ControllerFixture f;
+        m_server->setDefaultResponse(StandInResponse::hold());
+        QObject view;
+        ControllerAsyncJob* job = f.controller->deleteCannedResponse("hash");
+        job->setParent(&view);
+        QSignalSpy spy(job, &ControllerAsyncJob::finished);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, 10000);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Error in WebApiResponseJob"));
+        delete f.controller;
+        f.controller = nullptr;
+        QCOMPARE(spy.count(), 0); // not from inside the controller's destruction
+        QVERIFY(spy.wait(10000));
+        QCOMPARE(job->status(), int(ControllerAsyncJob::Failed));
+        QCOMPARE(job->errorString(), QString("The request was given up before the web API answered."));
         m_server->dropAllConnections();
     }
 

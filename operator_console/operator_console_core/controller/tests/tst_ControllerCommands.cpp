@@ -292,6 +292,20 @@ private slots:
         QVERIFY(!room->isProactivePending());
     }
 
+    // The connection drops while the box is open: the model is reset and the
+    // room goes before the box returns.
+    void roomGoneWhileTheBlockedInvitationBoxIsOpen()
+    {
+        ControllerFixture f;
+        f.needs->m_companyLogin = "quorvane_test";
+        f.model->roomPool()->createProactiveRoom(555);
+        f.controller->m_whileBoxIsOpen = [&] { f.model->reset(); };
+        f.controller->sendTextMessageToChatServer("come chat", Room::kProactiveRoomId);
+        QCOMPARE(f.controller->m_shownBoxes.size(), 1);
+        QVERIFY(!f.model->roomPool()->roomByRoomId(Room::kProactiveRoomId));
+        QCOMPARE(f.network->takeCommands(), QStringList());
+    }
+
     void invitingAnOperator()
     {
         ControllerFixture f;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -94,27 +95,35 @@ private slots:
         QVERIFY(app_dirs_impl::isPrivateDir(path, ::getuid()));
     }
 
+    // The test program's folder holds no "sound" folder. The warning shows
+    // from the event loop once the folders are found; a lookup while it is
+    // open (a sound repeated by a timer) gets them at once.
     void firstUseWarnsOnceOfAMissingSoundFolder()
     {
-        // The test program's folder holds no "sound" folder.
-        QString title;
-        int boxes = 0;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                ++boxes;
-                title = box->windowTitle();
-                box->close();
-            }
+        QStringList titles;
+        const AppDirs* foundWhileOpen = nullptr;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            titles << box->windowTitle();
+            foundWhileOpen = &AppDirs::instance();
+            box->close();
         });
+        closer.start();
         const AppDirs& dirs = AppDirs::instance();
-        QCOMPARE(boxes, 1);
-        QCOMPARE(title, QStringLiteral("Sound directory not found"));
+        QVERIFY(titles.isEmpty());
         QVERIFY(dirs.soundDir().endsWith("/sound"));
         QVERIFY(!QFileInfo(dirs.soundDir()).isDir());
         QVERIFY(app_dirs_impl::isPrivateDir(dirs.tempDir(), ::getuid()));
 
+        QTRY_COMPARE(titles, QStringList{"Sound directory not found"});
+        QCOMPARE(foundWhileOpen, &dirs);
         QCOMPARE(&AppDirs::instance(), &dirs);
-        QCOMPARE(boxes, 1);
+        QTest::qWait(50);
+        QCOMPARE(titles.size(), 1);
     }
 
     void noFolderWhereNothingCanBeMade()

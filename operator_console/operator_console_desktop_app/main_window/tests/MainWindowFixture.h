@@ -123,20 +123,26 @@ inline void loadConsoleState(ViewContext* viewContext, qint64 mySessionId)
     viewContext->model()->onEndOperatorConsoleStateLoading();
 }
 
-// Runs function once the next modal box is up, then closes that box; gives
-// the box's window title and text through the out parameters.
+// Closes the next modal box once it is up, whether it opens at once or from
+// a later turn of the event loop; gives the box's window title and text
+// through the out parameters.
 inline void closeNextModalBox(QString* title = nullptr, QString* text = nullptr)
 {
-    QTimer::singleShot(0, [title, text] {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, title, text] {
         QWidget* box = QApplication::activeModalWidget();
-        if (box == nullptr)
+        if (box == nullptr || !box->isVisible())
             return;
         if (title != nullptr)
             *title = box->windowTitle();
         if (text != nullptr)
             *text = box->property("text").toString();
+        poll->stop();
+        poll->deleteLater();
         box->close();
     });
+    poll->start();
 }
 
 } // namespace main_window_test

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace main_window_test;
@@ -67,6 +68,8 @@ private:
     std::unique_ptr<BareMainWindow> m_window;
     // "sound <record>", "flash", "call 5", ... in order.
     QStringList m_log;
+    // Run by each sound as it plays.
+    std::function<void()> m_whileSoundPlays;
 
     ViewContext* context() { return m_context.get(); }
 
@@ -109,7 +112,11 @@ private slots:
         m_context.reset(createViewContext());
         m_window = std::make_unique<BareMainWindow>(context());
         main_window_impl::AlarmEffects effects;
-        effects.playSound = [this](Profile*, const EventConfig& record) { m_log.append("sound " + record.name()); };
+        effects.playSound = [this](Profile*, const EventConfig& record) {
+            m_log.append("sound " + record.name());
+            if (m_whileSoundPlays)
+                m_whileSoundPlays();
+        };
         effects.flashTaskbarButton = [this](QWidget*) { m_log.append("flash"); };
         new main_window_impl::EventAlarmer(context(), effects,
                                            new event_alarmer_test::RecordingCornerNotifications(&m_log), m_window.get());
@@ -117,6 +124,7 @@ private slots:
 
     void cleanup()
     {
+        m_whileSoundPlays = nullptr;
         m_window.reset();
         m_context.reset();
     }
@@ -222,6 +230,41 @@ private slots:
                       makeOperator(2, kMySessionId, OperatorPresenceStatus::Away),
                       makeOperator(3, 33, OperatorPresenceStatus::Online)});
         QCOMPARE(m_log, (QStringList{"sound operatorOffline", "presence 1", "flash", "sound operatorOnline", "presence 3", "flash"}));
+    }
+
+    // A sound that saves the profile as it plays (back when the first sound
+    // showed a box, the options could be saved meanwhile) replaces the
+    // profile's records: the alarm goes on with the one it began with.
+    void profileSavedWhileTheSoundPlays_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("message") << "message" << QStringList{"sound userMessage", "message 5/9", "flash"};
+        QTest::newRow("operator call") << "call" << QStringList{"sound opToOpCall", "call 3", "flash"};
+        QTest::newRow("new visitors") << "visitors" << QStringList{"sound newVisitor", "visitors 1", "flash"};
+        QTest::newRow("presence") << "presence" << QStringList{"sound operatorAway", "presence 1", "flash"};
+    }
+
+    void profileSavedWhileTheSoundPlays()
+    {
+        QFETCH(QString, event);
+        QFETCH(QStringList, expected);
+        loadConsoleState(context(), kMySessionId);
+        Room* room = addRoom(context(), 5);
+        setOperators({makeOperator(1, 11, OperatorPresenceStatus::Online),
+                      makeOperator(2, kMySessionId, OperatorPresenceStatus::Online)});
+        m_log.clear();
+        m_whileSoundPlays = [] { setAllRecords(true, false, false, false, false, false); };
+        if (event == "message")
+            addMessage(room, 9, 77, TextMessageType::Visitor);
+        else if (event == "call")
+            addRoom(context(), 3, RoomRelationType::Talker, RoomStatus::Regular);
+        else if (event == "visitors")
+            context()->model()->emitModelEvent(VisitorPoolUpdatedModelEvent({1}, {}, {}));
+        else
+            setOperators({makeOperator(1, 11, OperatorPresenceStatus::Away),
+                          makeOperator(2, kMySessionId, OperatorPresenceStatus::Online)});
+        QCOMPARE(m_log, expected);
     }
 
     void foregroundWindowOptions()

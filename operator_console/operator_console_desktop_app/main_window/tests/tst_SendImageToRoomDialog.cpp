@@ -69,9 +69,12 @@ private slots:
     void initTestCase()
     {
         rendering::useProgramStyle();
-        // Beside the test program there is no sound folder, which the folders' first use reports in a box.
-        closeNextModalBox();
+        // Beside the test program there is no sound folder, which the folders'
+        // first use reports in a box from the event loop.
         AppDirs::instance();
+        QString title;
+        closeNextModalBox(&title);
+        QTRY_COMPARE(title, QString("Sound directory not found"));
     }
 
     void init()

@@ -76,6 +76,13 @@ public:
         m_window.reset();
     }
 
+    // The main window going with its view context, as when it is closed.
+    void deleteWindow()
+    {
+        m_viewContext.reset();
+        m_window.reset();
+    }
+
     ViewContext* viewContext() const { return m_viewContext.get(); }
     Model* model() const { return m_viewContext->model(); }
     QWidget* window() const { return m_window.get(); }

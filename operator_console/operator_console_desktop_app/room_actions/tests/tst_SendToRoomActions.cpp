@@ -219,6 +219,16 @@ private slots:
         });
         QCOMPARE(requests.size(), 1);
     }
+
+    // The main window goes while the dialog is open, taking the dialog, the
+    // view context and the action along.
+    void windowGoneWhileChoosing()
+    {
+        RoomActionsWindow w;
+        w.addRoom(3);
+        triggerWithDialog(w.actions(3)->sendFileToRoomAction(), [&](QFileDialog*) { w.deleteWindow(); });
+        QVERIFY(!w.window());
+    }
 };
 
 OC_TEST_MAIN(TestSendToRoomActions)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -121,6 +122,26 @@ private slots:
         QVERIFY(overLink.contains("Select all\tCtrl+A") || overLink.contains("Select all"));
         for (const QString& text : overLink)
             QVERIFY(!text.contains("Select All"));
+    }
+
+    // The room's details are rebuilt while the label's menu is open.
+    void labelGoesWhileItsMenuIsOpen()
+    {
+        QWidget host;
+        QPointer<RoomDetailsTextLabel> label = new RoomDetailsTextLabel(&host);
+        label->resize(300, 100);
+        label->setHtml("<p>text</p>");
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QPointer<QMenu> seen;
+        QTimer::singleShot(0, &host, [&] {
+            seen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            delete label.data();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(label->viewport(), &event);
+        QVERIFY(label.isNull());
+        QVERIFY(seen.isNull());
     }
 
     void headerSwitchGovernsItsBody()

@@ -9,6 +9,7 @@
 #include "network_core/impl/HttpPoller.h"
 #include "network_core/impl/NetworkImpl.h"
 #include "network_core/impl/NetworkInterfacesWatcher.h"
+#include "network_core/impl/NetworkProfileNeedsImpl.h"
 #include "network_core/impl/NetworkIntervals.h"
 #include "network_events/CommandsNotDeliveredNetworkEvent.h"
 #include "network_events/NetworkCommandFactory.h"
@@ -179,6 +180,21 @@ private slots:
         network->forceLogout();
         QTest::qWait(50);
         QCOMPARE(m_dispatch->requests().size(), 0);
+    }
+
+    // The operator disconnected while the old chat-web selector still ran (a
+    // modal box's event loop holds off its deferred deletion): a selection
+    // it still announces leaves the network offline.
+    void aSelectionAfterDisconnectingLeavesTheNetworkOffline()
+    {
+        QScopedPointer<Network> network(Network::create(new TestNetworkNeeds, nullptr));
+        auto* impl = static_cast<NetworkImpl*>(network.get());
+        network->connectToChatServer();
+        QCOMPARE(network->networkState(), NetworkState(NetworkState::GettingChatWebConfig));
+        network->disconnectFromChatServer();
+        QCOMPARE(network->networkState(), NetworkState(NetworkState::SteadyOffline));
+        NetworkProfileNeedsImpl(impl).onSelectedChatWebChanged();
+        QCOMPARE(network->networkState(), NetworkState(NetworkState::SteadyOffline));
     }
 
     void reconnectFromOfflineTakesTwoTransitions()

@@ -9,6 +9,7 @@
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
+#include <QPointer>
 #include <QTest>
 
 using namespace network_profile_impl;
@@ -202,6 +203,39 @@ private slots:
         QCOMPARE(profile.diagnostics()->secondsUntilDispatchPoll(), -1);
         for (StandInHttpServer *server : m_servers)
             server->dropAllConnections();
+    }
+
+    // A stopped profile's selector and poller go later, not at once; a modal
+    // box's event loop can hold that off for long. Meanwhile they neither
+    // draw, probe nor poll, and what was under way changes nothing.
+    void aStoppedProfileLeavesNothingRunning()
+    {
+        using namespace tst_network_profile_cpp;
+        answerAll(profileXml(7, 300));
+        FakeNetworkProfileNeeds needs;
+        NetworkProfile profile(&needs);
+        profile.start();
+        QTRY_COMPARE(needs.selectedChatWebChangedCount, 1);
+        QPointer<ChatWebSelector> selector = profile.impl()->chatWebSelector();
+        QPointer<DispatchPoller> poller = profile.impl()->dispatchPoller();
+        // The chat web failed: it is probed until it answers again.
+        profile.discardSelectedChatWeb();
+        QCOMPARE(needs.selectedChatWebChangedCount, 2);
+        QVERIFY(selector->secondsUntilBadChatWebsCheck() >= 0);
+        QVERIFY(poller->secondsUntilDispatchPoll() >= 0);
+
+        profile.stop();
+        QVERIFY(selector && poller);
+        QCOMPARE(selector->secondsUntilBadChatWebsCheck(), -1);
+        QCOMPARE(selector->secondsUntilSelectChatWeb(), -1);
+        QCOMPARE(poller->secondsUntilDispatchPoll(), -1);
+        selector->onChatWebRevived("w1");
+        poller->onDispatchInfoGetterFinished(profileXml(8, 300), QNetworkReply::NoError);
+        poller->dispatchResponseDepot()->flush();
+        QCOMPARE(selector->secondsUntilSelectChatWeb(), -1);
+        QCOMPARE(poller->secondsUntilDispatchPoll(), -1);
+        QCOMPARE(needs.selectedChatWebChangedCount, 2);
+        QTRY_VERIFY(selector.isNull() && poller.isNull());
     }
 
     void emptyAccountSendsNothing()

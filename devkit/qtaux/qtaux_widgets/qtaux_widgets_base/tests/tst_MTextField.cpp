@@ -99,6 +99,8 @@ private slots:
     void layoutRows();
     void overlayFollowsVisibility();
     void fieldWithoutParentKeepsOverlayInside();
+    void overlayGoneWithTheFirstParent_data();
+    void overlayGoneWithTheFirstParent();
 };
 
 void TestMTextField::editorKinds()
@@ -388,6 +390,37 @@ void TestMTextField::fieldWithoutParentKeepsOverlayInside()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(field->overlay()->isVisible());
     QVERIFY(!field->overlay()->isWindow());
+}
+
+void TestMTextField::overlayGoneWithTheFirstParent_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::newRow("set text") << "setText";
+    QTest::newRow("show error") << "showError";
+    QTest::newRow("keep room for message") << "keepRoom";
+}
+
+// The overlay stays on the parent the field was made in; moved elsewhere, the
+// field outlives it when that parent goes, and carries on without it.
+void TestMTextField::overlayGoneWithTheFirstParent()
+{
+    using namespace tst_mtext_field_cpp;
+    QFETCH(QString, call);
+    auto* first = new QWidget;
+    QWidget second;
+    auto* field = new MTextField(first);
+    field->setValidator(new ScriptedValidator(1, QStringLiteral("Checked"), QStringLiteral("#ff0000")));
+    field->setParent(&second);
+    delete first;
+    QVERIFY(!field->overlay());
+    if (call == "setText")
+        field->setText(QStringLiteral("a"));
+    else if (call == "showError")
+        field->showError(QStringLiteral("Server refused the name"));
+    else
+        field->setKeepsRoomForMessage(true);
+    field->setText(QStringLiteral("typed"));
+    QCOMPARE(field->text(), QStringLiteral("typed"));
 }
 
 OC_TEST_MAIN(TestMTextField)

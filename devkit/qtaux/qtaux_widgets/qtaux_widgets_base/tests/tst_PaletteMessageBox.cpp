@@ -5,15 +5,32 @@
 
 #include "OcTest.h"
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <functional>
 
 // A box in the colours of the window it belongs to: the box's palette, its
 // links, its parent.
 class TestPaletteMessageBox : public QObject
 {
     Q_OBJECT
+
+private:
+    // Polls for the modal box and hands it to act once it is up, as a person
+    // would find it; poll must outlive the box.
+    void whenTheBoxIsUp(QTimer* poll, const std::function<void(QMessageBox*)>& act)
+    {
+        poll->setInterval(10);
+        connect(poll, &QTimer::timeout, this, [act] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->isVisible())
+                act(box);
+        });
+        poll->start();
+    }
 
 private slots:
     void showsInTheOwnersPalette_data()
@@ -42,11 +59,7 @@ private slots:
         QString shownText;
         QWidget* parentSeen = &window;
         QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
-                return;
+        whenTheBoxIsUp(&poll, [&](QMessageBox* box) {
             seen = box;
             followed = MPalette::fromObject(box)->isDark() == dark
                 && box->palette().color(QPalette::Window) == palette.qPalette().color(QPalette::Window);
@@ -54,12 +67,28 @@ private slots:
             parentSeen = box->parentWidget();
             box->accept();
         });
-        poll.start();
         PaletteMessageBox::exec(QMessageBox::Warning, "Title", text, owner, withParent ? &window : nullptr);
         QVERIFY(seen != nullptr);
         QVERIFY(followed);
         QCOMPARE(parentSeen, withParent ? &window : nullptr);
         QCOMPARE(shownText, Qt::mightBeRichText(text) ? palette.linkStyle() + text : text);
+    }
+
+    // The window the box belongs to closes while the box is open.
+    void parentGoesWhileTheBoxIsOpen()
+    {
+        auto* window = new QWidget;
+        bool opened = false;
+        QPointer<QMessageBox> seen;
+        QTimer poll;
+        whenTheBoxIsUp(&poll, [&](QMessageBox* box) {
+            opened = true;
+            seen = box;
+            delete window;
+        });
+        PaletteMessageBox::exec(QMessageBox::Information, "Billing", "Please renew.", window, window);
+        QVERIFY(opened);
+        QVERIFY(seen.isNull());
     }
 };
 

@@ -1,9 +1,12 @@
 #include "qtaux_widgets_middle/mspin_box/MSpinBox.h"
+#include "qtaux_widgets_base/common/MouseClickWatcher.h"
+#include "qtaux_widgets_base/common/MouseClickWatcherEvent.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -25,14 +28,35 @@ QList<MButton*> buttonsOf(MSpinBox* box)
     return box->findChildren<MButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// The left mouse button pressed and released over a step button. The
-// pointer first moves onto it in two steps, as a real one does in many: the
-// button takes note of a pointer that moves over it.
+// Moves the pointer (no button held) to pos on the button and waits until
+// the button has seen it there. Offscreen the move arrives at once; under an
+// X server it comes back later, as the server's own event, and a press sent
+// before it would find the button still thinking the pointer elsewhere.
+void movePointer(MButton* button, const QPoint& pos)
+{
+    const QPoint global = button->mapToGlobal(pos);
+    if (QCursor::pos() == global)
+        return; // no move, no event to wait for
+    auto* watcher = button->findChild<MouseClickWatcher*>();
+    QVERIFY(watcher != nullptr);
+    bool arrived = false;
+    const QMetaObject::Connection connection = QObject::connect(
+        watcher, &MouseClickWatcher::mousePositionChanged,
+        [&](const MouseClickWatcherEvent& event) { arrived = arrived || event.mouseGlobalPosition() == global; });
+    QTest::mouseMove(button, pos);
+    const bool seen = QTest::qWaitFor([&] { return arrived; });
+    QObject::disconnect(connection);
+    QVERIFY2(seen, "the button never saw the pointer arrive");
+}
+
+// The left mouse button pressed over a step button. The pointer first moves
+// onto it in two steps, as a real one does in many: the button takes note of
+// a pointer that moves over it.
 void pressButton(MButton* button)
 {
     const QPoint centre = button->rect().center();
-    QTest::mouseMove(button, QPoint(1, 1));
-    QTest::mouseMove(button, centre);
+    movePointer(button, QPoint(1, 1));
+    movePointer(button, centre);
     QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
@@ -115,6 +139,7 @@ private slots:
     void escapeAndSetValueDropTyping();
     void readOnlyPassesKeys();
     void editingBlocksUpAndWheel();
+    void deletedWhileEditing();
 };
 
 void TestMSpinBox::defaults()
@@ -391,6 +416,22 @@ void TestMSpinBox::editingBlocksUpAndWheel()
     // Focus loss commits.
     f.after->setFocus();
     QTRY_COMPARE(f.box->value(), 1);
+}
+
+// The focused text view loses the focus as the box goes: an edit under way
+// ends without reaching the box's half-destroyed parts.
+void TestMSpinBox::deletedWhileEditing()
+{
+    using namespace tst_mspinbox_cpp;
+    SpinBoxFixture f;
+    f.box->setEditable(true);
+    QLineEdit* text = textOf(f.box);
+    QVERIFY(text->hasFocus());
+    sendKey(text, Qt::Key_7, QStringLiteral("7"));
+    QCOMPARE(text->text(), QStringLiteral("7"));
+    QSignalSpy spy(f.box, &MSpinBox::valueChanged);
+    delete f.box;
+    QCOMPARE(spy.size(), 0);
 }
 
 OC_TEST_MAIN(TestMSpinBox)

@@ -56,28 +56,46 @@ QString ensurePrivateTempDir(const QString& tempRoot, uint userId)
 
 const AppDirs& AppDirs::instance()
 {
+    // The constructor runs no event loop: a lookup from one (a timer's sound
+    // while a box is open) would enter the static's initialisation again.
     static const AppDirs appDirs;
+    static bool reported = false;
+    if (!reported) {
+        reported = true;
+        appDirs.reportProblems();
+    }
     return appDirs;
 }
 
 AppDirs::AppDirs()
 {
     m_soundDir = StandardDirs::resourcesDir().absolutePath() + QStringLiteral("/sound");
-    if (!QFileInfo(m_soundDir).isDir()) {
-        QMessageBox::warning(QApplication::activeWindow(), ConfigPhrases::soundDirectoryNotFound(),
-                             ConfigPhrases::soundDirectoryNotFoundDetails().arg(m_soundDir) + QStringLiteral("\r\n\r\n")
-                                 + ConfigPhrases::reinstallingMayFixThisProblem(),
-                             QMessageBox::Ok);
-    }
-
-    const QString wanted = QDir::cleanPath(QDir::tempPath() + QLatin1Char('/')
-                                           + app_dirs_impl::privateTempDirName(::getuid()));
     m_tempDir = app_dirs_impl::ensurePrivateTempDir(QDir::tempPath(), ::getuid());
+}
+
+void AppDirs::reportProblems() const
+{
     if (m_tempDir.isEmpty()) {
+        const QString wanted = QDir::cleanPath(QDir::tempPath() + QLatin1Char('/')
+                                               + app_dirs_impl::privateTempDirName(::getuid()));
         QMessageBox::critical(nullptr, ConfigPhrases::cannotCreateTempDirectory(),
                               ConfigPhrases::cannotCreateTempDirectory() + QStringLiteral(": \"") + wanted
                                   + QStringLiteral("\".\r\n\r\n") + ConfigPhrases::criticalProblemApplicationWillBeTerminated(),
                               QMessageBox::Ok);
         std::_Exit(1);
+    }
+    if (!QFileInfo(m_soundDir).isDir()) {
+        // Shown from the event loop: the lookup that found the folder missing
+        // (a sound being played) goes on at once.
+        const QString soundDir = m_soundDir;
+        QMetaObject::invokeMethod(
+            qApp,
+            [soundDir] {
+                QMessageBox::warning(QApplication::activeWindow(), ConfigPhrases::soundDirectoryNotFound(),
+                                     ConfigPhrases::soundDirectoryNotFoundDetails().arg(soundDir)
+                                         + QStringLiteral("\r\n\r\n") + ConfigPhrases::reinstallingMayFixThisProblem(),
+                                     QMessageBox::Ok);
+            },
+            Qt::QueuedConnection);
     }
 }

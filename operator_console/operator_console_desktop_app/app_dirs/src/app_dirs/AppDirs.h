@@ -5,8 +5,9 @@
 // Two folders of the program, found once on first use (GUI thread only):
 // the notification sounds beside the program's resources, and the program's
 // own folder in the system's temporary directory. A missing sound folder is
-// reported once and only costs the sounds; a temporary folder that cannot be
-// made ends the program with exit code 1.
+// reported once, by a warning shown from the event loop, and only costs the
+// sounds; a temporary folder that cannot be made ends the program with exit
+// code 1 once its box is closed.
 class AppDirs
 {
 public:
@@ -21,6 +22,9 @@ public:
 
 private:
     AppDirs();
+    // Tells the user of a folder that is missing or cannot be made; runs
+    // after the singleton is built, never inside its construction.
+    void reportProblems() const;
 
     QString m_soundDir;
     QString m_tempDir;

@@ -12,6 +12,7 @@ WebApiResponseJob::WebApiResponseJob(QNetworkReply *reply, qint64 timeoutMillis,
     auto *timeout = new NetworkReplyTimeout(reply, timeoutMillis, this);
     connect(timeout, &NetworkReplyTimeout::timeout, this, &WebApiResponseJob::onTimeout);
     connect(reply, &QNetworkReply::finished, this, &WebApiResponseJob::onFinished);
+    connect(reply, &QObject::destroyed, this, &WebApiResponseJob::onReplyDestroyed);
 }
 
 WebApiResponseJob::~WebApiResponseJob()
@@ -40,6 +41,28 @@ void WebApiResponseJob::onTimeout()
         return;
     m_timedOut = true;
     m_reply->abort(); // finishes the reply, which ends the job
+}
+
+void WebApiResponseJob::onReplyDestroyed()
+{
+    if (m_finished)
+        return;
+    // Its access manager went (with the controller that owns it), taking the
+    // reply along unanswered: the request failed. Told from the event loop,
+    // not from inside the manager's destruction.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_finished)
+                return;
+            m_finished = true;
+            m_error = QNetworkReply::OperationCanceledError;
+            m_errorString = QStringLiteral("The request was given up before the web API answered.");
+            qCritical() << "Error in WebApiResponseJob"
+                        << ", error string: " << m_errorString << ", reply data: " << m_data;
+            emit finished();
+        },
+        Qt::QueuedConnection);
 }
 
 void WebApiResponseJob::onFinished()

@@ -7,7 +7,9 @@
 // Watches one web API request: keeps the body, extracts the server's error
 // description and announces the end of the request once. The reply goes
 // once it has finished, or with the job (which aborts it), so that a shared
-// access manager keeps none of them.
+// access manager keeps none of them. A reply destroyed unanswered (its
+// access manager went) ends the job with an error on the next turn of the
+// event loop.
 class WebApiResponseJob : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ signals:
 private slots:
     void onFinished();
     void onTimeout();
+    void onReplyDestroyed();
 
 private:
     QPointer<QNetworkReply> m_reply;

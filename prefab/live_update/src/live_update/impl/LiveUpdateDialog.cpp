@@ -298,6 +298,9 @@ void LiveUpdateDialog::onLiveUpdateDownloaderDone(bool error)
                                                    m_liveUpdateInfo, findMainWindow());
     connect(ready, &QDialog::finished, this, &LiveUpdateDialog::onUpdateIsReadyToInstallDialogClosed);
     connect(this, &QObject::destroyed, ready, &QObject::deleteLater);
+    // The question dies with its main window: this hidden offer goes too, so
+    // that the next offer opens afresh instead of showing this one spent.
+    connect(ready, &QObject::destroyed, this, [this] { done(0); });
     ready->show();
 }
 
@@ -305,7 +308,10 @@ void LiveUpdateDialog::onUpdateIsReadyToInstallDialogClosed(int result)
 {
     if (result != 0) {
         auto* starter = new LiveUpdateInstallerStarter(m_liveUpdateImpl, m_setupFilePath, m_liveUpdateInfo);
-        if (!starter->startInstaller())
+        // A failed start shows a box, whose event loop may take this dialog
+        // away (a new offer replaces it).
+        const QPointer<LiveUpdateDialog> self(this);
+        if (!starter->startInstaller() && self)
             done(0);
         return;
     }

@@ -79,9 +79,18 @@ void NetworkReplyHandler::onNetworkReplyTimeout()
 
 void NetworkReplyHandler::onNetworkReplyDestroyed()
 {
-    // Its access manager went, taking the reply along: no outcome will come,
-    // and the event loop that would run a deferred deletion may be ending
-    // too, so the handler goes at once.
-    if (takeReport())
-        delete this;
+    // Its access manager went, taking the reply along: no answer will come,
+    // so the request ends as one that timed out. That is told from the event
+    // loop, not from inside the manager's destruction, whose owner may be
+    // half gone by now (and then takes this handler along first).
+    if (!takeReport())
+        return;
+    qCritical() << "The reply was destroyed before it finished";
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            scheduleDeleteLater();
+            emit finished(QByteArray(), QNetworkReply::TimeoutError);
+        },
+        Qt::QueuedConnection);
 }

@@ -8,8 +8,8 @@
 // Watches one reply, gives up on it after a period of inactivity, reports the
 // outcome once through finished() and then deletes itself and the reply.
 // Subclasses issue the request and hand the reply to startAndDeleteLater().
-// A reply that its access manager destroys before it finished has no outcome:
-// the handler then deletes itself without a report.
+// A reply that its access manager destroys before it finished is reported as
+// a time-out on the next turn of the event loop.
 class NetworkReplyHandler : public QObject
 {
     Q_OBJECT

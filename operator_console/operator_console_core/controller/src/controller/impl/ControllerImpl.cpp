@@ -115,7 +115,11 @@ void ControllerImpl::sendTextMessageToChatServer(const QString& text, qint64 roo
         return;
     }
     sendTextMessageToRoom(text, room);
-    notifyTextMessageSent(room);
+    // The test account's information box runs an event loop, in which the
+    // connection may drop and the model take the room away.
+    room = roomByRoomId(roomId);
+    if (room)
+        notifyTextMessageSent(room);
 }
 
 void ControllerImpl::sendTextMessageToRoom(const QString& text, Room* room)

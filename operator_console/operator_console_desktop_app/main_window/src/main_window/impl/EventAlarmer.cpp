@@ -128,36 +128,40 @@ void EventAlarmer::handle(const OperatorPoolUpdatedModelEvent& event)
     }
 }
 
+// Each alarm works on a copy of its event's record (and of what it needs of
+// the operator): playing the sound may save the profile, which replaces its
+// sections, or change the operator list.
 void EventAlarmer::onOperatorPresenceChanged(const Operator& op)
 {
     if (op.operatorSessionId() == m_viewContext->model()->myOperatorSessionId())
         return;
     const EventsConfig& eventsConfig = EventsConfig::getFrom(m_viewContext->profile());
-    const EventConfig* record = nullptr;
+    EventConfig record;
     switch (op.presenceStatus().value()) {
     case OperatorPresenceStatus::Online:
-        record = &eventsConfig.operatorOnline();
+        record = eventsConfig.operatorOnline();
         break;
     case OperatorPresenceStatus::Offline:
-        record = &eventsConfig.operatorOffline();
+        record = eventsConfig.operatorOffline();
         break;
     case OperatorPresenceStatus::Away:
-        record = &eventsConfig.operatorAway();
+        record = eventsConfig.operatorAway();
         break;
     default:
         qCritical().noquote() << "Unexpected PresenceStatus:" << op.presenceStatus().displayName();
         return;
     }
-    playSound(*record);
-    if (shouldShowNotification(*record))
-        m_cornerNotifications->showOperatorPresenceChangedNotification(op.operatorNumber());
-    raiseOrFlash(*record);
+    const qint64 operatorNumber = op.operatorNumber();
+    playSound(record);
+    if (shouldShowNotification(record))
+        m_cornerNotifications->showOperatorPresenceChangedNotification(operatorNumber);
+    raiseOrFlash(record);
 }
 
 void EventAlarmer::alarmVisitorCall(qint64 roomId)
 {
     // The visitor call alarmer plays this sound, and repeats it while the call waits.
-    const EventConfig& record = EventsConfig::getFrom(m_viewContext->profile()).visitorCall();
+    const EventConfig record = EventsConfig::getFrom(m_viewContext->profile()).visitorCall();
     if (shouldShowNotification(record))
         m_cornerNotifications->showNewCallNotification(roomId);
     raiseOrFlash(record);
@@ -165,7 +169,7 @@ void EventAlarmer::alarmVisitorCall(qint64 roomId)
 
 void EventAlarmer::alarmOperatorCall(qint64 roomId)
 {
-    const EventConfig& record = EventsConfig::getFrom(m_viewContext->profile()).opToOpCall();
+    const EventConfig record = EventsConfig::getFrom(m_viewContext->profile()).opToOpCall();
     playSound(record);
     if (shouldShowNotification(record))
         m_cornerNotifications->showNewCallNotification(roomId);
@@ -174,7 +178,7 @@ void EventAlarmer::alarmOperatorCall(qint64 roomId)
 
 void EventAlarmer::alarmUserMessage(qint64 roomId, qint64 textMessageId)
 {
-    const EventConfig& record = EventsConfig::getFrom(m_viewContext->profile()).userMessage();
+    const EventConfig record = EventsConfig::getFrom(m_viewContext->profile()).userMessage();
     playSound(record);
     if (shouldShowNotification(record))
         m_cornerNotifications->showNewMessageNotification(roomId, textMessageId);
@@ -183,7 +187,7 @@ void EventAlarmer::alarmUserMessage(qint64 roomId, qint64 textMessageId)
 
 void EventAlarmer::alarmSystemMessage(qint64 roomId, qint64 textMessageId)
 {
-    const EventConfig& record = EventsConfig::getFrom(m_viewContext->profile()).systemMessage();
+    const EventConfig record = EventsConfig::getFrom(m_viewContext->profile()).systemMessage();
     playSound(record);
     if (shouldShowNotification(record))
         m_cornerNotifications->showNewMessageNotification(roomId, textMessageId);
@@ -192,7 +196,7 @@ void EventAlarmer::alarmSystemMessage(qint64 roomId, qint64 textMessageId)
 
 void EventAlarmer::alarmNewVisitors(const QList<qint64>& visitorIds)
 {
-    const EventConfig& record = EventsConfig::getFrom(m_viewContext->profile()).newVisitor();
+    const EventConfig record = EventsConfig::getFrom(m_viewContext->profile()).newVisitor();
     playSound(record);
     if (shouldShowNotification(record))
         m_cornerNotifications->showNewVisitorNotification(visitorIds);

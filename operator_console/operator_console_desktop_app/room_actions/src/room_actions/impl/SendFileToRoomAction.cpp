@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QLoggingCategory>
 
 namespace room_actions_impl {
@@ -58,19 +60,24 @@ void SendFileToRoomAction::onTriggered()
         return;
     }
     // The room, and with it this action, may go while the dialog is open:
-    // only locals are used from here on.
-    ViewContext* context = m_viewContext;
+    // only locals are used from here on. The main window may go too (closed
+    // from the tray), taking the dialog and the view context along.
+    const QPointer<ViewContext> context = m_viewContext;
     const qint64 roomId = m_roomId;
-    QFileDialog dialog(context->mainWindowWidget(), RoomActionsPhrases::chooseFileToSend(),
-                       startFolder(GeneralConfig::getFrom(context->profile()).sendFileDirPath()), QString());
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    if (dialog.exec() != QDialog::Accepted)
+    const QPointer<QFileDialog> dialog =
+        new QFileDialog(context->mainWindowWidget(), RoomActionsPhrases::chooseFileToSend(),
+                        startFolder(GeneralConfig::getFrom(context->profile()).sendFileDirPath()), QString());
+    const auto deleteDialog = qScopeGuard([&dialog] { delete dialog.data(); });
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    if (dialog->exec() != QDialog::Accepted || !dialog || !context)
         return;
-    const QStringList files = dialog.selectedFiles();
+    const QStringList files = dialog->selectedFiles();
     if (files.isEmpty())
         return;
-    const QString folder = dialog.directory().absolutePath();
+    const QString folder = dialog->directory().absolutePath();
     emit context->sendFilesToRoomRequested(roomId, files);
+    if (!context)
+        return;
     // Read again: other settings may have changed while the dialog was open.
     GeneralConfig config = GeneralConfig::getFrom(context->profile());
     config.setSendFileDirPath(folder);

@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 #include <QShortcut>
 #include <QtMath>
 
@@ -117,8 +118,12 @@ void RoomDetailsTextLabel::contextMenuEvent(QContextMenuEvent* event)
         else if (head == QLatin1String("Select All"))
             action->setText(QString(text).replace(QLatin1String("Select All"), SideBarPhrases::selectAll()));
     }
+    // The menu is the label's child, and the room's details may be rebuilt
+    // while it is open, taking label and menu along: nothing of either is
+    // used after it.
+    const QPointer<QMenu> guard(menu);
     menu->exec(event->globalPos());
-    delete menu;
+    delete guard.data();
 }
 
 bool RoomDetailsTextLabel::viewportEvent(QEvent* event)

@@ -37,13 +37,17 @@ void NetworkProfileNeedsImpl::onSelectedChatWebChanged()
 {
     const ChatWebConfig selected = m_network->networkProfile()->selectedChatWebConfig();
     NetworkStateMachine* stateMachine = m_network->stateMachine();
+    const NetworkState state = stateMachine->state();
+    // Offline by the operator's choice: no selection brings the network back.
+    if (state == NetworkState(NetworkState::SteadyOffline)) {
+        qDebug() << "Chat web selection ignored while SteadyOffline";
+        return;
+    }
     if (selected.isNull()) {
         stateMachine->setState(NetworkState::TemporaryFailureOffline);
         return;
     }
-    const NetworkState state = stateMachine->state();
     switch (state.value()) {
-    case NetworkState::SteadyOffline:
     case NetworkState::TemporaryFailureOffline:
         qCritical().noquote() << "ChatWebConfig updated while m_networkState=" + state.name();
         return;

@@ -33,6 +33,13 @@ ChatWebSelector::ChatWebSelector(NetworkProfileImpl *owner)
     connect(m_selectChatWebTimer, &QTimer::timeout, this, &ChatWebSelector::selectChatWebConfig);
 }
 
+void ChatWebSelector::stop()
+{
+    m_stopped = true;
+    m_checkBadChatWebsTimer->stop();
+    m_selectChatWebTimer->stop();
+}
+
 void ChatWebSelector::setChatWebConfigs(const ChatWebConfigList &chatWebConfigs)
 {
     if (chatWebConfigs == m_chatWebConfigs) {
@@ -159,6 +166,9 @@ void ChatWebSelector::startCheckBadChatWebs()
 
 void ChatWebSelector::onChatWebRevived(const QString &chatWebId)
 {
+    // A probe sent before the selector stopped.
+    if (m_stopped)
+        return;
     m_badChatWebIds.removeAll(chatWebId);
     scheduleSelectChatWebConfigInRandomDelay();
     if (m_badChatWebIds.isEmpty())

@@ -22,6 +22,10 @@ public:
 
     explicit ChatWebSelector(NetworkProfileImpl *owner);
 
+    // Ends the selector's work: no more draws, probes or announcements, even
+    // while it waits for its deferred deletion (a modal box's event loop
+    // holds that off).
+    void stop();
     void setChatWebConfigs(const ChatWebConfigList &chatWebConfigs);
     void discardChatWeb(const QString &chatWebId);
     ChatWebConfig currentChatWebConfig() const { return m_currentChatWebConfig; }
@@ -49,6 +53,7 @@ private:
     ChatWebConfig m_currentChatWebConfig;
     QTimer *m_checkBadChatWebsTimer;
     QTimer *m_selectChatWebTimer;
+    bool m_stopped = false;
 };
 
 } // namespace network_profile_impl

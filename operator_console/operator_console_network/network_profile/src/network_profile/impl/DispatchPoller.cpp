@@ -27,6 +27,12 @@ void DispatchPoller::start()
     m_pollTimer->start(StartIntervalMillis);
 }
 
+void DispatchPoller::stop()
+{
+    m_stopped = true;
+    m_pollTimer->stop();
+}
+
 int DispatchPoller::secondsUntilDispatchPoll() const
 {
     return m_pollTimer->isActive() ? m_pollTimer->remainingTime() / 1000 : -1;
@@ -54,7 +60,7 @@ void DispatchPoller::startDispatchInfoGetters()
 
 void DispatchPoller::onDispatchInfoGetterFinished(const QByteArray &data, QNetworkReply::NetworkError error)
 {
-    if (error != QNetworkReply::NoError)
+    if (m_stopped || error != QNetworkReply::NoError)
         return;
     if (data.isEmpty()) {
         qCritical() << "sender->dispatchResponseXml().isEmpty()";
@@ -67,6 +73,8 @@ void DispatchPoller::onDispatchInfoGetterFinished(const QByteArray &data, QNetwo
 
 void DispatchPoller::onDispatchResponseUpdated()
 {
+    if (m_stopped)
+        return;
     const DispatchResponse *response = m_dispatchResponseDepot->dispatchResponse();
     if (!response) {
         qCritical() << "dispatchResponse == nullptr";

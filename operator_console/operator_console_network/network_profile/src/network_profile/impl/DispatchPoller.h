@@ -22,6 +22,8 @@ public:
     DispatchPoller(NetworkProfileNeeds *needs, QObject *parent);
 
     void start();
+    // Polls no more; answers of polls under way are dropped.
+    void stop();
     DispatchResponseDepot *dispatchResponseDepot() const { return m_dispatchResponseDepot; }
     int secondsUntilDispatchPoll() const;
     // The current poll interval (for diagnostics and tests).
@@ -36,6 +38,7 @@ private:
     NetworkProfileNeeds *m_needs;
     DispatchResponseDepot *m_dispatchResponseDepot;
     QTimer *m_pollTimer;
+    bool m_stopped = false;
 };
 
 } // namespace network_profile_impl

@@ -34,13 +34,17 @@ void NetworkProfileImpl::start()
 
 void NetworkProfileImpl::stop()
 {
+    // Both go later, not at once (a stop may come from their own signals):
+    // until then they must not go on with their timers.
     if (m_chatWebSelector) {
+        m_chatWebSelector->stop();
         m_chatWebSelector->deleteLater();
         m_chatWebSelector = nullptr;
     }
     if (m_dispatchPoller) {
         // Nothing of a stopped poll may reach this profile any more.
         disconnect(m_dispatchPoller->dispatchResponseDepot(), nullptr, this, nullptr);
+        m_dispatchPoller->stop();
         m_dispatchPoller->deleteLater();
         m_dispatchPoller = nullptr;
     }

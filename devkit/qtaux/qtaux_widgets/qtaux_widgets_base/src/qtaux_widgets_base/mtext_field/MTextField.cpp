@@ -107,7 +107,8 @@ void MTextField::updateMessageRoom()
     // The overlay has placed the message under the editor by now; the field
     // grows by as much, and the layout moves whatever follows.
     QMargins margins = contentsMargins();
-    margins.setBottom(m_keepsRoomForMessage ? m_overlay->supportBar()->heightForWidth(m_editor->width()) : 0);
+    margins.setBottom(m_keepsRoomForMessage && m_overlay ? m_overlay->supportBar()->heightForWidth(m_editor->width())
+                                                         : 0);
     setContentsMargins(margins);
 }
 
@@ -257,7 +258,9 @@ bool MTextField::hasAcceptableInput() const
 
 void MTextField::showError(const QString& message)
 {
-    m_overlay->setMessage(message, QColor(0xFF, 0x00, 0x00));
+    // The overlay lives on the field's first parent and goes with it.
+    if (m_overlay)
+        m_overlay->setMessage(message, QColor(0xFF, 0x00, 0x00));
 }
 
 void MTextField::focusLater()
@@ -329,6 +332,8 @@ void MTextField::onTextChanged()
 
 void MTextField::updateValidationState()
 {
+    if (!m_overlay)
+        return;
     const QString text = this->text();
     const bool requiredMark = m_validator && m_validator->minLength() != 0 && text.isEmpty();
     m_overlay->setRequiredMarkVisible(requiredMark);

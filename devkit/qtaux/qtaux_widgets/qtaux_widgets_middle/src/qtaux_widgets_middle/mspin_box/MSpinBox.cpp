@@ -250,7 +250,12 @@ MSpinBox::MSpinBox(QWidget* parent)
 
 MSpinBox::~MSpinBox()
 {
-    // The private part is also a child; let the unique pointer delete it first.
+    // The text view goes first: the focus it may hold leaves it while it is
+    // still whole, and an edit under way ends unsaved, before the private part
+    // it reads is gone. The private part is also a child; let the unique
+    // pointer delete it next.
+    delete d->m_textView;
+    d->m_textView = nullptr;
     d.reset();
 }
 
