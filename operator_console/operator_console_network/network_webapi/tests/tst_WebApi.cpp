@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 using Items = QList<QPair<QString, QString>>;
 
@@ -76,12 +77,45 @@ private slots:
         const QJsonObject object = QJsonDocument::fromJson(params.toUtf8()).object();
         QCOMPARE(object.value("cannedResponseTitle").toString(), QString("Hi & bye"));
         QCOMPARE(object.value("cannedResponseText").toString(), QString("Hello 100% + \"quoted\"\nline"));
-        // Blanks travel as %20 and a plus sign unchanged.
+        // Blanks travel as %20, plus signs as %2B.
         QVERIFY(request.body.contains("Acme%20Co"));
+        QVERIFY(!request.body.contains('+'));
         QVERIFY(!request.body.contains(' '));
         QVERIFY(job->isFinished());
         QCOMPARE(job->error(), QNetworkReply::NoError);
         QVERIFY(job->errorString().isEmpty());
+    }
+
+    // A form decoder reads a bare "+" as a blank, a plain percent decoder as
+    // a plus sign; an escape in the text is text. Every value must read as
+    // it was typed to both.
+    void formValuesReadAsTypedByEitherDecoder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plus signs") << "C++ tips";
+        QTest::newRow("escape of a letter") << "%41";
+        QTest::newRow("escape of a percent sign") << "%25";
+        QTest::newRow("all together") << "1+1 = 2 & %41%25+";
+    }
+
+    void formValuesReadAsTypedByEitherDecoder()
+    {
+        QFETCH(QString, text);
+        CannedResponsesWebApi api(text, "op", "pw");
+        const RecordedRequest request = run(api.addCannedResponse("title", text));
+        for (const bool plusIsBlank : {false, true}) {
+            Items items;
+            for (const QByteArray &pair : request.body.split('&')) {
+                QByteArray field = pair;
+                if (plusIsBlank)
+                    field.replace('+', ' ');
+                const qsizetype equals = field.indexOf('=');
+                items.append({QUrl::fromPercentEncoding(field.first(equals)), QUrl::fromPercentEncoding(field.sliced(equals + 1))});
+            }
+            QCOMPARE(value(items, "companyLogin"), text);
+            const QJsonObject params = QJsonDocument::fromJson(value(items, "params").toUtf8()).object();
+            QCOMPARE(params.value("cannedResponseText").toString(), text);
+        }
     }
 
     void operations_data()
