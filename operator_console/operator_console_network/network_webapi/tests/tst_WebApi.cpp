@@ -3,9 +3,11 @@
 #include "network_webapi/WebApiResponseJob.h"
 #include "stand_in/TlsStandIn.h"
 
+#include "MessageCapture.h"
 #include "OcTest.h"
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -185,32 +187,48 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("fromServer");
-        QTest::newRow("json description") << 400 << QByteArray("{\"errorDescription\":\"Title too long\"}") << true;
-        QTest::newRow("empty object") << 400 << QByteArray("{}") << false;
-        QTest::newRow("json array") << 500 << QByteArray("[\"errorDescription\"]") << false;
-        QTest::newRow("html page") << 503 << QByteArray("<html><body>down</body></html>") << false;
-        QTest::newRow("description not a string") << 400 << QByteArray("{\"errorDescription\":5}") << true;
+        // Null when the error string is Qt's own.
+        QTest::addColumn<QString>("description");
+        QTest::newRow("json description") << 400 << QByteArray("{\"errorDescription\":\"Title too long\"}")
+                                          << "Title too long";
+        QTest::newRow("empty object") << 400 << QByteArray("{}") << QString();
+        QTest::newRow("json array") << 500 << QByteArray("[\"errorDescription\"]") << QString();
+        QTest::newRow("html page") << 503 << QByteArray("<html><body>down</body></html>") << QString();
+        QTest::newRow("description not a string") << 400 << QByteArray("{\"errorDescription\":5}") << "";
+        QTest::newRow("description of four mebibytes")
+            << 400 << "{\"errorDescription\":\"" + QByteArray(4 * 1024 * 1024, 'x') + "\"}"
+            << QString(512, 'x') + "...";
+        QTest::newRow("html page of four mebibytes") << 503 << QByteArray(4 * 1024 * 1024, '<') << QString();
     }
 
     void serverErrorsReachTheJob()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(bool, fromServer);
+        QFETCH(QString, description);
         m_server->setDefaultResponse(StandInResponse::reply(status, body));
         CannedResponsesWebApi api("acme", "op", "secret-password");
         WebApiResponseJob *job = api.deleteCannedResponse("h1");
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Error in WebApiResponseJob , error string:  \".*\" , "
-                                                               "reply data:  \".*\"$"));
+        MessageCapture capture;
         run(job);
         QVERIFY(job->isFinished());
         QVERIFY(job->error() != QNetworkReply::NoError);
-        if (fromServer)
-            QCOMPARE(job->errorString(), body.contains("Title") ? QString("Title too long") : QString());
+        if (!description.isNull())
+            QCOMPARE(job->errorString(), description);
         else
             QVERIFY(job->errorString().contains("server replied"));
         QCOMPARE(job->data(), body);
+        // The log quotes no more than the start of what the server said.
+        QStringList critical;
+        for (const MessageCapture::Message &message : capture.recent()) {
+            if (message.type == QtCriticalMsg)
+                critical << message.text;
+        }
+        QCOMPARE(critical.size(), 1);
+        QVERIFY(QRegularExpression("^Error in WebApiResponseJob , error string:  \".*\" , reply data:  \".*\"$")
+                    .match(critical.first())
+                    .hasMatch());
+        QVERIFY2(critical.first().size() < 2048, qPrintable(critical.first().left(200)));
     }
 
     void silentServerTimesOutAndTheJobOutlivesItsReply()
