@@ -322,7 +322,10 @@ private slots:
         using namespace tst_live_update_network;
         QFETCH(int, answer);
         QFETCH(int, kept);
-        Util::setTimeoutsMillis(300, 300);
+        // Only the silent server is waited out; on a busy machine a short
+        // time-out would cut the others before their first bytes.
+        const bool silent = answer == int(LiveUpdateStandIn::DownloadAnswer::NoAnswer);
+        Util::setTimeoutsMillis(300, silent ? 300 : 10000);
         LiveUpdateFixture f;
         const QByteArray bytes(10000, 'b');
         f.update.setSetupFile(bytes);
