@@ -1,12 +1,17 @@
 // Link detection in a chat message: the tokens must cover the text once, in
 // order, with every link inside it; a link parser that has read the text's
 // earlier candidates must read every candidate as a fresh parser does (each
-// start of the first 512 characters, with and without a scheme);
-// and the time must stay linear in the text.
+// start of the first 512 characters, with and without a scheme), and its
+// verdict must be the one QUrl gives the whole URL it found, as QUrl's
+// verdict on the start it is handed of any text is the one on the whole;
+// and the time must stay linear in the text (repeated candidates whose URL
+// runs to the end of the text and is turned down among them).
 #include "FuzzSupport.h"
 
 #include "qtaux_core/href_tokenizer/HrefTokenizer.h"
 #include "qtaux_core/href_tokenizer/impl/UrlParser.h"
+
+#include <QUrl>
 
 namespace fuzz_href_tokenizer_cpp {
 
@@ -39,18 +44,37 @@ bool sameReading(bool resultA, const UrlParser& a, bool resultB, const UrlParser
         && a.hasAuthority() == b.hasAuthority();
 }
 
+bool qUrlTakes(QStringView text)
+{
+    return QUrl(text.toString(), QUrl::TolerantMode).isValid();
+}
+
+void checkDecisiveStart(QStringView text)
+{
+    if (qUrlTakes(text.first(UrlParser::decisiveLength(text))) != qUrlTakes(text))
+        fuzz_support::finding("QUrl's verdict on the decisive start of a text differs from the one on the whole");
+}
+
+void checkVerdict(const UrlParser& parser)
+{
+    if (parser.isValid() != (!parser.url().isEmpty() && qUrlTakes(parser.url())))
+        fuzz_support::finding("a link parser's verdict differs from QUrl's on the whole URL");
+}
+
 void checkReuse(const QString& text)
 {
     const QString head = text.first(std::min<qsizetype>(text.size(), 512));
     const QStringView whole(head);
     UrlParser reused;
     for (qsizetype start = 0; start < whole.size(); ++start) {
+        checkDecisiveStart(whole.sliced(start));
         for (const bool withoutScheme : {false, true}) {
             const bool reusedResult = reused.parse(whole.sliced(start), withoutScheme);
             UrlParser fresh;
             const bool freshResult = fresh.parse(whole.sliced(start), withoutScheme);
             if (!sameReading(reusedResult, reused, freshResult, fresh))
                 fuzz_support::finding("a reused link parser reads a candidate unlike a fresh one");
+            checkVerdict(fresh);
         }
     }
 }

@@ -1,6 +1,7 @@
 // A sound file as the operator may choose it, read by the WAV frame source
 // to its end: no frame above the frame size, no more sample bytes than the
-// file holds after its header, and a duration no longer than those bytes.
+// file holds after its header, and a duration no longer than those bytes;
+// converted whole to a device's format, no more than the conversion bound.
 #include "FuzzSupport.h"
 
 #include "audio_kit/audio_devices/WaveformFrameSource.h"
@@ -57,5 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (source.durationMs() < 0
         || (format.isValid() && source.durationMs() > qint64(size) * 1000 / format.bytesPerFrame() / format.sampleRate() + 1))
         fuzz_support::finding("a duration longer than the file's samples");
+
+    WaveformFrameSource converted(file->fileName(), nullptr);
+    if (converted.convertTo(av_media_kit::AudioFrameFormat(av_media_kit::AudioFrameFormat::Float, 48000, 2), 1.0)) {
+        qint64 convertedBytes = 0;
+        while (converted.hasMoreFrames())
+            convertedBytes += converted.readFrame().data().size();
+        if (convertedBytes > audio_kit_impl::WaveformCache::kLargestConversionBytes)
+            fuzz_support::finding("a conversion beyond its bound");
+    }
     return 0;
 }

@@ -148,8 +148,11 @@ double drawnCharacters(const QString& text, int* found)
 QList<Case> cases()
 {
     QList<Case> list;
-    for (const char* unit : {"http://?", "ftp://?a=b&", "www.", "a@", "http://"})
-        list.append({QStringLiteral("link"), QString::fromLatin1(unit), QString::fromLatin1(unit), detectLinks});
+    // The last four: candidates whose URL runs to the end of the text and
+    // is turned down.
+    for (const char* unit : {"http://?", "ftp://?a=b&", "www.", "a@", "http://", "www.a_b:80/", "www.\u00e4:80/",
+                             "www.a://x_y!/", "http://v1.-/"})
+        list.append({QStringLiteral("link"), QString::fromUtf8(unit), QString::fromUtf8(unit), detectLinks});
     list.append({QStringLiteral("markup"), QStringLiteral("plain pass"), QStringLiteral("a <b>"), escapedForHtml});
     list.append({QStringLiteral("markup"), QStringLiteral("one tag of blanks"), QStringLiteral(" "), sanitizedAsOneTag});
     list.append({QStringLiteral("markup"), QStringLiteral("one link, attributes"), QStringLiteral(" x=\"y\""),

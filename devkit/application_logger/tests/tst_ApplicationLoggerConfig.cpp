@@ -212,6 +212,14 @@ void TestApplicationLoggerConfig::filterPatterns_data()
                                                    << "Net::send" << false;
     QTest::newRow("dot is literal") << "A.b"
                                     << "Axb" << false;
+    QTest::newRow("backward range is literal") << "[z-a]::"
+                                               << "[z-a]::f" << true;
+    QTest::newRow("backward range matches no letter") << "[z-a]"
+                                                      << "b::f" << false;
+    QTest::newRow("backward range up to a backslash") << "[a-\\]*x"
+                                                      << "[a-\\]::x" << true;
+    QTest::newRow("backward range before a wildcard set") << "[z-a][MN]et"
+                                                          << "[z-a]Net::send" << true;
 }
 
 void TestApplicationLoggerConfig::filterPatterns()
@@ -219,7 +227,10 @@ void TestApplicationLoggerConfig::filterPatterns()
     QFETCH(QString, filter);
     QFETCH(QString, name);
     QFETCH(bool, accepted);
+    // Whatever the pattern, matching it writes no warning.
+    MessageCapture capture;
     QCOMPARE(LogEventFilter(filter).acceptsName(name), accepted);
+    QCOMPARE(capture.lines(), QStringList());
 }
 
 void TestApplicationLoggerConfig::filterSkipsCommentsAndBlankLines()

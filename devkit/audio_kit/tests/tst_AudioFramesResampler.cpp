@@ -165,6 +165,19 @@ private slots:
         QCOMPARE(QByteArray(out, 30), input.data().mid(100, 30));
     }
 
+    // One step's output is counted in 64 bits: 1 200 frames at 1 Hz become
+    // 7 GB of 96 kHz eight-channel doubles, which no step may claim.
+    void anOutputBeyondWhatOneStepHoldsIsRefused()
+    {
+        const AudioFrameFormat slow(AudioFrameFormat::Int16, 1, 1);
+        AudioFramesResampler resampler(slow, AudioFrameFormat(AudioFrameFormat::Double, 96000, 8), 1.0);
+        QVERIFY(resampler.isInitialized());
+        MessageCapture capture;
+        QVERIFY(!resampler.resample(AudioFrame(slow, QByteArray(2400, '\x01'))));
+        QVERIFY(capture.contains(QtCriticalMsg, "is too large"));
+        QCOMPARE(resampler.bufferedBytes(), 0);
+    }
+
     void aRateBelowOneHundredGivesNoFrames()
     {
         const AudioFrameFormat slow(AudioFrameFormat::Int16, 50, 1);

@@ -84,6 +84,14 @@ private slots:
                                 << "Unsupported AudioFrameFormat, WAV file:";
         QTest::newRow("no channels") << waveFile(1, 0, 44100, 16, 400) << 0 << 0 << qint64(0)
                                      << "Unsupported AudioFrameFormat, WAV file:";
+        QTest::newRow("highest rate") << waveFile(1, 1, 384000, 16, 76800) << int(AudioFrameFormat::Int16) << 1
+                                      << qint64(100) << QString();
+        QTest::newRow("1 Hz") << waveFile(1, 2, 1, 16, 2400) << 0 << 0 << qint64(0)
+                              << "Unsupported AudioFrameFormat, WAV file:";
+        QTest::newRow("below the lowest rate") << waveFile(1, 1, 7999, 16, 400) << 0 << 0 << qint64(0)
+                                               << "Unsupported AudioFrameFormat, WAV file:";
+        QTest::newRow("above the highest rate") << waveFile(1, 1, 384001, 16, 400) << 0 << 0 << qint64(0)
+                                                << "Unsupported AudioFrameFormat, WAV file:";
         QTest::newRow("18-byte fmt chunk") << waveFile(1, 2, 44100, 16, 400, -1, 18) << 0 << 0 << qint64(0)
                                            << "Error reading WAV, file:";
         QTest::newRow("a 34-byte chunk moves data off the grid") << waveFile(1, 2, 44100, 16, 400, -1, 16, list34)
@@ -153,6 +161,21 @@ private slots:
         }
         QCOMPARE(sizes, frameSizes);
         QVERIFY(source.readFrame().isNull());
+    }
+
+    // A sound converted whole to a device's format is bounded: one that
+    // would grow beyond the bound is converted as it plays instead.
+    void aConversionBeyondItsBoundIsLeftToThePlay()
+    {
+        using namespace tst_waveform_frame_source;
+        const QString path = writeFile(waveFile(1, 1, 8000, 16, 256 * 1024));
+        WaveformFrameSource source(path, nullptr);
+        const AudioFrameFormat wide(AudioFrameFormat::Float, 48000, 8);
+        QVERIFY(!source.convertTo(wide, 1.0));
+        QCOMPARE(source.audioFrameFormat(), AudioFrameFormat(AudioFrameFormat::Int16, 8000, 1));
+        const AudioFrameFormat stereo(AudioFrameFormat::Float, 48000, 2);
+        QVERIFY(source.convertTo(stereo, 1.0));
+        QCOMPARE(source.audioFrameFormat(), stereo);
     }
 
     // A file is kept for the next sound only while it is unchanged: one

@@ -228,6 +228,10 @@ private slots:
         QTest::newRow("blanks around") << QByteArray("  -3967 \r\n") << qint64(-3967) << false;
         QTest::newRow("blank body") << QByteArray(" ") << qint64(0) << true;
         QTest::newRow("not a number") << QByteArray("12ab") << qint64(0) << true;
+        QTest::newRow("long text within the cap") << QByteArray(200, 'x') << qint64(0) << true;
+        QTest::newRow("digits beyond the cap")
+            << QByteArray(LiveUpdateChecksumGetter::maxReplyBytes + 1, '1') << qint64(0) << true;
+        QTest::newRow("four mebibytes") << QByteArray(4 * 1024 * 1024, 'x') << qint64(0) << true;
     }
 
     void theChecksumIsANumberOrAnError()
@@ -244,6 +248,12 @@ private slots:
         QVERIFY(done.wait(10000));
         QCOMPARE(done.first().at(0).toLongLong(), checksum);
         QCOMPARE(done.first().at(1).toBool(), error);
+        // The message, for the log and the dialog, quotes no more than the
+        // start of a reply.
+        const QString message = done.first().at(2).toString();
+        QVERIFY2(message.size() <= 128, qPrintable(message.left(200)));
+        if (body.startsWith("xxx"))
+            QVERIFY(message.contains(QString(LiveUpdateChecksumGetter::quotedReplyLength, 'x') + "...\"") == (body.size() <= LiveUpdateChecksumGetter::maxReplyBytes));
         QCOMPARE(valueOf(f.update.checksumRequests().last(), "offset"), QString("4096"));
         QCOMPARE(keysOf(f.update.checksumRequests().last()), QStringList({"target-platform", "offset"}));
     }
@@ -312,7 +322,10 @@ private slots:
         using namespace tst_live_update_network;
         QFETCH(int, answer);
         QFETCH(int, kept);
-        Util::setTimeoutsMillis(300, 300);
+        // Only the silent server is waited out; on a busy machine a short
+        // time-out would cut the others before their first bytes.
+        const bool silent = answer == int(LiveUpdateStandIn::DownloadAnswer::NoAnswer);
+        Util::setTimeoutsMillis(300, silent ? 300 : 10000);
         LiveUpdateFixture f;
         const QByteArray bytes(10000, 'b');
         f.update.setSetupFile(bytes);

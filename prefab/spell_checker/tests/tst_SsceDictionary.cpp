@@ -5,6 +5,7 @@
 
 #include "DictionaryFixtures.h"
 #include "execution_monitor/ExecutionMonitor.h"
+#include "GrowthRatio.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 
@@ -117,6 +118,9 @@ private slots:
         QTest::newRow("compound, off") << "haustür" << true << false << false << false;
         QTest::newRow("compound") << "haustür" << true << false << true << true;
         QTest::newRow("compound of three") << "haustürhaus" << true << false << true << false;
+        QTest::newRow("contractions just short of the limit")
+            << QString("l'").repeated(47) + "homme" << true << true << true << true;
+        QTest::newRow("known word at the limit") << QString("l'").repeated(48) + "haus" << true << true << true << false;
     }
 
     void checks()
@@ -146,6 +150,29 @@ private slots:
         flags.suggestSplitWords = true;
         SsceDictionary split(key(fixtures.addSsce("Split", words()), flags));
         QCOMPARE(split.suggestions("helloworld"), QStringList{"hello world"});
+    }
+
+    // With both kinds of splitting on, a word of contractions (as a visitor
+    // may paste one) was split at every apostrophe and then in two at every
+    // place: the work grew with the cube of its length.
+    void longWordsCostNoMoreThanShortOnes()
+    {
+        DictionaryFixtures fixtures;
+        Flags flags;
+        flags.splitContractedWords = true;
+        flags.splitWords = true;
+        flags.suggestSplitWords = true;
+        SsceDictionary dictionary(key(fixtures.addSsce("Legal", words()), flags));
+        const QString shortWord = QString("l'").repeated(128) + "x";
+        const QString longWord = QString("l'").repeated(8 * 128) + "x";
+        QVERIFY(!dictionary.isCorrect(longWord));
+        QVERIFY(dictionary.suggestions(longWord).isEmpty());
+        const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
+            const QString& word = factor == 1 ? shortWord : longWord;
+            dictionary.isCorrect(word);
+            dictionary.suggestions(word);
+        });
+        QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
     }
 
     void suggestionsStayInsideTheBuffers()

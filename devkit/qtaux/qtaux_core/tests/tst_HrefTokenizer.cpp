@@ -3,6 +3,8 @@
 
 #include "qtaux_core/href_tokenizer/HrefTokenizer.h"
 
+#include "GrowthRatio.h"
+
 namespace tst_href_tokenizer_cpp {
 
 // Tokens written compactly: "Type:text@start" joined by " | ".
@@ -257,6 +259,32 @@ private slots:
         QTest::newRow("one long link") << "http://a.com/" + QString("x").repeated(99987) << 1;
         QTest::newRow("schemes before a far fragment") << QString("http://?").repeated(12499) + "#xxxxxxx" << 0;
         QTest::newRow("rejected hosts in one long run") << QString("ftp://?a=b&").repeated(9090) + "xxxxxxxxxx" << 0;
+    }
+
+    // A text without spaces of one repeated unit, each a link candidate
+    // whose URL runs to the end of the text and which the URL check turns
+    // down: each was once confirmed by reading the whole rest of the text.
+    void rejectedCandidatesStayLinear_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("www host with an underscore, port and path") << "www.a_b:80/";
+        QTest::newRow("www host of another script, port and path") << QString::fromUtf8("www.\u00e4:80/");
+        QTest::newRow("idn www host, port and path") << QString::fromUtf8("www.b\u00fccher.de:80/");
+        QTest::newRow("www path read as an authority") << "www.a://x_y!/";
+        QTest::newRow("scheme and a host taken only as ipvfuture") << "http://v1.-/";
+    }
+
+    void rejectedCandidatesStayLinear()
+    {
+        using namespace tst_href_tokenizer_cpp;
+        QFETCH(QString, unit);
+        const QString shortText = unit.repeated(8192 / unit.size());
+        const QString longText = unit.repeated(8 * (8192 / unit.size()));
+        HrefTokenizer tokenizer;
+        QCOMPARE(describeLinks(tokenizer.tokenize(shortText)), QString());
+        const double ratio = growth_ratio::overEightfoldInput(
+            [&](int factor) { HrefTokenizer().tokenize(factor == 1 ? shortText : longText); });
+        QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
     }
 
     void longTextsStayLinear()

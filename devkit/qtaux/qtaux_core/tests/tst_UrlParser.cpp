@@ -3,6 +3,17 @@
 
 #include "qtaux_core/href_tokenizer/impl/UrlParser.h"
 
+#include <QUrl>
+
+namespace tst_url_parser_cpp {
+
+bool qUrlTakes(QStringView text)
+{
+    return QUrl(text.toString(), QUrl::TolerantMode).isValid();
+}
+
+} // namespace tst_url_parser_cpp
+
 class TestUrlParser : public QObject
 {
     Q_OBJECT
@@ -160,6 +171,100 @@ private slots:
                 const QString reusedReading = reading(reused.parse(candidate, withoutScheme), reused);
                 UrlParser fresh;
                 QCOMPARE(reusedReading, reading(fresh.parse(candidate, withoutScheme), fresh));
+            }
+        }
+    }
+
+    // QUrl is handed only the start of a URL that decides its verdict; the
+    // verdict must be the one QUrl gives the whole text, for every piece of
+    // each text (each start, each end) and for each candidate the parser
+    // confirms there. `decisive` is what decides the whole text.
+    void confirmingTheDecisiveStartGivesQUrlsVerdict_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("decisive");
+        QTest::newRow("host, port, path, query, fragment")
+            << "http://a.com:8080/x/y?q=1#f"
+            << "http://a.com:8080/";
+        QTest::newRow("user information and a large port") << "http://u:p@a.com:99999/x"
+                                                           << "http://u:p@a.com:99999/";
+        QTest::newRow("ipv6 with a colon in the path") << "http://u@[::1]:80/x:y"
+                                                       << "http://u@[::1]:80/";
+        QTest::newRow("ipv6 zone") << "http://[::1%25eth0]:1/x"
+                                   << "http://[::1%25eth0]:1/";
+        QTest::newRow("ipvfuture of two digits") << "http://[v12.x]/p"
+                                                 << "http://[v12.x]/";
+        QTest::newRow("host taken only as ipvfuture") << "http://v1.-/p/q"
+                                                      << "http://v1.-/";
+        QTest::newRow("percent in the host") << "http://a%41b.c%2F/p"
+                                             << "http://a%41b.c%2F/";
+        QTest::newRow("query right after the host") << "http://a.com?x/y#z"
+                                                    << "http://a.com?";
+        QTest::newRow("fragment right after the host") << "http://a.com#x?y"
+                                                       << "http://a.com#";
+        QTest::newRow("empty authority") << "file:///tmp/x"
+                                         << "file:///";
+        QTest::newRow("trailing punctuation") << "ftp://a.com/x).,;:"
+                                              << "ftp://a.com/";
+        QTest::newRow("scheme without authority") << "mailto:a@b.c/x"
+                                                  << "mailto:";
+        QTest::newRow("encoded slashes after a scheme") << "a:%2F%2Fx"
+                                                        << "a:";
+        QTest::newRow("scheme and one slash") << "http:/a//b"
+                                              << "http:";
+        QTest::newRow("www host with underscore, port and path") << "www.a_b:80/x/y"
+                                                                 << "www.a_b:";
+        QTest::newRow("www host of another script") << QString::fromUtf8("www.\u00e4:80/p") << QString::fromUtf8("www.\u00e4:");
+        QTest::newRow("idn www host") << QString::fromUtf8("www.b\u00fccher.de:80/p")
+                                      << QString::fromUtf8("www.b\u00fccher.de:");
+        QTest::newRow("ideographic full stop") << QString::fromUtf8("www.a\u3002b:1/x") << QString::fromUtf8("www.a\u3002b:");
+        QTest::newRow("www host read as a scheme") << "www.a:80/x:y"
+                                                   << "www.a:";
+        QTest::newRow("www path read as an authority") << "www.a://x_y!/z"
+                                                       << "www.a://x_y!/";
+        QTest::newRow("www path read as an authority with a bad port") << "www.a://u@h:99999/z"
+                                                                       << "www.a://u@h:99999/";
+        QTest::newRow("www path read as an empty authority") << "www.a:///z"
+                                                             << "www.a:///";
+        QTest::newRow("relative path with a slash first") << "www.a/b:c"
+                                                          << "www.a/";
+        QTest::newRow("relative path, query first") << "www.a?b:c/"
+                                                    << "www.a?";
+        QTest::newRow("relative path, colon first") << "w_a:b/c"
+                                                    << "w_a:";
+        QTest::newRow("encoded colon") << "x%3Ay:z/"
+                                       << "x%3Ay:";
+        QTest::newRow("network path") << "//a:b/c"
+                                      << "//a:b/";
+        QTest::newRow("leading colon") << ":x/y"
+                                       << ":";
+        QTest::newRow("leading digit") << "1a:b"
+                                       << "1a:";
+        QTest::newRow("scheme alone") << "http:"
+                                      << "http:";
+        QTest::newRow("scheme letters alone") << "www"
+                                              << "www";
+        QTest::newRow("space and quote") << "http://a b\"c/d"
+                                         << "http://a b\"c/";
+        QTest::newRow("outside the basic plane") << QString::fromUtf8("http://\U0001F600.com/x") << QString::fromUtf8("http://\U0001F600.com/");
+    }
+
+    void confirmingTheDecisiveStartGivesQUrlsVerdict()
+    {
+        using namespace tst_url_parser_cpp;
+        QFETCH(QString, text);
+        QFETCH(QString, decisive);
+        const QStringView whole(text);
+        QCOMPARE(whole.first(UrlParser::decisiveLength(whole)).toString(), decisive);
+        UrlParser parser;
+        for (qsizetype start = 0; start < whole.size(); ++start) {
+            for (qsizetype end = start + 1; end <= whole.size(); ++end) {
+                const QStringView piece = whole.sliced(start, end - start);
+                QCOMPARE(qUrlTakes(piece.first(UrlParser::decisiveLength(piece))), qUrlTakes(piece));
+            }
+            for (const bool withoutScheme : {false, true}) {
+                parser.parse(whole.sliced(start), withoutScheme);
+                QCOMPARE(parser.isValid(), !parser.url().isEmpty() && qUrlTakes(parser.url()));
             }
         }
     }

@@ -3,11 +3,14 @@
 #include "network_webapi/WebApiResponseJob.h"
 #include "stand_in/TlsStandIn.h"
 
+#include "MessageCapture.h"
 #include "OcTest.h"
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 using Items = QList<QPair<QString, QString>>;
 
@@ -76,12 +79,45 @@ private slots:
         const QJsonObject object = QJsonDocument::fromJson(params.toUtf8()).object();
         QCOMPARE(object.value("cannedResponseTitle").toString(), QString("Hi & bye"));
         QCOMPARE(object.value("cannedResponseText").toString(), QString("Hello 100% + \"quoted\"\nline"));
-        // Blanks travel as %20 and a plus sign unchanged.
+        // Blanks travel as %20, plus signs as %2B.
         QVERIFY(request.body.contains("Acme%20Co"));
+        QVERIFY(!request.body.contains('+'));
         QVERIFY(!request.body.contains(' '));
         QVERIFY(job->isFinished());
         QCOMPARE(job->error(), QNetworkReply::NoError);
         QVERIFY(job->errorString().isEmpty());
+    }
+
+    // A form decoder reads a bare "+" as a blank, a plain percent decoder as
+    // a plus sign; an escape in the text is text. Every value must read as
+    // it was typed to both.
+    void formValuesReadAsTypedByEitherDecoder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plus signs") << "C++ tips";
+        QTest::newRow("escape of a letter") << "%41";
+        QTest::newRow("escape of a percent sign") << "%25";
+        QTest::newRow("all together") << "1+1 = 2 & %41%25+";
+    }
+
+    void formValuesReadAsTypedByEitherDecoder()
+    {
+        QFETCH(QString, text);
+        CannedResponsesWebApi api(text, "op", "pw");
+        const RecordedRequest request = run(api.addCannedResponse("title", text));
+        for (const bool plusIsBlank : {false, true}) {
+            Items items;
+            for (const QByteArray &pair : request.body.split('&')) {
+                QByteArray field = pair;
+                if (plusIsBlank)
+                    field.replace('+', ' ');
+                const qsizetype equals = field.indexOf('=');
+                items.append({QUrl::fromPercentEncoding(field.first(equals)), QUrl::fromPercentEncoding(field.sliced(equals + 1))});
+            }
+            QCOMPARE(value(items, "companyLogin"), text);
+            const QJsonObject params = QJsonDocument::fromJson(value(items, "params").toUtf8()).object();
+            QCOMPARE(params.value("cannedResponseText").toString(), text);
+        }
     }
 
     void operations_data()
@@ -151,32 +187,48 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("fromServer");
-        QTest::newRow("json description") << 400 << QByteArray("{\"errorDescription\":\"Title too long\"}") << true;
-        QTest::newRow("empty object") << 400 << QByteArray("{}") << false;
-        QTest::newRow("json array") << 500 << QByteArray("[\"errorDescription\"]") << false;
-        QTest::newRow("html page") << 503 << QByteArray("<html><body>down</body></html>") << false;
-        QTest::newRow("description not a string") << 400 << QByteArray("{\"errorDescription\":5}") << true;
+        // Null when the error string is Qt's own.
+        QTest::addColumn<QString>("description");
+        QTest::newRow("json description") << 400 << QByteArray("{\"errorDescription\":\"Title too long\"}")
+                                          << "Title too long";
+        QTest::newRow("empty object") << 400 << QByteArray("{}") << QString();
+        QTest::newRow("json array") << 500 << QByteArray("[\"errorDescription\"]") << QString();
+        QTest::newRow("html page") << 503 << QByteArray("<html><body>down</body></html>") << QString();
+        QTest::newRow("description not a string") << 400 << QByteArray("{\"errorDescription\":5}") << "";
+        QTest::newRow("description of four mebibytes")
+            << 400 << "{\"errorDescription\":\"" + QByteArray(4 * 1024 * 1024, 'x') + "\"}"
+            << QString(512, 'x') + "...";
+        QTest::newRow("html page of four mebibytes") << 503 << QByteArray(4 * 1024 * 1024, '<') << QString();
     }
 
     void serverErrorsReachTheJob()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(bool, fromServer);
+        QFETCH(QString, description);
         m_server->setDefaultResponse(StandInResponse::reply(status, body));
         CannedResponsesWebApi api("acme", "op", "secret-password");
         WebApiResponseJob *job = api.deleteCannedResponse("h1");
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Error in WebApiResponseJob , error string:  \".*\" , "
-                                                               "reply data:  \".*\"$"));
+        MessageCapture capture;
         run(job);
         QVERIFY(job->isFinished());
         QVERIFY(job->error() != QNetworkReply::NoError);
-        if (fromServer)
-            QCOMPARE(job->errorString(), body.contains("Title") ? QString("Title too long") : QString());
+        if (!description.isNull())
+            QCOMPARE(job->errorString(), description);
         else
             QVERIFY(job->errorString().contains("server replied"));
         QCOMPARE(job->data(), body);
+        // The log quotes no more than the start of what the server said.
+        QStringList critical;
+        for (const MessageCapture::Message &message : capture.recent()) {
+            if (message.type == QtCriticalMsg)
+                critical << message.text;
+        }
+        QCOMPARE(critical.size(), 1);
+        QVERIFY(QRegularExpression("^Error in WebApiResponseJob , error string:  \".*\" , reply data:  \".*\"$")
+                    .match(critical.first())
+                    .hasMatch());
+        QVERIFY2(critical.first().size() < 2048, qPrintable(critical.first().left(200)));
     }
 
     void silentServerTimesOutAndTheJobOutlivesItsReply()

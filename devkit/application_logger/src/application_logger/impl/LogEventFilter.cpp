@@ -6,7 +6,7 @@ namespace log_event_filter_cpp {
 
 // A glob pattern as a regular expression that matches a name starting with
 // a piece the pattern covers; "*" and "?" match any character, a backslash is
-// an ordinary one.
+// an ordinary one. The expression is always valid, whatever the pattern.
 QRegularExpression prefixGlob(const QString& glob)
 {
     QString rx = QStringLiteral("\\A(?:");
@@ -43,7 +43,14 @@ QRegularExpression prefixGlob(const QString& glob)
                     body += QLatin1Char('\\');
                 body += s;
             }
-            rx += QLatin1Char('[') + body + QLatin1Char(']');
+            const QString setRx = QLatin1Char('[') + body + QLatin1Char(']');
+            if (!QRegularExpression(setRx).isValid()) {
+                // A range that runs backwards ("[z-a]") stands for its own
+                // characters, as an unclosed "[" does.
+                rx += QRegularExpression::escape(c);
+                continue;
+            }
+            rx += setRx;
             i = j;
         } else {
             rx += QRegularExpression::escape(c);

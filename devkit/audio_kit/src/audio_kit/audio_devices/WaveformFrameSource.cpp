@@ -132,8 +132,9 @@ void WaveformFrameSource::readHeader()
         return;
     }
     const quint32 dataSize = qFromLittleEndian<quint32>(sizeBytes.constData());
-    const AudioFrameFormat format(waveSampleFormat(audioFormat, bitsPerSample),
-                                  int(std::min<quint32>(sampleRate, INT_MAX)), channels);
+    const bool plausibleRate = sampleRate >= kMinSampleRate && sampleRate <= kMaxSampleRate;
+    const AudioFrameFormat format(waveSampleFormat(audioFormat, bitsPerSample), plausibleRate ? int(sampleRate) : 0,
+                                  channels);
     if (!format.isValid()) {
         qCritical() << "Unsupported AudioFrameFormat, WAV file:" << fileName;
         return;

@@ -10,8 +10,8 @@ namespace audio_kit_impl {
 struct Waveform;
 }
 
-// Reads a RIFF/WAVE file of 16- or 32-bit integer PCM or 32- or 64-bit float
-// as frames of at most 2400 bytes. One source plays one sound once.
+// Reads a RIFF/WAVE file of 16- or 32-bit integer PCM or 32- or 64-bit float,
+// at 8 000 to 384 000 Hz, as frames of at most 2400 bytes. One source plays one sound once.
 // Anything wrong with the file is logged and leaves the source empty. A
 // file of up to 4 MiB is read whole, or taken as it was read for an earlier
 // sound while it is unchanged (WaveformCache), and can give its frames
@@ -22,6 +22,11 @@ class WaveformFrameSource : public AudioFrameSource
 
 public:
     static constexpr int kMaxFrameBytes = 2400;
+    // Sample rates outside this range are refused as unsupported: no sound
+    // of the program's is made at them, and a damaged file's 1 Hz would be
+    // stretched thousandfold to a device's rate.
+    static constexpr quint32 kMinSampleRate = 8000;
+    static constexpr quint32 kMaxSampleRate = 384000;
 
     WaveformFrameSource(const QString& fileName, QObject* parent);
     ~WaveformFrameSource() override;

@@ -5,13 +5,13 @@
 #include "network_webapi/WebApiResponseJob.h"
 #include "qtaux_network/service_endpoints/ServiceEndpoints.h"
 
+#include <QByteArray>
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace network_webapi_impl {
 
@@ -53,11 +53,14 @@ WebApiResponseJob *WebApiBase::post(const QString &path, const FormItems &items)
                   {QStringLiteral("operatorLogin"), m_operatorLogin},
                   {QStringLiteral("operatorPasswordMd5Hash"), passwordMd5Hash(m_operatorPassword)}};
     all += items;
-    QUrlQuery form;
+    // Every character outside the unreserved set is percent-encoded, "%" and
+    // "+" too: a form decoder reads a bare "+" as a blank, and both kinds of
+    // decoder read "%2B" as "+".
+    QByteArray form;
     for (const auto &item : std::as_const(all)) {
-        // A '%' is taken literally, never as the start of an escape.
-        auto literal = [](QString text) { return text.replace(QLatin1Char('%'), QLatin1String("%25")); };
-        form.addQueryItem(literal(item.first), literal(item.second));
+        if (!form.isEmpty())
+            form += '&';
+        form += QUrl::toPercentEncoding(item.first) + '=' + QUrl::toPercentEncoding(item.second);
     }
 
     const QUrl url = QUrl::fromEncoded((ServiceEndpoints::instance().webApiBaseUrl() + path).toUtf8());
@@ -66,7 +69,7 @@ WebApiResponseJob *WebApiBase::post(const QString &path, const FormItems &items)
     if (!m_networkAccessManager)
         m_networkAccessManager = new QNetworkAccessManager(this);
     CaCertificateLoader::ensureLoaded();
-    QNetworkReply *reply = m_networkAccessManager->post(request, form.query(QUrl::FullyEncoded).toUtf8());
+    QNetworkReply *reply = m_networkAccessManager->post(request, form);
     return new WebApiResponseJob(reply, m_timeoutMillis, this);
 }
 

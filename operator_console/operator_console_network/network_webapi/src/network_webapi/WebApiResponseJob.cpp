@@ -5,6 +5,22 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace web_api_response_job_cpp {
+
+// How much of what the server said the error string and the log quote: an
+// error text of megabytes would freeze the message box that shows it.
+constexpr qsizetype kQuotedLength = 512;
+
+template <typename Text>
+Text quoted(const Text &text)
+{
+    if (text.size() <= kQuotedLength)
+        return text;
+    return text.first(kQuotedLength) + "...";
+}
+
+} // namespace web_api_response_job_cpp
+
 WebApiResponseJob::WebApiResponseJob(QNetworkReply *reply, qint64 timeoutMillis, QObject *parent)
     : QObject(parent)
     , m_reply(reply)
@@ -67,6 +83,7 @@ void WebApiResponseJob::onReplyDestroyed()
 
 void WebApiResponseJob::onFinished()
 {
+    using namespace web_api_response_job_cpp;
     if (m_finished)
         return;
     m_finished = true;
@@ -77,14 +94,14 @@ void WebApiResponseJob::onFinished()
     } else if (m_error != QNetworkReply::NoError) {
         const QJsonObject object = QJsonDocument::fromJson(m_data).object();
         if (!object.isEmpty() && object.contains(QLatin1String("errorDescription")))
-            m_errorString = object.value(QLatin1String("errorDescription")).toString();
+            m_errorString = quoted(object.value(QLatin1String("errorDescription")).toString());
         else
             m_errorString = m_reply->errorString();
     }
     if (m_error != QNetworkReply::NoError)
         qCritical() << "Error in WebApiResponseJob"
                     << ", error string: " << m_errorString << ", reply data: "
-                    << m_data;
+                    << quoted(m_data);
     // Everything the reply said is kept above.
     m_reply->deleteLater();
     emit finished();

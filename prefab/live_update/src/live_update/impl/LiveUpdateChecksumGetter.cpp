@@ -46,13 +46,17 @@ void LiveUpdateChecksumGetter::request()
         return;
     }
     connect(m_networkReply, &QNetworkReply::finished, this, &LiveUpdateChecksumGetter::onNetworkReplyFinished);
+    connect(m_networkReply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        Util::isBeyondCap(m_networkReply, qMax(received, total), maxReplyBytes, &m_tooLarge);
+    });
 }
 
 void LiveUpdateChecksumGetter::onNetworkReplyFinished()
 {
     using namespace live_update_checksum_getter_cpp;
     deleteLater();
-    if (m_networkReply->error() != QNetworkReply::NoError) {
+    if (Util::isBeyondCap(m_networkReply, m_networkReply->bytesAvailable(), maxReplyBytes, &m_tooLarge)
+        || m_networkReply->error() != QNetworkReply::NoError) {
         fail(QLatin1String(obtainChecksumError));
         return;
     }
@@ -61,8 +65,14 @@ void LiveUpdateChecksumGetter::onNetworkReplyFinished()
     const qint64 checksum = body.toLongLong(&ok);
     if (!ok) {
         // A checksum that is no number must not pass for 0: a sound partial
-        // file would be thrown away.
-        fail(QStringLiteral("Cannot parse checksum returned by live update server: \"%1\".").arg(body));
+        // file would be thrown away. The message goes to the log and the
+        // dialog: it quotes the start of the reply.
+        QString quoted = body;
+        if (body.size() > quotedReplyLength) {
+            const bool splitsAPair = body.at(quotedReplyLength - 1).isHighSurrogate();
+            quoted = body.first(quotedReplyLength - (splitsAPair ? 1 : 0)) + QStringLiteral("...");
+        }
+        fail(QStringLiteral("Cannot parse checksum returned by live update server: \"%1\".").arg(quoted));
         return;
     }
     emit done(checksum, false, QString());

@@ -20,6 +20,13 @@ public:
                              LoggedNetworkAccessManager* networkAccessManager, QObject* parent);
     ~LiveUpdateChecksumGetter() override;
 
+    // A decimal signed 64-bit number needs at most 20 characters; a reply
+    // that grows beyond this, blanks and line ends included, is given up as
+    // an error before it is read.
+    static constexpr qint64 maxReplyBytes = 256;
+    // How much of a reply that is no number its error message quotes.
+    static constexpr qsizetype quotedReplyLength = 32;
+
     void request();
 
 signals:
@@ -36,6 +43,7 @@ private:
     qint64 m_offset = 0;
     LoggedNetworkAccessManager* m_networkAccessManager = nullptr;
     QPointer<QNetworkReply> m_networkReply;
+    bool m_tooLarge = false;
 };
 
 } // namespace live_update_impl

@@ -56,27 +56,15 @@ void LiveUpdateInfoGetter::request()
     }
     connect(m_networkReply, &QNetworkReply::finished, this, &LiveUpdateInfoGetter::onNetworkReplyFinished);
     connect(m_networkReply, &QNetworkReply::downloadProgress, this,
-            [this](qint64 received, qint64 total) { isTooLarge(qMax(received, total)); });
-}
-
-bool LiveUpdateInfoGetter::isTooLarge(qint64 bytes)
-{
-    if (m_tooLarge)
-        return true;
-    if (bytes <= maxReplyBytes || !m_networkReply)
-        return false;
-    m_tooLarge = true;
-    qCritical().noquote() << "Live update response too large," << bytes << "bytes, given up:"
-                          << LoggedNetworkAccessManager::toString(m_networkReply->url());
-    if (m_networkReply->isRunning())
-        m_networkReply->abort();
-    return true;
+            [this](qint64 received, qint64 total) {
+                Util::isBeyondCap(m_networkReply, qMax(received, total), maxReplyBytes, &m_tooLarge);
+            });
 }
 
 void LiveUpdateInfoGetter::onNetworkReplyFinished()
 {
     deleteLater();
-    if (isTooLarge(m_networkReply->bytesAvailable())) {
+    if (Util::isBeyondCap(m_networkReply, m_networkReply->bytesAvailable(), maxReplyBytes, &m_tooLarge)) {
         emit done(true, LiveUpdateInfo());
         return;
     }

@@ -38,9 +38,6 @@ private slots:
     void onNetworkReplyFinished();
 
 private:
-    // True, with the reply aborted and the reason logged, for a reply beyond maxReplyBytes.
-    bool isTooLarge(qint64 bytes);
-
     LiveUpdateConfig m_liveUpdateConfig;
     bool m_isManualCheck = false;
     LoggedNetworkAccessManager* m_networkAccessManager = nullptr;

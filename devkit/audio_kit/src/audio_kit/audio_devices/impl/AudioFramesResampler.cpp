@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -126,11 +127,21 @@ bool AudioFramesResampler::resample(const AudioFrame& frame, QByteArray* out)
     }
     if (outputFrames == 0)
         outputFrames = 512;
-    const int needed = outputFrames * m_output.bytesPerFrame();
+    const qint64 needed = qint64(outputFrames) * m_output.bytesPerFrame();
+    if (needed > std::numeric_limits<int>::max() - 512) {
+        qCritical() << "Failed to resample AudioFrame, the output of" << needed << "bytes is too large:" << m_input
+                    << m_output;
+        return false;
+    }
     if (m_bufferCapacity < needed) {
         av_free(m_buffer);
-        m_bufferCapacity = needed + 512;
+        m_bufferCapacity = int(needed) + 512;
         m_buffer = static_cast<quint8*>(av_malloc(size_t(m_bufferCapacity)));
+        if (m_buffer == nullptr) {
+            m_bufferCapacity = 0;
+            qCritical() << "Failed to resample AudioFrame, no memory for" << needed << "bytes";
+            return false;
+        }
     }
     quint8* outPlanes[1] = {m_buffer};
     const int converted = swr_convert(m_context, outPlanes, outputFrames, input, inputFrames);

@@ -85,6 +85,12 @@ QByteArray WaveformCache::converted(const std::shared_ptr<const Waveform>& wavef
                 return conversion.second;
         }
     }
+    // The size is known before the work: the frames times the rates' ratio.
+    const AudioFrameFormat& input = waveform->format;
+    const qint64 inputFrames = waveform->samples.size() / input.bytesPerFrame();
+    const qint64 outputBytes = inputFrames * format.sampleRate() / input.sampleRate() * format.bytesPerFrame();
+    if (outputBytes > kLargestConversionBytes)
+        return QByteArray();
     // Frame by frame as the source gives them, so that the result is the
     // endpoint's own conversion, byte for byte.
     AudioFramesResampler resampler(waveform->format, format, volume);
@@ -100,7 +106,7 @@ QByteArray WaveformCache::converted(const std::shared_ptr<const Waveform>& wavef
         result.append(out);
     }
     ++m_conversions;
-    if (entry != nullptr && result.size() <= kLargestFileBytes * 4) {
+    if (entry != nullptr && result.size() <= kLargestConversionBytes) {
         const QByteArray identity = entry->identity;
         makeRoomFor(result.size());
         // Making room may have dropped the entry.

@@ -33,6 +33,9 @@ class WaveformCache
 public:
     static constexpr qint64 kLargestFileBytes = 4 * 1024 * 1024;
     static constexpr qint64 kCapacityBytes = 32 * 1024 * 1024;
+    // A conversion that would give more is not made whole (converted()
+    // answers null): the sound is converted as it plays instead.
+    static constexpr qint64 kLargestConversionBytes = 4 * kLargestFileBytes;
 
     // How a file is told apart from its earlier contents; empty when it
     // cannot be looked at.
@@ -49,7 +52,7 @@ public:
     void keep(const QString& path, const FileStamp& stamp, const std::shared_ptr<const Waveform>& waveform);
     // The waveform's samples converted to format at volume as the endpoint's
     // resampler converts them frame by frame; converted on first use. Null
-    // when the conversion fails.
+    // when the conversion fails or would pass kLargestConversionBytes.
     QByteArray converted(const std::shared_ptr<const Waveform>& waveform, const av_media_kit::AudioFrameFormat& format,
                          double volume);
 

@@ -118,6 +118,8 @@ bool SsceSession::option(quint32 option) const
 
 bool SsceSession::accepts(const QString& word)
 {
+    if (word.size() >= kMaxWordLength)
+        return false;
     QMutexLocker locker(&m_mutex);
     return acceptsLocked(word);
 }
@@ -125,6 +127,8 @@ bool SsceSession::accepts(const QString& word)
 QList<SsceSession::Suggestion> SsceSession::suggest(const QString& word)
 {
     using namespace ssce_session_cpp;
+    if (word.size() >= kMaxWordLength)
+        return {};
     QMutexLocker locker(&m_mutex);
     QList<Suggestion> found;
     const QString folded = word.toLower();

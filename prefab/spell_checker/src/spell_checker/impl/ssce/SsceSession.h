@@ -22,6 +22,12 @@ public:
         int distance = 0;
     };
 
+    // A word of this many UTF-16 units or more is neither accepted nor
+    // given suggestions, as Hunspell refuses words from its own limit of 100
+    // on: splitting a long word both at its apostrophes and into two words
+    // costs the cube of its length.
+    static constexpr qsizetype kMaxWordLength = 100;
+
     // The lexicon's id within the session, or an engine error code.
     qint16 openLexicon(const QString& path);
     void setOption(quint32 option, quint32 value);

@@ -23,6 +23,14 @@ bool isOneOf(QChar c, const char* chars)
     return c.unicode() < 128 && c.unicode() != 0 && std::strchr(chars, c.toLatin1()) != nullptr;
 }
 
+// A scheme starts with an ASCII letter and goes on with letters, digits,
+// "+", "-" and ".".
+bool isSchemeCharAt(QStringView text, qsizetype i)
+{
+    const QChar c = text[i];
+    return isAsciiLetter(c) || (i > 0 && (isAsciiDigit(c) || isOneOf(c, "+-.")));
+}
+
 char32_t codePointInUrlAt(QStringView text, qsizetype i)
 {
     const QChar c = text[i];
@@ -280,9 +288,9 @@ bool UrlParser::parseScheme()
     if (colon < 0)
         return fail(QStringLiteral("Scheme not found"));
     const QStringView scheme = m_remaining.first(colon);
-    bool valid = !scheme.isEmpty() && isAsciiLetter(scheme[0]);
-    for (qsizetype i = 1; valid && i < scheme.size(); ++i)
-        valid = isAsciiLetter(scheme[i]) || isAsciiDigit(scheme[i]) || isOneOf(scheme[i], "+-.");
+    bool valid = !scheme.isEmpty();
+    for (qsizetype i = 0; valid && i < scheme.size(); ++i)
+        valid = isSchemeCharAt(scheme, i);
     if (!valid)
         return fail(QStringLiteral("Scheme contains invalid characters"));
     m_scheme = scheme;
@@ -410,7 +418,29 @@ void UrlParser::parsePathWithoutAuthority()
 void UrlParser::confirm(const QChar* end)
 {
     m_url = QStringView(m_input.data(), end);
-    m_valid = !m_url.isEmpty() && QUrl(m_url.toString(), QUrl::TolerantMode).isValid();
+    m_valid = !m_url.isEmpty() && QUrl(m_url.first(decisiveLength(m_url)).toString(), QUrl::TolerantMode).isValid();
+}
+
+qsizetype UrlParser::decisiveLength(QStringView url)
+{
+    using namespace url_parser_cpp;
+    const qsizetype size = url.size();
+    qsizetype i = 0;
+    while (i < size && isSchemeCharAt(url, i))
+        ++i;
+    const bool hasScheme = i > 0 && i < size && url[i] == QLatin1Char(':');
+    const qsizetype hierarchyStart = hasScheme ? i + 1 : 0;
+    const bool hasAuthority = url.sliced(hierarchyStart).startsWith(QLatin1String("//"));
+    // After a scheme without an authority any path will do.
+    if (hasScheme && !hasAuthority)
+        return hierarchyStart;
+    // The authority ends at the first "/", "?" or "#" after its "//"; the
+    // path of a relative URL must not hold a ":" before its first "/".
+    const char* const ends = hasAuthority ? "/?#" : ":/?#";
+    qsizetype end = hasAuthority ? hierarchyStart + 2 : i;
+    while (end < size && !isOneOf(url[end], ends))
+        ++end;
+    return std::min(size, end + 1);
 }
 
 bool UrlParser::isIPv6Address(QStringView text)

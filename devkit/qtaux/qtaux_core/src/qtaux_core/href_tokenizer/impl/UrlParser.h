@@ -9,7 +9,9 @@
 // Decides whether a text found by a link pattern starts with a URL and how
 // far that URL reaches: reads it with the generic URI grammar (scheme,
 // authority, path, query, fragment), stops at the first character that
-// cannot continue it, and confirms the result with QUrl.
+// cannot continue it, and confirms the result with QUrl, handing it only
+// the start of the URL that decides QUrl's verdict (a rejected candidate
+// whose path runs to the end of a long text costs no more than a short one).
 //
 // One parser serves the candidates of one pass over one text in turn; it
 // remembers where its scans of that text ended so that the pass stays linear
@@ -51,6 +53,14 @@ public:
     static bool isPercentEncodedAt(QStringView text, qsizetype i);
     // The length of the path character at i (3 for a triplet), or 0.
     static qsizetype pathCharLengthAt(QStringView text, qsizetype i);
+
+    // How much of a URL's text decides whether QUrl takes it: its scheme
+    // (the text before the first ":" when that is one), then the authority
+    // after "//" up to the "/", "?" or "#" that ends it, or, in a relative
+    // URL, the text up to its first ":" or "/". QUrl finds no fault in a
+    // path, query or fragment beyond that, so it reads the same verdict
+    // from this start as from the whole text, however long the rest.
+    static qsizetype decisiveLength(QStringView url);
 
     static bool isIPv6Address(QStringView text);
     static bool isIPvFuture(QStringView text);
