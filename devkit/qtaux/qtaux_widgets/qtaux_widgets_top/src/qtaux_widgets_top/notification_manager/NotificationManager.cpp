@@ -3,30 +3,9 @@
 #include "qtaux_widgets_top/notification_manager/impl/NotificationManagerImpl.h"
 #include "qtaux_widgets_top/notification_manager/impl/NotificationStack.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-
-namespace notification_manager_cpp {
-
-// The screen of the operator's main window: the active window's, else that
-// of the first visible main window, else the primary screen.
-QScreen* mainWindowScreen()
-{
-    if (QWidget* active = QApplication::activeWindow())
-        return active->screen();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
-            return window->screen();
-    }
-    return QGuiApplication::primaryScreen();
-}
-
-QScreen* (*screenProvider)() = &mainWindowScreen;
-
-} // namespace notification_manager_cpp
 
 NotificationManager* NotificationManager::instance()
 {
@@ -69,14 +48,9 @@ void NotificationManager::clear()
     m_impl->clear();
 }
 
-void NotificationManager::setScreenProvider(QScreen* (*provider)())
-{
-    notification_manager_cpp::screenProvider = provider ? provider : &notification_manager_cpp::mainWindowScreen;
-}
-
 QScreen* NotificationManager::screen()
 {
-    return notification_manager_cpp::screenProvider();
+    return QGuiApplication::primaryScreen();
 }
 
 int NotificationManager::defaultCorner(const QRect& geometry, const QRect& availableGeometry)

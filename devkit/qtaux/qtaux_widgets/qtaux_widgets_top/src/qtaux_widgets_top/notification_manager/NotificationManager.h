@@ -12,10 +12,10 @@ namespace notification_area_impl {
 class NotificationManagerImpl;
 }
 
-// Places small top-level notification windows in the screen corners, stacks
-// them without gaps, keeps at most eight, and fades each out when its time
-// is up or it is withdrawn. Callers hand over a ready top-level widget and
-// its lifetime; the manager owns it from then on.
+// Places small top-level notification windows in the corners of the primary
+// screen, stacks them without gaps, keeps at most eight, and fades each out
+// when its time is up or it is withdrawn. Callers hand over a ready top-level
+// widget and its lifetime; the manager owns it from then on.
 class NotificationManager
 {
 public:
@@ -35,9 +35,8 @@ public:
     // Deletes every notification at once.
     void clear();
 
-    // The screen the notifications go to: the one holding the main window
-    // (the active window, else the primary screen). Tests may replace it.
-    static void setScreenProvider(QScreen* (*provider)());
+    // The screen the notifications go to, whichever screen the operator's
+    // windows are on: the primary screen.
     static QScreen* screen();
     static int defaultCorner(const QRect& geometry, const QRect& availableGeometry);
 
