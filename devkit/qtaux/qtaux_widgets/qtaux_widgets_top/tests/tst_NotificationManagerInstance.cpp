@@ -10,7 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 namespace tst_notification_manager_instance_cpp {
+
+// Set by endsWithTheApplication, read by the main after the application has gone.
+bool g_leftWithTheManager = false;
+bool g_deletedWhileTheApplicationLived = false;
 
 QWidget* makeNotification()
 {
@@ -22,13 +28,14 @@ QWidget* makeNotification()
 } // namespace tst_notification_manager_instance_cpp
 
 // The process's manager on a desktop of two screens, the primary one on the
-// left and a taller one on its right.
+// left and a taller one on its right, and its end with the application.
 class TestNotificationManagerInstance : public QObject
 {
     Q_OBJECT
 
 private slots:
     void cornersAreThePrimaryScreensWhereverTheWindowIs();
+    void endsWithTheApplication();
 };
 
 void TestNotificationManagerInstance::cornersAreThePrimaryScreensWhereverTheWindowIs()
@@ -66,9 +73,21 @@ void TestNotificationManagerInstance::cornersAreThePrimaryScreensWhereverTheWind
     manager->clear();
 }
 
+void TestNotificationManagerInstance::endsWithTheApplication()
+{
+    using namespace tst_notification_manager_instance_cpp;
+    QWidget* held = makeNotification();
+    connect(held, &QObject::destroyed, [] {
+        g_deletedWhileTheApplicationLived = QCoreApplication::instance() != nullptr;
+    });
+    NotificationManager::instance()->putNotification(held, 60000, 0);
+    g_leftWithTheManager = true;
+}
+
 namespace tst_notification_manager_instance_cpp {
 
-// The offscreen platform with two screens.
+// The offscreen platform with two screens; after the test, the window left
+// with the manager must have gone with the application.
 int runOnTwoScreens(int argc, char** argv)
 {
     QTemporaryDir folder;
@@ -81,7 +100,12 @@ int runOnTwoScreens(int argc, char** argv)
         {"name": "Taller", "x": 1000, "y": 0, "width": 800, "height": 900, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
-    return oc_test::runTest<QApplication, TestNotificationManagerInstance>(argc, argv, __FILE__);
+    const int result = oc_test::runTest<QApplication, TestNotificationManagerInstance>(argc, argv, __FILE__);
+    if (g_leftWithTheManager && !g_deletedWhileTheApplicationLived) {
+        std::fprintf(stderr, "FAIL!  : the notification held by the manager outlived the application\n");
+        return result == 0 ? 1 : result;
+    }
+    return result;
 }
 
 } // namespace tst_notification_manager_instance_cpp

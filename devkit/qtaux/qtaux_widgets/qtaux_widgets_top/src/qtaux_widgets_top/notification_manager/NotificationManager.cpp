@@ -3,14 +3,33 @@
 #include "qtaux_widgets_top/notification_manager/impl/NotificationManagerImpl.h"
 #include "qtaux_widgets_top/notification_manager/impl/NotificationStack.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+#include <utility>
+
+namespace notification_manager_cpp {
+
+NotificationManager* g_instance = nullptr;
+
+void destroyInstance()
+{
+    delete std::exchange(g_instance, nullptr);
+}
+
+} // namespace notification_manager_cpp
+
 NotificationManager* NotificationManager::instance()
 {
-    static NotificationManager manager;
-    return &manager;
+    using namespace notification_manager_cpp;
+    if (g_instance == nullptr) {
+        g_instance = new NotificationManager;
+        // Called as the application ends, before it takes its widgets down.
+        qAddPostRoutine(&destroyInstance);
+    }
+    return g_instance;
 }
 
 NotificationManager::NotificationManager()

@@ -19,6 +19,8 @@ class NotificationManagerImpl;
 class NotificationManager
 {
 public:
+    // The process's manager, made on first use; it ends with the application,
+    // deleting the windows it still holds while they can still be deleted.
     static NotificationManager* instance();
 
     NotificationManager();
