@@ -156,7 +156,8 @@ endfunction()
 # Static library from src/**/*.cpp|h|qrc, linked with Qt Core and the Qt
 # modules named in QT (Gui, Widgets, Network, Svg, ...). Its own sources and
 # tests include from src/; other components see only its public headers
-# (everything outside impl/ folders, see oc_make_public_include_dir).
+# (those outside impl/ and *_impl/ folders not named *_p.h, see
+# oc_make_public_include_dir).
 # PUBLIC_DEPS: the components its public headers include, which its users
 # see too; DEPS: the other components its sources use, which its users do not
 # see. A component that another entry's PUBLIC_DEPS already bring is not

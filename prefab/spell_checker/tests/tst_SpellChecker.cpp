@@ -3,6 +3,7 @@
 #include "spell_checker/impl/UserDictionary.h"
 
 #include "execution_monitor/ExecutionMonitor.h"
+#include "MessageCapture.h"
 #include "OcTest.h"
 #include "SpellCheckerProfile.h"
 
@@ -118,8 +119,10 @@ private slots:
         QVERIFY(!checker.isEnabled());
         QVERIFY(checker.isCorrect("helo"));
         QVERIFY(checker.suggestions("helo").isEmpty());
+        configured.clear();
         checker.addWordToUserDictionary("helo");
         checker.ignoreWord("wrold");
+        QCOMPARE(configured.count(), 0);
         QVERIFY(!QFileInfo::exists(spell_checker_impl::UserDictionary::dictFilePathName()));
 
         configured.clear();
@@ -140,6 +143,25 @@ private slots:
         checker.addWordToUserDictionary("");
         checker.ignoreWord("");
         QVERIFY(!QFileInfo::exists(spell_checker_impl::UserDictionary::dictFilePathName()));
+    }
+
+    // The editors of every room re-check their text when a word is added in
+    // one of them; a word already there changes nothing and announces nothing.
+    void addingAWordAnnouncesIt()
+    {
+        SpellChecker checker(profile(), nullptr);
+        QVERIFY(waitReady(&checker));
+        QVERIFY(!checker.isCorrect("helo"));
+        QSignalSpy configured(&checker, &SpellChecker::configured);
+        checker.addWordToUserDictionary("helo");
+        QCOMPARE(configured.count(), 1);
+        QVERIFY(checker.isCorrect("helo"));
+
+        MessageCapture capture;
+        checker.addWordToUserDictionary("helo");
+        QVERIFY(capture.contains(QtCriticalMsg, "alredy is in user dictionary."));
+        checker.addWordToUserDictionary("");
+        QCOMPARE(configured.count(), 1);
     }
 
     void onlyAChangedSectionRebuildsTheSession()

@@ -304,25 +304,38 @@ private slots:
     void callClosesWhenAnsweredOrGone_data()
     {
         QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("beforePlacement");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("regular") << 1 << true;
-        QTest::newRow("visitor-missed") << 3 << false;
-        QTest::newRow("room deleted") << 0 << true;
+        QTest::newRow("regular") << 1 << false << true;
+        QTest::newRow("visitor-missed") << 3 << false << false;
+        QTest::newRow("room deleted") << 0 << false << true;
+        // The change comes in the turn the call was made, before it stands.
+        QTest::newRow("regular before placement") << 1 << true << true;
+        QTest::newRow("visitor-missed before placement") << 3 << true << false;
+        QTest::newRow("room deleted before placement") << 0 << true << true;
     }
 
     void callClosesWhenAnsweredOrGone()
     {
         QFETCH(int, change);
+        QFETCH(bool, beforePlacement);
         QFETCH(bool, closes);
         TestWindow window;
         Room* room = window.addRoom(5, RoomStatus::VisitorCalling);
         QPointer<NotificationWidget> call = new NewCallNotification(window.viewContext(), 5);
-        placed(call);
+        if (!beforePlacement)
+            placed(call);
         if (change == 0)
             window.model()->roomPool()->deleteRoom(5);
         else
             room->setStatus(RoomStatus(change));
+        if (beforePlacement) {
+            // The turn that would place it.
+            QCoreApplication::processEvents();
+            QCOMPARE(!call.isNull() && call->isVisible(), !closes);
+        }
         QCOMPARE(gone(call), closes);
+        QCOMPARE(standingNotifications(), closes ? 0 : 1);
         delete call;
     }
 

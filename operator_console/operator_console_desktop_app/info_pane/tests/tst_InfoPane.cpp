@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -145,6 +146,26 @@ private slots:
         QVERIFY(pane->visitorListView() != nullptr);
         QCOMPARE(visiblePages(pane), QList<bool>({false, false, true, false}));
         QCOMPARE(adjuster()->watchedWidgets().size(), 2);
+    }
+
+    // A corner notification's "show visitor in visitor list" builds the list
+    // on its first use: the visitor is made current once its rows are in.
+    void showingAVisitorInAListNotYetBuiltSelectsHim()
+    {
+        m_context->model()->visitorPool()->setVisitorMonitoringOn();
+        for (qint64 id = 1; id <= 3; ++id)
+            info_pane_test::addVisitor(m_context.get(), id);
+        InfoPaneImpl* pane = createPane();
+        QVERIFY(pane->page(1) == nullptr);
+        MessageCapture capture;
+        emit m_context->showVisitorInVisitorListRequested(2);
+        QCOMPARE(pane->currentIndex(), 1);
+        auto* table = pane->page(1)->findChild<QTableView*>();
+        QVERIFY(table != nullptr);
+        QTRY_VERIFY(table->currentIndex().isValid());
+        const QModelIndex page = table->model()->index(table->currentIndex().row(), 8);
+        QVERIFY2(page.data().toString().endsWith(QStringLiteral("/2")), qPrintable(page.data().toString()));
+        QVERIFY(!capture.contains(QtCriticalMsg, "Visitor not found"));
     }
 
     void aBadStoredIndexShowsTheFirstPage()

@@ -16,9 +16,31 @@
 
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTest>
 
 #include <functional>
+
+namespace tst_editor_adapters_cpp {
+
+// The words the editor's spell checking underlines, in text order.
+QStringList underlinedWords(TextMessageEditor* editor)
+{
+    QStringList words;
+    const QTextDocument* document = editor->findChild<QTextEdit*>()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline)
+                words.append(block.text().mid(range.start, range.length));
+        }
+    }
+    return words;
+}
+
+} // namespace tst_editor_adapters_cpp
 
 using namespace input_pane_test;
 using namespace input_pane_impl;
@@ -98,14 +120,41 @@ private slots:
         QCOMPARE(first.spellChecker()->objectName(), QStringLiteral("SpellChecker"));
         QCOMPARE(defaultProfile()->findChildren<SpellChecker*>().size(), 1);
 
+        // What the shared checker announces, a word added through either
+        // adapter included, reaches the editors of both.
         QSignalSpy firstConfigured(&first, &TextMessageEditorSpellChecker::configured);
         QSignalSpy secondConfigured(&second, &TextMessageEditorSpellChecker::configured);
         first.addWordToUserDictionary("Quorvanese");
         QCOMPARE(firstConfigured.size(), 1);
-        QCOMPARE(secondConfigured.size(), 0);
+        QCOMPARE(secondConfigured.size(), 1);
         emit first.spellChecker()->configured();
         QCOMPARE(firstConfigured.size(), 2);
-        QCOMPARE(secondConfigured.size(), 1);
+        QCOMPARE(secondConfigured.size(), 2);
+    }
+
+    // The editors of two rooms of one profile: a word added to the user
+    // dictionary from one loses its underline in both.
+    void aWordAddedInOneRoomIsRightInEveryRoom()
+    {
+        using namespace tst_editor_adapters_cpp;
+        QWidget host;
+        QList<TextMessageEditor*> editors;
+        QList<TextMessageEditorSpellCheckerImpl*> checkers;
+        for (int room = 0; room < 2; ++room) {
+            TextMessageEditor* editor =
+                TextMessageEditor::create(new TextMessageEditorViewConfigImpl(defaultProfile(), &host), &host);
+            checkers.append(new TextMessageEditorSpellCheckerImpl(defaultProfile(), editor));
+            editor->setSpellChecker(checkers.last());
+            editor->setText(QStringLiteral("zqorvanix wordz"));
+            editors.append(editor);
+        }
+        // Dictionaries still loading take every word.
+        for (TextMessageEditor* editor : editors)
+            QTRY_COMPARE(underlinedWords(editor), QStringList({"zqorvanix", "wordz"}));
+
+        checkers.first()->addWordToUserDictionary(QStringLiteral("zqorvanix"));
+        for (TextMessageEditor* editor : editors)
+            QCOMPARE(underlinedWords(editor), QStringList({"wordz"}));
     }
 
     void tokensKeepOrderTypeAndStart()

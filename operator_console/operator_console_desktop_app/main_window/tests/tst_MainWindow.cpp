@@ -8,6 +8,9 @@
 #include "TemporarySettingsStore.h"
 
 #include "application_config_core/ApplicationConfig.h"
+#include "application_config_core/ConfigSections.h"
+#include "application_config_core/Profile.h"
+#include "application_config_core/ProfileUpdatedEvent.h"
 #include "canned_responses_dialog/CannedResponsesDialog.h"
 #include "central_widget/CentralWidget.h"
 #include "config/GeneralConfig.h"
@@ -250,6 +253,41 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(bar(menuBar), second.data());
         QCOMPARE(bar(!menuBar), other.data());
+    }
+
+    // Taken away and shown again within one turn of the event loop (two
+    // updates of the profile handled in a row): a bar made anew stays.
+    void barSwitchedOffAndOnInOneTurnStays_data() { barsFollowTheViewSettings_data(); }
+
+    void barSwitchedOffAndOnInOneTurnStays()
+    {
+        QFETCH(bool, menuBar);
+        m_window = openWindow();
+        const QPointer<QWidget> first = bar(menuBar);
+        QVERIFY(first != nullptr);
+        Profile* profile = defaultProfile();
+        QSignalSpy updates(profile, &Profile::profileUpdated);
+        const auto announce = [profile, menuBar](bool shown) {
+            const ConfigSections before = profile->configSections();
+            ViewConfig view = ViewConfig::getFrom(profile);
+            if (menuBar)
+                view.setMenuBarVisible(shown);
+            else
+                view.setStatusBarVisible(shown);
+            view.saveTo(profile);
+            emit profile->profileUpdated(ProfileUpdatedEvent(profile, before));
+        };
+        announce(false);
+        announce(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        const QPointer<QWidget> second = bar(menuBar);
+        QVERIFY(second != nullptr);
+        QTRY_VERIFY(second->isVisible());
+        // The profile's own announcements of the two saves change nothing.
+        QTRY_VERIFY(updates.size() >= 4);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(bar(menuBar), second.data());
     }
 
     void filesForAMissingOrPlaceholderRoomAreRefused()

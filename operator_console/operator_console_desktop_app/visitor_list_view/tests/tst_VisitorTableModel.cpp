@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -108,12 +109,33 @@ private slots:
         QCOMPARE(m_model->rowByVisitorId(1), -1);
     }
 
-    void reloadWaitsWhileThePoolLoads()
+    // A list built while the pool loads waits for the loading's end, then
+    // shows every visitor the loading brought, those from before it was built
+    // included; a loading that put off no reload ends without a reset.
+    void reloadWaitsForTheEndOfPoolLoading()
     {
+        VisitorPool* pool = m_context->model()->visitorPool();
         addVisitors(2);
-        m_context->model()->visitorPool()->onStartVisitorPoolLoading(5);
+        pool->onStartVisitorPoolLoading(5);
         build();
         QCOMPARE(m_model->rowCount(), 0);
+        QVERIFY(m_model->isReloadPending());
+        addVisitor(m_context.get(), visitor(3));
+        QCOMPARE(rowIds(), QList<qint64>({3}));
+
+        QSignalSpy resets(m_model, &QAbstractItemModel::modelReset);
+        pool->onEndVisitorPoolLoading();
+        QCOMPARE(resets.size(), 1);
+        QList<qint64> ids = rowIds();
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, QList<qint64>({1, 2, 3}));
+        QVERIFY(!m_model->isReloadPending());
+
+        pool->onStartVisitorPoolLoading(5);
+        addVisitor(m_context.get(), visitor(4));
+        pool->onEndVisitorPoolLoading();
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(m_model->rowCount(), 4);
     }
 
     void departuresGoInRunsBottomFirstAndKeepTheHoveredCell()

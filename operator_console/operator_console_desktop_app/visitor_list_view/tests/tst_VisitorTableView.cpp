@@ -245,6 +245,44 @@ private slots:
         QVERIFY(!m_view->currentIndex().isValid());
     }
 
+    // As the info pane asks right after building the list: the visitor
+    // becomes current, in view, once the rows come.
+    void visitorAskedForBeforeTheRowsComesWithThem_data()
+    {
+        QTest::addColumn<bool>("poolLoading");
+        QTest::newRow("first reload still queued") << false;
+        QTest::newRow("reload put off while the pool loads") << true;
+    }
+
+    void visitorAskedForBeforeTheRowsComesWithThem()
+    {
+        QFETCH(bool, poolLoading);
+        VisitorPool* pool = m_context->model()->visitorPool();
+        for (int id = 1; id <= 200; ++id)
+            addVisitor(m_context.get(), visitor(id));
+        if (poolLoading)
+            pool->onStartVisitorPoolLoading(250);
+        m_view = std::make_unique<VisitorTableView>(m_context.get(), nullptr);
+        m_view->resize(1400, 300);
+        m_view->show();
+        MessageCapture capture;
+        m_view->setCurrentVisitor(190);
+        m_view->scrollToCurrentVisitor();
+        settle();
+        if (poolLoading) {
+            QVERIFY(m_view->currentVisitor() == nullptr);
+            pool->onEndVisitorPoolLoading();
+        }
+        QVERIFY(m_view->currentVisitor() != nullptr);
+        QCOMPARE(m_view->currentVisitor()->visitorId(), 190);
+        QVERIFY(m_view->viewport()->rect().intersects(m_view->visualRect(m_view->currentIndex())));
+        QVERIFY(!capture.contains(QtCriticalMsg, "Visitor not found"));
+
+        // Once the rows are there, an unknown visitor is reported at once.
+        m_view->setCurrentVisitor(4242);
+        QVERIFY(capture.contains(QtCriticalMsg, "Visitor not found by visitorId=4242."));
+    }
+
     // Rows leaving and coming keep the row header in step with the rows,
     // whether it drops sections at its end or, with a hidden section, takes
     // Qt's way.

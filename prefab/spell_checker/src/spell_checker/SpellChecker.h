@@ -19,7 +19,8 @@ class SpellCheckerImpl;
 // message editors of a profile share one, a child of the profile object
 // named "SpellChecker". It follows the profile's spell-checker settings;
 // while checking is off every word is correct. configured tells the editors
-// to check their whole text again (settings changed, a dictionary loaded).
+// to check their whole text again (settings changed, a dictionary loaded, a
+// word added to the user dictionary).
 class SpellChecker : public QObject
 {
     Q_OBJECT

@@ -51,6 +51,8 @@ private slots:
     void keyboard();
     void mouse();
     void toggleSwitchAnimation();
+    void programChangeStopsTheAnimation_data();
+    void programChangeStopsTheAnimation();
     void textWidget();
     void marginsAndFigureSize();
     void figureCentring();
@@ -199,6 +201,31 @@ void TestMCheckBox::toggleSwitchAnimation()
     box->setChecked(true);
     QCOMPARE(figure->animation()->state(), QAbstractAnimation::Stopped);
     QCOMPARE(figure->animation()->currentValue().toDouble(), 1.0);
+}
+
+void TestMCheckBox::programChangeStopsTheAnimation_data()
+{
+    QTest::addColumn<bool>("checkedFirst");
+    QTest::newRow("clicked on, set off") << false;
+    QTest::newRow("clicked off, set on") << true;
+}
+
+// The program's change during a click's animation jumps to its own state,
+// and the animation does not carry the knob back over.
+void TestMCheckBox::programChangeStopsTheAnimation()
+{
+    QFETCH(bool, checkedFirst);
+    BoxWindow w;
+    MCheckBox* box = w.add(MCheckBox::ToggleSwitch);
+    box->setChecked(checkedFirst);
+    auto* figure = tst_mcheck_box_cpp::toggleFigure(box);
+    figure->setSwitchAnimationDuration(2000);
+    widget_test_util::click(box);
+    QCOMPARE(figure->animation()->state(), QAbstractAnimation::Running);
+    box->setChecked(checkedFirst);
+    QCOMPARE(figure->isChecked(), checkedFirst);
+    QCOMPARE(figure->animation()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(figure->animation()->currentValue().toDouble(), checkedFirst ? 1.0 : 0.0);
 }
 
 void TestMCheckBox::textWidget()

@@ -15,11 +15,12 @@
 
 namespace tst_mscroll_bar_cpp {
 
-// Reads the style option the bar hands to the style.
+// Reads the style option the bar hands to the style, and the paging it repeats.
 class ProbedScrollBar : public MScrollBar
 {
 public:
     using MScrollBar::MScrollBar;
+    using MScrollBar::repeatAction;
 
     QStyleOptionSlider option() const
     {
@@ -58,6 +59,7 @@ private slots:
     void keepsViewportAtAreaSize();
     void tableViewportLeavesHeader();
     void plainParentNoFilter();
+    void doubleClickOnTheTrackEndsWithTheButton();
 };
 
 void TestMScrollBar::thickness()
@@ -181,6 +183,28 @@ void TestMScrollBar::plainParentNoFilter()
     QEvent resize(QEvent::Resize);
     bar.eventFilter(&parent, &resize);
     QVERIFY(capture.texts().join(QLatin1Char('\n')).contains(QStringLiteral("QScrollArea expected")));
+}
+
+// Through the window system, as a real double click comes: press, release,
+// then Qt's double-click event in place of the second press, and its release.
+void TestMScrollBar::doubleClickOnTheTrackEndsWithTheButton()
+{
+    using namespace tst_mscroll_bar_cpp;
+    QWidget window;
+    window.resize(100, 300);
+    auto* bar = new ProbedScrollBar(Qt::Vertical, &window);
+    bar->setGeometry(40, 0, 8, 300);
+    bar->setRange(0, 1000);
+    bar->setPageStep(50);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint belowTheHandle = bar->mapTo(&window, QPoint(4, 200));
+    QTest::mouseMove(window.windowHandle(), belowTheHandle);
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, belowTheHandle);
+    // Each press paged once; with the button up, nothing pages on.
+    QVERIFY2(bar->value() >= 100, qPrintable(QString::number(bar->value())));
+    QCOMPARE(bar->repeatAction(), QAbstractSlider::SliderNoAction);
+    QVERIFY(!bar->option().state.testFlag(QStyle::State_Sunken));
 }
 
 OC_TEST_MAIN(TestMScrollBar)

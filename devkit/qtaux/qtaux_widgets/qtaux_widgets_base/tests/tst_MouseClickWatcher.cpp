@@ -29,6 +29,7 @@ protected:
         case QEvent::HoverMove:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             received.append(event->type());
             break;
@@ -75,7 +76,8 @@ private slots:
     void enteringAnnouncesPositionBeforeEnter();
     void clickRule_data();
     void clickRule();
-    void doubleClickGivesOneClick();
+    void doubleClicks_data();
+    void doubleClicks();
     void disabledTargetPassesPressesOn();
     void highlight_data();
     void highlight();
@@ -153,14 +155,38 @@ void TestMouseClickWatcher::clickRule()
     QVERIFY(!f.watcher->isMouseLeftButtonPressed() && !f.watcher->isMouseRightButtonPressed());
 }
 
-void TestMouseClickWatcher::doubleClickGivesOneClick()
+void TestMouseClickWatcher::doubleClicks_data()
 {
+    QTest::addColumn<bool>("interpreter");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QList<QEvent::Type>>("buttonEvents");
+    QTest::newRow("one click, the double click goes on")
+        << false << 1 << QList<QEvent::Type>({QEvent::MouseButtonDblClick});
+    // As the target's own Qt handling counts it: every press gets its release.
+    QTest::newRow("Qt events interpreter: a second press")
+        << true << 2
+        << QList<QEvent::Type>({QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                QEvent::MouseButtonRelease});
+}
+
+void TestMouseClickWatcher::doubleClicks()
+{
+    QFETCH(bool, interpreter);
+    QFETCH(int, clicks);
+    QFETCH(QList<QEvent::Type>, buttonEvents);
     WatcherFixture f;
+    f.watcher->setQtEventsInterpreterEnabled(interpreter);
     QSignalSpy pressedChanged(f.watcher, &MouseClickWatcher::mouseLeftButtonPressedChanged);
     QSignalSpy clicked(f.watcher, &MouseClickWatcher::mouseLeftButtonClicked);
     doubleClick(f.target);
-    QCOMPARE(clicked.count(), 1);
-    QCOMPARE(pressedChanged.count(), 2);
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(pressedChanged.count(), 2 * clicks);
+    QVERIFY(!f.watcher->isMouseLeftButtonPressed());
+    f.target->received.removeIf([](QEvent::Type type) {
+        return type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+            && type != QEvent::MouseButtonDblClick;
+    });
+    QCOMPARE(f.target->received, buttonEvents);
 }
 
 void TestMouseClickWatcher::disabledTargetPassesPressesOn()

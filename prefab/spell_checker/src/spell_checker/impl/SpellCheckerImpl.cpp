@@ -39,8 +39,10 @@ QStringList SpellCheckerImpl::suggestions(const QString& word) const
 
 void SpellCheckerImpl::addWordToUserDictionary(const QString& word)
 {
-    if (m_session != nullptr && !word.isEmpty())
-        m_session->addWordToUserDictionary(word);
+    // Every editor of the profile judges its text again: the word is right
+    // in all of them, not only in the one it was added from.
+    if (m_session != nullptr && !word.isEmpty() && m_session->addWordToUserDictionary(word))
+        emit configured();
 }
 
 void SpellCheckerImpl::ignoreWord(const QString& word)

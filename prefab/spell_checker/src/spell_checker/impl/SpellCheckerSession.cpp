@@ -108,9 +108,11 @@ QStringList SpellCheckerSession::suggestions(const QString& word) const
     return ranked;
 }
 
-void SpellCheckerSession::addWordToUserDictionary(const QString& word)
+bool SpellCheckerSession::addWordToUserDictionary(const QString& word)
 {
+    const bool isNew = !m_userDictionary.contains(word);
     m_userDictionary.addWord(word);
+    return isNew;
 }
 
 void SpellCheckerSession::ignoreWord(const QString& word)

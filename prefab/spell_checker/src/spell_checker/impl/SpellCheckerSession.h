@@ -27,7 +27,8 @@ public:
 
     bool isCorrect(const QString& word) const;
     QStringList suggestions(const QString& word) const;
-    void addWordToUserDictionary(const QString& word);
+    // False, with a log line, when the user dictionary holds the word already.
+    bool addWordToUserDictionary(const QString& word);
     void ignoreWord(const QString& word);
 
     const QList<DictionaryKey>& dictionaryKeys() const { return m_dictionaryKeys; }

@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace corner_notifications_impl {
 
@@ -99,7 +100,10 @@ NotificationWidget::NotificationWidget(ViewContext* viewContext)
     windowLayout->addWidget(m_bodyArea);
     setBodyAreaHeight(m_bodyArea->height());
 
-    QTimer::singleShot(0, this, &NotificationWidget::place);
+    QTimer::singleShot(0, this, [this] {
+        if (std::exchange(m_isPlacementDue, false))
+            place();
+    });
 }
 
 QWidget* NotificationWidget::anchorWidget()
@@ -177,6 +181,12 @@ void NotificationWidget::addButton(QAbstractButton* button)
 
 void NotificationWidget::closeNotification()
 {
+    // Closed before its placement, it is never shown: the manager does not
+    // know it yet.
+    if (std::exchange(m_isPlacementDue, false)) {
+        deleteLater();
+        return;
+    }
     NotificationManager::instance()->removeNotification(this);
 }
 

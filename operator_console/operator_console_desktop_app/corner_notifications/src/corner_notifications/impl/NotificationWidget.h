@@ -77,6 +77,8 @@ private:
     QVBoxLayout* m_mainLayout;
     QHBoxLayout* m_buttonsLayout;
     QString m_bodyHtml;
+    // Until the next turn of the event loop hands the notification to the manager.
+    bool m_isPlacementDue = true;
 };
 
 } // namespace corner_notifications_impl

@@ -64,7 +64,6 @@ QStringList TextMessageEditorSpellCheckerImpl::suggestions(const QString& word)
 void TextMessageEditorSpellCheckerImpl::addWordToUserDictionary(const QString& word)
 {
     m_spellChecker->addWordToUserDictionary(word);
-    emit configured();
 }
 
 QList<TextMessageEditorSpellChecker::Token> TextMessageEditorSpellCheckerImpl::tokenize(const QString& text)

@@ -17,7 +17,8 @@ public:
     bool isEnabled() override;
     bool isCorrect(const QString& word) override;
     QStringList suggestions(const QString& word) override;
-    // Also announces configured(), so that this editor checks its text again.
+    // The shared SpellChecker then announces configured(), and every editor
+    // of the profile checks its text again.
     void addWordToUserDictionary(const QString& word) override;
     QList<Token> tokenize(const QString& text) override;
     void showOptions() override;

@@ -134,7 +134,7 @@ MainWindowImpl::~MainWindowImpl()
 {
     delete m_cannedResponsesDialog;
     delete m_accessRestrictionsDialog;
-    delete findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    delete m_statusBar;
     delete m_centralWidget;
     delete menuWidget();
     delete m_leftToolBar;
@@ -178,19 +178,23 @@ ToolWidgetKey MainWindowImpl::popupKey()
 
 void MainWindowImpl::applyViewSettingsToBars()
 {
+    // A bar taken away leaves the window at once (QMainWindow hides it and
+    // deletes it later), so that one shown again in the same turn is made anew.
     const ViewConfig& viewConfig = ViewConfig::getFrom(m_viewContext->profile());
     if (viewConfig.isMenuBarVisible()) {
         if (qobject_cast<MainMenuBar*>(menuWidget()) == nullptr)
             setMenuBar(new MainMenuBar(m_viewContext, this));
-    } else if (QWidget* menu = menuWidget()) {
-        menu->hide();
-        menu->deleteLater();
+    } else if (menuWidget() != nullptr) {
+        setMenuWidget(nullptr);
     }
     if (viewConfig.isStatusBarVisible()) {
-        if (qobject_cast<StatusBar*>(findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) == nullptr)
-            setStatusBar(new StatusBar(m_viewContext, this));
-    } else if (QStatusBar* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-        bar->deleteLater();
+        if (m_statusBar.isNull()) {
+            m_statusBar = new StatusBar(m_viewContext, this);
+            setStatusBar(m_statusBar);
+        }
+    } else if (!m_statusBar.isNull()) {
+        m_statusBar.clear();
+        setStatusBar(nullptr);
     }
 }
 

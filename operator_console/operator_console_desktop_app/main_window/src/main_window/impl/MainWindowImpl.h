@@ -16,6 +16,7 @@ class ModelEvent;
 class Profile;
 class ProfileUpdatedEvent;
 class RoomActions;
+class StatusBar;
 class ToolWidgetKey;
 
 namespace main_window_impl {
@@ -73,6 +74,8 @@ private:
     CentralWidget* m_centralWidget = nullptr;
     QPointer<CannedResponsesDialog> m_cannedResponsesDialog;
     QPointer<AccessRestrictionsDialog> m_accessRestrictionsDialog;
+    // The status bar shown; one taken away may wait for its deletion.
+    QPointer<StatusBar> m_statusBar;
 };
 
 } // namespace main_window_impl

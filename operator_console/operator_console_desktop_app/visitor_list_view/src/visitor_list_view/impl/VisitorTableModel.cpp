@@ -520,8 +520,12 @@ QModelIndex VisitorTableModel::hoveredIndex() const
 
 void VisitorTableModel::reload()
 {
-    if (model()->visitorPool()->isLoading())
+    if (model()->visitorPool()->isLoading()) {
+        // The visitors loaded so far come with the reload at the loading's end.
+        m_isReloadPending = true;
         return;
+    }
+    m_isReloadPending = false;
     beginResetModel();
     qDeleteAll(m_data);
     m_data.clear();
@@ -587,6 +591,10 @@ void VisitorTableModel::onModelEvent(const ModelEvent& event)
         break;
     case ModelEventType::VisitorPoolClearedModelEvent:
         reload();
+        break;
+    case ModelEventType::VisitorPoolLoadingFinishedModelEvent:
+        if (m_isReloadPending)
+            reload();
         break;
     default:
         break;

@@ -70,6 +70,9 @@ public:
 
     void setFrozen(bool frozen);
     bool isFrozen() const { return m_isFrozen; }
+    // The rows wait for a reload: the one queued at construction, or one put
+    // off while the visitor pool loads, which runs when the loading ends.
+    bool isReloadPending() const { return m_isReloadPending; }
 
     void setSearchText(const QString& text);
     const QString& searchText() const { return m_searchText; }
@@ -126,6 +129,7 @@ private:
     Qt::CaseSensitivity m_searchCaseSensitivity = Qt::CaseSensitive;
     QPoint m_hoveredCell{-1, -1};
     bool m_isFrozen = false;
+    bool m_isReloadPending = true;
 };
 
 } // namespace visitor_list_view_impl

@@ -119,6 +119,8 @@ VisitorTableView::VisitorTableView(ViewContext* viewContext, QWidget* parent)
     proxy->sort(horizontalHeader()->sortIndicatorSection(), horizontalHeader()->sortIndicatorOrder());
     proxy->setSourceModel(m_model);
     setModel(proxy);
+    // After the proxy and the view have taken the reset.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &VisitorTableView::onModelReset);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &VisitorTableView::onSelectionChanged);
     connect(viewContext->profile(), &Profile::profileUpdated, this, &VisitorTableView::onProfileUpdated);
@@ -156,11 +158,24 @@ const Visitor* VisitorTableView::currentVisitor() const
 void VisitorTableView::setCurrentVisitor(qint64 visitorId)
 {
     const int row = m_model->rowByVisitorId(visitorId);
+    if (row == -1 && m_model->isReloadPending()) {
+        m_pendingCurrentVisitorId = visitorId;
+        return;
+    }
+    m_pendingCurrentVisitorId.reset();
     if (row == -1) {
         qCritical().noquote() << ModelUtil::visitorNotFoundText(visitorId);
         return;
     }
     setCurrentIndex(proxyModel()->mapFromSource(m_model->index(row, 0)));
+}
+
+void VisitorTableView::onModelReset()
+{
+    if (!m_pendingCurrentVisitorId || m_model->isReloadPending())
+        return;
+    setCurrentVisitor(*m_pendingCurrentVisitorId);
+    scrollToCurrentVisitor();
 }
 
 void VisitorTableView::scrollToCurrentVisitor()

@@ -4,6 +4,8 @@
 
 #include "view_commons/StyledTableView.h"
 
+#include <optional>
+
 class ProfileUpdatedEvent;
 class ViewContext;
 class Visitor;
@@ -27,6 +29,8 @@ public:
 
     const Visitor* visitorAt(const QModelIndex& index) const;
     const Visitor* currentVisitor() const;
+    // Asked for before the model has its rows, the visitor is made current,
+    // and scrolled to, once they come.
     void setCurrentVisitor(qint64 visitorId);
     void scrollToCurrentVisitor();
     void hideTableColumn(int column);
@@ -63,11 +67,13 @@ protected:
 
 private:
     bool isLinkCell(const QModelIndex& index) const;
+    void onModelReset();
 
     ViewContext* m_viewContext;
     VisitorTableModel* m_model;
     // A top-level window of its own, deleted with the view.
     VisitorListToolTip* m_toolTip = nullptr;
+    std::optional<qint64> m_pendingCurrentVisitorId;
 };
 
 } // namespace visitor_list_view_impl

@@ -68,11 +68,17 @@ void MouseClickWatcher::setPressHighlightEnabled(bool on)
 void MouseClickWatcher::setQtEventsInterpreterEnabled(bool on)
 {
     using qtaux_widgets_base_impl::MouseClickWatcherQtEventsInterpreter;
-    auto* interpreter = findChild<MouseClickWatcherQtEventsInterpreter*>(QString(), Qt::FindDirectChildrenOnly);
+    QObject* interpreter = qtEventsInterpreter();
     if (on && !interpreter)
         new MouseClickWatcherQtEventsInterpreter(this);
     else if (!on && interpreter)
         interpreter->deleteLater();
+}
+
+QObject* MouseClickWatcher::qtEventsInterpreter() const
+{
+    using qtaux_widgets_base_impl::MouseClickWatcherQtEventsInterpreter;
+    return findChild<MouseClickWatcherQtEventsInterpreter*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 bool MouseClickWatcher::eventFilter(QObject* watched, QEvent* event)
@@ -114,6 +120,10 @@ bool MouseClickWatcher::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
         return handlePressOrRelease(event);
+    case QEvent::MouseButtonDblClick:
+        // Qt's own mouse handling takes a double click as the second press;
+        // handed on untouched, its release would never reach the target.
+        return qtEventsInterpreter() ? handlePressOrRelease(event) : false;
     case QEvent::Paint:
         if (m_isHoverHighlightEnabled || m_isPressHighlightEnabled)
             paintHighlight();

@@ -15,9 +15,12 @@ class QWidget;
 // The widget set's mouse model for one widget, its target. The watcher takes
 // over the target's mouse and hover events and reports entering and leaving,
 // moves, left/right button presses and clicks. A click is, by default, a
-// release over the target after a press on it. Optionally it tints the target
-// while hovered or pressed and shows a cursor over it. The watcher is a child
-// of the target and lives as long as it.
+// release over the target after a press on it. A double click gives one
+// click (its second press, Qt's double-click event, goes on to the target
+// untouched), but two presses and two clicks where the Qt events interpreter
+// is on, as the target's own Qt handling counts it. Optionally the watcher
+// tints the target while hovered or pressed and shows a cursor over it. It is
+// a child of the target and lives as long as it.
 class MouseClickWatcher : public QObject
 {
     Q_OBJECT
@@ -56,6 +59,7 @@ private:
     void handleMove(QEvent* event);
     bool handlePressOrRelease(QEvent* event);
     bool checkMouseOver(const QPointF& globalPosition);
+    QObject* qtEventsInterpreter() const;
     void updateHighlight();
     void paintHighlight();
     MouseClickWatcherEvent makeEvent(const QPointF& position, const QPointF& globalPosition) const;

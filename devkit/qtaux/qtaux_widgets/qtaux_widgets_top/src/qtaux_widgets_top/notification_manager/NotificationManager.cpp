@@ -3,35 +3,33 @@
 #include "qtaux_widgets_top/notification_manager/impl/NotificationManagerImpl.h"
 #include "qtaux_widgets_top/notification_manager/impl/NotificationStack.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+#include <utility>
+
 namespace notification_manager_cpp {
 
-// The screen of the operator's main window: the active window's, else that
-// of the first visible main window, else the primary screen.
-QScreen* mainWindowScreen()
-{
-    if (QWidget* active = QApplication::activeWindow())
-        return active->screen();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
-            return window->screen();
-    }
-    return QGuiApplication::primaryScreen();
-}
+NotificationManager* g_instance = nullptr;
 
-QScreen* (*screenProvider)() = &mainWindowScreen;
+void destroyInstance()
+{
+    delete std::exchange(g_instance, nullptr);
+}
 
 } // namespace notification_manager_cpp
 
 NotificationManager* NotificationManager::instance()
 {
-    static NotificationManager manager;
-    return &manager;
+    using namespace notification_manager_cpp;
+    if (g_instance == nullptr) {
+        g_instance = new NotificationManager;
+        // Called as the application ends, before it takes its widgets down.
+        qAddPostRoutine(&destroyInstance);
+    }
+    return g_instance;
 }
 
 NotificationManager::NotificationManager()
@@ -69,14 +67,9 @@ void NotificationManager::clear()
     m_impl->clear();
 }
 
-void NotificationManager::setScreenProvider(QScreen* (*provider)())
-{
-    notification_manager_cpp::screenProvider = provider ? provider : &notification_manager_cpp::mainWindowScreen;
-}
-
 QScreen* NotificationManager::screen()
 {
-    return notification_manager_cpp::screenProvider();
+    return QGuiApplication::primaryScreen();
 }
 
 int NotificationManager::defaultCorner(const QRect& geometry, const QRect& availableGeometry)

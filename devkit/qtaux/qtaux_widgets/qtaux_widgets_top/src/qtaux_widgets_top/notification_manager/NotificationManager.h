@@ -12,13 +12,15 @@ namespace notification_area_impl {
 class NotificationManagerImpl;
 }
 
-// Places small top-level notification windows in the screen corners, stacks
-// them without gaps, keeps at most eight, and fades each out when its time
-// is up or it is withdrawn. Callers hand over a ready top-level widget and
-// its lifetime; the manager owns it from then on.
+// Places small top-level notification windows in the corners of the primary
+// screen, stacks them without gaps, keeps at most eight, and fades each out
+// when its time is up or it is withdrawn. Callers hand over a ready top-level
+// widget and its lifetime; the manager owns it from then on.
 class NotificationManager
 {
 public:
+    // The process's manager, made on first use; it ends with the application,
+    // deleting the windows it still holds while they can still be deleted.
     static NotificationManager* instance();
 
     NotificationManager();
@@ -35,9 +37,8 @@ public:
     // Deletes every notification at once.
     void clear();
 
-    // The screen the notifications go to: the one holding the main window
-    // (the active window, else the primary screen). Tests may replace it.
-    static void setScreenProvider(QScreen* (*provider)());
+    // The screen the notifications go to, whichever screen the operator's
+    // windows are on: the primary screen.
     static QScreen* screen();
     static int defaultCorner(const QRect& geometry, const QRect& availableGeometry);
 

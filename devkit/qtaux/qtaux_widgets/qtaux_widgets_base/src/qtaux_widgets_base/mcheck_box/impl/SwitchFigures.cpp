@@ -130,6 +130,8 @@ void ToggleSwitchFigure::onCheckedChanged(bool isAnimationEnabled)
         if (m_animation->state() != QAbstractAnimation::Running)
             m_animation->start();
     } else {
+        // A click's animation still running would carry the knob on.
+        m_animation->stop();
         m_animation->setCurrentTime(isChecked() ? m_animation->duration() : 0);
     }
 }
