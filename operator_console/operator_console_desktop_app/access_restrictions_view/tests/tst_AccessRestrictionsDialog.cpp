@@ -23,6 +23,9 @@
 #include "qtaux_widgets_base/common/MScrollArea.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetFrame.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetTitleBar.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWindow.h"
 #include "qtaux_widgets_base/ui_prefs/UiPrefs.h"
 
 #include "qtaux_gui/MPalette.h"
@@ -241,9 +244,20 @@ private slots:
         QCOMPARE(otherBox->ipAddress(), QString("10.9.9.9"));
     }
 
+    // "Unblock" sends the request and follows it over the blocked-IP window,
+    // also from a confirmation undocked into a window of its own, which goes
+    // at once.
+    void unblockRequest_data()
+    {
+        QTest::addColumn<bool>("undocked");
+        QTest::newRow("docked") << false;
+        QTest::newRow("undocked") << true;
+    }
+
     void unblockRequest()
     {
         using namespace tst_access_restrictions_dialog_cpp;
+        QFETCH(bool, undocked);
         m_server->setDefaultResponse(StandInResponse::hold());
         DialogWindow w;
         w.setAddresses(kEntries);
@@ -251,6 +265,11 @@ private slots:
         w.view()->shownRows().at(0)->removeButton()->click();
         QPointer<AccessRestrictionsDeleteConfirmDialog> confirm =
             openConfirmation<AccessRestrictionsDeleteConfirmDialog>(w.viewContext());
+        if (undocked) {
+            ToolWidget* pane = ToolWidget::find(AccessRestrictionIpAddressView::confirmationKey(w.viewContext()));
+            emit qobject_cast<ToolWidgetFrame*>(pane->parentWidget())->titleBar()->undockRequested();
+            QVERIFY(qobject_cast<ToolWindow*>(confirm->window()));
+        }
         static_cast<MButton*>(confirm->unblockButton())->click();
         QTRY_VERIFY(confirm.isNull());
         QPointer<AccessRestrictionsDeleteProcessWidget> process;
@@ -260,6 +279,7 @@ private slots:
         }
         QVERIFY(process);
         QCOMPARE(process->textBrowser()->toPlainText(), QString("Unblocking IP..."));
+        QTRY_VERIFY(process->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(m_server->heldExchanges().size(), 1, 10000);
         QVERIFY(m_server->requests().first().formItems().size() > 0);
         m_server->heldExchanges().first()->respond(200, "{}");

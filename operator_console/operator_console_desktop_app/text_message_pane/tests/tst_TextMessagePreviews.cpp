@@ -108,6 +108,7 @@ private slots:
     void oneRequestPerUrl();
     void destroyedWidgetAbortsItsDownload();
     void recycledWidgetFetchesNothingAgain();
+    void widgetOfADeletedMessageStaysInert();
 };
 
 void TestTextMessagePreviews::initTestCase()
@@ -260,6 +261,31 @@ void TestTextMessagePreviews::recycledWidgetFetchesNothingAgain()
     QCOMPARE(Previews::resource(fresh, url).size(), QSize(300, 200));
     QTest::qWait(20);
     QCOMPARE(previews.server.requests().size(), 1);
+}
+
+// A widget released by a deleted message keeps that message's document
+// until it is bound again, while the message's view state and cache are
+// gone: switching the previews off and on leaves it alone; bound again it
+// works as any widget.
+void TestTextMessagePreviews::widgetOfADeletedMessageStaysInert()
+{
+    using namespace tst_text_message_previews_cpp;
+    Previews previews;
+    RoomToImagePreviewRelations* relations = previews.window.context->roomToImagePreviewRelations();
+    const QString url = previews.url("pic.png");
+    const TextMessageWidgetData pictures = previews.fileTransfer({url});
+    auto* deleted = new TextMessageViewState;
+    auto* content = new TextMessageContentWidget(1, previews.window.context.get(), pictures, &previews.top, deleted);
+    content->setAvailableWidth(600);
+    QTRY_COMPARE_WITH_TIMEOUT(Previews::resource(content, url).size(), QSize(300, 200), kLoadedMachineWaitMs);
+    delete deleted;
+
+    relations->set(1, false);
+    relations->set(1, true);
+
+    content->bind(1, pictures, &previews.state);
+    QTRY_COMPARE_WITH_TIMEOUT(Previews::resource(content, url).size(), QSize(300, 200), kLoadedMachineWaitMs);
+    QCOMPARE(previews.server.requests().size(), 2);
 }
 
 OC_TEST_MAIN(TestTextMessagePreviews)

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -78,6 +79,7 @@ class TestTranscriptContextMenu : public QObject
 
 private:
     std::unique_ptr<PaneScene> m_scene;
+    TextMessagePaneImpl* m_pane = nullptr;
     TextMessageWidgets* m_list = nullptr;
 
 private slots:
@@ -89,8 +91,8 @@ private slots:
         m_scene->add(2, TextMessageType::Operator, myOperatorNumber, "Me", "My own answer", t + 120000);
         m_scene->add(3, TextMessageType::Operator, 2, "Colleague", "A colleague's answer", t + 240000);
         m_scene->add(4, TextMessageType::System, 0, QString(), "Chat started", t + 360000);
-        TextMessagePaneImpl* pane = m_scene->showPane(1, QSize(480, 600));
-        m_list = PaneScene::list(pane);
+        m_pane = m_scene->showPane(1, QSize(480, 600));
+        m_list = PaneScene::list(m_pane);
         QTRY_VERIFY(m_list->allHeightsKnown());
     }
 
@@ -184,6 +186,34 @@ private slots:
         actionNamed(menu.get(), "Open link")->trigger();
         QDesktopServices::unsetUrlHandler("https");
         QCOMPARE(catcher.m_urls, QList<QUrl>{QUrl("https://example.com/page")});
+    }
+
+    // The menu pops up over the window, outside the list: when the room's
+    // pane goes while it is open, its chat entries do nothing and it goes too.
+    void menuGoesWithItsRoom()
+    {
+        using namespace tst_transcript_context_menu_cpp;
+        const int index = m_list->records().indexOf(3);
+        TextMessageWidget* widget = m_list->materialize(index);
+        widget->selectAt(widget->mapFromParent(inBubble(m_list, 3)), QTextCursor::Document);
+        QCursor::setPos(m_list->mapToGlobal(QPoint(m_list->width() - 3, m_list->height() - 2)));
+        QPointer<TextMessageWidgetsContextMenu> menu = new TextMessageWidgetsContextMenu(1, m_scene->context.get(), m_list);
+        QCOMPARE(texts(menu), (QStringList{"Copy chat text", "Copy selection"}));
+        menu->popup();
+        QVERIFY(menu->window() != menu.data());
+        QVERIFY(!m_list->isAncestorOf(menu));
+        QPointer<QAction> copyChat = actionNamed(menu, "Copy chat text");
+        QPointer<QAction> copySelection = actionNamed(menu, "Copy selection");
+
+        delete m_pane;
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        if (copyChat)
+            copyChat->trigger();
+        if (copySelection)
+            copySelection->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        QTRY_VERIFY(menu.isNull());
+        m_list = nullptr;
     }
 
     void saveImageFolder()

@@ -253,11 +253,36 @@ private slots:
         menu->close();
         QTRY_VERIFY_WITH_TIMEOUT(menu.isNull(), kLoadedMachineWaitMs);
 
+        // The menu is a window of its own: when the map goes while it is
+        // open, it closes and its entry does nothing.
         QApplication::sendEvent(map, &event);
         QPointer<ContextMenu> second = openedMenu();
         QVERIFY(second != nullptr);
-        second->close();
+        QTRY_VERIFY_WITH_TIMEOUT(second->isVisible(), kLoadedMachineWaitMs);
+        delete map;
+        QVERIFY(second.isNull() || !second->isVisible());
+        if (second)
+            second->optionsAction()->trigger();
+        QCOMPARE(requested.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), kLoadedMachineWaitMs);
+    }
+
+    // A scene thread that ends before its view (an exception that escaped a
+    // tick ends it) leaves the scene to the view, which goes on calling it
+    // until it deletes it.
+    void sceneOutlivesAnEarlyEndOfItsThread()
+    {
+        MapViewWindow w;
+        GeoLocationMapViewImpl* map = w.createView(QSize(400, 200));
+        QPointer<Scene> scene = map->scene();
+        map->sceneThread()->quit();
+        QVERIFY(map->sceneThread()->wait(kLoadedMachineWaitMs));
+        QVERIFY(scene);
+        w.viewModel()->send({visitor(2, 20, 20)});
+        map->resize(420, 210);
+        map->grab();
+        delete map;
+        QVERIFY(scene.isNull());
     }
 
     void destructionEndsTheSceneThread()

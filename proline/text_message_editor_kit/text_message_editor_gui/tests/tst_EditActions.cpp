@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QPointer>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -326,7 +327,7 @@ void TestEditActions::popupMenuWhenTheHostAsksForIt()
     f.editor->setSpellChecker(&checker);
     f.editor->setText(QStringLiteral("helo"));
     sendContextMenuEvent(f, 1);
-    MMenu* menu = f.window->findChild<MMenu*>();
+    QPointer<MMenu> menu = f.window->findChild<MMenu*>();
     QVERIFY(menu);
     QVERIFY(!f.textEditor->findChild<QMenu*>());
     QStringList texts;
@@ -334,7 +335,19 @@ void TestEditActions::popupMenuWhenTheHostAsksForIt()
         texts.append(action->text());
     }
     QCOMPARE(texts, (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Select All", "Add word to user dictionary", "hello", "help", "hero"}));
-    delete menu;
+
+    // That menu pops up over the window, outside the editor: when the editor
+    // goes while it is open, its spelling entries do nothing and it goes too.
+    QPointer<QAction> addWord = menu->actions().at(6);
+    QPointer<QAction> suggestion = menu->actions().at(7);
+    delete f.editor;
+    f.editor = nullptr;
+    if (suggestion)
+        suggestion->trigger();
+    if (addWord)
+        addWord->trigger();
+    QVERIFY(checker.wrong.contains(QStringLiteral("helo")));
+    QTRY_VERIFY(menu.isNull());
 }
 
 void TestEditActions::textsInTheDisplayLanguage()

@@ -11,6 +11,7 @@
 #include "OcTest.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -18,6 +19,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace tst_tool_widget_cpp {
 
@@ -70,9 +73,14 @@ private slots:
     void undockByButton();
     void shortDragDoesNotUndock();
     void longDragUndocks();
+    void undockKeepsThePlacedWindow();
+    void windowPlacedInsideScreen_data();
     void windowPlacedInsideScreen();
     void refusingContentStaysOpen();
     void focusReturns();
+    void undockedWindowGoesWithWhatItWasOpenedOver_data();
+    void undockedWindowGoesWithWhatItWasOpenedOver();
+    void closeAllOverAWindow();
 };
 
 void TestToolWidget::keys_data()
@@ -235,16 +243,85 @@ void TestToolWidget::longDragUndocks()
     delete tool->window();
 }
 
+// The button undocks the pane into a window placed by the window's own rule
+// (centred over the active window, at the window's size), not onto the
+// docked pane's rectangle.
+void TestToolWidget::undockKeepsThePlacedWindow()
+{
+    using namespace tst_tool_widget_cpp;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(QRect(QPoint(0, 0), QSize(700, 500)).translated(area.center() - QPoint(350, 250)));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The docked pane fills the whole window.
+    ToolWidget* tool = ToolWidget::popup([] { return static_cast<QWidget*>(new Content(QStringLiteral("Placed"))); },
+                                         &window, ToolWidgetKey(QStringLiteral("Test::Placed")),
+                                         ToolWidgetOptions().setOverlaySizeMode(OverlayWidget::FillAlways));
+    QTRY_VERIFY(tool->width() > 600);
+    const QSize docked = tool->size();
+    const QRect active = window.frameGeometry();
+    emit qobject_cast<ToolWidgetFrame*>(tool->parentWidget())->titleBar()->undockButton()->clicked();
+    std::unique_ptr<QWidget> undocked(tool->window());
+    QVERIFY(qobject_cast<ToolWindow*>(undocked.get()));
+    QVERIFY(tool->width() < docked.width() && tool->height() < docked.height());
+    const QSize frame = undocked->frameGeometry().size();
+    // One pixel down from where the placement put it.
+    QCOMPARE(undocked->frameGeometry().topLeft(),
+             QPoint(active.left() + (active.width() - frame.width()) / 2,
+                    active.top() + (active.height() - frame.height()) / 2 + 1));
+}
+
+// A window that would stick out of the screen's available area is moved
+// inside it, at the right and bottom edges as at the left and top ones,
+// whether it is centred on the mouse cursor (no active window) or over the
+// active window.
+void TestToolWidget::windowPlacedInsideScreen_data()
+{
+    QTest::addColumn<bool>("overActiveWindow");
+    QTest::addColumn<bool>("atBottomRight");
+    QTest::newRow("cursor at the bottom right") << false << true;
+    QTest::newRow("cursor at the top left") << false << false;
+    QTest::newRow("active window at the bottom right") << true << true;
+    QTest::newRow("active window at the top left") << true << false;
+}
+
 void TestToolWidget::windowPlacedInsideScreen()
 {
     using namespace tst_tool_widget_cpp;
-    auto* big = new Content(QStringLiteral("Big"));
+    QFETCH(bool, overActiveWindow);
+    QFETCH(bool, atBottomRight);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    big->setMinimumSize(area.size() + QSize(200, 200));
-    ToolWidget* tool = ToolWidget::popup([big] { return static_cast<QWidget*>(big); }, nullptr,
-                                         ToolWidgetKey(QStringLiteral("Test::Big")));
-    QCOMPARE(tool->window()->pos(), area.topLeft());
-    delete tool->window();
+    const QSize anchorSize(120, 80);
+    const QPoint corner = atBottomRight ? area.bottomRight() : area.topLeft();
+    std::unique_ptr<QWidget> anchor;
+    if (overActiveWindow) {
+        anchor = std::make_unique<QWidget>();
+        anchor->setGeometry(QRect(atBottomRight ? corner - QPoint(anchorSize.width() - 1, anchorSize.height() - 1)
+                                                : corner,
+                                  anchorSize));
+        anchor->show();
+        anchor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(anchor.get()));
+    } else {
+        QTRY_VERIFY(QApplication::activeWindow() == nullptr);
+        QCursor::setPos(corner);
+        QTRY_COMPARE(QCursor::pos(), corner);
+    }
+    auto* content = new Content(QStringLiteral("Edge"));
+    content->setMinimumSize(300, 200);
+    ToolWidget* tool = ToolWidget::popup([content] { return static_cast<QWidget*>(content); }, nullptr,
+                                         ToolWidgetKey(QStringLiteral("Test::Edge")));
+    std::unique_ptr<QWidget> window(tool->window());
+    const QRect frame = window->frameGeometry();
+    QVERIFY(frame.width() > anchorSize.width() && frame.height() > anchorSize.height());
+    QVERIFY(frame.width() < area.width() && frame.height() < area.height());
+    const QPoint expected = atBottomRight
+        ? QPoint(area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height())
+        : area.topLeft();
+    QCOMPARE(frame.topLeft(), expected);
+    QVERIFY(area.contains(frame));
 }
 
 void TestToolWidget::refusingContentStaysOpen()
@@ -279,6 +356,90 @@ void TestToolWidget::focusReturns()
     QVERIFY(!field->hasFocus());
     tool->close();
     QTRY_VERIFY(field->hasFocus());
+}
+
+// An undocked pane acts on what it was opened over: its window goes when that
+// widget goes, hidden and beyond the reach of its key at once. The widget
+// may be the window itself, a widget in it or one in a dialog of it.
+void TestToolWidget::undockedWindowGoesWithWhatItWasOpenedOver_data()
+{
+    QTest::addColumn<QString>("openedOver");
+    QTest::newRow("the window") << "window";
+    QTest::newRow("a widget in it") << "field";
+    QTest::newRow("a widget of its dialog") << "dialog field";
+}
+
+void TestToolWidget::undockedWindowGoesWithWhatItWasOpenedOver()
+{
+    using namespace tst_tool_widget_cpp;
+    QFETCH(QString, openedOver);
+    auto* window = new QWidget;
+    window->resize(600, 400);
+    auto* field = new QLineEdit(window);
+    auto* dialog = new QWidget(window, Qt::Dialog);
+    dialog->resize(400, 300);
+    auto* dialogField = new QLineEdit(dialog);
+    window->show();
+    dialog->show();
+    QWidget* parent = openedOver == "window" ? window : openedOver == "field" ? field
+                                                                              : dialogField;
+    const ToolWidgetKey key(QStringLiteral("Test::Owned"), openedOver);
+    ToolWidget* tool = ToolWidget::popup(
+        [] { return static_cast<QWidget*>(new Content(QStringLiteral("Owned"))); }, parent, key);
+    emit qobject_cast<ToolWidgetFrame*>(tool->parentWidget())->titleBar()->undockRequested();
+    QPointer<QWidget> undocked = tool->window();
+    QVERIFY(qobject_cast<ToolWindow*>(undocked));
+    QVERIFY(undocked->isVisible());
+
+    delete window;
+    QVERIFY(undocked);
+    QVERIFY(!undocked->isVisible());
+    QVERIFY(ToolWidget::find(key) == nullptr);
+    QTRY_VERIFY(undocked.isNull());
+}
+
+// Closing the panes of a window on its way out reaches its docked and
+// undocked panes, those over its widgets and its dialogs; a pane whose
+// content refuses stays, but its key no longer finds it. Another window's
+// panes stay as they are.
+void TestToolWidget::closeAllOverAWindow()
+{
+    using namespace tst_tool_widget_cpp;
+    QWidget window;
+    window.resize(600, 400);
+    auto* field = new QLineEdit(&window);
+    auto* dialog = new QWidget(&window, Qt::Dialog);
+    dialog->resize(400, 300);
+    auto* dialogField = new QLineEdit(dialog);
+    QWidget other;
+    other.resize(600, 400);
+    window.show();
+    dialog->show();
+    other.show();
+    const auto open = [](QWidget* parent, const QString& name, bool undock, bool refuse = false) {
+        ToolWidget* tool = ToolWidget::popup(
+            [name, refuse] { return static_cast<QWidget*>(new Content(name, refuse)); }, parent,
+            ToolWidgetKey(QStringLiteral("Test::") + name));
+        if (undock)
+            emit qobject_cast<ToolWidgetFrame*>(tool->parentWidget())->titleBar()->undockRequested();
+        return QPointer<ToolWidget>(tool);
+    };
+    QPointer<ToolWidget> docked = open(&window, "Docked", false);
+    QPointer<ToolWidget> undocked = open(field, "Undocked", true);
+    QPointer<ToolWidget> overDialog = open(dialogField, "OverDialog", true);
+    QPointer<ToolWidget> stubborn = open(&window, "Stubborn", true, true);
+    QPointer<ToolWidget> otherDocked = open(&other, "OtherDocked", false);
+    QPointer<ToolWidget> otherUndocked = open(&other, "OtherUndocked", true);
+
+    ToolWidget::closeAllOver(&window);
+    QTRY_VERIFY(docked.isNull() && undocked.isNull() && overDialog.isNull());
+    QVERIFY(stubborn);
+    QVERIFY(ToolWidget::find(ToolWidgetKey(QStringLiteral("Test::Stubborn"))) == nullptr);
+    QVERIFY(otherDocked && otherUndocked);
+    QCOMPARE(ToolWidget::find(ToolWidgetKey(QStringLiteral("Test::OtherUndocked"))), otherUndocked.data());
+    QVERIFY(otherUndocked->window()->isVisible());
+    delete stubborn->window();
+    delete otherUndocked->window();
 }
 
 OC_TEST_MAIN(TestToolWidget)

@@ -12,6 +12,8 @@
 #include "qtaux_core/internationalization/CommonPhrases.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
+#include <QDebug>
+
 namespace access_restrictions_view_impl {
 
 AccessRestrictionsDeleteConfirmDialog::AccessRestrictionsDeleteConfirmDialog(ViewContext* viewContext,
@@ -20,6 +22,7 @@ AccessRestrictionsDeleteConfirmDialog::AccessRestrictionsDeleteConfirmDialog(Vie
     : MMessageBox(parent)
     , m_viewContext(viewContext)
     , m_ipAddress(ipAddress)
+    , m_openedOver(parent ? parent->window() : nullptr)
 {
     setWindowTitle(AccessRestrictionsViewPhrases::unblockThisIpAddress());
     // The address comes from the server: escaped before it goes into the markup.
@@ -49,8 +52,13 @@ void AccessRestrictionsDeleteConfirmDialog::updateEnabled()
 
 void AccessRestrictionsDeleteConfirmDialog::onUnblockButtonClicked()
 {
+    if (m_viewContext.isNull() || m_openedOver.isNull()) {
+        qCritical() << "m_viewContext == nullptr || m_openedOver == nullptr";
+        deleteLater();
+        return;
+    }
     ControllerAsyncJob* job = m_viewContext->controller()->deleteAccessRestrictionsIpAddress(m_ipAddress);
-    QWidget* w = window();
+    QWidget* w = m_openedOver;
     JobProgressBox::showOverWindow(new AccessRestrictionsDeleteProcessWidget(job, w), w);
     deleteLater();
 }

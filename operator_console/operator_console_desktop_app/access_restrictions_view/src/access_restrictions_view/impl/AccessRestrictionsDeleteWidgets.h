@@ -4,6 +4,8 @@
 
 #include "qtaux_widgets_base/message_box/MMessageBox.h"
 
+#include <QPointer>
+
 class ControllerAsyncJob;
 class ViewContext;
 
@@ -11,7 +13,8 @@ namespace access_restrictions_view_impl {
 
 // "Unblock this IP address?": the address, "Unblock" and "Cancel". The box
 // is enabled only while the operator may block visitors. "Unblock" starts
-// the request and hands it to a progress box over the window.
+// the request and hands it to a progress box over the window the box was
+// opened over (the box's own window may be a tool window that goes with it).
 class AccessRestrictionsDeleteConfirmDialog : public MMessageBox
 {
 public:
@@ -26,8 +29,9 @@ private:
     void onUnblockButtonClicked();
     void updateEnabled();
 
-    ViewContext* m_viewContext;
+    QPointer<ViewContext> m_viewContext;
     QString m_ipAddress;
+    QPointer<QWidget> m_openedOver;
 };
 
 // "Unblocking IP..." until the request ends; gone at once when it

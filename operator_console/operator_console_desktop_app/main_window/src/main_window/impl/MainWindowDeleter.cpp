@@ -6,6 +6,7 @@
 #include "network_events/Network.h"
 #include "view_context/ViewContext.h"
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -26,6 +27,9 @@ void MainWindowDeleter::startGentleDeletion(MainWindowImpl* mainWindow)
     mainWindow->setProperty(main_window_deleter_cpp::kInProgressProperty, true);
     mainWindow->hide();
     mainWindow->setDisabled(true);
+    // The panes over the window act on its context: none stays behind, not
+    // even an undocked one, nor can another window's request raise one.
+    ToolWidget::closeAllOver(mainWindow);
     (new MainWindowDeleter(mainWindow))->start();
 }
 

@@ -84,6 +84,8 @@ SendImageToRoomDialog::SendImageToRoomDialog(qint64 roomId, const QImage& image,
 
 void SendImageToRoomDialog::adjust()
 {
+    if (m_viewContext.isNull())
+        return;
     const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
     if (room == nullptr) {
         qCritical().noquote() << ModelUtil::roomNotFoundText(m_roomId);
@@ -94,6 +96,10 @@ void SendImageToRoomDialog::adjust()
 
 void SendImageToRoomDialog::onSendButtonClicked()
 {
+    if (m_viewContext.isNull() || m_mainWindow.isNull()) {
+        qCritical() << "m_viewContext == nullptr || m_mainWindow == nullptr";
+        return;
+    }
     const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
     if (room == nullptr) {
         qCritical() << "room == nullptr";

@@ -34,11 +34,10 @@ private:
     void onSendButtonClicked();
     void adjust();
 
-    // The window is used only while the operator works in the dialog; what
-    // may run while the window is being taken apart (hiding, model events)
-    // goes through the pointers below, which never reach the window itself.
-    MainWindowImpl* m_mainWindow;
-    ViewContext* m_viewContext;
+    // An undocked dialog may outlive its window for a moment: every step
+    // checks that the window and its context are still there.
+    QPointer<MainWindowImpl> m_mainWindow;
+    QPointer<ViewContext> m_viewContext;
     QPointer<CentralWidget> m_centralWidget;
     qint64 m_roomId;
     QImage m_image;

@@ -149,6 +149,11 @@ void BlockVisitorByIPConfirmationMessageBox::adjust()
 
 void BlockVisitorByIPConfirmationMessageBox::onBlockButtonClicked()
 {
+    if (m_viewContext.isNull()) {
+        qCritical() << "m_viewContext == nullptr";
+        deleteLater();
+        return;
+    }
     Controller* controller = m_viewContext->controller();
     controller->leaveRoom(m_roomId);
     ControllerAsyncJob* job = controller->addAccessRestrictionsIpAddress(m_ipAddress, m_commentField->text());

@@ -4,6 +4,8 @@
 
 #include "qtaux_widgets_base/message_box/MMessageBox.h"
 
+#include <QPointer>
+
 class ControllerAsyncJob;
 class QLineEdit;
 class TalkerDetails;
@@ -33,7 +35,7 @@ private:
 
 // "Block this visitor's IP address?": the address, a comment field, "Block"
 // and "Cancel". The whole box is enabled only while the operator may block
-// visitors.
+// visitors; "Block" does nothing once the window's context is gone.
 class BlockVisitorByIPConfirmationMessageBox : public MMessageBox
 {
 public:
@@ -49,7 +51,7 @@ private:
     void adjust();
     void onBlockButtonClicked();
 
-    ViewContext* m_viewContext;
+    QPointer<ViewContext> m_viewContext;
     qint64 m_roomId;
     QString m_ipAddress;
     QLineEdit* m_commentField;

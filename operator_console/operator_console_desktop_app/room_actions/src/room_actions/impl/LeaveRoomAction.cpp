@@ -100,7 +100,9 @@ QSize LeaveRoomConfirmationMessageBox::sizeHint() const
 
 void LeaveRoomConfirmationMessageBox::onYesClicked()
 {
-    if (m_viewContext->model()->roomPool()->containsRoom(m_roomId))
+    if (m_viewContext.isNull())
+        qCritical() << "m_viewContext == nullptr";
+    else if (m_viewContext->model()->roomPool()->containsRoom(m_roomId))
         m_viewContext->controller()->leaveRoom(m_roomId);
     deleteLater();
 }

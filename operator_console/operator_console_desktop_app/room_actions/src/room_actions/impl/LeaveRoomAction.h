@@ -4,6 +4,8 @@
 
 #include "qtaux_widgets_base/message_box/MMessageBox.h"
 
+#include <QPointer>
+
 class ToolWidgetKey;
 
 namespace room_actions_impl {
@@ -25,7 +27,8 @@ private:
 };
 
 // "Are you sure you want to close this room?" with "Yes" (focused) and "No".
-// "Yes" leaves the room when it is still there; either button closes the box.
+// "Yes" leaves the room when it and the window's context are still there;
+// either button closes the box.
 class LeaveRoomConfirmationMessageBox : public MMessageBox
 {
 public:
@@ -41,7 +44,7 @@ private:
     void onYesClicked();
 
     qint64 m_roomId;
-    ViewContext* m_viewContext;
+    QPointer<ViewContext> m_viewContext;
 };
 
 } // namespace room_actions_impl

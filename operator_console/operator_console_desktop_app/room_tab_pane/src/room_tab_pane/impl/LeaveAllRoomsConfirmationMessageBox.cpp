@@ -6,6 +6,7 @@
 
 #include "qtaux_gui/DpiInfo.h"
 
+#include <QDebug>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,7 +39,10 @@ QSize LeaveAllRoomsConfirmationMessageBox::sizeHint() const
 
 void LeaveAllRoomsConfirmationMessageBox::onYesClicked()
 {
-    m_viewContext->leaveAllRooms();
+    if (m_viewContext.isNull())
+        qCritical() << "m_viewContext == nullptr";
+    else
+        m_viewContext->leaveAllRooms();
     deleteLater();
 }
 

@@ -2,11 +2,14 @@
 
 #include "qtaux_widgets_base/message_box/MMessageBox.h"
 
+#include <QPointer>
+
 class ViewContext;
 
 namespace room_tab_pane_impl {
 
-// "Are you sure you want to close all rooms?": Yes leaves every own chat.
+// "Are you sure you want to close all rooms?": Yes leaves every own chat
+// while the window's context is there.
 class LeaveAllRoomsConfirmationMessageBox : public MMessageBox
 {
 public:
@@ -20,7 +23,7 @@ public:
 private:
     void onYesClicked();
 
-    ViewContext* m_viewContext;
+    QPointer<ViewContext> m_viewContext;
 };
 
 } // namespace room_tab_pane_impl

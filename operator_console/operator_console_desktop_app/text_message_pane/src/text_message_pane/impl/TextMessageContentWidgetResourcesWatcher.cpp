@@ -149,7 +149,8 @@ void TextMessageContentWidgetResourcesWatcher::onPreviewSwitchChanged(qint64 roo
 
 void TextMessageContentWidgetResourcesWatcher::updateImages(const QList<QTextFragment>& fragments)
 {
-    if (fragments.isEmpty())
+    // A widget left bound to a deleted message has neither state nor cache.
+    if (fragments.isEmpty() || m_cache.isNull() || m_widget->viewState() == nullptr)
         return;
     QTextDocument* document = m_widget->document();
     for (const QTextFragment& fragment : fragments) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QUrl>
 
@@ -17,7 +18,9 @@ class TextMessageContentWidget;
 // name is a URL it registers the downloaded picture (decoded on the worker
 // pool, scaled to the largest size it can be shown at), a placeholder while
 // a file-transfer picture has no bytes, or a null image when the room's
-// previews are off. Bytes and pictures are kept in the message's view state.
+// previews are off. Bytes and pictures are kept in the message's view state;
+// a widget whose message went (its view state with it) supplies nothing
+// until it is bound to another message.
 class TextMessageContentWidgetResourcesWatcher : public QObject
 {
 public:
@@ -44,7 +47,8 @@ private:
     QSize previewBound() const;
 
     TextMessageContentWidget* m_widget;
-    WebResourceCache* m_cache = nullptr;
+    // The bound view state's cache; gone with that state.
+    QPointer<WebResourceCache> m_cache;
     QMetaObject::Connection m_cacheConnection;
 };
 

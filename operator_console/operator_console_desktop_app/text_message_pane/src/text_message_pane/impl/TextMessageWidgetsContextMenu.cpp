@@ -53,6 +53,7 @@ TextMessageWidgetsContextMenu::TextMessageWidgetsContextMenu(qint64 roomId, View
     , m_viewContext(viewContext)
 {
     using namespace text_message_widgets_context_menu_cpp;
+    connect(textMessageWidgets, &QObject::destroyed, this, &QObject::deleteLater);
     QClipboard* clipboard = QApplication::clipboard();
     const QPoint position = textMessageWidgets->mapFromGlobal(QCursor::pos());
     const int index = textMessageWidgets->recordIndexAt(position);
@@ -126,7 +127,10 @@ TextMessageWidgetsContextMenu::TextMessageWidgetsContextMenu(qint64 roomId, View
 
     addSection();
     auto* copyChat = new MAction(Glyphs::copyText(), TextMessagePanePhrases::copyChatText(), this);
-    connect(copyChat, &QAction::triggered, this, [this] { setClipboardText(chatText(m_textMessageWidgets)); });
+    connect(copyChat, &QAction::triggered, this, [this] {
+        if (m_textMessageWidgets)
+            setClipboardText(chatText(m_textMessageWidgets));
+    });
     addAction(copyChat);
 
     bool anySelection = false;
@@ -135,6 +139,8 @@ TextMessageWidgetsContextMenu::TextMessageWidgetsContextMenu(qint64 roomId, View
     if (anySelection) {
         auto* copySelection = new MAction(Glyphs::copySelection(), TextMessagePanePhrases::copySelection(), this);
         connect(copySelection, &QAction::triggered, this, [this] {
+            if (!m_textMessageWidgets)
+                return;
             QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(), false, 1);
             QCoreApplication::sendEvent(m_textMessageWidgets, &press);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier, QString(), false, 1);

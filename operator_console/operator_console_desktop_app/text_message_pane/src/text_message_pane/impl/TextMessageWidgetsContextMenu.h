@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QPointer>
 
 class QSettings;
 class ViewContext;
@@ -16,7 +17,8 @@ class TextMessageWidgets;
 // is made: for the message under the cursor its text, selection, canned
 // response and the own-message edit and delete; the image and link there;
 // and the chat-wide copies. Each entry keeps what it needs by value, so it
-// acts on what was there when the menu opened.
+// acts on what was there when the menu opened. The menu pops up over the
+// window and goes when the message list goes (its room closed).
 class TextMessageWidgetsContextMenu : public MMenu
 {
 public:
@@ -37,7 +39,7 @@ public:
 private:
     static void saveImage(const QImage& image, QWidget* errorParent);
 
-    TextMessageWidgets* m_textMessageWidgets;
+    QPointer<TextMessageWidgets> m_textMessageWidgets;
     qint64 m_roomId;
     ViewContext* m_viewContext;
 };

@@ -18,12 +18,17 @@ ContextMenu::ContextMenu(GeoLocationMapViewImpl* view)
     m_optionsAction = new QAction(GeoMapViewPhrases::options(), this);
     addAction(m_optionsAction);
     connect(m_optionsAction, &QAction::triggered, this, &ContextMenu::onActionTriggered);
+    connect(view, &QObject::destroyed, this, &QWidget::close);
 }
 
 void ContextMenu::onActionTriggered()
 {
     if (sender() != m_optionsAction) {
         qCritical() << "Unhandled action";
+        return;
+    }
+    if (m_view.isNull()) {
+        qCritical() << "m_view == nullptr";
         return;
     }
     m_view->profile()->showOptionsWidget(

@@ -2,6 +2,8 @@
 
 #include "qtaux_widgets_middle/mmenu/ContextMenuBase.h"
 
+#include <QPointer>
+
 class QAction;
 
 namespace geo_location_map_view_impl {
@@ -9,7 +11,7 @@ namespace geo_location_map_view_impl {
 class GeoLocationMapViewImpl;
 
 // The map's context menu: one entry that opens the profile's options at the
-// map's page.
+// map's page. A window of its own; it closes when its view goes.
 class ContextMenu : public ContextMenuBase
 {
 public:
@@ -20,7 +22,7 @@ public:
 private:
     void onActionTriggered();
 
-    GeoLocationMapViewImpl* m_view;
+    QPointer<GeoLocationMapViewImpl> m_view;
     QAction* m_optionsAction;
 };
 

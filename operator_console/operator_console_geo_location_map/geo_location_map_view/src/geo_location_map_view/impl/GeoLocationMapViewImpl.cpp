@@ -53,8 +53,9 @@ GeoLocationMapViewImpl::GeoLocationMapViewImpl(Profile* profile, GeoLocationMapV
     connect(m_viewModel, &GeoLocationMapViewModel::viewModelUpdatedEvent, this,
             &GeoLocationMapViewImpl::onViewModelUpdated);
     connect(m_renderer, &GeoMapRenderer::geoMapImageUpdated, this, &GeoLocationMapViewImpl::requestGeoMapImage);
+    // The scene lives as long as the view, even when its thread ends early
+    // (an exception that escapes a tick ends it): the view keeps calling it.
     m_scene->moveToThread(m_sceneThread);
-    connect(m_sceneThread, &QThread::finished, m_scene, &QObject::deleteLater);
     connect(m_scene, &Scene::updated, this, qOverload<>(&QWidget::update));
     m_sceneThread->start(QThread::InheritPriority);
     QTimer::singleShot(0, m_scene, &Scene::start);
@@ -65,6 +66,7 @@ GeoLocationMapViewImpl::~GeoLocationMapViewImpl()
 {
     m_sceneThread->quit();
     m_sceneThread->wait();
+    delete m_scene;
     delete m_sceneThread;
 }
 
@@ -100,6 +102,10 @@ void GeoLocationMapViewImpl::requestGeoMapImage()
 
 void GeoLocationMapViewImpl::onViewModelUpdated(const ViewModelUpdatedEvent& event)
 {
+    // Nothing runs the commands of a scene whose thread has ended; updates
+    // would pile up for good.
+    if (m_sceneThread->isFinished())
+        return;
     const GeoLocationMapConfig& config = GeoLocationMapConfig::getFrom(m_profile);
     const int frames =
         newVisitorMarkFrames(m_viewModel->isVisitorPoolLoading(), config.m_showNewVisitorToolTipIntervalSec);

@@ -24,7 +24,8 @@ class GeoLocationMapViewImpl : public GeoLocationMapView
 public:
     GeoLocationMapViewImpl(Profile* profile, geo_location_map_view_model::GeoLocationMapViewModel* viewModel,
                            QWidget* parent);
-    // Waits for the scene thread, which ends within one tick.
+    // Waits for the scene thread, which ends within one tick, then deletes
+    // the scene.
     ~GeoLocationMapViewImpl() override;
 
     Profile* profile() const { return m_profile; }

@@ -71,6 +71,9 @@ void Scene::start()
     OC_ASSERT_SCENE_THREAD();
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &Scene::onService);
+    // The ticks end with the thread, on the thread: the scene itself outlives
+    // it and is deleted by its view.
+    connect(QThread::currentThread(), &QThread::finished, timer, &QObject::deleteLater, Qt::DirectConnection);
     timer->setInterval(kTickIntervalMs);
     timer->start();
 }

@@ -38,6 +38,7 @@ ContextMenu::ContextMenu(const TextMessageEditorSpellChecker::Token& token, Text
     , m_signalMapper(new QSignalMapper(this))
 {
     connect(m_signalMapper, &QSignalMapper::mappedString, this, &ContextMenu::replaceWord);
+    connect(textEditor, &QObject::destroyed, menu, &QObject::deleteLater);
     auto* editor = qobject_cast<TextMessageEditor*>(textEditor->parentWidget());
     addAction(createEditAction(editor, EditActionType::Undo, this));
     addAction(createEditAction(editor, EditActionType::Redo, this));
@@ -72,6 +73,8 @@ void ContextMenu::addSpellingEntries()
 
 void ContextMenu::replaceWord(const QString& suggestion)
 {
+    if (m_textEditor.isNull())
+        return;
     QTextCursor cursor(m_textEditor->document());
     cursor.beginEditBlock();
     selectRange(cursor, m_token.position, m_token.endPosition());
@@ -82,6 +85,8 @@ void ContextMenu::replaceWord(const QString& suggestion)
 
 void ContextMenu::addWordToUserDictionary()
 {
+    if (m_textEditor.isNull())
+        return;
     if (TextMessageEditorSpellChecker* checker = m_textEditor->spellChecker()) {
         checker->addWordToUserDictionary(m_token.text);
         m_textEditor->rehighlightSpelling();

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 
 class QAction;
 class QSignalMapper;
@@ -15,7 +16,8 @@ class TextEditor;
 // The message editor's context menu, made anew for every right click: the
 // six edit actions and, over a misspelt word, "Add word to user dictionary"
 // and the spell checker's suggestions, each of which replaces the word in
-// one step. Lives as long as its menu widget.
+// one step. Lives as long as its menu widget, which goes with the editor
+// (the kit's own menu pops up over the window, outside the editor).
 class ContextMenu : public QObject
 {
     Q_OBJECT
@@ -35,7 +37,7 @@ private:
     void replaceWord(const QString& suggestion);
     void addWordToUserDictionary();
 
-    TextEditor* m_textEditor;
+    QPointer<TextEditor> m_textEditor;
     QWidget* m_menu;
     TextMessageEditorSpellChecker::Token m_token;
     QSignalMapper* m_signalMapper;

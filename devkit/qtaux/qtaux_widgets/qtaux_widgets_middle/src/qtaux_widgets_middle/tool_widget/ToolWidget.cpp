@@ -48,6 +48,33 @@ ToolWidget* ToolWidget::find(const ToolWidgetKey& key)
     return nullptr;
 }
 
+void ToolWidget::closeAllOver(QWidget* window)
+{
+    // Closing one pane may close others, or refuse and stay open.
+    QList<QPointer<ToolWidget>> panes;
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        auto* toolWidget = qobject_cast<ToolWidget*>(widget);
+        if (toolWidget == nullptr)
+            continue;
+        // Up the parents, across the windows of child dialogs.
+        for (QWidget* over = toolWidget->m_parentWidget; over != nullptr; over = over->parentWidget()) {
+            if (over == window) {
+                panes.append(toolWidget);
+                break;
+            }
+        }
+    }
+    for (const QPointer<ToolWidget>& pane : panes) {
+        if (!pane)
+            continue;
+        // Gone for the keys even where the content refuses to close: a later
+        // request opens a new pane instead of raising one in a dying window.
+        pane->m_key = ToolWidgetKey();
+        pane->close();
+    }
+}
+
 ToolWidget::ToolWidget(QWidget* centralWidget, QWidget* parent, const ToolWidgetKey& key,
                        const ToolWidgetOptions& options)
     : QWidget(nullptr)
@@ -102,8 +129,17 @@ ToolWindow* ToolWidget::undockToWindow()
             : m_key.toolWidgetName() + QLatin1Char('[') + m_key.subKey() + QLatin1Char(']');
         new WidgetUiPrefsKeeper(m_key.profileName(), subKey, window);
     }
-    if (m_parentWidget)
+    if (m_parentWidget) {
         WindowShowHideRepeater::forMasterWidget(m_parentWidget->window())->addSlaveWindow(window);
+        // What the pane acts on lives with the widget it was opened over:
+        // the window goes with that widget, hidden and out of the keys' reach
+        // at once so that nothing reaches it meanwhile.
+        connect(m_parentWidget, &QObject::destroyed, this, [this] {
+            m_key = ToolWidgetKey();
+            this->window()->hide();
+            this->window()->deleteLater();
+        });
+    }
     WidgetUtil::showAndActivate(window);
     return window;
 }

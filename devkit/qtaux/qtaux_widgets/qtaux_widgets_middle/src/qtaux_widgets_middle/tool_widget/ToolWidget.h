@@ -13,6 +13,8 @@ class ToolWindow;
 // A secondary pane (small dialog, form, message box) opened over a widget:
 // docked in a dimming overlay with a title bar, or undocked into a tool
 // window. Panes have keys; opening a key that is open raises the open pane.
+// A pane never outlives the widget it was opened over: docked it goes with
+// the overlay, undocked its window goes when that widget is destroyed.
 class ToolWidget : public QWidget
 {
     Q_OBJECT
@@ -23,6 +25,10 @@ public:
     static ToolWidget* popup(std::function<QWidget*()> createContent, QWidget* parent, const ToolWidgetKey& key,
                              const ToolWidgetOptions& options = ToolWidgetOptions());
     static ToolWidget* find(const ToolWidgetKey& key);
+    // Closes every open pane opened over the window or over a widget inside
+    // it (its child windows included), docked or undocked: for a window on
+    // its way out.
+    static void closeAllOver(QWidget* window);
 
     ToolWidget(QWidget* centralWidget, QWidget* parent, const ToolWidgetKey& key, const ToolWidgetOptions& options);
 

@@ -44,10 +44,12 @@ void ToolWidgetFrame::undock(const QRect& geometry)
 {
     if (!m_toolWidget)
         return;
-    QRect target = geometry;
-    if (target.isNull())
-        target = QRect(m_toolWidget->mapToGlobal(QPoint(0, 0)), m_toolWidget->size()).translated(0, 1);
     ToolWindow* window = m_toolWidget->undockToWindow();
+    // Taken once the pane fills its placed window: it stays where its
+    // placement put it, at the window's own size.
+    const QRect target = geometry.isNull()
+        ? QRect(m_toolWidget->mapToGlobal(QPoint(0, 0)), m_toolWidget->size()).translated(0, 1)
+        : geometry;
     window->setGeometry(target);
     deleteLater();
 }

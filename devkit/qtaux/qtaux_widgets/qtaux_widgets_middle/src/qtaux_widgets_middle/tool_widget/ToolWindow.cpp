@@ -33,6 +33,9 @@ ToolWindow::ToolWindow(QWidget* toolWidget, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     toolWidget->show();
     adjustSize();
+    // Placed by its frame, whose size is known once the native window exists
+    // (where the platform knows it before the window is shown).
+    winId();
     place();
 }
 
