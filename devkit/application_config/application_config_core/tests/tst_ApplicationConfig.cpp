@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(names(config->profiles()), QStringList({"default", "office", "home"}));
         QCOMPARE(log.takeLines(), QStringList{"renamed:work>office"});
         QCOMPARE(m_store->keys("profile/work"), QStringList());
-        QVERIFY(!m_store->contains("profile/office/UiPrefs/geometry"));
+        QCOMPARE(m_store->value("profile/office/UiPrefs/geometry").toString(), QString("1"));
     }
 
     void deletingProfiles()
