@@ -56,24 +56,29 @@ void TestZoomAndFontWidget::construction()
 
 void TestZoomAndFontWidget::setZoom_data()
 {
+    QTest::addColumn<int>("start");
     QTest::addColumn<int>("zoom");
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("changedCount");
-    QTest::newRow("a step") << 125 << 125 << 5 << 1;
-    QTest::newRow("between steps: kept, slider at 100 %") << 95 << 95 << 3 << 1;
-    QTest::newRow("below the first step") << 10 << 75 << 0 << 1;
-    QTest::newRow("above the last step") << 1000 << 250 << 10 << 1;
-    QTest::newRow("the current zoom") << 100 << 100 << 3 << 0;
+    QTest::newRow("a step") << 100 << 125 << 125 << 5 << 1;
+    QTest::newRow("between steps: kept, slider at 100 %") << 100 << 95 << 95 << 3 << 1;
+    // The slider moves to the 100 % step and must not take the zoom along.
+    QTest::newRow("between steps from another step") << 125 << 95 << 95 << 3 << 1;
+    QTest::newRow("below the first step") << 100 << 10 << 75 << 0 << 1;
+    QTest::newRow("above the last step") << 100 << 1000 << 250 << 10 << 1;
+    QTest::newRow("the current zoom") << 100 << 100 << 100 << 3 << 0;
 }
 
 void TestZoomAndFontWidget::setZoom()
 {
+    QFETCH(int, start);
     QFETCH(int, zoom);
     QFETCH(int, stored);
     QFETCH(int, position);
     QFETCH(int, changedCount);
     ZoomAndFontWidget widget;
+    widget.setZoom(start);
     QSignalSpy changed(&widget, &ZoomAndFontWidget::changed);
     widget.setZoom(zoom);
     QCOMPARE(widget.zoom(), stored);
