@@ -35,6 +35,7 @@ private slots:
     void fontFamily();
     void defaultButton();
     void pickerOpensOneDialog();
+    void theOpenDialogAnswersThePickerThatOpenedItLast();
     void screenshots_data();
     void screenshots();
 };
@@ -159,6 +160,31 @@ void TestZoomAndFontWidget::pickerOpensOneDialog()
     emit dialog->done(QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(widget->fontFamily(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(changed.count(), 1);
+    delete dialog;
+    QTRY_VERIFY(!ToolWidget::find(ToolWidgetKey(QStringLiteral("FontPickerWidget"))));
+}
+
+void TestZoomAndFontWidget::theOpenDialogAnswersThePickerThatOpenedItLast()
+{
+    QWidget window;
+    window.resize(700, 500);
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new ZoomAndFontWidget(&window);
+    auto* second = new ZoomAndFontWidget(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString family = first->fontFamily();
+    middle_test_util::click(first->fontPicker());
+    QPointer<SelectFontFamilyDialog> dialog = window.findChild<SelectFontFamilyDialog*>();
+    QVERIFY(dialog);
+    middle_test_util::click(second->fontPicker());
+    QCOMPARE(window.findChildren<SelectFontFamilyDialog*>().size(), 1);
+
+    emit dialog->done(QStringLiteral("DejaVu Serif"));
+    QCOMPARE(second->fontFamily(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(first->fontFamily(), family);
     delete dialog;
     QTRY_VERIFY(!ToolWidget::find(ToolWidgetKey(QStringLiteral("FontPickerWidget"))));
 }
