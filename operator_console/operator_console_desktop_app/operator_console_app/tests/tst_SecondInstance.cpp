@@ -99,11 +99,7 @@ void TestSecondInstance::secondStartWakesTheFirst()
     QTRY_VERIFY_WITH_TIMEOUT(readFirst().contains("Woken up by a second start of the program"), 30000);
     QCOMPARE(first.state(), QProcess::Running);
 
-    first.terminate();
-    if (!first.waitForFinished(10000)) {
-        first.kill();
-        first.waitForFinished();
-    }
+    stop(&first);
 }
 
 bool TestSecondInstance::startFirst(QProcess* first, const QString& runtimeDir) const
