@@ -160,10 +160,21 @@ private slots:
         QCOMPARE(m_opened, QList<QUrl>({QUrl("https://127.0.0.1/manual")}));
     }
 
+    // The update server need not name a SHA-256 hash: size and checksum
+    // verify the file then, over the same verified connection.
+    void aVerifiedDownloadStartsTheInstallerOnce_data()
+    {
+        QTest::addColumn<bool>("offersSha256");
+        QTest::newRow("with SHA-256") << true;
+        QTest::newRow("without SHA-256") << false;
+    }
+
     void aVerifiedDownloadStartsTheInstallerOnce()
     {
         using namespace tst_live_update_dialog;
+        QFETCH(bool, offersSha256);
         DialogFixture f;
+        f.update.setOfferSha256(offersSha256);
         // A same-named file in the home folder is never touched.
         const QString homeFile = QDir::homePath() + "/operator-console-setup.run";
         QFile home(homeFile);
@@ -233,11 +244,27 @@ private slots:
         QTRY_VERIFY(f.dialog.isNull());
     }
 
+    void aMismatchRemovesTheFileAndOffersARetry_data()
+    {
+        QTest::addColumn<bool>("offersSha256");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("SHA-256 differs") << true << "Sha256" << QString(64, '0');
+        QTest::newRow("checksum differs, no SHA-256") << false << "Checksum"
+                                                      << "12345";
+        QTest::newRow("checksum differs, SHA-256 matches") << true << "Checksum"
+                                                           << "12345";
+    }
+
     void aMismatchRemovesTheFileAndOffersARetry()
     {
         using namespace tst_live_update_dialog;
+        QFETCH(bool, offersSha256);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
         DialogFixture f;
-        f.update.setOfferOverrides({{"Sha256", QString(64, '0')}});
+        f.update.setOfferSha256(offersSha256);
+        f.update.setOfferOverrides({{key, value}});
         f.open();
         f.mainButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(f.status().contains("invalid setup file checksum"), 10000);
@@ -245,6 +272,41 @@ private slots:
         QCOMPARE(f.mainButton()->text(), QString("   Try Download Again   "));
         QVERIFY(f.mainButton()->isEnabled());
         QVERIFY(!f.ready());
+    }
+
+    // The file is checked again just before it starts: one changed since
+    // the download (same size) is not started, SHA-256 offered or not.
+    void aFileChangedBeforeTheStartIsNotStarted_data()
+    {
+        QTest::addColumn<bool>("offersSha256");
+        QTest::newRow("with SHA-256") << true;
+        QTest::newRow("without SHA-256") << false;
+    }
+
+    void aFileChangedBeforeTheStartIsNotStarted()
+    {
+        using namespace tst_live_update_dialog;
+        QFETCH(bool, offersSha256);
+        DialogFixture f;
+        f.update.setOfferSha256(offersSha256);
+        f.open();
+        QSignalSpy quit(&f.impl, &LiveUpdateImpl::applicationQuitRequired);
+        f.mainButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(f.ready(), 10000);
+        QFile file(f.dialog->setupFilePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        bytes[bytes.size() - 2] = 'X';
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+        BoxAnswerer boxes;
+        f.ready()->findChildren<QPushButton*>().at(0)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.count, 1, 10000);
+        QCOMPARE(boxes.icon, QMessageBox::Critical);
+        QVERIFY2(boxes.text.contains("differs from the offer"), qPrintable(boxes.text));
+        QCOMPARE(quit.size(), 0);
+        QVERIFY(!QFile::exists(f.marker));
     }
 
     void aBrokenDownloadResumesAfterTheChecksum()
@@ -298,9 +360,6 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no sha256") << ""
-                                   << ""
-                                   << "cannot be verified";
         QTest::newRow("file name") << "Filename"
                                    << "-setup.run"
                                    << "is not allowed";
@@ -319,10 +378,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, message);
         DialogFixture f;
-        if (key.isEmpty())
-            f.update.setOfferSha256(false);
-        else
-            f.update.setOfferOverrides({{key, value}});
+        f.update.setOfferOverrides({{key, value}});
         f.open();
         f.mainButton()->click();
         QVERIFY(f.status().contains("#e00000"));

@@ -11,7 +11,36 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using spell_checker_impl::UserDictionary;
+
+namespace tst_user_dictionary_cpp {
+
+// A Unix socket named name in folder. Bound by its name alone from inside
+// the folder, so that a long folder path does not matter.
+bool bindSocketAt(const QString& folder, const QString& name)
+{
+    const QString previous = QDir::currentPath();
+    if (!QDir::setCurrent(folder))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(name);
+    std::memcpy(address.sun_path, encoded.constData(), std::min(size_t(encoded.size()), sizeof(address.sun_path) - 1));
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    QDir::setCurrent(previous);
+    return bound;
+}
+
+} // namespace tst_user_dictionary_cpp
 
 class TestUserDictionary : public QObject
 {
@@ -133,18 +162,36 @@ private slots:
         QCOMPARE(read(filePath()), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
     }
 
-    void anUnusableFileKeepsTheWordForTheSession()
+    // Something at the file's path that cannot be read (whoever runs the
+    // test): it is never replaced, and the word serves the session.
+    void anUnreadableFileIsKeptAndTheWordServesTheSession_data()
     {
-        // A folder where the file should be can be neither read nor replaced (whoever runs the test).
-        QDir().mkpath(filePath());
+        QTest::addColumn<bool>("isFolder");
+        QTest::newRow("a folder") << true;
+        // A socket can be replaced, as a file its owner may not read can.
+        QTest::newRow("a socket") << false;
+    }
+
+    void anUnreadableFileIsKeptAndTheWordServesTheSession()
+    {
+        QFETCH(bool, isFolder);
+        QDir().mkpath(folder());
+        if (isFolder)
+            QVERIFY(QDir().mkpath(filePath()));
+        else
+            QVERIFY(tst_user_dictionary_cpp::bindSocketAt(folder(), QFileInfo(filePath()).fileName()));
         MessageCapture capture;
         UserDictionary dictionary;
         QVERIFY(capture.contains(QtCriticalMsg, "Cannot open user dictionary file:"));
         dictionary.addWord("kept");
         QVERIFY(dictionary.contains("kept"));
-        QVERIFY(QFileInfo(filePath()).isDir());
-        QVERIFY(capture.contains(QtCriticalMsg, "Cannot create user dictionary file:"));
+        const QFileInfo after(filePath());
+        QVERIFY(after.exists());
+        QVERIFY(!after.isFile());
+        QCOMPARE(after.isDir(), isFolder);
+        QVERIFY(capture.contains(QtCriticalMsg, "User dictionary file not rewritten"));
         QDir(filePath()).removeRecursively();
+        QFile::remove(filePath());
     }
 };
 

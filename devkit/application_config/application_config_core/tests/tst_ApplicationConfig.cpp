@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(names(config->profiles()), QStringList({"default", "office", "home"}));
         QCOMPARE(log.takeLines(), QStringList{"renamed:work>office"});
         QCOMPARE(m_store->keys("profile/work"), QStringList());
-        QVERIFY(!m_store->contains("profile/office/UiPrefs/geometry"));
+        QCOMPARE(m_store->value("profile/office/UiPrefs/geometry").toString(), QString("1"));
     }
 
     void deletingProfiles()
@@ -319,6 +319,24 @@ private slots:
         config->registerProfileConfigSection(FlagSection());
         QCOMPARE(names(config->profiles()), QStringList{"fresh"});
         QCOMPARE(log.takeLines(), QStringList({"deleted:default", "deleted:work"}));
+    }
+
+    void aStoreWithoutProfilesKeepsTheDefaultMadeAgain()
+    {
+        const auto config = makeConfig();
+        QPointer<Profile> oldDefault = config->findProfile("default");
+        config->createProfile("work");
+        AnnouncementLog log(config.get());
+        m_store->clear();
+        config->registerProfileConfigSection(FlagSection());
+        QCOMPARE(names(config->profiles()), QStringList{"default"});
+        QVERIFY(config->findProfile("default") != oldDefault);
+        QCOMPARE(log.takeLines(), QStringList({"created:default", "deleted:default", "deleted:work"}));
+        // The group of the new default profile stays, that of the other goes.
+        QCOMPARE(m_store->value("profile/default/isActive").toString(), QString("true"));
+        QCOMPARE(m_store->keys("profile/work"), QStringList());
+        QVERIFY(runEventLoopTurn());
+        QVERIFY(oldDefault.isNull());
     }
 
     void commonSections()

@@ -136,7 +136,11 @@ private slots:
     {
         Profile profile("work", defaults());
         profile.save();
+        // Keys of others in the group: the windows' layout, a section of a
+        // type registered later, and a stale value of a section the profile holds.
         m_store->setValue("profile/work/UiPrefs/geometry", "1");
+        m_store->setValue("profile/work/later/m_words/a", "x");
+        m_store->setValue("profile/work/numbers/m_number", "99");
         m_store->setValue("profile/home/isActive", "true");
         QSignalSpy renamed(&profile, &Profile::profileNameChanged);
 
@@ -148,7 +152,11 @@ private slots:
         QVERIFY(profile.setProfileName("office"));
         QCOMPARE(profile.profileName(), QString("office"));
         QCOMPARE(m_store->keys("profile/work"), QStringList());
-        QCOMPARE(m_store->keys("profile/office"), QStringList({"flags/m_flag", "flags/m_proxyPassword", "isActive", "numbers/m_number", "numbers/m_text"}));
+        QCOMPARE(m_store->keys("profile/office"), QStringList({"UiPrefs/geometry", "flags/m_flag", "flags/m_proxyPassword", "isActive", "later/m_words/a", "numbers/m_number", "numbers/m_text"}));
+        QCOMPARE(m_store->value("profile/office/UiPrefs/geometry").toString(), QString("1"));
+        QCOMPARE(m_store->value("profile/office/later/m_words/a").toString(), QString("x"));
+        // The profile's own sections are written as it holds them.
+        QCOMPARE(m_store->value("profile/office/numbers/m_number").toString(), QString("7"));
         QCOMPARE(renamed.count(), 1);
         const auto event = renamed.at(0).at(0).value<ProfileNameChangedEvent>();
         QCOMPARE(event.profile(), &profile);

@@ -116,11 +116,12 @@ private slots:
         QCOMPARE(requested.at(0).at(0).value<Profile*>(), m_config->profile());
         QCOMPARE(requested.at(0).at(1).toString(), QString());
 
-        // A profile of that name is made when there is none.
-        OptionsAction forNewProfile(QStringLiteral("newcomer"), nullptr);
-        forNewProfile.trigger();
-        QVERIFY(m_config->config()->findProfile(QStringLiteral("newcomer")) != nullptr);
-        QCOMPARE(requested.count(), 2);
+        // The action of a profile renamed or deleted since makes none.
+        OptionsAction forAGoneProfile(QStringLiteral("gone"), nullptr);
+        QTest::ignoreMessage(QtWarningMsg, "Options not shown: there is no profile \"gone\"");
+        forAGoneProfile.trigger();
+        QVERIFY(m_config->config()->findProfile(QStringLiteral("gone")) == nullptr);
+        QCOMPARE(requested.count(), 1);
     }
 };
 

@@ -86,6 +86,8 @@ public:
         return names;
     }
 
+    const TemporarySettingsStore& store() const { return m_store; }
+
     FakeProfileManagerNeeds needs;
 
 private:

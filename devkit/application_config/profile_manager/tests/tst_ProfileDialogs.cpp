@@ -254,6 +254,35 @@ private slots:
         QCOMPARE(config()->profiles().size(), others.size());
     }
 
+    // The box of "b" offers Delete; the other open profile closes, or "b"
+    // is renamed, before Delete is chosen.
+    void deleteIsDecidedWhenChosen_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("the other open profile closed")
+            << "close default" << QStringList({QStringLiteral("default (closed)"), QStringLiteral("b")});
+        QTest::newRow("the profile renamed") << "rename" << QStringList({QStringLiteral("default"), QStringLiteral("c")});
+    }
+
+    void deleteIsDecidedWhenChosen()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, names);
+        config()->createProfile(QStringLiteral("b"));
+        QPointer<DeleteProfileConfirmationBox> box = openDeleteBox(QStringLiteral("b"));
+        QVERIFY(box);
+        QVERIFY(box->deleteAction()->isEnabled());
+        if (change == QLatin1String("rename"))
+            QVERIFY(config()->renameProfile(QStringLiteral("b"), QStringLiteral("c")));
+        else
+            config()->findProfile(QStringLiteral("default"))->setActive(false);
+        box->deleteAction()->trigger();
+        QTest::qWait(0);
+        QCOMPARE(m_store->names(), names);
+        delete box;
+    }
+
     void deleteTextIsEscapedAndCentred()
     {
         const QString name = QStringLiteral("<i>R&D</i>");

@@ -160,6 +160,55 @@ private slots:
         QCOMPARE(m_store->needs.calls.last(), QStringLiteral("show:b"));
     }
 
+    // The menu of the row "b" (open, beside the open default profile) stays
+    // open while the profile changes elsewhere; the entry chosen then acts
+    // on the profile as it is by then.
+    void aMenuEntryActsOnTheProfileAsItIsWhenChosen_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList renamed{QStringLiteral("default"), QStringLiteral("c")};
+        QTest::newRow("Close after a rename") << "rename" << 1 << renamed << QStringList();
+        QTest::newRow("Options after a rename") << "rename" << 0 << renamed << QStringList();
+        QTest::newRow("Show profile window after a rename") << "rename" << 2 << renamed << QStringList();
+        QTest::newRow("Close after the other open profile closed")
+            << "close default" << 1 << QStringList({QStringLiteral("default (closed)"), QStringLiteral("b")})
+            << QStringList();
+    }
+
+    void aMenuEntryActsOnTheProfileAsItIsWhenChosen()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, entry);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, calls);
+        config()->createProfile(QStringLiteral("b"));
+        ProfilesDialog dialog(&m_store->needs, nullptr);
+        dialog.show();
+        dialog.profileListWidget()->rows().last()->showContextMenu();
+        QPointer<ProfileItemContextMenu> menu = theOnly<ProfileItemContextMenu>();
+        QVERIFY(menu);
+        QVERIFY(menu->actions().at(entry)->isEnabled());
+        QSignalSpy optionsAsked(config(), &ApplicationConfig::showOptionsWidgetRequested);
+
+        if (change == QLatin1String("rename"))
+            QVERIFY(config()->renameProfile(QStringLiteral("b"), QStringLiteral("c")));
+        else
+            config()->findProfile(QStringLiteral("default"))->setActive(false);
+        // Chosen before the rebuilt list has taken the old row and its menu away.
+        QVERIFY(menu);
+        menu->actions().at(entry)->trigger();
+
+        QCOMPARE(m_store->names(), names);
+        QCOMPARE(m_store->needs.calls, calls);
+        QCOMPARE(optionsAsked.count(), 0);
+        if (change == QLatin1String("rename"))
+            QCOMPARE(m_store->store().keys(QStringLiteral("profile/b")), QStringList());
+        delete menu;
+    }
+
     void separatorLiesJustAboveTheList_data()
     {
         QTest::addColumn<double>("ratio");

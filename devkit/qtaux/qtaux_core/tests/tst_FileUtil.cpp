@@ -22,6 +22,7 @@ private slots:
     void writeAll_replacesContent();
     void writeAll_emptyTruncates();
     void writeAll_unwritableLogsOpen();
+    void writeAll_failureAtCloseIsAFailure();
 
     void int64HashCode_data();
     void int64HashCode();
@@ -123,6 +124,14 @@ void tst_FileUtil::writeAll_unwritableLogsOpen()
     const QString path = m_dir.filePath("no/such/folder/x.txt");
     QTest::ignoreMessage(QtCriticalMsg, QString("Failed to open File:  \"%1\" \"wt\"").arg(path).toUtf8().constData());
     QVERIFY(!FileUtil::writeAll(path, QByteArray("x")));
+}
+
+void tst_FileUtil::writeAll_failureAtCloseIsAFailure()
+{
+    // A device that takes the bytes into the buffer and refuses them when
+    // they are written out.
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Error write to File: \"/dev/full\" ; \".+\"$"));
+    QVERIFY(!FileUtil::writeAll(QStringLiteral("/dev/full"), QByteArray("abc")));
 }
 
 void tst_FileUtil::int64HashCode_data()

@@ -3,6 +3,7 @@
 #include "qtaux_core/single_instance_app_guard/desktop/SingleApplicationInstanceGuardImpl.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -24,11 +25,17 @@ int runProbe(int argc, char** argv)
     QCoreApplication::setOrganizationName("Quorvane");
     QCoreApplication::setOrganizationDomain("example.test");
     auto* guard = SingleApplicationInstanceGuard::instance();
-    if (guard->isSecondary()) {
-        std::printf("secondary\n");
+    // As the application does: a guard that failed ends the program itself.
+    if (guard->hasFailed()) {
+        std::printf("%s\n", guard->isPrimary() ? "primary failed" : "failed");
         std::fflush(stdout);
+        return app.exec();
+    }
+    if (guard->isSecondary()) {
         guard->sendMessage("wake_up!");
-        return 0;
+        std::printf("%s\n", guard->hasFailed() ? "failed" : "secondary");
+        std::fflush(stdout);
+        return guard->hasFailed() ? app.exec() : 0;
     }
     QObject::connect(guard, &SingleApplicationInstanceGuard::messageFromSecondary, [](const QByteArray& message) {
         std::printf("message:%s\n", message.constData());
@@ -54,9 +61,15 @@ private slots:
     void linesBecomeMessages();
     void sendOnPrimaryDoesNothing();
     void primaryThatCannotListenEndsWithAFailure();
+    void aGuardThatCannotDecideEndsAtOnceWithAFailure_data();
+    void aGuardThatCannotDecideEndsAtOnceWithAFailure();
 
 private:
     QProcess* startProbe(const QString& appName);
+    // A probe of its own in that runtime folder, with TMPDIR in the short
+    // folder of the test: should the runtime folder be refused, the
+    // fallback below TMPDIR can take a socket.
+    void startProbeIn(QProcess* probe, const QString& runtimeDir, const QString& appName) const;
     static QByteArray readLine(QProcess* process);
 
     QTemporaryDir m_runtimeDir{QDir::rootPath() + "tmp/oc-guard-XXXXXX"};
@@ -82,22 +95,95 @@ QProcess* tst_SingleInstanceGuard::startProbe(const QString& appName)
     return process;
 }
 
+void tst_SingleInstanceGuard::startProbeIn(QProcess* probe, const QString& runtimeDir, const QString& appName) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtimeDir);
+    environment.insert("TMPDIR", m_runtimeDir.path());
+    probe->setProcessEnvironment(environment);
+    probe->start(QCoreApplication::applicationFilePath(), {"tst_SingleInstanceGuard", "--probe", appName});
+}
+
 void tst_SingleInstanceGuard::primaryThatCannotListenEndsWithAFailure()
 {
-    // A runtime folder too deep for a socket address: the program cannot
-    // tell a second start from the first, and must not pretend it ran.
-    const QString deep = m_runtimeDir.path() + "/" + QString(60, 'd') + "/" + QString(60, 'e');
-    QVERIFY(QDir().mkpath(deep));
+    // A runtime folder too deep for a socket address, whatever TMPDIR and
+    // HOME are: the program cannot tell a second start from the first, and
+    // must not pretend it ran. The folders are owner-only, as a runtime
+    // folder must be, so that the folder is taken and not replaced by a
+    // fallback.
+    QString deep = m_runtimeDir.path();
+    for (const QChar letter : {QChar('d'), QChar('e')}) {
+        deep += "/" + QString(60, letter);
+        QVERIFY(QDir().mkdir(deep));
+        QVERIFY(QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QVERIFY(deep.size() + 1 + SingleApplicationInstanceGuardImpl::instanceKey().size() > 107);
     QProcess probe;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_RUNTIME_DIR", deep);
-    probe.setProcessEnvironment(environment);
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QCoreApplication::applicationFilePath(), {"tst_SingleInstanceGuard", "--probe", m_appName + "-deep"});
-    QCOMPARE(readLine(&probe), QByteArray("primary"));
+    startProbeIn(&probe, deep, m_appName + "-deep");
+    QCOMPARE(readLine(&probe), QByteArray("primary failed"));
     QVERIFY(probe.waitForFinished(20000));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
+    QVERIFY2(errors.contains("Failed to start QLocalServer"), qPrintable(errors));
+    QVERIFY2(!errors.contains("QStandardPaths"), qPrintable(errors));
+}
+
+void tst_SingleInstanceGuard::aGuardThatCannotDecideEndsAtOnceWithAFailure_data()
+{
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QByteArray>("verdict");
+    QTest::addColumn<QString>("message");
+    // Not a lock another instance holds: no waiting for a first instance.
+    QTest::newRow("the lock file cannot be opened")
+        << "lock" << QByteArray("failed") << "Failed to take the instance lock";
+    // The first instance holds the lock, but its socket leads nowhere.
+    QTest::newRow("the first instance cannot be reached")
+        << "socket" << QByteArray("failed") << "Failed to connect to QLocalServer";
+}
+
+void tst_SingleInstanceGuard::aGuardThatCannotDecideEndsAtOnceWithAFailure()
+{
+    QFETCH(QString, broken);
+    QFETCH(QByteArray, verdict);
+    QFETCH(QString, message);
+    QTemporaryDir runtimeDir(QDir::rootPath() + "tmp/oc-guard-XXXXXX");
+    QVERIFY(runtimeDir.isValid());
+    const QString appName = m_appName + "-" + broken;
+
+    // A first instance leaves its lock file and socket, named by the key.
+    QProcess first;
+    startProbeIn(&first, runtimeDir.path(), appName);
+    QCOMPARE(readLine(&first), QByteArray("primary"));
+    const QStringList locks = QDir(runtimeDir.path()).entryList({"*.instance"}, QDir::Files);
+    QCOMPARE(locks.size(), 1);
+    const QString lockPath = runtimeDir.filePath(locks.first());
+    const QString socketPath = lockPath.chopped(QStringLiteral(".instance").size());
+    if (broken == "lock") {
+        first.kill();
+        QVERIFY(first.waitForFinished(20000));
+        QVERIFY(QFile::remove(lockPath));
+        QVERIFY(QDir().mkdir(lockPath));
+    } else {
+        // A link to itself: connecting fails at once, not after the wait
+        // for a primary that is still starting.
+        QVERIFY(QFile::remove(socketPath));
+        QVERIFY(QFile::link(QFileInfo(socketPath).fileName(), socketPath));
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    QProcess probe;
+    startProbeIn(&probe, runtimeDir.path(), appName);
+    QCOMPARE(readLine(&probe), verdict);
+    QVERIFY(probe.waitForFinished(20000));
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
+    QVERIFY2(errors.contains(message), qPrintable(errors));
+    first.kill();
+    first.waitForFinished(20000);
 }
 
 QByteArray tst_SingleInstanceGuard::readLine(QProcess* process)

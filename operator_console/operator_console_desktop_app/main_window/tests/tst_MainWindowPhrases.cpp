@@ -64,6 +64,27 @@ private slots:
         QTEST(MainWindowPhrases::noSuchAccount().arg("acme"), "noSuchAccount");
     }
 
+    // The box of an account without a secure chat server speaks every
+    // language of the program.
+    void noSecureChatServerBoxInEveryLanguage()
+    {
+        Tr::setLanguage(Tr::English);
+        const QStringList english{MainWindowPhrases::noSecureConnection(), MainWindowPhrases::noSecureChatServer(),
+                                  MainWindowPhrases::contactCustomerService()};
+        for (Tr::LanguageId id : Tr::allLanguageIds()) {
+            if (id == Tr::English)
+                continue;
+            Tr::setLanguage(id);
+            const QStringList texts{MainWindowPhrases::noSecureConnection(), MainWindowPhrases::noSecureChatServer(),
+                                    MainWindowPhrases::contactCustomerService()};
+            for (int i = 0; i < texts.size(); ++i)
+                QVERIFY2(!texts[i].isEmpty() && texts[i] != english[i], qPrintable(Tr::toLanguageCode(id)));
+            QVERIFY2(texts[1].contains(QStringLiteral("%1")), qPrintable(Tr::toLanguageCode(id)));
+        }
+        Tr::setLanguage(Tr::German);
+        QCOMPARE(MainWindowPhrases::noSecureConnection(), QStringLiteral("Keine sichere Verbindung"));
+    }
+
     void phrasesWithFewerLanguagesFallBackToEnglish()
     {
         Tr::setLanguage(Tr::French);

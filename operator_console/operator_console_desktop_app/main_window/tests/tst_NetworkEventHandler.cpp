@@ -5,6 +5,8 @@
 
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
 #include "TemporarySettingsStore.h"
 
 #include "qtaux_widgets_base/message_box/MMessageBox.h"
@@ -12,6 +14,7 @@
 #include "network_events/Args.h"
 #include "network_events/ChatServerNetworkEvent.h"
 #include "network_events/InvalidLoginInfoNetworkEvent.h"
+#include "network_events/NoSecureChatServerNetworkEvent.h"
 #include "network_events/OperatorLoginErrorNetworkEvent.h"
 #include "network_events/ServerUnavailableErrorNetworkEvent.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
@@ -57,6 +60,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { rendering::useProgramStyle(); }
+
     void init()
     {
         m_context.reset(createViewContext());
@@ -194,6 +199,48 @@ private slots:
         boxes.first()->close();
         QTRY_VERIFY(guard.isNull());
         QTRY_COMPARE(triggered.count(), 1);
+    }
+
+    void noSecureChatServerIsToldAsSuchNotAsAnUnknownAccount()
+    {
+        QSignalSpy triggered(loginAction(), &QAction::triggered);
+        emit context()->network()->networkEvent(NoSecureChatServerNetworkEvent(QStringLiteral("<i>acme</i>")));
+        const QList<MMessageBox*> boxes = openBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->windowTitle(), QStringLiteral("No Secure Connection"));
+        const QString text = boxes.first()->textBrowser()->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("None of the chat servers of the account <i>acme</i> offers a secure "
+                                              "connection. The console did not connect and did not send your login.")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Please contact Quorvane customer service.")));
+        QVERIFY(!text.contains(QStringLiteral("not found")));
+
+        // The login data are not at fault: the login dialog stays closed.
+        QPointer<MMessageBox> guard(boxes.first());
+        boxes.first()->close();
+        QTRY_VERIFY(guard.isNull());
+        QTest::qWait(0);
+        QCOMPARE(triggered.count(), 0);
+    }
+
+    void noSecureChatServerBoxScreenshots_data() { rendering::addPaletteRows(); }
+
+    void noSecureChatServerBoxScreenshots()
+    {
+        QFETCH(bool, dark);
+        MPalette palette(nullptr);
+        rendering::buildPalette(&palette, dark);
+        rendering::fillWithPalette(&palette, m_window.get());
+        m_window->resize(520, 400);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        emit context()->network()->networkEvent(NoSecureChatServerNetworkEvent(QStringLiteral("acme")));
+        QCOMPARE(openBoxes().size(), 1);
+        QTest::qWait(50);
+        QVERIFY(rendering::saveScreenshot(m_window.get(), QStringLiteral("main_window_no_secure_chat_server_box"), dark));
+        QPointer<MMessageBox> box(openBoxes().first());
+        box->close();
+        QTRY_VERIFY(box.isNull());
     }
 
     void oneBoxAtATimeInTheWholeApplication()

@@ -273,8 +273,22 @@ private slots:
         m_network->setNetworkState(NetworkState::SteadyOffline);
         QVERIFY(!lock->isHidden());
 
-        m_network->setSslSecured(false);
+        // In the network's order: the next attempt announces the lookup of
+        // the chat servers, then clears the flag; the lock goes with the
+        // next state, connecting to the chat server chosen.
         m_network->setNetworkState(NetworkState::GettingChatWebConfig);
+        m_network->setSslSecured(false);
+        QVERIFY(!lock->isHidden());
+        m_network->setNetworkState(NetworkState::Connecting);
+        QVERIFY(lock->isHidden());
+
+        // A lookup that finds no chat server with secure addresses clears
+        // the flag before going offline: no lock is left.
+        m_network->setSslSecured(true);
+        m_network->setNetworkState(NetworkState::LoggedIn);
+        QVERIFY(!lock->isHidden());
+        m_network->setSslSecured(false);
+        m_network->setNetworkState(NetworkState::SteadyOffline);
         QVERIFY(lock->isHidden());
     }
 };

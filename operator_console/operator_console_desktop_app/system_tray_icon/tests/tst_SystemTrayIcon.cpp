@@ -99,12 +99,24 @@ private slots:
         QCOMPARE(statusLine(), QString("Status: Online (Secured)"));
 
         // Offline after a secured login: the suffix stays until the next
-        // attempt clears the flag.
+        // attempt clears the flag. In the network's order: the attempt
+        // announces the lookup of the chat servers, then clears the flag,
+        // which the next blink of the icon shows.
         network->setNetworkState(NetworkState::SteadyOffline);
         QCOMPARE(statusLine(), QString("Status: Offline (Secured)"));
-        network->setSslSecured(false);
         network->setNetworkState(NetworkState::GettingChatWebConfig);
-        QVERIFY2(!statusLine().contains("Secured"), qPrintable(statusLine()));
+        QVERIFY2(statusLine().contains("(Secured)"), qPrintable(statusLine()));
+        network->setSslSecured(false);
+        QTRY_VERIFY2(!statusLine().contains("Secured"), qPrintable(statusLine()));
+
+        // A lookup that finds no chat server with secure addresses clears
+        // the flag before going offline.
+        network->setSslSecured(true);
+        network->setNetworkState(NetworkState::LoggedIn);
+        QVERIFY(statusLine().contains("(Secured)"));
+        network->setSslSecured(false);
+        network->setNetworkState(NetworkState::SteadyOffline);
+        QCOMPARE(statusLine(), QString("Status: Offline"));
     }
 
     void pictureByNetworkStateAndPresence_data()

@@ -246,6 +246,10 @@ private slots:
         QVERIFY(box);
         QVERIFY(box->textBrowser()->toPlainText().contains(QDir::toNativeSeparators(bad)));
 
+        // A device that refuses the bytes when they are written out.
+        QVERIFY(!TextMessageWidgetsContextMenu::saveImageToFile(image, "/dev/full", &settings, &m_scene->mainWindow));
+        QCOMPARE(TextMessageWidgetsContextMenu::saveImageFolder(settings), QFileInfo(path).absolutePath());
+
         // The remembered folder is gone: the Downloads folder again.
         QVERIFY(folder.remove());
         QCOMPARE(TextMessageWidgetsContextMenu::saveImageFolder(settings), downloads);

@@ -2,6 +2,7 @@
 
 #include "network_events/Network.h"
 #include "network_events/NetworkState.h"
+#include "network_events/NoSecureChatServerNetworkEvent.h"
 #include "network_events/OperatorLoginErrorNetworkEvent.h"
 #include "network_events/ServerUnavailableErrorNetworkEvent.h"
 #include "network_events/ChatServerNetworkEvent.h"
@@ -43,6 +44,8 @@ private:
             line += QLatin1Char(' ') + networkEventCast<ChatServerNetworkEvent>(event).eventName();
         else if (event.type() == NetworkEventType(OperatorLoginErrorNetworkEvent::eventType))
             line += QLatin1Char(' ') + networkEventCast<OperatorLoginErrorNetworkEvent>(event).message();
+        else if (event.type() == NetworkEventType(NoSecureChatServerNetworkEvent::eventType))
+            line += QLatin1Char(' ') + networkEventCast<NoSecureChatServerNetworkEvent>(event).accountName();
         else if (event.type() == NetworkEventType(ServerUnavailableErrorNetworkEvent::eventType))
             line += QLatin1Char(' ') + networkEventCast<ServerUnavailableErrorNetworkEvent>(event).explanation();
         else if (event.type() == NetworkEventType(CommandsNotDeliveredNetworkEvent::eventType)) {

@@ -6,6 +6,7 @@
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/NetworkDiagnostics.h"
 #include "network_core/impl/NetworkIntervals.h"
+#include "network_core/impl/NetworkProfileNeedsImpl.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/ScriptedChatSession.h"
@@ -76,6 +77,8 @@ private slots:
     void logoutSendsItsCommandAlone();
     void longCommandsGoInABody();
     void chatWebWithoutTlsGetsNoLogin();
+    void chatWebWithoutTlsIsPassedOver();
+    void noSecureChatWebAfterASecureSessionTakesTheLockAlong();
     void plainUrlSetAnswerStaysOnTls();
     void secureSessionLastsUntilTheNextAttempt();
     void failedChannelMovesToTheNextChatWebWithoutNewLogin();
@@ -376,20 +379,72 @@ void tst_NetworkSession::chatWebWithoutTlsGetsNoLogin()
 {
     MessageCapture log;
     // A chat web without https entries at all is dropped by the dispatch
-    // answer's reader; one whose secure entries name no address is selected.
+    // answer's reader; one whose secure entries name no address is left out
+    // of the choice, and with no other the network says why.
     QString xml = QString::fromUtf8(m_server->dispatchXml());
     xml.replace(QRegularExpression("(<https-(cmd|js) address=)\"[^\"]*\""), "\\1\"\"");
     QVERIFY(xml.contains("<https-cmd address=\"\""));
     m_server->setDispatchXml(xml.toUtf8());
     startNetwork();
-    QTRY_VERIFY2_WITH_TIMEOUT(m_events->count("ServerUnavailableErrorNetworkEvent") == 1,
+    QTRY_VERIFY2_WITH_TIMEOUT(m_events->count("NoSecureChatServerNetworkEvent") == 1,
                               qPrintable(log.texts().join('\n')), kLoadedMachineWaitMs);
+    QCOMPARE(m_events->lines.filter("NoSecureChatServerNetworkEvent"),
+             QStringList{"NoSecureChatServerNetworkEvent SteadyOffline acme"});
+    QCOMPARE(m_events->count("ServerUnavailableErrorNetworkEvent"), 0);
     QCOMPARE(m_network->networkState(), NetworkState(NetworkState::SteadyOffline));
-    QVERIFY(log.contains(QtCriticalMsg, "offers no secure connection"));
+    QVERIFY(log.contains(QtCriticalMsg, "No chat server with secure addresses"));
     QTest::qWait(300);
+    QCOMPARE(m_events->count("NoSecureChatServerNetworkEvent"), 1);
     QCOMPARE(m_server->streamRequestCount(), 0);
     QVERIFY(m_server->commandRequests().isEmpty());
     QVERIFY(m_server->plainHttpRequests().isEmpty());
+}
+
+void tst_NetworkSession::chatWebWithoutTlsIsPassedOver()
+{
+    // The first chat web, of the lower metric, names no secure addresses;
+    // the second one does and gets the login.
+    m_server->addFallbackChatWeb(m_second);
+    m_second->setAutoPingIntervalMillis(300);
+    m_second->onClientFrame([this](qint64, const QString& networkString) {
+        if (networkString.startsWith("OPLOGIN "))
+            m_second->sendEvent("StartOperatorConsoleStateLoadingEvent");
+    });
+    QString xml = QString::fromUtf8(m_server->dispatchXml());
+    const qsizetype second = xml.indexOf("<chat-web id=\"cs2\"");
+    QVERIFY(second > 0);
+    xml = xml.left(second).replace(QRegularExpression("(<https-(cmd|js) address=)\"[^\"]*\""), "\\1\"\"")
+        + xml.mid(second);
+    m_server->setDispatchXml(xml.toUtf8());
+    startNetwork();
+    QTRY_COMPARE_WITH_TIMEOUT(m_network->networkState(), NetworkState(NetworkState::LoggedIn), kLoadedMachineWaitMs);
+    QCOMPARE(m_network->networkDiagnostics()->selectedChatWebId(), QString("cs2"));
+    QCOMPARE(m_network->networkDiagnostics()->goodChatWebIds(), QStringList{"cs2"});
+    QVERIFY(m_network->isSslSecured());
+    QCOMPARE(m_server->streamRequestCount(), 0);
+    QVERIFY(m_second->clientFrameStartingWith("OPLOGIN").id != 0);
+    QCOMPARE(m_events->count("NoSecureChatServerNetworkEvent"), 0);
+}
+
+void tst_NetworkSession::noSecureChatWebAfterASecureSessionTakesTheLockAlong()
+{
+    // Every state change as its listeners see it, "secured" while the flag is set.
+    QStringList states;
+    logIn([&states](Network* network) {
+        connect(network, &Network::networkEvent, network, [network, &states](const NetworkEvent& event) {
+            if (event.type() == NetworkEventType(NetworkEventType::NetworkStateChangedNetworkEvent))
+                states << network->networkState().name() + (network->isSslSecured() ? " secured" : "");
+        });
+    });
+    QCOMPARE(states.last(), QString("LoggedIn secured"));
+    states.clear();
+    // A later dispatch answer (every few minutes) names no secure chat web.
+    auto* profileNeeds = m_network->findChild<NetworkProfileNeedsImpl*>();
+    QVERIFY(profileNeeds);
+    profileNeeds->onNoSecureChatWeb();
+    QCOMPARE(states, QStringList{"SteadyOffline"});
+    QVERIFY(!m_network->isSslSecured());
+    QCOMPARE(m_events->count("NoSecureChatServerNetworkEvent"), 1);
 }
 
 void tst_NetworkSession::plainUrlSetAnswerStaysOnTls()

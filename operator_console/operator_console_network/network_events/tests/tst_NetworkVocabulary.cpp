@@ -104,8 +104,10 @@ void tst_NetworkVocabulary::networkEventTypeUnknownValue()
              QStringLiteral("AuthenticationRequiredEvent"));
     QCOMPARE(NetworkEventType(NetworkEventType::CommandsNotDeliveredNetworkEvent).name(),
              QStringLiteral("CommandsNotDeliveredNetworkEvent"));
-    QTest::ignoreMessage(QtCriticalMsg, "Unexpected m_value: 9");
-    QCOMPARE(NetworkEventType(9).name(), QStringLiteral("9"));
+    QCOMPARE(NetworkEventType(NetworkEventType::NoSecureChatServerNetworkEvent).name(),
+             QStringLiteral("NoSecureChatServerNetworkEvent"));
+    QTest::ignoreMessage(QtCriticalMsg, "Unexpected m_value: 10");
+    QCOMPARE(NetworkEventType(10).name(), QStringLiteral("10"));
 }
 
 void tst_NetworkVocabulary::eventToStringHidesMembers()

@@ -21,9 +21,11 @@ public:
     {
         serverUnavailableErrors.append(info);
     }
+    void onNoSecureChatWeb() override { ++noSecureChatWebCount; }
 
     QString m_accountName;
     LoggedNetworkAccessManager m_manager;
     int selectedChatWebChangedCount = 0;
     QList<ServerUnavailableErrorInfo> serverUnavailableErrors;
+    int noSecureChatWebCount = 0;
 };

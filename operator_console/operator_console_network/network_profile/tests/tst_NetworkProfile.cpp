@@ -26,6 +26,20 @@ QByteArray profileXml(int serial, int ttl)
         .toUtf8();
 }
 
+// A network profile of chat webs "<id>:<secure cmd address>:<secure js
+// address>", each of metric 1 and lbf 1 unless an id ends in "2" (metric 2).
+QByteArray profileXmlOf(const QStringList &chatWebs)
+{
+    QString xml = "<network-profile serial-version-id='1' time-to-live-sec='600'>";
+    for (const QString &chatWeb : chatWebs) {
+        const QStringList parts = chatWeb.split(':');
+        xml += QString("<chat-web id='%1' metric='%2' lbf='1'><urls><http-cmd address='c'/><http-js address='j'/>"
+                       "<https-cmd address='%3'/><https-js address='%4'/></urls></chat-web>")
+                   .arg(parts[0], parts[0].endsWith('2') ? "2" : "1", parts[1], parts[2]);
+    }
+    return (xml + "</network-profile>").toUtf8();
+}
+
 const QByteArray kUnavailableXml =
     "<server-unavailable-error serial-version-id='2' time-to-live-sec='60' more-info-url='https://info.test/'>"
     "<explanation>Maintenance</explanation></server-unavailable-error>";
@@ -182,6 +196,44 @@ private slots:
         QVERIFY(profile.selectedChatWebConfig().isNull());
         QTest::qWait(100);
         QCOMPARE(needs.serverUnavailableErrors.size(), 1);
+    }
+
+    void chatWebsWithoutSecureAddressesAreLeftOut_data()
+    {
+        QTest::addColumn<QStringList>("chatWebs");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("noSecureChatWebCount");
+        // The insecure chat web has the lower metric: it would be chosen.
+        QTest::newRow("no secure command address") << QStringList{"w1::j", "w2:c:j"} << "w2" << 0;
+        QTest::newRow("no secure stream address") << QStringList{"w1:c:", "w2:c:j"} << "w2" << 0;
+        QTest::newRow("none with secure addresses") << QStringList{"w1::", "w2:c:"} << "" << 1;
+    }
+
+    void chatWebsWithoutSecureAddressesAreLeftOut()
+    {
+        using namespace tst_network_profile_cpp;
+        QFETCH(QStringList, chatWebs);
+        QFETCH(QString, selected);
+        QFETCH(int, noSecureChatWebCount);
+        answerAll(profileXmlOf(chatWebs));
+        FakeNetworkProfileNeeds needs;
+        NetworkProfile profile(&needs);
+        profile.start();
+        QTRY_COMPARE(needs.selectedChatWebChangedCount + needs.noSecureChatWebCount, 1);
+        QCOMPARE(needs.noSecureChatWebCount, noSecureChatWebCount);
+        QCOMPARE(profile.selectedChatWebConfig().chatWebId(), selected);
+        if (selected.isEmpty()) {
+            // Stopped: nothing more is asked or announced.
+            QVERIFY(!profile.impl()->dispatchPoller());
+            QTest::qWait(100);
+            QCOMPARE(needs.noSecureChatWebCount, 1);
+        } else {
+            QCOMPARE(profile.diagnostics()->goodChatWebIds(), QStringList{selected});
+            // Discarding the secure one leaves nothing, never the insecure one.
+            profile.discardSelectedChatWeb();
+            QVERIFY(profile.selectedChatWebConfig().isNull());
+        }
+        QCOMPARE(needs.selectedChatWebChangedCount, selected.isEmpty() ? 0 : 2);
     }
 
     void restartBeginsFromNothing()

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -190,8 +191,14 @@ void ApplicationConfig::dropProfile(Profile* profile)
     profile->markDeleted();
     emit profile->profileDeleted(profile);
     profile->deleteLater();
-    // The profile's own spelling: the store tells letter case apart.
-    SettingsUtil::removeKey(Profile::storeKey(profile->profileName()));
+    // The profile's own spelling: the store tells letter case apart. A
+    // profile of the list under that very name (the default one, made again
+    // when the store had lost every profile) keeps the group.
+    const QString& name = profile->profileName();
+    const bool nameInUse = std::any_of(m_profiles.cbegin(), m_profiles.cend(),
+                                       [&name](const Profile* other) { return other->profileName() == name; });
+    if (!nameInUse)
+        SettingsUtil::removeKey(Profile::storeKey(name));
 }
 
 bool ApplicationConfig::renameProfile(const QString& oldProfileName, const QString& newProfileName)

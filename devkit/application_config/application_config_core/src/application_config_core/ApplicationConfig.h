@@ -76,7 +76,8 @@ private slots:
 private:
     void reloadProfiles();
     void addProfile(Profile* profile);
-    // Announces the profile as deleted, removes its group and deletes it later.
+    // Announces the profile as deleted, removes its group (unless a profile
+    // of the list has the same name) and deletes it later.
     void dropProfile(Profile* profile);
 
     ConfigSections m_commonConfigSections;

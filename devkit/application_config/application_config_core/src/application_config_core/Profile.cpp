@@ -93,6 +93,9 @@ bool Profile::setProfileName(const QString& newProfileName)
     if (m_isDeleted || SettingsUtil::childNames(storeGroup()).contains(newProfileName))
         return false;
     const QString oldProfileName = std::exchange(m_profileName, newProfileName);
+    // The group holds more than the sections known here: those of types
+    // registered later, and the windows' remembered layout. All of it moves.
+    SettingsUtil::copyGroup(storeKey(oldProfileName), storeKey(m_profileName));
     save();
     SettingsUtil::removeKey(storeKey(oldProfileName));
     emit profileNameChanged(ProfileNameChangedEvent(this, oldProfileName));

@@ -34,8 +34,9 @@ public:
     // Takes the sections, writes those that changed and announces the
     // change once control is back in the event loop; equal sections do nothing.
     void setConfigSections(const ConfigSections& configSections);
-    // Moves the profile to a name that the store does not hold yet; false
-    // when refused (an unusable name, or one the store already holds).
+    // Moves the profile and everything stored below its group to a name
+    // that the store does not hold yet; false when refused (an unusable
+    // name, or one the store already holds).
     bool setProfileName(const QString& newProfileName);
     // Writes all sections and the active flag.
     void save() const;

@@ -5,6 +5,7 @@
 #include "application_config_core/Profile.h"
 #include "qtaux_core/internationalization/CommonPhrases.h"
 
+#include <QDebug>
 #include <QKeySequence>
 
 OptionsAction::OptionsAction(const QString& profileName, QObject* parent)
@@ -18,7 +19,9 @@ OptionsAction::OptionsAction(const QString& profileName, QObject* parent)
 
 void OptionsAction::onTriggered()
 {
-    Profile* profile = ApplicationConfig::global()->createProfile(m_profileName);
-    if (profile != nullptr)
+    // A profile renamed or deleted since the action was made is not made again.
+    if (Profile* profile = ApplicationConfig::global()->findProfile(m_profileName))
         profile->showOptionsWidget(QString());
+    else
+        qWarning() << "Options not shown: there is no profile" << m_profileName;
 }

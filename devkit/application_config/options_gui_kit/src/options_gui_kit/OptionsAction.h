@@ -5,7 +5,7 @@
 #include <QString>
 
 // The menu action "Options…" of one profile: asks the settings store to show
-// that profile's options (the profile is made when missing).
+// that profile's options (nothing happens when the profile is gone).
 class OptionsAction : public MAction
 {
 public:

@@ -35,6 +35,7 @@ private slots:
     void fontFamily();
     void defaultButton();
     void pickerOpensOneDialog();
+    void theOpenDialogAnswersThePickerThatOpenedItLast();
     void screenshots_data();
     void screenshots();
 };
@@ -56,24 +57,29 @@ void TestZoomAndFontWidget::construction()
 
 void TestZoomAndFontWidget::setZoom_data()
 {
+    QTest::addColumn<int>("start");
     QTest::addColumn<int>("zoom");
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("changedCount");
-    QTest::newRow("a step") << 125 << 125 << 5 << 1;
-    QTest::newRow("between steps: kept, slider at 100 %") << 95 << 95 << 3 << 1;
-    QTest::newRow("below the first step") << 10 << 75 << 0 << 1;
-    QTest::newRow("above the last step") << 1000 << 250 << 10 << 1;
-    QTest::newRow("the current zoom") << 100 << 100 << 3 << 0;
+    QTest::newRow("a step") << 100 << 125 << 125 << 5 << 1;
+    QTest::newRow("between steps: kept, slider at 100 %") << 100 << 95 << 95 << 3 << 1;
+    // The slider moves to the 100 % step and must not take the zoom along.
+    QTest::newRow("between steps from another step") << 125 << 95 << 95 << 3 << 1;
+    QTest::newRow("below the first step") << 100 << 10 << 75 << 0 << 1;
+    QTest::newRow("above the last step") << 100 << 1000 << 250 << 10 << 1;
+    QTest::newRow("the current zoom") << 100 << 100 << 100 << 3 << 0;
 }
 
 void TestZoomAndFontWidget::setZoom()
 {
+    QFETCH(int, start);
     QFETCH(int, zoom);
     QFETCH(int, stored);
     QFETCH(int, position);
     QFETCH(int, changedCount);
     ZoomAndFontWidget widget;
+    widget.setZoom(start);
     QSignalSpy changed(&widget, &ZoomAndFontWidget::changed);
     widget.setZoom(zoom);
     QCOMPARE(widget.zoom(), stored);
@@ -154,6 +160,31 @@ void TestZoomAndFontWidget::pickerOpensOneDialog()
     emit dialog->done(QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(widget->fontFamily(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(changed.count(), 1);
+    delete dialog;
+    QTRY_VERIFY(!ToolWidget::find(ToolWidgetKey(QStringLiteral("FontPickerWidget"))));
+}
+
+void TestZoomAndFontWidget::theOpenDialogAnswersThePickerThatOpenedItLast()
+{
+    QWidget window;
+    window.resize(700, 500);
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new ZoomAndFontWidget(&window);
+    auto* second = new ZoomAndFontWidget(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString family = first->fontFamily();
+    middle_test_util::click(first->fontPicker());
+    QPointer<SelectFontFamilyDialog> dialog = window.findChild<SelectFontFamilyDialog*>();
+    QVERIFY(dialog);
+    middle_test_util::click(second->fontPicker());
+    QCOMPARE(window.findChildren<SelectFontFamilyDialog*>().size(), 1);
+
+    emit dialog->done(QStringLiteral("DejaVu Serif"));
+    QCOMPARE(second->fontFamily(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(first->fontFamily(), family);
     delete dialog;
     QTRY_VERIFY(!ToolWidget::find(ToolWidgetKey(QStringLiteral("FontPickerWidget"))));
 }

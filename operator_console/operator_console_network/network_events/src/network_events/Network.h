@@ -46,7 +46,8 @@ public:
     // True once the chat server has opened the session on the secure stream
     // and command addresses; false at construction. Cleared when a connection
     // attempt starts choosing a chat server, after that state's
-    // NetworkStateChangedNetworkEvent; going offline keeps it.
+    // NetworkStateChangedNetworkEvent, and before going offline for want of
+    // a chat server with secure addresses; going offline otherwise keeps it.
     bool isSslSecured() const { return m_isSslSecured; }
 
 signals:

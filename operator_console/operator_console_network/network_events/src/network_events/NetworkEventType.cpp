@@ -14,6 +14,7 @@ QString NetworkEventType::name() const
     case ServerUnavailableErrorNetworkEvent: return QStringLiteral("ServerUnavailableErrorNetworkEvent");
     case AuthenticationRequiredEvent: return QStringLiteral("AuthenticationRequiredEvent");
     case CommandsNotDeliveredNetworkEvent: return QStringLiteral("CommandsNotDeliveredNetworkEvent");
+    case NoSecureChatServerNetworkEvent: return QStringLiteral("NoSecureChatServerNetworkEvent");
     }
     qCritical() << "Unexpected m_value:" << m_value;
     return QString::number(m_value);

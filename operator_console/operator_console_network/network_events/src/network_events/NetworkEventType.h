@@ -17,6 +17,7 @@ public:
         ServerUnavailableErrorNetworkEvent = 6,
         AuthenticationRequiredEvent = 7,
         CommandsNotDeliveredNetworkEvent = 8,
+        NoSecureChatServerNetworkEvent = 9,
     };
 
     NetworkEventType(int value = ChatServerNetworkEvent)

@@ -18,6 +18,14 @@ ChatWebConfig::ChatWebConfig(const QString &chatWebId, int metric, int lbf,
 {
 }
 
+bool ChatWebConfig::hasSecureAddresses() const
+{
+    const auto isSecure = [](const NetworkProfileUrlConfig &urlConfig) {
+        return !urlConfig.isNull() && !urlConfig.address().isEmpty() && urlConfig.isSslSecured();
+    };
+    return !m_isNull && isSecure(m_httpsCmdUrlConfig) && isSecure(m_httpsJsUrlConfig);
+}
+
 QString ChatWebConfig::toString() const
 {
     ToStringHelper helper(QStringLiteral("ChatWebConfig"));

@@ -23,6 +23,9 @@ public:
     NetworkProfileUrlConfig httpJsUrlConfig() const { return m_httpJsUrlConfig; }
     NetworkProfileUrlConfig httpsCmdUrlConfig() const { return m_httpsCmdUrlConfig; }
     NetworkProfileUrlConfig httpsJsUrlConfig() const { return m_httpsJsUrlConfig; }
+    // Both secure endpoints, commands and event stream, name an address to
+    // reach over TLS: only such a chat web is ever used.
+    bool hasSecureAddresses() const;
 
     QString toString() const;
 

@@ -21,4 +21,6 @@ public:
     virtual void onSelectedChatWebChanged() = 0;
     // The dispatch servers declared the service unavailable; the profile has stopped.
     virtual void onServerUnavailableError(const ServerUnavailableErrorInfo &info) = 0;
+    // No chat web of the dispatch answer has secure addresses; the profile has stopped.
+    virtual void onNoSecureChatWeb() = 0;
 };

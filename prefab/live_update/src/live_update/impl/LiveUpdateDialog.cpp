@@ -172,8 +172,6 @@ void LiveUpdateDialog::setStatusText(const QString& text, bool isError)
 QString LiveUpdateDialog::refusalText() const
 {
     using namespace live_update_dialog_cpp;
-    if (m_liveUpdateInfo.sha256().isEmpty())
-        return LiveUpdatePhrases::cannotVerify();
     if (!SetupFolder::isAcceptableFileName(m_liveUpdateInfo.filename()))
         return LiveUpdatePhrases::refusedFileName().arg(escaped(m_liveUpdateInfo.filename()));
     if (m_liveUpdateInfo.size() < 1 || m_liveUpdateInfo.size() > MaxSetupFileSize)
@@ -263,11 +261,7 @@ void LiveUpdateDialog::onLiveUpdateDownloaderStateChanged()
 
 bool LiveUpdateDialog::isSetupFileVerified(bool* readable) const
 {
-    qint64 checksum = 0;
-    QString sha256;
-    *readable = Util::int64HashCode(m_setupFilePath, &checksum) && Util::sha256(m_setupFilePath, &sha256);
-    return *readable && checksum == m_liveUpdateInfo.checksum()
-        && QFileInfo(m_setupFilePath).size() == m_liveUpdateInfo.size() && sha256 == m_liveUpdateInfo.sha256();
+    return Util::setupFileMismatch(m_setupFilePath, m_liveUpdateInfo, readable).isEmpty();
 }
 
 void LiveUpdateDialog::onLiveUpdateDownloaderDone(bool error)

@@ -49,7 +49,7 @@ private:
     void offerRetry(bool tryAgainLabel);
     // Empty when the offer may be downloaded, else the red message why not.
     QString refusalText() const;
-    // Size, checksum and SHA-256 against the offer.
+    // Size, checksum and, when offered, SHA-256 against the offer.
     bool isSetupFileVerified(bool* readable) const;
     // The parent of the ready-to-install question.
     static QWidget* findMainWindow();

@@ -25,13 +25,10 @@ LiveUpdateInstallerStarter::LiveUpdateInstallerStarter(LiveUpdateImpl* liveUpdat
 
 QString LiveUpdateInstallerStarter::checkSetupFile() const
 {
-    if (QFileInfo(m_setupFilePath).size() != m_liveUpdateInfo.size())
-        return QStringLiteral("the file size differs from the offer");
-    QString sha256;
-    if (!Util::sha256(m_setupFilePath, &sha256))
-        return QStringLiteral("the file cannot be read");
-    if (m_liveUpdateInfo.sha256().isEmpty() || sha256 != m_liveUpdateInfo.sha256())
-        return QStringLiteral("the SHA-256 hash differs from the offer");
+    bool readable = false;
+    if (const QString mismatch = Util::setupFileMismatch(m_setupFilePath, m_liveUpdateInfo, &readable);
+        !mismatch.isEmpty())
+        return mismatch;
     if (!QFile::setPermissions(m_setupFilePath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return QStringLiteral("the file cannot be made executable");
     return QString();

@@ -9,9 +9,10 @@ namespace live_update_impl {
 class LiveUpdateImpl;
 
 // Starts the downloaded setup program as a detached process and asks the
-// application to quit. The file is checked once more against the offer's
-// size and SHA-256 and made executable first; a refused or failed start is
-// shown in a critical box, and the program keeps running.
+// application to quit. The file is checked once more against the offer
+// (size, checksum, and SHA-256 when the offer names one) and made executable
+// first; a refused or failed start is shown in a critical box, and the
+// program keeps running.
 class LiveUpdateInstallerStarter : public QObject
 {
     Q_OBJECT

@@ -165,13 +165,6 @@ OC_PHRASE(LiveUpdatePhrases, invalidChecksum,
           .ru = "Во время загрузки произошла ошибка: неверная контрольная сумма файла установки.<br>Нажмите \"Повторить загрузку\", чтобы продолжить загрузку.",
           .vi = "Đã xảy ra lỗi trong khi tải xuống: tổng kiểm tra của tệp cài đặt không hợp lệ.<br>Nhấn \"Thử tải lại\" để tiếp tục tải xuống.",
           .zh = "下载过程中出错：安装文件的校验和无效。<br>点击\"重新尝试下载\"以继续下载。")
-OC_PHRASE(LiveUpdatePhrases, cannotVerify,
-          .de = "Dieses Update kann nicht überprüft werden: Der Server hat keinen SHA-256-Hash gesendet. Bitte verwenden Sie den Link zum manuellen Download.",
-          .en = "This update cannot be verified: the server sent no SHA-256 hash. Please use the manual download link.",
-          .fr = "Cette mise à jour ne peut pas être vérifiée : le serveur n'a envoyé aucun hachage SHA-256. Veuillez utiliser le lien de téléchargement manuel.",
-          .ru = "Это обновление невозможно проверить: сервер не передал хеш SHA-256. Воспользуйтесь ссылкой для загрузки вручную.",
-          .vi = "Không thể xác minh bản cập nhật này: máy chủ không gửi mã băm SHA-256. Vui lòng dùng liên kết tải xuống thủ công.",
-          .zh = "无法验证此更新：服务器未发送 SHA-256 哈希值。请使用手动下载链接。")
 OC_PHRASE(LiveUpdatePhrases, refusedFileName,
           .de = "Der angebotene Dateiname \"%1\" ist nicht erlaubt. Es wurde nichts heruntergeladen.",
           .en = "The offered file name \"%1\" is not allowed. Nothing was downloaded.",

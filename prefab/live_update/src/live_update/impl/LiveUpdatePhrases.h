@@ -44,7 +44,6 @@ public:
     static const QString& cannotCalculateChecksum();
     static const QString& downloadFinished();
     static const QString& invalidChecksum();
-    static const QString& cannotVerify();
     static const QString& refusedFileName();
     static const QString& refusedSize();
     static const QString& noSetupFolder();

@@ -1,12 +1,14 @@
 #include "live_update/impl/Util.h"
 
 #include "live_update/LiveUpdateConfig.h"
+#include "live_update/impl/LiveUpdateInfo.h"
 #include "qtaux_core/misc/FileUtil.h"
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "qtaux_network/network/NetworkReplyTimeout.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QUrl>
 
@@ -122,6 +124,27 @@ bool Util::sha256(const QString& filePath, QString* hexDigest)
     }
     *hexDigest = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(digestLength)).toHex());
     return true;
+}
+
+QString Util::setupFileMismatch(const QString& filePath, const LiveUpdateInfo& info, bool* readable)
+{
+    const QFileInfo file(filePath);
+    *readable = file.isFile();
+    if (!*readable)
+        return QStringLiteral("the file cannot be read");
+    if (file.size() != info.size())
+        return QStringLiteral("the file size differs from the offer");
+    qint64 checksum = 0;
+    QString sha256;
+    if (!int64HashCode(filePath, &checksum) || (!info.sha256().isEmpty() && !Util::sha256(filePath, &sha256))) {
+        *readable = false;
+        return QStringLiteral("the file cannot be read");
+    }
+    if (checksum != info.checksum())
+        return QStringLiteral("the checksum differs from the offer");
+    if (sha256 != info.sha256())
+        return QStringLiteral("the SHA-256 hash differs from the offer");
+    return QString();
 }
 
 qint64 Util::requestTimeoutMillis()

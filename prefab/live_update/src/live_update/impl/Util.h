@@ -10,6 +10,8 @@ class QUrl;
 
 namespace live_update_impl {
 
+class LiveUpdateInfo;
+
 // Shared pieces of the three live-update requests and the setup file checks.
 class Util
 {
@@ -34,6 +36,10 @@ public:
     static bool int64HashCode(const QString& filePath, qint64* hash);
     // The lower-case hexadecimal SHA-256 of a file; false when unreadable.
     static bool sha256(const QString& filePath, QString* hexDigest);
+    // Why the file is not the setup file offered, or empty when it is: its
+    // size and checksum match the offer, and its SHA-256 too when the offer
+    // names one. *readable is false when the file could not be read.
+    static QString setupFileMismatch(const QString& filePath, const LiveUpdateInfo& info, bool* readable);
 
     // Time-outs of no activity: the update information and the checksum
     // (30 s), and the download (60 s). Tests shorten them.

@@ -64,7 +64,15 @@ void UserDictionary::saveToFile()
     const QString path = dictFilePathName();
     // Another profile may have added words since this list was read: keep them.
     QStringList onDisk;
-    if (QFileInfo::exists(path) && readLines(path, &onDisk)) {
+    if (QFileInfo::exists(path)) {
+        // Words that cannot be read cannot be kept: the file stays as it is,
+        // and the words added since serve this session only.
+        if (!readLines(path, &onDisk)) {
+            qCritical() << "User dictionary file not rewritten, since it cannot be read; the added word is kept "
+                           "for this session only:"
+                        << path;
+            return;
+        }
         const QSet<QString> known(onDisk.cbegin(), onDisk.cend());
         for (const QString& word : std::as_const(m_words)) {
             if (!known.contains(word))
@@ -103,8 +111,13 @@ bool UserDictionary::readLines(const QString& path, QStringList* lines)
         qCritical() << "Cannot open user dictionary file:" << path << "; error:" << file.errorString();
         return false;
     }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qCritical() << "Cannot read user dictionary file:" << path << "; error:" << file.errorString();
+        return false;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(file.readAll());
+    const QString text = decoder(bytes);
     if (text.isEmpty())
         return true;
     // A line ends at LF, with a CR before it; a last line may lack its LF.

@@ -10,7 +10,8 @@ namespace spell_checker_impl {
 // per-user application-data folder (UTF-8, one word per line, CR LF after
 // each), shared by every profile. Each added word rewrites the file, merged
 // with what other profiles wrote there since, through a temporary file so
-// that the file is never left half written.
+// that the file is never left half written. A file that exists but cannot be
+// read is never replaced: the words added then last for the session.
 class UserDictionary
 {
 public:

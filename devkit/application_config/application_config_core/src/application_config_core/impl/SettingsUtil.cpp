@@ -3,6 +3,7 @@
 #include "application_config_core/OwnerOnlySettingsWrite.h"
 
 #include <QDebug>
+#include <QList>
 #include <QSettings>
 #include <QVariant>
 
@@ -37,6 +38,20 @@ void SettingsUtil::removeKey(const QString& key)
     QSettings settings;
     const OwnerOnlySettingsWrite write(settings);
     settings.remove(key);
+}
+
+void SettingsUtil::copyGroup(const QString& fromKey, const QString& toKey)
+{
+    QSettings settings;
+    settings.beginGroup(fromKey);
+    const QStringList keys = settings.allKeys();
+    QList<QVariant> values;
+    for (const QString& key : keys)
+        values.append(settings.value(key));
+    settings.endGroup();
+    const OwnerOnlySettingsWrite write(settings);
+    for (int i = 0; i < keys.size(); ++i)
+        settings.setValue(toKey + QLatin1Char('/') + keys.at(i), values.at(i));
 }
 
 Opts SettingsUtil::readOpts(const QString& groupKey, QSettings& settings)

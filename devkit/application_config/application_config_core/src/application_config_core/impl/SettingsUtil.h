@@ -24,6 +24,9 @@ public:
     static QStringList childNames(const QString& groupKey);
     // Removes the key and everything below it.
     static void removeKey(const QString& key);
+    // Writes every key below the group fromKey below toKey as well, values
+    // as stored; keys below toKey that fromKey lacks stay.
+    static void copyGroup(const QString& fromKey, const QString& toKey);
 
     // The tree stored below the group; an absent group gives an empty tree.
     static Opts readOpts(const QString& groupKey, QSettings& settings);

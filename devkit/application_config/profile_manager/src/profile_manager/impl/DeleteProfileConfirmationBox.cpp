@@ -1,11 +1,14 @@
 #include "profile_manager/impl/DeleteProfileConfirmationBox.h"
 
+#include "profile_manager/impl/ProfileActivation.h"
+
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
-#include "application_config_core/ProfileList.h"
 #include "qtaux_core/internationalization/CommonPhrases.h"
 #include "qtaux_core/internationalization/Tr.h"
 #include "qtaux_widgets_base/mbutton/MAction.h"
+
+#include <QDebug>
 
 namespace profile_manager_impl {
 
@@ -23,19 +26,21 @@ DeleteProfileConfirmationBox::DeleteProfileConfirmationBox(const QString& profil
     m_deleteAction = new MAction(CommonPhrases::deleteText(), this);
     m_deleteAction->setDestructive(true);
     m_deleteAction->setEnabled(isDeletionAllowed(profileName));
-    connect(m_deleteAction, &QAction::triggered, this,
-            [name = m_profileName] { ApplicationConfig::global()->deleteProfile(name); });
+    // Asked again when chosen: another profile may have closed meanwhile.
+    connect(m_deleteAction, &QAction::triggered, this, [name = m_profileName] {
+        if (isDeletionAllowed(name))
+            ApplicationConfig::global()->deleteProfile(name);
+        else
+            qWarning() << "Profile not deleted: no longer allowed:" << name;
+    });
     auto* cancel = new MAction(CommonPhrases::cancel(), this);
     addActions({m_deleteAction, cancel}, Qt::Horizontal);
 }
 
 bool DeleteProfileConfirmationBox::isDeletionAllowed(const QString& profileName)
 {
-    const QList<Profile*>& profiles = ApplicationConfig::global()->profiles();
-    Profile* profile = ApplicationConfig::global()->findProfile(profileName);
-    if (profiles.size() < 2 || profile == nullptr)
-        return false;
-    return !(profile->isActive() && activeProfilesOf(profiles).size() <= 1);
+    const ApplicationConfig* config = ApplicationConfig::global();
+    return config->profiles().size() >= 2 && ProfileActivation::leavesAnOpenProfile(config->findProfile(profileName));
 }
 
 QString DeleteProfileConfirmationBox::willBeDeletedText()

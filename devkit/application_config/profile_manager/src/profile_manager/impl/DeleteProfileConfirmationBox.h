@@ -9,8 +9,8 @@ class MAction;
 namespace profile_manager_impl {
 
 // Asks, centred over the window, whether to delete a profile with all its
-// settings. Delete is offered only when the store keeps another profile and
-// this one is not the only open one.
+// settings. Delete is offered, and when chosen carried out, only while the
+// store keeps another profile and this one is not the only open one.
 class DeleteProfileConfirmationBox : public MMenu
 {
     Q_OBJECT

@@ -2,10 +2,10 @@
 
 #include "profile_manager/ProfileManagerNeeds.h"
 #include "profile_manager/impl/ProfileActions.h"
+#include "profile_manager/impl/ProfileActivation.h"
 
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
-#include "application_config_core/ProfileList.h"
 #include "qtaux_core/internationalization/CommonPhrases.h"
 #include "qtaux_core/internationalization/Tr.h"
 #include "qtaux_widgets_base/mbutton/MAction.h"
@@ -19,23 +19,23 @@ ProfileItemContextMenu::ProfileItemContextMenu(ProfileManagerNeeds* needs, const
     , m_needs(needs)
     , m_profileName(profileName)
 {
-    ApplicationConfig* config = ApplicationConfig::global();
-    Profile* profile = config->createProfile(profileName);
-    const bool active = profile->isActive();
+    // The row may be a moment behind the store: its profile can be gone.
+    const Profile* profile = ApplicationConfig::global()->findProfile(profileName);
+    const bool active = profile != nullptr && profile->isActive();
     addTitle(profileName + QStringLiteral(" - ") + CommonPhrases::profile());
     addAction(new OptionsAction(profileName, this));
 
     MAction* openClose = addAction(active ? CommonPhrases::close() : CommonPhrases::open());
-    openClose->setEnabled(!(active && activeProfilesOf(config->profiles()).size() <= 1));
-    connect(openClose, &QAction::triggered, this, [name = m_profileName] {
-        Profile* p = ApplicationConfig::global()->createProfile(name);
-        p->setActive(!p->isActive());
-    });
+    openClose->setEnabled(profile != nullptr && ProfileActivation::leavesAnOpenProfile(profile));
+    // What the entry offered when the menu opened, asked again when chosen.
+    connect(openClose, &QAction::triggered, this,
+            [name = m_profileName, open = !active] { ProfileActivation::setActive(name, open); });
 
     MAction* showWindow = addAction(showProfileWindowText());
     showWindow->setEnabled(active);
     connect(showWindow, &QAction::triggered, this, [needs = m_needs, name = m_profileName] {
-        needs->showProfileWindow(ApplicationConfig::global()->createProfile(name));
+        if (Profile* current = ApplicationConfig::global()->findProfile(name))
+            needs->showProfileWindow(current);
     });
 
     addSection();

@@ -2,6 +2,7 @@
 
 #include "profile_manager/ProfileManagerNeeds.h"
 #include "profile_manager/impl/LoginInfoLabel.h"
+#include "profile_manager/impl/ProfileActivation.h"
 #include "profile_manager/impl/ProfileItemContextMenu.h"
 
 #include "qtaux_gui/FontUtil.h"
@@ -101,12 +102,16 @@ void ProfileItemWidget::updateToolTips(const Profile* profile)
 
 void ProfileItemWidget::toggleActive(bool active)
 {
-    ApplicationConfig::global()->createProfile(m_profileName)->setActive(active);
+    // A refused change leaves the switch showing the profile as it is.
+    if (!ProfileActivation::setActive(m_profileName, active))
+        adjust();
 }
 
 void ProfileItemWidget::onClicked()
 {
-    Profile* profile = ApplicationConfig::global()->createProfile(m_profileName);
+    const Profile* profile = ApplicationConfig::global()->findProfile(m_profileName);
+    if (profile == nullptr)
+        return;
     if (profile->isActive())
         m_needs->showContextMenuAtCursor();
     else

@@ -79,7 +79,13 @@ bool FileUtil::writeAll(const QString& fileName, const QByteArray& data)
             break;
         remainder = remainder.right(remainder.size() - written);
     }
+    // The bytes may still sit in the buffer: a full disk or a failing
+    // device shows only when they are flushed and the file is closed.
     file->close();
+    if (file->error() != QFileDevice::NoError) {
+        qCritical() << "Error write to File:" << fileName << ";" << file->errorString();
+        return false;
+    }
     return true;
 }
 

@@ -24,7 +24,8 @@ public:
     // returns false and leaves *data as it was.
     static bool readAll(const QString& fileName, QByteArray* data);
 
-    // Replaces the file's content with the bytes.
+    // Replaces the file's content with the bytes; true only once they are
+    // written out and the file is closed.
     static bool writeAll(const QString& fileName, const QByteArray& data);
     static bool writeAll(const QString& fileName, const char* data, qint64 length);
     static bool writeAll(const QString& fileName, const QResource& resource);

@@ -40,6 +40,11 @@ bool SingleApplicationInstanceGuard::isPrimary() const
     return m_impl->isPrimary();
 }
 
+bool SingleApplicationInstanceGuard::hasFailed() const
+{
+    return m_impl->hasFailed();
+}
+
 void SingleApplicationInstanceGuard::sendMessage(const QByteArray& message)
 {
     m_impl->sendMessage(message);

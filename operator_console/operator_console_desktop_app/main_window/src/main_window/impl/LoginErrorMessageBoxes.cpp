@@ -60,4 +60,22 @@ QString NoSuchAccountMessageBox::page(const QString& accountName, const QString&
     return html;
 }
 
+NoSecureChatServerMessageBox::NoSecureChatServerMessageBox(const QString& accountName, ViewContext* viewContext)
+    : MMessageBox(viewContext->mainWindow())
+{
+    setWindowTitle(MainWindowPhrases::noSecureConnection());
+    setText(page(accountName));
+    setMinimumWidth(DpiInfo(this).scaledX(320));
+}
+
+QString NoSecureChatServerMessageBox::page(const QString& accountName)
+{
+    // The account name is what the operator typed.
+    return QStringLiteral("<html><body><h2>") + MainWindowPhrases::noSecureConnection().toHtmlEscaped()
+        + QStringLiteral("</h2><p>")
+        + MainWindowPhrases::noSecureChatServer().arg(QStringLiteral("<b>") + accountName.toHtmlEscaped()
+                                                      + QStringLiteral("</b>"))
+        + QStringLiteral("</p><p>") + MainWindowPhrases::contactCustomerService() + QStringLiteral("</p></body></html>");
+}
+
 } // namespace main_window_impl

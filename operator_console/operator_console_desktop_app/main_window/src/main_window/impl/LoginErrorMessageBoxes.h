@@ -29,4 +29,14 @@ public:
     static QString page(const QString& accountName, const QString& moreInfoUrl, const QString& linkColor);
 };
 
+// No chat server of the account has secure addresses, so the console did
+// not connect: says so, and whom to ask. Closing it changes nothing else.
+class NoSecureChatServerMessageBox : public MMessageBox
+{
+public:
+    NoSecureChatServerMessageBox(const QString& accountName, ViewContext* viewContext);
+
+    static QString page(const QString& accountName);
+};
+
 } // namespace main_window_impl

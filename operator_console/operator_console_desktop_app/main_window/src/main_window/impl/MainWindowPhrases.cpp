@@ -108,6 +108,42 @@ OC_PHRASE(MainWindowPhrases, moreInfo, .de = "Weitere Informationen...", .en = "
 OC_PHRASE(MainWindowPhrases, operatorLoginError, .de = "Fehler bei der Operator-Anmeldung",
           .en = "Operator Login Error", .fr = "Erreur de connexion de l'opérateur", .ru = "Ошибка входа оператора",
           .vi = "Lỗi đăng nhập của nhân viên", .zh = "客服登录错误")
+OC_PHRASE(MainWindowPhrases, noSecureConnection, .de = "Keine sichere Verbindung", .en = "No Secure Connection",
+          .es = "Sin conexión segura", .fr = "Aucune connexion sécurisée", .hu = "Nincs biztonságos kapcsolat",
+          .ro = "Nicio conexiune securizată", .ru = "Нет защищенного соединения", .tr = "Güvenli bağlantı yok",
+          .uk = "Немає захищеного з'єднання", .vi = "Không có kết nối bảo mật", .zh = "没有安全连接")
+OC_PHRASE(MainWindowPhrases, noSecureChatServer,
+          .de = "Keiner der Chat-Server des Kontos %1 bietet eine sichere Verbindung an. Die Konsole hat keine "
+                "Verbindung aufgebaut und Ihre Anmeldedaten nicht gesendet.",
+          .en = "None of the chat servers of the account %1 offers a secure connection. The console did not connect "
+                "and did not send your login.",
+          .es = "Ninguno de los servidores de chat de la cuenta %1 ofrece una conexión segura. La consola no se ha "
+                "conectado y no ha enviado sus datos de inicio de sesión.",
+          .fr = "Aucun des serveurs de chat du compte %1 ne propose de connexion sécurisée. La console ne s'est pas "
+                "connectée et n'a pas envoyé vos identifiants.",
+          .hu = "A(z) %1 fiók egyik csevegőkiszolgálója sem kínál biztonságos kapcsolatot. A konzol nem "
+                "kapcsolódott, és nem küldte el a bejelentkezési adatait.",
+          .ro = "Niciunul dintre serverele de chat ale contului %1 nu oferă o conexiune securizată. Consola nu s-a "
+                "conectat și nu v-a trimis datele de autentificare.",
+          .ru = "Ни один из чат-серверов учетной записи %1 не предлагает защищенного соединения. Консоль не "
+                "подключилась и не отправила ваши данные для входа.",
+          .tr = "%1 hesabının sohbet sunucularından hiçbiri güvenli bağlantı sunmuyor. Konsol bağlanmadı ve oturum "
+                "açma bilgilerinizi göndermedi.",
+          .uk = "Жоден із чат-серверів облікового запису %1 не пропонує захищеного з'єднання. Консоль не "
+                "підключилася й не надіслала ваші дані для входу.",
+          .vi = "Không có máy chủ chat nào của tài khoản %1 cung cấp kết nối bảo mật. Bảng điều khiển đã không kết "
+                "nối và không gửi thông tin đăng nhập của bạn.",
+          .zh = "帐户 %1 的聊天服务器均不提供安全连接。控制台未进行连接，也未发送您的登录信息。")
+OC_PHRASE(MainWindowPhrases, contactCustomerService, .de = "Bitte wenden Sie sich an den Quorvane-Kundendienst.",
+          .en = "Please contact Quorvane customer service.",
+          .es = "Póngase en contacto con el servicio de atención al cliente de Quorvane.",
+          .fr = "Veuillez contacter le service client de Quorvane.",
+          .hu = "Kérjük, forduljon a Quorvane ügyfélszolgálatához.",
+          .ro = "Vă rugăm să contactați serviciul de asistență pentru clienți Quorvane.",
+          .ru = "Обратитесь в службу поддержки Quorvane.",
+          .tr = "Lütfen Quorvane müşteri hizmetleriyle iletişime geçin.",
+          .uk = "Зверніться до служби підтримки Quorvane.",
+          .vi = "Vui lòng liên hệ bộ phận chăm sóc khách hàng của Quorvane.", .zh = "请联系 Quorvane 客户服务。")
 OC_PHRASE(MainWindowPhrases, sendScreenshotToCurrentChatRoom, .de = "Screenshot an den aktuellen Chat senden",
           .en = "Send screenshot to current chat room", .fr = "Envoyer la capture d'écran dans la discussion actuelle",
           .ru = "Отправить снимок экрана в текущий чат", .vi = "Gửi ảnh chụp màn hình vào phòng chat hiện tại",

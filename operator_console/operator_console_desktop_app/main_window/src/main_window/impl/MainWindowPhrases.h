@@ -55,6 +55,12 @@ public:
     // The operator-login-error box.
     static const QString& operatorLoginError();
 
+    // The box of an account without a chat server that has secure
+    // addresses; %1 is the account name.
+    static const QString& noSecureConnection();
+    static const QString& noSecureChatServer();
+    static const QString& contactCustomerService();
+
     // Sending a screenshot or files to a chat.
     static const QString& sendScreenshotToCurrentChatRoom();
     static const QString& send();

@@ -10,6 +10,7 @@
 #include "network_events/InvalidLoginInfoNetworkEvent.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkStateChangedNetworkEvent.h"
+#include "network_events/NoSecureChatServerNetworkEvent.h"
 #include "network_events/OperatorLoginErrorNetworkEvent.h"
 #include "network_events/ServerUnavailableErrorNetworkEvent.h"
 #include "qtaux_core/prime/StringUtil.h"
@@ -49,6 +50,9 @@ void NetworkEventHandler::onNetworkEvent(const NetworkEvent& networkEvent)
         break;
     case NetworkEventType::ServerUnavailableErrorNetworkEvent:
         handle(static_cast<const ServerUnavailableErrorNetworkEvent&>(networkEvent));
+        break;
+    case NetworkEventType::NoSecureChatServerNetworkEvent:
+        handle(static_cast<const NoSecureChatServerNetworkEvent&>(networkEvent));
         break;
     default:
         break;
@@ -94,9 +98,7 @@ void NetworkEventHandler::handle(const OperatorLoginErrorNetworkEvent& event)
     const QString message = event.message();
     ViewContext* viewContext = m_viewContext;
     ToolWidget::popup([message, viewContext]() { return new OperatorLoginErrorMessageBox(message, viewContext); },
-                      m_viewContext->mainWindow(),
-                      ToolWidgetKey(StringUtil::fullClassNameFromFullMethodName(
-                          QStringLiteral("main_window_impl::NetworkEventHandler::handle"))));
+                      m_viewContext->mainWindow(), boxKey());
 }
 
 void NetworkEventHandler::handle(const ServerUnavailableErrorNetworkEvent& event)
@@ -108,9 +110,21 @@ void NetworkEventHandler::handle(const ServerUnavailableErrorNetworkEvent& event
         [accountName, moreInfoUrl, viewContext]() {
             return new NoSuchAccountMessageBox(accountName, moreInfoUrl, viewContext);
         },
-        m_viewContext->mainWindow(),
-        ToolWidgetKey(StringUtil::fullClassNameFromFullMethodName(
-            QStringLiteral("main_window_impl::NetworkEventHandler::handle"))));
+        m_viewContext->mainWindow(), boxKey());
+}
+
+void NetworkEventHandler::handle(const NoSecureChatServerNetworkEvent& event)
+{
+    const QString accountName = event.accountName();
+    ViewContext* viewContext = m_viewContext;
+    ToolWidget::popup([accountName, viewContext]() { return new NoSecureChatServerMessageBox(accountName, viewContext); },
+                      m_viewContext->mainWindow(), boxKey());
+}
+
+ToolWidgetKey NetworkEventHandler::boxKey()
+{
+    return ToolWidgetKey(
+        StringUtil::fullClassNameFromFullMethodName(QStringLiteral("main_window_impl::NetworkEventHandler::handle")));
 }
 
 } // namespace main_window_impl

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
+
 #include <QObject>
 
 class ChatServerNetworkEvent;
 class InvalidLoginInfoNetworkEvent;
 class NetworkEvent;
 class NetworkStateChangedNetworkEvent;
+class NoSecureChatServerNetworkEvent;
 class OperatorLoginErrorNetworkEvent;
 class ServerUnavailableErrorNetworkEvent;
 class ViewContext;
@@ -16,7 +19,8 @@ namespace main_window_impl {
 // chat-server events to the profile's event handler, resets the model and
 // shows "Chats" when the connection goes offline, logs out again while a
 // critical update is pending, opens the login dialog on invalid login data
-// and shows refused logins and unknown accounts in a message box.
+// and shows refused logins, unknown accounts and accounts without a secure
+// chat server in a message box.
 class NetworkEventHandler : public QObject
 {
     Q_OBJECT
@@ -33,6 +37,9 @@ private:
     void handle(const NetworkStateChangedNetworkEvent& event);
     void handle(const OperatorLoginErrorNetworkEvent& event);
     void handle(const ServerUnavailableErrorNetworkEvent& event);
+    void handle(const NoSecureChatServerNetworkEvent& event);
+    // One login-error box at a time in the whole application.
+    static ToolWidgetKey boxKey();
 
     ViewContext* m_viewContext;
 };

@@ -71,9 +71,14 @@ Application::Application(int& argc, char** argv)
 
     if (DistributionChannel::isWeb()) {
         SingleApplicationInstanceGuard* guard = SingleApplicationInstanceGuard::instance();
+        // A guard that failed has said why and ends the program with exit
+        // code 1; a quit of our own would turn that into 0.
+        if (guard->hasFailed())
+            return;
         if (guard->isSecondary()) {
             guard->sendMessage(ShowProfileManagerMessageBox::wakeUpMessage());
-            QTimer::singleShot(0, this, &QCoreApplication::quit);
+            if (!guard->hasFailed())
+                QTimer::singleShot(0, this, &QCoreApplication::quit);
             return;
         }
         connect(guard, &SingleApplicationInstanceGuard::messageFromSecondary, this,

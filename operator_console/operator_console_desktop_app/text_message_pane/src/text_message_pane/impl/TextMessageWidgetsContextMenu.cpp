@@ -184,7 +184,11 @@ bool TextMessageWidgetsContextMenu::saveImageToFile(const QImage& image, const Q
 {
     using namespace text_message_widgets_context_menu_cpp;
     QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !image.save(&file, "png")) {
+    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && image.save(&file, "png");
+    // The bytes are written out at the close: a full disk shows only then.
+    file.close();
+    saved = saved && file.error() == QFileDevice::NoError;
+    if (!saved) {
         const QString message = TextMessagePanePhrases::imageCouldNotBeSaved().arg(QDir::toNativeSeparators(filePath));
         ToolWidget::popup(
             [message] {

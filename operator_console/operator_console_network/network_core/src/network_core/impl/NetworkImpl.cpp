@@ -25,8 +25,8 @@
 #include "network_events/NetworkCommandFactory.h"
 #include "network_events/NetworkNeeds.h"
 #include "network_events/NetworkStateChangedNetworkEvent.h"
+#include "network_events/NoSecureChatServerNetworkEvent.h"
 #include "network_events/OperatorLoginErrorNetworkEvent.h"
-#include "network_events/ServerUnavailableErrorNetworkEvent.h"
 #include "network_profile/NetworkProfile.h"
 
 #include "qtaux_core/time/WallClock.h"
@@ -42,11 +42,6 @@ namespace network_impl_cpp {
     QString instanceIdOrRandom(const QString& networkInstanceId)
     {
         return networkInstanceId.isEmpty() ? ConnectionIdGenerator::generateRandomLetters(8) : networkInstanceId;
-    }
-
-    bool hasSecureEndpoint(const NetworkProfileUrlConfig& urlConfig)
-    {
-        return !urlConfig.isNull() && !urlConfig.address().isEmpty() && urlConfig.isSslSecured();
     }
 
 } // namespace network_impl_cpp
@@ -272,21 +267,13 @@ void NetworkImpl::switchToNextChatWeb()
         m_networkState->setState(NetworkState::GettingChatWebConfig);
 }
 
-bool NetworkImpl::offersTls(const ChatWebConfig& chatWebConfig)
+void NetworkImpl::reportNoSecureChatWeb()
 {
-    using namespace network_impl_cpp;
-    return hasSecureEndpoint(chatWebConfig.httpsCmdUrlConfig()) && hasSecureEndpoint(chatWebConfig.httpsJsUrlConfig());
-}
-
-void NetworkImpl::refuseLoginWithoutTls()
-{
-    qCritical() << "The selected chat server offers no secure connection; the login is not sent.";
+    qCritical() << "No chat server with secure addresses; the console stays offline and sends no login.";
+    // No secure session follows: the lock goes with the offline state.
+    m_isSslSecured = false;
     m_networkState->setState(NetworkState::SteadyOffline);
-    emit networkEvent(ServerUnavailableErrorNetworkEvent(
-        m_needs->accountName(),
-        tr("The chat server offers no secure connection, so the console did not send your login. "
-           "Please contact the service's support."),
-        QString()));
+    emit networkEvent(NoSecureChatServerNetworkEvent(m_needs->accountName()));
 }
 
 // ---- channel and system events ----

@@ -59,10 +59,10 @@ public:
     NetworkStateMachine* stateMachine() const { return m_networkState; }
     HttpChannel* httpChannel() const { return m_httpChannel; }
 
-    // The operator's password only travels over TLS: a chat web without
-    // secure endpoints gets no login.
-    static bool offersTls(const ChatWebConfig& chatWebConfig);
-    void refuseLoginWithoutTls();
+    // The operator's password only travels over TLS: without a chat web
+    // with secure addresses the network goes offline, the secure flag
+    // cleared, and says why (NoSecureChatServerNetworkEvent).
+    void reportNoSecureChatWeb();
 
 private slots:
     void onNetworkStateTransited();

@@ -54,8 +54,10 @@ void NetworkProfileNeedsImpl::onSelectedChatWebChanged()
     default:
         break;
     }
-    if (!NetworkImpl::offersTls(selected)) {
-        m_network->refuseLoginWithoutTls();
+    // The profile selects among secure chat webs only; this holds the line
+    // should one ever slip through.
+    if (!selected.hasSecureAddresses()) {
+        m_network->reportNoSecureChatWeb();
         return;
     }
     switch (state.value()) {
@@ -72,6 +74,11 @@ void NetworkProfileNeedsImpl::onSelectedChatWebChanged()
         qCritical().noquote() << "Unexpected m_networkState: " + state.name();
         break;
     }
+}
+
+void NetworkProfileNeedsImpl::onNoSecureChatWeb()
+{
+    m_network->reportNoSecureChatWeb();
 }
 
 void NetworkProfileNeedsImpl::onServerUnavailableError(const ServerUnavailableErrorInfo& info)

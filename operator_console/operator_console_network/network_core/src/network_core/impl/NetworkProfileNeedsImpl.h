@@ -20,6 +20,7 @@ public:
     QString connectionId() override;
     void onSelectedChatWebChanged() override;
     void onServerUnavailableError(const ServerUnavailableErrorInfo& info) override;
+    void onNoSecureChatWeb() override;
 
 private:
     NetworkImpl* m_network;

@@ -1,5 +1,6 @@
 #include "network_profile/impl/NetworkProfileImpl.h"
 
+#include "network_profile/ChatWebConfigList.h"
 #include "network_profile/NetworkProfileNeeds.h"
 #include "network_profile/impl/ChatWebSelector.h"
 #include "network_profile/impl/DispatchPoller.h"
@@ -74,7 +75,22 @@ void NetworkProfileImpl::onNetworkProfileConfigUpdated(const NetworkProfileConfi
         qCritical() << "networkProfileConfig == nullptr";
         return;
     }
-    m_chatWebSelector->setChatWebConfigs(networkProfileConfig->chatWebConfigs());
+    // Chat webs without secure addresses are left out of the choice: the
+    // console never talks to a chat server in clear.
+    ChatWebConfigList secure;
+    for (const ChatWebConfig &chatWeb : networkProfileConfig->chatWebConfigs()) {
+        if (chatWeb.hasSecureAddresses())
+            secure.append(chatWeb);
+        else
+            qWarning() << "Chat web without secure addresses left out:" << chatWeb.chatWebId();
+    }
+    if (secure.isEmpty()) {
+        qCritical() << "No chat web of the network profile has secure addresses: none is used.";
+        stop();
+        m_needs->onNoSecureChatWeb();
+        return;
+    }
+    m_chatWebSelector->setChatWebConfigs(secure);
 }
 
 void NetworkProfileImpl::onServerUnavailableError(const ServerUnavailableErrorConfig *serverUnavailableErrorConfig)

@@ -14,7 +14,8 @@ class DispatchPoller;
 class NetworkProfileDiagnosticsImpl;
 
 // Wires the dispatch poller, its response depot and the chat-web selector
-// together for one started period of the profile.
+// together for one started period of the profile. Only chat webs with secure
+// addresses reach the selector; an answer without any stops the profile.
 class NetworkProfileImpl : public QObject
 {
     Q_OBJECT

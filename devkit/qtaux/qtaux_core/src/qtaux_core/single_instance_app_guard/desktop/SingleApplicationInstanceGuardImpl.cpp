@@ -38,12 +38,19 @@ SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(QObject* 
         qWarning() << "SingleApplicationInstanceGuard is not supported on Mobile devices and sandboxed macOS apps.";
         return;
     }
-    if (m_lock.tryLock(lockFilePath())) {
+    const QString lockPath = lockFilePath();
+    if (m_lock.tryLock(lockPath)) {
         becomePrimary();
         return;
     }
-    if (!m_lock.errorString().isEmpty())
-        qWarning() << "Failed to take the instance lock:" << m_lock.errorString();
+    // Only a lock that another process holds means a first instance runs.
+    if (!m_lock.errorString().isEmpty()) {
+        qCritical().noquote() << QStringLiteral("Failed to take the instance lock \"%1\": %2. Without it the program "
+                                                "cannot tell whether it runs already, so it ends.")
+                                     .arg(lockPath, m_lock.errorString());
+        fail();
+        return;
+    }
     becomeSecondary();
 }
 
@@ -81,7 +88,7 @@ void SingleApplicationInstanceGuardImpl::becomePrimary()
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(name)) {
         qCritical() << "Failed to start QLocalServer:" << m_server->errorString();
-        quitApplicationLater();
+        fail();
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleApplicationInstanceGuardImpl::onServerNewConnection);
 }
@@ -107,7 +114,7 @@ void SingleApplicationInstanceGuardImpl::becomeSecondary()
         QThread::msleep(ConnectRetryMs);
     }
     qCritical() << "Failed to connect to QLocalServer:" << m_socket->errorString();
-    quitApplicationLater();
+    fail();
 }
 
 void SingleApplicationInstanceGuardImpl::sendMessage(const QByteArray& message)
@@ -120,7 +127,7 @@ void SingleApplicationInstanceGuardImpl::sendMessage(const QByteArray& message)
     while (m_socket->bytesToWrite() > 0) {
         if (!m_socket->waitForBytesWritten(WaitMs)) {
             qCritical() << "Failed to send message to QLocalServer:" << m_socket->errorString();
-            quitApplicationLater();
+            fail();
             return;
         }
     }
@@ -147,11 +154,12 @@ void SingleApplicationInstanceGuardImpl::onSocketReadyRead()
     }
 }
 
-void SingleApplicationInstanceGuardImpl::quitApplicationLater()
+void SingleApplicationInstanceGuardImpl::fail()
 {
+    m_hasFailed = true;
     if (!QCoreApplication::instance())
         return;
-    // Every caller is a failure of the guard: the program ends, and says so.
+    // The program ends, and says so.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }

@@ -11,7 +11,8 @@ class QLocalSocket;
 
 // Decides primary or secondary on construction: whoever takes the lock of
 // the instance key is primary and listens on a local socket of the same
-// name; everyone else connects to it.
+// name; a start that finds the lock held by another process is secondary
+// and connects to it. A lock that cannot be tried at all makes neither.
 class SingleApplicationInstanceGuardImpl : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
     explicit SingleApplicationInstanceGuardImpl(QObject* parent);
 
     bool isPrimary() const { return m_server != nullptr; }
+    // See SingleApplicationInstanceGuard::hasFailed.
+    bool hasFailed() const { return m_hasFailed; }
     void sendMessage(const QByteArray& message);
 
     // Hex digits of a hash of the application identity and the user name.
@@ -40,9 +43,12 @@ private slots:
 private:
     void becomePrimary();
     void becomeSecondary();
-    static void quitApplicationLater();
+    // Marks the guard failed and asks the application to end with exit
+    // code 1 once its event loop runs.
+    void fail();
 
     InstanceLock m_lock;
     QLocalServer* m_server = nullptr;
     QLocalSocket* m_socket = nullptr;
+    bool m_hasFailed = false;
 };

@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -75,7 +76,12 @@ void ZoomAndFontWidget::setFixedPitchOnly(bool isFixedPitchOnly)
 
 void ZoomAndFontWidget::updateControls()
 {
-    m_slider->setValue(ZoomSteps::positionOf(m_zoom));
+    {
+        // Showing the zoom is no request to change it: a zoom between the
+        // steps would be moved onto the step the slider shows.
+        const QSignalBlocker blocker(m_slider);
+        m_slider->setValue(ZoomSteps::positionOf(m_zoom));
+    }
     m_fontPicker->setZoom(m_zoom);
 }
 

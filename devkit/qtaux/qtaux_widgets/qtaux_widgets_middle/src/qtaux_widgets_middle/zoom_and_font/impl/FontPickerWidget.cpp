@@ -71,11 +71,12 @@ void FontPickerWidget::paintEvent(QPaintEvent*)
 void FontPickerWidget::onClicked()
 {
     const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(QStringLiteral("FontPickerWidget::onClicked")));
-    ToolWidget::popup(
-        [this]() -> QWidget* {
-            auto* dialog = new SelectFontFamilyDialog(m_isFixedPitchOnly, this);
-            connect(dialog, &SelectFontFamilyDialog::done, this, &FontPickerWidget::setFontFamily);
-            return dialog;
-        },
-        window(), key, ToolWidgetOptions());
+    ToolWidget* toolWidget = ToolWidget::popup(
+        [this]() -> QWidget* { return new SelectFontFamilyDialog(m_isFixedPitchOnly, this); }, window(), key,
+        ToolWidgetOptions());
+    // One dialog serves every picker: it answers the one that opened it last.
+    if (auto* dialog = toolWidget->findChild<SelectFontFamilyDialog*>()) {
+        disconnect(dialog, &SelectFontFamilyDialog::done, nullptr, nullptr);
+        connect(dialog, &SelectFontFamilyDialog::done, this, &FontPickerWidget::setFontFamily);
+    }
 }

@@ -6,7 +6,8 @@
 class QLabel;
 
 // A framed sample of a font family at a zoom ("125% Noto Sans" in that font);
-// a click opens the family dialog in a tool widget.
+// a click opens the family dialog in a tool widget, or raises the one that
+// is open, which then reports its choice to this picker.
 class FontPickerWidget : public QWidget
 {
     Q_OBJECT
