@@ -1,6 +1,7 @@
 #include "TextMessagePaneTestScene.h"
 
 #include "text_message_pane/impl/TextMessageContentWidget.h"
+#include "text_message_pane/impl/TextMessageRecords.h"
 #include "text_message_pane/impl/TextMessageUserNicknameWidget.h"
 #include "text_message_pane/impl/TypingIndicatorWidget.h"
 
@@ -12,6 +13,8 @@
 #include "OcTest.h"
 
 #include <QTest>
+
+#include <limits>
 
 using namespace text_message_pane_impl;
 using namespace text_message_pane_test;
@@ -67,6 +70,8 @@ class TestTextMessagePane : public QObject
 private slots:
     void grouping_data();
     void grouping();
+    void groupingOfServerTimesAtTheirEnds_data();
+    void groupingOfServerTimesAtTheirEnds();
     void emptyMessagesAreSkippedAndDoNotBreakAGroup();
     void updateReplacesInPlaceAndDeletionRegroups();
     void layoutSwitchRecreatesWidgetsOtherChangesDoNot();
@@ -112,6 +117,37 @@ void TestTextMessagePane::grouping()
     QCOMPARE(second->nickNameWidget()->isVisible(), !grouped);
     // The first message sits at the top of a short transcript.
     QCOMPARE(list->textMessageWidgetByTextMessageId(1)->y(), list->contentsMargins().top());
+}
+
+// Creation times are the server's: the minute between two of them is
+// measured without overflow at the ends of the 64-bit range.
+void TestTextMessagePane::groupingOfServerTimesAtTheirEnds_data()
+{
+    QTest::addColumn<qint64>("previous");
+    QTest::addColumn<qint64>("current");
+    QTest::addColumn<bool>("grouped");
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    QTest::newRow("a minute later") << qint64(0) << qint64(60000) << true;
+    QTest::newRow("int64 min, then max") << min << max << false;
+    QTest::newRow("-1, then int64 max") << qint64(-1) << max << false;
+    QTest::newRow("int64 max, then min") << max << min << true;
+    QTest::newRow("both int64 max") << max << max << true;
+    QTest::newRow("a minute past int64 min") << min << min + 60000 << true;
+    QTest::newRow("just over a minute past int64 min") << min << min + 60001 << false;
+}
+
+void TestTextMessagePane::groupingOfServerTimesAtTheirEnds()
+{
+    QFETCH(qint64, previous);
+    QFETCH(qint64, current);
+    QFETCH(bool, grouped);
+    TextMessageWidgetData first;
+    first.m_messageAuthorId = 500;
+    first.m_createdUtcMillis = previous;
+    TextMessageWidgetData second = first;
+    second.m_createdUtcMillis = current;
+    QCOMPARE(TextMessageRecords::isGrouped(first, second), grouped);
 }
 
 void TestTextMessagePane::emptyMessagesAreSkippedAndDoNotBreakAGroup()
