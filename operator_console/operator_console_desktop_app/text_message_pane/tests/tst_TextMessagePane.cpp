@@ -5,6 +5,7 @@
 #include "text_message_pane/impl/TextMessageUserNicknameWidget.h"
 #include "text_message_pane/impl/TypingIndicatorWidget.h"
 
+#include "application_config_core/Profile.h"
 #include "config/RegionalConfig.h"
 #include "config/TextMessagePaneConfig.h"
 #include "qtaux_gui/MPalette.h"
@@ -12,6 +13,7 @@
 #include "MessageCapture.h"
 #include "OcTest.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <limits>
@@ -75,6 +77,8 @@ private slots:
     void emptyMessagesAreSkippedAndDoNotBreakAGroup();
     void updateReplacesInPlaceAndDeletionRegroups();
     void layoutSwitchRecreatesWidgetsOtherChangesDoNot();
+    void storedZoomStaysInTheOfferedRange_data();
+    void storedZoomStaysInTheOfferedRange();
     void eventsOfOtherRoomsChangeNothing();
     void onlyMessagesNearTheViewportHaveWidgets();
     void reboundWidgetsShowTheirOwnMessages();
@@ -222,6 +226,43 @@ void TestTextMessagePane::layoutSwitchRecreatesWidgetsOtherChangesDoNot()
     QTRY_VERIFY(before.isNull());
     QTRY_VERIFY(list->textMessageWidgetByTextMessageId(1));
     QTRY_VERIFY(list->allHeightsKnown());
+}
+
+// The zoom is a stored setting a user can edit: the transcript's text is
+// sized within the range the options page offers.
+void TestTextMessagePane::storedZoomStaysInTheOfferedRange_data()
+{
+    QTest::addColumn<int>("storedZoom");
+    QTest::addColumn<int>("appliedZoom");
+    QTest::newRow("zero") << 0 << 75;
+    QTest::newRow("int32 min") << std::numeric_limits<int>::min() << 75;
+    QTest::newRow("a million") << 1000000 << 250;
+    QTest::newRow("int32 max") << std::numeric_limits<int>::max() << 250;
+}
+
+void TestTextMessagePane::storedZoomStaysInTheOfferedRange()
+{
+    QFETCH(int, storedZoom);
+    QFETCH(int, appliedZoom);
+    PaneScene scene;
+    TextMessagePaneImpl* pane = scene.showPane();
+    Profile* profile = scene.context->profile();
+    QSignalSpy updated(profile, &Profile::profileUpdated);
+    TextMessagePaneConfig config = TextMessagePaneConfig::getFrom(profile);
+    const int zoomBefore = config.zoomPercent();
+    config.setZoomPercent(appliedZoom);
+    config.saveTo(profile);
+    QTRY_COMPARE(updated.size(), 1);
+    const QFont applied = pane->font();
+    config.setZoomPercent(storedZoom);
+    config.saveTo(profile);
+    QTRY_COMPARE(updated.size(), 2);
+    const QFont shown = pane->font();
+    // The profile outlives the scene: the later tests get their zoom back.
+    config.setZoomPercent(zoomBefore);
+    config.saveTo(profile);
+    QTRY_COMPARE(updated.size(), 3);
+    QCOMPARE(shown, applied);
 }
 
 void TestTextMessagePane::eventsOfOtherRoomsChangeNothing()
