@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 using namespace geo_map_renderer_impl;
 
@@ -139,6 +140,13 @@ private slots:
         QTest::newRow("Sydney") << QSize(2404, 1207) << -33.87 << 151.21 << QPoint(2139, 832);
         QTest::newRow("Sydney at half size") << QSize(1202, 600) << -33.87 << 151.21 << QPoint(1070, 414);
         QTest::newRow("west of the seam stays left") << QSize(2404, 1207) << 0.0 << -179.0 << QPoint(-44, 604);
+        // Degrees beyond the globe count as its edge, a NaN as 0.
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("1e30 and 3e38") << QSize(2404, 1207) << 1e30 << 3e38 << QPoint(2329, -3);
+        QTest::newRow("-inf and -3e38") << QSize(2404, 1207) << -inf << -3e38 << QPoint(-51, 1211);
+        QTest::newRow("nan") << QSize(2404, 1207) << nan << nan << QPoint(1139, 604);
+        QTest::newRow("3e38 on a wide image") << QSize(30000, 100) << 0.0 << 3e38 << QPoint(29064, 50);
     }
 
     void toImagePoint()

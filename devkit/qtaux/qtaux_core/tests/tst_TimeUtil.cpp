@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include <ctime>
+#include <limits>
 
 #include "qtaux_core/time/TimeUtil.h"
 
@@ -63,6 +64,8 @@ private slots:
         QTest::newRow("all parts") << qint64(86400000 + 3600000 + 60000 + 1000 + 1) << "1d:1h:1m:1s:1z";
         QTest::newRow("millis") << qint64(5) << "5z";
         QTest::newRow("negative") << qint64(-1500) << "-1s:500z";
+        QTest::newRow("int64 max") << std::numeric_limits<qint64>::max() << "106751991167d:7h:12m:55s:807z";
+        QTest::newRow("int64 min") << std::numeric_limits<qint64>::min() << "-106751991167d:7h:12m:55s:808z";
     }
 
     void durationToString()
@@ -112,6 +115,36 @@ private slots:
                 QCOMPARE(TimeUtil::millisToLocalTimeOfDay(ms),
                          QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime().time());
             }
+        }
+        initTestCase();
+    }
+
+    // Message times come from the server: moments at the ends of the 64-bit
+    // range give what Qt gives for them (an invalid time where it has no
+    // local time), never a time of a wrapped-around moment.
+    void localTimeOfDayAtRangeEnds_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("int64 max") << max;
+        QTest::newRow("int64 max - 1") << max - 1;
+        QTest::newRow("a quarter below max") << max - 15 * 60000;
+        QTest::newRow("int64 min") << min;
+        QTest::newRow("int64 min + 1") << min + 1;
+        QTest::newRow("a quarter above min") << min + 15 * 60000;
+        QTest::newRow("int32 max") << qint64(std::numeric_limits<qint32>::max());
+        QTest::newRow("int32 min") << qint64(std::numeric_limits<qint32>::min());
+    }
+
+    void localTimeOfDayAtRangeEnds()
+    {
+        QFETCH(qint64, ms);
+        for (const QByteArray& zone : {QByteArray("XXX-1"), QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")}) {
+            qputenv("TZ", zone);
+            tzset();
+            QCOMPARE(TimeUtil::millisToLocalTimeOfDay(ms),
+                     QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime().time());
         }
         initTestCase();
     }

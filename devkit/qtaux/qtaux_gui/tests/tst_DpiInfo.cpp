@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <limits>
+
 namespace tst_dpi_info_cpp {
 
 // Read while static objects are constructed, before the application exists.
@@ -33,6 +35,8 @@ private slots:
     void scaleLengths_data();
     void scaleLengths();
     void scaleByAxis();
+    void largeLengths_data();
+    void largeLengths();
     void roundingIsPerCoordinate();
     void composedForms();
     void fromPaintDevice_data();
@@ -107,6 +111,37 @@ void TestDpiInfo::scaleByAxis()
     QCOMPARE(dpi.unscaled(QMarginsF(2.5, 2, 2.5, 2)), QMarginsF(2, 2, 2, 2));
     QCOMPARE(dpi.scaledSize(4, 4), QSize(5, 4));
     QCOMPARE(dpi.scaledSizeF(2, 2), QSizeF(2.5, 2));
+}
+
+// Lengths may come from stored settings: they are scaled in double precision
+// and a result past the int range stops at its end.
+void TestDpiInfo::largeLengths_data()
+{
+    QTest::addColumn<int>("logicalDpi");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("scaled");
+    QTest::addColumn<int>("unscaled");
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    QTest::newRow("144 DPI, 2^24 - 1") << 144 << 16777215 << 25165823 << 11184810;
+    QTest::newRow("144 DPI, int32 max") << 144 << max << max << 1431655765;
+    QTest::newRow("144 DPI, int32 min") << 144 << min << min << -1431655765;
+    QTest::newRow("96 DPI, int32 max") << 96 << max << max << max;
+    QTest::newRow("48 DPI, int32 max") << 48 << max << 1073741824 << max;
+    QTest::newRow("48 DPI, int32 min") << 48 << min << -1073741824 << min;
+}
+
+void TestDpiInfo::largeLengths()
+{
+    QFETCH(int, logicalDpi);
+    QFETCH(int, length);
+    QFETCH(int, scaled);
+    QFETCH(int, unscaled);
+    const DpiInfo dpi(logicalDpi, logicalDpi, 1.0);
+    QCOMPARE(dpi.scaledX(length), scaled);
+    QCOMPARE(dpi.scaledY(length), scaled);
+    QCOMPARE(dpi.unscaledX(length), unscaled);
+    QCOMPARE(dpi.unscaledY(length), unscaled);
 }
 
 void TestDpiInfo::roundingIsPerCoordinate()

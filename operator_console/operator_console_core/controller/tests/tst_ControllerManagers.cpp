@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
+
 using controller_impl::OperatorPresenceManager;
 using controller_impl::SyncManager;
 using controller_impl::TypingManager;
@@ -167,6 +169,39 @@ private slots:
         f.needs->m_showAwayWhenScreenSaverIsActive = true;
         f.needs->emitAwayOptionsChanged();
         QCOMPARE(f.network->takeCommands(), QStringList{"PRESENCE(3)"});
+    }
+
+    // The away minutes are a stored setting, taken as read: their seconds
+    // stop at the ends of the int range instead of wrapping around.
+    void storedAwayMinutesAtTheirEnds_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<qint64>("msSinceLastInput");
+        QTest::addColumn<bool>("idle");
+        constexpr qint64 longest = qint64(std::numeric_limits<int>::max()) * 1000;
+        QTest::newRow("15, at the time") << 15 << qint64(900000) << false;
+        QTest::newRow("15, just past") << 15 << qint64(900001) << true;
+        QTest::newRow("40000000, after a second") << 40000000 << qint64(1000) << false;
+        QTest::newRow("40000000, at the longest time") << 40000000 << longest << false;
+        QTest::newRow("40000000, past the longest time") << 40000000 << longest + 1 << true;
+        QTest::newRow("int32 max, after a second") << std::numeric_limits<int>::max() << qint64(1000) << false;
+        QTest::newRow("-40000000, at once") << -40000000 << qint64(0) << true;
+        QTest::newRow("int32 min, at once") << std::numeric_limits<int>::min() << qint64(0) << true;
+    }
+
+    void storedAwayMinutesAtTheirEnds()
+    {
+        QFETCH(int, minutes);
+        QFETCH(qint64, msSinceLastInput);
+        QFETCH(bool, idle);
+        ControllerFixture f;
+        IdleDetector* detector = f.controller->operatorPresenceManager()->idleDetector();
+        f.needs->m_showAwayWhenInactiveMin = minutes;
+        f.needs->m_showAwayWhenInactive = true;
+        f.needs->emitAwayOptionsChanged();
+        f.idleSource.m_msSinceLastInput = msSinceLastInput;
+        detector->service();
+        QCOMPARE(detector->isIdle(), idle);
     }
 
     void loginOptionsReconnectUnlessSteadilyOffline()

@@ -2,6 +2,7 @@
 
 #include "corner_notifications/impl/NotificationTitleBar.h"
 
+#include "FakeWallClock.h"
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QTextBrowser>
 
+#include <limits>
 #include <memory>
 
 using namespace corner_notifications_test;
@@ -162,6 +164,39 @@ private slots:
         QVERIFY(n.isNull());
         settleNotifications();
         QCOMPARE(standingNotifications(), 0);
+    }
+
+    // The duration is a stored setting a user can edit: it is taken within
+    // the range the options page offers, never past 32 bits of milliseconds.
+    void storedDurationStaysInTheOfferedRange_data()
+    {
+        QTest::addColumn<int>("storedSeconds");
+        QTest::addColumn<qint64>("lifetimeMillis");
+        QTest::newRow("in range") << 30 << qint64(30000);
+        QTest::newRow("zero") << 0 << qint64(1000);
+        QTest::newRow("negative") << -5 << qint64(1000);
+        QTest::newRow("int32 min") << std::numeric_limits<int>::min() << qint64(1000);
+        QTest::newRow("above the range") << 100 << qint64(99000);
+        QTest::newRow("past 32-bit millis") << 2147484 << qint64(99000);
+        QTest::newRow("int32 max") << std::numeric_limits<int>::max() << qint64(99000);
+    }
+
+    void storedDurationStaysInTheOfferedRange()
+    {
+        QFETCH(int, storedSeconds);
+        QFETCH(qint64, lifetimeMillis);
+        FakeWallClock clock;
+        TestWindow window;
+        QPointer<PlainNotification> n = new PlainNotification(window.viewContext());
+        n->m_record.setNotificationDurationInSeconds(storedSeconds);
+        QTRY_COMPARE(standingNotifications(), 1);
+        clock.advance(lifetimeMillis - 1);
+        settleNotifications();
+        QCOMPARE(standingNotifications(), 1);
+        clock.advance(1);
+        settleNotifications();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(n.isNull());
     }
 
     void buttonsStandCentredInOrder()

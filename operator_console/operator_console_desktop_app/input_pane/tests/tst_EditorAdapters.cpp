@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 namespace tst_editor_adapters_cpp {
 
@@ -108,6 +109,34 @@ private slots:
         QCOMPARE(fixed, expectedFont(fixedFamily, 1.5, &device));
         QCOMPARE(fixed.pointSizeF(), font.pointSizeF());
         QVERIFY(fixed.pointSizeF() > QGuiApplication::font().pointSizeF() * 1.5);
+    }
+
+    // The zoom is a stored setting a user can edit: the editor's text is
+    // sized within the range the options page offers.
+    void storedZoomStaysInTheOfferedRange_data()
+    {
+        QTest::addColumn<int>("storedZoom");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("in range") << 150 << 1.5;
+        QTest::newRow("zero") << 0 << 0.75;
+        QTest::newRow("negative") << -100 << 0.75;
+        QTest::newRow("int32 min") << std::numeric_limits<int>::min() << 0.75;
+        QTest::newRow("above the range") << 251 << 2.5;
+        QTest::newRow("a million") << 1000000 << 2.5;
+        QTest::newRow("int32 max") << std::numeric_limits<int>::max() << 2.5;
+    }
+
+    void storedZoomStaysInTheOfferedRange()
+    {
+        QFETCH(int, storedZoom);
+        QFETCH(double, factor);
+        changeSection<TextMessageEditorConfig>([storedZoom](auto& section) {
+            section.setZoomPercent(storedZoom);
+            section.setFontFamily("Noto Serif");
+        });
+        TextMessageEditorViewConfigImpl config(defaultProfile(), nullptr);
+        QWidget device;
+        QCOMPARE(config.font(&device), expectedFont("Noto Serif", factor, &device));
     }
 
     void oneSpellCheckerPerProfile()

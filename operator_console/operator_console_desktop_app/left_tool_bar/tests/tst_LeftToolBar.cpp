@@ -6,6 +6,7 @@
 #include "left_tool_bar/impl/TabButtonsWidget.h"
 #include "left_tool_bar/impl/ToolBarButtons.h"
 
+#include "MessageCapture.h"
 #include "ModelFixture.h"
 #include "OcTest.h"
 #include "ProgramStyle.h"
@@ -25,6 +26,8 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <limits>
 
 using namespace left_tool_bar_test;
 using namespace left_tool_bar_impl;
@@ -127,6 +130,31 @@ private slots:
         m_bar->viewContext()->setCurrentView(CurrentViewIndex::Team);
         m_bar->goAway();
         QCOMPARE(m_bar->viewContext()->currentViewIndex().value(), 1);
+    }
+
+    // The saved index is a stored setting a user can edit: a number that is
+    // no view brings back Chats.
+    void aStoredIndexOutsideTheViewsGivesChats_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("last view") << 4 << 4;
+        QTest::newRow("one past the views") << 5 << 0;
+        QTest::newRow("-1") << -1 << 0;
+        QTest::newRow("int32 max") << std::numeric_limits<int>::max() << 0;
+        QTest::newRow("int32 min") << std::numeric_limits<int>::min() << 0;
+    }
+
+    void aStoredIndexOutsideTheViewsGivesChats()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        UiPrefs(m_bar->viewContext()->profile()->profileName(), "LeftToolBarImpl").saveInt("CurrentViewIndex", stored);
+        MessageCapture capture;
+        m_bar->goOnline();
+        QCOMPARE(m_bar->viewContext()->currentViewIndex().value(), shown);
+        QCOMPARE(checkedStates(), only(shown));
+        QCOMPARE(capture.contains(QtWarningMsg, "Unexpected intValue:"), stored != shown);
     }
 
     void reconnectingLoadsTheViewSavedAtTheLastOffline()

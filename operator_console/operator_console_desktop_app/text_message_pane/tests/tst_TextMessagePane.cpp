@@ -1,9 +1,11 @@
 #include "TextMessagePaneTestScene.h"
 
 #include "text_message_pane/impl/TextMessageContentWidget.h"
+#include "text_message_pane/impl/TextMessageRecords.h"
 #include "text_message_pane/impl/TextMessageUserNicknameWidget.h"
 #include "text_message_pane/impl/TypingIndicatorWidget.h"
 
+#include "application_config_core/Profile.h"
 #include "config/RegionalConfig.h"
 #include "config/TextMessagePaneConfig.h"
 #include "qtaux_gui/MPalette.h"
@@ -11,7 +13,10 @@
 #include "MessageCapture.h"
 #include "OcTest.h"
 
+#include <QSignalSpy>
 #include <QTest>
+
+#include <limits>
 
 using namespace text_message_pane_impl;
 using namespace text_message_pane_test;
@@ -67,9 +72,13 @@ class TestTextMessagePane : public QObject
 private slots:
     void grouping_data();
     void grouping();
+    void groupingOfServerTimesAtTheirEnds_data();
+    void groupingOfServerTimesAtTheirEnds();
     void emptyMessagesAreSkippedAndDoNotBreakAGroup();
     void updateReplacesInPlaceAndDeletionRegroups();
     void layoutSwitchRecreatesWidgetsOtherChangesDoNot();
+    void storedZoomStaysInTheOfferedRange_data();
+    void storedZoomStaysInTheOfferedRange();
     void eventsOfOtherRoomsChangeNothing();
     void onlyMessagesNearTheViewportHaveWidgets();
     void reboundWidgetsShowTheirOwnMessages();
@@ -112,6 +121,37 @@ void TestTextMessagePane::grouping()
     QCOMPARE(second->nickNameWidget()->isVisible(), !grouped);
     // The first message sits at the top of a short transcript.
     QCOMPARE(list->textMessageWidgetByTextMessageId(1)->y(), list->contentsMargins().top());
+}
+
+// Creation times are the server's: the minute between two of them is
+// measured without overflow at the ends of the 64-bit range.
+void TestTextMessagePane::groupingOfServerTimesAtTheirEnds_data()
+{
+    QTest::addColumn<qint64>("previous");
+    QTest::addColumn<qint64>("current");
+    QTest::addColumn<bool>("grouped");
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    QTest::newRow("a minute later") << qint64(0) << qint64(60000) << true;
+    QTest::newRow("int64 min, then max") << min << max << false;
+    QTest::newRow("-1, then int64 max") << qint64(-1) << max << false;
+    QTest::newRow("int64 max, then min") << max << min << true;
+    QTest::newRow("both int64 max") << max << max << true;
+    QTest::newRow("a minute past int64 min") << min << min + 60000 << true;
+    QTest::newRow("just over a minute past int64 min") << min << min + 60001 << false;
+}
+
+void TestTextMessagePane::groupingOfServerTimesAtTheirEnds()
+{
+    QFETCH(qint64, previous);
+    QFETCH(qint64, current);
+    QFETCH(bool, grouped);
+    TextMessageWidgetData first;
+    first.m_messageAuthorId = 500;
+    first.m_createdUtcMillis = previous;
+    TextMessageWidgetData second = first;
+    second.m_createdUtcMillis = current;
+    QCOMPARE(TextMessageRecords::isGrouped(first, second), grouped);
 }
 
 void TestTextMessagePane::emptyMessagesAreSkippedAndDoNotBreakAGroup()
@@ -186,6 +226,43 @@ void TestTextMessagePane::layoutSwitchRecreatesWidgetsOtherChangesDoNot()
     QTRY_VERIFY(before.isNull());
     QTRY_VERIFY(list->textMessageWidgetByTextMessageId(1));
     QTRY_VERIFY(list->allHeightsKnown());
+}
+
+// The zoom is a stored setting a user can edit: the transcript's text is
+// sized within the range the options page offers.
+void TestTextMessagePane::storedZoomStaysInTheOfferedRange_data()
+{
+    QTest::addColumn<int>("storedZoom");
+    QTest::addColumn<int>("appliedZoom");
+    QTest::newRow("zero") << 0 << 75;
+    QTest::newRow("int32 min") << std::numeric_limits<int>::min() << 75;
+    QTest::newRow("a million") << 1000000 << 250;
+    QTest::newRow("int32 max") << std::numeric_limits<int>::max() << 250;
+}
+
+void TestTextMessagePane::storedZoomStaysInTheOfferedRange()
+{
+    QFETCH(int, storedZoom);
+    QFETCH(int, appliedZoom);
+    PaneScene scene;
+    TextMessagePaneImpl* pane = scene.showPane();
+    Profile* profile = scene.context->profile();
+    QSignalSpy updated(profile, &Profile::profileUpdated);
+    TextMessagePaneConfig config = TextMessagePaneConfig::getFrom(profile);
+    const int zoomBefore = config.zoomPercent();
+    config.setZoomPercent(appliedZoom);
+    config.saveTo(profile);
+    QTRY_COMPARE(updated.size(), 1);
+    const QFont applied = pane->font();
+    config.setZoomPercent(storedZoom);
+    config.saveTo(profile);
+    QTRY_COMPARE(updated.size(), 2);
+    const QFont shown = pane->font();
+    // The profile outlives the scene: the later tests get their zoom back.
+    config.setZoomPercent(zoomBefore);
+    config.saveTo(profile);
+    QTRY_COMPARE(updated.size(), 3);
+    QCOMPARE(shown, applied);
 }
 
 void TestTextMessagePane::eventsOfOtherRoomsChangeNothing()

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace visitor_list_test;
@@ -169,6 +170,35 @@ private slots:
         QCOMPARE(VisitorTableModelRowDataDataProvider::localTimeText(QTime(23, 30), 2 * 3600), expected);
         QCOMPARE(VisitorTableModelRowDataDataProvider::localTimeText(QTime(23, 30), 2 * 3600 + 86400), expected);
         QCOMPARE(VisitorTableModelRowDataDataProvider::localTimeText(QTime(0, 30), -23 * 3600), expected);
+    }
+
+    // Both offsets are any int32 the server sends: the visitor's local time
+    // is UTC plus their sum in minutes, worked out without overflow.
+    void localTimeOfServerOffsets_data()
+    {
+        QTest::addColumn<int>("timeZoneMins");
+        QTest::addColumn<int>("dayLightSavingMins");
+        QTest::addColumn<QTime>("localAtUtcNoon");
+        constexpr int max = std::numeric_limits<int>::max();
+        constexpr int min = std::numeric_limits<int>::min();
+        QTest::newRow("an hour and an hour") << 60 << 60 << QTime(14, 0);
+        QTest::newRow("seconds beyond int32") << 1440 << 35791394 << QTime(15, 14);
+        QTest::newRow("int32 max daylight saving") << 0 << max << QTime(14, 7);
+        QTest::newRow("int32 min daylight saving") << 0 << min << QTime(9, 52);
+        QTest::newRow("both int32 max") << max << max << QTime(16, 14);
+        QTest::newRow("both int32 min") << min << min << QTime(7, 44);
+        QTest::newRow("a day behind, int32 min") << -1440 << min << QTime(9, 52);
+    }
+
+    void localTimeOfServerOffsets()
+    {
+        QFETCH(int, timeZoneMins);
+        QFETCH(int, dayLightSavingMins);
+        QFETCH(QTime, localAtUtcNoon);
+        const GeoLocationInfo geo(1, 2, "DE", "", "", "", timeZoneMins, dayLightSavingMins, "", "");
+        const int offsetSecs = VisitorTableModelRowDataDataProvider::localTimeOffsetSecs(geo);
+        QCOMPARE(VisitorTableModelRowDataDataProvider::localTimeText(QTime(12, 0), offsetSecs),
+                 QLocale().toString(localAtUtcNoon, QLocale::ShortFormat));
     }
 
     void iconsFollowTheirOptions()

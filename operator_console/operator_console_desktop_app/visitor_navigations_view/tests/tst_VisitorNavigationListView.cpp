@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <limits>
 #include <memory>
 
 using namespace visitor_navigations_view_impl;
@@ -100,6 +101,12 @@ private slots:
             << "<b>1 h 10 min</b>";
         QTest::newRow("entered a minute ahead of the clock")
             << QList<WebPage>{WebPage(0, "https://x.example/", start + 60000, start)} << start << "<b>23 h 59 min</b>";
+        QTest::newRow("int32 max page number")
+            << QList<WebPage>{WebPage(std::numeric_limits<int>::max(), "https://x.example/", start, start)} << start
+            << "<div><b>2147483648</b>&nbsp;&nbsp;";
+        QTest::newRow("entered at the lowest moment")
+            << QList<WebPage>{WebPage(0, "https://x.example/", std::numeric_limits<qint64>::min(), start)} << start
+            << "<b>7 h 12 min</b>";
         QTest::newRow("location escaped")
             << QList<WebPage>{WebPage(0, "https://x.example/?a=1&b=<\"", start, start)} << start
             << "href=\"https://x.example/?a=1&amp;b=&lt;&quot;\">https://x.example/?a=1&amp;b=&lt;&quot;</a>";

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <limits>
 #include <memory>
 
 using namespace visitor_navigations_view_impl;
@@ -176,6 +177,50 @@ private slots:
         QCOMPARE(m_table->selectionModel()->selectedRows(3).first().data().toString(),
                  QStringLiteral("https://c.example/"));
         QCOMPARE(m_table->currentIndex().row(), 2);
+    }
+
+    // Page numbers and times are the server's: the shown number and the
+    // duration are worked out without overflow at the ends of their ranges.
+    void serverNumbersAtTheirEnds_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<qint64>("enter");
+        QTest::addColumn<qint64>("exit");
+        QTest::addColumn<qint64>("shownNumber");
+        QTest::addColumn<QString>("duration");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("int32 max index") << std::numeric_limits<int>::max() << qint64(0) << qint64(1000)
+                                         << qint64(2147483648) << "00:00:01";
+        QTest::newRow("int32 min index") << std::numeric_limits<int>::min() << qint64(0) << qint64(1000)
+                                         << qint64(-2147483647) << "00:00:01";
+        QTest::newRow("int64 min to max") << 0 << min << max << qint64(1) << "07:12:55";
+        QTest::newRow("int64 max to min") << 0 << max << min << qint64(1) << "-7:-12:-55";
+        QTest::newRow("0 to int64 max") << 0 << qint64(0) << max << qint64(1) << "07:12:55";
+    }
+
+    void serverNumbersAtTheirEnds()
+    {
+        QFETCH(int, index);
+        QFETCH(qint64, enter);
+        QFETCH(qint64, exit);
+        QFETCH(qint64, shownNumber);
+        QFETCH(QString, duration);
+        report({WebPage(index, "https://shop.example/", enter, exit)});
+        m_table->setVisitor(7);
+        QCOMPARE(rows()->index(0, VisitorNavigationTableModel::IndexColumn).data().toLongLong(), shownNumber);
+        QCOMPARE(rows()->index(0, VisitorNavigationTableModel::DurationColumn).data().toString(), duration);
+    }
+
+    void durationsBeyond64BitsSortAtTheEnds()
+    {
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        report({WebPage(0, "https://longest.example/", min, max), WebPage(1, "https://second.example/", 0, 1000),
+                WebPage(2, "https://most-negative.example/", max, min)});
+        m_table->setVisitor(7);
+        m_table->sortByColumn(VisitorNavigationTableModel::DurationColumn, Qt::AscendingOrder);
+        QCOMPARE(shownNumbers(), (QList<int>{3, 2, 1}));
     }
 
     void clearingOrDeletingTheVisitorLeavesItsRows()

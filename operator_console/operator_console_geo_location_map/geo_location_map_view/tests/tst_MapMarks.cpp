@@ -162,7 +162,8 @@ private slots:
             visitor(3, 0, 60, {}, ChatMarkType(7), true), // an unknown mark: orange
             visitor(4, 0, 90, {}, CurrentChatMark, true),
             visitor(5, 0, 90, {}, RegularMark, false), // over the earlier one
-            visitor(6, 0, 189, {}, RegularMark, false), // cut at the border
+            visitor(6, -90, 90, {}, RegularMark, false), // cut at the border
+            visitor(7, 0, 189, {}, RegularMark, false), // beyond the date line: not marked
         });
         QVERIFY(visitors.isLayerImageNull());
         frame = compose(&model, &visitors, &animations);
@@ -173,7 +174,9 @@ private slots:
         const QPoint bracket(-20 + 3, -20 + 8);
         QCOMPARE(frame.pixel(kOrigin + 2 * dx + bracket), opaque("#ff8000"));
         QCOMPARE(frame.pixel(kOrigin + 3 * dx + bracket), opaque("#406060"));
-        QCOMPARE(frame.pixel(1200, 300), opaque("#406060"));
+        // The south pole lies at y 602 of the 600 rows.
+        QCOMPARE(frame.pixel(QPoint(kOrigin.x() + 3 * dx.x(), 602) + bracket), opaque("#406060"));
+        QCOMPARE(frame.pixel(1200, 300), kMap);
 
         // A new theme alone keeps the drawing: the dots keep their colour
         // until the items or the size change.

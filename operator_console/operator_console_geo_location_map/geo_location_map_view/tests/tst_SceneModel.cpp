@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 using namespace geo_location_map_view_impl;
 using namespace geo_map_view_test;
 
@@ -166,6 +168,56 @@ private slots:
         model.updateVisitorItems({visitor(5, 5, 5, "b"), visitor(2, 2, 2, "c")});
         QCOMPARE(pages(model), (QStringList{"c", "b"}));
         QCOMPARE(model.navigationItems().size(), 5);
+    }
+
+    // Coordinates are any float text the server sends: a visitor is marked
+    // only at a place on the globe, by every way an item comes in.
+    void onlyPlacesOnTheGlobeAreMarked_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<bool>("marked");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("north-east corner") << 90.0 << 180.0 << true;
+        QTest::newRow("south-west corner") << -90.0 << -180.0 << true;
+        QTest::newRow("nan latitude") << nan << 10.0 << false;
+        QTest::newRow("nan longitude") << 10.0 << nan << false;
+        QTest::newRow("inf latitude") << inf << 10.0 << false;
+        QTest::newRow("-inf longitude") << 10.0 << -inf << false;
+        QTest::newRow("1e30 latitude") << 1e30 << 10.0 << false;
+        QTest::newRow("3e38 longitude") << 10.0 << 3e38 << false;
+        QTest::newRow("-3e38 latitude") << -3e38 << 10.0 << false;
+        QTest::newRow("just past a pole") << 90.001 << 10.0 << false;
+        QTest::newRow("just past the date line") << 10.0 << -180.001 << false;
+    }
+
+    void onlyPlacesOnTheGlobeAreMarked()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(bool, marked);
+        const QList<qint64> kept = marked ? QList<qint64>{1, 2} : QList<qint64>{2};
+
+        SceneModel full(nullptr);
+        full.setVisitorItems({visitor(1, latitude, longitude), visitor(2, 5, 5)});
+        QCOMPARE(ids(full), kept);
+
+        SceneModel added(nullptr);
+        added.addVisitorItems({visitor(1, latitude, longitude), visitor(2, 5, 5)}, 600);
+        QCOMPARE(ids(added), kept);
+        QCOMPARE(added.newMarkItems().size(), kept.size());
+
+        // A visitor whose place can no longer be marked loses its marks.
+        SceneModel updated(nullptr);
+        updated.addVisitorItems({visitor(1, 5, 5, "a"), visitor(2, 5, 5), visitor(1, 5, 5, "a")}, 0);
+        QSignalSpy announced(&updated, &SceneModel::visitorItemsUpdated);
+        updated.updateVisitorItems({visitor(1, latitude, longitude, "b")});
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(ids(updated), marked ? (QList<qint64>{1, 2, 1}) : QList<qint64>{2});
+        QCOMPARE(updated.navigationItems().size(), marked ? 2 : 0);
+        updated.updateVisitorItems({visitor(2, 6, 6)});
+        QCOMPARE(updated.visitorItems().at(marked ? 1 : 0).m_latitude, 6.0);
     }
 
     void fullListReplacesItemsOnly()

@@ -16,8 +16,9 @@ public:
     const QImage& image() const { return m_image; }
 
     // The pixel of a latitude and longitude (degrees, north and east
-    // positive) in this image; not wrapped or clamped, so a position near a
-    // pole or the date line may fall outside.
+    // positive) in this image; not wrapped, so a position near a pole or the
+    // date line may fall outside. Degrees beyond ±90 and ±180 count as the
+    // edge, a NaN as 0.
     QPoint toImagePoint(double latitude, double longitude) const;
 
     QString toString() const;

@@ -1,5 +1,6 @@
 #include "qtaux_gui/DpiInfo.h"
 
+#include "qtaux_core/prime/Saturating.h"
 #include "qtaux_core/prime/StringUtil.h"
 #include "qtaux_core/prime/ToStringHelper.h"
 
@@ -74,9 +75,11 @@ DpiInfo::DpiInfo(const QPaintDevice* device)
 {
 }
 
+// The integer forms work in double precision and stop at the ends of the int
+// range: a length may come from a stored setting.
 int DpiInfo::scaledX(int value) const
 {
-    return qRound(value * m_logicalDpiX / 96.0);
+    return Saturating::rounded<int>(double(value) * m_logicalDpiX / 96.0);
 }
 
 double DpiInfo::scaledX(double value) const
@@ -86,7 +89,7 @@ double DpiInfo::scaledX(double value) const
 
 int DpiInfo::scaledY(int value) const
 {
-    return qRound(value * m_logicalDpiY / 96.0);
+    return Saturating::rounded<int>(double(value) * m_logicalDpiY / 96.0);
 }
 
 double DpiInfo::scaledY(double value) const
@@ -186,7 +189,7 @@ QMarginsF DpiInfo::scaledMarginsF(double left, double top, double right, double 
 
 int DpiInfo::unscaledX(int value) const
 {
-    return qRound(value * 96.0 / m_logicalDpiX);
+    return Saturating::rounded<int>(value * 96.0 / m_logicalDpiX);
 }
 
 double DpiInfo::unscaledX(double value) const
@@ -196,7 +199,7 @@ double DpiInfo::unscaledX(double value) const
 
 int DpiInfo::unscaledY(int value) const
 {
-    return qRound(value * 96.0 / m_logicalDpiY);
+    return Saturating::rounded<int>(value * 96.0 / m_logicalDpiY);
 }
 
 double DpiInfo::unscaledY(double value) const

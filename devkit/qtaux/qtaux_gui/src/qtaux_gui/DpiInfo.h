@@ -15,7 +15,8 @@ class QPixmap;
 // device pixel ratio. Every length in layout and paint code is written for
 // 96 DPI; scaled() turns it into a length for the device (horizontal values
 // with the X DPI, vertical ones with the Y DPI) and unscaled() back. Integer
-// forms round to the nearest integer, halves away from zero.
+// forms work in double precision and round to the nearest integer, halves
+// away from zero; a result beyond the int range stops at its end.
 class DpiInfo
 {
 public:

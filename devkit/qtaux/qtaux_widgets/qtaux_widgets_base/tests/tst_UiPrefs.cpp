@@ -183,6 +183,19 @@ void TestUiPrefs::placement_data()
         << QRect(10, 10, 50, 40) << QSize(800, 600) << QSize(320, 200) << none << QRect(10, 10, 320, 200) << 0;
     QTest::newRow("zero size counts as nothing stored")
         << QRect(300, 300, 0, 0) << QSize(400, 300) << QSize(320, 200) << none << QRect(760, 370, 400, 300) << 0;
+    // A stored rectangle is any four ints a user wrote: edges beyond the
+    // largest widget size count as nothing stored.
+    const QRect centredDefault(560, 220, 800, 600);
+    QTest::newRow("int32 edges") << QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)) << QSize(800, 600)
+                                 << QSize(320, 200) << none << centredDefault << 0;
+    // What Qt reads of "@Rect(2147483637 0 500 400)": the right edge wraps.
+    QTest::newRow("wrapped right edge") << QRect(QPoint(2147483637, 0), QPoint(-2147483160, 399)) << QSize(800, 600)
+                                        << QSize(320, 200) << none << centredDefault << 0;
+    QTest::newRow("far above") << QRect(100, -2000000000, 500, 400) << QSize(800, 600) << QSize(320, 200) << none
+                               << centredDefault << 0;
+    QTest::newRow("at the largest widget size")
+        << QRect(QPoint(-16777215, -16777215), QPoint(16777215, 16777215)) << QSize(800, 600) << QSize(320, 200)
+        << none << QRect(0, 0, 1920, 1040) << 0;
 }
 
 void TestUiPrefs::placement()

@@ -42,6 +42,8 @@ private slots:
     void clamping_data();
     void clamping();
     void fromEndFollowsResize();
+    void storedExtremesFromEitherEnd_data();
+    void storedExtremesFromEitherEnd();
     void gripGeometry();
     void dragging();
     void draggingBackFromLimit();
@@ -83,6 +85,34 @@ void TestSplitterWidget::fromEndFollowsResize()
     f.splitter->resize(800, 200);
     QCOMPARE(f.splitter->effectiveBoundaryPosition(), 600);
     QCOMPARE(f.second->width(), 200);
+}
+
+// A stored position is any int a user wrote into the settings: measured from
+// either end it is clamped into the length, never wrapped around.
+void TestSplitterWidget::storedExtremesFromEitherEnd_data()
+{
+    QTest::addColumn<bool>("fromStart");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("from start, int32 max") << true << INT_MAX << 568;
+    QTest::newRow("from start, int32 min + 1") << true << INT_MIN + 1 << 32;
+    QTest::newRow("from start, int32 min is unset") << true << INT_MIN << 300;
+    QTest::newRow("from end, int32 max") << false << INT_MAX << 32;
+    QTest::newRow("from end, int32 min + 1") << false << INT_MIN + 1 << 568;
+    QTest::newRow("from end, past int32 from the length") << false << -2147483100 << 568;
+    QTest::newRow("from end, int32 min is unset") << false << INT_MIN << 300;
+}
+
+void TestSplitterWidget::storedExtremesFromEitherEnd()
+{
+    using namespace tst_splitter_widget_cpp;
+    QFETCH(bool, fromStart);
+    QFETCH(int, stored);
+    SplitterFixture f(600);
+    f.splitter->setBoundaryPositionFromStart(fromStart);
+    f.splitter->setBoundaryPosition(stored);
+    QTEST(f.splitter->effectiveBoundaryPosition(), "expected");
+    QCOMPARE(f.first->width(), f.splitter->effectiveBoundaryPosition());
 }
 
 void TestSplitterWidget::gripGeometry()

@@ -1,5 +1,7 @@
 #include "config/EventConfig.h"
 
+#include <algorithm>
+
 EventConfig::EventConfig()
     : EventConfig(QString(), QString(), 0)
 {
@@ -43,4 +45,11 @@ void EventConfig::fromOpts(const Opts& sectionOpts, bool defaultPlaySound, bool 
     m_notificationDurationInSeconds = opts.getInt32(QStringLiteral("notificationDurationInSeconds"),
                                                     defaultNotificationDurationInSeconds);
     m_doNotShowNotificationIfActive = opts.getBool(QStringLiteral("doNotShowNotificationIfActive"), true);
+}
+
+qint64 EventConfig::notificationDurationMillis() const
+{
+    const int seconds =
+        std::clamp(m_notificationDurationInSeconds, kMinNotificationDurationSeconds, kMaxNotificationDurationSeconds);
+    return qint64(seconds) * 1000;
 }

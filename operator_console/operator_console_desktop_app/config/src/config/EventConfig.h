@@ -11,6 +11,10 @@
 class EventConfig
 {
 public:
+    // The notification durations the options page offers, in seconds.
+    static constexpr int kMinNotificationDurationSeconds = 1;
+    static constexpr int kMaxNotificationDurationSeconds = 99;
+
     // An empty record: no sound, no notification, a duration of 0.
     EventConfig();
     EventConfig(const QString& name, const QString& displayName, int soundId);
@@ -47,6 +51,9 @@ public:
     void setShowNotification(bool value) { m_showNotification = value; }
     int notificationDurationInSeconds() const { return m_notificationDurationInSeconds; }
     void setNotificationDurationInSeconds(int seconds) { m_notificationDurationInSeconds = seconds; }
+    // How long a notification stays: the stored seconds (any number a user
+    // wrote into the settings) brought into the offered range, in ms.
+    qint64 notificationDurationMillis() const;
     bool doNotShowNotificationIfActive() const { return m_doNotShowNotificationIfActive; }
     void setDoNotShowNotificationIfActive(bool value) { m_doNotShowNotificationIfActive = value; }
 

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <limits>
+
 namespace time_util_cpp {
 
 constexpr qint64 millisPerSecond = 1000;
@@ -30,6 +32,13 @@ DurationParts splitDuration(qint64 ms)
 }
 
 constexpr qint64 millisPerOffsetWindow = 15 * millisPerMinute;
+
+// Beyond any zone offset (whole seconds of an int) plus a quarter of an
+// hour: moments this close to the ends of the 64-bit range are left to Qt,
+// so the quarter's bounds and the moment plus its offset stay inside it.
+constexpr qint64 rangeEndMargin = qint64(1) << 42;
+constexpr qint64 lowestWindowedMillis = std::numeric_limits<qint64>::min() + rangeEndMargin;
+constexpr qint64 highestWindowedMillis = std::numeric_limits<qint64>::max() - rangeEndMargin;
 
 qint64 localOffsetMillis(qint64 ms)
 {
@@ -78,6 +87,8 @@ QTime TimeUtil::millisToLocalTimeOfDay(qint64 ms)
 {
     using namespace time_util_cpp;
     thread_local LocalOffsetWindow window;
+    if (ms < lowestWindowedMillis || ms > highestWindowedMillis)
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime().time();
     const qint64 remainder = ms % millisPerOffsetWindow;
     const qint64 start = ms - (remainder < 0 ? remainder + millisPerOffsetWindow : remainder);
     const QByteArray zone = qgetenv("TZ");
@@ -128,7 +139,11 @@ QString TimeUtil::durationToString(qint64 ms)
 {
     using namespace time_util_cpp;
     const bool negative = ms < 0;
-    const DurationParts parts = splitDuration(negative ? -ms : ms);
+    // The parts of a negative duration are negated one by one: the lowest
+    // 64-bit number has no positive counterpart.
+    DurationParts parts = splitDuration(ms);
+    if (negative)
+        parts = {-parts.days, -parts.hours, -parts.minutes, -parts.seconds, -parts.millis};
     QString text;
     auto append = [&text](qint64 value, const char* unit) {
         if (value > 0 || !text.isEmpty())

@@ -24,6 +24,8 @@ public:
     // asking reads the zone's file again) and reused for the other moments
     // of a quarter that has one offset throughout. A change of TZ is seen at
     // once, a change of the system's zone file from the next quarter on.
+    // Moments within 2^42 ms of the ends of the 64-bit range are asked of
+    // the system each time; where it has no local time the time is invalid.
     static QTime millisToLocalTimeOfDay(qint64 ms);
 
     // Replaces the tokens dddd ddd dd d, hh h, mm m, ss s, zzz z of the

@@ -2,6 +2,7 @@
 
 #include "controller/ControllerNeeds.h"
 #include "qtaux_core/misc/IdleDetector.h"
+#include "qtaux_core/prime/Saturating.h"
 #include "network_events/Network.h"
 #include "network_events/NetworkCommandFactory.h"
 
@@ -54,7 +55,9 @@ void OperatorPresenceManager::updatePresence()
 void OperatorPresenceManager::applyAwayOptions()
 {
     m_idleDetector->setCheckInactivity(m_needs->showAwayWhenInactive());
-    m_idleDetector->setInactivityTimeoutSeconds(m_needs->showAwayWhenInactiveMin() * 60);
+    // The minutes are a stored setting, taken as read: a time past the int
+    // range of seconds is the longest one.
+    m_idleDetector->setInactivityTimeoutSeconds(Saturating::mul(m_needs->showAwayWhenInactiveMin(), 60));
     m_idleDetector->setCheckScreenSaver(m_needs->showAwayWhenScreenSaverIsActive());
     m_idleDetector->setCheckSystemLocked(m_needs->showAwayWhenSystemIsLocked());
 }

@@ -212,7 +212,7 @@ void NotificationWidget::paintEvent(QPaintEvent*)
 
 void NotificationWidget::place()
 {
-    const int timeout = eventConfig().notificationDurationInSeconds() * 1000;
+    const qint64 timeout = eventConfig().notificationDurationMillis();
     const int corner = EventsConfig::getFrom(m_viewContext->profile()).notificationsCorner();
     NotificationManager::instance()->putNotification(this, timeout, corner);
     update();

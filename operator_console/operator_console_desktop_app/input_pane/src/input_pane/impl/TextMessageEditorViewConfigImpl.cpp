@@ -1,6 +1,7 @@
 #include "input_pane/impl/TextMessageEditorViewConfigImpl.h"
 
 #include "qtaux_gui/FontUtil.h"
+#include "qtaux_widgets_middle/zoom_and_font/ZoomAndFontWidget.h"
 #include "qtaux_gui/Typography.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
@@ -38,7 +39,8 @@ QFont TextMessageEditorViewConfigImpl::editorFont(const QString& family, const Q
     QFont font = QGuiApplication::font();
     FontUtil::stepFontSize(2, &font, device);
     font.setFamily(family);
-    FontUtil::scaleFontSize(TextMessageEditorConfig::getFrom(m_profile).zoomPercent() / 100.0, &font);
+    const int zoom = ZoomAndFontWidget::boundedZoom(TextMessageEditorConfig::getFrom(m_profile).zoomPercent());
+    FontUtil::scaleFontSize(zoom / 100.0, &font);
     return font;
 }
 

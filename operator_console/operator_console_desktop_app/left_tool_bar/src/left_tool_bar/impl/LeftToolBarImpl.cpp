@@ -22,6 +22,7 @@
 #include "qtaux_gui/HslFilter.h"
 #include "qtaux_gui/MPalette.h"
 
+#include <QDebug>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -163,7 +164,14 @@ void InnerWidget::saveCurrentViewIndex()
 int InnerWidget::loadCurrentViewIndex() const
 {
     using namespace left_tool_bar_impl_cpp;
-    return UiPrefs(m_viewContext->profile()->profileName(), uiPrefsSubKey()).loadInt(currentViewIndexName(), 0);
+    const int index =
+        UiPrefs(m_viewContext->profile()->profileName(), uiPrefsSubKey()).loadInt(currentViewIndexName(), 0);
+    // A stored setting a user can edit: a number that is no view gives Chats.
+    if (!CurrentViewIndex::values().contains(CurrentViewIndex(index))) {
+        qWarning() << "Unexpected intValue:" << index;
+        return CurrentViewIndex::Chats;
+    }
+    return index;
 }
 
 } // namespace left_tool_bar_impl

@@ -96,7 +96,8 @@ EventsOptionsPageGroupBox::EventsOptionsPageGroupBox(const QString& title, int s
     m_customSoundFileStatusLabel->setTextFormat(Qt::RichText);
     m_showNotificationCheckBox = new MCheckBox(P::displayNotification(), this);
     m_notificationDurationSpinBox = new QSpinBox(this);
-    m_notificationDurationSpinBox->setRange(1, 99);
+    m_notificationDurationSpinBox->setRange(EventConfig::kMinNotificationDurationSeconds,
+                                            EventConfig::kMaxNotificationDurationSeconds);
     m_doNotShowIfActiveCheckBox = new MCheckBox(P::exceptIfMainWindowIsActive(), this);
 
     buildLayout();

@@ -5,6 +5,7 @@
 #include "text_message_pane/impl/TypingIndicatorWidget.h"
 
 #include "qtaux_gui/FontUtil.h"
+#include "qtaux_widgets_middle/zoom_and_font/ZoomAndFontWidget.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "config/RegionalConfig.h"
@@ -60,7 +61,7 @@ void TextMessagePaneImpl::applyConfig()
     QFont font = QApplication::font();
     FontUtil::stepFontSize(2, &font, this);
     font.setFamily(config.fontFamily());
-    FontUtil::scaleFontSize(config.zoomPercent() / 100.0, &font);
+    FontUtil::scaleFontSize(ZoomAndFontWidget::boundedZoom(config.zoomPercent()) / 100.0, &font);
     setFont(font);
 }
 

@@ -1,5 +1,7 @@
 #include "text_message_pane/impl/TextMessageRecords.h"
 
+#include "qtaux_core/prime/Saturating.h"
+
 #include <algorithm>
 
 namespace text_message_pane_impl {
@@ -7,7 +9,7 @@ namespace text_message_pane_impl {
 bool TextMessageRecords::isGrouped(const TextMessageWidgetData& previous, const TextMessageWidgetData& data)
 {
     return previous.m_messageAuthorId == data.m_messageAuthorId
-        && data.m_createdUtcMillis - previous.m_createdUtcMillis <= 60000;
+        && Saturating::sub(data.m_createdUtcMillis, previous.m_createdUtcMillis) <= 60000;
 }
 
 int TextMessageRecords::lowerBound(qint64 textMessageId) const

@@ -557,8 +557,7 @@ VisitorTableModelRowData* VisitorTableModel::createRowData(const Visitor& visito
     rowData->m_browserName = visitor.userAgentSummary().browserDisplayText();
     rowData->m_osName = visitor.userAgentSummary().osDisplayText();
     rowData->m_chatStatus = model()->visitorChatStatus(visitor.visitorId());
-    const GeoLocationInfo& geo = visitor.geoLocationInfo();
-    rowData->m_localTimeOffsetSecs = (geo.timeZoneOffsetMins() + geo.dayLightSavingMins()) * 60;
+    rowData->m_localTimeOffsetSecs = VisitorTableModelRowDataDataProvider::localTimeOffsetSecs(visitor.geoLocationInfo());
     rowData->m_isOnSite = visitor.presenceStatus() == VisitorPresenceStatus::OnSite;
     rowData->m_hasSearchPhrase = !visitor.referrerSummary().text().isEmpty();
     return rowData;

@@ -6,6 +6,7 @@
 #include "config/VisitorTableConfig.h"
 #include "country_info/CountryInfo.h"
 #include "model_core/Model.h"
+#include "model_core/model_entities/GeoLocationInfo.h"
 #include "model_core/model_entities/Visitor.h"
 #include "qtaux_core/prime/Assertion.h"
 #include "qtaux_core/prime/StringUtil.h"
@@ -50,15 +51,10 @@ namespace visitor_table_model_row_data_data_provider_cpp {
         return text;
     }
 
-    int offsetSecsOf(const Visitor* visitor)
-    {
-        const GeoLocationInfo& geo = visitor->geoLocationInfo();
-        return (geo.timeZoneOffsetMins() + geo.dayLightSavingMins()) * 60;
-    }
-
     QString localTimeColumnText(const Provider& p)
     {
-        return Provider::localTimeText(QDateTime::currentDateTimeUtc().time(), offsetSecsOf(p.visitor()));
+        return Provider::localTimeText(QDateTime::currentDateTimeUtc().time(),
+                                       Provider::localTimeOffsetSecs(p.visitor()->geoLocationInfo()));
     }
 
     QString ipAddressText(const Provider& p)
@@ -289,6 +285,12 @@ QString VisitorTableModelRowDataDataProvider::chatStatusText(VisitorChatStatus c
 QString VisitorTableModelRowDataDataProvider::localTimeText(const QTime& utcTime, int offsetSecs)
 {
     return QLocale().toString(utcTime.addSecs(offsetSecs % 86400), QLocale::ShortFormat);
+}
+
+int VisitorTableModelRowDataDataProvider::localTimeOffsetSecs(const GeoLocationInfo& geo)
+{
+    constexpr qint64 secsPerDay = 86400;
+    return int((qint64(geo.timeZoneOffsetMins()) + geo.dayLightSavingMins()) * 60 % secsPerDay);
 }
 
 QString VisitorTableModelRowDataDataProvider::formatPageUrl(const QString& url, int currentPageUrlShowMode)

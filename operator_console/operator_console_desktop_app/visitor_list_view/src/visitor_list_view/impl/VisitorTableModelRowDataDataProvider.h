@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTime>
 
+class GeoLocationInfo;
 class Model;
 class Visitor;
 class VisitorTableConfig;
@@ -33,6 +34,10 @@ public:
     static QString fullLocationText(const Visitor* visitor);
     static QString chatStatusText(VisitorChatStatus chatStatus);
     static QString localTimeText(const QTime& utcTime, int offsetSecs);
+    // The visitor's offset from UTC in seconds, both offsets from the server
+    // added in 64 bits; folded into one day, since only the time of day is
+    // shown.
+    static int localTimeOffsetSecs(const GeoLocationInfo& geo);
     static QString formatPageUrl(const QString& url, int currentPageUrlShowMode);
     // One pixmap for every use of one image (rows share their flags and icons).
     static QPixmap sharedPixmap(const QImage& image);

@@ -6,6 +6,7 @@
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_base/common/MScrollBar.h"
 #include "qtaux_core/misc/ExternalLinks.h"
+#include "qtaux_core/prime/Saturating.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/model_events/VisitorModelEvents.h"
@@ -53,7 +54,7 @@ namespace visitor_navigation_list_view_impl_cpp {
 
     QString timeOnSite(const WebPage& firstPage, qint64 nowUtcMillis)
     {
-        const qint64 elapsed = firstPage.isNull() ? 0 : nowUtcMillis - firstPage.enterUtcMillis();
+        const qint64 elapsed = firstPage.isNull() ? 0 : Saturating::sub(nowUtcMillis, firstPage.enterUtcMillis());
         const QTime time = QTime(0, 0).addMSecs(int(((elapsed % kDayMillis) + kDayMillis) % kDayMillis));
         return time.toString(QStringLiteral("h")) + QStringLiteral(" h ") + time.toString(QStringLiteral("mm"))
             + QStringLiteral(" min");
@@ -140,7 +141,7 @@ QString VisitorNavigationListViewImpl::generateNavigationsHtml(const Visitor* vi
         + pageLink(palette, lastPage.location()) + QStringLiteral("</div>");
     html += QStringLiteral("<div>") + secondary(palette, VisitorNavigationsPhrases::visitedPages());
     for (auto it = pages.crbegin(); it != pages.crend(); ++it) {
-        html += QStringLiteral("<div>") + bold(QString::number(it->index() + 1)) + QStringLiteral("&nbsp;&nbsp;")
+        html += QStringLiteral("<div>") + bold(QString::number(qint64(it->index()) + 1)) + QStringLiteral("&nbsp;&nbsp;")
             + pageLink(palette, it->location()) + QStringLiteral("</div>");
     }
     html += QStringLiteral("</div></div>");

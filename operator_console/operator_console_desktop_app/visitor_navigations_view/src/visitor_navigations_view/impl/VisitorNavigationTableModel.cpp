@@ -6,6 +6,7 @@
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/model_events/VisitorModelEvents.h"
+#include "qtaux_core/prime/Saturating.h"
 #include "qtaux_core/time/TimeUtil.h"
 
 #include <QAbstractItemView>
@@ -26,9 +27,11 @@ namespace visitor_navigation_table_model_cpp {
         return a.index() < b.index();
     }
 
+    // Both times come from the server: a difference beyond 64 bits stops at
+    // its end, so the longest and the most negative still sort last and first.
     qint64 durationOf(const WebPage& page)
     {
-        return page.exitUtcMillis() - page.enterUtcMillis();
+        return Saturating::sub(page.exitUtcMillis(), page.enterUtcMillis());
     }
 
 } // namespace visitor_navigation_table_model_cpp
@@ -92,7 +95,7 @@ QVariant VisitorNavigationTableModel::data(const QModelIndex& index, int role) c
     case Qt::ToolTipRole:
     case Qt::UserRole:
         switch (column) {
-        case IndexColumn: return page.index() + 1;
+        case IndexColumn: return qint64(page.index()) + 1;
         case EnterTimeColumn:
             return QLocale().toString(
                 QDateTime::fromMSecsSinceEpoch(page.enterUtcMillis(), Qt::UTC).toLocalTime().time(),

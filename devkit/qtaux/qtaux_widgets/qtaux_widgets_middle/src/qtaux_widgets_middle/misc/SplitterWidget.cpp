@@ -153,8 +153,10 @@ int SplitterWidget::boundaryPosition() const
     const int l = length();
     if (m_boundaryPosition == INT_MIN)
         return l / 2;
-    const int p = m_boundaryPositionFromStart ? m_boundaryPosition : l - m_boundaryPosition;
-    return std::max(m_firstWidgetMinimumExtent, std::min(p, l - m_secondWidgetMinimumExtent));
+    // The position may be any stored number: measured from the end it is
+    // worked out in 64 bits, and the clamp brings it back into the length.
+    const qint64 p = m_boundaryPositionFromStart ? qint64(m_boundaryPosition) : qint64(l) - m_boundaryPosition;
+    return int(std::max<qint64>(m_firstWidgetMinimumExtent, std::min<qint64>(p, l - m_secondWidgetMinimumExtent)));
 }
 
 void SplitterWidget::adjustWidgetsGeometry()

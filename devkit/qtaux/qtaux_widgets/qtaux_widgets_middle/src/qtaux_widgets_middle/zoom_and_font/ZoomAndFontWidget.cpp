@@ -42,10 +42,15 @@ ZoomAndFontWidget::ZoomAndFontWidget(QWidget* parent)
     updateControls();
 }
 
-void ZoomAndFontWidget::setZoom(int zoom)
+int ZoomAndFontWidget::boundedZoom(int zoom)
 {
     const QList<int>& steps = ZoomSteps::steps();
-    const int clamped = qBound(steps.first(), zoom, steps.last());
+    return qBound(steps.first(), zoom, steps.last());
+}
+
+void ZoomAndFontWidget::setZoom(int zoom)
+{
+    const int clamped = boundedZoom(zoom);
     if (clamped == m_zoom)
         return;
     m_zoom = clamped;

@@ -20,6 +20,9 @@ public:
     int zoom() const { return m_zoom; }
     // Clamped to the first and last step, not snapped to a step.
     void setZoom(int zoom);
+    // The zoom clamped so: how a stored zoom (any number a user wrote) is
+    // applied to the text it sizes.
+    static int boundedZoom(int zoom);
     QString fontFamily() const;
     void setFontFamily(const QString& fontFamily);
     void setDefaultFontFamily(const QString& fontFamily);

@@ -2,8 +2,24 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+
+#include <cstdlib>
 
 namespace ui_prefs_impl {
+
+namespace window_placement_cpp {
+
+    // The stored rectangle is a setting a user can edit: an edge farther out
+    // than the largest widget is no window's place, and its width or
+    // height would not fit an int.
+    bool hasPlausibleEdges(const QRect& r)
+    {
+        const auto plausible = [](int edge) { return std::abs(qint64(edge)) <= QWIDGETSIZE_MAX; };
+        return plausible(r.left()) && plausible(r.right()) && plausible(r.top()) && plausible(r.bottom());
+    }
+
+} // namespace window_placement_cpp
 
 ScreenSet ScreenSet::current()
 {
@@ -21,9 +37,11 @@ ScreenSet ScreenSet::current()
 WindowPlacement WindowPlacement::place(const QRect& stored, const QSize& defaultSize, const QSize& minimumSize,
                                        const ScreenSet& screens, const QMargins& frameMargins)
 {
+    using namespace window_placement_cpp;
     QRect r = stored;
     bool centre = false;
-    if (r.isNull()) {
+    // Looked at before isNull, which subtracts one from the left edge.
+    if (!hasPlausibleEdges(r) || r.isNull()) {
         r = QRect(0, 0, defaultSize.width(), defaultSize.height());
         centre = true;
     }

@@ -24,8 +24,9 @@ struct WindowPlacement
     QRect geometry;
     int screenIndex = -1;
 
-    // stored: the remembered client rectangle (null when nothing is stored);
-    // the sizes are valid and the default is at least the minimum.
+    // stored: the remembered client rectangle (null when nothing is stored;
+    // one with an edge beyond the largest widget size counts as null); the
+    // sizes are valid and the default is at least the minimum.
     static WindowPlacement place(const QRect& stored, const QSize& defaultSize, const QSize& minimumSize,
                                  const ScreenSet& screens, const QMargins& frameMargins);
 };
