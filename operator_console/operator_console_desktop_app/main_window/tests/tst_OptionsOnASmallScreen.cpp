@@ -2,6 +2,7 @@
 
 #include "FullyShown.h"
 #include "OcTest.h"
+#include "OffscreenScreens.h"
 #include "OptionsWidgetParts.h"
 #include "ProgramStyle.h"
 #include "RenderingHost.h"
@@ -15,7 +16,6 @@
 #include "qtaux_widgets_middle/tool_widget/ToolWindow.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -128,14 +128,10 @@ namespace tst_options_on_a_small_screen_cpp {
 int runOnASmallScreen(int argc, char** argv)
 {
     QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    const bool screensSet = useOffscreenScreens(folder, R"([{"name": "Small", "x": 0, "y": 0, "width": 1024, "height": 600,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
+    if (!screensSet)
         return 1;
-    file.write(R"({"screens": [{"name": "Small", "x": 0, "y": 0, "width": 1024, "height": 600,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
     return oc_test::runTest<QApplication, TestOptionsOnASmallScreen>(argc, argv, __FILE__);
 }
 

@@ -1,9 +1,9 @@
 #include "qtaux_widgets_top/notification_manager/NotificationManager.h"
 
 #include "OcTest.h"
+#include "OffscreenScreens.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -91,15 +91,11 @@ namespace tst_notification_manager_instance_cpp {
 int runOnTwoScreens(int argc, char** argv)
 {
     QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [
+    const bool screensSet = useOffscreenScreens(folder, R"([
         {"name": "Primary", "x": 0, "y": 0, "width": 1000, "height": 700, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "Taller", "x": 1000, "y": 0, "width": 800, "height": 900, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
+        {"name": "Taller", "x": 1000, "y": 0, "width": 800, "height": 900, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
+    if (!screensSet)
+        return 1;
     const int result = oc_test::runTest<QApplication, TestNotificationManagerInstance>(argc, argv, __FILE__);
     if (g_leftWithTheManager && !g_deletedWhileTheApplicationLived) {
         std::fprintf(stderr, "FAIL!  : the notification held by the manager outlived the application\n");
