@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 namespace tst_mouse_click_watcher_cpp {
 
 // Records the events its own handler receives.
@@ -74,6 +76,7 @@ class TestMouseClickWatcher : public QObject
 
 private slots:
     void enteringAnnouncesPositionBeforeEnter();
+    void leaveWithoutAKnownPointerPosition();
     void clickRule_data();
     void clickRule();
     void doubleClicks_data();
@@ -105,6 +108,25 @@ void TestMouseClickWatcher::enteringAnnouncesPositionBeforeEnter()
     hoverLeave(f.target);
     QCOMPARE(order, QStringList({"position", "enter", "position", "leave"}));
     QVERIFY(f.target->received.isEmpty()); // hover events are consumed
+}
+
+// Before the pointer has been anywhere, Qt's leave events carry an infinite
+// position: the watcher still announces the leave, with the nearest point.
+void TestMouseClickWatcher::leaveWithoutAKnownPointerPosition()
+{
+    WatcherFixture f;
+    hoverEnter(f.target, QPoint(10, 5));
+    QList<MouseClickWatcherEvent> left;
+    connect(f.watcher, &MouseClickWatcher::mouseOverTargetEnteredOrLeaved, this,
+            [&](const MouseClickWatcherEvent& e) { left << e; });
+    const QPointF unknown(qInf(), -qInf());
+    QHoverEvent leave(QEvent::HoverLeave, unknown, unknown, QPointF(10, 5));
+    QApplication::sendEvent(f.target, &leave);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(!left.first().isMouseOverTarget());
+    const QPoint nearest(std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
+    QCOMPARE(left.first().mouseLocalPosition(), nearest);
+    QCOMPARE(left.first().mouseGlobalPosition(), nearest);
 }
 
 void TestMouseClickWatcher::clickRule_data()

@@ -5,6 +5,7 @@
 #include "qtaux_gui/ColorUtil.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_core/prime/Assertion.h"
+#include "qtaux_core/prime/Saturating.h"
 
 #include <QEnterEvent>
 #include <QHoverEvent>
@@ -232,7 +233,20 @@ void MouseClickWatcher::paintHighlight()
     painter.fillRect(m_target->rect(), m_highlightColor);
 }
 
+namespace mouse_click_watcher_cpp {
+
+// Qt gives a leave event an infinite position while it knows no position of
+// the pointer yet; the nearest point stands for it.
+QPoint nearestPoint(const QPointF& point)
+{
+    return QPoint(Saturating::rounded<int>(point.x()), Saturating::rounded<int>(point.y()));
+}
+
+} // namespace mouse_click_watcher_cpp
+
 MouseClickWatcherEvent MouseClickWatcher::makeEvent(const QPointF& position, const QPointF& globalPosition) const
 {
-    return MouseClickWatcherEvent(m_isMouseOverTarget, m_mouseButtonsPressed, position.toPoint(), globalPosition.toPoint());
+    using namespace mouse_click_watcher_cpp;
+    return MouseClickWatcherEvent(m_isMouseOverTarget, m_mouseButtonsPressed, nearestPoint(position),
+                                  nearestPoint(globalPosition));
 }
