@@ -2,10 +2,12 @@
 # target of the tree (set before any folder is added).
 #
 # OC_SANITIZE: AddressSanitizer (with leak checking) and
-# UndefinedBehaviorSanitizer. Undefined behaviour stops the program, so a
-# test that meets it fails. OC_SANITIZE is defined for the code: tests that
-# crash a program on purpose skip themselves, since the sanitizers take over
-# the signals those crashes raise. Tests run with the options below.
+# UndefinedBehaviorSanitizer, with the conversion of a floating-point value
+# that its integer type cannot hold, which GCC's "undefined" leaves out.
+# Undefined behaviour stops the program, so a test that meets it fails.
+# OC_SANITIZE is defined for the code: tests that crash a program on purpose
+# skip themselves, since the sanitizers take over the signals those crashes
+# raise. Tests run with the options below.
 #
 # OC_FUZZ: Clang only. Everything is built with fuzzer coverage and both
 # sanitizers; fuzz/ adds one libFuzzer program per harness. No test runs them.
@@ -14,7 +16,8 @@ if(OC_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "OC_FUZZ needs Clang (libFuzzer): configure with CXX=clang++ (see scripts/fuzz.sh)")
 endif()
 
-set(OC_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+set(OC_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow
+  -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
 
 if(OC_SANITIZE OR OC_FUZZ)
   add_compile_options(${OC_SANITIZER_FLAGS})
@@ -24,7 +27,7 @@ if(OC_SANITIZE OR OC_FUZZ)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-array-bounds)
   endif()
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
   add_compile_definitions(OC_SANITIZE)
 endif()
 if(OC_FUZZ)
