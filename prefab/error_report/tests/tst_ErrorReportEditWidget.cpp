@@ -1,4 +1,5 @@
 #include "error_report/impl/ErrorReportPhrases.h"
+#include "FileDialogAnswer.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "error_report/impl/ErrorReportEditWidget.h"
@@ -31,23 +32,6 @@ MButton* buttonWithText(QWidget* widget, const QString& text)
             return button;
     }
     return nullptr;
-}
-
-// Answers the save-file dialog that the next click opens, once it is the
-// active window with its file name field focused, as a user finds it (before
-// that, the dialog's own focus handling could still change what it holds).
-void answerFileDialog(const std::function<void(QFileDialog*)>& answer)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && dialog->isActiveWindow()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start(10);
 }
 
 void typeAtEnd(ErrorReportEditWidget* widget, const QString& text)
@@ -129,7 +113,7 @@ void TestErrorReportEditWidget::savesEditedText()
     QString proposed;
     QString caption;
     QStringList filters;
-    tst_error_report_edit_widget_cpp::answerFileDialog([&](QFileDialog* dialog) {
+    answerFileDialog([&](QFileDialog* dialog) {
         proposed = dialog->selectedFiles().value(0);
         caption = dialog->windowTitle();
         filters = dialog->nameFilters();
@@ -168,7 +152,7 @@ void TestErrorReportEditWidget::cancelledSaveWritesNothing()
     ErrorReportEditWidget widget(QStringLiteral("report"), nullptr);
     widget.show();
     MessageCapture capture;
-    tst_error_report_edit_widget_cpp::answerFileDialog([&](QFileDialog* dialog) {
+    answerFileDialog([&](QFileDialog* dialog) {
         dialog->setDirectory(folder.path());
         dialog->reject();
     });
