@@ -1,4 +1,5 @@
 #include "error_report/impl/ErrorReportPhrases.h"
+#include "BoxAnswerer.h"
 #include "FileDialogAnswer.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -54,6 +56,8 @@ private slots:
     void copiesEditedText();
     void savesEditedText();
     void cancelledSaveWritesNothing();
+    void failedSaveIsTold_data();
+    void failedSaveIsTold();
 };
 
 void TestErrorReportEditWidget::showsTextAndHeader()
@@ -159,6 +163,42 @@ void TestErrorReportEditWidget::cancelledSaveWritesNothing()
     tst_error_report_edit_widget_cpp::buttonWithText(&widget, QStringLiteral("Save as..."))->click();
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     QVERIFY2(!capture.containsAnywhere(QStringLiteral("Can't open file")), qPrintable(capture.lines().join('\n')));
+}
+
+void TestErrorReportEditWidget::failedSaveIsTold_data()
+{
+    QTest::addColumn<QString>("target");
+    // Written into the buffer, refused when it is written out at the close.
+    QTest::newRow("full device") << QStringLiteral("/dev/full");
+    // A folder in the file's place (the tests may run as root, whom file
+    // permissions do not stop).
+    QTest::newRow("folder in the file's place") << QStringLiteral("report<b>.log");
+}
+
+void TestErrorReportEditWidget::failedSaveIsTold()
+{
+    QFETCH(QString, target);
+    QTemporaryDir folder;
+    if (!target.startsWith(QLatin1Char('/'))) {
+        QVERIFY(QDir(folder.path()).mkdir(target));
+        target = folder.filePath(target);
+    }
+    ErrorReportEditWidget widget(QStringLiteral("report"), nullptr);
+    widget.show();
+    MessageCapture capture;
+    BoxAnswerer answerer;
+    QVERIFY(!widget.saveTo(target));
+    QCOMPARE(answerer.count, 1);
+    QCOMPARE(answerer.icon, QMessageBox::Warning);
+    QCOMPARE(answerer.title, QStringLiteral("Save Error Report"));
+    QTextDocument shown;
+    shown.setHtml(answerer.text);
+    QCOMPARE(shown.toPlainText(), QStringLiteral("The error report could not be saved to \"%1\".").arg(target));
+    QVERIFY2(capture.contains(QtCriticalMsg, target), qPrintable(capture.lines().join('\n')));
+
+    // A file that can be written: no box.
+    QVERIFY(widget.saveTo(folder.filePath(QStringLiteral("good.log"))));
+    QCOMPARE(answerer.count, 1);
 }
 
 OC_TEST_MAIN(TestErrorReportEditWidget)
