@@ -1,4 +1,6 @@
 #include "error_report/impl/ErrorReportPhrases.h"
+#include "BoxAnswerer.h"
+#include "FileDialogAnswer.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "error_report/impl/ErrorReportEditWidget.h"
@@ -15,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -31,23 +34,6 @@ MButton* buttonWithText(QWidget* widget, const QString& text)
             return button;
     }
     return nullptr;
-}
-
-// Answers the save-file dialog that the next click opens, once it is the
-// active window with its file name field focused, as a user finds it (before
-// that, the dialog's own focus handling could still change what it holds).
-void answerFileDialog(const std::function<void(QFileDialog*)>& answer)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && dialog->isActiveWindow()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start(10);
 }
 
 void typeAtEnd(ErrorReportEditWidget* widget, const QString& text)
@@ -70,6 +56,8 @@ private slots:
     void copiesEditedText();
     void savesEditedText();
     void cancelledSaveWritesNothing();
+    void failedSaveIsTold_data();
+    void failedSaveIsTold();
 };
 
 void TestErrorReportEditWidget::showsTextAndHeader()
@@ -129,7 +117,7 @@ void TestErrorReportEditWidget::savesEditedText()
     QString proposed;
     QString caption;
     QStringList filters;
-    tst_error_report_edit_widget_cpp::answerFileDialog([&](QFileDialog* dialog) {
+    answerFileDialog([&](QFileDialog* dialog) {
         proposed = dialog->selectedFiles().value(0);
         caption = dialog->windowTitle();
         filters = dialog->nameFilters();
@@ -168,13 +156,49 @@ void TestErrorReportEditWidget::cancelledSaveWritesNothing()
     ErrorReportEditWidget widget(QStringLiteral("report"), nullptr);
     widget.show();
     MessageCapture capture;
-    tst_error_report_edit_widget_cpp::answerFileDialog([&](QFileDialog* dialog) {
+    answerFileDialog([&](QFileDialog* dialog) {
         dialog->setDirectory(folder.path());
         dialog->reject();
     });
     tst_error_report_edit_widget_cpp::buttonWithText(&widget, QStringLiteral("Save as..."))->click();
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     QVERIFY2(!capture.containsAnywhere(QStringLiteral("Can't open file")), qPrintable(capture.lines().join('\n')));
+}
+
+void TestErrorReportEditWidget::failedSaveIsTold_data()
+{
+    QTest::addColumn<QString>("target");
+    // Written into the buffer, refused when it is written out at the close.
+    QTest::newRow("full device") << QStringLiteral("/dev/full");
+    // A folder in the file's place (the tests may run as root, whom file
+    // permissions do not stop).
+    QTest::newRow("folder in the file's place") << QStringLiteral("report<b>.log");
+}
+
+void TestErrorReportEditWidget::failedSaveIsTold()
+{
+    QFETCH(QString, target);
+    QTemporaryDir folder;
+    if (!target.startsWith(QLatin1Char('/'))) {
+        QVERIFY(QDir(folder.path()).mkdir(target));
+        target = folder.filePath(target);
+    }
+    ErrorReportEditWidget widget(QStringLiteral("report"), nullptr);
+    widget.show();
+    MessageCapture capture;
+    BoxAnswerer answerer;
+    QVERIFY(!widget.saveTo(target));
+    QCOMPARE(answerer.count, 1);
+    QCOMPARE(answerer.icon, QMessageBox::Warning);
+    QCOMPARE(answerer.title, QStringLiteral("Save Error Report"));
+    QTextDocument shown;
+    shown.setHtml(answerer.text);
+    QCOMPARE(shown.toPlainText(), QStringLiteral("The error report could not be saved to \"%1\".").arg(target));
+    QVERIFY2(capture.contains(QtCriticalMsg, target), qPrintable(capture.lines().join('\n')));
+
+    // A file that can be written: no box.
+    QVERIFY(widget.saveTo(folder.filePath(QStringLiteral("good.log"))));
+    QCOMPARE(answerer.count, 1);
 }
 
 OC_TEST_MAIN(TestErrorReportEditWidget)

@@ -3,6 +3,7 @@
 #include "main_window/impl/LoginErrorMessageBoxes.h"
 #include "main_window/impl/NetworkEventHandler.h"
 
+#include "FullyShown.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "ProgramStyle.h"
@@ -18,9 +19,12 @@
 #include "network_events/OperatorLoginErrorNetworkEvent.h"
 #include "network_events/ServerUnavailableErrorNetworkEvent.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_middle/tool_widget/ToolWidgetFrame.h"
 #include "view_context/CurrentViewIndex.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -51,6 +55,82 @@ private:
         return boxes;
     }
 
+    // Opens one of the window's boxes with a longer text, as the network
+    // reports what went wrong.
+    void openBox(const QString& kind)
+    {
+        Network* network = context()->network();
+        if (kind == "operator login error")
+            emit network->networkEvent(OperatorLoginErrorNetworkEvent(QStringLiteral(
+                "Your operator account is locked after too many failed login attempts. Ask the account "
+                "administrator to unlock it, or wait thirty minutes and try again.")));
+        else if (kind == "no such account")
+            emit network->networkEvent(ServerUnavailableErrorNetworkEvent(
+                QStringLiteral("acme-international"), QStringLiteral("gone"), QStringLiteral("https://example.test/")));
+        else
+            emit network->networkEvent(NoSecureChatServerNetworkEvent(QStringLiteral("acme-international")));
+    }
+
+    static QScrollArea* scrollAreaAround(QWidget* widget)
+    {
+        for (QWidget* above = widget->parentWidget(); above; above = above->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(above))
+                return area;
+        }
+        return nullptr;
+    }
+
+    // The box's text fits its pane: the pane lies inside the window, no line
+    // is wider than the text browser (the text wraps) and no part of any
+    // line is cut off at the sides. With whole set (the window has room for
+    // the text) the pane has nothing to scroll and the browser is shown whole,
+    // nothing above it up to the window cutting any of it off.
+    static QString textFitError(MMessageBox* box, QWidget* window, bool whole)
+    {
+        QTextBrowser* browser = box->textBrowser();
+        const QTextDocument* document = browser->document();
+        QScrollArea* area = scrollAreaAround(box);
+        ToolWidgetFrame* frame = nullptr;
+        for (QWidget* above = box; above && !frame; above = above->parentWidget())
+            frame = qobject_cast<ToolWidgetFrame*>(above);
+        if (area == nullptr || frame == nullptr)
+            return QStringLiteral("the box is not in a docked pane");
+        if (!fullyShown(frame, window))
+            return QStringLiteral("the pane reaches out of the window");
+        if (document->idealWidth() > browser->viewport()->width())
+            return QStringLiteral("lines of %1 px in a browser %2 px wide")
+                .arg(document->idealWidth())
+                .arg(browser->viewport()->width());
+        const QRect shown(browser->mapTo(area->viewport(), QPoint(0, 0)), browser->size());
+        if (shown.left() < 0 || shown.right() >= area->viewport()->width())
+            return QStringLiteral("the lines are cut off at the sides");
+        if (!whole)
+            return QString();
+        const QScrollBar* sideways = area->horizontalScrollBar();
+        const QScrollBar* down = area->verticalScrollBar();
+        if (sideways->maximum() > 0 || down->maximum() > 0 || sideways->isVisible() || down->isVisible())
+            return QStringLiteral("the pane scrolls by %1 px sideways and %2 px down, its bars %3 and %4")
+                .arg(sideways->maximum())
+                .arg(down->maximum())
+                .arg(sideways->isVisible() ? "shown" : "hidden", down->isVisible() ? "shown" : "hidden");
+        if (!fullyShown(browser, window) || document->size().height() > browser->height())
+            return QStringLiteral("the text is cut off: %1 px high in a browser %2 px high")
+                .arg(document->size().height())
+                .arg(browser->height());
+        return QString();
+    }
+
+    // Whether no pane is open, not even one on its way out (which a new
+    // request would only raise).
+    static bool noPaneOpen()
+    {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (qobject_cast<ToolWidget*>(widget))
+                return false;
+        }
+        return true;
+    }
+
     static QString billingText(const Model* model)
     {
         QStringList texts;
@@ -71,8 +151,11 @@ private slots:
 
     void cleanup()
     {
-        for (MMessageBox* box : openBoxes())
-            delete box->window();
+        // Undocked boxes are windows of their own; docked ones go with the window.
+        for (MMessageBox* box : openBoxes()) {
+            if (box->window() != m_window.get())
+                delete box->window();
+        }
         m_window.reset();
         m_context.reset();
     }
@@ -223,6 +306,47 @@ private slots:
         QCOMPARE(triggered.count(), 0);
     }
 
+    void boxesShowTheirWholeText_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("windowSize");
+        for (const QSize& size : {QSize(1024, 600), QSize(520, 400)}) {
+            for (const char* kind : {"operator login error", "no such account", "no secure chat server"}) {
+                QTest::addRow("%s, %dx%d", kind, size.width(), size.height()) << QString::fromLatin1(kind) << size;
+            }
+        }
+    }
+
+    void boxesShowTheirWholeText()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, windowSize);
+        m_window->resize(windowSize);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        openBox(kind);
+        QCOMPARE(openBoxes().size(), 1);
+        QPointer<MMessageBox> box(openBoxes().first());
+        QTRY_COMPARE(textFitError(box, m_window.get(), true), QString());
+        // Settled: it stays so.
+        QTest::qWait(0);
+        QCOMPARE(textFitError(box, m_window.get(), true), QString());
+    }
+
+    // A window too low for the whole text: the pane stays inside the
+    // window and the text wraps, to be scrolled down.
+    void boxInATinyWindowWraps()
+    {
+        m_window->resize(520, 240);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        openBox("no such account");
+        QCOMPARE(openBoxes().size(), 1);
+        QPointer<MMessageBox> box(openBoxes().first());
+        QTRY_COMPARE(textFitError(box, m_window.get(), false), QString());
+        QVERIFY(scrollAreaAround(box)->verticalScrollBar()->maximum() > 0);
+    }
+
     void noSecureChatServerBoxScreenshots_data() { rendering::addPaletteRows(); }
 
     void noSecureChatServerBoxScreenshots()
@@ -234,13 +358,18 @@ private slots:
         m_window->resize(520, 400);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        emit context()->network()->networkEvent(NoSecureChatServerNetworkEvent(QStringLiteral("acme")));
-        QCOMPARE(openBoxes().size(), 1);
-        QTest::qWait(50);
-        QVERIFY(rendering::saveScreenshot(m_window.get(), QStringLiteral("main_window_no_secure_chat_server_box"), dark));
-        QPointer<MMessageBox> box(openBoxes().first());
-        box->close();
-        QTRY_VERIFY(box.isNull());
+        const QList<std::pair<QString, QString>> boxes = {
+            {QStringLiteral("no secure chat server"), QStringLiteral("main_window_no_secure_chat_server_box")},
+            {QStringLiteral("no such account"), QStringLiteral("main_window_no_such_account_box")}};
+        for (const auto& [kind, picture] : boxes) {
+            openBox(kind);
+            QCOMPARE(openBoxes().size(), 1);
+            QPointer<MMessageBox> box(openBoxes().first());
+            QTRY_COMPARE(textFitError(box, m_window.get(), true), QString());
+            QVERIFY(rendering::saveScreenshot(m_window.get(), picture, dark));
+            box->close();
+            QTRY_VERIFY(noPaneOpen());
+        }
     }
 
     void oneBoxAtATimeInTheWholeApplication()

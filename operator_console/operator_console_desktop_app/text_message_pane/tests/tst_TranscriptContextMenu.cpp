@@ -7,12 +7,16 @@
 #include "qtaux_widgets_base/message_box/MMessageBox.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
+#include "FileDialogAnswer.h"
+#include "MessageCapture.h"
 #include "OcTest.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -253,6 +257,40 @@ private slots:
         // The remembered folder is gone: the Downloads folder again.
         QVERIFY(folder.remove());
         QCOMPARE(TextMessageWidgetsContextMenu::saveImageFolder(settings), downloads);
+    }
+
+    // The file dialog has no parent, so the window can go while it is open
+    // (closed from the tray, its profile deleted): a save that then fails is
+    // logged, with no error box over the window that is gone.
+    void saveFailsAfterTheWindowWent()
+    {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QTemporaryDir folder;
+        const QString bad = folder.filePath("missing/picture.png");
+        QPointer<QWidget> window = new QWidget;
+        window->resize(400, 300);
+        window->show();
+        bool answered = false;
+        answerFileDialog([&](QFileDialog* dialog) {
+            answered = true;
+            delete window.data();
+            auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (fileName == nullptr) {
+                dialog->reject();
+                return;
+            }
+            fileName->setText(bad);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        MessageCapture capture;
+        TextMessageWidgetsContextMenu::saveImage(image, window);
+        QVERIFY(answered);
+        QVERIFY(window.isNull());
+        QVERIFY2(capture.contains(QtWarningMsg, "The image could not be saved to " + QDir::toNativeSeparators(bad)),
+                 qPrintable(capture.lines().join('\n')));
+        for (QWidget* widget : QApplication::allWidgets())
+            QVERIFY2(!dynamic_cast<MMessageBox*>(widget), "an error box was shown");
     }
 };
 

@@ -42,6 +42,16 @@ void TestMScrollArea::sizeHintsForwarded()
     QVERIFY(area.hasHeightForWidth());
     QCOMPARE(area.heightForWidth(80), label->heightForWidth(80));
 
+    // The content is never made smaller than its own minimum nor larger than
+    // its maximum: the preferred size keeps within them, while the area
+    // itself may still be made smaller, to scroll.
+    auto* fixed = new QLabel(QStringLiteral("short"));
+    fixed->setMinimumWidth(fixed->sizeHint().width() + 200);
+    fixed->setMaximumHeight(fixed->sizeHint().height() / 2);
+    MScrollArea fixedArea(fixed, nullptr);
+    QCOMPARE(fixedArea.sizeHint(), QSize(fixed->minimumWidth(), fixed->maximumHeight()));
+    QCOMPARE(fixedArea.minimumSizeHint(), fixed->minimumSizeHint());
+
     // A layout holding the area reads the hints again when the content changes.
     QWidget window;
     auto* box = new QVBoxLayout(&window);

@@ -6,8 +6,10 @@
 
 #include "qtaux_widgets_base/common/MLabel.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
+#include "qtaux_widgets_base/message_box/MMessageBox.h"
 #include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 
+#include "FullyShown.h"
 #include "OcTest.h"
 
 #include <QCloseEvent>
@@ -17,7 +19,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -81,6 +86,8 @@ private slots:
     void undockedWindowGoesWithWhatItWasOpenedOver_data();
     void undockedWindowGoesWithWhatItWasOpenedOver();
     void closeAllOverAWindow();
+    void messageBoxShowsItsWholeText_data();
+    void messageBoxShowsItsWholeText();
 };
 
 void TestToolWidget::keys_data()
@@ -396,6 +403,52 @@ void TestToolWidget::undockedWindowGoesWithWhatItWasOpenedOver()
     QVERIFY(!undocked->isVisible());
     QVERIFY(ToolWidget::find(key) == nullptr);
     QTRY_VERIFY(undocked.isNull());
+}
+
+void TestToolWidget::messageBoxShowsItsWholeText_data()
+{
+    QTest::addColumn<bool>("undocked");
+    QTest::newRow("docked") << false;
+    QTest::newRow("a window of its own") << true;
+}
+
+// A message box of a fixed width whose text wraps into several lines, as
+// the program's boxes are: its pane is as wide as the box and as tall as the
+// text at that width, from the first layout on (a window of its own is
+// sized once, before it is shown), with nothing to scroll.
+void TestToolWidget::messageBoxShowsItsWholeText()
+{
+    QFETCH(bool, undocked);
+    QWidget window;
+    window.resize(1024, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPointer<MMessageBox> box;
+    ToolWidget* tool = ToolWidget::popup(
+        [&box] {
+            box = new MMessageBox;
+            box->setWindowTitle(QStringLiteral("Notice"));
+            box->setText(QStringLiteral("<h2>A heading of some length</h2><p>")
+                         + QStringLiteral("A paragraph that needs several lines at this width. ").repeated(4)
+                         + QStringLiteral("</p>"));
+            box->setFixedWidth(320);
+            return box.data();
+        },
+        &window, ToolWidgetKey(QStringLiteral("Test::Notice")),
+        ToolWidgetOptions().setOpenUndocked(undocked));
+    QVERIFY(box);
+    auto* area = qobject_cast<QScrollArea*>(box->parentWidget()->parentWidget());
+    QVERIFY(area);
+    QTextBrowser* browser = box->textBrowser();
+    QTRY_VERIFY(browser->isVisible());
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible());
+    QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(fullyShown(browser, tool->window()));
+    QVERIFY(browser->document()->size().height() <= browser->height());
+    // A docked pane goes with the window.
+    if (undocked)
+        delete tool->window();
 }
 
 // Closing the panes of a window on its way out reaches its docked and

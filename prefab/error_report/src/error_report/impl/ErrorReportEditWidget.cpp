@@ -5,12 +5,12 @@
 #include "error_report/impl/ErrorReportPhrases.h"
 #include "qtaux_glyphs/Glyphs.h"
 #include "qtaux_gui/MPalette.h"
+#include "qtaux_core/misc/FileUtil.h"
+#include "qtaux_widgets_base/common/PaletteMessageBox.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QClipboard>
-#include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -76,13 +76,20 @@ void ErrorReportEditWidget::onSaveAsButtonClicked()
                                                           ErrorReportPhrases::textFiles() + QLatin1String(" (*.log *.txt)"));
     if (fileName.isEmpty())
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug() << "Can't open file for write: " << fileName;
-        return;
-    }
-    file.write(text().toUtf8());
-    file.close();
+    saveTo(fileName);
+}
+
+bool ErrorReportEditWidget::saveTo(const QString& fileName)
+{
+    // Logs what failed; the bytes count as written only once the file is
+    // closed (a full disk shows only then).
+    if (FileUtil::writeAll(fileName, text().toUtf8()))
+        return true;
+    // The name is the user's own choice, shown as it is typed.
+    const QString message = ErrorReportPhrases::errorReportCouldNotBeSaved().arg(QDir::toNativeSeparators(fileName));
+    PaletteMessageBox::exec(QMessageBox::Warning, ErrorReportPhrases::saveErrorReport(),
+                            QStringLiteral("<p>") + message.toHtmlEscaped() + QStringLiteral("</p>"), this, this);
+    return false;
 }
 
 void ErrorReportEditWidget::onCopyButtonClicked()

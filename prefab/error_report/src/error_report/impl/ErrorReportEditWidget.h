@@ -20,6 +20,9 @@ public:
     void setHeaderVisible(bool isVisible);
     // The text as shown now, with the user's edits.
     QString text() const;
+    // Writes the text to the file as UTF-8 (what "Save as..." does once a
+    // file is chosen); a failure is logged and told in a message box.
+    bool saveTo(const QString& fileName);
 
 private:
     void onSaveAsButtonClicked();

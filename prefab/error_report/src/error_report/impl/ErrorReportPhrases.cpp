@@ -64,6 +64,18 @@ OC_PHRASE(ErrorReportPhrases, fatalError, .de = "Schwerwiegender Fehler", .en = 
           .ru = "Критическая ошибка", .zh = "严重错误")
 OC_PHRASE(ErrorReportPhrases, saveErrorReport, .de = "Fehlerbericht speichern", .en = "Save Error Report",
           .fr = "Enregistrer le rapport d'erreur", .ru = "Сохранить отчёт об ошибке", .zh = "保存错误报告")
+OC_PHRASE(ErrorReportPhrases, errorReportCouldNotBeSaved,
+          .de = "Der Fehlerbericht konnte nicht unter „%1“ gespeichert werden.",
+          .en = "The error report could not be saved to \"%1\".",
+          .es = "No se pudo guardar el informe de errores en «%1».",
+          .fr = "Impossible d'enregistrer le rapport d'erreur dans « %1 ».",
+          .hu = "A hibajelentést nem sikerült menteni ide: „%1”.",
+          .ro = "Raportul de eroare nu a putut fi salvat în „%1”.",
+          .ru = "Не удалось сохранить отчёт об ошибке в «%1».",
+          .tr = "Hata raporu \"%1\" konumuna kaydedilemedi.",
+          .uk = "Не вдалося зберегти звіт про помилку в «%1».",
+          .vi = "Không thể lưu báo cáo lỗi vào \"%1\".",
+          .zh = "无法将错误报告保存到“%1”。")
 OC_PHRASE(ErrorReportPhrases, textFiles, .de = "Textdateien", .en = "Text Files", .fr = "Fichiers texte",
           .ru = "Текстовые файлы", .zh = "文本文件")
 OC_PHRASE(ErrorReportPhrases, saveAs, .de = "Speichern unter...", .en = "Save as...", .fr = "Enregistrer sous...",

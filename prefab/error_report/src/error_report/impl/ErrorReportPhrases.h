@@ -26,6 +26,8 @@ public:
     static const QString& ok();
     static const QString& fatalError();
     static const QString& saveErrorReport();
+    // %1 the file.
+    static const QString& errorReportCouldNotBeSaved();
     static const QString& textFiles();
     static const QString& saveAs();
     static const QString& copyToClipboard();

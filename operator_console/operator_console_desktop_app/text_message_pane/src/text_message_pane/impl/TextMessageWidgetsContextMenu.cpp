@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -105,7 +106,7 @@ TextMessageWidgetsContextMenu::TextMessageWidgetsContextMenu(qint64 roomId, View
                     [image] { QApplication::clipboard()->setImage(image, QClipboard::Clipboard); });
             addAction(copyImage);
             auto* saveImage = new MAction(Glyphs::saveFile(), TextMessagePanePhrases::saveImageAs(), this);
-            QWidget* errorParent = viewContext->mainWindowWidget();
+            const QPointer<QWidget> errorParent = viewContext->mainWindowWidget();
             connect(saveImage, &QAction::triggered, qApp,
                     [image, errorParent] { TextMessageWidgetsContextMenu::saveImage(image, errorParent); });
             addAction(saveImage);
@@ -189,6 +190,12 @@ bool TextMessageWidgetsContextMenu::saveImageToFile(const QImage& image, const Q
     file.close();
     saved = saved && file.error() == QFileDevice::NoError;
     if (!saved) {
+        qWarning().noquote() << QStringLiteral("The image could not be saved to %1: %2")
+                                    .arg(QDir::toNativeSeparators(filePath), file.errorString());
+        // The window may have gone while the file dialog was open: then the
+        // log line is all that is left to tell.
+        if (errorParent == nullptr)
+            return false;
         const QString message = TextMessagePanePhrases::imageCouldNotBeSaved().arg(QDir::toNativeSeparators(filePath));
         ToolWidget::popup(
             [message] {
@@ -204,7 +211,7 @@ bool TextMessageWidgetsContextMenu::saveImageToFile(const QImage& image, const Q
     return true;
 }
 
-void TextMessageWidgetsContextMenu::saveImage(const QImage& image, QWidget* errorParent)
+void TextMessageWidgetsContextMenu::saveImage(const QImage& image, const QPointer<QWidget>& errorParent)
 {
     QSettings settings;
     QFileDialog dialog(nullptr, QString(), QString(), QString());

@@ -30,15 +30,17 @@ public:
     // Saving an image: the folder the dialog starts in (the remembered one,
     // the Downloads folder when that is gone), the file name it proposes,
     // and the save itself, which remembers the folder only on success and
-    // shows an error box (with parent) on failure.
+    // on failure logs and shows an error box over errorParent (only logs
+    // when there is none).
     static QString saveImageFolder(const QSettings& settings);
     static QString proposedImageFileName(const QDateTime& localTime);
     static bool saveImageToFile(const QImage& image, const QString& filePath, QSettings* settings,
                                 QWidget* errorParent);
+    // The whole "Save image as...": the file dialog (modal, without parent),
+    // then the save; errorParent is the window, which may go meanwhile.
+    static void saveImage(const QImage& image, const QPointer<QWidget>& errorParent);
 
 private:
-    static void saveImage(const QImage& image, QWidget* errorParent);
-
     QPointer<TextMessageWidgets> m_textMessageWidgets;
     qint64 m_roomId;
     ViewContext* m_viewContext;

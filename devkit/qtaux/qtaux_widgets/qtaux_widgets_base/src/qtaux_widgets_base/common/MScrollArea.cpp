@@ -69,7 +69,16 @@ void MScrollArea::setOvershoot(bool vertical, bool horizontal)
 
 QSize MScrollArea::sizeHint() const
 {
-    return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+    const QWidget* content = widget();
+    if (content == nullptr)
+        return QScrollArea::sizeHint();
+    // The content is resized with the area, but never below its own minimum
+    // (a box of a fixed width): the size it gets where there is room, as a
+    // layout would take the content's hint.
+    return content->sizeHint()
+        .expandedTo(content->minimumSizeHint())
+        .boundedTo(content->maximumSize())
+        .expandedTo(content->minimumSize());
 }
 
 QSize MScrollArea::minimumSizeHint() const

@@ -4,7 +4,8 @@
 
 // A frameless scroll area with the program's two thin scroll bars. It
 // resizes its content widget with itself, reports the content widget's size
-// hints as its own and mirrors the content widget's window title.
+// hints as its own (the preferred size kept within the content's own
+// minimum and maximum sizes) and mirrors the content widget's window title.
 class MScrollArea : public QScrollArea
 {
     Q_OBJECT

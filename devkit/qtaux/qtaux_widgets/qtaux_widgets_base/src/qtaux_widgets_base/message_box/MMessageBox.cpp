@@ -54,6 +54,20 @@ public:
 
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // As tall as the text is at a width: a pane lays the box out at the
+    // width it gets, before the browser is shown or resized to it.
+    bool hasHeightForWidth() const override { return !document()->isEmpty(); }
+
+    int heightForWidth(int width) const override
+    {
+        const qreal textWidth = width - 2 * frameWidth();
+        if (document()->textWidth() == textWidth)
+            return qCeil(document()->size().height());
+        std::unique_ptr<QTextDocument> laidOut(document()->clone());
+        laidOut->setTextWidth(textWidth);
+        return qCeil(laidOut->size().height());
+    }
+
 protected:
     void resizeEvent(QResizeEvent* event) override
     {

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
+
 // Answers the next modal message box with its default button, keeping its
 // title and text, so that tests reach the code after a box's exec().
 class BoxAnswerer : public QObject
