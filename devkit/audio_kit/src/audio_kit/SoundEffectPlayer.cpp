@@ -40,9 +40,9 @@ SoundEffectPlayer::SoundEffectPlayer()
 {
     setObjectName(QStringLiteral("SoundEffectPlayerThread"));
     m_sounds->moveToThread(this);
-    // A thread that ended early (an exception in its event loop) takes no
-    // more sounds; those posted to it meanwhile go with the player.
-    connect(this, &QThread::finished, this, &SoundEffectPlayer::release);
+    // Also a thread that ended early (an exception in its event loop) takes
+    // no more sounds; those posted to it meanwhile go with the player.
+    connect(this, &QThread::finished, this, &SoundEffectPlayer::onThreadEnded);
     start(QThread::HighPriority);
 }
 
@@ -96,5 +96,14 @@ void SoundEffectPlayer::release()
     if (currentPlayer != this)
         return;
     currentPlayer = nullptr;
+    // The thread still closes the last stream (and with it the connection
+    // to the sound server): the GUI thread does not wait for that, the
+    // player goes once the thread has ended.
+    quit();
+}
+
+void SoundEffectPlayer::onThreadEnded()
+{
+    release();
     deleteLater();
 }
