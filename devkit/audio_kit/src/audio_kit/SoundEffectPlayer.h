@@ -10,7 +10,8 @@
 // a slow device never blocks the caller. The thread starts with the first
 // sound and ends once the last sound is over, and the player goes when its
 // thread has ended, so the caller never waits for it: a finished sound
-// leaves nothing behind. GUI thread only.
+// leaves nothing behind, and the memory its stream took goes back to the
+// system. GUI thread only.
 class SoundEffectPlayer : public QThread
 {
     Q_OBJECT
