@@ -10,9 +10,11 @@
 #include "audio/TestWaves.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <cstring>
@@ -75,7 +77,8 @@ private slots:
         SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
         QTRY_COMPARE(backend.streamsOpened(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 30000);
-        QCOMPARE(backend.openStreamCount(), 0);
+        // The stream closes just after its sound's end.
+        QTRY_COMPARE(backend.openStreamCount(), 0);
 
         const FakeAudioBackend::Stream stream = backend.streams().first();
         const int frames = test_waves::framesAbove(stream.played, 0.0f);
@@ -100,7 +103,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 30000);
         // A timer of seconds may fire up to 5 % early.
         QVERIFY(clock.elapsed() >= (100 + SoundEffectPlayer::kLongestTailMs) * 19 / 20);
-        QCOMPARE(backend.openStreamCount(), 0);
+        QTRY_COMPARE(backend.openStreamCount(), 0);
         QVERIFY(backend.streams().first().played.isEmpty());
     }
 
@@ -145,6 +148,36 @@ private slots:
         // The next sound starts a player again.
         SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
         QTRY_COMPARE(backend.streamsOpened(), 9);
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 30000);
+    }
+
+    // The thread of the last sound still closes its stream, and with it the
+    // connection to the sound server, which a busy machine can be slow at:
+    // the GUI thread goes on meanwhile, and the player goes once it is done.
+    void theCallerNeverWaitsForThePlayerToEnd()
+    {
+        FakeAudioBackend backend;
+        MessageCapture capture;
+        const QString path = writeWave("short.wav", test_waves::sineWave(44100, 1, 50));
+        QTRY_COMPARE(process_threads::countNamed("SoundEffectPlay"), 0);
+        backend.holdStreamClosing(true);
+        const auto letGo = qScopeGuard([&backend] { backend.holdStreamClosing(false); });
+        SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(backend.streamsClosing(), 1, 30000);
+        QTRY_COMPARE(SoundEffectPlayer::soundsInProgress(), 0);
+        bool turned = false;
+        QTimer::singleShot(0, [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
+        QCOMPARE(backend.streamsClosing(), 1);
+        QCOMPARE(process_threads::countNamed("SoundEffectPlay"), 1);
+
+        backend.holdStreamClosing(false);
+        QTRY_COMPARE(process_threads::countNamed("SoundEffectPlay"), 0);
+        QCOMPARE(backend.openStreamCount(), 0);
+        QVERIFY(!capture.containsAnywhere("Failed to gracefully wait for thread quit..."));
+        // The next sound starts a player again.
+        SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE(backend.streamsOpened(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 30000);
     }
 

@@ -40,6 +40,14 @@ public:
 
     ~Context() override
     {
+        {
+            QMutexLocker locker(&m_backend->m_lock);
+            ++m_backend->m_closing;
+            const QDeadlineTimer deadline(10000);
+            while (m_backend->m_holdClosing && !deadline.hasExpired())
+                m_backend->m_closingLetGo.wait(&m_backend->m_lock, deadline);
+            --m_backend->m_closing;
+        }
         m_stop = true;
         m_thread.join();
         QMutexLocker locker(&m_backend->m_lock);
@@ -187,6 +195,19 @@ void FakeAudioBackend::setReachable(bool reachable)
 {
     QMutexLocker locker(&m_lock);
     m_reachable = reachable;
+}
+
+void FakeAudioBackend::holdStreamClosing(bool hold)
+{
+    QMutexLocker locker(&m_lock);
+    m_holdClosing = hold;
+    m_closingLetGo.wakeAll();
+}
+
+int FakeAudioBackend::streamsClosing() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_closing;
 }
 
 void FakeAudioBackend::announceDevicesChanged()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <memory>
@@ -46,6 +47,11 @@ public:
     // cannot be reached does (reported to SoundServerReachability), and the
     // shared attempts fail.
     void setReachable(bool reachable);
+    // While held, a stream that is being closed waits until it is let go (at
+    // most 10 s), as a sound system slow to close a stream would keep its
+    // closer; streamsClosing tells how many wait.
+    void holdStreamClosing(bool hold);
+    int streamsClosing() const;
 
     // Announced from another thread, as the sound system does.
     void announceDevicesChanged();
@@ -79,6 +85,9 @@ private:
     unsigned m_bufferFrames = 480;
     std::atomic<double> m_deviceSpeed{1.0};
     bool m_reachable = true;
+    bool m_holdClosing = false;
+    int m_closing = 0;
+    QWaitCondition m_closingLetGo;
     int m_refusedRequests = 0;
     int m_probes = 0;
     QList<std::shared_ptr<Stream>> m_streams;

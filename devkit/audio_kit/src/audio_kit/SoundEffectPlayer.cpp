@@ -7,10 +7,26 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <malloc.h>
+
 namespace sound_effect_player_cpp {
 
 // The player while sounds are in progress; GUI thread only.
 SoundEffectPlayer* currentPlayer = nullptr;
+
+// What the sounds' streams took and gave up is free, but the allocator keeps
+// it in the memory pools of the player's thread and of the sound server's
+// connection, for threads made later: a burst of sounds (a stalled GUI
+// thread hands on its waiting messages at once) grew one more pool with
+// every new player, for good, and a busy spell of overlapping sounds left
+// its height in the pool. It goes back to the system when the last sound is
+// over and, while sounds keep coming, every so often.
+constexpr int kGiveMemoryBackMs = 30000;
+
+void giveMemoryBack()
+{
+    malloc_trim(0);
+}
 
 } // namespace sound_effect_player_cpp
 
@@ -40,9 +56,9 @@ SoundEffectPlayer::SoundEffectPlayer()
 {
     setObjectName(QStringLiteral("SoundEffectPlayerThread"));
     m_sounds->moveToThread(this);
-    // A thread that ended early (an exception in its event loop) takes no
-    // more sounds; those posted to it meanwhile go with the player.
-    connect(this, &QThread::finished, this, &SoundEffectPlayer::release);
+    // Also a thread that ended early (an exception in its event loop) takes
+    // no more sounds; those posted to it meanwhile go with the player.
+    connect(this, &QThread::finished, this, &SoundEffectPlayer::onThreadEnded);
     start(QThread::HighPriority);
 }
 
@@ -59,10 +75,16 @@ SoundEffectPlayer::~SoundEffectPlayer()
 
 void SoundEffectPlayer::run()
 {
+    using namespace sound_effect_player_cpp;
+    QTimer memory;
+    connect(&memory, &QTimer::timeout, &memory, &giveMemoryBack);
+    memory.start(kGiveMemoryBackMs);
     ExecutionMonitor::execute([this]() { exec(); });
+    memory.stop();
     // Sounds still playing when the loop ended early stop here, on the
     // thread they belong to.
     qDeleteAll(m_sounds->children());
+    giveMemoryBack();
 }
 
 void SoundEffectPlayer::startSound(const QString& fileName, const MediaDeviceInfo& device, double volume,
@@ -96,5 +118,14 @@ void SoundEffectPlayer::release()
     if (currentPlayer != this)
         return;
     currentPlayer = nullptr;
+    // The thread still closes the last stream (and with it the connection
+    // to the sound server) and gives memory back: the GUI thread does not
+    // wait for that, the player goes once the thread has ended.
+    quit();
+}
+
+void SoundEffectPlayer::onThreadEnded()
+{
+    release();
     deleteLater();
 }

@@ -8,8 +8,10 @@
 // at high priority serves every sound that plays (each sound has an output
 // stream of its own, and the sound system mixes them), so sounds overlap and
 // a slow device never blocks the caller. The thread starts with the first
-// sound and ends, with the player, once the last sound is over: a finished
-// sound leaves nothing behind. GUI thread only.
+// sound and ends once the last sound is over, and the player goes when its
+// thread has ended, so the caller never waits for it: a finished sound
+// leaves nothing behind, and the memory its stream took goes back to the
+// system. GUI thread only.
 class SoundEffectPlayer : public QThread
 {
     Q_OBJECT
@@ -38,7 +40,9 @@ private:
     void startSound(const QString& fileName, const MediaDeviceInfo& device, double volume, bool* playing);
     // GUI thread: a sound is over (played, or nothing to play).
     void onSoundEnded();
+    // GUI thread: takes no more sounds and lets the thread end.
     void release();
+    void onThreadEnded();
 
     // Lives on the player's thread; the sounds' outputs are its children.
     QObject* m_sounds;

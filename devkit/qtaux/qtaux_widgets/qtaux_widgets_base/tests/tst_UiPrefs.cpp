@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using ui_prefs_impl::ScreenSet;
 using ui_prefs_impl::WindowPlacement;
 
@@ -28,6 +30,16 @@ ScreenSet twoScreens()
     return set;
 }
 
+// The store's file as the disk has it: every write of the store puts a new
+// file in its place.
+ino_t fileNumber(const QString& path)
+{
+    struct stat facts
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &facts) == 0 ? facts.st_ino : 0;
+}
+
 } // namespace tst_ui_prefs_cpp
 
 class TestUiPrefs : public QObject
@@ -41,6 +53,8 @@ private slots:
     void int64Lists_data();
     void int64Lists();
     void storeStaysOwnerOnly();
+    void valueStoredAlreadyIsNotWrittenAgain_data();
+    void valueStoredAlreadyIsNotWrittenAgain();
     void placement_data();
     void placement();
     void windowGeometryRoundTrip();
@@ -146,6 +160,50 @@ void TestUiPrefs::storeStaysOwnerOnly()
     QVERIFY(file.exists());
     QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
+}
+
+void TestUiPrefs::valueStoredAlreadyIsNotWrittenAgain_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("saved");
+    QTest::addColumn<bool>("written");
+
+    const QByteArray bytes("\x00\x01\xff", 3);
+    QTest::newRow("same int") << QVariant(192) << QVariant(192) << false;
+    QTest::newRow("other int") << QVariant(192) << QVariant(193) << true;
+    QTest::newRow("same bool") << QVariant(true) << QVariant(true) << false;
+    QTest::newRow("other bool") << QVariant(true) << QVariant(false) << true;
+    QTest::newRow("same int64") << QVariant(Q_INT64_C(1) << 40) << QVariant(Q_INT64_C(1) << 40) << false;
+    QTest::newRow("same text") << QVariant(QStringLiteral("a, b")) << QVariant(QStringLiteral("a, b")) << false;
+    QTest::newRow("text in other case") << QVariant(QStringLiteral("abc")) << QVariant(QStringLiteral("Abc")) << true;
+    QTest::newRow("same bytes") << QVariant(bytes) << QVariant(bytes) << false;
+    QTest::newRow("other bytes") << QVariant(bytes) << QVariant(bytes + 'x') << true;
+    QTest::newRow("same geometry") << QVariant(QRect(10, 20, 300, 200)) << QVariant(QRect(10, 20, 300, 200)) << false;
+    QTest::newRow("other geometry") << QVariant(QRect(10, 20, 300, 200)) << QVariant(QRect(10, 20, 301, 200))
+                                    << true;
+    // A load converts what is stored: the number loads the same either way.
+    QTest::newRow("number as text, then the number") << QVariant(QStringLiteral("192")) << QVariant(192) << false;
+    QTest::newRow("text that is no number, then a number") << QVariant(QStringLiteral("abc")) << QVariant(0) << true;
+}
+
+void TestUiPrefs::valueStoredAlreadyIsNotWrittenAgain()
+{
+    using namespace tst_ui_prefs_cpp;
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, saved);
+    QFETCH(bool, written);
+
+    TemporarySettingsStore store;
+    const UiPrefs prefs(QStringLiteral("Work"), QStringLiteral("RoomSplitter"));
+    prefs.saveValue(QStringLiteral("value"), stored);
+    const ino_t before = fileNumber(store.settingsFile());
+    QVERIFY(before != 0);
+
+    prefs.saveValue(QStringLiteral("value"), saved);
+    QCOMPARE(fileNumber(store.settingsFile()) != before, written);
+    QVariant loaded = prefs.loadValue(QStringLiteral("value"), QVariant());
+    QVERIFY(loaded.convert(saved.metaType()));
+    QCOMPARE(loaded, saved);
 }
 
 void TestUiPrefs::placement_data()

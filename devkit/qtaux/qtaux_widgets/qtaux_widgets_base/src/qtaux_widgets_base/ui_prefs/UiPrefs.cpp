@@ -23,6 +23,16 @@ const QString& geometryName()
     return name;
 }
 
+// Whether a stored value loads as the value: loads convert what the store
+// gives back (text, for numbers and flags) to the type asked for.
+bool readsBackAs(const QVariant& stored, const QVariant& value)
+{
+    if (!stored.isValid() || !value.isValid())
+        return false;
+    QVariant converted = stored;
+    return converted.convert(value.metaType()) && converted == value;
+}
+
 } // namespace ui_prefs_cpp
 
 UiPrefs::UiPrefs(const QString& subKey)
@@ -77,6 +87,12 @@ bool UiPrefs::isProfileStored() const
 void UiPrefs::saveValue(const QString& name, const QVariant& value) const
 {
     QSettings settings;
+    // Writing the store flushes it to the disk twice (its lock file and the
+    // file), which on a busy disk holds the caller for up to seconds; views
+    // save their state when they go (a room's splitter at every chat's end),
+    // mostly unchanged, so a value the store holds already is not written.
+    if (ui_prefs_cpp::readsBackAs(settings.value(key(name)), value))
+        return;
     const OwnerOnlySettingsWrite write(settings);
     beginGroup(&settings);
     settings.setValue(name, value);
