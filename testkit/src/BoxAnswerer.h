@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
 
-// Answers the next modal message box with its default button, keeping its
-// title and text, so that tests reach the code after a box's exec().
+// While it lives, accepts every modal message box once it is up, keeping
+// the last one's title, text and icon and counting them, so that tests
+// reach the code after a box's exec(). beforeClosing sees each box first and
+// may take it away (with its parent, say): a box gone then is left alone.
 class BoxAnswerer : public QObject
 {
 public:
@@ -23,9 +26,11 @@ public:
             text = box->text();
             icon = box->icon();
             ++count;
+            const QPointer<QMessageBox> alive(box);
             if (m_beforeClosing)
                 m_beforeClosing(box);
-            box->accept();
+            if (alive)
+                box->accept();
         });
         m_timer.start();
     }

@@ -117,7 +117,7 @@ void TestErrorReportEditWidget::savesEditedText()
     QString proposed;
     QString caption;
     QStringList filters;
-    answerFileDialog([&](QFileDialog* dialog) {
+    FileDialogAnswer answer([&](QFileDialog* dialog) {
         proposed = dialog->selectedFiles().value(0);
         caption = dialog->windowTitle();
         filters = dialog->nameFilters();
@@ -156,7 +156,7 @@ void TestErrorReportEditWidget::cancelledSaveWritesNothing()
     ErrorReportEditWidget widget(QStringLiteral("report"), nullptr);
     widget.show();
     MessageCapture capture;
-    answerFileDialog([&](QFileDialog* dialog) {
+    FileDialogAnswer answer([&](QFileDialog* dialog) {
         dialog->setDirectory(folder.path());
         dialog->reject();
     });

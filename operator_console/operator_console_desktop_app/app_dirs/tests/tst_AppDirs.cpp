@@ -1,17 +1,14 @@
 #include "app_dirs/AppDirs.h"
 
+#include "BoxAnswerer.h"
 #include "OcTest.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QWidget>
 
 #include <unistd.h>
 
@@ -100,30 +97,20 @@ private slots:
     // open (a sound repeated by a timer) gets them at once.
     void firstUseWarnsOnceOfAMissingSoundFolder()
     {
-        QStringList titles;
         const AppDirs* foundWhileOpen = nullptr;
-        QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, this, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box || !box->isVisible())
-                return;
-            titles << box->windowTitle();
-            foundWhileOpen = &AppDirs::instance();
-            box->close();
-        });
-        closer.start();
+        BoxAnswerer boxes([&](QMessageBox*) { foundWhileOpen = &AppDirs::instance(); });
         const AppDirs& dirs = AppDirs::instance();
-        QVERIFY(titles.isEmpty());
+        QCOMPARE(boxes.count, 0);
         QVERIFY(dirs.soundDir().endsWith("/sound"));
         QVERIFY(!QFileInfo(dirs.soundDir()).isDir());
         QVERIFY(app_dirs_impl::isPrivateDir(dirs.tempDir(), ::getuid()));
 
-        QTRY_COMPARE(titles, QStringList{"Sound directory not found"});
+        QTRY_COMPARE(boxes.count, 1);
+        QCOMPARE(boxes.title, QString("Sound directory not found"));
         QCOMPARE(foundWhileOpen, &dirs);
         QCOMPARE(&AppDirs::instance(), &dirs);
         QTest::qWait(50);
-        QCOMPARE(titles.size(), 1);
+        QCOMPARE(boxes.count, 1);
     }
 
     void noFolderWhereNothingCanBeMade()

@@ -22,10 +22,8 @@
 #include "view_context/ViewContext.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -121,28 +119,6 @@ inline void loadConsoleState(ViewContext* viewContext, qint64 mySessionId)
 {
     viewContext->model()->onStartOperatorConsoleStateLoading(1, mySessionId, QString(), QString(), false);
     viewContext->model()->onEndOperatorConsoleStateLoading();
-}
-
-// Closes the next modal box once it is up, whether it opens at once or from
-// a later turn of the event loop; gives the box's window title and text
-// through the out parameters.
-inline void closeNextModalBox(QString* title = nullptr, QString* text = nullptr)
-{
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, title, text] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (box == nullptr || !box->isVisible())
-            return;
-        if (title != nullptr)
-            *title = box->windowTitle();
-        if (text != nullptr)
-            *text = box->property("text").toString();
-        poll->stop();
-        poll->deleteLater();
-        box->close();
-    });
-    poll->start();
 }
 
 } // namespace main_window_test

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "BoxAnswerer.h"
+
 #include "main_window/impl/MainWindowImpl.h"
 #include "main_window/impl/TrayPresence.h"
 
@@ -296,17 +298,16 @@ private slots:
         ViewContext* context = m_window->viewContext();
         auto* impl = static_cast<main_window_impl::MainWindowImpl*>(m_window.data());
 
-        QString title;
-        QString text;
-        closeNextModalBox(&title, &text);
+        BoxAnswerer boxes;
         emit context->sendFilesToRoomRequested(404, {QStringLiteral("/tmp/a.txt")});
-        QCOMPARE(title, QStringLiteral("Cannot transfer file"));
-        QCOMPARE(text, QStringLiteral("The room has not been created yet."));
+        QCOMPARE(boxes.count, 1);
+        QCOMPARE(boxes.title, QStringLiteral("Cannot transfer file"));
+        QCOMPARE(boxes.text, QStringLiteral("The room has not been created yet."));
 
         context->model()->roomPool()->createProactiveRoom(42);
-        closeNextModalBox(&title, &text);
         emit context->sendFilesToRoomRequested(Room::kProactiveRoomId, {QStringLiteral("/tmp/a.txt")});
-        QCOMPARE(text, QStringLiteral("Cannot transfer file. Invite a visitor first."));
+        QCOMPARE(boxes.count, 2);
+        QCOMPARE(boxes.text, QStringLiteral("Cannot transfer file. Invite a visitor first."));
         QVERIFY(!impl->filesTransferDialog()->isVisible());
 
         addRoom(context, 5);
@@ -317,13 +318,11 @@ private slots:
     void appealToUserShowsItsTitleAndText()
     {
         m_window = openWindow();
-        QString title;
-        QString text;
-        closeNextModalBox(&title, &text);
+        BoxAnswerer boxes;
         m_window->viewContext()->model()->emitModelEvent(
             AppealToUserModelEvent(QStringLiteral("Billing"), QStringLiteral("Please renew.")));
-        QCOMPARE(title, QStringLiteral("Billing"));
-        QCOMPARE(text, QStringLiteral("Please renew."));
+        QCOMPARE(boxes.title, QStringLiteral("Billing"));
+        QCOMPARE(boxes.text, QStringLiteral("Please renew."));
     }
 
     void oneInvitationListAtATime()

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "BoxAnswerer.h"
+
 #include "main_window/impl/MainWindowImpl.h"
 #include "main_window/impl/SendImageToRoomDialog.h"
 
@@ -71,10 +73,9 @@ private slots:
         rendering::useProgramStyle();
         // Beside the test program there is no sound folder, which the folders'
         // first use reports in a box from the event loop.
+        BoxAnswerer boxes;
         AppDirs::instance();
-        QString title;
-        closeNextModalBox(&title);
-        QTRY_COMPARE(title, QString("Sound directory not found"));
+        QTRY_COMPARE(boxes.title, QString("Sound directory not found"));
     }
 
     void init()
@@ -151,12 +152,10 @@ private slots:
         if (room == nullptr)
             QSKIP("The model makes no proactive room for this visitor");
         QPointer<SendImageToRoomDialog> dialog = openDialog(room->roomId(), screenshot(64, 64));
-        QString title;
-        QString text;
-        closeNextModalBox(&title, &text);
+        BoxAnswerer boxes;
         dialog->sendButton()->click();
-        QCOMPARE(title, QString("Cannot transfer file"));
-        QCOMPARE(text, QString("Cannot transfer file. Invite a visitor first."));
+        QCOMPARE(boxes.title, QString("Cannot transfer file"));
+        QCOMPARE(boxes.text, QString("Cannot transfer file. Invite a visitor first."));
         QVERIFY(!dialog.isNull());
         QVERIFY(pngFiles().isEmpty());
     }

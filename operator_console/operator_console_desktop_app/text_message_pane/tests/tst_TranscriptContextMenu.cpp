@@ -272,7 +272,7 @@ private slots:
         window->resize(400, 300);
         window->show();
         bool answered = false;
-        answerFileDialog([&](QFileDialog* dialog) {
+        FileDialogAnswer answer([&](QFileDialog* dialog) {
             answered = true;
             delete window.data();
             auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -3,34 +3,18 @@
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_base/common/MPaletteWatcher.h"
 
+#include "BoxAnswerer.h"
 #include "OcTest.h"
-#include <QApplication>
+
 #include <QPointer>
 #include <QTest>
 #include <QTextDocument>
-#include <QTimer>
-
-#include <functional>
 
 // A box in the colours of the window it belongs to: the box's palette, its
 // links, its parent.
 class TestPaletteMessageBox : public QObject
 {
     Q_OBJECT
-
-private:
-    // Polls for the modal box and hands it to act once it is up, as a person
-    // would find it; poll must outlive the box.
-    void whenTheBoxIsUp(QTimer* poll, const std::function<void(QMessageBox*)>& act)
-    {
-        poll->setInterval(10);
-        connect(poll, &QTimer::timeout, this, [act] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box != nullptr && box->isVisible())
-                act(box);
-        });
-        poll->start();
-    }
 
 private slots:
     void showsInTheOwnersPalette_data()
@@ -58,14 +42,12 @@ private slots:
         bool followed = false;
         QString shownText;
         QWidget* parentSeen = &window;
-        QTimer poll;
-        whenTheBoxIsUp(&poll, [&](QMessageBox* box) {
+        BoxAnswerer boxes([&](QMessageBox* box) {
             seen = box;
             followed = MPalette::fromObject(box)->isDark() == dark
                 && box->palette().color(QPalette::Window) == palette.qPalette().color(QPalette::Window);
             shownText = box->text();
             parentSeen = box->parentWidget();
-            box->accept();
         });
         PaletteMessageBox::exec(QMessageBox::Warning, "Title", text, owner, withParent ? &window : nullptr);
         QVERIFY(seen != nullptr);
@@ -80,8 +62,7 @@ private slots:
         auto* window = new QWidget;
         bool opened = false;
         QPointer<QMessageBox> seen;
-        QTimer poll;
-        whenTheBoxIsUp(&poll, [&](QMessageBox* box) {
+        BoxAnswerer boxes([&](QMessageBox* box) {
             opened = true;
             seen = box;
             delete window;
