@@ -71,14 +71,15 @@ inline void addOutsideTextRows()
 }
 
 // The tip an item view shows over the middle of the index, asked for
-// through the view as a hovering mouse asks; the view must be shown and the
-// tip must not be empty (a tip that goes keeps its text for a moment).
+// through the view as a hovering mouse asks; the view must be shown. Empty
+// where nothing took the request for a tip: a tip that goes keeps its text
+// for a moment, which would pass a neighbour's tip off as this cell's.
 inline QString itemTip(QAbstractItemView* view, const QModelIndex& index)
 {
     const QPoint pos = view->visualRect(index).center();
     QHelpEvent event(QEvent::ToolTip, pos, view->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(view->viewport(), &event);
-    return QToolTip::text();
+    return event.isAccepted() ? QToolTip::text() : QString();
 }
 
 } // namespace plain_tips

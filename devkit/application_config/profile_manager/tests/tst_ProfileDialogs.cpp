@@ -277,6 +277,8 @@ private slots:
             QVERIFY(config()->renameProfile(QStringLiteral("b"), QStringLiteral("c")));
         else
             config()->findProfile(QStringLiteral("default"))->setActive(false);
+        // Refused for what holds now, not for what held when the box opened.
+        QTest::ignoreMessage(QtWarningMsg, "Profile not deleted: no longer allowed: \"b\"");
         box->deleteAction()->trigger();
         QTest::qWait(0);
         QCOMPARE(m_store->names(), names);

@@ -59,6 +59,10 @@ QProcessEnvironment TestSecondInstance::environment(const QString& runtimeDir) c
     for (const char* name : {"OC_DISPATCH_HOST_1", "OC_DISPATCH_HOST_2", "OC_DISPATCH_HOST_3", "OC_DISPATCH_HOST_4"})
         environment.insert(name, "127.0.0.1:9");
     environment.insert("OC_DISPATCH_FALLBACK_ADDRESS", "127.0.0.1");
+    // The update check a few seconds after the start, and any web-API or
+    // error-report request, go to a closed local port too.
+    for (const char* name : {"OC_WEB_API_BASE_URL", "OC_LIVE_UPDATE_BASE_URL", "OC_ERROR_REPORT_BASE_URL"})
+        environment.insert(name, "https://127.0.0.1:9");
     return environment;
 }
 
@@ -74,17 +78,12 @@ void TestSecondInstance::secondStartWakesTheFirst()
     QFETCH(QStringList, secondArguments);
 
     QProcess first;
-    first.setProcessEnvironment(environment());
-    first.setProcessChannelMode(QProcess::MergedChannels);
-    first.start(program());
-    QVERIFY(first.waitForStarted());
+    QVERIFY(startFirst(&first, QString()));
     QString firstOutput;
     auto readFirst = [&first, &firstOutput] {
         firstOutput += QString::fromUtf8(first.readAll());
         return firstOutput;
     };
-    // Up and running: the configurators have run.
-    QTRY_VERIFY_WITH_TIMEOUT(readFirst().contains("Application proxy:"), 30000);
 
     QProcess second;
     second.setProcessEnvironment(environment());
