@@ -7,9 +7,13 @@
 #include "GrowthRatio.h"
 #include "OcTest.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace live_update_impl;
 
@@ -38,6 +42,33 @@ LiveUpdateInfo offerOf(const LiveUpdateStandIn& update)
     LiveUpdateInfoGetter::parse(QString::fromUtf8(update.offerText(true, false)), &info);
     return info;
 }
+
+// A disk that holds only limit bytes of any file this process writes, for
+// as long as it lives: the file-size limit, with its signal ignored, so that
+// a write past it fails as on a full disk.
+class FullDiskAt
+{
+public:
+    explicit FullDiskAt(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_before;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FullDiskAt()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signalBefore);
+    }
+    FullDiskAt(const FullDiskAt&) = delete;
+    FullDiskAt& operator=(const FullDiskAt&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signalBefore)(int) = SIG_DFL;
+};
 
 } // namespace tst_live_update_network
 
@@ -342,6 +373,39 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes.left(kept));
         QVERIFY(f.server.plainHttpRequests().isEmpty());
+    }
+
+    // The disk fills during the download: the write failure is told as such,
+    // not as a network error, and the download is abandoned without done.
+    void aFullDiskIsToldAsAWriteFailure_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::newRow("full from the start") << 0;
+        QTest::newRow("full after 3000 bytes") << 3000;
+    }
+
+    void aFullDiskIsToldAsAWriteFailure()
+    {
+        using namespace tst_live_update_network;
+        QFETCH(int, room);
+        LiveUpdateFixture f;
+        f.update.setSetupFile(QByteArray(10000, 'b'));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("setup.run");
+        LiveUpdateDownloader downloader(f.config(), offerOf(f.update), path, &f.manager, nullptr);
+        QStringList messages;
+        connect(&downloader, &LiveUpdateDownloader::stateChanged, this,
+                [&] { messages << downloader.downloadStateMessage(); });
+        QSignalSpy done(&downloader, &LiveUpdateDownloader::done);
+        {
+            FullDiskAt full(room);
+            downloader.start();
+            QTRY_VERIFY_WITH_TIMEOUT(downloader.hasError(), 10000);
+        }
+        QCOMPARE(messages.last(), QStringLiteral("Cannot write data into the file \"%1\".").arg(path));
+        QVERIFY(!messages.contains(QStringLiteral("Network or other error encountered during download.")));
+        QCOMPARE(done.size(), 0);
+        QVERIFY(QFileInfo(path).size() <= room);
     }
 
     void anUnopenableFileIsReportedWithoutDone()

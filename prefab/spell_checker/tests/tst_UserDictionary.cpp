@@ -162,6 +162,37 @@ private slots:
         QCOMPARE(read(filePath()), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
     }
 
+    // A file written by hand in another encoding: the lines that read as
+    // UTF-8 serve the session, and the file is never rewritten, so that no
+    // byte of it is lost.
+    void aFileThatIsNotUtf8IsKeptByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("readable");
+        QTest::newRow("Latin-1") << QByteArray("caf\xE9\r\nhello\r\n") << QStringList{"hello"};
+        QTest::newRow("lone continuation byte") << QByteArray("hello\r\n\x80x\r\n") << QStringList{"hello"};
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF\r\nhello\r\n") << QStringList{"hello"};
+        QTest::newRow("cut off at the end") << QByteArray("hello\r\nprix\xE2\x82") << QStringList{"hello"};
+        QTest::newRow("cut off before a line end")
+            << QByteArray("prix\xE2\x82\r\nhello\r\nna\xC3\xAFve\r\n") << QStringList{"hello", "na\u00EFve"};
+    }
+
+    void aFileThatIsNotUtf8IsKeptByteForByte()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, readable);
+        QDir().mkpath(folder());
+        write(filePath(), bytes);
+        MessageCapture capture;
+        UserDictionary dictionary;
+        QVERIFY(capture.contains(QtCriticalMsg, "Cannot read user dictionary file:"));
+        QCOMPARE(dictionary.words(), readable);
+        dictionary.addWord("kept");
+        QVERIFY(dictionary.contains("kept"));
+        QCOMPARE(read(filePath()), bytes);
+        QVERIFY(capture.contains(QtCriticalMsg, "User dictionary file not rewritten"));
+    }
+
     // Something at the file's path that cannot be read (whoever runs the
     // test): it is never replaced, and the word serves the session.
     void anUnreadableFileIsKeptAndTheWordServesTheSession_data()

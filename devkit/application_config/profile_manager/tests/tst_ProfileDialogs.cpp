@@ -217,6 +217,68 @@ private slots:
         QCOMPARE(m_store->names(), QStringList({QStringLiteral("defaultx")}));
     }
 
+    // A rename the store refuses, or that a name taken meanwhile makes
+    // invalid, keeps the window open, says why and keeps the edit unsaved:
+    // the next close asks again.
+    void aRefusedRenameKeepsTheWindowAndTheEdit_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("request");
+        for (const char* refusal : {"name taken meanwhile", "profile deleted meanwhile"}) {
+            for (const char* request : {"button", "Return", "save from the question"})
+                QTest::addRow("%s, %s", refusal, request) << QString::fromLatin1(refusal) << QString::fromLatin1(request);
+        }
+    }
+
+    void aRefusedRenameKeepsTheWindowAndTheEdit()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, request);
+        config()->createProfile(QStringLiteral("Sales"));
+        QPointer<RenameProfileDialog> dialog = openRenameWindow(QStringLiteral("Sales"));
+        QVERIFY(dialog);
+        editorOf(dialog->nameField())->end(false);
+        QTest::keyClicks(dialog->nameField()->editor(), QStringLiteral("2"));
+        QVERIFY(dialog->renameButton()->isEnabled());
+
+        QString why;
+        QStringList names;
+        if (refusal == QLatin1String("name taken meanwhile")) {
+            QVERIFY(config()->createProfile(QStringLiteral("sales2")) != nullptr);
+            why = ProfileNameInputValidator::alreadyInUseMessage();
+            names = {QStringLiteral("default"), QStringLiteral("Sales"), QStringLiteral("sales2")};
+        } else {
+            QVERIFY(config()->deleteProfile(QStringLiteral("Sales")));
+            why = RenameProfileDialog::renameRefusedText();
+            names = {QStringLiteral("default")};
+        }
+
+        QPointer<UnsavedChangesBox> box;
+        if (request == QLatin1String("button")) {
+            dialog->renameButton()->click();
+        } else if (request == QLatin1String("Return")) {
+            QTest::keyClick(dialog->nameField()->editor(), Qt::Key_Return);
+        } else {
+            closePaneOf(dialog);
+            QTRY_VERIFY((box = theOnly<UnsavedChangesBox>()) != nullptr);
+            emit box->done(true);
+            delete box;
+        }
+        QTest::qWait(0);
+        QVERIFY(dialog);
+        QCOMPARE(m_store->names(), names);
+        QCOMPARE(dialog->nameField()->overlay()->supportBar()->text(), why);
+
+        // Still unsaved: closing asks again, and not saving closes.
+        closePaneOf(dialog);
+        QTRY_VERIFY((box = theOnly<UnsavedChangesBox>()) != nullptr);
+        QVERIFY(dialog);
+        emit box->done(false);
+        delete box;
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(m_store->names(), names);
+    }
+
     void deleteIsOfferedOnlyWhenAllowed_data()
     {
         QTest::addColumn<QStringList>("others");

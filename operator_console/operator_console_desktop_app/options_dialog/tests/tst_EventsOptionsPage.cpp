@@ -7,6 +7,8 @@
 #include "options_dialog/impl/SelectSpeakerOptionWidget.h"
 
 #include "OcTest.h"
+#include "OptionsWidgetParts.h"
+#include "qtaux_core/internationalization/CommonPhrases.h"
 
 #include "qtaux_widgets_base/common/MLabel.h"
 #include "config/EventsConfig.h"
@@ -23,6 +25,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -197,10 +202,90 @@ private slots:
         QSignalSpy modified(&box, &EventsOptionsPageGroupBox::dialogDataModified);
         box.volumeSlider()->setValue(volume);
         QCOMPARE(box.volumeLabel()->text(), text);
-        // Counted as a change only when the handle is let go.
-        QCOMPARE(modified.count(), 0);
-        emit box.volumeSlider()->sliderReleased();
-        QCOMPARE(modified.count(), 1);
+    }
+
+    // However the operator moves the slider, OK stores what its label
+    // shows: a key, Page key or wheel step counts as it is made, a drag once
+    // when the handle is let go.
+    void theVolumeIsSavedHoweverItIsSet_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("volume");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("arrow keys") << "Right Right Up" << 53 << 3;
+        QTest::newRow("arrow down") << "Left" << 49 << 1;
+        QTest::newRow("page keys") << "PageUp" << 60 << 1;
+        QTest::newRow("end key") << "End" << 100 << 1;
+        QTest::newRow("home key") << "Home" << 0 << 1;
+        QTest::newRow("wheel") << "wheel" << 53 << 1;
+        QTest::newRow("drag") << "drag" << 0 << 1;
+    }
+
+    void theVolumeIsSavedHoweverItIsSet()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, volume);
+        QFETCH(int, changes);
+        FakeAudioOutput audio;
+        OptionsPagesFixture fixture;
+        EventsConfig stored = EventsConfig::getFrom(fixture.profile());
+        stored.visitorCall().setPlaySound(true);
+        stored.visitorCall().setSoundVolume(50);
+        stored.saveTo(fixture.profile());
+        auto* page = fixture.open<EventsOptionsPage>();
+        fixture.widget()->resize(900, 700);
+        fixture.widget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.widget()));
+        EventsOptionsPageGroupBox* box = page->groupBoxes().first();
+        QSlider* slider = box->volumeSlider();
+        QCOMPARE(slider->value(), 50);
+        QVERIFY(!page->hasUnsavedChanges());
+        QSignalSpy modified(box, &EventsOptionsPageGroupBox::dialogDataModified);
+
+        if (input == QLatin1String("wheel")) {
+            const QPointF at = QRectF(slider->rect()).center();
+            QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(slider, &wheel);
+        } else if (input == QLatin1String("drag")) {
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.orientation = slider->orientation();
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = slider->sliderPosition();
+            option.sliderValue = slider->value();
+            const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+            QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle.center());
+            // The label follows every step of the drag; the page waits.
+            for (int x = handle.center().x() - 10; x >= -20; x -= 10)
+                QTest::mouseMove(slider, QPoint(x, handle.center().y()));
+            QCOMPARE(slider->value(), 0);
+            QCOMPARE(box->volumeLabel()->text(), QStringLiteral("Volume 00% "));
+            QCOMPARE(modified.count(), 0);
+            QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(-20, handle.center().y()));
+        } else {
+            const QHash<QString, Qt::Key> keys{
+                {QStringLiteral("Right"), Qt::Key_Right},
+                {QStringLiteral("Left"), Qt::Key_Left},
+                {QStringLiteral("Up"), Qt::Key_Up},
+                {QStringLiteral("PageUp"), Qt::Key_PageUp},
+                {QStringLiteral("End"), Qt::Key_End},
+                {QStringLiteral("Home"), Qt::Key_Home},
+            };
+            const QStringList names = input.split(QLatin1Char(' '));
+            for (const QString& name : names)
+                QTest::keyClick(slider, keys.value(name));
+        }
+        QCOMPARE(slider->value(), volume);
+        QCOMPARE(box->volumeLabel()->text(), QStringLiteral("Volume %1% ").arg(volume, 2, 10, QLatin1Char('0')));
+        QCOMPARE(modified.count(), changes);
+        QVERIFY(page->hasUnsavedChanges());
+
+        MButton* ok = options_widget_parts::button(fixture.widget(), CommonPhrases::ok());
+        QVERIFY(ok);
+        ok->click();
+        QCOMPARE(EventsConfig::getFrom(fixture.profile()).visitorCall().soundVolume(), volume);
     }
 
     void storedValuesOutsideTheRangesAreClamped()

@@ -113,6 +113,33 @@ private slots:
         QCOMPARE(VisitorTableModelRowDataDataProvider(v, m_context->model(), &m_config, DpiInfo()).text(column), text);
     }
 
+    // The server's exit time of the last page lies before the visit began:
+    // the visit shows as no time at all, not as negative parts.
+    void aDurationBelowZeroShowsAsZero_data()
+    {
+        QTest::addColumn<qint64>("created");
+        QTest::addColumn<qint64>("exit");
+        QTest::newRow("a second before") << qint64(5000) << qint64(4000);
+        QTest::newRow("25 hours before") << qint64(93600000) << qint64(3600000);
+        QTest::newRow("at the start of time") << std::numeric_limits<qint64>::max() << qint64(1);
+    }
+
+    void aDurationBelowZeroShowsAsZero()
+    {
+        QFETCH(qint64, created);
+        QFETCH(qint64, exit);
+        VisitorData data = visitor(1);
+        data.pages = pagesAt({"https://shop.example/"});
+        data.createdUtcMillis = created;
+        addVisitor(m_context.get(), data);
+        m_context->model()->visitorPool()->updateVisitorNavigations(1, {WebPage(0, "https://shop.example/", 1, exit)});
+        const Visitor* v = m_context->model()->visitorPool()->visitorByVisitorId(1);
+        QVERIFY(v->fullDurationMillis() < 0);
+        const int column = int(VisitorTableColumn::DurationColumn);
+        QCOMPARE(VisitorTableModelRowDataDataProvider(v, m_context->model(), &m_config, DpiInfo()).text(column),
+                 QStringLiteral("00:00:00"));
+    }
+
     void referrerShowsTheSearchPhrase()
     {
         VisitorData data = visitor(1);

@@ -195,7 +195,10 @@ private slots:
         QTest::newRow("int32 min index") << std::numeric_limits<int>::min() << qint64(0) << qint64(1000)
                                          << qint64(-2147483647) << "00:00:01";
         QTest::newRow("int64 min to max") << 0 << min << max << qint64(1) << "07:12:55";
-        QTest::newRow("int64 max to min") << 0 << max << min << qint64(1) << "-7:-12:-55";
+        // An exit before the enter time is no time at all.
+        QTest::newRow("int64 max to min") << 0 << max << min << qint64(1) << "00:00:00";
+        QTest::newRow("exit a second before enter") << 0 << qint64(5000) << qint64(4000) << qint64(1) << "00:00:00";
+        QTest::newRow("exit 22 hours before enter") << 0 << qint64(80000000) << qint64(0) << qint64(1) << "00:00:00";
         QTest::newRow("0 to int64 max") << 0 << qint64(0) << max << qint64(1) << "07:12:55";
     }
 

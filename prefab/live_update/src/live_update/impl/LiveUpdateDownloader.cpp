@@ -75,23 +75,31 @@ void LiveUpdateDownloader::onNetworkReplyReadyRead()
         // More than the offer announced: nothing past its size is written.
         m_tooLong = true;
     }
-    qint64 written = 0;
-    while (written < data.size()) {
-        const qint64 n = m_setupFile->write(data.constData() + written, data.size() - written);
-        if (n <= 0) {
-            m_hasError = true;
-            setDownloadStateMessage(LiveUpdatePhrases::cannotWrite().arg(m_setupFilePath));
-            reset();
-            return;
-        }
-        written += n;
+    if (!writeToSetupFile(data)) {
+        qWarning().noquote() << "Cannot write the setup file" << m_setupFilePath << ":" << m_setupFile->errorString();
+        m_hasError = true;
+        setDownloadStateMessage(LiveUpdatePhrases::cannotWrite().arg(m_setupFilePath));
+        reset();
+        return;
     }
-    m_setupFile->flush();
     if (m_tooLong) {
         finish(true);
         return;
     }
     updateDownloadProgress();
+}
+
+bool LiveUpdateDownloader::writeToSetupFile(const QByteArray& data)
+{
+    qint64 written = 0;
+    while (written < data.size()) {
+        const qint64 n = m_setupFile->write(data.constData() + written, data.size() - written);
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    // The file buffers small writes: a full disk shows only here.
+    return m_setupFile->flush();
 }
 
 void LiveUpdateDownloader::updateDownloadProgress()

@@ -43,6 +43,8 @@ private slots:
 
 private:
     void setDownloadStateMessage(const QString& message);
+    // Writes all of data and flushes it; false when any of it failed.
+    bool writeToSetupFile(const QByteArray& data);
     void updateDownloadProgress();
     void closeNetworkReplyAndFile();
     void reset();

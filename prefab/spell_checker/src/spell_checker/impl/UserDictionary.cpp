@@ -116,20 +116,29 @@ bool UserDictionary::readLines(const QString& path, QStringList* lines)
         qCritical() << "Cannot read user dictionary file:" << path << "; error:" << file.errorString();
         return false;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (text.isEmpty())
+    if (bytes.isEmpty())
         return true;
     // A line ends at LF, with a CR before it; a last line may lack its LF.
-    QStringList pieces = text.split(QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
+    QList<QByteArray> pieces = bytes.split('\n');
+    if (bytes.endsWith('\n'))
         pieces.removeLast();
-    for (QString& piece : pieces) {
-        if (piece.endsWith(QLatin1Char('\r')))
+    // A line that is not UTF-8 is left out; the file then counts as one
+    // that cannot be read, so that rewriting it does not lose those bytes.
+    bool isUtf8 = true;
+    for (QByteArray& piece : pieces) {
+        if (piece.endsWith('\r'))
             piece.chop(1);
+        // Stateless: a sequence cut off at the line's end is an error too.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString line = decoder(piece);
+        if (decoder.hasError())
+            isUtf8 = false;
+        else
+            lines->append(line);
     }
-    lines->append(pieces);
-    return true;
+    if (!isUtf8)
+        qCritical() << "Cannot read user dictionary file:" << path << "; error: it is not UTF-8 text";
+    return isUtf8;
 }
 
 } // namespace spell_checker_impl

@@ -9,6 +9,7 @@
 #include "qtaux_core/internationalization/Tr.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_core/prime/StringUtil.h"
+#include "qtaux_core/input_validators/AbstractInputValidator.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 #include "qtaux_widgets_top/unsaved_changes/UnsavedChangesGuard.h"
 
@@ -30,6 +31,7 @@ RenameProfileDialog::RenameProfileDialog(const QString& profileName, ProfileMana
     , m_profileName(profileName)
     , m_nameField(new ProfileNameField(ProfileNameField::RenameMode, needs, this))
     , m_renameButton(new MButton(CommonPhrases::rename(), this))
+    , m_guard(new UnsavedChangesGuard(this))
 {
     setWindowTitle(profileName + QStringLiteral(" - ") + renameProfileText());
     m_nameField->setText(profileName);
@@ -37,9 +39,8 @@ RenameProfileDialog::RenameProfileDialog(const QString& profileName, ProfileMana
     connect(m_nameField, &MTextField::textChanged, this, &RenameProfileDialog::updateRenameButton);
     connect(m_nameField, &MTextField::returnPressed, this, &RenameProfileDialog::onRenameRequested);
     connect(m_renameButton, &MButton::clicked, this, &RenameProfileDialog::onRenameRequested);
-    auto* guard = new UnsavedChangesGuard(this);
-    connect(guard, &UnsavedChangesGuard::saveRequested, this, &RenameProfileDialog::onRenameRequested);
-    guard->watch(m_nameField);
+    connect(m_guard, &UnsavedChangesGuard::saveRequested, this, &RenameProfileDialog::onSaveRequested);
+    m_guard->watch(m_nameField);
     auto* layout = new QVBoxLayout(this);
     // Centred; the field keeps the window's width so that its title and
     // message have room.
@@ -57,10 +58,34 @@ void RenameProfileDialog::updateRenameButton()
 
 void RenameProfileDialog::onRenameRequested()
 {
-    if (!m_nameField->isValid())
-        return;
-    ApplicationConfig::global()->renameProfile(m_profileName, m_nameField->text());
+    rename();
+}
+
+void RenameProfileDialog::onSaveRequested()
+{
+    // The guard took the edit as saved; a save that did nothing leaves it
+    // unsaved, so that the next close asks again.
+    if (!rename())
+        m_guard->setHasUnsavedChanges(true);
+}
+
+bool RenameProfileDialog::rename()
+{
+    if (!m_nameField->isValid()) {
+        // The name may have come into use since the last keystroke: its
+        // verdict shows now, not at the next one.
+        if (!m_nameField->text().isEmpty())
+            m_nameField->showError(m_nameField->validator()->validate(m_nameField->text()).message());
+        updateRenameButton();
+        return false;
+    }
+    if (!ApplicationConfig::global()->renameProfile(m_profileName, m_nameField->text())) {
+        m_nameField->showError(renameRefusedText());
+        updateRenameButton();
+        return false;
+    }
     deleteLater();
+    return true;
 }
 
 QSize RenameProfileDialog::sizeHint() const
@@ -87,6 +112,24 @@ QString RenameProfileDialog::renameProfileText()
         {Tr::Ukrainian, "Перейменувати профіль"},
         {Tr::Vietnamese, "Đổi tên hồ sơ"},
         {Tr::Chinese, "重命名配置文件"},
+    });
+    return tr.text();
+}
+
+QString RenameProfileDialog::renameRefusedText()
+{
+    static const Tr tr({
+        {Tr::German, "Das Profil konnte nicht umbenannt werden"},
+        {Tr::English, "The profile could not be renamed"},
+        {Tr::Spanish, "No se pudo cambiar el nombre del perfil"},
+        {Tr::French, "Le profil n'a pas pu être renommé"},
+        {Tr::Hungarian, "A profilt nem sikerült átnevezni"},
+        {Tr::Romanian, "Profilul nu a putut fi redenumit"},
+        {Tr::Russian, "Не удалось переименовать профиль"},
+        {Tr::Turkish, "Profil yeniden adlandırılamadı"},
+        {Tr::Ukrainian, "Не вдалося перейменувати профіль"},
+        {Tr::Vietnamese, "Không thể đổi tên hồ sơ"},
+        {Tr::Chinese, "无法重命名配置文件"},
     });
     return tr.text();
 }

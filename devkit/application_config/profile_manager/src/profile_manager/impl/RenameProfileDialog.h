@@ -30,6 +30,7 @@ public:
     QSize sizeHint() const override;
 
     static QString renameProfileText();
+    static QString renameRefusedText();
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -37,10 +38,15 @@ protected:
 private:
     void updateRenameButton();
     void onRenameRequested();
+    void onSaveRequested();
+    // Renames and closes the window; a refused rename leaves it open and
+    // says why under the field.
+    bool rename();
 
     QString m_profileName;
     ProfileNameField* m_nameField;
     MButton* m_renameButton;
+    UnsavedChangesGuard* m_guard;
 };
 
 } // namespace profile_manager_impl

@@ -162,9 +162,14 @@ void EventsOptionsPageGroupBox::connectControls()
         connect(box, &MCheckBox::toggled, this, &G::adjustControls);
     }
     connect(m_testButton, &QAbstractButton::clicked, this, &G::onTestButtonClicked);
-    // The volume counts as changed when the handle is let go.
+    // A drag of the handle counts once, when the handle is let go; a step
+    // by key, wheel or click beside the handle counts as it is made.
     connect(m_volumeSlider, &QSlider::sliderReleased, this, &G::dialogDataModified);
     connect(m_volumeSlider, &QSlider::valueChanged, this, &G::onVolumeSliderChanged);
+    connect(m_volumeSlider, &QSlider::valueChanged, this, [this] {
+        if (!m_volumeSlider->isSliderDown())
+            emit dialogDataModified();
+    });
     connect(m_browseButton, &QAbstractButton::clicked, this, &G::onBrowseCustomSoundFileButtonClicked);
     connect(m_customSoundFileEdit, &QLineEdit::textChanged, this, &G::dialogDataModified);
     connect(m_customSoundFileEdit, &QLineEdit::textChanged, this, &G::adjustControls);

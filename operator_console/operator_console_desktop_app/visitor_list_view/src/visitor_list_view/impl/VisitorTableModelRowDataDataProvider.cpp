@@ -80,7 +80,9 @@ namespace visitor_table_model_row_data_data_provider_cpp {
 
     QString durationText(const Provider& p)
     {
-        return TimeUtil::formatDuration(p.visitor()->fullDurationMillis(), QStringLiteral("hh:mm:ss"));
+        // A server whose exit time lies before the visit began gives a
+        // negative duration: it shows as none.
+        return TimeUtil::formatDuration(qMax<qint64>(0, p.visitor()->fullDurationMillis()), QStringLiteral("hh:mm:ss"));
     }
 
     QString currentPageText(const Provider& p)

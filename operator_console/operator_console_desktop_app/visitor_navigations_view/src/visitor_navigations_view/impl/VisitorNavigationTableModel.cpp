@@ -100,7 +100,10 @@ QVariant VisitorNavigationTableModel::data(const QModelIndex& index, int role) c
             return QLocale().toString(
                 QDateTime::fromMSecsSinceEpoch(page.enterUtcMillis(), Qt::UTC).toLocalTime().time(),
                 QLocale::LongFormat);
-        case DurationColumn: return TimeUtil::formatDuration(durationOf(page), QStringLiteral("hh:mm:ss"));
+        // An exit before the enter time shows as no time at all; it still
+        // sorts below zero.
+        case DurationColumn:
+            return TimeUtil::formatDuration(qMax<qint64>(0, durationOf(page)), QStringLiteral("hh:mm:ss"));
         default: return page.location();
         }
     case Qt::TextAlignmentRole:
