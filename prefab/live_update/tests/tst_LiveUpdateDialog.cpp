@@ -3,7 +3,9 @@
 #include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
 #include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "live_update/impl/LiveUpdateChecksumGetter.h"
 #include "live_update/impl/LiveUpdateDialog.h"
+#include "live_update/impl/LiveUpdateDownloader.h"
 #include "live_update/impl/LiveUpdateImpl.h"
 #include "live_update/impl/SetupFolder.h"
 #include "live_update/impl/UpdateIsReadyToInstallDialog.h"
@@ -404,6 +406,57 @@ private slots:
         }
         const QString path = f.dialog->setupFilePath();
         f.cancelButton()->click();
+        QTRY_VERIFY(f.dialog.isNull());
+        QVERIFY(QFile::exists(path));
+    }
+
+    void aRequestEndingAfterCancelChangesNothing_data()
+    {
+        QTest::addColumn<bool>("checksum");
+        QTest::newRow("the download") << false;
+        QTest::newRow("the checksum of a partial file") << true;
+    }
+
+    // A closed offer goes on the next turn of the event loop; a download or
+    // checksum that ends before that (its last bytes were already on their
+    // way) neither removes the file, starts another download nor asks
+    // anything.
+    void aRequestEndingAfterCancelChangesNothing()
+    {
+        using namespace tst_live_update_dialog;
+        QFETCH(bool, checksum);
+        DialogFixture f(QByteArray(20000, 'x'));
+        f.update.setDownloadAnswer(LiveUpdateStandIn::DownloadAnswer::NoAnswer);
+        f.open();
+        const QString path = f.dialog->setupFilePath();
+        if (checksum) {
+            QVERIFY(SetupFolder::ensure(SetupFolder::path()));
+            QFile partial(path);
+            QVERIFY(partial.open(QIODevice::WriteOnly));
+            partial.write("zzzz");
+        }
+        f.mainButton()->click();
+        QPointer<QObject> request;
+        if (checksum) {
+            // Found before the event loop can take the answer.
+            request = f.dialog->findChild<LiveUpdateChecksumGetter*>();
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(f.update.downloadRequests().size(), 1, 10000);
+            request = f.dialog->findChild<LiveUpdateDownloader*>();
+        }
+        QVERIFY(request);
+        const QString status = f.status();
+        f.cancelButton()->click();
+        QVERIFY(f.dialog && request);
+        if (auto* getter = qobject_cast<LiveUpdateChecksumGetter*>(request))
+            emit getter->done(12345, false, QString());
+        else
+            emit qobject_cast<LiveUpdateDownloader*>(request)->done(false);
+        QCOMPARE(f.status(), status);
+        QVERIFY(!f.mainButton()->isEnabled());
+        if (checksum)
+            QVERIFY(!f.dialog->findChild<LiveUpdateDownloader*>());
+        QVERIFY(!f.ready());
         QTRY_VERIFY(f.dialog.isNull());
         QVERIFY(QFile::exists(path));
     }

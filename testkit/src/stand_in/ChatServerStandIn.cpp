@@ -93,6 +93,7 @@ void ChatServerStandIn::reset()
     m_settings = Settings();
     m_records = Records();
     m_sessions.clear();
+    m_heldReplies.clear();
     setUploadReadBytesPerTick(0);
     m_autoPingTimer.stop();
 }
@@ -311,8 +312,50 @@ void ChatServerStandIn::answerUpload(StandInExchange *exchange)
 void ChatServerStandIn::answerDispatch(StandInExchange *exchange)
 {
     m_records.dispatchRequests.append(exchange->request());
-    exchange->respond(200, dispatchXml(), {{"Content-Type", "text/xml; charset=UTF-8"}});
+    if (!holdReply(HeldRoute::Dispatch, exchange))
+        replyToDispatch(exchange);
     emit dispatchReceived();
+}
+
+void ChatServerStandIn::replyToDispatch(StandInExchange *exchange)
+{
+    exchange->respond(200, dispatchXml(), {{"Content-Type", "text/xml; charset=UTF-8"}});
+}
+
+bool ChatServerStandIn::holdReply(HeldRoute route, StandInExchange *exchange)
+{
+    if (!m_settings.heldRoutes.contains(route))
+        return false;
+    m_heldReplies[route].append(exchange);
+    return true;
+}
+
+void ChatServerStandIn::releaseHeldReplies(HeldRoute route)
+{
+    m_settings.heldRoutes.removeAll(route);
+    const QList<QPointer<StandInExchange>> held = m_heldReplies.take(route);
+    for (const auto &exchange : held) {
+        if (!exchange || !exchange->isConnected())
+            continue;
+        switch (route) {
+        case HeldRoute::Dispatch:
+            replyToDispatch(exchange);
+            break;
+        case HeldRoute::Poll:
+            replyToPoll(exchange);
+            break;
+        case HeldRoute::Command:
+            replyToCommand(exchange);
+            break;
+        }
+    }
+}
+
+int ChatServerStandIn::heldReplyCount(HeldRoute route) const
+{
+    const QList<QPointer<StandInExchange>> held = m_heldReplies.value(route);
+    return int(std::count_if(held.begin(), held.end(),
+                             [](const QPointer<StandInExchange> &exchange) { return exchange && exchange->isConnected(); }));
 }
 
 void ChatServerStandIn::answerCheck(StandInExchange *exchange)
@@ -366,13 +409,19 @@ void ChatServerStandIn::answerStream(StandInExchange *exchange)
 
 void ChatServerStandIn::answerPoll(StandInExchange *exchange)
 {
-    using namespace chat_server_stand_in_cpp;
     m_records.pollRequests.append(exchange->request());
+    if (!holdReply(HeldRoute::Poll, exchange))
+        replyToPoll(exchange);
+    emit pollReceived();
+}
+
+void ChatServerStandIn::replyToPoll(StandInExchange *exchange)
+{
+    using namespace chat_server_stand_in_cpp;
     QStringList calls = m_records.queuedCalls;
     m_records.queuedCalls.clear();
     calls << QStringLiteral("top.pollComplete()");
     exchange->respond(200, scriptChunks(calls).toUtf8(), kScriptHeaders);
-    emit pollReceived();
 }
 
 void ChatServerStandIn::answerCommand(StandInExchange *exchange)
@@ -389,9 +438,12 @@ void ChatServerStandIn::answerCommand(StandInExchange *exchange)
     const QString commands = requestItem(request, QStringLiteral("commands"), viaPost);
     m_records.commandTexts.append(commands);
     const QString connectionId = requestItem(request, QStringLiteral("connection-id"), viaPost);
+    bool onlyPingAcks = true;
     for (const QString &line : commands.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        takeCommandLine(line.trimmed(), connectionId, viaPost);
-    if (m_settings.commandReplyDelayMillis > 0) {
+        onlyPingAcks = takeCommandLine(line.trimmed(), connectionId, viaPost) && onlyPingAcks;
+    if (!onlyPingAcks && holdReply(HeldRoute::Command, exchange)) {
+        // released by releaseHeldReplies
+    } else if (m_settings.commandReplyDelayMillis > 0) {
         const int maxMillis = m_settings.commandReplyDelayMillis;
         const int delayMillis = maxMillis / 2 + (++m_delayedReplyCount * 7919) % (maxMillis - maxMillis / 2 + 1);
         const QPointer<StandInExchange> held(exchange);
@@ -424,24 +476,25 @@ void ChatServerStandIn::replyToCommand(StandInExchange *exchange)
     }
 }
 
-void ChatServerStandIn::takeCommandLine(const QString &line, const QString &connectionId, bool viaPost)
+bool ChatServerStandIn::takeCommandLine(const QString &line, const QString &connectionId, bool viaPost)
 {
     static const QRegularExpression pingAck(QStringLiteral("^ack\\((-?\\d+)\\)$"));
     const QRegularExpressionMatch match = pingAck.match(line);
     if (match.hasMatch()) {
         m_records.pingAcks.append(match.captured(1).toLongLong());
-        return;
+        return true;
     }
     ChatServerWire::Unit unit;
     if (!ChatServerWire::readUnit(line, &unit) || unit.payload.isEmpty()) {
         recordUnreadableLine(line, viaPost);
-        return;
+        return false;
     }
     if (unit.isAck()) {
         m_records.frameAcks.append(unit.id);
-        return;
+        return false;
     }
     takeClientFrame(unit, connectionId, viaPost);
+    return false;
 }
 
 void ChatServerStandIn::takeClientFrame(const ChatServerWire::Unit &unit, const QString &connectionId, bool viaPost)

@@ -5,6 +5,7 @@
 #include "stand_in/StandInHttpServer.h"
 
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -211,6 +212,24 @@ public:
     // Every upload whose body arrived whole, in order.
     QList<ReceivedUpload> uploads() const { return m_records.uploads; }
 
+    // --- held replies ---
+    // The replies of a route are held back while the requests themselves are
+    // taken (recorded, their commands read and acknowledged) as they arrive;
+    // releaseHeldReplies answers them as usual at that moment, oldest first,
+    // and stops holding. A poll answer then carries the calls queued by then.
+    // Command requests that carry nothing but ping acknowledgements are
+    // answered at once all the same.
+    enum class HeldRoute
+    {
+        Dispatch,
+        Poll,
+        Command,
+    };
+    void holdReplies(HeldRoute route) { m_settings.heldRoutes.append(route); }
+    void releaseHeldReplies(HeldRoute route);
+    // Held replies whose connection is still open.
+    int heldReplyCount(HeldRoute route) const;
+
     // --- other routes ---
     QList<RecordedRequest> dispatchRequests() const { return m_records.dispatchRequests; }
     QList<RecordedRequest> checkRequests() const { return m_records.checkRequests; }
@@ -247,7 +266,12 @@ private:
     void answerCommand(StandInExchange *exchange);
     void answerUpload(StandInExchange *exchange);
     void replyToCommand(StandInExchange *exchange);
-    void takeCommandLine(const QString &line, const QString &connectionId, bool viaPost);
+    void replyToDispatch(StandInExchange *exchange);
+    void replyToPoll(StandInExchange *exchange);
+    // True when the route's replies are held: the exchange waits for release.
+    bool holdReply(HeldRoute route, StandInExchange *exchange);
+    // True for a ping acknowledgement.
+    bool takeCommandLine(const QString &line, const QString &connectionId, bool viaPost);
     void takeClientFrame(const ChatServerWire::Unit &unit, const QString &connectionId, bool viaPost);
     void recordUnreadableLine(const QString &line, bool viaPost);
     StandInExchange *currentStream() const;
@@ -278,6 +302,7 @@ private:
         ClientFrameHook clientFrameHook;
         UploadAnswer uploadAnswer = UploadAnswer::Status;
         int uploadStatus = 200;
+        QList<HeldRoute> heldRoutes;
     };
 
     // What was received, and the calls waiting for a stream or poll.
@@ -310,6 +335,7 @@ private:
     QList<QPointer<StandInExchange>> m_streams; // oldest first
     QList<QPointer<StandInExchange>> m_heldStreamRequests;
     QList<QPointer<StandInExchange>> m_heldUploads;
+    QMap<HeldRoute, QList<QPointer<StandInExchange>>> m_heldReplies;
     // Ids keep growing across reset(): the console drops ids it has seen.
     qint64 m_lastPingId = 0;
     qint64 m_nextFrameId = 0;

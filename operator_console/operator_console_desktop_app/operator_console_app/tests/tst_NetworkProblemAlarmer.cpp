@@ -307,21 +307,61 @@ private slots:
         QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NoProblem));
     }
 
-    void aProblemRecordedEarlierStaysWhileTheAccountIsNotWatched()
+    void aLoginNoLongerWatchedEndsItsAlarm_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("confirmed, the connection recovers") << true << "recovers";
+        QTest::newRow("confirmed, still not online") << true << "reconnecting";
+        QTest::newRow("pending, a channel event") << false << "channel polls";
+        QTest::newRow("pending, its delay runs out") << false << "delay runs out";
+    }
+
+    // The operator changes the company login of a profile whose connection
+    // has a problem and saves: the problem ends with the next event or delay
+    // expiry, and so does the alarm.
+    void aLoginNoLongerWatchedEndsItsAlarm()
+    {
+        using namespace tst_network_problem_alarmer;
+        QFETCH(bool, confirmed);
+        QFETCH(QString, then);
+        TestWindow* window = openWindow("quorvane");
+        logIn(window);
+        window->network()->setNetworkState(NetworkState::Connecting);
+        if (confirmed) {
+            fire(window->delayTimer());
+            QVERIFY(alarmTimer()->isActive());
+        }
+        LoginConfig login = LoginConfig::getFrom(window->viewContext->profile());
+        login.setCompanyLogin("acme");
+        login.saveTo(window->viewContext->profile());
+
+        QSignalSpy confirmations(window->watcher(), &NetworkProblemWatcher::networkProblemOccurred);
+        if (then == "recovers")
+            logIn(window);
+        else if (then == "reconnecting")
+            window->network()->setNetworkState(NetworkState::Reconnecting);
+        else if (then == "channel polls")
+            window->network()->setHttpChannelState(HttpChannelState::Poll);
+        else
+            fire(window->delayTimer());
+        QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NoProblem));
+        QVERIFY(!window->delayTimer()->isActive());
+        QCOMPARE(confirmations.count(), 0);
+
+        const int played = int(firstWindowSounds().size());
+        if (alarmTimer()->isActive())
+            fire(alarmTimer());
+        QVERIFY(!alarmTimer()->isActive());
+        QCOMPARE(firstWindowSounds().size(), played);
+    }
+
+    void aChatServerEventLeavesAConfirmedProblem()
     {
         using namespace tst_network_problem_alarmer;
         TestWindow* window = openWindow("quorvane");
         window->network()->setNetworkState(NetworkState::Connecting);
         fire(window->delayTimer());
-        LoginConfig login = LoginConfig::getFrom(window->viewContext->profile());
-        login.setCompanyLogin("acme");
-        login.saveTo(window->viewContext->profile());
-        window->network()->setNetworkState(NetworkState::SteadyOffline);
-        QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NotOnline));
-
-        // A chat-server event is never considered.
-        login.setCompanyLogin("quorvane");
-        login.saveTo(window->viewContext->profile());
         emit window->network()->networkEvent(NetworkEvent(NetworkEventType::ChatServerNetworkEvent));
         QCOMPARE(window->watcher()->networkProblem(), NetworkProblemType(NetworkProblemType::NotOnline));
     }

@@ -312,6 +312,19 @@ void LiveUpdateDialog::onUpdateIsReadyToInstallDialogClosed(int result)
     done(0);
 }
 
+void LiveUpdateDialog::done(int result)
+{
+    // A closed offer goes on the next turn of the event loop. A download or
+    // checksum that ends before that belongs to no offer any more: it must
+    // neither ask the ready-to-install question nor remove the file.
+    const QList<QObject*> requests = children();
+    for (QObject* child : requests) {
+        if (qobject_cast<LiveUpdateDownloader*>(child) || qobject_cast<LiveUpdateChecksumGetter*>(child))
+            disconnect(child, nullptr, this, nullptr);
+    }
+    QDialog::done(result);
+}
+
 void LiveUpdateDialog::onCancelButtonClicked()
 {
     done(0);

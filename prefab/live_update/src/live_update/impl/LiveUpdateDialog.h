@@ -30,6 +30,9 @@ public:
 
     const QString& setupFilePath() const { return m_setupFilePath; }
 
+public slots:
+    void done(int result) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

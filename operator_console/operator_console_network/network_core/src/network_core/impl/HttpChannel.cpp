@@ -106,6 +106,33 @@ void HttpChannel::stop()
         m_httpChannelState->setState(HttpChannelState::Idle);
 }
 
+bool HttpChannel::isRunning() const
+{
+    const HttpChannelState state = m_httpChannelState->state();
+    return state != HttpChannelState(HttpChannelState::Idle) && state != HttpChannelState(HttpChannelState::Fail);
+}
+
+void HttpChannel::cutOffRequestsInFlight()
+{
+    // What a stopped or failed channel still has on its way belongs to the
+    // connection that ended, often to a chat server that was left: a late
+    // poll answer or stream call would pass for the first word of the next
+    // one, and a late command reply would start a stream nobody asked for.
+    // The requests are left to finish (a command request may carry the
+    // operator's last commands), but their answers reach nobody here. The
+    // answer to a request with data frames still tells the network core
+    // whether they arrived.
+    const QList<HttpPoller*> pollers = findChildren<HttpPoller*>(Qt::FindDirectChildrenOnly);
+    for (HttpPoller* poller : pollers)
+        disconnect(poller, nullptr, this, nullptr);
+    const QList<HttpCommandSender*> senders = findChildren<HttpCommandSender*>(Qt::FindDirectChildrenOnly);
+    for (HttpCommandSender* sender : senders)
+        disconnect(sender, &NetworkReplyHandler::finished, this, &HttpChannel::onHttpCommandSenderFinished);
+    const QList<JsStream*> streams = findChildren<JsStream*>(Qt::FindDirectChildrenOnly);
+    for (JsStream* stream : streams)
+        disconnect(stream, nullptr, this, nullptr);
+}
+
 bool HttpChannel::isPolling() const
 {
     const HttpChannelState state = m_httpChannelState->state();
@@ -116,8 +143,9 @@ bool HttpChannel::isPolling() const
 void HttpChannel::onHttpChannelStateTransited()
 {
     const HttpChannelState state = m_httpChannelState->state();
-    const bool idleOrFail = state == HttpChannelState(HttpChannelState::Idle)
-        || state == HttpChannelState(HttpChannelState::Fail);
+    const bool idleOrFail = !isRunning();
+    if (idleOrFail)
+        cutOffRequestsInFlight();
     if (!idleOrFail && m_network->networkProfile()->selectedChatWebConfig().isNull()) {
         qCritical().noquote() << "BUG: ChatWebConfig is not ready yet while m_httpChannelState is " + state.name();
         m_httpChannelState->setState(HttpChannelState::Fail);
@@ -162,8 +190,8 @@ void HttpChannel::dropStream()
         return;
     // A stream that is no longer current must not move the channel: its
     // late ping or failure says nothing about the one that replaced it, or
-    // about a channel that has stopped. Calls it still delivers are the
-    // server's and go on as usual.
+    // about a channel that has stopped. Calls it still delivers while the
+    // channel runs are the server's and go on as usual.
     disconnect(m_jsStream, &JsStream::pingFromServer, this, &HttpChannel::onJsStreamPingFromServer);
     disconnect(m_jsStream, &JsStream::failed, this, &HttpChannel::onJsStreamFailed);
     // It goes once control is back in the event loop, since it may be the

@@ -62,7 +62,12 @@ private:
     HttpCommandSender* startCommandRequest(const QStringList& unitStrings);
     void startStream();
     void dropStream();
+    // Neither Idle nor Fail.
+    bool isRunning() const;
     bool isPolling() const;
+    // On entering Idle or Fail: the answers of requests still on their way
+    // no longer reach the channel.
+    void cutOffRequestsInFlight();
 
     NetworkImpl* m_network;
     HttpChannelStateMachine* m_httpChannelState;

@@ -44,9 +44,7 @@ void NetworkProblemWatcher::onNetworkEvent(const NetworkEvent& event)
     if (type != NetworkEventType::NetworkStateChangedNetworkEvent
         && type != NetworkEventType::ChannelStateChangedNetworkEvent)
         return;
-    if (!isWatchedRealm())
-        return;
-    const NetworkProblemType problem = currentNetworkProblem();
+    const NetworkProblemType problem = watchedNetworkProblem();
     if (problem == NetworkProblemType::NoProblem) {
         m_networkProblem = NetworkProblemType::NoProblem;
         m_delayTimer->stop();
@@ -62,9 +60,19 @@ void NetworkProblemWatcher::onNetworkEvent(const NetworkEvent& event)
 
 void NetworkProblemWatcher::onDelayTimerTimeout()
 {
-    m_networkProblem = currentNetworkProblem();
+    m_networkProblem = watchedNetworkProblem();
     if (m_networkProblem != NetworkProblemType::NoProblem)
         emit networkProblemOccurred();
+}
+
+NetworkProblemType NetworkProblemWatcher::watchedNetworkProblem() const
+{
+    // An account that is no longer watched (its company login was changed)
+    // has no problem: what it recorded before ends, and nothing keeps ringing
+    // for it.
+    if (!isWatchedRealm())
+        return NetworkProblemType::NoProblem;
+    return currentNetworkProblem();
 }
 
 NetworkProblemType NetworkProblemWatcher::currentNetworkProblem() const

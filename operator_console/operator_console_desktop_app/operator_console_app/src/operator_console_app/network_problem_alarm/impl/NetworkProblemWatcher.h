@@ -46,6 +46,8 @@ private slots:
 private:
     // The problem the connection shows now.
     NetworkProblemType currentNetworkProblem() const;
+    // The current problem of a watched account, none for any other.
+    NetworkProblemType watchedNetworkProblem() const;
     // Whether the window's account is one whose connection problems ring.
     bool isWatchedRealm() const;
 
