@@ -36,6 +36,7 @@ private slots:
     void defaultButton();
     void pickerOpensOneDialog();
     void theOpenDialogAnswersThePickerThatOpenedItLast();
+    void receiverClosesTheDialogAtOnce();
     void screenshots_data();
     void screenshots();
 };
@@ -118,6 +119,23 @@ void TestZoomAndFontWidget::fontFamily()
     // A family that is not installed is shown by its requested name.
     widget.setFontFamily(QStringLiteral("No Such Family"));
     QCOMPARE(widget.fontPicker()->sampleLabel()->text(), QStringLiteral("125% No Such Family"));
+}
+
+// A receiver of the choice deletes the dialog there and then: the dialog
+// touches nothing of itself after that.
+void TestZoomAndFontWidget::receiverClosesTheDialogAtOnce()
+{
+    QPointer<SelectFontFamilyDialog> dialog = new SelectFontFamilyDialog(false, nullptr);
+    auto* preview = dialog->findChild<FontFamilyPreviewWidget*>();
+    QVERIFY(preview);
+    QStringList chosen;
+    connect(dialog, &SelectFontFamilyDialog::done, this, [&](const QString& family) {
+        chosen << family;
+        delete dialog;
+    });
+    emit preview->clicked();
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(dialog.isNull());
 }
 
 void TestZoomAndFontWidget::defaultButton()

@@ -72,14 +72,21 @@ void ActionWidget::adjust()
 
 void ActionWidget::onClicked()
 {
-    if (!m_action || !m_action->isEnabled())
+    // The action clicked, whatever a receiver below does to the row: it may
+    // delete the row or the action.
+    const QPointer<QAction> action = m_action;
+    if (!action || !action->isEnabled())
         return;
-    if (auto* action = qobject_cast<MAction*>(m_action.data())) {
+    const QPointer<ActionWidget> self(this);
+    if (auto* mAction = qobject_cast<MAction*>(action.data())) {
         bool cancelTrigger = false;
-        emit action->clicked(&cancelTrigger);
-        if (cancelTrigger)
+        emit mAction->clicked(&cancelTrigger);
+        if (cancelTrigger || !self || !action)
             return;
     }
+    // The menu that hides on this may take the row with it; the action still
+    // runs.
     emit beforeActionTrigger();
-    m_action->trigger();
+    if (action)
+        action->trigger();
 }
