@@ -8,6 +8,7 @@
 #include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
+#include "PlainTips.h"
 
 #include <QAction>
 #include <QPointer>
@@ -27,6 +28,8 @@ private slots:
     void disabledAction();
     void deletedActionRemovesRow();
     void mnemonicGetsToolTip();
+    void toolTipShowsTheTextAsTyped_data();
+    void toolTipShowsTheTextAsTyped();
     void receiversChangingTheRow_data();
     void receiversChangingTheRow();
     void destructiveTextIsRed();
@@ -140,6 +143,24 @@ void TestActionWidget::mnemonicGetsToolTip()
     QAction plain(QStringLiteral("Save"), &host);
     ActionWidget plainRow(&plain, &host);
     QCOMPARE(plainRow.toolTip(), QString());
+}
+
+void TestActionWidget::toolTipShowsTheTextAsTyped_data()
+{
+    plain_tips::addOutsideTextRows();
+}
+
+// A sound device's name with an ellipsis: Qt's automatic tip drops it and so
+// differs from the text, and the row shows that tip as typed.
+void TestActionWidget::toolTipShowsTheTextAsTyped()
+{
+    QFETCH(QString, text);
+    QWidget host;
+    QAction action(text + QStringLiteral("..."), &host);
+    ActionWidget row(&action, &host);
+    QVERIFY(action.toolTip() != action.text());
+    QVERIFY2(plain_tips::showsAsTyped(row.toolTip(), action.toolTip()),
+             plain_tips::describe(row.toolTip(), action.toolTip()).constData());
 }
 
 void TestActionWidget::receiversChangingTheRow_data()

@@ -4,6 +4,7 @@
 #include "qtaux_widgets_base/mbutton/MButtonDrawer.h"
 #include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
 #include "qtaux_widgets_base/common/MouseClickWatcher.h"
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 
 #include "qtaux_gui/MPalette.h"
 
@@ -292,7 +293,7 @@ void MButton::matchToAction()
         setVisible(m_action->isVisible());
     setCheckable(m_action->isCheckable());
     setChecked(m_action->isChecked());
-    setToolTip(m_action->toolTip());
+    setToolTip(PlainToolTip::ofAction(m_action));
     if (m_isTextFromAction)
         setText(m_action->text());
     refresh();

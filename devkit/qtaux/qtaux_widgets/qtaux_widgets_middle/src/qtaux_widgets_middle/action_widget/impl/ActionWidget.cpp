@@ -3,6 +3,7 @@
 #include "qtaux_widgets_middle/action_widget/impl/ActionWidgetParts.h"
 
 #include "qtaux_widgets_base/common/MouseClickWatcher.h"
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 #include "qtaux_widgets_base/mbutton/MAction.h"
 
 #include "qtaux_gui/DpiInfo.h"
@@ -66,7 +67,7 @@ void ActionWidget::adjust()
     m_icon->setVisible(!separator && !noImage);
     m_label->setVisible(!separator);
     if (m_action->toolTip() != m_action->text())
-        setToolTip(m_action->toolTip());
+        setToolTip(PlainToolTip::ofAction(m_action));
     update();
 }
 
