@@ -26,8 +26,9 @@ enum class Change
 // Many additions: the list under the loop must grow past its room.
 constexpr int kAdded = 64;
 
-// Four boxes on a page; the first two are checked at once (a mode switch
-// and a non-exclusive spell keep them so), so one change unchecks both.
+// Four boxes on a page; the middle two are checked at once (a mode switch
+// and a non-exclusive spell keep them so), so that one change unchecks both,
+// and a list that shifts under the loop skips the second.
 struct TwoCheckedPage
 {
     QWidget page;
@@ -41,8 +42,8 @@ struct TwoCheckedPage
             box->setGeometry(0, 40 * i, 200, 30);
             boxes.append(box);
         }
-        boxes[0]->setChecked(true);
         boxes[1]->setChecked(true);
+        boxes[2]->setChecked(true);
         for (const QPointer<MCheckBox>& box : std::as_const(boxes))
             box->setMode(mode);
         page.show();
@@ -182,21 +183,21 @@ void TestHandlersChangingTheKit::radioReceivers()
 
     TwoCheckedPage f(MCheckBox::RadioButton);
     QPointer<MCheckBox> checked = f.boxes[3];
-    QPointer<MCheckBox> first = f.boxes[0];
+    QPointer<MCheckBox> firstChecked = f.boxes[1];
     if (change == Change::DeleteSender) {
         connect(checked, &MCheckBox::toggled, &f.page, [&checked](bool on) {
             if (on)
                 delete checked;
         });
     } else {
-        connect(first, &MCheckBox::toggled, &f.page, [&](bool on) {
+        connect(firstChecked, &MCheckBox::toggled, &f.page, [&](bool on) {
             if (on)
                 return;
             if (change == Change::AddWidgets) {
                 for (int i = 0; i < kAdded; ++i)
                     new QWidget(&f.page);
             } else {
-                delete first;
+                delete firstChecked;
             }
         });
     }
@@ -207,13 +208,13 @@ void TestHandlersChangingTheKit::radioReceivers()
         QVERIFY(checked.isNull());
     } else {
         QVERIFY(checked->isChecked());
-        QCOMPARE(f.boxes[2]->isChecked(), false);
+        QCOMPARE(f.boxes[0]->isChecked(), false);
     }
-    QCOMPARE(!f.boxes[1]->isChecked(), othersUnchecked);
+    QCOMPARE(!f.boxes[2]->isChecked(), othersUnchecked);
     if (change == Change::RemoveMember)
-        QVERIFY(first.isNull());
+        QVERIFY(firstChecked.isNull());
     else
-        QCOMPARE(!first->isChecked(), othersUnchecked);
+        QCOMPARE(!firstChecked->isChecked(), othersUnchecked);
 }
 
 void TestHandlersChangingTheKit::groupReceivers_data()
@@ -248,7 +249,7 @@ void TestHandlersChangingTheKit::groupReceivers()
         group->addCheckBox(f.boxes[i]);
     group->setExclusive(true);
     QPointer<MCheckBox> target = f.boxes[3];
-    QPointer<MCheckBox> first = f.boxes[0];
+    QPointer<MCheckBox> firstChecked = f.boxes[1];
     QList<MCheckBox*> added;
 
     const auto act = [&] {
@@ -260,7 +261,7 @@ void TestHandlersChangingTheKit::groupReceivers()
             }
             break;
         case Change::RemoveMember:
-            group->removeCheckBox(first);
+            group->removeCheckBox(firstChecked);
             break;
         case Change::DeleteGroup:
             delete group;
@@ -281,7 +282,7 @@ void TestHandlersChangingTheKit::groupReceivers()
         QVERIFY(QTest::qWaitForWindowExposed(&f.page));
         widget_test_util::deliveredClick(target);
     } else {
-        connect(first, &MCheckBox::toggled, &f.page, [&](bool on) {
+        connect(firstChecked, &MCheckBox::toggled, &f.page, [&](bool on) {
             if (!on)
                 act();
         });
@@ -300,10 +301,10 @@ void TestHandlersChangingTheKit::groupReceivers()
         QVERIFY(target->isChecked());
     if (change == Change::DeleteGroup)
         QVERIFY(group.isNull());
-    QCOMPARE(!f.boxes[0]->isChecked(), firstUnchecked);
-    QCOMPARE(!f.boxes[1]->isChecked(), secondUnchecked);
+    QCOMPARE(!f.boxes[1]->isChecked(), firstUnchecked);
+    QCOMPARE(!f.boxes[2]->isChecked(), secondUnchecked);
     if (group) {
-        QCOMPARE(group->checkBoxes().contains(first.data()), change != Change::RemoveMember);
+        QCOMPARE(group->checkBoxes().contains(firstChecked.data()), change != Change::RemoveMember);
         QCOMPARE(group->checkBoxes().size(), 4 + added.size() - (change == Change::RemoveMember ? 1 : 0) - (change == Change::DeleteSender ? 1 : 0));
     }
 }
