@@ -52,7 +52,9 @@ struct TwoCheckedPage
 
 } // namespace tst_handlers_changing_the_kit_cpp
 
-using namespace tst_handlers_changing_the_kit_cpp;
+using tst_handlers_changing_the_kit_cpp::Change;
+using tst_handlers_changing_the_kit_cpp::kAdded;
+using tst_handlers_changing_the_kit_cpp::TwoCheckedPage;
 
 Q_DECLARE_METATYPE(tst_handlers_changing_the_kit_cpp::Change)
 

@@ -138,7 +138,7 @@ void TestMouseClickWatcher::receiverDeletesTheTarget()
     QVERIFY(target.isNull());
     QVERIFY(watcher.isNull());
     const QStringList expected = signal == QLatin1String("position") ? QStringList{"position"}
-        : signal == QLatin1String("press")                          ? QStringList{"entered", "left"}
+        : signal == QLatin1String("press")                           ? QStringList{"entered", "left"}
                                                                      : QStringList{"entered", "right"};
     QCOMPARE(heard, expected);
 }
