@@ -13,6 +13,7 @@
 #include "TemporarySettingsStore.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 
@@ -182,6 +183,51 @@ private slots:
         QVERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
         button->click();
         QCOMPARE(w.takeCommands(), QStringList{"INVOP(103,7)"});
+        QTRY_VERIFY(widget.isNull());
+    }
+
+    void goesWithItsRoom_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("goes");
+        QTest::newRow("another room becomes current") << "switch" << true;
+        QTest::newRow("its room is deleted") << "delete" << true;
+        QTest::newRow("its room is made current again") << "again" << false;
+    }
+
+    // The title says "current room": once another room is current or its
+    // room is gone, the list goes, and until then no click invites and no
+    // operator who comes online makes the room's actions again.
+    void goesWithItsRoom()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, goes);
+        OperatorListWindow w;
+        w.addRoom(7, {});
+        w.addRoom(8, {});
+        settle();
+        w.viewContext()->setCurrentRoomId(7);
+        w.setOperators({{2, "cy"}, {3, "al"}});
+        QPointer<OperatorInvitationWidgetImpl> widget = create(w, 7);
+        widget->resize(700, 200);
+        w.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        QPointer<InviteOperatorButton> button = widget->list()->buttons().value(3);
+        QVERIFY(button->isEnabled());
+        QSignalSpy madeActionSets(w.viewContext(), &ViewContext::createRoomActionsRequested);
+
+        if (change == QLatin1String("switch"))
+            w.viewContext()->setCurrentRoomId(8);
+        else if (change == QLatin1String("delete"))
+            w.model()->roomPool()->deleteRoom(7);
+        else
+            w.viewContext()->setCurrentRoomId(7);
+        w.setOperators({{2, "cy"}, {3, "al"}, {4, "bob"}});
+        button->click();
+
+        QCOMPARE(madeActionSets.count(), 0);
+        QCOMPARE(w.takeCommands(), goes ? QStringList() : QStringList{"INVOP(103,7)"});
+        // Gone either way: by the change or by the invitation.
         QTRY_VERIFY(widget.isNull());
     }
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHoverEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QStackedWidget>
 #include <QTest>
@@ -55,6 +56,24 @@ inline void click(QWidget* widget, const QPoint& position = QPoint(1, 1))
     hoverEnter(widget, position);
     press(widget, Qt::LeftButton, position);
     release(widget, Qt::LeftButton, position);
+}
+
+// A click as a window system delivers it: the press and release arrive
+// accepted, so that Qt stops handing them on once a receiver took them, as
+// it must when a receiver deleted the widget. The widget is held by QPointer:
+// no release reaches a widget that the press deleted.
+inline void deliveredClick(QWidget* widget, const QPoint& position = QPoint(1, 1))
+{
+    const QPointer<QWidget> target(widget);
+    hoverEnter(widget, position);
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+        if (!target)
+            return;
+        QMouseEvent event(type, QPointF(position), QPointF(target->mapToGlobal(position)), Qt::LeftButton, buttons,
+                          Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+        QApplication::sendEvent(target, &event);
+    }
 }
 
 // What a window system delivers for a double click: press, release,

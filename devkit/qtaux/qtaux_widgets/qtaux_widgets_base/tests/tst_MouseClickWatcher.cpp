@@ -8,6 +8,7 @@
 #include "RenderingHost.h"
 #include <QCursor>
 #include <QDebug>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -92,7 +93,55 @@ private slots:
     void synthesizedPressesAreSwallowed();
     void destructorRestoresTarget();
     void eventTextForm();
+    void receiverDeletesTheTarget_data();
+    void receiverDeletesTheTarget();
 };
+
+void TestMouseClickWatcher::receiverDeletesTheTarget_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::newRow("position on entering") << "position";
+    QTest::newRow("left button pressed") << "press";
+    QTest::newRow("right button pressed") << "right";
+}
+
+// A receiver deletes the target, and the watcher with it, before the
+// watcher has said all: it says nothing more and touches nothing of itself.
+void TestMouseClickWatcher::receiverDeletesTheTarget()
+{
+    QFETCH(QString, signal);
+    WatcherFixture f;
+    QPointer<RecordingWidget> target = f.target;
+    QPointer<MouseClickWatcher> watcher = f.watcher;
+    QStringList heard;
+    const auto deleteTarget = [&](const char* name) {
+        heard << QLatin1String(name);
+        delete target;
+    };
+    connect(watcher, &MouseClickWatcher::mousePositionChanged, &f.window, [&] {
+        if (signal == QLatin1String("position"))
+            deleteTarget("position");
+    });
+    connect(watcher, &MouseClickWatcher::mouseOverTargetEnteredOrLeaved, &f.window, [&] { heard << "entered"; });
+    connect(watcher, &MouseClickWatcher::mouseLeftButtonPressedChanged, &f.window, [&] { deleteTarget("left"); });
+    connect(watcher, &MouseClickWatcher::mouseRightButtonPressedChanged, &f.window, [&] { deleteTarget("right"); });
+    hoverEnter(target);
+    if (target) {
+        // Left and right at once: the first announcement deletes the target.
+        const bool left = signal == QLatin1String("press");
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(target->mapToGlobal(QPoint(1, 1))),
+                          left ? Qt::LeftButton : Qt::RightButton,
+                          left ? Qt::MouseButtons(Qt::LeftButton | Qt::RightButton) : Qt::MouseButtons(Qt::RightButton),
+                          Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+        QApplication::sendEvent(target, &event);
+    }
+    QVERIFY(target.isNull());
+    QVERIFY(watcher.isNull());
+    const QStringList expected = signal == QLatin1String("position") ? QStringList{"position"}
+        : signal == QLatin1String("press")                           ? QStringList{"entered", "left"}
+                                                                     : QStringList{"entered", "right"};
+    QCOMPARE(heard, expected);
+}
 
 void TestMouseClickWatcher::enteringAnnouncesPositionBeforeEnter()
 {

@@ -1,7 +1,9 @@
 #include "qtaux_widgets_base/common/PlainToolTip.h"
+#include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include "OcTest.h"
 #include "PlainTips.h"
+#include <QAction>
 #include <QHelpEvent>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -36,6 +38,32 @@ private slots:
         const QString wrapped = PlainToolTip::wrapped(text);
         QVERIFY(Qt::mightBeRichText(wrapped));
         QVERIFY2(plain_tips::showsAsTyped(wrapped, text), plain_tips::describe(wrapped, text).constData());
+    }
+
+    void actionTipsShowTheTextAsTyped_data()
+    {
+        plain_tips::addOutsideTextRows();
+    }
+
+    // A button that follows an action shows the tip Qt makes up from the
+    // action's text (a device name, a title) as typed, and a tip the program
+    // set (made plain by whoever set it) as it stands, not escaped twice.
+    void actionTipsShowTheTextAsTyped()
+    {
+        QFETCH(QString, text);
+        QWidget window;
+        QAction automatic(text, &window);
+        QAction set(QStringLiteral("Invite"), &window);
+        set.setToolTip(PlainToolTip::of(text));
+        for (QAction* action : {&automatic, &set}) {
+            const QString expected = action == &set ? text : automatic.toolTip();
+            const QString tip = PlainToolTip::ofAction(action);
+            QVERIFY2(plain_tips::showsAsTyped(tip, expected), plain_tips::describe(tip, expected).constData());
+            MButton button(action, &window);
+            QVERIFY2(plain_tips::showsAsTyped(button.toolTip(), expected),
+                     plain_tips::describe(button.toolTip(), expected).constData());
+        }
+        QCOMPARE(PlainToolTip::ofAction(nullptr), QString());
     }
 
     void emptyTextGivesNoTip()

@@ -6,6 +6,32 @@
 #include <QPointer>
 #include <QTest>
 
+#include <functional>
+
+namespace tst_window_show_hide_repeater_cpp {
+
+// A window that runs a handler when it is shown or hidden.
+class HandlerWindow : public QWidget
+{
+public:
+    std::function<void()> onShow;
+    std::function<void()> onHide;
+
+protected:
+    void showEvent(QShowEvent*) override
+    {
+        if (onShow)
+            onShow();
+    }
+    void hideEvent(QHideEvent*) override
+    {
+        if (onHide)
+            onHide();
+    }
+};
+
+} // namespace tst_window_show_hide_repeater_cpp
+
 class TestWindowShowHideRepeater : public QObject
 {
     Q_OBJECT
@@ -16,7 +42,44 @@ private slots:
     void minimisedMasterLeavesWindows();
     void addingTwiceRefused();
     void deletedWindowDropsOut();
+    void handlerDeletesAnotherWindow_data();
+    void handlerDeletesAnotherWindow();
 };
+
+void TestWindowShowHideRepeater::handlerDeletesAnotherWindow_data()
+{
+    QTest::addColumn<bool>("onShow");
+    QTest::newRow("hiding") << false;
+    QTest::newRow("showing") << true;
+}
+
+// A window's handler deletes the window after it while the repeater hides
+// or shows them all: the rest is hidden or shown, the one gone is left.
+void TestWindowShowHideRepeater::handlerDeletesAnotherWindow()
+{
+    QFETCH(bool, onShow);
+    tst_window_show_hide_repeater_cpp::HandlerWindow first;
+    QPointer<QWidget> second = new QWidget;
+    QWidget master;
+    master.show();
+    first.show();
+    second->show();
+    auto* repeater = WindowShowHideRepeater::forMasterWidget(&master);
+    repeater->addSlaveWindow(&first);
+    repeater->addSlaveWindow(second);
+    const auto deleteSecond = [&second] { delete second; };
+    if (onShow) {
+        master.hide();
+        first.onShow = deleteSecond;
+        master.show();
+        QTRY_VERIFY(first.isVisible());
+    } else {
+        first.onHide = deleteSecond;
+        master.hide();
+        QVERIFY(!first.isVisible());
+    }
+    QVERIFY(second.isNull());
+}
 
 void TestWindowShowHideRepeater::oneRepeaterPerMaster()
 {

@@ -8,6 +8,7 @@
 #include "qtaux_gui/MPalette.h"
 
 #include "OcTest.h"
+#include "PlainTips.h"
 
 #include <QAction>
 #include <QPointer>
@@ -27,6 +28,10 @@ private slots:
     void disabledAction();
     void deletedActionRemovesRow();
     void mnemonicGetsToolTip();
+    void toolTipShowsTheTextAsTyped_data();
+    void toolTipShowsTheTextAsTyped();
+    void receiversChangingTheRow_data();
+    void receiversChangingTheRow();
     void destructiveTextIsRed();
 };
 
@@ -138,6 +143,66 @@ void TestActionWidget::mnemonicGetsToolTip()
     QAction plain(QStringLiteral("Save"), &host);
     ActionWidget plainRow(&plain, &host);
     QCOMPARE(plainRow.toolTip(), QString());
+}
+
+void TestActionWidget::toolTipShowsTheTextAsTyped_data()
+{
+    plain_tips::addOutsideTextRows();
+}
+
+// A sound device's name with an ellipsis: Qt's automatic tip drops it and so
+// differs from the text, and the row shows that tip as typed.
+void TestActionWidget::toolTipShowsTheTextAsTyped()
+{
+    QFETCH(QString, text);
+    QWidget host;
+    QAction action(text + QStringLiteral("..."), &host);
+    ActionWidget row(&action, &host);
+    QVERIFY(action.toolTip() != action.text());
+    QVERIFY2(plain_tips::showsAsTyped(row.toolTip(), action.toolTip()),
+             plain_tips::describe(row.toolTip(), action.toolTip()).constData());
+}
+
+void TestActionWidget::receiversChangingTheRow_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<int>("triggers");
+    QTest::newRow("clicked: delete the row") << "clicked"
+                                             << "row" << 0;
+    QTest::newRow("clicked: delete the action") << "clicked"
+                                                << "action" << 0;
+    // A menu that hides before the trigger may take its rows with it.
+    QTest::newRow("before trigger: delete the row") << "before"
+                                                    << "row" << 1;
+}
+
+// Receivers that delete the row or its action while the row handles a
+// click: the action runs only while it is there, and the row touches
+// nothing of itself once it is gone.
+void TestActionWidget::receiversChangingTheRow()
+{
+    QFETCH(QString, signal);
+    QFETCH(QString, deleted);
+    QFETCH(int, triggers);
+    QWidget host;
+    QPointer<MAction> action = new MAction(QStringLiteral("Open"), &host);
+    QPointer<ActionWidget> row = new ActionWidget(action, &host);
+    int triggered = 0;
+    connect(action, &QAction::triggered, &host, [&triggered] { ++triggered; });
+    const auto remove = [&] {
+        if (deleted == QLatin1String("row"))
+            delete row;
+        else
+            delete action;
+    };
+    if (signal == QLatin1String("clicked"))
+        connect(action, &MAction::clicked, &host, remove);
+    else
+        connect(row, &ActionWidget::beforeActionTrigger, &host, remove);
+    row->onClicked();
+    QCOMPARE(triggered, triggers);
+    QVERIFY(deleted == QLatin1String("row") ? row.isNull() : action.isNull());
 }
 
 void TestActionWidget::destructiveTextIsRed()

@@ -76,6 +76,8 @@ private slots:
     void keys();
     void focusFollowsCurrentPage();
     void minimumSizeHint();
+    void receiverDeletesTheCarousel_data();
+    void receiverDeletesTheCarousel();
 };
 
 void TestCarouselWidget::addingPages()
@@ -270,6 +272,34 @@ void TestCarouselWidget::focusFollowsCurrentPage()
     carousel.setCurrentWidget(secondField);
     QVERIFY(!firstField->hasFocus());
     QTRY_VERIFY(secondField->hasFocus());
+}
+
+void TestCarouselWidget::receiverDeletesTheCarousel_data()
+{
+    QTest::addColumn<bool>("onLeave");
+    QTest::newRow("current changed") << false;
+    QTest::newRow("leaving the current page") << true;
+}
+
+// The carousel touches nothing of itself once a receiver deleted it.
+void TestCarouselWidget::receiverDeletesTheCarousel()
+{
+    QFETCH(bool, onLeave);
+    QWidget window;
+    QPointer<CarouselWidget> carousel = new CarouselWidget(&window);
+    auto* second = new QWidget;
+    carousel->addWidget(new QWidget);
+    carousel->addWidget(second);
+    window.resize(200, 100);
+    window.show();
+    if (onLeave) {
+        connect(carousel, &CarouselWidget::leaveCurrentEvent, &window, [&carousel](bool*) { delete carousel; });
+        carousel->slideForward();
+    } else {
+        connect(carousel, &CarouselWidget::currentChanged, &window, [&carousel] { delete carousel; });
+        carousel->setCurrentWidget(second);
+    }
+    QVERIFY(carousel.isNull());
 }
 
 void TestCarouselWidget::minimumSizeHint()

@@ -48,6 +48,8 @@ private slots:
     void dragging();
     void draggingBackFromLimit();
     void deletingSecondWidget();
+    void receiverDeletesTheSplitter_data();
+    void receiverDeletesTheSplitter();
     void extentInDip();
 };
 
@@ -158,6 +160,34 @@ void TestSplitterWidget::draggingBackFromLimit()
     sendSplitterMouse(grip, QEvent::MouseMove, start + QPoint(380, 0), Qt::LeftButton);
     QCOMPARE(f.splitter->effectiveBoundaryPosition(), 548);
     sendSplitterMouse(grip, QEvent::MouseButtonRelease, start + QPoint(380, 0), Qt::NoButton);
+}
+
+void TestSplitterWidget::receiverDeletesTheSplitter_data()
+{
+    QTest::addColumn<bool>("onMove");
+    QTest::newRow("dragging started") << false;
+    QTest::newRow("boundary moved") << true;
+}
+
+// The grip touches nothing of itself once a receiver deleted the splitter.
+void TestSplitterWidget::receiverDeletesTheSplitter()
+{
+    using namespace tst_splitter_widget_cpp;
+    QFETCH(bool, onMove);
+    SplitterFixture f(600);
+    QPointer<SplitterWidget> splitter = f.splitter;
+    QPointer<QWidget> grip = f.splitter->boundaryWidget();
+    const auto deleteSplitter = [&splitter] { delete splitter; };
+    if (onMove)
+        connect(splitter, &SplitterWidget::boundaryMoved, &f.window, deleteSplitter);
+    else
+        connect(splitter, &SplitterWidget::boundaryDraggingStarted, &f.window, deleteSplitter);
+    const QPoint start = grip->mapToGlobal(QPoint(8, 50));
+    sendSplitterMouse(grip, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    if (grip)
+        sendSplitterMouse(grip, QEvent::MouseMove, start + QPoint(10, 0), Qt::LeftButton);
+    QVERIFY(splitter.isNull());
+    QVERIFY(grip.isNull());
 }
 
 void TestSplitterWidget::deletingSecondWidget()

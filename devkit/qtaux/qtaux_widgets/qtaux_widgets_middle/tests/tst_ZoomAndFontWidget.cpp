@@ -10,6 +10,7 @@
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include "OcTest.h"
+#include "PlainTips.h"
 #include "RenderingHost.h"
 #include <QFontInfo>
 #include <QLabel>
@@ -33,9 +34,12 @@ private slots:
     void setZoom();
     void sliderSteps();
     void fontFamily();
+    void sampleShowsTheFamilyAsTyped_data();
+    void sampleShowsTheFamilyAsTyped();
     void defaultButton();
     void pickerOpensOneDialog();
     void theOpenDialogAnswersThePickerThatOpenedItLast();
+    void receiverClosesTheDialogAtOnce();
     void screenshots_data();
     void screenshots();
 };
@@ -118,6 +122,44 @@ void TestZoomAndFontWidget::fontFamily()
     // A family that is not installed is shown by its requested name.
     widget.setFontFamily(QStringLiteral("No Such Family"));
     QCOMPARE(widget.fontPicker()->sampleLabel()->text(), QStringLiteral("125% No Such Family"));
+}
+
+void TestZoomAndFontWidget::sampleShowsTheFamilyAsTyped_data()
+{
+    plain_tips::addOutsideTextRows();
+}
+
+// The family comes from the stored setting and from the fonts' own names.
+void TestZoomAndFontWidget::sampleShowsTheFamilyAsTyped()
+{
+    QFETCH(QString, text);
+    FontPickerWidget picker;
+    picker.setFontFamily(text);
+    const QLabel* label = picker.sampleLabel();
+    const QString expected = QStringLiteral("100% ") + text;
+    QCOMPARE(label->text(), expected);
+    // What the label shows: its text as it stands in plain format, else
+    // what Qt makes of it.
+    const bool asTyped = label->textFormat() == Qt::PlainText
+        || (label->textFormat() == Qt::AutoText && plain_tips::showsAsTyped(label->text(), expected));
+    QVERIFY2(asTyped, qPrintable(label->text()));
+}
+
+// A receiver of the choice deletes the dialog there and then: the dialog
+// touches nothing of itself after that.
+void TestZoomAndFontWidget::receiverClosesTheDialogAtOnce()
+{
+    QPointer<SelectFontFamilyDialog> dialog = new SelectFontFamilyDialog(false, nullptr);
+    auto* preview = dialog->findChild<FontFamilyPreviewWidget*>();
+    QVERIFY(preview);
+    QStringList chosen;
+    connect(dialog, &SelectFontFamilyDialog::done, this, [&](const QString& family) {
+        chosen << family;
+        delete dialog;
+    });
+    emit preview->clicked();
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(dialog.isNull());
 }
 
 void TestZoomAndFontWidget::defaultButton()

@@ -5,8 +5,11 @@
 #include "operator_list_view/InviteOperatorButton.h"
 
 #include "qtaux_gui/DpiInfo.h"
+#include "model_core/Model.h"
 #include "model_core/model_entities/Operator.h"
+#include "model_core/model_events/RoomModelEvents.h"
 #include "view_commons/StyledItemDelegate.h"
+#include "view_context/ViewContext.h"
 
 #include <QDebug>
 
@@ -36,6 +39,13 @@ OperatorInvitationList::OperatorInvitationList(QWidget* invitationWidget, ViewCo
     sortByColumn(OperatorInvitationListModel::NickNameColumn, Qt::AscendingOrder);
     setItemDelegateForColumn(OperatorInvitationListModel::StatusColumn, new CustomDrawItemDelegate(this));
     updateInviteOperatorButtons();
+
+    // The title says "current room": the list is of no other.
+    connect(viewContext, &ViewContext::currentRoomChanged, this, [this](qint64 currentRoomId) {
+        if (currentRoomId != m_roomId)
+            goAway();
+    });
+    connect(viewContext->model(), &Model::modelEvent, this, &OperatorInvitationList::onModelEvent);
 }
 
 QSize OperatorInvitationList::sizeHint() const
@@ -45,8 +55,30 @@ QSize OperatorInvitationList::sizeHint() const
     return QSize(width, height);
 }
 
+void OperatorInvitationList::onModelEvent(const ModelEvent& event)
+{
+    if (event.type().value() == ModelEventType::RoomDeletedModelEvent
+        && static_cast<const RoomDeletedModelEvent&>(event).roomId() == m_roomId)
+        goAway();
+}
+
+void OperatorInvitationList::goAway()
+{
+    if (m_isGoing)
+        return;
+    m_isGoing = true;
+    // Disabled, no button clicks until the widget is gone.
+    m_invitationWidget->setEnabled(false);
+    m_invitationWidget->hide();
+    m_invitationWidget->deleteLater();
+}
+
 void OperatorInvitationList::updateInviteOperatorButtons()
 {
+    // A button made now would ask for the action set of a room that is gone
+    // or no longer current.
+    if (m_isGoing)
+        return;
     auto* listModel = dynamic_cast<OperatorInvitationListModel*>(model());
     if (listModel == nullptr) {
         qCritical() << "QAbstractItemModel is not of type OperatorInvitationListModel";

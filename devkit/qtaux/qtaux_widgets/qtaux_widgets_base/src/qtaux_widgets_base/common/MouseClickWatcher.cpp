@@ -11,6 +11,7 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QWidget>
 
@@ -145,8 +146,11 @@ bool MouseClickWatcher::handleHoverEnterOrLeave(QEvent* event)
     updateHighlight();
     const auto* hoverEvent = static_cast<QHoverEvent*>(event);
     const MouseClickWatcherEvent watcherEvent = makeEvent(hoverEvent->position(), hoverEvent->globalPosition());
+    // Receivers may delete the target, and this watcher with it.
+    const QPointer<MouseClickWatcher> self(this);
     emit mousePositionChanged(watcherEvent);
-    emit mouseOverTargetEnteredOrLeaved(watcherEvent);
+    if (self)
+        emit mouseOverTargetEnteredOrLeaved(watcherEvent);
     return true;
 }
 
@@ -178,10 +182,15 @@ bool MouseClickWatcher::handlePressOrRelease(QEvent* event)
     const Qt::MouseButtons previous = m_mouseButtonsPressed;
     m_mouseButtonsPressed = mouseEvent->buttons();
     const MouseClickWatcherEvent watcherEvent = makeEvent(mouseEvent->position(), mouseEvent->globalPosition());
-    if (previous.testFlag(Qt::LeftButton) != m_mouseButtonsPressed.testFlag(Qt::LeftButton))
+    // Receivers may delete the target, and this watcher with it.
+    const QPointer<MouseClickWatcher> self(this);
+    const Qt::MouseButtons pressed = m_mouseButtonsPressed;
+    if (previous.testFlag(Qt::LeftButton) != pressed.testFlag(Qt::LeftButton))
         emit mouseLeftButtonPressedChanged(watcherEvent);
-    if (previous.testFlag(Qt::RightButton) != m_mouseButtonsPressed.testFlag(Qt::RightButton))
+    if (self && previous.testFlag(Qt::RightButton) != pressed.testFlag(Qt::RightButton))
         emit mouseRightButtonPressedChanged(watcherEvent);
+    if (!self)
+        return true;
     updateHighlight();
     if (!m_isMouseOverTarget)
         return true;

@@ -1,6 +1,7 @@
 #include "qtaux_widgets_base/common/PlainToolTip.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QHelpEvent>
 #include <QTextDocument>
 #include <QToolTip>
@@ -21,6 +22,19 @@ QString wrapped(const QString& text)
 QString of(const QString& text)
 {
     return Qt::mightBeRichText(text) ? wrapped(text) : text;
+}
+
+QString ofAction(const QAction* action)
+{
+    if (action == nullptr)
+        return QString();
+    const QString tip = action->toolTip();
+    // Qt keeps no flag for a tip of its own making; an action with the same
+    // texts and no tip shows what that tip would be.
+    QAction untipped;
+    untipped.setText(action->text());
+    untipped.setIconText(action->iconText());
+    return tip == untipped.toolTip() ? of(tip) : tip;
 }
 
 bool showForItem(QHelpEvent* event, QAbstractItemView* view, const QModelIndex& index)

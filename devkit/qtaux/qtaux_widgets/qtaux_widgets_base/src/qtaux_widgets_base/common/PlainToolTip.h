@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAbstractItemView;
+class QAction;
 class QHelpEvent;
 class QModelIndex;
 
@@ -20,6 +21,13 @@ QString of(const QString& text);
 // The escaped HTML form in any case, so that Qt wraps a long text into lines
 // as it does rich text; an empty text stays empty (no tip).
 QString wrapped(const QString& text);
+
+// The tip of a widget that presents an action. A tip set on the action is
+// the program's own, made plain by whoever set it, and stands as it is; the
+// tip Qt makes up from the action's text when none was set (QAction::toolTip)
+// is outside text as often as not (device names, titles) and goes through
+// of(). Null gives an empty text.
+QString ofAction(const QAction* action);
 
 // Shows an item view's tool tip for a help event over the index as Qt's
 // delegates do, but with the model's tool-tip text through of(), and

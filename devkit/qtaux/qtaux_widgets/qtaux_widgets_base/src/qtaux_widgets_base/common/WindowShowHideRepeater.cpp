@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -51,8 +52,8 @@ bool WindowShowHideRepeater::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Hide:
         if (widget == m_masterWidget && !m_masterWidget->isMinimized()) {
-            for (QWidget* window : m_windows) {
-                if (window != m_masterWidget)
+            for (const QPointer<QWidget>& window : guardedWindows()) {
+                if (window && window != m_masterWidget)
                     window->hide();
             }
         }
@@ -65,11 +66,25 @@ bool WindowShowHideRepeater::eventFilter(QObject* watched, QEvent* event)
 
 void WindowShowHideRepeater::showAll()
 {
-    const QList<QWidget*> windows = m_windows;
-    for (QWidget* window : windows) {
+    const QPointer<WindowShowHideRepeater> self(this);
+    for (const QPointer<QWidget>& window : guardedWindows()) {
+        if (!window)
+            continue;
         window->show();
-        window->raise();
-        window->activateWindow();
+        if (window)
+            window->raise();
+        if (window)
+            window->activateWindow();
     }
-    m_showing = false;
+    if (self)
+        m_showing = false;
+}
+
+QList<QPointer<QWidget>> WindowShowHideRepeater::guardedWindows() const
+{
+    // A window's show or hide handler may delete windows or add them.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : m_windows)
+        windows.append(window);
+    return windows;
 }

@@ -26,6 +26,7 @@ public:
 private:
     explicit WindowShowHideRepeater(QWidget* masterWidget);
     void showAll();
+    QList<QPointer<QWidget>> guardedWindows() const;
 
     QWidget* m_masterWidget;
     QList<QWidget*> m_windows;

@@ -4,6 +4,7 @@
 #include "qtaux_widgets_base/mbutton/MButtonDrawer.h"
 #include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
 #include "qtaux_widgets_base/common/MouseClickWatcher.h"
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 
 #include "qtaux_gui/MPalette.h"
 
@@ -104,6 +105,13 @@ void MButton::setTextFromAction(bool isTextFromAction)
 
 void MButton::setAction(QAction* action, bool isTextFromAction)
 {
+    // The action followed already: resetting would delete an action of the
+    // button's own and then follow what is gone.
+    if (action != nullptr && action == m_action) {
+        m_isTextFromAction = isTextFromAction;
+        matchToAction();
+        return;
+    }
     resetAction();
     if (!action)
         return;
@@ -253,11 +261,13 @@ bool MButton::hitButton(const QPoint& pos) const
 void MButton::onMouseLeftButtonPressedChanged(const MouseClickWatcherEvent& event)
 {
     setDown(event.isMouseLeftButtonPressed());
+    const QPointer<MButton> self(this);
     if (isDown())
         emit pressed();
     else
         emit released();
-    refresh();
+    if (self)
+        refresh();
 }
 
 void MButton::refresh()
@@ -283,7 +293,7 @@ void MButton::matchToAction()
         setVisible(m_action->isVisible());
     setCheckable(m_action->isCheckable());
     setChecked(m_action->isChecked());
-    setToolTip(m_action->toolTip());
+    setToolTip(PlainToolTip::ofAction(m_action));
     if (m_isTextFromAction)
         setText(m_action->text());
     refresh();
@@ -297,19 +307,25 @@ void MButton::onActionDestroyed()
 
 void MButton::onClicked()
 {
-    if (!m_action)
+    // The action clicked, whatever a receiver below does to the button: it
+    // may delete the button or give it another action.
+    const QPointer<QAction> action = m_action;
+    if (!action)
         return;
-    if (auto* mAction = qobject_cast<MAction*>(m_action.data())) {
+    const QPointer<MButton> self(this);
+    if (auto* mAction = qobject_cast<MAction*>(action.data())) {
         bool cancelTrigger = false;
         emit mAction->clicked(&cancelTrigger);
+        if (!self)
+            return;
         if (cancelTrigger) {
-            if (m_action)
-                setChecked(m_action->isChecked());
+            if (action && action == m_action)
+                setChecked(action->isChecked());
             return;
         }
     }
-    if (m_action)
-        m_action->trigger();
+    if (action)
+        action->trigger();
 }
 
 void MButton::onMouseHoverChanged(const MouseClickWatcherEvent& event)

@@ -133,12 +133,22 @@ void MCheckBox::setRadioChecked(bool isChecked, bool isAnimationEnabled)
 {
     if (isChecked == this->isChecked() || !isChecked)
         return;
+    const QPointer<MCheckBox> self(this);
     applyChecked(true, isAnimationEnabled);
-    if (!parent())
+    // A toggled receiver may delete this box, add widgets to the page or take
+    // boxes off it; the boxes of the page as they are now are unchecked,
+    // those that are still there and still its ungrouped radio buttons.
+    if (!self || !parent())
         return;
-    for (QObject* sibling : parent()->children()) {
+    const QPointer<QObject> page = parent();
+    QList<QPointer<MCheckBox>> siblings;
+    for (QObject* sibling : page->children()) {
         auto* box = qobject_cast<MCheckBox*>(sibling);
-        if (box && box != this && !box->m_group && box->m_mode == RadioButton && box->isChecked())
+        if (box && box != this)
+            siblings.append(box);
+    }
+    for (const QPointer<MCheckBox>& box : siblings) {
+        if (box && page && box->parent() == page && !box->m_group && box->m_mode == RadioButton && box->isChecked())
             box->applyChecked(false, isAnimationEnabled);
     }
 }

@@ -31,10 +31,13 @@ void MCheckBoxesGroup::addCheckBox(MCheckBox* checkBox)
         checkBox->m_group->removeCheckBox(checkBox);
     checkBox->m_group = this;
     if (m_isExclusive && checkBox->isChecked()) {
-        for (MCheckBox* member : m_checkBoxes) {
-            if (member->isChecked())
-                member->applyChecked(false, false);
-        }
+        const QPointer<MCheckBoxesGroup> self(this);
+        const QPointer<MCheckBox> box(checkBox);
+        uncheckMembers(guardedMembers(), box, false);
+        // The receivers may have deleted the box or the group, or put the
+        // box elsewhere.
+        if (!self || !box || box->m_group != this || m_checkBoxes.contains(box))
+            return;
     }
     m_checkBoxes.append(checkBox);
     connect(checkBox, &MCheckBox::toggled, this, &MCheckBoxesGroup::onMemberToggled);
@@ -56,19 +59,47 @@ void MCheckBoxesGroup::setChecked(MCheckBox* checkBox, bool isChecked, bool isAn
         return;
     if (m_isExclusive && !isChecked)
         return;
+    const QPointer<MCheckBoxesGroup> self(this);
+    const QPointer<MCheckBox> box(checkBox);
     checkBox->applyChecked(isChecked, isAnimationEnabled);
-    if (!m_isExclusive)
+    if (!self || !m_isExclusive)
         return;
-    for (MCheckBox* member : m_checkBoxes) {
-        if (member != checkBox && member->isChecked())
-            member->applyChecked(false, isAnimationEnabled);
-    }
+    uncheckMembers(guardedMembers(), box, isAnimationEnabled);
 }
 
 void MCheckBoxesGroup::onCheckBoxClicked(MCheckBox* checkBox)
 {
+    const QPointer<MCheckBoxesGroup> self(this);
+    const QPointer<MCheckBox> box(checkBox);
     emit checkBoxClicked(checkBox);
-    setChecked(checkBox, !checkBox->isChecked(), true);
+    // A receiver may have deleted the box or the group, or taken the box out.
+    if (!self || !box || box->m_group != this)
+        return;
+    setChecked(box, !box->isChecked(), true);
+}
+
+QList<QPointer<MCheckBox>> MCheckBoxesGroup::guardedMembers() const
+{
+    QList<QPointer<MCheckBox>> members;
+    members.reserve(m_checkBoxes.size());
+    for (MCheckBox* member : m_checkBoxes)
+        members.append(member);
+    return members;
+}
+
+void MCheckBoxesGroup::uncheckMembers(const QList<QPointer<MCheckBox>>& members, const QPointer<MCheckBox>& kept,
+                                      bool isAnimationEnabled)
+{
+    // Each toggled receiver may delete boxes or the group, or add and remove
+    // members: only boxes that are still there and still members are
+    // unchecked.
+    const QPointer<MCheckBoxesGroup> self(this);
+    for (const QPointer<MCheckBox>& member : members) {
+        if (!self)
+            return;
+        if (member && member != kept && member->m_group == this && member->isChecked())
+            member->applyChecked(false, isAnimationEnabled);
+    }
 }
 
 void MCheckBoxesGroup::onMemberToggled(bool isChecked)

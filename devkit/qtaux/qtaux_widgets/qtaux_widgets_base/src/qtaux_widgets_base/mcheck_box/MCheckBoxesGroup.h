@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class MCheckBox;
 
@@ -35,6 +36,11 @@ signals:
 private:
     void onMemberToggled(bool isChecked);
     void onMemberDestroyed(QObject* object);
+    // The members as they are now, held so that a receiver's changes show.
+    QList<QPointer<MCheckBox>> guardedMembers() const;
+    // Unchecks those of the members that are still checked members, but kept.
+    void uncheckMembers(const QList<QPointer<MCheckBox>>& members, const QPointer<MCheckBox>& kept,
+                        bool isAnimationEnabled);
 
     QList<MCheckBox*> m_checkBoxes;
     bool m_isExclusive = true;

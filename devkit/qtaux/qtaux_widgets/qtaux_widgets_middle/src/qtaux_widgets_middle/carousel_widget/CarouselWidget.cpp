@@ -164,7 +164,11 @@ void CarouselWidget::setCurrentWidget(QWidget* widget, bool animate)
         focusWidget->clearFocus();
     }
     m_currentIndex = index;
+    const QPointer<CarouselWidget> self(this);
     emit currentChanged(index);
+    // A receiver may delete the carousel or its pages.
+    if (!self)
+        return;
     layOut();
 
     QWidget* current = currentWidget();
@@ -186,8 +190,9 @@ void CarouselWidget::slideForward()
         return;
     }
     bool allow = true;
+    const QPointer<CarouselWidget> self(this);
     emit leaveCurrentEvent(&allow);
-    if (!allow)
+    if (!allow || !self || !nextWidget())
         return;
     slideToWidget(nextWidget());
 }
@@ -197,8 +202,9 @@ void CarouselWidget::slideBackward()
     if (!currentWidget() || !previousWidget())
         return;
     bool allow = true;
+    const QPointer<CarouselWidget> self(this);
     emit leaveCurrentEvent(&allow);
-    if (!allow)
+    if (!allow || !self || !previousWidget())
         return;
     slideToWidget(previousWidget());
 }

@@ -239,6 +239,8 @@ SplitterBoundaryBaseWidget::SplitterBoundaryBaseWidget(SplitterWidget* splitter)
 
 void SplitterBoundaryBaseWidget::onMouseLeftButtonPressedChanged(const MouseClickWatcherEvent& event)
 {
+    // Receivers may delete the splitter, and this boundary with it.
+    const QPointer<SplitterBoundaryBaseWidget> self(this);
     if (event.mouseButtonsPressed().testFlag(Qt::LeftButton)) {
         m_dragAnchor = event;
         emit m_splitter->boundaryDraggingStarted();
@@ -246,7 +248,8 @@ void SplitterBoundaryBaseWidget::onMouseLeftButtonPressedChanged(const MouseClic
         m_dragAnchor = MouseClickWatcherEvent();
         emit m_splitter->boundaryDraggingFinished();
     }
-    update();
+    if (self)
+        update();
 }
 
 void SplitterBoundaryBaseWidget::onMousePositionChanged(const MouseClickWatcherEvent& event)
@@ -258,7 +261,10 @@ void SplitterBoundaryBaseWidget::onMousePositionChanged(const MouseClickWatcherE
     if (delta.isNull())
         return;
     qDebug() << "Splitter boundary shift" << delta;
+    const QPointer<SplitterBoundaryBaseWidget> self(this);
     emit boundaryShiftRequested(delta);
+    if (!self)
+        return;
     m_dragAnchor = event;
     update();
 }

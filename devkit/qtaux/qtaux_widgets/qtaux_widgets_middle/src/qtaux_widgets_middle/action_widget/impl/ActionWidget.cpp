@@ -3,6 +3,7 @@
 #include "qtaux_widgets_middle/action_widget/impl/ActionWidgetParts.h"
 
 #include "qtaux_widgets_base/common/MouseClickWatcher.h"
+#include "qtaux_widgets_base/common/PlainToolTip.h"
 #include "qtaux_widgets_base/mbutton/MAction.h"
 
 #include "qtaux_gui/DpiInfo.h"
@@ -66,20 +67,27 @@ void ActionWidget::adjust()
     m_icon->setVisible(!separator && !noImage);
     m_label->setVisible(!separator);
     if (m_action->toolTip() != m_action->text())
-        setToolTip(m_action->toolTip());
+        setToolTip(PlainToolTip::ofAction(m_action));
     update();
 }
 
 void ActionWidget::onClicked()
 {
-    if (!m_action || !m_action->isEnabled())
+    // The action clicked, whatever a receiver below does to the row: it may
+    // delete the row or the action.
+    const QPointer<QAction> action = m_action;
+    if (!action || !action->isEnabled())
         return;
-    if (auto* action = qobject_cast<MAction*>(m_action.data())) {
+    const QPointer<ActionWidget> self(this);
+    if (auto* mAction = qobject_cast<MAction*>(action.data())) {
         bool cancelTrigger = false;
-        emit action->clicked(&cancelTrigger);
-        if (cancelTrigger)
+        emit mAction->clicked(&cancelTrigger);
+        if (cancelTrigger || !self || !action)
             return;
     }
+    // The menu that hides on this may take the row with it; the action still
+    // runs.
     emit beforeActionTrigger();
-    m_action->trigger();
+    if (action)
+        action->trigger();
 }

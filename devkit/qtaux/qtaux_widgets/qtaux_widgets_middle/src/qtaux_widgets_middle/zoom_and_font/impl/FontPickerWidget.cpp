@@ -21,6 +21,8 @@ FontPickerWidget::FontPickerWidget(QWidget* parent)
     , m_sampleLabel(new QLabel(this))
     , m_fontFamily(QFontInfo(QGuiApplication::font()).family())
 {
+    // The family comes from the settings and from the fonts' own names.
+    m_sampleLabel->setTextFormat(Qt::PlainText);
     auto* watcher = new MouseClickWatcher(this);
     watcher->setHoverHighlightEnabled(true);
     watcher->setPressHighlightEnabled(true);

@@ -8,6 +8,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QVBoxLayout>
 
 SelectFontFamilyDialog::SelectFontFamilyDialog(bool isFixedPitchOnly, QWidget* parent)
@@ -34,7 +35,10 @@ SelectFontFamilyDialog::SelectFontFamilyDialog(bool isFixedPitchOnly, QWidget* p
 
 void SelectFontFamilyDialog::onFontFamilyPreviewWidgetClicked()
 {
+    // A receiver may close the dialog at once.
+    const QPointer<SelectFontFamilyDialog> self(this);
     if (auto* preview = qobject_cast<FontFamilyPreviewWidget*>(sender()))
         emit done(preview->fontFamily());
-    deleteLater();
+    if (self)
+        deleteLater();
 }
