@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -118,6 +119,18 @@ int main(int argc, char** argv)
         onMainThread([] { crashHelperCallThrough(0); });
     } else if (mode == QLatin1String("call-heap")) {
         onMainThread([] { crashHelperCallThrough(quintptr(new char[64]())); });
+    } else if (mode == QLatin1String("double-free")) {
+        // With a second thread the C library takes its heap's lock.
+        std::thread([] { std::this_thread::sleep_for(std::chrono::hours(1)); }).detach();
+        onMainThread([] {
+            // Too large for the per-thread caches: the C library checks the
+            // second free with its heap's lock held, and aborts.
+            void* volatile first = std::malloc(4000);
+            void* volatile guard = std::malloc(4000);
+            std::free(first);
+            std::free(first);
+            std::free(guard);
+        });
     } else if (mode == QLatin1String("smashed-stack")) {
         onMainThread(crashHelperSmashedStack);
     } else if (mode == QLatin1String("simulated-worker")) {

@@ -14,6 +14,7 @@ class TestCrashReports : public QObject
 private slots:
     void crashBecomesReport_data();
     void crashBecomesReport();
+    void faultHoldingTheHeapLockStillEndsTheProcess();
     void unmonitoredThreadKeepsDefaultHandling();
     void callStackOfTheCallingThread();
 
@@ -170,6 +171,18 @@ void TestCrashReports::crashBecomesReport()
     QVERIFY(frames.size() <= 150);
     QCOMPARE(lines.at(lines.size() - 2), "");
     QCOMPARE(lines.last(), "Sorry, but this error is unrecoverable, application will be closed.");
+}
+
+// The heap's own abort on a double free comes while the thread holds the
+// heap's lock, which the report's first allocation waits for: no report can
+// be composed, but the process ends, soon, instead of hanging.
+void TestCrashReports::faultHoldingTheHeapLockStillEndsTheProcess()
+{
+    if (crashesAreSanitized())
+        QSKIP("A deliberate crash in a sanitizer build");
+    const Run run = runHelper("double-free");
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, ExecutionMonitor::crashExitCode());
 }
 
 void TestCrashReports::unmonitoredThreadKeepsDefaultHandling()

@@ -2,6 +2,7 @@
 
 #include "execution_monitor/impl/ExecutionMonitorImpl.h"
 #include "execution_monitor/impl/FaultDescription.h"
+#include "execution_monitor/impl/ReportWatchdog.h"
 #include "execution_monitor/impl/StackWalkerImplBacktrace.h"
 
 #include <csetjmp>
@@ -59,6 +60,7 @@ namespace thread_fault_guard_cpp {
             _exit(ExecutionMonitorImpl::kCrashExitCode);
         }
         t_reporting = true;
+        ReportWatchdog::arm();
         const bool nearStackLimit =
             signal == SIGSEGV && guard->isNearStackLimit(quintptr(info->si_addr));
         owner->onUnhandledException(describeFault(signal, info->si_code, nearStackLimit), context);
