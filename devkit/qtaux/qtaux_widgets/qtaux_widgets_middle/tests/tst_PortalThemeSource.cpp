@@ -2,13 +2,11 @@
 #include "qtaux_widgets_middle/system_theme_watcher/platforms/desktop_portal/impl/PortalThemeSource.h"
 
 #include "OcTest.h"
+#include "PrivateDBus.h"
 
 #include <QDBusConnection>
 #include <QDBusVariant>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -42,52 +40,26 @@ class tst_PortalThemeSource : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void thePortalsAnswerArrivesWithoutWaitingForIt();
     void aBusWithoutPortalEndsTheSupport();
 
 private:
-    // Directly under /tmp: the bus's socket lives in here, and a socket path
-    // has at most 107 bytes, which a folder deep inside a build tree exceeds.
-    QTemporaryDir m_dir{QStringLiteral("/tmp/oc-bus-XXXXXX")};
-    QProcess m_bus;
-    QString m_address;
+    PrivateDBus m_bus;
 };
 
 void tst_PortalThemeSource::initTestCase()
 {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty())
-        QSKIP("dbus-daemon is not installed");
-    // No service directories: nothing is started for a name nobody owns.
-    QFile config(m_dir.filePath("bus.conf"));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write("<busconfig><type>session</type><listen>unix:dir=" + m_dir.path().toUtf8()
-                 + "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                   "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                   "<allow own=\"*\"/></policy></busconfig>");
-    config.close();
-    m_bus.start(daemon, {"--config-file=" + config.fileName(), "--nofork", "--nopidfile", "--print-address"});
-    QVERIFY(m_bus.waitForStarted());
-    QTRY_VERIFY2(m_bus.canReadLine(), m_bus.readAllStandardError().constData());
-    m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
-    QVERIFY(!m_address.isEmpty());
-    // Before the first use of the session bus, which Qt keeps.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+    if (!m_bus.start())
+        QSKIP(qPrintable("No private bus: " + m_bus.why()));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
     QVERIFY(QDBusConnection::sessionBus().isConnected());
-}
-
-void tst_PortalThemeSource::cleanupTestCase()
-{
-    m_bus.kill();
-    m_bus.waitForFinished();
 }
 
 void tst_PortalThemeSource::thePortalsAnswerArrivesWithoutWaitingForIt()
 {
     // A connection of its own: Qt answers calls between objects of one
     // connection in the process, never through the bus.
-    QDBusConnection portalBus = QDBusConnection::connectToBus(m_address, QStringLiteral("portal"));
+    QDBusConnection portalBus = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("portal"));
     QVERIFY(portalBus.isConnected());
     FakeSettingsPortal portal;
     QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
