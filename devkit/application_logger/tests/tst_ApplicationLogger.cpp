@@ -12,6 +12,9 @@
 #include <QThread>
 #include <QScopeGuard>
 
+#include <csignal>
+#include <sys/resource.h>
+
 class TestApplicationLogger : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,7 @@ private slots:
     void crashCategoryWritesReport();
     void crashReportFileContent();
     void reportsInOneSecondKeepSeparateFiles();
+    void aReportCutShortIsNotToldAsWritten();
     void removeAllCrashReportsKeepsOtherFiles();
     void crashReportsAreForTheOwnerOnly();
     void recentLogTextCuts();
@@ -255,6 +259,29 @@ void TestApplicationLogger::crashReportFileContent()
     const QString path = QDir::toNativeSeparators(files.first().absoluteFilePath());
     QVERIFY(messages.contains("Wrote new Crash Report by path:  \"" + path + "\""));
     QVERIFY(messages.contains("first\nsecond"));
+}
+
+// A full disk, here a limit on the size of the files this process writes:
+// the report does not fit, and the log does not say it was written.
+void TestApplicationLogger::aReportCutShortIsNotToldAsWritten()
+{
+    using namespace tst_application_logger_cpp;
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    // Past the limit a write fails instead of ending the process.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto restore = qScopeGuard([&previous, previousHandler] {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    });
+    rlimit small = previous;
+    small.rlim_cur = 512;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString report(4096, QLatin1Char('x'));
+    const QStringList messages = messagesWhile([&report] { logAs("void R::report()", QtCriticalMsg, report, "crash"); });
+    QCOMPARE(m_logger->crashReportFiles().size(), 1);
+    for (const QString& message : messages)
+        QVERIFY2(!message.startsWith("Wrote new Crash Report"), qPrintable(message));
 }
 
 void TestApplicationLogger::reportsInOneSecondKeepSeparateFiles()

@@ -29,6 +29,8 @@ private:
     static constexpr int kWaitMs = 15000;
     static constexpr int kFirstRetryMs = 50;
     static constexpr int kLongestRetryMs = 400;
+    // Half of libpulse's own time-out for a server that does not answer.
+    static constexpr int kWellUnderTheServerTimeOutMs = 15000;
 
     QTemporaryDir m_dir;
     // Points PULSE_SERVER at its socket, which nobody listens on until start().
@@ -97,6 +99,25 @@ private slots:
         QCOMPARE(AudioOutput::availableOutputDevices(),
                  (QList<MediaDeviceInfo>{MediaDeviceInfo(), MediaDeviceInfo("test_sink", "Null Output")}));
         QCOMPARE(capture.count(QtCriticalMsg), 1);
+    }
+
+    // At exit the shared attempts end, waiting for one in progress: an
+    // attempt on a stopped server (hung or suspended) gives up soon.
+    void theAttemptsEndSoonWhileTheServerIsStopped()
+    {
+        if (!m_server.isRunning() && !m_server.start())
+            QSKIP(qPrintable("No private sound server: " + m_server.why()));
+        SoundServerReachability& reachability = SoundServerReachability::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(reachability.isReachable(), kWaitMs);
+        const auto stall = m_server.stall();
+        QVERIFY(stall);
+        const int attemptsBefore = reachability.attemptCount();
+        reachability.reportUnreachable(QStringLiteral("stopped by the test"));
+        QTRY_VERIFY_WITH_TIMEOUT(reachability.attemptCount() > attemptsBefore, kWaitMs);
+        QElapsedTimer clock;
+        clock.start();
+        reachability.reset();
+        QVERIFY2(clock.elapsed() < kWellUnderTheServerTimeOutMs, qPrintable(QString::number(clock.elapsed())));
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -38,6 +39,27 @@ extern "C" Q_DECL_EXPORT Q_NEVER_INLINE int crashHelperRecurse(int depth)
     buffer[0] = char(depth);
     int (*volatile next)(int) = crashHelperRecurse;
     return next(depth + 1) + buffer[0];
+}
+
+// Calls the function at address, read at run time; the store after the call
+// keeps it a call rather than a jump, so that this function stays the caller.
+extern "C" Q_DECL_EXPORT Q_NEVER_INLINE void crashHelperCallThrough(quintptr address)
+{
+    static volatile int calls = 0;
+    void (*volatile function)() = reinterpret_cast<void (*)()>(address);
+    function();
+    calls = calls + 1;
+}
+
+// Overwrites its own return address with one where no code is, as a
+// buffer overrun does, then faults: the walk meets the bad address past
+// the first frames.
+extern "C" Q_DECL_EXPORT Q_NEVER_INLINE void crashHelperSmashedStack()
+{
+    void* volatile* frame = static_cast<void* volatile*>(__builtin_frame_address(0));
+    frame[1] = reinterpret_cast<void*>(quintptr(0x4000));
+    crashHelperWriteNull();
+    frame[0] = nullptr;
 }
 
 extern "C" Q_DECL_EXPORT Q_NEVER_INLINE void crashHelperPrintCallStack()
@@ -90,6 +112,27 @@ int main(int argc, char** argv)
         onMainThread([] { crashHelperRecurse(0); });
     } else if (mode == QLatin1String("abort")) {
         onMainThread([] { std::abort(); });
+    } else if (mode == QLatin1String("call-unmapped")) {
+        // Below the lowest address the system maps.
+        onMainThread([] { crashHelperCallThrough(0x4000); });
+    } else if (mode == QLatin1String("call-null")) {
+        onMainThread([] { crashHelperCallThrough(0); });
+    } else if (mode == QLatin1String("call-heap")) {
+        onMainThread([] { crashHelperCallThrough(quintptr(new char[64]())); });
+    } else if (mode == QLatin1String("double-free")) {
+        // With a second thread the C library takes its heap's lock.
+        std::thread([] { std::this_thread::sleep_for(std::chrono::hours(1)); }).detach();
+        onMainThread([] {
+            // Too large for the per-thread caches: the C library checks the
+            // second free with its heap's lock held, and aborts.
+            void* volatile first = std::malloc(4000);
+            void* volatile guard = std::malloc(4000);
+            std::free(first);
+            std::free(first);
+            std::free(guard);
+        });
+    } else if (mode == QLatin1String("smashed-stack")) {
+        onMainThread(crashHelperSmashedStack);
     } else if (mode == QLatin1String("simulated-worker")) {
         onMainThread(ExecutionMonitor::simulateCrashInWorkerThread);
     } else if (mode == QLatin1String("null-write-monitored-thread")) {

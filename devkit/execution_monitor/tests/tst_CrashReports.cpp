@@ -14,6 +14,7 @@ class TestCrashReports : public QObject
 private slots:
     void crashBecomesReport_data();
     void crashBecomesReport();
+    void faultHoldingTheHeapLockStillEndsTheProcess();
     void unmonitoredThreadKeepsDefaultHandling();
     void callStackOfTheCallingThread();
 
@@ -73,7 +74,8 @@ void TestCrashReports::crashBecomesReport_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("thread");
     QTest::addColumn<QString>("faultingFunction");
-    QTest::addColumn<bool>("faultAtTop");
+    // Where in the call stack the function is: -1 anywhere.
+    QTest::addColumn<int>("frameOfFunction");
 
     const QString access = "The thread tried to read from or write to a virtual address that it "
                            "does not have appropriate access to.";
@@ -81,30 +83,44 @@ void TestCrashReports::crashBecomesReport_data()
         << "divide-by-zero"
         << "The thread tried to divide an integer value by an integer divisor of zero."
         << "Main Thread"
-        << "crashHelperDivideByZero" << true;
+        << "crashHelperDivideByZero" << 0;
     QTest::newRow("simulated crash on a worker thread")
         << "simulated-worker" << access << "ExecutionMonitorCrashSimulatorWorkerThread"
-        << "ExecutionMonitor::simulateCrashInCurrentThread()" << true;
+        << "ExecutionMonitor::simulateCrashInCurrentThread()" << 0;
     QTest::newRow("null write on a monitored thread")
         << "null-write-monitored-thread" << access << "MonitoredThread"
-        << "crashHelperWriteNull" << true;
+        << "crashHelperWriteNull" << 0;
     QTest::newRow("thread without a name")
         << "null-write-unnamed-thread" << access << ""
-        << "crashHelperWriteNull" << true;
+        << "crashHelperWriteNull" << 0;
     QTest::newRow("stack used up")
         << "stack-overflow"
         << "The thread used up its stack."
         << "Main Thread"
-        << "crashHelperRecurse" << true;
+        << "crashHelperRecurse" << 0;
     QTest::newRow("abort") << "abort"
                            << "Unknown exception."
                            << "Main Thread"
-                           << "abort" << false;
+                           << "abort" << -1;
+    // Nothing runs at the address: the stack goes on with the caller.
+    QTest::newRow("call through a bad function pointer")
+        << "call-unmapped" << access << "Main Thread"
+        << "crashHelperCallThrough" << 1;
+    QTest::newRow("call through a null function pointer")
+        << "call-null" << access << "Main Thread"
+        << "crashHelperCallThrough" << 1;
+    QTest::newRow("jump into heap memory")
+        << "call-heap" << access << "Main Thread"
+        << "crashHelperCallThrough" << 1;
+    // The walk faults itself on a return address where no code is.
+    QTest::newRow("stack broken below the fault")
+        << "smashed-stack" << access << "Main Thread"
+        << "crashHelperSmashedStack" << 1;
     QTest::newRow("callback that throws")
         << "throwing-callback"
         << "The thread tried to divide an integer value by an integer divisor of zero."
         << "Main Thread"
-        << "crashHelperDivideByZero" << true;
+        << "crashHelperDivideByZero" << 0;
 }
 
 void TestCrashReports::crashBecomesReport()
@@ -113,7 +129,7 @@ void TestCrashReports::crashBecomesReport()
     QFETCH(QString, description);
     QFETCH(QString, thread);
     QFETCH(QString, faultingFunction);
-    QFETCH(bool, faultAtTop);
+    QFETCH(int, frameOfFunction);
     if (crashesAreSanitized())
         QSKIP("A deliberate crash in a sanitizer build");
 
@@ -144,8 +160,10 @@ void TestCrashReports::crashBecomesReport()
     QCOMPARE(lines.at(6), "Call stack:");
     // The stack starts at the faulting instruction, not in the fault handler.
     const QStringList frames = lines.mid(7, lines.size() - 9);
-    if (faultAtTop) {
-        QVERIFY2(frames.first().endsWith(" - " + faultingFunction), qPrintable(parts.at(7)));
+    if (frameOfFunction >= 0) {
+        QVERIFY2(frames.size() > frameOfFunction
+                     && frames.at(frameOfFunction).endsWith(" - " + faultingFunction),
+                 qPrintable(parts.at(7)));
     } else {
         QVERIFY2(frames.indexOf(QRegularExpression(".* - " + faultingFunction + "$")) >= 0,
                  qPrintable(parts.at(7)));
@@ -153,6 +171,18 @@ void TestCrashReports::crashBecomesReport()
     QVERIFY(frames.size() <= 150);
     QCOMPARE(lines.at(lines.size() - 2), "");
     QCOMPARE(lines.last(), "Sorry, but this error is unrecoverable, application will be closed.");
+}
+
+// The heap's own abort on a double free comes while the thread holds the
+// heap's lock, which the report's first allocation waits for: no report can
+// be composed, but the process ends, soon, instead of hanging.
+void TestCrashReports::faultHoldingTheHeapLockStillEndsTheProcess()
+{
+    if (crashesAreSanitized())
+        QSKIP("A deliberate crash in a sanitizer build");
+    const Run run = runHelper("double-free");
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, ExecutionMonitor::crashExitCode());
 }
 
 void TestCrashReports::unmonitoredThreadKeepsDefaultHandling()

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
+
 PulseAudioTestServer::PulseAudioTestServer()
     : m_socket(m_dir.filePath(QStringLiteral("native")))
     , m_previousServer(qgetenv("PULSE_SERVER"))
@@ -98,6 +100,24 @@ void PulseAudioTestServer::kill()
 bool PulseAudioTestServer::isRunning() const
 {
     return m_daemon && m_daemon->state() == QProcess::Running;
+}
+
+PulseAudioTestServer::Stall::Stall(qint64 pid)
+    : m_pid(pid)
+{
+    ::kill(pid_t(m_pid), SIGSTOP);
+}
+
+PulseAudioTestServer::Stall::~Stall()
+{
+    ::kill(pid_t(m_pid), SIGCONT);
+}
+
+std::unique_ptr<PulseAudioTestServer::Stall> PulseAudioTestServer::stall() const
+{
+    if (!isRunning())
+        return nullptr;
+    return std::make_unique<Stall>(m_daemon->processId());
 }
 
 QByteArray PulseAudioTestServer::pactl(const QStringList& arguments) const

@@ -25,6 +25,23 @@ public:
     bool isRunning() const;
     const QString& why() const { return m_why; }
 
+    // Stops the daemon as a hung or suspended server is (SIGSTOP) while the
+    // guard lives, and resumes it (SIGCONT) when the guard goes, also when
+    // the test fails in between.
+    class Stall
+    {
+    public:
+        explicit Stall(qint64 pid);
+        ~Stall();
+        Stall(const Stall&) = delete;
+        Stall& operator=(const Stall&) = delete;
+
+    private:
+        qint64 m_pid;
+    };
+    // Null when the daemon is not running.
+    [[nodiscard]] std::unique_ptr<Stall> stall() const;
+
     // Runs pactl with the arguments; its standard output, or a null array on failure.
     QByteArray pactl(const QStringList& arguments) const;
     // The sink (by name) each playing stream is connected to.

@@ -1,6 +1,7 @@
 #include "options_dialog/OptionsDialog.h"
 #include "options_dialog/impl/OperatorConsoleOptionsWidget.h"
 #include "options_dialog/impl/EventsOptionsPage.h"
+#include "options_dialog/impl/AudioOutputNeeds.h"
 #include "options_dialog/impl/EventsOptionsPageGroupBox.h"
 #include "options_dialog/impl/SelectSpeakerOptionMenu.h"
 #include "options_dialog/impl/SelectSpeakerOptionWidget.h"
@@ -22,21 +23,26 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace options_dialog_impl;
 
 // The Notifications page over the program's own sound output while no sound
-// server listens where PULSE_SERVER points, and when one appears there.
+// server listens where PULSE_SERVER points, when one appears there, and
+// while that one is stopped.
 class TestNotificationsWithoutSoundServer : public QObject
 {
     Q_OBJECT
 
 private:
     static constexpr int kWaitMs = 15000;
+    // Half of libpulse's own time-out for a server that does not answer.
+    static constexpr int kWellUnderTheServerTimeOutMs = 15000;
 
     TemporarySettingsStore m_store;
     // Points PULSE_SERVER at its socket, which nobody listens on until start().
@@ -130,6 +136,38 @@ private slots:
         if (!m_server.start())
             QSKIP(qPrintable("No private sound server: " + m_server.why()));
         QTRY_VERIFY_WITH_TIMEOUT(status->isHidden(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(textsOf(menu), (QStringList{"Use System Setting (checked)", "Null Output"}),
+                                  kWaitMs);
+    }
+
+    // A hung or suspended server (stopped with SIGSTOP) still takes the
+    // connection: the page and the menu must not wait for its answer.
+    void thePageAndTheMenuOpenAtOnceWhileTheServerIsStopped()
+    {
+        if (!m_server.isRunning() && !m_server.start())
+            QSKIP(qPrintable("No private sound server: " + m_server.why()));
+        QTRY_VERIFY_WITH_TIMEOUT(AudioOutputNeeds::instance()->isSoundServerReachable(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(AudioOutputNeeds::instance()->availableOutputDevices().size(), 2, kWaitMs);
+
+        auto stall = m_server.stall();
+        QVERIFY(stall);
+        QElapsedTimer clock;
+        clock.start();
+        bool turned = false;
+        QTimer::singleShot(0, [&turned]() { turned = true; });
+        MPalette palette(nullptr);
+        QWidget host;
+        EventsOptionsPage* page = openPage(&host, &palette, false);
+        QVERIFY(page);
+        SelectSpeakerOptionMenu menu(page->selectSpeakerOptionWidget()->audioDevice(), nullptr);
+        QTRY_VERIFY(turned);
+        QVERIFY2(clock.elapsed() < kWellUnderTheServerTimeOutMs, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(textsOf(menu), QStringList{"Use System Setting (checked)"});
+        QTRY_VERIFY(!page->soundServerStatusLabel()->isHidden());
+
+        // Going on again, it is found again.
+        stall.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(page->soundServerStatusLabel()->isHidden(), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(textsOf(menu), (QStringList{"Use System Setting (checked)", "Null Output"}),
                                   kWaitMs);
     }

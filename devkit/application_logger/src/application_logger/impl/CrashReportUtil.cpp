@@ -69,10 +69,14 @@ void CrashReportUtil::handle(const QString& crashReport)
         reportOutputFailure(QStringLiteral("Cannot create file: "), path);
         return;
     }
-    file.write(fileHeader());
-    file.write(crashReport.toUtf8());
-    file.flush();
+    // What fits stays in the file: its beginning names the fault.
+    const QByteArray content = fileHeader() + crashReport.toUtf8();
+    const bool written = file.write(content) == content.size() && file.flush();
     file.close();
+    if (!written) {
+        reportOutputFailure(QStringLiteral("Cannot write to file: "), path);
+        return;
+    }
     log_writer::write(QtDebugMsg, LOG_WRITER_CONTEXT("default"),
                       log_writer::debugText("Wrote new Crash Report by path: ", path));
 }

@@ -1,6 +1,7 @@
 #include "execution_monitor/impl/ExecutionMonitorImpl.h"
 
 #include "execution_monitor/impl/ExecutionMonitorImplPosix.h"
+#include "execution_monitor/impl/ReportWatchdog.h"
 #include "execution_monitor/impl/StackWalkerImpl.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,8 @@ void ExecutionMonitorImpl::onUnhandledException(const QString& exceptionDescript
             StackWalkerImpl::create(context)->callStackText(0, kCrashReportMaxFrames);
         const QString report =
             composeCrashReport(exceptionDescription, currentThreadName(), callStack);
+        // The heap answered: the callback may take as long as it likes.
+        ReportWatchdog::disarm();
         if (!m_crashReportCallbackFunction)
             qCritical() << report;
         else

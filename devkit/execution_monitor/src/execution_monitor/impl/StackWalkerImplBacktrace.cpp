@@ -1,5 +1,7 @@
 #include "execution_monitor/impl/StackWalkerImplBacktrace.h"
 
+#include "execution_monitor/impl/ThreadFaultGuard.h"
+
 #include <cstdlib>
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -15,6 +17,10 @@ namespace stack_walker_impl_backtrace_cpp {
     // Frames the fault handler itself adds below the interrupted one.
     constexpr int kHandlerFrames = 64;
     constexpr int kMaxCapturedFrames = 1024;
+    // Frames between the walk and the C library's backtrace: the capture and
+    // ThreadFaultGuard::runSurvivingFaults (which calls setjmp and so is never
+    // inlined).
+    constexpr int kCaptureFrames = 2;
 
     QString demangled(const char* name)
     {
@@ -95,7 +101,23 @@ StackFrame StackWalkerImplBacktrace::describeFrame(void* address, bool isReturnA
     return StackFrame(quint64(quintptr(address)), function, module, QString(), 0);
 }
 
+struct StackWalkerImplBacktrace::Capture
+{
+    void* context = nullptr;
+    // Unwind from the caller of the instruction that could not be fetched.
+    bool resumeAtCaller = false;
+    // The caller's return address, once read.
+    quint64 returnAddress = 0;
+    int capacity = 0;
+    void* frames[stack_walker_impl_backtrace_cpp::kMaxCapturedFrames] = {};
+    int count = 0;
+};
+
 StackWalkerImplBacktrace::StackWalkerImplBacktrace(const void* context)
+    // The unwinder takes the interrupted registers from the signal frame,
+    // not from a copy: a walk that starts at the caller changes them there.
+    // The process never returns to that frame.
+    : m_context(const_cast<void*>(context))
 {
     if (context) {
         const auto* ucontext = static_cast<const ucontext_t*>(context);
@@ -109,10 +131,42 @@ StackWalkerImplBacktrace::StackWalkerImplBacktrace(const void* context)
     }
 }
 
+bool StackWalkerImplBacktrace::faultedFetchingInstruction() const
+{
+#if defined(__x86_64__)
+    if (!m_context)
+        return false;
+    constexpr greg_t kPageFaultTrap = 14;
+    const mcontext_t& registers = static_cast<const ucontext_t*>(m_context)->uc_mcontext;
+    return registers.gregs[REG_TRAPNO] == kPageFaultTrap && quint64(registers.gregs[REG_CR2]) == m_faultAddress;
+#else
+    return false;
+#endif
+}
+
 void StackWalkerImplBacktrace::prepare()
 {
     void* frames[2];
     backtrace(frames, 2);
+}
+
+// Runs under ThreadFaultGuard::runSurvivingFaults: reading a broken stack
+// may fault.
+Q_NEVER_INLINE void StackWalkerImplBacktrace::capture(void* data)
+{
+    auto* capture = static_cast<Capture*>(data);
+#if defined(__x86_64__)
+    if (capture->resumeAtCaller) {
+        // Nothing ran at the address yet: the call's return address is on
+        // top of the stack. The walk goes on from inside the call instruction,
+        // where the caller's unwinding rules hold.
+        greg_t* registers = static_cast<ucontext_t*>(capture->context)->uc_mcontext.gregs;
+        capture->returnAddress = *reinterpret_cast<const quint64*>(registers[REG_RSP]);
+        registers[REG_RIP] = greg_t(capture->returnAddress - 1);
+        registers[REG_RSP] += greg_t(sizeof(quint64));
+    }
+#endif
+    capture->count = backtrace(capture->frames, capture->capacity);
 }
 
 Q_NEVER_INLINE QList<StackFrame> StackWalkerImplBacktrace::walk(int skipFrames, int maxFrames)
@@ -121,27 +175,56 @@ Q_NEVER_INLINE QList<StackFrame> StackWalkerImplBacktrace::walk(int skipFrames, 
     QList<StackFrame> result;
     if (maxFrames <= 0 || maxFrames <= skipFrames)
         return result;
-    const int capacity = qMin(maxFrames + kHandlerFrames, kMaxCapturedFrames);
-    void* frames[kMaxCapturedFrames];
-    const int count = backtrace(frames, capacity);
-
-    int first = 0;
-    bool startsAtFault = false;
-    if (m_faultAddress != 0) {
-        for (int i = 0; i < count; ++i) {
-            if (quint64(quintptr(frames[i])) == m_faultAddress) {
-                first = i;
-                startsAtFault = true;
-                break;
-            }
+    // On the stack: the heap may be what the crash broke.
+    Capture capture;
+    capture.capacity = qMin(maxFrames + kHandlerFrames, kMaxCapturedFrames);
+    capture.context = m_context;
+    capture.resumeAtCaller = faultedFetchingInstruction();
+    if (!ThreadFaultGuard::runSurvivingFaults(&StackWalkerImplBacktrace::capture, &capture)) {
+        // Cut short by a fault of its own: the frames found until then.
+        capture.count = 0;
+        while (capture.count < capture.capacity && capture.frames[capture.count] != nullptr)
+            ++capture.count;
+    }
+    const auto indexOf = [&capture](quint64 address) {
+        for (int i = 0; i < capture.count; ++i) {
+            if (quint64(quintptr(capture.frames[i])) == address)
+                return i;
         }
+        return -1;
+    };
+
+    // The stack starts at the interrupted instruction when the walk found it;
+    // every frame after it is a return address.
+    struct Entry
+    {
+        quint64 address;
+        bool isReturnAddress;
+    };
+    QList<Entry> entries;
+    int rest = 0;
+    if (capture.resumeAtCaller) {
+        entries.append({m_faultAddress, false});
+        const int caller = capture.returnAddress != 0 ? indexOf(capture.returnAddress - 1) : -1;
+        rest = caller >= 0 ? caller + 1 : capture.count;
+        if (caller >= 0)
+            entries.append({capture.returnAddress, true});
+    } else if (m_faultAddress != 0) {
+        const int interrupted = indexOf(m_faultAddress);
+        if (interrupted >= 0) {
+            entries.append({m_faultAddress, false});
+            rest = interrupted + 1;
+        }
+    } else {
+        // The calling thread's stack starts with the walk itself.
+        rest = qMin(kCaptureFrames, capture.count);
     }
-    for (int i = 0; i < maxFrames && first + i < count; ++i) {
-        if (i < skipFrames)
-            continue;
-        // Every frame but the interrupted instruction is a return address.
-        result.append(describeFrame(frames[first + i], !(startsAtFault && i == 0)));
-    }
+    for (int i = rest; i < capture.count; ++i)
+        entries.append({quint64(quintptr(capture.frames[i])), true});
+
+    for (int i = skipFrames; i < maxFrames && i < entries.size(); ++i)
+        result.append(describeFrame(reinterpret_cast<void*>(quintptr(entries.at(i).address)),
+                                    entries.at(i).isReturnAddress));
     return result;
 }
 

@@ -2,8 +2,10 @@
 
 #include "execution_monitor/impl/ExecutionMonitorImpl.h"
 #include "execution_monitor/impl/FaultDescription.h"
+#include "execution_monitor/impl/ReportWatchdog.h"
 #include "execution_monitor/impl/StackWalkerImplBacktrace.h"
 
+#include <csetjmp>
 #include <csignal>
 #include <memory>
 #include <mutex>
@@ -27,6 +29,8 @@ namespace thread_fault_guard_cpp {
     thread_local std::unique_ptr<ThreadFaultGuard> t_guard;
     thread_local ThreadFaultGuard* t_guardPointer = nullptr;
     thread_local bool t_reporting = false;
+    // Where a fault during runSurvivingFaults returns to.
+    thread_local sigjmp_buf* t_survivalPoint = nullptr;
 
     void passOnToDefault(int signal)
     {
@@ -43,6 +47,8 @@ namespace thread_fault_guard_cpp {
 
     void onFaultSignal(int signal, siginfo_t* info, void* context)
     {
+        if (t_survivalPoint)
+            siglongjmp(*t_survivalPoint, 1);
         ThreadFaultGuard* guard = t_guardPointer;
         ExecutionMonitorImpl* owner = guard ? guard->owner() : nullptr;
         if (!owner) {
@@ -54,6 +60,7 @@ namespace thread_fault_guard_cpp {
             _exit(ExecutionMonitorImpl::kCrashExitCode);
         }
         t_reporting = true;
+        ReportWatchdog::arm();
         const bool nearStackLimit =
             signal == SIGSEGV && guard->isNearStackLimit(quintptr(info->si_addr));
         owner->onUnhandledException(describeFault(signal, info->si_code, nearStackLimit), context);
@@ -135,6 +142,31 @@ ThreadFaultGuard* ThreadFaultGuard::current()
 {
     using namespace thread_fault_guard_cpp;
     return t_guardPointer;
+}
+
+bool ThreadFaultGuard::runSurvivingFaults(void (*work)(void* data), void* data)
+{
+    using namespace thread_fault_guard_cpp;
+    // The handler may run for a fault already: its own signal is blocked
+    // then, and a second one would end the process unhandled.
+    sigset_t faultSignals;
+    sigemptyset(&faultSignals);
+    for (int signal : kFaultSignals)
+        sigaddset(&faultSignals, signal);
+    sigjmp_buf point;
+    sigjmp_buf* const outer = t_survivalPoint;
+    // Restores the signal mask of this moment when a fault returns here.
+    if (sigsetjmp(point, 1) != 0) {
+        t_survivalPoint = outer;
+        return false;
+    }
+    sigset_t previousMask;
+    pthread_sigmask(SIG_UNBLOCK, &faultSignals, &previousMask);
+    t_survivalPoint = &point;
+    work(data);
+    t_survivalPoint = outer;
+    pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+    return true;
 }
 
 bool ThreadFaultGuard::isNearStackLimit(quintptr address) const

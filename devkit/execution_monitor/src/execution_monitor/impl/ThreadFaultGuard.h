@@ -24,6 +24,13 @@ public:
 
     bool isNearStackLimit(quintptr address) const;
 
+    // Runs work that may fault on its own, such as a walk over a stack that
+    // a crash left broken: a fault of the calling thread during the work
+    // ends the work, not the process, also inside the fault handler (once
+    // the handler is installed: a thread has had a monitor). True when the
+    // work ran to its end.
+    static bool runSurvivingFaults(void (*work)(void* data), void* data);
+
 private:
     ThreadFaultGuard();
 

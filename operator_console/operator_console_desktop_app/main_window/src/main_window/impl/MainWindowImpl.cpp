@@ -125,6 +125,8 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
 
     connect(SystemThemeWatcher::instance(), &SystemThemeWatcher::darkThemeChanged, this,
             &MainWindowImpl::onSystemThemeChanged);
+    // The desktop may have told its setting after the profile was read.
+    onSystemThemeChanged(SystemThemeWatcher::instance()->isDarkTheme());
     cannedResponsesDialog();
     NotificationSoundPlayer::instance(profile);
     applyViewSettingsToBars();
@@ -261,7 +263,7 @@ void MainWindowImpl::onCreateRoomActionsRequested(qint64 roomId, RoomActions** o
 void MainWindowImpl::onSystemThemeChanged(bool isDarkTheme)
 {
     PaletteConfig config = PaletteConfig::getFrom(m_viewContext->profile());
-    if (!config.useSystemMode())
+    if (!config.useSystemMode() || config.isDarkMode() == isDarkTheme)
         return;
     config.setDarkMode(isDarkTheme);
     config.saveTo(m_viewContext->profile());

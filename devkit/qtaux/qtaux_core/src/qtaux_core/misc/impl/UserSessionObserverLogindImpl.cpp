@@ -4,7 +4,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 
 namespace user_session_observer_logind_impl_cpp {
 const QString Service = QStringLiteral("org.freedesktop.login1");
@@ -22,38 +23,64 @@ UserSessionObserverImpl* UserSessionObserverImpl::instance()
 
 UserSessionObserverLogindImpl::UserSessionObserverLogindImpl()
 {
-    using namespace user_session_observer_logind_impl_cpp;
     // As with the notifications it stands for, the state at creation is not
     // asked: a session locked before now counts as unlocked until it changes.
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected())
+    if (!QDBusConnection::systemBus().isConnected())
         return;
-    const QString sessionPath = findSessionPath();
-    if (sessionPath.isEmpty())
-        return;
-    bus.connect(Service, sessionPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                QStringLiteral("PropertiesChanged"), this,
-                SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
-    bus.connect(Service, sessionPath, SessionInterface, QStringLiteral("Lock"), this, SLOT(onLock()));
-    bus.connect(Service, sessionPath, SessionInterface, QStringLiteral("Unlock"), this, SLOT(onUnlock()));
+    findSession();
 }
 
-QString UserSessionObserverLogindImpl::findSessionPath()
+void UserSessionObserverLogindImpl::askManager(const QDBusMessage& call,
+                                               void (UserSessionObserverLogindImpl::*onAnswer)(const QString&))
+{
+    using namespace user_session_observer_logind_impl_cpp;
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call, CallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, onAnswer](QDBusPendingCallWatcher* answer) {
+        answer->deleteLater();
+        const QDBusPendingReply<QDBusObjectPath> reply = *answer;
+        (this->*onAnswer)(reply.isValid() ? reply.value().path() : QString());
+    });
+}
+
+void UserSessionObserverLogindImpl::findSession()
 {
     using namespace user_session_observer_logind_impl_cpp;
     QDBusMessage call = QDBusMessage::createMethodCall(Service, ManagerPath, ManagerInterface,
                                                        QStringLiteral("GetSessionByPID"));
     call << quint32(QCoreApplication::applicationPid());
-    QDBusReply<QDBusObjectPath> reply = QDBusConnection::systemBus().call(call, QDBus::Block, CallTimeoutMs);
-    if (reply.isValid())
-        return reply.value().path();
+    askManager(call, &UserSessionObserverLogindImpl::onSessionByProcess);
+}
+
+void UserSessionObserverLogindImpl::onSessionByProcess(const QString& sessionPath)
+{
+    if (sessionPath.isEmpty())
+        findSessionById();
+    else
+        follow(sessionPath);
+}
+
+void UserSessionObserverLogindImpl::findSessionById()
+{
+    using namespace user_session_observer_logind_impl_cpp;
     const QString sessionId = qEnvironmentVariable("XDG_SESSION_ID");
     if (sessionId.isEmpty())
-        return QString();
-    call = QDBusMessage::createMethodCall(Service, ManagerPath, ManagerInterface, QStringLiteral("GetSession"));
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, ManagerPath, ManagerInterface, QStringLiteral("GetSession"));
     call << sessionId;
-    reply = QDBusConnection::systemBus().call(call, QDBus::Block, CallTimeoutMs);
-    return reply.isValid() ? reply.value().path() : QString();
+    askManager(call, &UserSessionObserverLogindImpl::follow);
+}
+
+void UserSessionObserverLogindImpl::follow(const QString& sessionPath)
+{
+    using namespace user_session_observer_logind_impl_cpp;
+    if (sessionPath.isEmpty())
+        return;
+    QDBusConnection bus = QDBusConnection::systemBus();
+    bus.connect(Service, sessionPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                QStringLiteral("PropertiesChanged"), this,
+                SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
+    bus.connect(Service, sessionPath, SessionInterface, QStringLiteral("Lock"), this, SLOT(onLock()));
+    bus.connect(Service, sessionPath, SessionInterface, QStringLiteral("Unlock"), this, SLOT(onUnlock()));
 }
 
 void UserSessionObserverLogindImpl::setLocked(bool locked)

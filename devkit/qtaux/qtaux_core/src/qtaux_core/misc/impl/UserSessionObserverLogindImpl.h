@@ -2,12 +2,15 @@
 
 #include "qtaux_core/misc/impl/UserSessionObserverImpl.h"
 
+#include <QDBusMessage>
 #include <QString>
 #include <QVariantMap>
 
 // Follows the lock state of this process's login session as the login
 // manager publishes it over the system bus ("LockedHint"). Without a bus or
-// login manager no change arrives and the session counts as unlocked.
+// login manager no change arrives and the session counts as unlocked. The
+// login manager is a process of its own: its session is asked for without
+// waiting for the answer.
 class UserSessionObserverLogindImpl : public UserSessionObserverImpl
 {
     Q_OBJECT
@@ -26,7 +29,16 @@ private slots:
     void onUnlock() { setLocked(false); }
 
 private:
-    static QString findSessionPath();
+    // Asks the login manager for the session, by process id first, then by
+    // the session id of the environment; follows the one it names.
+    void findSession();
+    void findSessionById();
+    // Nothing for an empty path.
+    void follow(const QString& sessionPath);
+    // Sends a call to the login manager; answered calls go to onAnswer with
+    // the session's path, or an empty one on failure.
+    void askManager(const QDBusMessage& call, void (UserSessionObserverLogindImpl::*onAnswer)(const QString&));
+    void onSessionByProcess(const QString& sessionPath);
 
     bool m_locked = false;
 };

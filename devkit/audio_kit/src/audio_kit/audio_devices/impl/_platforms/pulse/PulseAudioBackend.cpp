@@ -45,7 +45,9 @@ std::shared_ptr<PulseAudioConnection> PulseAudioBackend::streamConnection()
 
 QList<MediaDeviceInfo> PulseAudioBackend::availableAudioDevices(bool isInput)
 {
-    PulseAudioConnection connection("AudioDeviceList");
+    // Asked for on the GUI thread: a server that is slow to answer counts as
+    // unreachable, and its devices are listed once it answers again.
+    PulseAudioConnection connection("AudioDeviceList", PulseAudioConnection::kShortAnswerTimeoutMs);
     if (!connection.connectAndWait())
         return {};
     PulseAudioConnection::Locker locker(connection);
@@ -53,10 +55,14 @@ QList<MediaDeviceInfo> PulseAudioBackend::availableAudioDevices(bool isInput)
     QString defaultSource;
     connection.serverDefaults(&defaultSink, &defaultSource);
     const QString defaultName = isInput ? defaultSource : defaultSink;
+    const QList<PulseAudioDeviceFacts> devices = connection.devices(isInput);
+    if (connection.answerTimedOut()) {
+        SoundServerReachability::instance().reportUnreachable(connection.errorText());
+        return {};
+    }
 
     QList<MediaDeviceInfo> result;
     bool hasDefault = false;
-    const QList<PulseAudioDeviceFacts> devices = connection.devices(isInput);
     for (const PulseAudioDeviceFacts& device : devices) {
         if (device.isMonitor || device.name.isEmpty() || device.description.isEmpty())
             continue;
@@ -72,7 +78,8 @@ QList<MediaDeviceInfo> PulseAudioBackend::availableAudioDevices(bool isInput)
 
 bool PulseAudioBackend::probeServer()
 {
-    PulseAudioConnection connection("SoundServerProbe");
+    // Bounds the wait for an attempt in progress when the attempts end.
+    PulseAudioConnection connection("SoundServerProbe", PulseAudioConnection::kShortAnswerTimeoutMs);
     if (!connection.tryConnect())
         return false;
     QMutexLocker locker(&m_watcherLock);

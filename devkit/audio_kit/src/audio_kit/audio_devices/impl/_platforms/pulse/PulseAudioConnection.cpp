@@ -74,6 +74,11 @@ namespace pulse_audio_connection_cpp {
         static_cast<PulseAudioConnection*>(userdata)->signal();
     }
 
+    void onAnswerTimeout(pa_mainloop_api*, pa_time_event*, const timeval*, void* userdata)
+    {
+        static_cast<PulseAudioConnection*>(userdata)->giveUpOnAnswer();
+    }
+
     void onSubscribed(pa_context*, int success, void* userdata)
     {
         auto* result = static_cast<std::pair<PulseAudioConnection*, int>*>(userdata);
@@ -85,7 +90,8 @@ namespace pulse_audio_connection_cpp {
 
 } // namespace pulse_audio_connection_cpp
 
-PulseAudioConnection::PulseAudioConnection(const char* threadName)
+PulseAudioConnection::PulseAudioConnection(const char* threadName, int answerTimeoutMs)
+    : m_answerTimeoutMs(answerTimeoutMs)
 {
     m_mainloop = pa_threaded_mainloop_new();
     if (m_mainloop == nullptr) {
@@ -141,6 +147,8 @@ PulseAudioConnection::Locker::~Locker()
 
 QString PulseAudioConnection::errorText() const
 {
+    if (m_answerTimedOut)
+        return QString::fromUtf8(pa_strerror(PA_ERR_TIMEOUT));
     return QString::fromUtf8(pa_strerror(m_context != nullptr ? pa_context_errno(m_context) : PA_ERR_UNKNOWN));
 }
 
@@ -169,14 +177,8 @@ bool PulseAudioConnection::tryConnect()
     countConnectAttempt();
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         return false;
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(m_context);
-        if (state == PA_CONTEXT_READY)
-            return true;
-        if (!PA_CONTEXT_IS_GOOD(state))
-            return false;
-        pa_threaded_mainloop_wait(m_mainloop);
-    }
+    waitForAnswer([this]() { return pa_context_get_state(m_context) == PA_CONTEXT_READY; });
+    return pa_context_get_state(m_context) == PA_CONTEXT_READY && !m_answerTimedOut;
 }
 
 bool PulseAudioConnection::isReady() const
@@ -241,17 +243,37 @@ void PulseAudioConnection::signal()
     pa_threaded_mainloop_signal(m_mainloop, 0);
 }
 
+void PulseAudioConnection::giveUpOnAnswer()
+{
+    m_answerTimedOut = true;
+    signal();
+}
+
+template <typename Done>
+void PulseAudioConnection::waitForAnswer(Done done)
+{
+    using namespace pulse_audio_connection_cpp;
+    // Once given up, the connection is not waited on again.
+    pa_time_event* timer = nullptr;
+    if (m_answerTimeoutMs >= 0 && !m_answerTimedOut) {
+        const pa_usec_t at = pa_rtclock_now() + pa_usec_t(m_answerTimeoutMs) * PA_USEC_PER_MSEC;
+        timer = pa_context_rttime_new(m_context, at, onAnswerTimeout, this);
+    }
+    while (!done() && !m_answerTimedOut && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context)))
+        pa_threaded_mainloop_wait(m_mainloop);
+    if (timer != nullptr) {
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_mainloop);
+        api->time_free(timer);
+    }
+}
+
 bool PulseAudioConnection::waitFor(pa_operation* operation)
 {
     if (operation == nullptr)
         return false;
-    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING) {
-        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))) {
-            pa_operation_cancel(operation);
-            break;
-        }
-        pa_threaded_mainloop_wait(m_mainloop);
-    }
+    waitForAnswer([operation]() { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
+    if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
+        pa_operation_cancel(operation);
     pa_operation_unref(operation);
     return true;
 }

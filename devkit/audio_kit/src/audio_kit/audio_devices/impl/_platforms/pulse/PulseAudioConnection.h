@@ -31,11 +31,18 @@ struct PulseAudioDeviceFacts
 // A connection that follows device changes (followDeviceChanges) keeps what
 // the server answered about its defaults and devices until the server
 // announces a change of a sink, source or of itself, so that streams opened
-// one after another do not ask again.
+// one after another do not ask again. A connection made with an answer
+// time-out gives up on a server that takes longer to answer (a hung or
+// suspended one) as on one that went away.
 class PulseAudioConnection
 {
 public:
-    explicit PulseAudioConnection(const char* threadName);
+    static constexpr int kNoAnswerTimeout = -1;
+    // For a caller that must not wait long: the GUI thread's device lists and
+    // the shared attempts to reach the server.
+    static constexpr int kShortAnswerTimeoutMs = 2000;
+
+    explicit PulseAudioConnection(const char* threadName, int answerTimeoutMs = kNoAnswerTimeout);
     ~PulseAudioConnection();
 
     PulseAudioConnection(const PulseAudioConnection&) = delete;
@@ -55,6 +62,8 @@ public:
     pa_context* context() const { return m_context; }
     // The text of the connection's last error.
     QString errorText() const;
+    // Whether a wait gave up on the server's answer; lock held.
+    bool answerTimedOut() const { return m_answerTimedOut; }
 
     // Connects and waits until the connection is ready; false when the
     // server cannot be reached, which is reported to SoundServerReachability
@@ -78,6 +87,8 @@ public:
     bool waitFor(pa_operation* operation);
     // Wakes a thread that waits in waitFor or connectAndWait.
     void signal();
+    // The answer time-out is over: every wait of the connection ends.
+    void giveUpOnAnswer();
 
     static av_media_kit::AudioFrameFormat toAudioFrameFormat(const pa_sample_spec& sampleSpec);
 
@@ -91,11 +102,17 @@ public:
 
 private:
     static void onDeviceEvent(pa_context* context, int type, uint32_t index, void* userdata);
+    // Lock held: waits until done() or the connection fails or, with an
+    // answer time-out, the time for an answer is over.
+    template <typename Done>
+    void waitForAnswer(Done done);
 
     pa_threaded_mainloop* m_mainloop = nullptr;
     pa_context* m_context = nullptr;
     bool m_started = false;
+    int m_answerTimeoutMs = kNoAnswerTimeout;
     // Lock held for all below (the main loop's thread holds it in callbacks).
+    bool m_answerTimedOut = false;
     bool m_keepsAnswers = false;
     // Counts the announced changes: an answer is kept only when no change
     // came while it was asked for.

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingReply>
 #include <QDebug>
 
 namespace portal_theme_source_cpp {
@@ -23,7 +24,7 @@ PortalThemeSource::PortalThemeSource() = default;
 PortalThemeSource::~PortalThemeSource()
 {
     using namespace portal_theme_source_cpp;
-    if (m_supported)
+    if (m_following)
         QDBusConnection::sessionBus().disconnect(Service, Path, Interface, ChangeSignal, this,
                                                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
 }
@@ -39,14 +40,24 @@ void PortalThemeSource::start(ChangeCallback onChange)
     }
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Read"));
     call << AppearanceNamespace << ColorSchemeKey;
-    const QDBusMessage reply = bus.call(call, QDBus::Block, CallTimeoutMs);
+    m_supported = true;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, CallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &PortalThemeSource::onReadFinished);
+}
+
+void PortalThemeSource::onReadFinished(QDBusPendingCallWatcher* call)
+{
+    using namespace portal_theme_source_cpp;
+    call->deleteLater();
+    const QDBusMessage reply = call->reply();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         qInfo() << "The desktop portal does not tell its light/dark setting:" << reply.errorName();
+        m_supported = false;
         return;
     }
-    m_supported = true;
-    m_dark = isDarkColorScheme(reply.arguments().constFirst());
-    bus.connect(Service, Path, Interface, ChangeSignal, this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    m_following = QDBusConnection::sessionBus().connect(Service, Path, Interface, ChangeSignal, this,
+                                                        SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    takeDarkness(isDarkColorScheme(reply.arguments().constFirst()));
 }
 
 bool PortalThemeSource::isDarkColorScheme(const QVariant& value)
@@ -66,7 +77,11 @@ void PortalThemeSource::onSettingChanged(const QString& nameSpace, const QString
     using namespace portal_theme_source_cpp;
     if (nameSpace != AppearanceNamespace || key != ColorSchemeKey)
         return;
-    const bool dark = isDarkColorScheme(value.variant());
+    takeDarkness(isDarkColorScheme(value.variant()));
+}
+
+void PortalThemeSource::takeDarkness(bool dark)
+{
     if (dark == m_dark)
         return;
     m_dark = dark;

@@ -2,6 +2,7 @@
 
 #include "qtaux_widgets_middle/system_theme_watcher/impl/SystemThemeSource.h"
 
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QObject>
 #include <QString>
@@ -11,7 +12,11 @@
 // portal's settings interface on the session bus ("color-scheme" in the
 // "org.freedesktop.appearance" namespace) at start and followed through its
 // change signal. Without a session bus or portal it is not supported and
-// never dark.
+// never dark. The portal is a process of its own that may be slow to answer:
+// the first read does not wait for it. Until it answers the setting counts
+// as supported and light (so that a profile that follows the desktop keeps
+// doing so); a dark answer is reported as a change, a failed one ends the
+// support.
 class PortalThemeSource : public QObject, public SystemThemeSource
 {
     Q_OBJECT
@@ -29,10 +34,14 @@ public:
     static bool isDarkColorScheme(const QVariant& value);
 
 private slots:
+    void onReadFinished(QDBusPendingCallWatcher* call);
     void onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
 
 private:
+    void takeDarkness(bool dark);
+
     ChangeCallback m_onChange;
+    bool m_following = false;
     bool m_supported = false;
     bool m_dark = false;
 };
