@@ -10,7 +10,7 @@ PACKAGES=(
   libhunspell-dev hunspell-en-us
   hunspell-en-gb hunspell-de-de hunspell-es hunspell-fr-classical hunspell-hu hunspell-ro
   hunspell-ru hunspell-tr hunspell-uk hunspell-vi
-  libswresample-dev libavutil-dev libssl-dev libpulse-dev pulseaudio pulseaudio-utils
+  libswresample-dev libavutil-dev libssl-dev libpulse-dev pulseaudio pulseaudio-utils dbus-daemon
   libx11-dev libxss-dev libxcb1-dev
   qt6-translations-l10n
   xvfb xauth fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji fonts-wqy-microhei
