@@ -19,8 +19,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -149,6 +151,15 @@ inline QString documentText(QTextDocument* document)
     return document->toPlainText();
 }
 
+// True when the undo history's copy is the document's content, as it must
+// be whenever no composition is open.
+inline bool copyMatchesDocument(EditorFixture& f)
+{
+    QTextCursor whole(f.document());
+    whole.select(QTextCursor::Document);
+    return f.textEditor->undoStack()->content().text() == whole.selectedText();
+}
+
 // Makes the editor's cursor select from one position to another.
 inline void select(EditorFixture& f, int from, int to)
 {
@@ -173,6 +184,21 @@ inline void sendContextMenuEvent(EditorFixture& f, int position)
     const QPoint point(rect.left() + 3, rect.center().y());
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, f.textEditor->viewport()->mapToGlobal(point));
     QApplication::sendEvent(f.textEditor->viewport(), &event);
+}
+
+// Red-wave stretches of every paragraph as "paragraph:start+length".
+inline QStringList underlines(QTextDocument* document)
+{
+    QStringList found;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline
+                && range.format.underlineColor() == QColor(Qt::red)) {
+                found.append(QStringLiteral("%1:%2+%3").arg(block.blockNumber()).arg(range.start).arg(range.length));
+            }
+        }
+    }
+    return found;
 }
 
 inline const QString object = QString(QChar::ObjectReplacementCharacter);

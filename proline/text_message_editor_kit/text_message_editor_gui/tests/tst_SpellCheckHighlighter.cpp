@@ -21,27 +21,6 @@ private slots:
     void underliningIsNoEdit();
 };
 
-namespace tst_spell_check_highlighter_cpp {
-
-// Underlined stretches of every paragraph as "paragraph:start+length".
-QStringList underlines(QTextDocument* document)
-{
-    QStringList found;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline
-                && range.format.underlineColor() == QColor(Qt::red)) {
-                found.append(QStringLiteral("%1:%2+%3").arg(block.blockNumber()).arg(range.start).arg(range.length));
-            }
-        }
-    }
-    return found;
-}
-
-} // namespace tst_spell_check_highlighter_cpp
-
-using tst_spell_check_highlighter_cpp::underlines;
-
 void TestSpellCheckHighlighter::onlyWrongWordsAreUnderlined()
 {
     EditorFixture f;
