@@ -362,6 +362,8 @@ void TestTextEditor::draftComesBackAsShown_data()
     // The history stops at a range outside the text; what is shown is kept.
     QTest::newRow("input-method range outside the text")
         << QStringList{"type:helo abc", "commit:x:-10:1"} << "helo abcx" << QStringList{"0:0+4"};
+    QTest::newRow("open composition") << QStringList{"type:helo ab", "preedit:にほん"} << "helo abにほん"
+                                      << QStringList{"0:0+4"};
 }
 
 void TestTextEditor::draftComesBackAsShown()
