@@ -68,6 +68,8 @@ public:
 
     bool isEnabled() override { return true; }
     bool isCorrect(const QString& word) override { return Hunspell_spell(m_handle, word.toUtf8().constData()) != 0; }
+    // Hunspell refuses longer words.
+    qsizetype maxWordLength() override { return 100; }
     QStringList suggestions(const QString&) override { return {}; }
     void addWordToUserDictionary(const QString&) override { }
     // One pass over the characters, as a spell checker's word breaker does.

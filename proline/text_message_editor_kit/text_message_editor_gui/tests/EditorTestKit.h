@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -72,8 +73,11 @@ public:
     bool isCorrect(const QString& word) override
     {
         ++isCorrectCalls;
+        ++checksByWord[word];
         return !enabled || !wrong.contains(word.toLower());
     }
+    // As the program's checker.
+    qsizetype maxWordLength() override { return 100; }
     QStringList suggestions(const QString& word) override { return suggestionsByWord.value(word); }
     void addWordToUserDictionary(const QString& word) override
     {
@@ -104,6 +108,7 @@ public:
     QHash<QString, QStringList> suggestionsByWord = {
         {QStringLiteral("helo"), {QStringLiteral("hello"), QStringLiteral("help"), QStringLiteral("hero")}}};
     int isCorrectCalls = 0;
+    QHash<QString, int> checksByWord;
 };
 
 class FakeCompleter : public TextCompleter

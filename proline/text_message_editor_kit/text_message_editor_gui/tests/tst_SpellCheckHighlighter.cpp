@@ -19,6 +19,7 @@ private slots:
     void nullOrDestroyedCheckerStopsChecking();
     void addingAWordRemovesItsUnderlinesAtOnce();
     void underliningIsNoEdit();
+    void wordsTheCheckerRefusesAreNotKept();
 };
 
 void TestSpellCheckHighlighter::onlyWrongWordsAreUnderlined()
@@ -97,6 +98,21 @@ void TestSpellCheckHighlighter::underliningIsNoEdit()
     QCOMPARE(f.textEditor->undoStack()->commandCount(), 1);
     f.editor->undo();
     QCOMPARE(f.editor->text(), QString());
+}
+
+void TestSpellCheckHighlighter::wordsTheCheckerRefusesAreNotKept()
+{
+    EditorFixture f;
+    FakeSpellChecker checker;
+    f.editor->setSpellChecker(&checker);
+    const QString kept(checker.maxWordLength() - 1, QLatin1Char('a'));
+    const QString refused(checker.maxWordLength(), QLatin1Char('b'));
+    f.editor->setText(kept + QLatin1Char(' ') + refused);
+    checker.checksByWord.clear();
+    // Every key judges the paragraph again.
+    QTest::keyClicks(f.textEditor, QStringLiteral(" x y"));
+    QCOMPARE(checker.checksByWord.value(kept), 0);
+    QCOMPARE(checker.checksByWord.value(refused), 4);
 }
 
 OC_TEST_MAIN(TestSpellCheckHighlighter)

@@ -54,6 +54,11 @@ void SpellCheckHighlighter::highlightBlock(const QString& text)
 
 bool SpellCheckHighlighter::isCorrect(const QString& word)
 {
+    // Words the checker refuses unread are not kept: typing one long word
+    // would keep every length of it.
+    if (word.size() >= m_spellChecker->maxWordLength()) {
+        return m_spellChecker->isCorrect(word);
+    }
     // Bounded, so that a long session of varied words does not grow it.
     if (m_answers.size() > 20000) {
         m_answers.clear();
