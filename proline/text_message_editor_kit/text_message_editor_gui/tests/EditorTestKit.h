@@ -82,7 +82,9 @@ public:
     void addWordToUserDictionary(const QString& word) override
     {
         wrong.remove(word.toLower());
-        emit configured();
+        if (announcesAddedWords) {
+            emit configured();
+        }
     }
     QList<Token> tokenize(const QString& text) override
     {
@@ -109,6 +111,7 @@ public:
         {QStringLiteral("helo"), {QStringLiteral("hello"), QStringLiteral("help"), QStringLiteral("hero")}}};
     int isCorrectCalls = 0;
     QHash<QString, int> checksByWord;
+    bool announcesAddedWords = true;
 };
 
 class FakeCompleter : public TextCompleter

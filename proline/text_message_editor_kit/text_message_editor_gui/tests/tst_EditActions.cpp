@@ -36,6 +36,7 @@ private slots:
     void menuWithoutSpellingEntries_data();
     void menuWithoutSpellingEntries();
     void suggestionReplacesTheWordInOneStep();
+    void addWordRemovesTheUnderline_data();
     void addWordRemovesTheUnderline();
     void popupMenuWhenTheHostAsksForIt();
     void textsInTheDisplayLanguage();
@@ -303,19 +304,31 @@ void TestEditActions::suggestionReplacesTheWordInOneStep()
     QVERIFY(!f.editor->isUndoAvailable());
 }
 
+void TestEditActions::addWordRemovesTheUnderline_data()
+{
+    QTest::addColumn<bool>("checkerAnnounces");
+    QTest::newRow("checker announces the change") << true;
+    QTest::newRow("checker stays silent") << false;
+}
+
 void TestEditActions::addWordRemovesTheUnderline()
 {
     using namespace tst_edit_actions_cpp;
+    QFETCH(bool, checkerAnnounces);
     EditorFixture f;
     FakeSpellChecker checker;
+    checker.announcesAddedWords = checkerAnnounces;
     f.editor->setSpellChecker(&checker);
-    f.editor->setText(QStringLiteral("helo\nhelo"));
+    f.editor->setText(QStringLiteral("helo\nhelo there"));
     QVERIFY(isUnderlined(f.document(), 6));
     QMenu* menu = openMenuAt(f, 1);
     QVERIFY(menu);
+    checker.checksByWord.clear();
     menu->actions().at(editEntries.size() + 1)->trigger();
     QVERIFY(!isUnderlined(f.document(), 0));
     QVERIFY(!isUnderlined(f.document(), 6));
+    // One pass over the text, whether the checker announced the change or not.
+    QCOMPARE(checker.checksByWord.value(QStringLiteral("there")), 1);
     menu->close();
 }
 

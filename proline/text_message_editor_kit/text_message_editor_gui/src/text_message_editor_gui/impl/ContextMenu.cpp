@@ -88,8 +88,16 @@ void ContextMenu::addWordToUserDictionary()
     if (m_textEditor.isNull())
         return;
     if (TextMessageEditorSpellChecker* checker = m_textEditor->spellChecker()) {
+        // A checker that announces the change has had the text judged again
+        // already; a second pass would only repeat it.
+        bool announced = false;
+        const QMetaObject::Connection connection =
+            connect(checker, &TextMessageEditorSpellChecker::configured, this, [&announced] { announced = true; });
         checker->addWordToUserDictionary(m_token.text);
-        m_textEditor->rehighlightSpelling();
+        disconnect(connection);
+        if (!announced && m_textEditor) {
+            m_textEditor->rehighlightSpelling();
+        }
     }
 }
 
