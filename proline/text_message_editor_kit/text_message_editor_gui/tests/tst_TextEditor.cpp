@@ -364,6 +364,11 @@ void TestTextEditor::draftComesBackAsShown_data()
         << QStringList{"type:helo abc", "commit:x:-10:1"} << "helo abcx" << QStringList{"0:0+4"};
     QTest::newRow("open composition") << QStringList{"type:helo ab", "preedit:にほん"} << "helo abにほん"
                                       << QStringList{"0:0+4"};
+    // The deletion breaks the marker: the code in the next paragraph becomes
+    // an emoticon object, and the words after it move.
+    QTest::newRow("substitution across paragraphs")
+        << QStringList{"set:/nosmile go\n:-) helo wrold", "move:8", "backspace"} << "/nosmil go\n:-) helo wrold"
+        << QStringList{"1:2+4", "1:7+5"};
 }
 
 void TestTextEditor::draftComesBackAsShown()

@@ -76,6 +76,13 @@ void SpellCheckHighlighter::rehighlightAll()
     }
 }
 
+void SpellCheckHighlighter::rehighlightRange(int from, int to)
+{
+    if (QTextDocument* doc = document()) {
+        rehighlightBlocks(doc->findBlock(from), doc->findBlock(to));
+    }
+}
+
 void SpellCheckHighlighter::rehighlightBlocks(const QTextBlock& first, const QTextBlock& last)
 {
     if (!first.isValid() || !last.isValid()) {

@@ -25,6 +25,9 @@ public:
     void setSpellChecker(TextMessageEditorSpellChecker* spellChecker);
     // Judges every paragraph again, with fresh answers from the checker.
     void rehighlightAll();
+    // Judges again the paragraphs from the one holding from to the one
+    // holding to: those an edit changed without the document reporting it.
+    void rehighlightRange(int from, int to);
     // True while paragraphs are judged outside the base class's own pass.
     bool isRehighlighting() const { return m_rehighlighting; }
 

@@ -49,6 +49,8 @@ TextEditor::TextEditor(TextMessageEditorViewConfig* viewConfig, QWidget* parent)
     applyViewConfig();
     registerEmoticonTextObject(document(), this);
     m_spellCheckHighlighter = new SpellCheckHighlighter(document());
+    connect(m_undoStack, &UndoStack::emoticonsSubstituted, m_spellCheckHighlighter,
+            &SpellCheckHighlighter::rehighlightRange);
 }
 
 TextEditor::~TextEditor()

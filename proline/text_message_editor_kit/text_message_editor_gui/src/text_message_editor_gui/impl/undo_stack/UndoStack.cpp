@@ -57,8 +57,14 @@ void UndoStack::recordContentsChange(int position, int charsRemoved, int charsAd
 
 void UndoStack::substituteAndPush(UndoCommandBase* command, int from, int to)
 {
-    EmoticonsSubstitutionScanner(this).scan(from, to, command);
+    const EmoticonsSubstituteUndoCommand* substitution = EmoticonsSubstitutionScanner(this).scan(from, to, command);
+    // The push makes the replacements: the command's first redo runs its
+    // child's.
+    const std::pair<int, int> substituted = substitution ? substitution->substitutedRange() : std::pair<int, int>();
     push(command);
+    if (substitution) {
+        emit emoticonsSubstituted(substituted.first, substituted.second);
+    }
 }
 
 bool UndoStack::ensureChangedInValidRange(int position, int* charsRemoved, int* charsAdded)

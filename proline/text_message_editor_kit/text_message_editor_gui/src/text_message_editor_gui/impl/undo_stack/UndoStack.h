@@ -80,6 +80,10 @@ public:
 signals:
     void undoAvailable(bool isUndoAvailable);
     void redoAvailable(bool isRedoAvailable);
+    // A recorded change brought emoticon replacements, now made, between the
+    // two document positions. Made while the document reports the change,
+    // they get no report of their own.
+    void emoticonsSubstituted(int from, int to);
 
 private:
     struct Composition
