@@ -35,6 +35,7 @@ private slots:
     void menuOverAMisspeltWord();
     void menuWithoutSpellingEntries_data();
     void menuWithoutSpellingEntries();
+    void suggestionReplacesTheWordInOneStep_data();
     void suggestionReplacesTheWordInOneStep();
     void addWordRemovesTheUnderline_data();
     void addWordRemovesTheUnderline();
@@ -285,9 +286,29 @@ void TestEditActions::menuWithoutSpellingEntries()
     menu->close();
 }
 
+void TestEditActions::suggestionReplacesTheWordInOneStep_data()
+{
+    // What the editor holds when the suggestion is chosen; empty: the text
+    // the menu was opened on.
+    QTest::addColumn<QString>("changedTo");
+    QTest::addColumn<QString>("afterwards");
+    QTest::newRow("word as shown") << ""
+                                   << "say\nhelp there";
+    // Editing an own message, the server deletes it: the edit ends and the
+    // draft comes back while the menu is open.
+    QTest::newRow("draft came back") << "Dear customer"
+                                     << "Dear customer";
+    QTest::newRow("word edited") << "say\nhelio there"
+                                 << "say\nhelio there";
+    QTest::newRow("word moved") << "say\n helo there"
+                                << "say\n helo there";
+}
+
 void TestEditActions::suggestionReplacesTheWordInOneStep()
 {
     using namespace tst_edit_actions_cpp;
+    QFETCH(QString, changedTo);
+    QFETCH(QString, afterwards);
     EditorFixture f;
     FakeSpellChecker checker;
     f.editor->setSpellChecker(&checker);
@@ -296,8 +317,16 @@ void TestEditActions::suggestionReplacesTheWordInOneStep()
     QVERIFY(menu);
     QAction* help = menu->actions().at(editEntries.size() + 3);
     QCOMPARE(help->text(), QStringLiteral("help"));
+    if (!changedTo.isEmpty()) {
+        f.editor->setText(changedTo);
+    }
     help->trigger();
-    QCOMPARE(f.editor->text(), QStringLiteral("say\nhelp there"));
+    QCOMPARE(f.editor->text(), afterwards);
+    if (!changedTo.isEmpty()) {
+        QVERIFY(!f.editor->isUndoAvailable());
+        menu->close();
+        return;
+    }
     QCOMPARE(f.textEditor->textCursor().position(), 8);
     f.editor->undo();
     QCOMPARE(f.editor->text(), QStringLiteral("say\nhelo there"));

@@ -76,8 +76,13 @@ void ContextMenu::replaceWord(const QString& suggestion)
     if (m_textEditor.isNull())
         return;
     QTextCursor cursor(m_textEditor->document());
-    cursor.beginEditBlock();
     selectRange(cursor, m_token.position, m_token.endPosition());
+    // The text may have changed while the menu was open (the edit of an own
+    // message ended and the draft came back): only the word is replaced.
+    if (cursor.selectedText() != m_token.text) {
+        return;
+    }
+    cursor.beginEditBlock();
     cursor.insertText(suggestion);
     m_textEditor->setTextCursor(cursor);
     cursor.endEditBlock();
