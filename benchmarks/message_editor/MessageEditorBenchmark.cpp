@@ -13,6 +13,7 @@
 //       [--without-spelling]
 
 #include "BenchmarkOutput.h"
+#include "EditorBenchmarkKit.h"
 #include "text_message_editor_gui/TextMessageEditor.h"
 #include "text_message_editor_gui/TextMessageEditorSpellChecker.h"
 #include "text_message_editor_gui/TextMessageEditorViewConfig.h"
@@ -39,57 +40,21 @@ namespace message_editor_benchmark_cpp {
 using text_message_editor_gui_impl::TextEditor;
 using text_message_editor_gui_impl::TextMessageEditorImpl;
 
-class ViewConfig : public TextMessageEditorViewConfig
-{
-public:
-    ViewConfig()
-        : TextMessageEditorViewConfig(nullptr)
-    {
-    }
-    EnterKeyBehavior enterKeyBehavior() override { return EnterKeyBehavior::NewLineByEnterSendBySendButton; }
-    QFont font(const QPaintDevice*) override { return QFont(QStringLiteral("Noto Sans"), 10); }
-    QFont secondaryFont(const QPaintDevice*) override { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
-    bool isRightToLeft() override { return false; }
-    void setLayoutDirection(Qt::LayoutDirection) override { }
-    bool useSymbolicEmoticons() override { return true; }
-    bool isFileDropEnabled() override { return true; }
-};
+using editor_benchmark_kit::ViewConfig;
 
-// Words are runs of letters and apostrophes, judged by Hunspell.
-class HunspellChecker : public TextMessageEditorSpellChecker
+// Words judged by Hunspell.
+class HunspellChecker : public editor_benchmark_kit::WordBreakingChecker
 {
 public:
     HunspellChecker()
-        : TextMessageEditorSpellChecker(nullptr)
-        , m_handle(Hunspell_create("/usr/share/hunspell/en_US.aff", "/usr/share/hunspell/en_US.dic"))
+        : m_handle(Hunspell_create("/usr/share/hunspell/en_US.aff", "/usr/share/hunspell/en_US.dic"))
     {
     }
     ~HunspellChecker() override { Hunspell_destroy(m_handle); }
 
     bool isEnabled() override { return true; }
     bool isCorrect(const QString& word) override { return Hunspell_spell(m_handle, word.toUtf8().constData()) != 0; }
-    QStringList suggestions(const QString&) override { return {}; }
     void addWordToUserDictionary(const QString&) override { }
-    // One pass over the characters, as a spell checker's word breaker does.
-    QList<Token> tokenize(const QString& text) override
-    {
-        QList<Token> tokens;
-        const auto isWordCharacter = [](QChar c) { return c.isLetter() || c == QLatin1Char('\''); };
-        qsizetype start = 0;
-        while (start < text.size()) {
-            const bool word = isWordCharacter(text.at(start));
-            qsizetype end = start + 1;
-            while (end < text.size() && isWordCharacter(text.at(end)) == word) {
-                ++end;
-            }
-            tokens.append(Token(word ? Word : Separator, text.mid(start, end - start), int(start)));
-            start = end;
-        }
-        return tokens;
-    }
-    void showOptions() override { }
-    void ignoreWord(const QString&) override { }
-    bool isWordSeparator(QChar character) override { return !character.isLetter(); }
 
 private:
     Hunhandle* m_handle;

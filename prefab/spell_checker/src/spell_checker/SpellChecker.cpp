@@ -3,6 +3,7 @@
 #include "spell_checker/impl/SpellCheckerImpl.h"
 #include "spell_checker/impl/SpellCheckerOptionsPage.h"
 #include "spell_checker/impl/WordSplitter.h"
+#include "spell_checker/impl/ssce/SsceSession.h"
 
 #include "application_config_core/Profile.h"
 
@@ -63,6 +64,12 @@ SpellCheckerTokenizeResult SpellChecker::tokenize(const QString& text, int posit
 bool SpellChecker::isWordSeparator(QChar c)
 {
     return spell_checker_impl::isWordSeparatorChar(c);
+}
+
+qsizetype SpellChecker::maxWordLength()
+{
+    // Hunspell's own limit, which the word-list engine keeps too.
+    return spell_checker_impl::SsceSession::kMaxWordLength;
 }
 
 OptionsPage* SpellChecker::createOptionsPage(OptionsWidget* optionsWidget)

@@ -44,6 +44,9 @@ public:
     // token holding position.
     static SpellCheckerTokenizeResult tokenize(const QString& text, int position);
     static bool isWordSeparator(QChar c);
+    // Words of this many UTF-16 units or more are judged wrong without being
+    // looked up, and get no suggestions.
+    static qsizetype maxWordLength();
     // The spelling page for the options widget of a profile; the caller adds it among its pages.
     static OptionsPage* createOptionsPage(OptionsWidget* optionsWidget);
     // Asks for the profile's options at the spelling page.

@@ -16,11 +16,14 @@
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -70,13 +73,18 @@ public:
     bool isCorrect(const QString& word) override
     {
         ++isCorrectCalls;
+        ++checksByWord[word];
         return !enabled || !wrong.contains(word.toLower());
     }
+    // As the program's checker.
+    qsizetype maxWordLength() override { return 100; }
     QStringList suggestions(const QString& word) override { return suggestionsByWord.value(word); }
     void addWordToUserDictionary(const QString& word) override
     {
         wrong.remove(word.toLower());
-        emit configured();
+        if (announcesAddedWords) {
+            emit configured();
+        }
     }
     QList<Token> tokenize(const QString& text) override
     {
@@ -102,6 +110,8 @@ public:
     QHash<QString, QStringList> suggestionsByWord = {
         {QStringLiteral("helo"), {QStringLiteral("hello"), QStringLiteral("help"), QStringLiteral("hero")}}};
     int isCorrectCalls = 0;
+    QHash<QString, int> checksByWord;
+    bool announcesAddedWords = true;
 };
 
 class FakeCompleter : public TextCompleter
@@ -149,6 +159,15 @@ inline QString documentText(QTextDocument* document)
     return document->toPlainText();
 }
 
+// True when the undo history's copy is the document's content, as it must
+// be whenever no composition is open.
+inline bool copyMatchesDocument(EditorFixture& f)
+{
+    QTextCursor whole(f.document());
+    whole.select(QTextCursor::Document);
+    return f.textEditor->undoStack()->content().text() == whole.selectedText();
+}
+
 // Makes the editor's cursor select from one position to another.
 inline void select(EditorFixture& f, int from, int to)
 {
@@ -173,6 +192,21 @@ inline void sendContextMenuEvent(EditorFixture& f, int position)
     const QPoint point(rect.left() + 3, rect.center().y());
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, f.textEditor->viewport()->mapToGlobal(point));
     QApplication::sendEvent(f.textEditor->viewport(), &event);
+}
+
+// Red-wave stretches of every paragraph as "paragraph:start+length".
+inline QStringList underlines(QTextDocument* document)
+{
+    QStringList found;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline
+                && range.format.underlineColor() == QColor(Qt::red)) {
+                found.append(QStringLiteral("%1:%2+%3").arg(block.blockNumber()).arg(range.start).arg(range.length));
+            }
+        }
+    }
+    return found;
 }
 
 inline const QString object = QString(QChar::ObjectReplacementCharacter);

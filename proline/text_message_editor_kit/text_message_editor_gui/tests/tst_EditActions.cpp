@@ -35,7 +35,9 @@ private slots:
     void menuOverAMisspeltWord();
     void menuWithoutSpellingEntries_data();
     void menuWithoutSpellingEntries();
+    void suggestionReplacesTheWordInOneStep_data();
     void suggestionReplacesTheWordInOneStep();
+    void addWordRemovesTheUnderline_data();
     void addWordRemovesTheUnderline();
     void popupMenuWhenTheHostAsksForIt();
     void textsInTheDisplayLanguage();
@@ -284,9 +286,29 @@ void TestEditActions::menuWithoutSpellingEntries()
     menu->close();
 }
 
+void TestEditActions::suggestionReplacesTheWordInOneStep_data()
+{
+    // What the editor holds when the suggestion is chosen; empty: the text
+    // the menu was opened on.
+    QTest::addColumn<QString>("changedTo");
+    QTest::addColumn<QString>("afterwards");
+    QTest::newRow("word as shown") << ""
+                                   << "say\nhelp there";
+    // Editing an own message, the server deletes it: the edit ends and the
+    // draft comes back while the menu is open.
+    QTest::newRow("draft came back") << "Dear customer"
+                                     << "Dear customer";
+    QTest::newRow("word edited") << "say\nhelio there"
+                                 << "say\nhelio there";
+    QTest::newRow("word moved") << "say\n helo there"
+                                << "say\n helo there";
+}
+
 void TestEditActions::suggestionReplacesTheWordInOneStep()
 {
     using namespace tst_edit_actions_cpp;
+    QFETCH(QString, changedTo);
+    QFETCH(QString, afterwards);
     EditorFixture f;
     FakeSpellChecker checker;
     f.editor->setSpellChecker(&checker);
@@ -295,27 +317,47 @@ void TestEditActions::suggestionReplacesTheWordInOneStep()
     QVERIFY(menu);
     QAction* help = menu->actions().at(editEntries.size() + 3);
     QCOMPARE(help->text(), QStringLiteral("help"));
+    if (!changedTo.isEmpty()) {
+        f.editor->setText(changedTo);
+    }
     help->trigger();
-    QCOMPARE(f.editor->text(), QStringLiteral("say\nhelp there"));
+    QCOMPARE(f.editor->text(), afterwards);
+    if (!changedTo.isEmpty()) {
+        QVERIFY(!f.editor->isUndoAvailable());
+        menu->close();
+        return;
+    }
     QCOMPARE(f.textEditor->textCursor().position(), 8);
     f.editor->undo();
     QCOMPARE(f.editor->text(), QStringLiteral("say\nhelo there"));
     QVERIFY(!f.editor->isUndoAvailable());
 }
 
+void TestEditActions::addWordRemovesTheUnderline_data()
+{
+    QTest::addColumn<bool>("checkerAnnounces");
+    QTest::newRow("checker announces the change") << true;
+    QTest::newRow("checker stays silent") << false;
+}
+
 void TestEditActions::addWordRemovesTheUnderline()
 {
     using namespace tst_edit_actions_cpp;
+    QFETCH(bool, checkerAnnounces);
     EditorFixture f;
     FakeSpellChecker checker;
+    checker.announcesAddedWords = checkerAnnounces;
     f.editor->setSpellChecker(&checker);
-    f.editor->setText(QStringLiteral("helo\nhelo"));
+    f.editor->setText(QStringLiteral("helo\nhelo there"));
     QVERIFY(isUnderlined(f.document(), 6));
     QMenu* menu = openMenuAt(f, 1);
     QVERIFY(menu);
+    checker.checksByWord.clear();
     menu->actions().at(editEntries.size() + 1)->trigger();
     QVERIFY(!isUnderlined(f.document(), 0));
     QVERIFY(!isUnderlined(f.document(), 6));
+    // One pass over the text, whether the checker announced the change or not.
+    QCOMPARE(checker.checksByWord.value(QStringLiteral("there")), 1);
     menu->close();
 }
 

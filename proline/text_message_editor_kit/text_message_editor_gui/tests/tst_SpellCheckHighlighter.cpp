@@ -1,7 +1,10 @@
 #include "EditorTestKit.h"
 
+#include "GrowthRatio.h"
 #include "OcTest.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -19,28 +22,45 @@ private slots:
     void nullOrDestroyedCheckerStopsChecking();
     void addingAWordRemovesItsUnderlinesAtOnce();
     void underliningIsNoEdit();
+    void wordsTheCheckerRefusesAreNotKept();
+    void recheckIsLinearInParagraphs_data();
+    void recheckIsLinearInParagraphs();
 };
 
 namespace tst_spell_check_highlighter_cpp {
 
-// Underlined stretches of every paragraph as "paragraph:start+length".
-QStringList underlines(QTextDocument* document)
+// An editor holding paragraphs that each have misspelt words.
+struct LongText
 {
-    QStringList found;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline
-                && range.format.underlineColor() == QColor(Qt::red)) {
-                found.append(QStringLiteral("%1:%2+%3").arg(block.blockNumber()).arg(range.start).arg(range.length));
+    explicit LongText(int paragraphs)
+    {
+        QStringList lines;
+        for (int i = 0; i < paragraphs; ++i) {
+            lines.append(QStringLiteral("helo there, teh order %1 is wrold").arg(i));
+        }
+        f.editor->setText(lines.join(QLatin1Char('\n')));
+        f.editor->setSpellChecker(&checker);
+    }
+
+    // "Add word to user dictionary" in the context menu over the first word.
+    void addFirstWordThroughTheMenu()
+    {
+        sendContextMenuEvent(f, 1);
+        const QList<QMenu*> menus = f.textEditor->findChildren<QMenu*>();
+        QMenu* menu = menus.last();
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QLatin1String("Add word to user dictionary")) {
+                action->trigger();
             }
         }
+        delete menu;
     }
-    return found;
-}
+
+    EditorFixture f;
+    FakeSpellChecker checker;
+};
 
 } // namespace tst_spell_check_highlighter_cpp
-
-using tst_spell_check_highlighter_cpp::underlines;
 
 void TestSpellCheckHighlighter::onlyWrongWordsAreUnderlined()
 {
@@ -118,6 +138,55 @@ void TestSpellCheckHighlighter::underliningIsNoEdit()
     QCOMPARE(f.textEditor->undoStack()->commandCount(), 1);
     f.editor->undo();
     QCOMPARE(f.editor->text(), QString());
+}
+
+void TestSpellCheckHighlighter::wordsTheCheckerRefusesAreNotKept()
+{
+    EditorFixture f;
+    FakeSpellChecker checker;
+    f.editor->setSpellChecker(&checker);
+    const QString kept(checker.maxWordLength() - 1, QLatin1Char('a'));
+    const QString refused(checker.maxWordLength(), QLatin1Char('b'));
+    f.editor->setText(kept + QLatin1Char(' ') + refused);
+    checker.checksByWord.clear();
+    // Every key judges the paragraph again.
+    QTest::keyClicks(f.textEditor, QStringLiteral(" x y"));
+    QCOMPARE(checker.checksByWord.value(kept), 0);
+    QCOMPARE(checker.checksByWord.value(refused), 4);
+}
+
+void TestSpellCheckHighlighter::recheckIsLinearInParagraphs_data()
+{
+    QTest::addColumn<QString>("work");
+    QTest::newRow("full re-check") << "configured";
+    QTest::newRow("spell checking off and on again") << "off";
+    QTest::newRow("word added to the dictionary") << "added";
+}
+
+void TestSpellCheckHighlighter::recheckIsLinearInParagraphs()
+{
+    using tst_spell_check_highlighter_cpp::LongText;
+    QFETCH(QString, work);
+    LongText small(250);
+    LongText large(8 * 250);
+    QCOMPARE(underlines(large.f.document()).size(), 3 * 8 * 250);
+    const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
+        LongText& text = factor == 1 ? small : large;
+        if (work == QLatin1String("configured")) {
+            emit text.checker.configured();
+        } else if (work == QLatin1String("off")) {
+            text.checker.enabled = false;
+            emit text.checker.configured();
+            text.checker.enabled = true;
+            emit text.checker.configured();
+        } else {
+            text.checker.wrong.insert(QStringLiteral("helo"));
+            emit text.checker.configured();
+            text.addFirstWordThroughTheMenu();
+        }
+    });
+    QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
+    QCOMPARE(underlines(large.f.document()).size(), (work == QLatin1String("added") ? 2 : 3) * 8 * 250);
 }
 
 OC_TEST_MAIN(TestSpellCheckHighlighter)

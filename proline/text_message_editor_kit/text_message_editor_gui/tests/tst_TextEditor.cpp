@@ -37,6 +37,8 @@ private slots:
     void insertTextIsOneStep();
     void textChangedFollowsTheMessageText();
     void stateRestoresTextHistorySelectionAndFont();
+    void draftComesBackAsShown_data();
+    void draftComesBackAsShown();
     void nullStateEmptiesTheEditor();
     void stateOutlivesItsEditor();
     void insertEmoticonInTheConfiguredForm();
@@ -49,6 +51,33 @@ void startComposition(EditorFixture& f, const QString& preedit)
 {
     QInputMethodEvent event(preedit, {});
     QApplication::sendEvent(f.textEditor, &event);
+}
+
+// Runs steps on the editor: "type:text" types, "preedit:text" opens or
+// changes a composition, "commit:text:from:length" commits text in place of
+// a range around the cursor, as an input method does, "set:text" sets the
+// text, "move:n" puts the cursor at n and "backspace" deletes backwards.
+void run(EditorFixture& f, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QLatin1Char(':'));
+        const QString& kind = parts.first();
+        if (kind == QLatin1String("type")) {
+            QTest::keyClicks(f.textEditor, parts.at(1));
+        } else if (kind == QLatin1String("preedit")) {
+            startComposition(f, parts.at(1));
+        } else if (kind == QLatin1String("commit")) {
+            QInputMethodEvent event;
+            event.setCommitString(parts.at(1), parts.at(2).toInt(), parts.at(3).toInt());
+            QApplication::sendEvent(f.textEditor, &event);
+        } else if (kind == QLatin1String("set")) {
+            f.editor->setText(step.mid(4));
+        } else if (kind == QLatin1String("move")) {
+            moveTo(f, parts.at(1).toInt());
+        } else if (kind == QLatin1String("backspace")) {
+            QTest::keyClick(f.textEditor, Qt::Key_Backspace);
+        }
+    }
 }
 
 } // namespace tst_text_editor_cpp
@@ -320,6 +349,50 @@ void TestTextEditor::stateRestoresTextHistorySelectionAndFont()
     f.editor->undo();
     f.editor->undo();
     QCOMPARE(f.editor->text(), QString());
+}
+
+void TestTextEditor::draftComesBackAsShown_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("draft");
+    QTest::addColumn<QStringList>("underlined");
+    QTest::newRow("input-method replacement")
+        << QStringList{"type:helo Tieng Vie", "commit:ê:-1:1", "type:t wrold"} << "helo Tieng Viêt wrold"
+        << QStringList{"0:0+4", "0:16+5"};
+    // The history stops at a range outside the text; what is shown is kept.
+    QTest::newRow("input-method range outside the text")
+        << QStringList{"type:helo abc", "commit:x:-10:1"} << "helo abcx" << QStringList{"0:0+4"};
+    QTest::newRow("open composition") << QStringList{"type:helo ab", "preedit:にほん"} << "helo abにほん"
+                                      << QStringList{"0:0+4"};
+    // The deletion breaks the marker: the code in the next paragraph becomes
+    // an emoticon object, and the words after it move.
+    QTest::newRow("substitution across paragraphs")
+        << QStringList{"set:/nosmile go\n:-) helo wrold", "move:8", "backspace"} << "/nosmil go\n:-) helo wrold"
+        << QStringList{"1:2+4", "1:7+5"};
+}
+
+void TestTextEditor::draftComesBackAsShown()
+{
+    // As the input pane keeps the draft while an own message is edited.
+    using namespace tst_text_editor_cpp;
+    QFETCH(const QStringList, steps);
+    QFETCH(QString, draft);
+    QFETCH(QStringList, underlined);
+
+    EditorFixture f;
+    FakeSpellChecker checker;
+    f.editor->setSpellChecker(&checker);
+    run(f, steps);
+    QCOMPARE(f.editor->text(), draft);
+    QCOMPARE(underlines(f.document()), underlined);
+
+    const TextMessageEditorState state = f.editor->saveState();
+    f.editor->setText(QStringLiteral("the message edited"));
+    f.editor->restoreState(state);
+    QCOMPARE(f.editor->text(), draft);
+    QCOMPARE(underlines(f.document()), underlined);
+    QVERIFY(!f.textEditor->undoStack()->isLocked());
+    QVERIFY(copyMatchesDocument(f));
 }
 
 void TestTextEditor::nullStateEmptiesTheEditor()

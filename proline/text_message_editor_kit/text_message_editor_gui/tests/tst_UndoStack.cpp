@@ -34,7 +34,9 @@ private slots:
     void reportsCountingTheFinalSeparatorAreTrimmed();
     void inputMethodCompositions_data();
     void inputMethodCompositions();
-    void inputMethodReplacingAroundTheCursorLocks();
+    void inputMethodReplacementsAroundTheCursor_data();
+    void inputMethodReplacementsAroundTheCursor();
+    void inputMethodRangeOutsideTheTextLocks();
     void savedHistoryComesBack();
     void historyOfLongTypingStaysSmall();
 };
@@ -169,7 +171,7 @@ void TestUndoStack::aSubstitutionEndsTheRun()
     QCOMPARE(documentText(f.document()), QStringLiteral("a :"));
     f.editor->redo();
     QCOMPARE(documentText(f.document()), QStringLiteral("a ") + object);
-    QCOMPARE(undoStack(f)->content().text(), documentText(f.document()));
+    QVERIFY(copyMatchesDocument(f));
 }
 
 void TestUndoStack::undoOfADeletedEmoticonBringsItsFormatBack()
@@ -304,22 +306,117 @@ void TestUndoStack::inputMethodCompositions()
     }
 }
 
-void TestUndoStack::inputMethodReplacingAroundTheCursorLocks()
+void TestUndoStack::inputMethodReplacementsAroundTheCursor_data()
+{
+    // Typed text with the cursor at the end or a selection; an optional
+    // pre-edit first; then one event that commits a text in place of a range
+    // around the cursor, possibly opening a new pre-edit, which a last event
+    // commits.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("selectFrom");
+    QTest::addColumn<int>("selectTo");
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("replaceFrom");
+    QTest::addColumn<int>("replaceLength");
+    QTest::addColumn<QString>("nextPreedit");
+    QTest::addColumn<QString>("afterwards");
+    QTest::addColumn<QString>("undone");
+    // Vietnamese input methods rewrite the letter before the cursor.
+    QTest::newRow("letter before the cursor") << "Tieng Vie" << 9 << 9 << ""
+                                              << "ê" << -1 << 1 << ""
+                                              << "Tieng Viê"
+                                              << "Tieng Vie";
+    QTest::newRow("word before the cursor") << "say teh" << 7 << 7 << ""
+                                            << "the" << -3 << 3 << ""
+                                            << "say the"
+                                            << "say teh";
+    QTest::newRow("removal before the cursor") << "abc" << 3 << 3 << ""
+                                               << "" << -2 << 2 << ""
+                                               << "a"
+                                               << "abc";
+    QTest::newRow("letter after the cursor") << "abc" << 0 << 0 << ""
+                                             << "X" << 0 << 1 << ""
+                                             << "Xbc"
+                                             << "abc";
+    QTest::newRow("after a pre-edit") << "Vie" << 3 << 3 << "e"
+                                      << "ê" << -1 << 1 << ""
+                                      << "Viê"
+                                      << "Vie";
+    QTest::newRow("with a new pre-edit") << "Vie" << 3 << 3 << ""
+                                         << "ê" << -1 << 1 << "t"
+                                         << "Viêt"
+                                         << "Viê";
+    // The composition took the selection "cd" away; the letter before it
+    // goes too.
+    QTest::newRow("over a selection") << "abcd" << 2 << 4 << "にほ"
+                                      << "Z" << -1 << 1 << ""
+                                      << "aZ"
+                                      << "abcd";
+}
+
+void TestUndoStack::inputMethodReplacementsAroundTheCursor()
+{
+    using namespace tst_undo_stack_cpp;
+    QFETCH(QString, typed);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectTo);
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(int, replaceFrom);
+    QFETCH(int, replaceLength);
+    QFETCH(QString, nextPreedit);
+    QFETCH(QString, afterwards);
+    QFETCH(QString, undone);
+
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, typed);
+    select(f, selectFrom, selectTo);
+    if (!preedit.isEmpty()) {
+        QInputMethodEvent composing(preedit, {});
+        QApplication::sendEvent(f.textEditor, &composing);
+    }
+    MessageCapture capture;
+    QInputMethodEvent replacement(nextPreedit, {});
+    replacement.setCommitString(commit, replaceFrom, replaceLength);
+    QApplication::sendEvent(f.textEditor, &replacement);
+    if (!nextPreedit.isEmpty()) {
+        QVERIFY(undoStack(f)->isComposing());
+        QInputMethodEvent done;
+        done.setCommitString(nextPreedit);
+        QApplication::sendEvent(f.textEditor, &done);
+    }
+    QCOMPARE(f.editor->text(), afterwards);
+    QVERIFY(!undoStack(f)->isLocked());
+    QVERIFY(capture.messages().isEmpty());
+    QVERIFY(copyMatchesDocument(f));
+
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), undone);
+    f.editor->redo();
+    QCOMPARE(f.editor->text(), afterwards);
+    // Typing goes on being recorded.
+    QTest::keyClicks(f.textEditor, QStringLiteral("!"));
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), afterwards);
+}
+
+void TestUndoStack::inputMethodRangeOutsideTheTextLocks()
 {
     using namespace tst_undo_stack_cpp;
     EditorFixture f;
-    QTest::keyClicks(f.textEditor, QStringLiteral("teh"));
+    QTest::keyClicks(f.textEditor, QStringLiteral("abc"));
     MessageCapture capture;
-    QInputMethodEvent correction;
-    correction.setCommitString(QStringLiteral("the"), -3, 3);
-    QApplication::sendEvent(f.textEditor, &correction);
-    QCOMPARE(f.editor->text(), QStringLiteral("the"));
-    // The record cannot follow the replacement: it stops rather than undo
-    // into a wrong text.
+    QInputMethodEvent replacement;
+    replacement.setCommitString(QStringLiteral("x"), -10, 1);
+    QApplication::sendEvent(f.textEditor, &replacement);
+    // The record cannot follow a range the editor does not have: it stops
+    // rather than undo into a wrong text.
     QVERIFY(undoStack(f)->isLocked());
     QVERIFY(capture.contains(QtCriticalMsg, QStringLiteral("Logical error while composing text")));
+    const QString shown = f.editor->text();
     f.editor->undo();
-    QCOMPARE(f.editor->text(), QStringLiteral("the"));
+    QCOMPARE(f.editor->text(), shown);
 }
 
 void TestUndoStack::savedHistoryComesBack()

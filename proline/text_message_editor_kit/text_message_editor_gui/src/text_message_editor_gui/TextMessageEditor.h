@@ -54,7 +54,8 @@ public:
     virtual void insertEmoticon(const Emoticon* emoticon) = 0;
     virtual void setPlaceholderText(const QString& text) = 0;
     virtual void setUseSecondaryFont(bool use) = 0;
-    virtual TextMessageEditorState saveState() const = 0;
+    // Commits pending input first, so that the state holds what is shown.
+    virtual TextMessageEditorState saveState() = 0;
     // A null state empties the editor, its history and the font switch.
     virtual void restoreState(const TextMessageEditorState& state) = 0;
     // Guarded; null for none.

@@ -40,6 +40,9 @@ public:
 
     virtual bool isEnabled() = 0;
     virtual bool isCorrect(const QString& word) = 0;
+    // Words of this many UTF-16 units or more the checker judges wrong
+    // without looking them up; the editor keeps no answer for them.
+    virtual qsizetype maxWordLength() = 0;
     virtual QStringList suggestions(const QString& word) = 0;
     virtual void addWordToUserDictionary(const QString& word) = 0;
     virtual QList<Token> tokenize(const QString& text) = 0;

@@ -56,6 +56,11 @@ bool TextMessageEditorSpellCheckerImpl::isCorrect(const QString& word)
     return m_spellChecker->isCorrect(word);
 }
 
+qsizetype TextMessageEditorSpellCheckerImpl::maxWordLength()
+{
+    return SpellChecker::maxWordLength();
+}
+
 QStringList TextMessageEditorSpellCheckerImpl::suggestions(const QString& word)
 {
     return m_spellChecker->suggestions(word);

@@ -16,6 +16,7 @@ public:
 
     bool isEnabled() override;
     bool isCorrect(const QString& word) override;
+    qsizetype maxWordLength() override;
     QStringList suggestions(const QString& word) override;
     // The shared SpellChecker then announces configured(), and every editor
     // of the profile checks its text again.

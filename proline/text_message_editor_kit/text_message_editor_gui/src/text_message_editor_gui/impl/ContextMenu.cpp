@@ -76,8 +76,13 @@ void ContextMenu::replaceWord(const QString& suggestion)
     if (m_textEditor.isNull())
         return;
     QTextCursor cursor(m_textEditor->document());
-    cursor.beginEditBlock();
     selectRange(cursor, m_token.position, m_token.endPosition());
+    // The text may have changed while the menu was open (the edit of an own
+    // message ended and the draft came back): only the word is replaced.
+    if (cursor.selectedText() != m_token.text) {
+        return;
+    }
+    cursor.beginEditBlock();
     cursor.insertText(suggestion);
     m_textEditor->setTextCursor(cursor);
     cursor.endEditBlock();
@@ -88,8 +93,16 @@ void ContextMenu::addWordToUserDictionary()
     if (m_textEditor.isNull())
         return;
     if (TextMessageEditorSpellChecker* checker = m_textEditor->spellChecker()) {
+        // A checker that announces the change has had the text judged again
+        // already; a second pass would only repeat it.
+        bool announced = false;
+        const QMetaObject::Connection connection =
+            connect(checker, &TextMessageEditorSpellChecker::configured, this, [&announced] { announced = true; });
         checker->addWordToUserDictionary(m_token.text);
-        m_textEditor->rehighlightSpelling();
+        disconnect(connection);
+        if (!announced && m_textEditor) {
+            m_textEditor->rehighlightSpelling();
+        }
     }
 }
 

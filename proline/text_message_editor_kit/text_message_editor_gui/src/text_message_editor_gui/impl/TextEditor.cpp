@@ -49,6 +49,8 @@ TextEditor::TextEditor(TextMessageEditorViewConfig* viewConfig, QWidget* parent)
     applyViewConfig();
     registerEmoticonTextObject(document(), this);
     m_spellCheckHighlighter = new SpellCheckHighlighter(document());
+    connect(m_undoStack, &UndoStack::emoticonsSubstituted, m_spellCheckHighlighter,
+            &SpellCheckHighlighter::rehighlightRange);
 }
 
 TextEditor::~TextEditor()
@@ -281,8 +283,10 @@ void TextEditor::insertEmoticon(const Emoticon* emoticon)
     }
 }
 
-TextMessageEditorState TextEditor::saveState() const
+TextMessageEditorState TextEditor::saveState()
 {
+    // A composition still open is part of what the operator sees.
+    commitPendingInput();
     const QTextCursor cursor = textCursor();
     return TextMessageEditorState(std::make_shared<const TextMessageEditorState::Data>(
         m_undoStack->saveState(), IndexRange(cursor.selectionStart(), cursor.selectionEnd()), m_useSecondaryFont));

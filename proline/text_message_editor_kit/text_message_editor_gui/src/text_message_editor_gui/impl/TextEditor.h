@@ -54,7 +54,8 @@ public:
     void commitPendingInput();
     void insertEmoticon(const Emoticon* emoticon);
     void setUseSecondaryFont(bool use);
-    TextMessageEditorState saveState() const;
+    // Commits pending input first.
+    TextMessageEditorState saveState();
     void restoreState(const TextMessageEditorState& state);
 
     // Scrolls down, never up, until the cursor's line is shown.

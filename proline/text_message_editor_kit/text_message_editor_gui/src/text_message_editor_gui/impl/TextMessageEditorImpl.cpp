@@ -168,7 +168,7 @@ void TextMessageEditorImpl::setUseSecondaryFont(bool use)
     m_textEditor->setUseSecondaryFont(use);
 }
 
-TextMessageEditorState TextMessageEditorImpl::saveState() const
+TextMessageEditorState TextMessageEditorImpl::saveState()
 {
     return m_textEditor->saveState();
 }

@@ -43,7 +43,7 @@ public:
     void insertEmoticon(const Emoticon* emoticon) override;
     void setPlaceholderText(const QString& text) override;
     void setUseSecondaryFont(bool use) override;
-    TextMessageEditorState saveState() const override;
+    TextMessageEditorState saveState() override;
     void restoreState(const TextMessageEditorState& state) override;
     void setSpellChecker(TextMessageEditorSpellChecker* spellChecker) override;
     void setTextCompleter(TextCompleter* completer) override;

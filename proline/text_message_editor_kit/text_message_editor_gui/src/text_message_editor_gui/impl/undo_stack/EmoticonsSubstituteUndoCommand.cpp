@@ -28,6 +28,26 @@ qint64 EmoticonsSubstituteUndoCommand::memoryUsage() const
     return bytes;
 }
 
+std::pair<int, int> EmoticonsSubstituteUndoCommand::substitutedRange() const
+{
+    if (m_substitutions.isEmpty()) {
+        return {0, 0};
+    }
+    int offset = 0;
+    for (qsizetype i = 0; i + 1 < m_substitutions.size(); ++i) {
+        offset += lengthChange(m_substitutions.at(i));
+    }
+    const EmoticonSubstitutionRecord& last = m_substitutions.last();
+    const int lastLength = last.toObject ? 1 : int(last.text.size());
+    return {m_substitutions.first().position, last.position + offset + lastLength};
+}
+
+int EmoticonsSubstituteUndoCommand::lengthChange(const EmoticonSubstitutionRecord& substitution)
+{
+    const int length = int(substitution.text.size());
+    return substitution.toObject ? 1 - length : length - 1;
+}
+
 void EmoticonsSubstituteUndoCommand::undoChange()
 {
     // Each reversion restores the positions the following ones were found at.
@@ -44,14 +64,12 @@ void EmoticonsSubstituteUndoCommand::redoChange()
 {
     int offset = 0;
     for (const EmoticonSubstitutionRecord& substitution : m_substitutions) {
-        const int length = int(substitution.text.size());
         if (substitution.toObject) {
             turnIntoObject(substitution.position + offset, substitution);
-            offset += 1 - length;
         } else {
             turnIntoText(substitution.position + offset, substitution);
-            offset += length - 1;
         }
+        offset += lengthChange(substitution);
     }
 }
 

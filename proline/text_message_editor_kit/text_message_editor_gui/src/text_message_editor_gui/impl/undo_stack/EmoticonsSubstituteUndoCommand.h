@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTextFormat>
 
+#include <utility>
+
 namespace text_message_editor_gui_impl {
 
 // One replacement between an emoticon's text and its object in the editor.
@@ -34,6 +36,9 @@ public:
     UndoCommandBase* clone() const override;
     qint64 memoryUsage() const override;
     const QList<EmoticonSubstitutionRecord>& substitutions() const { return m_substitutions; }
+    // Where the replacements stand once made: from the first one's start to
+    // the last one's end.
+    std::pair<int, int> substitutedRange() const;
 
 protected:
     void undoChange() override;
@@ -42,6 +47,8 @@ protected:
 private:
     EmoticonsSubstituteUndoCommand(const EmoticonsSubstituteUndoCommand& other) = default;
 
+    // How much longer the document gets by the replacement.
+    static int lengthChange(const EmoticonSubstitutionRecord& substitution);
     void turnIntoObject(int position, const EmoticonSubstitutionRecord& substitution);
     void turnIntoText(int position, const EmoticonSubstitutionRecord& substitution);
 

@@ -57,8 +57,14 @@ void UndoStack::recordContentsChange(int position, int charsRemoved, int charsAd
 
 void UndoStack::substituteAndPush(UndoCommandBase* command, int from, int to)
 {
-    EmoticonsSubstitutionScanner(this).scan(from, to, command);
+    const EmoticonsSubstituteUndoCommand* substitution = EmoticonsSubstitutionScanner(this).scan(from, to, command);
+    // The push makes the replacements: the command's first redo runs its
+    // child's.
+    const std::pair<int, int> substituted = substitution ? substitution->substitutedRange() : std::pair<int, int>();
     push(command);
+    if (substitution) {
+        emit emoticonsSubstituted(substituted.first, substituted.second);
+    }
 }
 
 bool UndoStack::ensureChangedInValidRange(int position, int* charsRemoved, int* charsAdded)
@@ -195,12 +201,21 @@ void UndoStack::clear(bool everything)
 
 std::unique_ptr<UndoStackState> UndoStack::saveState() const
 {
+    // What is saved is what the document shows. A history that no longer
+    // fits it (a locked stack, a composition that took a selection away) is
+    // left behind: it would undo into a wrong text.
+    QTextCursor whole(document());
+    whole.select(QTextCursor::Document);
+    TextWithObjects shown = TextWithObjects::fromSelection(whole);
+    if (m_locked || shown.text() != m_content->text()) {
+        return std::make_unique<UndoStackState>(shown, QList<UndoCommandBase*>(), 0);
+    }
     QList<UndoCommandBase*> commands;
     commands.reserve(m_commands.size());
     for (const UndoCommandBase* command : m_commands) {
         commands.append(command->clone());
     }
-    return std::make_unique<UndoStackState>(*m_content, commands, m_index);
+    return std::make_unique<UndoStackState>(shown, commands, m_index);
 }
 
 void UndoStack::restoreState(const UndoStackState& state)
@@ -254,30 +269,51 @@ void UndoStack::recordInputMethodEvent(const QInputMethodEvent* event)
     }
     const QString& commit = event->commitString();
     const QString& preedit = event->preeditString();
-    if (commit.isEmpty() && preedit.isEmpty()) {
+    const bool replaces = event->replacementLength() > 0;
+    if (commit.isEmpty() && preedit.isEmpty() && !replaces) {
         recordAbandonedComposition();
         endComposition();
         checkContentAfterComposition();
         return;
     }
-    if (!commit.isEmpty()) {
+    if (!commit.isEmpty() || replaces) {
         m_composition.compositionText = commit;
-        if (commit != m_composition.replacedText) {
-            const int start = m_composition.start;
-            const int added = int(commit.size());
-            auto* command =
-                new TextInsertUndoCommand(start, int(m_composition.replacedText.size()), added, this);
-            substituteAndPush(command, start, start + added);
-        }
+        recordCommit(event->replacementStart(), event->replacementLength());
         endComposition();
         checkContentAfterComposition();
     }
-    if (!preedit.isEmpty()) {
+    if (!preedit.isEmpty() && !m_locked) {
         if (!m_composing) {
             startComposition();
         }
         m_composition.compositionText = preedit;
     }
+}
+
+void UndoStack::recordCommit(int replacementStart, int replacementLength)
+{
+    // The editor took the selection the composition began over out of the
+    // document, then put the commit string in place of the range the event
+    // gives around the cursor, which stood at the composition's start. The
+    // copy still holds the selection: the command replaces the stretch of the
+    // copy that spans both.
+    const int start = m_composition.start;
+    const int selected = int(m_composition.replacedText.size());
+    const int from = start + replacementStart;
+    const int to = from + qMax(0, replacementLength);
+    const int first = qMin(start, from);
+    const int removed = start + selected + qMax(0, to - start) - first;
+    const int added = removed - selected - (to - from) + int(m_composition.compositionText.size());
+    if (first < 0 || first + removed > m_content->length() || first + added >= document()->characterCount()) {
+        lock("Logical error while composing text");
+        return;
+    }
+    if (replacementStart == 0 && replacementLength <= 0
+        && m_composition.compositionText == m_composition.replacedText) {
+        return;
+    }
+    auto* command = new TextInsertUndoCommand(first, removed, added, this);
+    substituteAndPush(command, first, first + added);
 }
 
 void UndoStack::recordAbandonedComposition()
@@ -294,8 +330,8 @@ void UndoStack::recordAbandonedComposition()
 
 void UndoStack::checkContentAfterComposition()
 {
-    // An input method may also replace text around the cursor, which the
-    // composition record does not know of.
+    // An event the record cannot follow (an input method that moves the
+    // cursor, a range the editor refused) leaves the copy behind.
     if (m_locked) {
         return;
     }

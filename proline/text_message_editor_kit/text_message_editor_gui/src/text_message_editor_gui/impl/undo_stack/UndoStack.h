@@ -57,6 +57,8 @@ public:
     // Drops the history only.
     void clearHistory();
 
+    // The document's content with the history; without the history when it
+    // no longer fits the document.
     std::unique_ptr<UndoStackState> saveState() const;
     // Writes the saved content into the document (whose changes the caller
     // does not record) and takes the saved history.
@@ -78,6 +80,10 @@ public:
 signals:
     void undoAvailable(bool isUndoAvailable);
     void redoAvailable(bool isRedoAvailable);
+    // A recorded change brought emoticon replacements, now made, between the
+    // two document positions. Made while the document reports the change,
+    // they get no report of their own.
+    void emoticonsSubstituted(int from, int to);
 
 private:
     struct Composition
@@ -89,6 +95,9 @@ private:
 
     void startComposition();
     void endComposition();
+    // Records the commit string, or the removal an event asks for, in place
+    // of the composition's selection and the range the event replaces.
+    void recordCommit(int replacementStart, int replacementLength);
     void recordAbandonedComposition();
     void checkContentAfterComposition();
     void substituteAndPush(UndoCommandBase* command, int from, int to);
