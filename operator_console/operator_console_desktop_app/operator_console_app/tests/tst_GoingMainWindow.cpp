@@ -25,7 +25,7 @@ using operator_console_app_impl::GlobalActionsImpl;
 using operator_console_app_impl::GlobalActionsNeeds;
 using operator_console_app_impl::MainWindowRegistry;
 
-namespace tst_window_going_with_a_login_box_cpp {
+namespace tst_going_main_window_cpp {
 
 class QuietNeeds : public GlobalActionsNeeds
 {
@@ -66,20 +66,32 @@ private:
     QPointer<QWidget> m_window;
 };
 
-} // namespace tst_window_going_with_a_login_box_cpp
+} // namespace tst_going_main_window_cpp
 
-// A main window on its way out while a login-error box is open over it: the
-// box closes with it, and the login it asks for after closing neither opens
-// a dialog nor shows the window again.
-class TestWindowGoingWithALoginBox : public QObject
+// A main window on its way out stays hidden until it is gone: a login-error
+// box open over it closes with it, and the login the box asks for after
+// closing neither opens a dialog nor shows the window again; raising every
+// window (a second start) leaves it out.
+class TestGoingMainWindow : public QObject
 {
     Q_OBJECT
 
 private:
     TemporarySettingsStore m_store;
-    tst_window_going_with_a_login_box_cpp::QuietNeeds m_needs;
+    tst_going_main_window_cpp::QuietNeeds m_needs;
     GlobalActionsImpl m_globalActions{&m_needs, nullptr};
     std::unique_ptr<MainWindowRegistry> m_registry;
+
+    // A new profile whose window neither logs in nor hides in the tray.
+    static Profile* openedProfile(const QString& name)
+    {
+        Profile* profile = Config::instance()->createProfile(name);
+        GeneralConfig general = GeneralConfig::getFrom(profile);
+        general.setAutologin(false);
+        general.setHideInSysTray(false);
+        general.saveTo(profile);
+        return profile;
+    }
 
 private slots:
     void init() { m_registry = std::make_unique<MainWindowRegistry>(&m_globalActions, nullptr); }
@@ -98,6 +110,19 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    void raisingEveryWindowLeavesAGoingOneHidden()
+    {
+        QPointer<MainWindow> going = m_registry->open(openedProfile(QStringLiteral("alpha")));
+        QPointer<MainWindow> staying = m_registry->open(openedProfile(QStringLiteral("beta")));
+        going->startGentleDeletion();
+        staying->hide();
+        m_registry->raiseAllMainWindows();
+        QVERIFY(staying->isVisible());
+        QVERIFY(!going.isNull());
+        QVERIFY(!going->isVisible());
+        QTRY_VERIFY(going.isNull());
+    }
+
     void theWindowStaysHiddenAndNoLoginOpens_data()
     {
         QTest::addColumn<QString>("box");
@@ -112,12 +137,7 @@ private slots:
     {
         QFETCH(QString, box);
         QFETCH(QString, way);
-        Profile* profile = Config::instance()->createProfile(QStringLiteral("alpha"));
-        GeneralConfig general = GeneralConfig::getFrom(profile);
-        general.setAutologin(false);
-        general.setHideInSysTray(false);
-        general.saveTo(profile);
-        QPointer<MainWindow> window = m_registry->open(profile);
+        QPointer<MainWindow> window = m_registry->open(openedProfile(QStringLiteral("alpha")));
         QVERIFY(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -130,7 +150,7 @@ private slots:
                 QStringLiteral("acme"), QStringLiteral("gone"), QStringLiteral("https://example.test/")));
         QVERIFY(ToolWidget::find(ToolWidgetKey(QStringLiteral("main_window_impl::NetworkEventHandler"))));
 
-        tst_window_going_with_a_login_box_cpp::ShowWatcher watcher(window);
+        tst_going_main_window_cpp::ShowWatcher watcher(window);
         if (way == "closed gently")
             window->startGentleDeletion();
         else if (way == "profile renamed")
@@ -147,5 +167,5 @@ private slots:
     }
 };
 
-OC_TEST_MAIN(TestWindowGoingWithALoginBox)
-#include "tst_WindowGoingWithALoginBox.moc"
+OC_TEST_MAIN(TestGoingMainWindow)
+#include "tst_GoingMainWindow.moc"
