@@ -315,10 +315,13 @@ private slots:
         f.model->roomPool()->createProactiveRoom(555);
         TestControllerImpl* controller = f.controller;
         int shown = 0;
+        // The last step touches nothing of the lambda, which goes with the
+        // controller that holds it.
         controller->m_whileBoxIsOpen = [&] {
             ++shown;
-            delete f.controller;
+            TestControllerImpl* going = f.controller;
             f.controller = nullptr;
+            delete going;
         };
         controller->sendTextMessageToChatServer("come chat", Room::kProactiveRoomId);
         QCOMPARE(shown, 1);
