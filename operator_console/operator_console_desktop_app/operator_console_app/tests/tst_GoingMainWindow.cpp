@@ -1,6 +1,7 @@
 #include "operator_console_app/impl/GlobalActionsImpl.h"
 #include "operator_console_app/impl/GlobalActionsNeeds.h"
 #include "operator_console_app/impl/MainWindowRegistry.h"
+#include "operator_console_app/impl/ProfileManagerNeedsImpl.h"
 
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
@@ -24,6 +25,7 @@
 using operator_console_app_impl::GlobalActionsImpl;
 using operator_console_app_impl::GlobalActionsNeeds;
 using operator_console_app_impl::MainWindowRegistry;
+using operator_console_app_impl::ProfileManagerNeedsImpl;
 
 namespace tst_going_main_window_cpp {
 
@@ -70,8 +72,8 @@ private:
 
 // A main window on its way out stays hidden until it is gone: a login-error
 // box open over it closes with it, and the login the box asks for after
-// closing neither opens a dialog nor shows the window again; raising every
-// window (a second start) leaves it out.
+// closing neither opens a dialog nor shows the window again; bringing
+// windows to the front (a second start, the profile manager) leaves it out.
 class TestGoingMainWindow : public QObject
 {
     Q_OBJECT
@@ -110,13 +112,29 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void raisingEveryWindowLeavesAGoingOneHidden()
+    void bringingWindowsToTheFrontLeavesAGoingOneHidden_data()
     {
-        QPointer<MainWindow> going = m_registry->open(openedProfile(QStringLiteral("alpha")));
-        QPointer<MainWindow> staying = m_registry->open(openedProfile(QStringLiteral("beta")));
+        QTest::addColumn<bool>("fromProfileManager");
+        QTest::newRow("every window, at a second start") << false;
+        QTest::newRow("the profile's window, from the profile manager") << true;
+    }
+
+    void bringingWindowsToTheFrontLeavesAGoingOneHidden()
+    {
+        QFETCH(bool, fromProfileManager);
+        Profile* goingProfile = openedProfile(QStringLiteral("alpha"));
+        Profile* stayingProfile = openedProfile(QStringLiteral("beta"));
+        QPointer<MainWindow> going = m_registry->open(goingProfile);
+        QPointer<MainWindow> staying = m_registry->open(stayingProfile);
         going->startGentleDeletion();
         staying->hide();
-        m_registry->raiseAllMainWindows();
+        if (fromProfileManager) {
+            ProfileManagerNeedsImpl needs(m_registry.get(), nullptr);
+            needs.showProfileWindow(goingProfile);
+            needs.showProfileWindow(stayingProfile);
+        } else {
+            m_registry->raiseAllMainWindows();
+        }
         QVERIFY(staying->isVisible());
         QVERIFY(!going.isNull());
         QVERIFY(!going->isVisible());
