@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -58,6 +59,8 @@ private slots:
     void cancelledSaveWritesNothing();
     void failedSaveIsTold_data();
     void failedSaveIsTold();
+    void windowGoesWhileAModalStepIsOpen_data();
+    void windowGoesWhileAModalStepIsOpen();
 };
 
 void TestErrorReportEditWidget::showsTextAndHeader()
@@ -199,6 +202,36 @@ void TestErrorReportEditWidget::failedSaveIsTold()
     // A file that can be written: no box.
     QVERIFY(widget.saveTo(folder.filePath(QStringLiteral("good.log"))));
     QCOMPARE(answerer.count, 1);
+}
+
+void TestErrorReportEditWidget::windowGoesWhileAModalStepIsOpen_data()
+{
+    QTest::addColumn<bool>("failureBox");
+    QTest::newRow("save dialog") << false;
+    QTest::newRow("box of a failed save") << true;
+}
+
+// The report's window is closed with its main window while the file dialog
+// or the failure box is open over it: the dialog goes with the window.
+void TestErrorReportEditWidget::windowGoesWhileAModalStepIsOpen()
+{
+    QFETCH(bool, failureBox);
+    auto* window = new QWidget;
+    QPointer<ErrorReportEditWidget> widget = new ErrorReportEditWidget(QStringLiteral("report"), window);
+    window->show();
+    bool opened = false;
+    auto closeWindow = [&](QDialog*) {
+        opened = true;
+        delete window;
+    };
+    BoxAnswerer boxes(closeWindow);
+    FileDialogAnswer files(closeWindow);
+    if (failureBox)
+        QVERIFY(!widget->saveTo(QStringLiteral("/dev/full")));
+    else
+        tst_error_report_edit_widget_cpp::buttonWithText(widget, QStringLiteral("Save as..."))->click();
+    QVERIFY(opened);
+    QVERIFY(widget.isNull());
 }
 
 OC_TEST_MAIN(TestErrorReportEditWidget)

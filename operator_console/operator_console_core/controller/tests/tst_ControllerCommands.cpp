@@ -306,6 +306,28 @@ private slots:
         QCOMPARE(f.network->takeCommands(), QStringList());
     }
 
+    // The window closes while the box is open, taking its controller along:
+    // nothing of it is used after the box.
+    void controllerGoneWhileTheBlockedInvitationBoxIsOpen()
+    {
+        ControllerFixture f;
+        f.needs->m_companyLogin = "quorvane_test";
+        f.model->roomPool()->createProactiveRoom(555);
+        TestControllerImpl* controller = f.controller;
+        int shown = 0;
+        // The last step touches nothing of the lambda, which goes with the
+        // controller that holds it.
+        controller->m_whileBoxIsOpen = [&] {
+            ++shown;
+            TestControllerImpl* going = f.controller;
+            f.controller = nullptr;
+            delete going;
+        };
+        controller->sendTextMessageToChatServer("come chat", Room::kProactiveRoomId);
+        QCOMPARE(shown, 1);
+        QCOMPARE(f.network->takeCommands(), QStringList());
+    }
+
     void invitingAnOperator()
     {
         ControllerFixture f;

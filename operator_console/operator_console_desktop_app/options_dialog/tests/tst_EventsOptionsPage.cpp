@@ -1,4 +1,5 @@
 #include "FakeAudioOutput.h"
+#include "FileDialogAnswer.h"
 #include "OptionsPagesFixture.h"
 
 #include "options_dialog/impl/EventsOptionsPage.h"
@@ -21,9 +22,11 @@
 #include <QSignalSpy>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -422,6 +425,25 @@ private slots:
         box.customSoundFileEdit()->setText(QStringLiteral("/nowhere/missing.wav"));
         box.browseButton()->click();
         QCOMPARE(startFolders, QStringList({QDir::home().absolutePath()}));
+    }
+
+    // The options window goes while the desktop's file dialog is open over
+    // the page (its profile closed): the dialog goes with it.
+    void theWindowGoesWhileBrowsing()
+    {
+        auto* window = new QWidget;
+        QPointer<EventsOptionsPageGroupBox> box = new EventsOptionsPageGroupBox(QStringLiteral("box"), 5, window);
+        box->playSoundCheckBox()->setChecked(true);
+        box->customSoundCheckBox()->setChecked(true);
+        window->show();
+        bool opened = false;
+        FileDialogAnswer files([&](QFileDialog*) {
+            opened = true;
+            delete window;
+        });
+        box->browseButton()->click();
+        QVERIFY(opened);
+        QVERIFY(box.isNull());
     }
 
     void theMenuChecksTheChosenDeviceAmongItsNamesakes()

@@ -4,7 +4,9 @@
 #include "room_details_view/impl/RoomDetailsDialogImpl.h"
 #include "room_details_view/impl/RoomDetailsFile.h"
 
+#include "BoxAnswerer.h"
 #include "FakeWallClock.h"
+#include "FileDialogAnswer.h"
 #include "OcTest.h"
 #include "ProgramStyle.h"
 #include "RenderingHost.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -266,6 +269,38 @@ private slots:
         answerMessageBox(&boxText);
         QVERIFY(!m_view->actions()->saveRoomDetailsTo(folder.filePath("missing/details.txt")));
         QCOMPARE(boxText, QStringLiteral("File cannot be saved!"));
+    }
+
+    // The window holding the view goes while a save step is open over it
+    // (its profile closed, a language restart): the dialog goes with it.
+    void theWindowGoesWhileSaving_data()
+    {
+        QTest::addColumn<bool>("failureBox");
+        QTest::newRow("save dialog") << false;
+        QTest::newRow("box of a failed save") << true;
+    }
+
+    void theWindowGoesWhileSaving()
+    {
+        QFETCH(bool, failureBox);
+        addChat(1, 11, "Anna");
+        m_view->setRoom(1);
+        m_host->show();
+        const QPointer<RoomDetailsDialogImpl> view(m_view);
+        bool opened = false;
+        auto closeWindow = [&](QDialog*) {
+            opened = true;
+            m_host.reset();
+        };
+        BoxAnswerer boxes(closeWindow);
+        FileDialogAnswer files(closeWindow);
+        QTemporaryDir folder;
+        if (failureBox)
+            QVERIFY(!m_view->actions()->saveRoomDetailsTo(folder.filePath("missing/details.txt")));
+        else
+            m_view->actions()->saveRoomDetailsAction()->trigger();
+        QVERIFY(opened);
+        QVERIFY(view.isNull());
     }
 
     void theSuggestedNameCannotLeaveTheFolder()

@@ -3,6 +3,7 @@
 #include "config/ConfigPhrases.h"
 #include "qtaux_core/prime/DirUtil.h"
 #include "qtaux_core/prime/StandardDirs.h"
+#include "qtaux_widgets_base/common/ModalDialog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -78,23 +79,30 @@ void AppDirs::reportProblems() const
     if (m_tempDir.isEmpty()) {
         const QString wanted = QDir::cleanPath(QDir::tempPath() + QLatin1Char('/')
                                                + app_dirs_impl::privateTempDirName(::getuid()));
-        QMessageBox::critical(nullptr, ConfigPhrases::cannotCreateTempDirectory(),
-                              ConfigPhrases::cannotCreateTempDirectory() + QStringLiteral(": \"") + wanted
-                                  + QStringLiteral("\".\r\n\r\n") + ConfigPhrases::criticalProblemApplicationWillBeTerminated(),
-                              QMessageBox::Ok);
+        ModalDialog(new QMessageBox(QMessageBox::Critical, ConfigPhrases::cannotCreateTempDirectory(),
+                                    ConfigPhrases::cannotCreateTempDirectory() + QStringLiteral(": \"") + wanted
+                                        + QStringLiteral("\".\r\n\r\n")
+                                        + ConfigPhrases::criticalProblemApplicationWillBeTerminated(),
+                                    QMessageBox::Ok),
+                    nullptr)
+            .exec();
         std::_Exit(1);
     }
     if (!QFileInfo(m_soundDir).isDir()) {
         // Shown from the event loop: the lookup that found the folder missing
-        // (a sound being played) goes on at once.
+        // (a sound being played) goes on at once. The box is over whatever
+        // window is active, which may go while it is open (a tool window
+        // closed with its profile).
         const QString soundDir = m_soundDir;
         QMetaObject::invokeMethod(
             qApp,
             [soundDir] {
-                QMessageBox::warning(QApplication::activeWindow(), ConfigPhrases::soundDirectoryNotFound(),
-                                     ConfigPhrases::soundDirectoryNotFoundDetails().arg(soundDir)
-                                         + QStringLiteral("\r\n\r\n") + ConfigPhrases::reinstallingMayFixThisProblem(),
-                                     QMessageBox::Ok);
+                auto* box = new QMessageBox(QMessageBox::Warning, ConfigPhrases::soundDirectoryNotFound(),
+                                            ConfigPhrases::soundDirectoryNotFoundDetails().arg(soundDir)
+                                                + QStringLiteral("\r\n\r\n")
+                                                + ConfigPhrases::reinstallingMayFixThisProblem(),
+                                            QMessageBox::Ok, QApplication::activeWindow());
+                ModalDialog(box, nullptr).exec();
             },
             Qt::QueuedConnection);
     }

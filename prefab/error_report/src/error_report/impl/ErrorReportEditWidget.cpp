@@ -6,12 +6,12 @@
 #include "qtaux_glyphs/Glyphs.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_core/misc/FileUtil.h"
+#include "qtaux_widgets_base/common/ModalDialog.h"
 #include "qtaux_widgets_base/common/PaletteMessageBox.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -72,7 +72,9 @@ void ErrorReportEditWidget::onSaveAsButtonClicked()
     const QString proposed = QDir::toNativeSeparators(
         QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + QLatin1Char('/')
         + ApplicationLogger::instance()->makeCrashReportFileName());
-    const QString fileName = QFileDialog::getSaveFileName(this, ErrorReportPhrases::saveErrorReport(), proposed,
+    // The report's window may go while the dialog is open (closed with its
+    // main window), taking this along.
+    const QString fileName = ModalDialog::getSaveFileName(this, this, ErrorReportPhrases::saveErrorReport(), proposed,
                                                           ErrorReportPhrases::textFiles() + QLatin1String(" (*.log *.txt)"));
     if (fileName.isEmpty())
         return;

@@ -2,6 +2,7 @@
 
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_base/common/MPaletteFollower.h"
+#include "qtaux_widgets_base/common/ModalDialog.h"
 #include "live_update/impl/LiveUpdateDialog.h"
 #include "live_update/impl/LiveUpdateInfoGetter.h"
 #include "live_update/impl/LiveUpdatePhrases.h"
@@ -99,10 +100,10 @@ void LiveUpdateImpl::onLiveUpdateInfoGetterDone(bool error, const LiveUpdateInfo
             setManualCheckForUpdate(false);
             const QString text = LiveUpdatePhrases::cannotRetrievePrefix() + m_liveUpdateConfig.applicationName()
                 + LiveUpdatePhrases::cannotRetrieveSuffix();
-            QMessageBox box(QMessageBox::Critical, text, text, QMessageBox::Ok);
-            box.setTextFormat(Qt::PlainText);
-            MPaletteFollower::followMainWindow(&box);
-            box.exec();
+            auto* box = new QMessageBox(QMessageBox::Critical, text, text, QMessageBox::Ok);
+            box->setTextFormat(Qt::PlainText);
+            MPaletteFollower::followMainWindow(box);
+            ModalDialog(box, nullptr).exec();
         }
         return;
     }
@@ -157,9 +158,9 @@ void LiveUpdateImpl::showUpToDateMessage()
     const QString title = LiveUpdatePhrases::upToDateTitle().arg(m_liveUpdateConfig.applicationName());
     const QString link = QStringLiteral("<a href=\"%1\">")
                              .arg(ServiceEndpoints::instance().makerWebPageUrl().toHtmlEscaped());
-    QMessageBox box(QMessageBox::Information, title, QString(), QMessageBox::Ok);
-    MPaletteFollower::followMainWindow(&box);
-    const QString text = QStringLiteral("<html><head>") + MPalette::fromObject(&box)->linkStyle()
+    auto* box = new QMessageBox(QMessageBox::Information, title, QString(), QMessageBox::Ok);
+    MPaletteFollower::followMainWindow(box);
+    const QString text = QStringLiteral("<html><head>") + MPalette::fromObject(box)->linkStyle()
         + QStringLiteral("</head><body><b>") + title.toHtmlEscaped() + QStringLiteral("</b><br>")
         + LiveUpdatePhrases::versionLabel() + QStringLiteral(" ")
         + m_liveUpdateConfig.applicationVersion().toMajorMinorPatchString()
@@ -168,10 +169,10 @@ void LiveUpdateImpl::showUpToDateMessage()
         + QStringLiteral("<br><br>")
         + LiveUpdatePhrases::moreInformation().arg(link, QStringLiteral("</a>"))
         + QStringLiteral("</body></html>");
-    box.setTextFormat(Qt::RichText);
-    box.setText(text);
-    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
-    box.exec();
+    box->setTextFormat(Qt::RichText);
+    box->setText(text);
+    box->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    ModalDialog(box, nullptr).exec();
 }
 
 void LiveUpdateImpl::deleteLiveUpdateDialog()

@@ -1,6 +1,7 @@
 #include "live_update/impl/LiveUpdateInstallerStarter.h"
 
 #include "qtaux_widgets_base/common/MPaletteFollower.h"
+#include "qtaux_widgets_base/common/ModalDialog.h"
 
 #include "live_update/impl/LiveUpdateImpl.h"
 #include "live_update/impl/LiveUpdatePhrases.h"
@@ -49,11 +50,12 @@ bool LiveUpdateInstallerStarter::startInstaller()
     }
     if (!reason.isEmpty()) {
         qCritical().noquote() << "Cannot start the installer" << m_setupFilePath << ":" << reason;
-        QMessageBox box(QMessageBox::Critical, QFileInfo(m_setupFilePath).fileName(),
-                        LiveUpdatePhrases::cannotStartInstaller().arg(m_setupFilePath, reason), QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        MPaletteFollower::followMainWindow(&box);
-        box.exec();
+        auto* box = new QMessageBox(QMessageBox::Critical, QFileInfo(m_setupFilePath).fileName(),
+                                    LiveUpdatePhrases::cannotStartInstaller().arg(m_setupFilePath, reason),
+                                    QMessageBox::Ok);
+        box->setTextFormat(Qt::PlainText);
+        MPaletteFollower::followMainWindow(box);
+        ModalDialog(box, nullptr).exec();
         return false;
     }
     emit m_liveUpdateImpl->applicationQuitRequired();

@@ -22,10 +22,12 @@
 #include "network_webapi/CannedResponsesWebApi.h"
 #include "network_webapi/WebApiResponseJob.h"
 #include "qtaux_core/time/WallClock.h"
+#include "qtaux_widgets_base/common/ModalDialog.h"
 
 #include <QDebug>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPointer>
 
 namespace controller_impl {
 
@@ -114,9 +116,13 @@ void ControllerImpl::sendTextMessageToChatServer(const QString& text, qint64 roo
         qCritical() << "Room not found by roomId=" << roomId;
         return;
     }
-    sendTextMessageToRoom(text, room);
     // The test account's information box runs an event loop, in which the
-    // connection may drop and the model take the room away.
+    // connection may drop and the model take the room away, or the window
+    // close and take this controller along.
+    const QPointer<ControllerImpl> self(this);
+    sendTextMessageToRoom(text, room);
+    if (!self)
+        return;
     room = roomByRoomId(roomId);
     if (room)
         notifyTextMessageSent(room);
@@ -155,9 +161,9 @@ void ControllerImpl::notifyTextMessageSent(Room* room)
 
 void ControllerImpl::showInformationBox(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
-    box.setDefaultButton(static_cast<QPushButton*>(nullptr));
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box->setDefaultButton(static_cast<QPushButton*>(nullptr));
+    ModalDialog(box, nullptr).exec();
 }
 
 void ControllerImpl::sendEditTextMessageCommandToChatServer(const QString& text, qint64 roomId,

@@ -12,6 +12,7 @@
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 #include "view_commons/ViewCommonsPhrases.h"
 #include "view_context/ViewContext.h"
+#include "qtaux_widgets_base/widget_util/GoingWindow.h"
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QDebug>
@@ -55,6 +56,11 @@ QString LoginLogoutAction::createActionText() const
 
 void LoginLogoutAction::onTriggered()
 {
+    // A window on its way out (closed, its profile renamed, a language
+    // restart) logs out by itself: neither a box nor the login dialog
+    // opens over it, nor is it shown again.
+    if (GoingWindow::isGoing(m_viewContext->mainWindowWidget()))
+        return;
     if (LiveUpdate::instance()->isCriticalUpdateDetected()) {
         showObsoleteVersionBox();
         LiveUpdate::instance()->checkForUpdate();

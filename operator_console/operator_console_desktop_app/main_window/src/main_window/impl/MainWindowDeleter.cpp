@@ -5,26 +5,24 @@
 
 #include "network_events/Network.h"
 #include "view_context/ViewContext.h"
+#include "qtaux_widgets_base/widget_util/GoingWindow.h"
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include <QDebug>
 #include <QTimer>
-#include <QVariant>
 
 namespace main_window_impl {
 
-namespace main_window_deleter_cpp {
-    const char* const kInProgressProperty = "IsGentleDeletionInProgress";
-}
-
 void MainWindowDeleter::startGentleDeletion(MainWindowImpl* mainWindow)
 {
-    if (!mainWindow->property(main_window_deleter_cpp::kInProgressProperty).isNull()) {
+    // Marked as going: what a closing pane or a late event asks for from now
+    // on (the login after a login-error box) neither opens over the window
+    // nor shows it again.
+    if (!GoingWindow::mark(mainWindow)) {
         qCritical().noquote() << "Gentle deletion of MainWindow already in progress";
         return;
     }
-    mainWindow->setProperty(main_window_deleter_cpp::kInProgressProperty, true);
     mainWindow->hide();
     mainWindow->setDisabled(true);
     // The panes over the window act on its context: none stays behind, not

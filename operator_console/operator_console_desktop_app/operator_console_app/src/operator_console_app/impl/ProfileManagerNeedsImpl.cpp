@@ -5,6 +5,7 @@
 
 #include "config/LoginConfig.h"
 #include "main_window/MainWindow.h"
+#include "qtaux_widgets_base/widget_util/GoingWindow.h"
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QApplication>
@@ -23,7 +24,11 @@ ProfileManagerNeedsImpl::ProfileManagerNeedsImpl(MainWindowRegistry* registry, Q
 
 void ProfileManagerNeedsImpl::showProfileWindow(Profile* profile)
 {
-    WidgetUtil::showAndActivate(m_registry->open(profile));
+    // A window being deleted (closed a moment ago) stays hidden until it is
+    // gone.
+    MainWindow* window = m_registry->open(profile);
+    if (!GoingWindow::isGoing(window))
+        WidgetUtil::showAndActivate(window);
 }
 
 void ProfileManagerNeedsImpl::showContextMenuAtCursor()

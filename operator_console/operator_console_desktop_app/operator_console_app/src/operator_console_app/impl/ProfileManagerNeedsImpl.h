@@ -13,7 +13,8 @@ class ProfileManagerNeedsImpl : public ProfileManagerNeeds
 public:
     ProfileManagerNeedsImpl(MainWindowRegistry* registry, QObject* parent);
 
-    // Opens the profile's window when it has none and brings it to the front.
+    // Opens the profile's window when it has none and brings it to the front,
+    // unless it is being deleted.
     void showProfileWindow(Profile* profile) override;
     // Queues a mouse context-menu request to the widget under the cursor.
     void showContextMenuAtCursor() override;

@@ -6,13 +6,13 @@
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_glyphs/Glyphs.h"
 #include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/common/ModalDialog.h"
 #include "config/EventConfig.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/mbutton/MButtonStyleBase.h"
 #include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -260,7 +260,7 @@ void EventsOptionsPageGroupBox::onBrowseCustomSoundFileButtonClicked()
     const QString caption = OptionsDialogPhrases::chooseSoundFile();
     const QString filter = OptionsDialogPhrases::soundFileFilter();
     const QString file = dialog ? dialog(this, caption, folder, filter)
-                                : QFileDialog::getOpenFileName(this, caption, folder, filter);
+                                : ModalDialog::getOpenFileName(this, this, caption, folder, filter);
     if (file.isEmpty())
         return;
     remembered = file;

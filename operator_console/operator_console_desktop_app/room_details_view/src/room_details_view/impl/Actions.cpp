@@ -5,13 +5,13 @@
 
 #include "view_context/ViewContext.h"
 
+#include "qtaux_widgets_base/common/ModalDialog.h"
 #include "qtaux_widgets_base/common/PaletteMessageBox.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTextDocumentFragment>
@@ -53,7 +53,9 @@ void Actions::saveRoomDetails()
 {
     const QString suggested =
         RoomDetailsFile::suggestedName(m_viewContext->model(), m_shownRoom(), QDate::currentDate());
-    const QString path = QFileDialog::getSaveFileName(m_textView, RoomDetailsPhrases::saveFile(),
+    // The window holding the view may go while the dialog is open (its
+    // profile closed, a language restart), taking this along.
+    const QString path = ModalDialog::getSaveFileName(this, m_textView, RoomDetailsPhrases::saveFile(),
                                                       QDir::homePath() + QLatin1Char('/') + suggested,
                                                       RoomDetailsPhrases::textFilesFilter());
     if (path.isEmpty())
