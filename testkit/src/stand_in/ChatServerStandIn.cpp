@@ -296,7 +296,7 @@ void ChatServerStandIn::answerUpload(StandInExchange *exchange)
 
     switch (m_settings.uploadAnswer) {
     case UploadAnswer::Status:
-        exchange->respond(m_settings.uploadStatus, QByteArray());
+        respondOn(Route::Upload, exchange, m_settings.uploadStatus, QByteArray());
         break;
     case UploadAnswer::Hold:
         m_heldUploads.append(exchange);
@@ -308,10 +308,20 @@ void ChatServerStandIn::answerUpload(StandInExchange *exchange)
     emit uploadReceived();
 }
 
+void ChatServerStandIn::respondOn(Route route, StandInExchange *exchange, int status, const QByteArray &body,
+                                  const StandInExchange::Headers &headers)
+{
+    const qint64 padding = m_settings.paddedAnswers.value(route, -1);
+    if (padding >= 0 && status == 200)
+        exchange->streamBody(status, padding, 'x', headers);
+    else
+        exchange->respond(status, body, headers);
+}
+
 void ChatServerStandIn::answerDispatch(StandInExchange *exchange)
 {
     m_records.dispatchRequests.append(exchange->request());
-    exchange->respond(200, dispatchXml(), {{"Content-Type", "text/xml; charset=UTF-8"}});
+    respondOn(Route::Dispatch, exchange, 200, dispatchXml(), {{"Content-Type", "text/xml; charset=UTF-8"}});
     emit dispatchReceived();
 }
 
@@ -319,7 +329,7 @@ void ChatServerStandIn::answerCheck(StandInExchange *exchange)
 {
     m_records.checkRequests.append(exchange->request());
     if (m_settings.checkAlive)
-        exchange->respond(200, ChatServerWire::gifImage(1, 1), {{"Content-Type", "image/gif"}});
+        respondOn(Route::Check, exchange, 200, ChatServerWire::gifImage(1, 1), {{"Content-Type", "image/gif"}});
     else
         exchange->respond(503, "unavailable");
     emit checkReceived();
@@ -371,7 +381,7 @@ void ChatServerStandIn::answerPoll(StandInExchange *exchange)
     QStringList calls = m_records.queuedCalls;
     m_records.queuedCalls.clear();
     calls << QStringLiteral("top.pollComplete()");
-    exchange->respond(200, scriptChunks(calls).toUtf8(), kScriptHeaders);
+    respondOn(Route::Poll, exchange, 200, scriptChunks(calls).toUtf8(), kScriptHeaders);
     emit pollReceived();
 }
 
@@ -411,7 +421,7 @@ void ChatServerStandIn::replyToCommand(StandInExchange *exchange)
     case CommandReply::Gif: {
         const quint16 width = m_settings.nextCommandReplyWidth > 0 ? quint16(m_settings.nextCommandReplyWidth) : quint16(1);
         m_settings.nextCommandReplyWidth = 0;
-        exchange->respond(200, ChatServerWire::gifImage(width, 1), {{"Content-Type", "image/gif"}});
+        respondOn(Route::Command, exchange, 200, ChatServerWire::gifImage(width, 1), {{"Content-Type", "image/gif"}});
         break;
     }
     case CommandReply::Html:

@@ -5,6 +5,7 @@
 #include "stand_in/StandInHttpServer.h"
 
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -46,6 +47,15 @@ public:
         NetworkProfile,
         NetworkProfileWithoutHttps, // only http-cmd and http-js entries
         ServerUnavailable,
+    };
+    // The answers that setPaddedAnswer can replace.
+    enum class Route
+    {
+        Dispatch,
+        Check,
+        Poll,
+        Command,
+        Upload,
     };
     enum class UploadAnswer
     {
@@ -159,6 +169,11 @@ public:
     QList<RecordedRequest> streamRequests() const { return m_records.streamRequests; }
     QStringList queuedScriptCalls() const { return m_records.queuedCalls; }
 
+    // A successful answer on route is bodyBytes bytes of filler, streamed
+    // as the connection takes them, in place of its usual body; a negative
+    // value (the default) answers as usual. Requests are recorded as usual.
+    void setPaddedAnswer(Route route, qint64 bodyBytes) { m_settings.paddedAnswers[route] = bodyBytes; }
+
     // --- poll ---
     int pollRequestCount() const { return m_records.pollRequests.size(); }
     QList<RecordedRequest> pollRequests() const { return m_records.pollRequests; }
@@ -246,6 +261,9 @@ private:
     void answerPoll(StandInExchange *exchange);
     void answerCommand(StandInExchange *exchange);
     void answerUpload(StandInExchange *exchange);
+    // exchange->respond, or the padded answer that setPaddedAnswer set for route.
+    void respondOn(Route route, StandInExchange *exchange, int status, const QByteArray &body,
+                   const StandInExchange::Headers &headers = {});
     void replyToCommand(StandInExchange *exchange);
     void takeCommandLine(const QString &line, const QString &connectionId, bool viaPost);
     void takeClientFrame(const ChatServerWire::Unit &unit, const QString &connectionId, bool viaPost);
@@ -278,6 +296,7 @@ private:
         ClientFrameHook clientFrameHook;
         UploadAnswer uploadAnswer = UploadAnswer::Status;
         int uploadStatus = 200;
+        QMap<Route, qint64> paddedAnswers;
     };
 
     // What was received, and the calls waiting for a stream or poll.
