@@ -147,11 +147,24 @@ void SingleApplicationInstanceGuardImpl::onSocketReadyRead()
     auto* socket = qobject_cast<QLocalSocket*>(sender());
     if (!socket)
         return;
+    const auto closeOverlong = [socket] {
+        qCritical() << "A message from a second instance is longer than" << maxMessageBytes
+                    << "bytes, its connection is closed";
+        socket->abort();
+        socket->deleteLater();
+    };
     while (socket->canReadLine()) {
-        QByteArray line = socket->readLine();
+        // Qt reads one byte less than it is given, room for a terminating zero.
+        QByteArray line = socket->readLine(maxMessageBytes + 1);
+        if (!line.endsWith('\n')) {
+            closeOverlong();
+            return;
+        }
         line.chop(2);
         emit messageFromSecondary(line);
     }
+    if (socket->bytesAvailable() >= maxMessageBytes)
+        closeOverlong();
 }
 
 void SingleApplicationInstanceGuardImpl::fail()
