@@ -8,6 +8,8 @@ NetworkReplySizeLimit *NetworkReplySizeLimit::watch(QNetworkReply *reply, qint64
 {
     if (!reply)
         return nullptr;
+    if (auto *limit = reply->findChild<NetworkReplySizeLimit *>(QString(), Qt::FindDirectChildrenOnly))
+        return limit;
     return new NetworkReplySizeLimit(reply, maxBytes);
 }
 

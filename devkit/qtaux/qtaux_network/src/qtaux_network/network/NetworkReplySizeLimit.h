@@ -14,7 +14,8 @@ public:
     // What the users of a reply given up for its size report.
     static constexpr QNetworkReply::NetworkError TooLargeError = QNetworkReply::ProtocolFailure;
 
-    // Starts holding reply to maxBytes; nothing for a null reply.
+    // Starts holding reply to maxBytes; nothing for a null reply, and a
+    // reply held already keeps its limit.
     static NetworkReplySizeLimit *watch(QNetworkReply *reply, qint64 maxBytes);
     // True when reply was given up for its size.
     static bool isExceeded(const QNetworkReply *reply);
