@@ -528,6 +528,16 @@ int ChatServerStandIn::openStreamCount() const
     return count;
 }
 
+StandInExchange *ChatServerStandIn::sendUnclosedChunk(qint64 bytes)
+{
+    StandInExchange *stream = currentStream();
+    if (stream) {
+        stream->writeChunk("<script>");
+        stream->streamBody(200, bytes);
+    }
+    return stream;
+}
+
 void ChatServerStandIn::sendScriptCalls(const QStringList &calls)
 {
     deliver(calls);

@@ -142,6 +142,10 @@ public:
     // Calls go to the newest open stream; with none open they wait for the
     // next poll answer, or for the next stream to open (after its opening calls).
     void sendScriptCalls(const QStringList &calls);
+    // Opens a chunk on the newest open stream that never closes: "<script>",
+    // then bytes of filler written as the connection takes them. Returns
+    // the stream, or null when none is open.
+    StandInExchange *sendUnclosedChunk(qint64 bytes);
     // top.ping(<id>) with ids 1, 2, 3, ...; returns the id.
     qint64 sendPing();
     // A data frame with a fresh id (seeded with the current time); returns the id.

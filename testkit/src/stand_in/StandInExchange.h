@@ -29,7 +29,8 @@ public:
     void endStream();
     // A chunked response of bodyBytes bytes of fill, written as the
     // connection takes them, so that a body of any size is never held whole;
-    // it stops when the connection goes.
+    // it stops when the connection goes. On a response streaming already,
+    // the bytes follow what was written.
     void streamBody(int status, qint64 bodyBytes, char fill = 'x', const Headers &headers = {});
     // How many body bytes streamBody wrote so far.
     qint64 streamedBodyBytes() const { return m_streamedBodyBytes; }

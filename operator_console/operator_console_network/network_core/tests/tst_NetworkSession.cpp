@@ -100,6 +100,7 @@ private slots:
     void httpErrorsLogNeitherConnectionIdNorCommands();
     void aReplyPastItsBoundIsGivenUp_data();
     void aReplyPastItsBoundIsGivenUp();
+    void anUnclosedChunkGivesTheStreamUp();
 
 private:
     // A network that answers the authentication request with the login
@@ -793,6 +794,26 @@ void tst_NetworkSession::aReplyPastItsBoundIsGivenUp()
         QVERIFY(body.isNull());
         QCOMPARE(givenUp.size(), 1);
     }
+}
+
+// The event stream has no end, but a chunk of it does: one that grows past
+// what the stream keeps gives the stream up, logged once, long before the
+// server stops sending, and the channel polls instead.
+void tst_NetworkSession::anUnclosedChunkGivesTheStreamUp()
+{
+    logIn();
+    // A ping's chunk would close the open one.
+    m_server->setAutoPingIntervalMillis(0);
+    MessageCapture log;
+    const qint64 bodyBytes = qint64(256) * 1024 * 1024;
+    QPointer<StandInExchange> stream = m_server->sendUnclosedChunk(bodyBytes);
+    QVERIFY(stream);
+    QTRY_COMPARE_WITH_TIMEOUT(log.texts().filter("unterminated script chunk").size(), 1, kLoadedMachineWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->pollRequestCount() > 0, kLoadedMachineWaitMs);
+    QTRY_VERIFY(!stream || !stream->isConnected());
+    if (stream)
+        QVERIFY2(stream->streamedBodyBytes() < bodyBytes / 2, qPrintable(QString::number(stream->streamedBodyBytes())));
+    QCOMPARE(log.texts().filter("unterminated script chunk").size(), 1);
 }
 
 OC_TEST_GUILESS_MAIN(tst_NetworkSession)
