@@ -92,6 +92,8 @@ private slots:
     void postsTheDecodedFormOverTls();
     void failedSendSaysSo_data();
     void failedSendSaysSo();
+    void anAnswerPastItsBoundIsAFailure_data();
+    void anAnswerPastItsBoundIsAFailure();
     void onlyHttpsEndpointsAreUsed_data();
     void onlyHttpsEndpointsAreUsed();
     void closingWhileSendingLeavesTheRequestToEnd();
@@ -128,6 +130,7 @@ void TestErrorReportDialog::init()
     using namespace tst_error_report_dialog_cpp;
     m_server->clearRequests();
     m_server->clearQueuedResponses();
+    m_server->setHandler(nullptr);
     m_server->setDefaultResponse(StandInResponse::reply(200, "OK"));
     removeLogFiles();
 }
@@ -298,6 +301,31 @@ void TestErrorReportDialog::failedSendSaysSo()
     QVERIFY(message.contains(ErrorReportPhrases::errorWhileSending()));
     QVERIFY(!message.contains(ErrorReportPhrases::errorReportSent()));
     QVERIFY(message.contains("support.example.com/chat"));
+}
+
+// The endpoint's answer is held to its bound as it arrives: one that goes
+// on past it fails the sending, logged once, instead of growing in memory.
+void TestErrorReportDialog::anAnswerPastItsBoundIsAFailure_data()
+{
+    QTest::addColumn<qint64>("bodyBytes");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("just within") << ErrorReportDialogImpl::kMaxReplyBytes << true;
+    QTest::newRow("one byte past") << ErrorReportDialogImpl::kMaxReplyBytes + 1 << false;
+}
+
+void TestErrorReportDialog::anAnswerPastItsBoundIsAFailure()
+{
+    QFETCH(qint64, bodyBytes);
+    QFETCH(bool, sent);
+    m_server->setHandler([bodyBytes](StandInExchange* exchange) { exchange->streamBody(200, bodyBytes); });
+    MessageCapture log;
+    ErrorReportDialogImpl* dialog = createDialog(uploadUrl());
+    dialog->show();
+    submitAndWaitForResult(dialog);
+    const QString message = dialog->resultWidget()->messageLabel()->text();
+    QCOMPARE(message.contains(ErrorReportPhrases::errorReportSent()), sent);
+    QCOMPARE(message.contains(ErrorReportPhrases::errorWhileSending()), !sent);
+    QCOMPARE(log.texts().filter("Reply too large").size(), sent ? 0 : 1);
 }
 
 void TestErrorReportDialog::onlyHttpsEndpointsAreUsed_data()

@@ -344,6 +344,7 @@ private slots:
         QTest::newRow("dropped after 3000 bytes") << int(LiveUpdateStandIn::DownloadAnswer::DropAfterBytes) << 3000;
         QTest::newRow("more than announced") << int(LiveUpdateStandIn::DownloadAnswer::MoreThanAnnounced) << 10000;
         QTest::newRow("error page") << int(LiveUpdateStandIn::DownloadAnswer::ErrorPage) << 0;
+        QTest::newRow("error page without end") << int(LiveUpdateStandIn::DownloadAnswer::EndlessErrorPage) << 0;
         QTest::newRow("redirect to http") << int(LiveUpdateStandIn::DownloadAnswer::RedirectToPlainHttp) << 0;
         QTest::newRow("no data, timed out") << int(LiveUpdateStandIn::DownloadAnswer::NoAnswer) << 0;
     }

@@ -297,7 +297,7 @@ void ChatServerStandIn::answerUpload(StandInExchange *exchange)
 
     switch (m_settings.uploadAnswer) {
     case UploadAnswer::Status:
-        exchange->respond(m_settings.uploadStatus, QByteArray());
+        respondOn(Route::Upload, exchange, m_settings.uploadStatus, QByteArray());
         break;
     case UploadAnswer::Hold:
         m_heldUploads.append(exchange);
@@ -309,20 +309,30 @@ void ChatServerStandIn::answerUpload(StandInExchange *exchange)
     emit uploadReceived();
 }
 
+void ChatServerStandIn::respondOn(Route route, StandInExchange *exchange, int status, const QByteArray &body,
+                                  const StandInExchange::Headers &headers)
+{
+    const qint64 padding = m_settings.paddedAnswers.value(route, -1);
+    if (padding >= 0 && status == 200)
+        exchange->streamBody(status, padding, 'x', headers);
+    else
+        exchange->respond(status, body, headers);
+}
+
 void ChatServerStandIn::answerDispatch(StandInExchange *exchange)
 {
     m_records.dispatchRequests.append(exchange->request());
-    if (!holdReply(HeldRoute::Dispatch, exchange))
+    if (!holdReply(Route::Dispatch, exchange))
         replyToDispatch(exchange);
     emit dispatchReceived();
 }
 
 void ChatServerStandIn::replyToDispatch(StandInExchange *exchange)
 {
-    exchange->respond(200, dispatchXml(), {{"Content-Type", "text/xml; charset=UTF-8"}});
+    respondOn(Route::Dispatch, exchange, 200, dispatchXml(), {{"Content-Type", "text/xml; charset=UTF-8"}});
 }
 
-bool ChatServerStandIn::holdReply(HeldRoute route, StandInExchange *exchange)
+bool ChatServerStandIn::holdReply(Route route, StandInExchange *exchange)
 {
     if (!m_settings.heldRoutes.contains(route))
         return false;
@@ -330,7 +340,7 @@ bool ChatServerStandIn::holdReply(HeldRoute route, StandInExchange *exchange)
     return true;
 }
 
-void ChatServerStandIn::releaseHeldReplies(HeldRoute route)
+void ChatServerStandIn::releaseHeldReplies(Route route)
 {
     m_settings.heldRoutes.removeAll(route);
     const QList<QPointer<StandInExchange>> held = m_heldReplies.take(route);
@@ -338,20 +348,24 @@ void ChatServerStandIn::releaseHeldReplies(HeldRoute route)
         if (!exchange || !exchange->isConnected())
             continue;
         switch (route) {
-        case HeldRoute::Dispatch:
+        case Route::Dispatch:
             replyToDispatch(exchange);
             break;
-        case HeldRoute::Poll:
+        case Route::Poll:
             replyToPoll(exchange);
             break;
-        case HeldRoute::Command:
+        case Route::Command:
             replyToCommand(exchange);
+            break;
+        case Route::Check:
+        case Route::Upload:
+            // Never held: checks are answered at once, uploads have their own answers.
             break;
         }
     }
 }
 
-int ChatServerStandIn::heldReplyCount(HeldRoute route) const
+int ChatServerStandIn::heldReplyCount(Route route) const
 {
     const QList<QPointer<StandInExchange>> held = m_heldReplies.value(route);
     return int(std::count_if(held.begin(), held.end(),
@@ -362,7 +376,7 @@ void ChatServerStandIn::answerCheck(StandInExchange *exchange)
 {
     m_records.checkRequests.append(exchange->request());
     if (m_settings.checkAlive)
-        exchange->respond(200, ChatServerWire::gifImage(1, 1), {{"Content-Type", "image/gif"}});
+        respondOn(Route::Check, exchange, 200, ChatServerWire::gifImage(1, 1), {{"Content-Type", "image/gif"}});
     else
         exchange->respond(503, "unavailable");
     emit checkReceived();
@@ -410,7 +424,7 @@ void ChatServerStandIn::answerStream(StandInExchange *exchange)
 void ChatServerStandIn::answerPoll(StandInExchange *exchange)
 {
     m_records.pollRequests.append(exchange->request());
-    if (!holdReply(HeldRoute::Poll, exchange))
+    if (!holdReply(Route::Poll, exchange))
         replyToPoll(exchange);
     emit pollReceived();
 }
@@ -421,7 +435,7 @@ void ChatServerStandIn::replyToPoll(StandInExchange *exchange)
     QStringList calls = m_records.queuedCalls;
     m_records.queuedCalls.clear();
     calls << QStringLiteral("top.pollComplete()");
-    exchange->respond(200, scriptChunks(calls).toUtf8(), kScriptHeaders);
+    respondOn(Route::Poll, exchange, 200, scriptChunks(calls).toUtf8(), kScriptHeaders);
 }
 
 void ChatServerStandIn::answerCommand(StandInExchange *exchange)
@@ -441,7 +455,7 @@ void ChatServerStandIn::answerCommand(StandInExchange *exchange)
     bool onlyPingAcks = true;
     for (const QString &line : commands.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         onlyPingAcks = takeCommandLine(line.trimmed(), connectionId, viaPost) && onlyPingAcks;
-    if (!onlyPingAcks && holdReply(HeldRoute::Command, exchange)) {
+    if (!onlyPingAcks && holdReply(Route::Command, exchange)) {
         // released by releaseHeldReplies
     } else if (m_settings.commandReplyDelayMillis > 0) {
         const int maxMillis = m_settings.commandReplyDelayMillis;
@@ -463,7 +477,7 @@ void ChatServerStandIn::replyToCommand(StandInExchange *exchange)
     case CommandReply::Gif: {
         const quint16 width = m_settings.nextCommandReplyWidth > 0 ? quint16(m_settings.nextCommandReplyWidth) : quint16(1);
         m_settings.nextCommandReplyWidth = 0;
-        exchange->respond(200, ChatServerWire::gifImage(width, 1), {{"Content-Type", "image/gif"}});
+        respondOn(Route::Command, exchange, 200, ChatServerWire::gifImage(width, 1), {{"Content-Type", "image/gif"}});
         break;
     }
     case CommandReply::Html:
@@ -569,6 +583,16 @@ int ChatServerStandIn::openStreamCount() const
             ++count;
     }
     return count;
+}
+
+StandInExchange *ChatServerStandIn::sendUnclosedChunk(qint64 bytes)
+{
+    StandInExchange *stream = currentStream();
+    if (stream) {
+        stream->writeChunk("<script>");
+        stream->streamBody(200, bytes);
+    }
+    return stream;
 }
 
 void ChatServerStandIn::sendScriptCalls(const QStringList &calls)

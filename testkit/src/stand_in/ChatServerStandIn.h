@@ -48,6 +48,15 @@ public:
         NetworkProfileWithoutHttps, // only http-cmd and http-js entries
         ServerUnavailable,
     };
+    // The answers that setPaddedAnswer can replace.
+    enum class Route
+    {
+        Dispatch,
+        Check,
+        Poll,
+        Command,
+        Upload,
+    };
     enum class UploadAnswer
     {
         Status, // a complete answer with the upload status (200 by default)
@@ -133,6 +142,10 @@ public:
     // Calls go to the newest open stream; with none open they wait for the
     // next poll answer, or for the next stream to open (after its opening calls).
     void sendScriptCalls(const QStringList &calls);
+    // Opens a chunk on the newest open stream that never closes: "<script>",
+    // then bytes of filler written as the connection takes them. Returns
+    // the stream, or null when none is open.
+    StandInExchange *sendUnclosedChunk(qint64 bytes);
     // top.ping(<id>) with ids 1, 2, 3, ...; returns the id.
     qint64 sendPing();
     // A data frame with a fresh id (seeded with the current time); returns the id.
@@ -159,6 +172,11 @@ public:
     int openStreamCount() const;
     QList<RecordedRequest> streamRequests() const { return m_records.streamRequests; }
     QStringList queuedScriptCalls() const { return m_records.queuedCalls; }
+
+    // A successful answer on route is bodyBytes bytes of filler, streamed
+    // as the connection takes them, in place of its usual body; a negative
+    // value (the default) answers as usual. Requests are recorded as usual.
+    void setPaddedAnswer(Route route, qint64 bodyBytes) { m_settings.paddedAnswers[route] = bodyBytes; }
 
     // --- poll ---
     int pollRequestCount() const { return m_records.pollRequests.size(); }
@@ -213,22 +231,16 @@ public:
     QList<ReceivedUpload> uploads() const { return m_records.uploads; }
 
     // --- held replies ---
-    // The replies of a route are held back while the requests themselves are
+    // The replies of a route (dispatch, poll or command) are held back while the requests themselves are
     // taken (recorded, their commands read and acknowledged) as they arrive;
     // releaseHeldReplies answers them as usual at that moment, oldest first,
     // and stops holding. A poll answer then carries the calls queued by then.
     // Command requests that carry nothing but ping acknowledgements are
     // answered at once all the same.
-    enum class HeldRoute
-    {
-        Dispatch,
-        Poll,
-        Command,
-    };
-    void holdReplies(HeldRoute route) { m_settings.heldRoutes.append(route); }
-    void releaseHeldReplies(HeldRoute route);
+    void holdReplies(Route route) { m_settings.heldRoutes.append(route); }
+    void releaseHeldReplies(Route route);
     // Held replies whose connection is still open.
-    int heldReplyCount(HeldRoute route) const;
+    int heldReplyCount(Route route) const;
 
     // --- other routes ---
     QList<RecordedRequest> dispatchRequests() const { return m_records.dispatchRequests; }
@@ -265,11 +277,14 @@ private:
     void answerPoll(StandInExchange *exchange);
     void answerCommand(StandInExchange *exchange);
     void answerUpload(StandInExchange *exchange);
+    // exchange->respond, or the padded answer that setPaddedAnswer set for route.
+    void respondOn(Route route, StandInExchange *exchange, int status, const QByteArray &body,
+                   const StandInExchange::Headers &headers = {});
     void replyToCommand(StandInExchange *exchange);
     void replyToDispatch(StandInExchange *exchange);
     void replyToPoll(StandInExchange *exchange);
     // True when the route's replies are held: the exchange waits for release.
-    bool holdReply(HeldRoute route, StandInExchange *exchange);
+    bool holdReply(Route route, StandInExchange *exchange);
     // True for a ping acknowledgement.
     bool takeCommandLine(const QString &line, const QString &connectionId, bool viaPost);
     void takeClientFrame(const ChatServerWire::Unit &unit, const QString &connectionId, bool viaPost);
@@ -302,7 +317,8 @@ private:
         ClientFrameHook clientFrameHook;
         UploadAnswer uploadAnswer = UploadAnswer::Status;
         int uploadStatus = 200;
-        QList<HeldRoute> heldRoutes;
+        QList<Route> heldRoutes;
+        QMap<Route, qint64> paddedAnswers;
     };
 
     // What was received, and the calls waiting for a stream or poll.
@@ -335,7 +351,7 @@ private:
     QList<QPointer<StandInExchange>> m_streams; // oldest first
     QList<QPointer<StandInExchange>> m_heldStreamRequests;
     QList<QPointer<StandInExchange>> m_heldUploads;
-    QMap<HeldRoute, QList<QPointer<StandInExchange>>> m_heldReplies;
+    QMap<Route, QList<QPointer<StandInExchange>>> m_heldReplies;
     // Ids keep growing across reset(): the console drops ids it has seen.
     qint64 m_lastPingId = 0;
     qint64 m_nextFrameId = 0;

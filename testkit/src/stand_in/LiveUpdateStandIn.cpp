@@ -131,6 +131,9 @@ void LiveUpdateStandIn::answerDownload(StandInExchange *exchange, qint64 offset)
     case DownloadAnswer::ErrorPage:
         exchange->respond(500, "<html><body>Internal error</body></html>", {{"Content-Type", "text/html"}});
         break;
+    case DownloadAnswer::EndlessErrorPage:
+        exchange->streamBody(500, qint64(4) * 1024 * 1024 * 1024, '<', {{"Content-Type", "text/html"}});
+        break;
     case DownloadAnswer::RedirectToPlainHttp: {
         QUrl target(m_server->baseUrl() + QString::fromLatin1(exchange->request().target));
         target.setScheme(QStringLiteral("http"));

@@ -37,6 +37,7 @@ public:
         DropAfterBytes, // the bytes from offset on, cut after dropAfterBytes, then the connection closed
         MoreThanAnnounced, // the bytes from offset on and some more
         ErrorPage, // 500 with an HTML page
+        EndlessErrorPage, // 500 with a page that goes on (4 GiB) until the connection goes
         RedirectToPlainHttp, // 302 to the same path over http
         NoAnswer, // held
     };

@@ -1,5 +1,6 @@
 #include "stand_in/StandInExchange.h"
 
+#include <QSslSocket>
 #include <QTcpSocket>
 
 namespace stand_in_exchange_cpp {
@@ -66,6 +67,39 @@ void StandInExchange::endStream()
     write("0\r\n\r\n");
     m_answered = true;
     emit answered();
+}
+
+void StandInExchange::streamBody(int status, qint64 bodyBytes, char fill, const Headers &headers)
+{
+    constexpr qint64 pieceBytes = 256 * 1024;
+    constexpr qint64 maxQueuedBytes = 1024 * 1024;
+    startStream(status, headers);
+    if (!m_streaming || !m_socket)
+        return;
+    const QByteArray piece(pieceBytes, fill);
+    const auto pump = [this, bodyBytes, piece] {
+        while (isConnected() && !m_answered && queuedBytes() < maxQueuedBytes) {
+            const qint64 left = bodyBytes - m_streamedBodyBytes;
+            if (left <= 0) {
+                endStream();
+                return;
+            }
+            const QByteArray data = left < pieceBytes ? piece.first(left) : piece;
+            writeChunk(data);
+            m_streamedBodyBytes += data.size();
+        }
+    };
+    connect(m_socket, &QIODevice::bytesWritten, this, pump);
+    if (auto *tls = qobject_cast<QSslSocket *>(m_socket.data()))
+        connect(tls, &QSslSocket::encryptedBytesWritten, this, pump);
+    pump();
+}
+
+qint64 StandInExchange::queuedBytes() const
+{
+    // Over TLS what is written waits in two places: before and after encryption.
+    const auto *tls = qobject_cast<const QSslSocket *>(m_socket.data());
+    return m_socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
 }
 
 void StandInExchange::drop()

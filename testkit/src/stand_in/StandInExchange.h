@@ -27,6 +27,13 @@ public:
     void startStream(int status, const Headers &headers = {});
     void writeChunk(const QByteArray &data);
     void endStream();
+    // A chunked response of bodyBytes bytes of fill, written as the
+    // connection takes them, so that a body of any size is never held whole;
+    // it stops when the connection goes. On a response streaming already,
+    // the bytes follow what was written.
+    void streamBody(int status, qint64 bodyBytes, char fill = 'x', const Headers &headers = {});
+    // How many body bytes streamBody wrote so far.
+    qint64 streamedBodyBytes() const { return m_streamedBodyBytes; }
     // Closes the connection at once, without (more of) an answer.
     void drop();
     // Closes the connection once what was written so far has gone out.
@@ -38,9 +45,12 @@ signals:
 
 private:
     void write(const QByteArray &data);
+    // What was written and has not gone out yet.
+    qint64 queuedBytes() const;
 
     QPointer<QTcpSocket> m_socket;
     RecordedRequest m_request;
     bool m_answered = false;
     bool m_streaming = false;
+    qint64 m_streamedBodyBytes = 0;
 };

@@ -261,15 +261,25 @@ void tst_SingleInstanceGuard::linesBecomeMessages_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<QByteArray>>("messages");
-    QTest::newRow("two lines") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("unterminated tail is dropped") << QByteArray("a\r\ntail") << QList<QByteArray>{"a"};
-    QTest::newRow("inner line feed splits") << QByteArray("x\ny\r\n") << QList<QByteArray>{"", "y"};
+    QTest::addColumn<bool>("closed");
+    const qint64 maxBytes = SingleApplicationInstanceGuardImpl::maxMessageBytes;
+    QTest::newRow("two lines") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"} << false;
+    QTest::newRow("unterminated tail is dropped") << QByteArray("a\r\ntail") << QList<QByteArray>{"a"} << false;
+    QTest::newRow("inner line feed splits") << QByteArray("x\ny\r\n") << QList<QByteArray>{"", "y"} << false;
+    QTest::newRow("the longest line") << QByteArray(maxBytes - 2, 'x') + "\r\n"
+                                      << QList<QByteArray>{QByteArray(maxBytes - 2, 'x')} << false;
+    QTest::newRow("a longer line closes the connection")
+        << "a\r\n" + QByteArray(maxBytes - 1, 'x') + "\r\nb\r\n"
+        << QList<QByteArray>{"a"} << true;
+    QTest::newRow("a line without end closes the connection") << QByteArray(2 * maxBytes, 'x') << QList<QByteArray>{}
+                                                              << true;
 }
 
 void tst_SingleInstanceGuard::linesBecomeMessages()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<QByteArray>, messages);
+    QFETCH(bool, closed);
     auto* guard = SingleApplicationInstanceGuard::instance();
     QVERIFY(guard->isPrimary());
     QSignalSpy spy(guard, &SingleApplicationInstanceGuard::messageFromSecondary);
@@ -284,6 +294,10 @@ void tst_SingleInstanceGuard::linesBecomeMessages()
     QCOMPARE(spy.size(), messages.size());
     for (int i = 0; i < messages.size(); ++i)
         QCOMPARE(spy.at(i).at(0).toByteArray(), messages.at(i));
+    if (closed)
+        QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
+    else
+        QCOMPARE(client.state(), QLocalSocket::ConnectedState);
 }
 
 void tst_SingleInstanceGuard::sendOnPrimaryDoesNothing()

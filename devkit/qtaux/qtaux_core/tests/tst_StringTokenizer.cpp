@@ -1,3 +1,4 @@
+#include "GrowthRatio.h"
 #include "OcTest.h"
 #include <QTest>
 
@@ -45,6 +46,8 @@ private slots:
                                << QStringList({"\n"}) << false << false << QStringList({"a", "b"});
         QTest::newRow("empty text") << "" << QStringList({","}) << true << false << QStringList();
         QTest::newRow("only separators") << ",,," << QStringList({","}) << false << false << QStringList();
+        QTest::newRow("a separator passed inside another is searched again")
+            << "xaby b" << QStringList({"ab", "b"}) << true << false << QStringList({"x", "|ab", "y ", "|b"});
         QTest::newRow("empty separator ignored") << "a,b" << QStringList({"", ","}) << false << false
                                                  << QStringList({"a", "b"});
     }
@@ -68,6 +71,33 @@ private slots:
     {
         StringTokenizer tokenizer("1X2", {"x"}, false, Qt::CaseInsensitive);
         QCOMPARE(tokenizer.remainingTokens(), QStringList({"1", "2"}));
+    }
+
+    // A separator's remembered place does not outlive a change of case rules.
+    void caseChangedDuringAWalk()
+    {
+        StringTokenizer tokenizer("aXbxc", {"x"}, false, Qt::CaseInsensitive);
+        QCOMPARE(tokenizer.nextToken(), QString("a"));
+        tokenizer.setCaseSensitivity(Qt::CaseSensitive);
+        QCOMPARE(tokenizer.remainingTokens(), QStringList({"Xb", "c"}));
+    }
+
+    // One separator absent until the end and another everywhere: the walk
+    // stays linear in the text.
+    void aFarSeparatorIsNotSearchedAgainForEveryToken()
+    {
+        const auto text = [](int factor) {
+            return QString(QStringLiteral("</script>")).repeated(2000 * factor) + QStringLiteral("<script>");
+        };
+        StringTokenizer small(text(1), {"<script>", "</script>"}, true);
+        QCOMPARE(small.remainingTokens().size(), 2001);
+        const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
+            StringTokenizer tokenizer(text(factor), {"<script>", "</script>"}, true);
+            QString token;
+            while (tokenizer.nextToken(&token)) {
+            }
+        });
+        QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
     }
 
     void positionsAndEnd()

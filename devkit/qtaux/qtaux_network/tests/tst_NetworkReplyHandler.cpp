@@ -1,5 +1,6 @@
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "qtaux_network/network/NetworkReplyHandler.h"
+#include "qtaux_network/network/NetworkReplySizeLimit.h"
 #include "MessageCapture.h"
 #include "stand_in/TlsStandIn.h"
 
@@ -21,12 +22,12 @@ public:
     {
     }
 
-    QNetworkReply *get(const QString &url, qint64 timeoutMillis)
+    QNetworkReply *get(const QString &url, qint64 timeoutMillis, qint64 maxBodyBytes = 1024 * 1024)
     {
         QNetworkRequest request{QUrl(url)};
         LoggedNetworkAccessManager::setNetworkRequestId(request);
         QNetworkReply *reply = m_manager->get(request);
-        startAndDeleteLater(reply, timeoutMillis);
+        startAndDeleteLater(reply, timeoutMillis, maxBodyBytes);
         return reply;
     }
 
@@ -177,7 +178,7 @@ private slots:
         QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);
 
         QTest::ignoreMessage(QtCriticalMsg, "Invalid argument: networkReply == nullptr");
-        handler->startAndDeleteLater(nullptr, 100);
+        handler->startAndDeleteLater(nullptr, 100, 1024);
         QTest::qWait(150);
         QVERIFY(!handler.isNull());
         QCOMPARE(spy.size(), 0);
@@ -187,7 +188,7 @@ private slots:
         LoggedNetworkAccessManager::setNetworkRequestId(second);
         QPointer<QNetworkReply> secondReply = manager.get(second);
         QTest::ignoreMessage(QtCriticalMsg, "NetworkReplyHandler::setNetworkReply already called");
-        handler->startAndDeleteLater(secondReply, 15000);
+        handler->startAndDeleteLater(secondReply, 15000, 1024);
         QVERIFY(spy.wait());
         QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("first"));
         QTRY_VERIFY(handler.isNull());
@@ -283,6 +284,67 @@ private slots:
         // What is said instead: the error, the HTTP status and the path.
         QVERIFY(!texts.filter("ServiceUnavailableError - server replied: 503 Service Unavailable").isEmpty());
         QVERIFY(!texts.filter("/command/acme/operator").isEmpty());
+    }
+
+    // The body is held to its bound as it arrives: one past it, announced
+    // or streamed, is given up as an error and logged once; one without end
+    // is cut off early, not read to its end.
+    void aBodyPastItsBoundIsGivenUp_data()
+    {
+        QTest::addColumn<qint64>("bodyBytes");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<bool>("accepted");
+        const qint64 maxBytes = 64 * 1024;
+        QTest::newRow("just within, announced") << maxBytes << true << true;
+        QTest::newRow("just within, streamed") << maxBytes << false << true;
+        QTest::newRow("one byte past, announced") << maxBytes + 1 << true << false;
+        QTest::newRow("one byte past, streamed") << maxBytes + 1 << false << false;
+        QTest::newRow("without end") << qint64(1024) * 1024 * 1024 << false << false;
+    }
+
+    void aBodyPastItsBoundIsGivenUp()
+    {
+        using namespace tst_network_reply_handler_cpp;
+        QFETCH(qint64, bodyBytes);
+        QFETCH(bool, announced);
+        QFETCH(bool, accepted);
+        QPointer<StandInExchange> exchange;
+        m_server->setHandler([&](StandInExchange *e) {
+            exchange = e;
+            if (announced)
+                e->respond(200, QByteArray(bodyBytes, 'x'));
+            else
+                e->streamBody(200, bodyBytes);
+        });
+        LoggedNetworkAccessManager manager;
+        MessageCapture log;
+        QPointer<TestHandler> handler = new TestHandler(&manager, this);
+        QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);
+        handler->get(m_server->baseUrl() + "/body", 15000, 64 * 1024);
+        QVERIFY(spy.wait(30000));
+        QCOMPARE(spy.size(), 1);
+        const QByteArray body = spy.at(0).at(0).toByteArray();
+        const auto error = spy.at(0).at(1).value<QNetworkReply::NetworkError>();
+        const qint64 streamed = exchange ? exchange->streamedBodyBytes() : 0;
+        QTRY_VERIFY(handler.isNull());
+        const QStringList givenUp = log.texts().filter("Reply too large");
+        if (accepted) {
+            QCOMPARE(error, QNetworkReply::NoError);
+            QCOMPARE(body, QByteArray(bodyBytes, 'x'));
+            QVERIFY(givenUp.isEmpty());
+            return;
+        }
+        QCOMPARE(error, NetworkReplySizeLimit::TooLargeError);
+        QVERIFY(body.isNull());
+        QCOMPARE(givenUp.size(), 1);
+        QVERIFY2(givenUp.first().contains("more than 65536 bytes"), qPrintable(givenUp.first()));
+        // The connection's own record says why, not "Operation canceled".
+        QVERIFY(!log.texts().filter("The reply is larger than 65536 bytes.").isEmpty());
+        // A body without end is not read to its end. What was on its way
+        // when the reply was given up depends on the machine's load; the end
+        // is far away.
+        if (bodyBytes > 1024 * 1024)
+            QVERIFY2(streamed < bodyBytes / 2, qPrintable(QString::number(streamed)));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "automation_hook/impl/AutomationHook.h"
 
+#include "MessageCapture.h"
 #include "OcTest.h"
 #include "qtaux_widgets_base/common/MouseClickWatcher.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
@@ -143,6 +144,7 @@ private slots:
     void textEditsTellTheirUnderlinedWords();
     void clicksReachWidgetsThatWatchThePointer();
     void findNamesTheVisibleWidgetsOfAClass();
+    void anOverlongRequestClosesItsConnectionOnly();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -151,6 +153,7 @@ private:
     // The id of a widget in the tree, found by its object name.
     QString idOfNamed(const QString &objectName);
 
+    QString m_socketPath;
     QTemporaryDir m_dir{QStringLiteral("/tmp/oc-hook-XXXXXX")};
     std::unique_ptr<QWidget> m_window;
     tst_automation_hook::PlainSwatch *m_swatch = nullptr;
@@ -163,6 +166,7 @@ void tst_AutomationHook::initTestCase()
     using namespace tst_automation_hook;
     QVERIFY(m_dir.isValid());
     const QString path = m_dir.filePath(QStringLiteral("hook"));
+    m_socketPath = path;
     new AutomationHook(path, this);
     m_window = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(m_window.get());
@@ -180,6 +184,20 @@ void tst_AutomationHook::cleanupTestCase()
 {
     m_socket.abort();
     m_window.reset();
+}
+
+// A request line that goes on past its bound is not read whole: its
+// connection is closed, logged once, and the others are answered as before.
+void tst_AutomationHook::anOverlongRequestClosesItsConnectionOnly()
+{
+    QLocalSocket other;
+    other.connectToServer(m_socketPath);
+    QVERIFY(other.waitForConnected(5000));
+    MessageCapture log;
+    other.write("{\"cmd\":\"" + QByteArray(AutomationHook::maxRequestBytes, 'x'));
+    QTRY_COMPARE_WITH_TIMEOUT(other.state(), QLocalSocket::UnconnectedState, 20000);
+    QCOMPARE(log.texts().filter("An automation request is longer than").size(), 1);
+    QVERIFY(request({{"cmd", "tree"}}).contains("windows"));
 }
 
 QJsonObject tst_AutomationHook::request(const QJsonObject &request)

@@ -246,6 +246,43 @@ private slots:
         QVERIFY(!capture.messages().isEmpty()); // the access manager did log the request
     }
 
+    // The chat server's answer to an upload is held to its bound as it
+    // arrives: one that goes on past it fails the upload, logged once.
+    void anAnswerPastItsBoundFailsTheUpload_data()
+    {
+        QTest::addColumn<qint64>("bodyBytes");
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("just within") << FilesTransferManager::MaxReplyBytes << true;
+        QTest::newRow("one byte past") << FilesTransferManager::MaxReplyBytes + 1 << false;
+    }
+
+    void anAnswerPastItsBoundFailsTheUpload()
+    {
+        QFETCH(qint64, bodyBytes);
+        QFETCH(bool, completed);
+        m_server->setPaddedAnswer(ChatServerStandIn::Route::Upload, bodyBytes);
+        const QString path = m_window->makeFile(QStringLiteral("b.bin"), 100);
+        MessageCapture capture;
+        m_manager->sendFilesToRoom(1, {path}, false);
+        // A completed upload leaves the list.
+        const auto ended = [&] {
+            const FileTransferInfo* info = infoOf(path);
+            return !info || info->fileTransferStatus() == FileTransferInfo::Completed
+                || info->fileTransferStatus() == FileTransferInfo::Failed;
+        };
+        QTRY_VERIFY(ended());
+        QCOMPARE(m_server->uploads().size(), 1);
+        if (completed) {
+            QVERIFY(!infoOf(path) || infoOf(path)->fileTransferStatus() == FileTransferInfo::Completed);
+            QVERIFY(capture.texts().filter("Reply too large").isEmpty());
+            return;
+        }
+        QVERIFY(infoOf(path));
+        QCOMPARE(infoOf(path)->fileTransferStatus(), FileTransferInfo::Failed);
+        QCOMPARE(infoOf(path)->errorString(), QString("File transfer error: The reply is larger than 65536 bytes."));
+        QCOMPARE(capture.texts().filter("Reply too large").size(), 1);
+    }
+
     void terminateRepeatAndRemove()
     {
         m_server->setUploadAnswer(ChatServerStandIn::UploadAnswer::Hold);

@@ -132,18 +132,18 @@ private slots:
         QPointer<JsStream> stream;
         switch (late) {
         case CommandReplyAskingForANewStream:
-            m_first->holdReplies(ChatServerStandIn::HeldRoute::Command);
+            m_first->holdReplies(ChatServerStandIn::Route::Command);
             QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1)));
-            QTRY_COMPARE_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::HeldRoute::Command), 1,
+            QTRY_COMPARE_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::Route::Command), 1,
                                       kLoadedMachineWaitMs);
             break;
         case PollAnswerWithAFrame:
             m_first->setAutoPingIntervalMillis(0);
-            m_first->holdReplies(ChatServerStandIn::HeldRoute::Poll);
+            m_first->holdReplies(ChatServerStandIn::Route::Poll);
             m_first->dropStreams();
             QTRY_COMPARE_WITH_TIMEOUT(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Poll),
                                       kLoadedMachineWaitMs);
-            QTRY_VERIFY_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::HeldRoute::Poll) >= 1,
+            QTRY_VERIFY_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::Route::Poll) >= 1,
                                      kLoadedMachineWaitMs);
             break;
         case StreamCallWithAFrame:
@@ -162,7 +162,7 @@ private slots:
             m_network->disconnectFromChatServer();
             break;
         case FetchingChatWebs:
-            m_first->holdReplies(ChatServerStandIn::HeldRoute::Dispatch);
+            m_first->holdReplies(ChatServerStandIn::Route::Dispatch);
             m_network->reconnectToChatServer();
             QCOMPARE(m_network->networkState(), NetworkState(NetworkState::GettingChatWebConfig));
             break;
@@ -183,7 +183,7 @@ private slots:
             stream->takeBody(ChatServerWire::scriptChunk(ChatServerWire::frameCall(frame)).toUtf8());
         }
         if (move == FetchingChatWebs)
-            QTRY_VERIFY_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::HeldRoute::Dispatch) >= 1,
+            QTRY_VERIFY_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::Route::Dispatch) >= 1,
                                      kLoadedMachineWaitMs);
         if (move == MovedToTheNextChatWeb) {
             // Streaming from the next chat web, which has not said a word yet.
@@ -197,10 +197,10 @@ private slots:
         // The late answer comes.
         if (late == CommandReplyAskingForANewStream) {
             m_first->setNextCommandReplyWidth(2);
-            m_first->releaseHeldReplies(ChatServerStandIn::HeldRoute::Command);
+            m_first->releaseHeldReplies(ChatServerStandIn::Route::Command);
         } else if (late == PollAnswerWithAFrame) {
             m_first->sendEvent("OperatorStatusChangedEvent", {"3"});
-            m_first->releaseHeldReplies(ChatServerStandIn::HeldRoute::Poll);
+            m_first->releaseHeldReplies(ChatServerStandIn::Route::Poll);
         }
         QTRY_VERIFY_WITH_TIMEOUT(std::all_of(inFlight.begin(), inFlight.end(), [](const QPointer<QObject>& request) { return request.isNull(); }),
                                  kLoadedMachineWaitMs);
@@ -229,7 +229,7 @@ private:
         m_first->addFallbackChatWeb(m_next);
         m_next->setSessionRequired(ChatServerStandIn::SessionRequired::None);
         m_next->setAutoPingIntervalMillis(300);
-        m_next->holdReplies(ChatServerStandIn::HeldRoute::Poll);
+        m_next->holdReplies(ChatServerStandIn::Route::Poll);
         m_first->setAutoPingIntervalMillis(300);
         m_first->onClientFrame([this](qint64, const QString& networkString) {
             if (networkString.startsWith("OPLOGIN "))

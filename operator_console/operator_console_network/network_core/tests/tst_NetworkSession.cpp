@@ -5,14 +5,22 @@
 #include "TestNetworkNeeds.h"
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/NetworkDiagnostics.h"
+#include "network_core/impl/HttpCommandSender.h"
+#include "network_core/impl/HttpPoller.h"
+#include "network_core/impl/NetworkImpl.h"
 #include "network_core/impl/NetworkIntervals.h"
 #include "network_core/impl/NetworkProfileNeedsImpl.h"
 #include "network_events/NetworkCommandFactory.h"
+#include "network_profile/NetworkProfile.h"
+#include "network_profile/impl/ChatWebChecker.h"
+#include "network_profile/impl/DispatchInfoGetter.h"
+#include "qtaux_network/network/NetworkReplySizeLimit.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/ScriptedChatSession.h"
 #include "stand_in/TlsStandIn.h"
 
 #include "OcTest.h"
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -90,6 +98,9 @@ private slots:
     void damagedFrameIsDroppedAndItsIntactCopyTaken();
     void eachReceivedFrameIsLoggedOnce();
     void httpErrorsLogNeitherConnectionIdNorCommands();
+    void aReplyPastItsBoundIsGivenUp_data();
+    void aReplyPastItsBoundIsGivenUp();
+    void anUnclosedChunkGivesTheStreamUp();
 
 private:
     // A network that answers the authentication request with the login
@@ -698,6 +709,111 @@ void tst_NetworkSession::httpErrorsLogNeitherConnectionIdNorCommands()
     QVERIFY(!reported.filter("server replied: 503").isEmpty());
     for (const MessageCapture::Message& message : log.messages())
         QVERIFY2(!message.text.contains(connectionId), qPrintable(message.text));
+}
+
+// Each short request of the session holds its answer to what that answer
+// carries: the body is checked as it arrives, and one past its bound is
+// given up as an error, logged once.
+void tst_NetworkSession::aReplyPastItsBoundIsGivenUp_data()
+{
+    using Route = ChatServerStandIn::Route;
+    QTest::addColumn<int>("route");
+    QTest::addColumn<qint64>("bodyBytes");
+    QTest::addColumn<bool>("accepted");
+    const auto rows = [](const char* kind, Route route, qint64 maxBytes) {
+        QTest::addRow("%s just within", kind) << int(route) << maxBytes << true;
+        QTest::addRow("%s one byte past", kind) << int(route) << maxBytes + 1 << false;
+    };
+    rows("poll", Route::Poll, HttpPoller::maxReplyBytes);
+    rows("command", Route::Command, HttpCommandSender::maxReplyBytes);
+    rows("dispatch", Route::Dispatch, network_profile_impl::DispatchInfoGetter::maxReplyBytes);
+    rows("chat-web check", Route::Check, network_profile_impl::ChatWebChecker::maxReplyBytes);
+}
+
+void tst_NetworkSession::aReplyPastItsBoundIsGivenUp()
+{
+    using Route = ChatServerStandIn::Route;
+    QFETCH(int, route);
+    QFETCH(qint64, bodyBytes);
+    QFETCH(bool, accepted);
+    logIn();
+    auto* network = static_cast<NetworkImpl*>(m_network.get());
+    NetworkProfileNeedsImpl needs(network);
+    m_server->setPaddedAnswer(Route(route), bodyBytes);
+    MessageCapture log;
+
+    NetworkReplyHandler* handler = nullptr;
+    std::function<void()> send;
+    switch (Route(route)) {
+    case Route::Poll: {
+        auto* poller = new HttpPoller(network, nullptr);
+        handler = poller;
+        send = [poller] { poller->sendHttpRequestAndDeleteLater(); };
+        break;
+    }
+    case Route::Command: {
+        auto* sender = new HttpCommandSender("ack(987654)", network, nullptr);
+        handler = sender;
+        send = [sender] { sender->sendHttpRequestAndDeleteLater(); };
+        break;
+    }
+    case Route::Dispatch: {
+        auto* getter = new network_profile_impl::DispatchInfoGetter(m_server->authority(), 0, 0, &needs);
+        handler = getter;
+        send = [getter] { getter->request(); };
+        break;
+    }
+    default: {
+        auto* checker =
+            new network_profile_impl::ChatWebChecker(network->networkProfile()->selectedChatWebConfig(), &needs);
+        handler = checker;
+        send = [checker] { checker->check(); };
+        break;
+    }
+    }
+    QPointer<NetworkReplyHandler> alive(handler);
+    QSignalSpy finished(handler, &NetworkReplyHandler::finished);
+    send();
+    // The request's own id marks its log lines: the session's
+    // acknowledgements are commands too.
+    const QList<QNetworkReply*> replies = network->networkAccessManager()->networkReplies();
+    QVERIFY(!replies.isEmpty());
+    const QString mark = "[id=" + QString::number(LoggedNetworkAccessManager::networkRequestId(replies.last()->request())) + ",";
+    QVERIFY(finished.wait(kLoadedMachineWaitMs));
+    QCOMPARE(finished.size(), 1);
+    const QByteArray body = finished.first().at(0).toByteArray();
+    const auto error = finished.first().at(1).value<QNetworkReply::NetworkError>();
+    QTRY_VERIFY(alive.isNull());
+    const QStringList givenUp = log.texts().filter("Reply too large").filter(mark);
+    if (accepted) {
+        QCOMPARE(error, QNetworkReply::NoError);
+        QCOMPARE(body.size(), bodyBytes);
+        QVERIFY(givenUp.isEmpty());
+    } else {
+        QCOMPARE(error, NetworkReplySizeLimit::TooLargeError);
+        QVERIFY(body.isNull());
+        QCOMPARE(givenUp.size(), 1);
+    }
+}
+
+// The event stream has no end, but a chunk of it does: one that grows past
+// what the stream keeps gives the stream up, logged once, long before the
+// server stops sending, and the channel polls instead.
+void tst_NetworkSession::anUnclosedChunkGivesTheStreamUp()
+{
+    logIn();
+    // A ping's chunk would close the open one.
+    m_server->setAutoPingIntervalMillis(0);
+    MessageCapture log;
+    const qint64 bodyBytes = qint64(256) * 1024 * 1024;
+    QPointer<StandInExchange> stream = m_server->sendUnclosedChunk(bodyBytes);
+    QVERIFY(stream);
+    QTRY_COMPARE_WITH_TIMEOUT(log.texts().filter("unterminated script chunk").size(), 1, kLoadedMachineWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->pollRequestCount() > 0, kLoadedMachineWaitMs);
+    QTRY_VERIFY(!stream || !stream->isConnected());
+    if (stream)
+        QVERIFY2(stream->streamedBodyBytes() < bodyBytes / 2, qPrintable(QString::number(stream->streamedBodyBytes())));
+    QCOMPARE(log.texts().filter("unterminated script chunk").size(), 1);
 }
 
 OC_TEST_GUILESS_MAIN(tst_NetworkSession)

@@ -1,6 +1,7 @@
 #include "network_webapi/AccessRestrictionsWebApi.h"
 #include "network_webapi/CannedResponsesWebApi.h"
 #include "network_webapi/WebApiResponseJob.h"
+#include "qtaux_network/network/NetworkReplySizeLimit.h"
 #include "stand_in/TlsStandIn.h"
 
 #include "MessageCapture.h"
@@ -53,6 +54,7 @@ private slots:
 
     void init()
     {
+        m_server->setHandler(nullptr);
         resetWebApiStandIn(m_server);
     }
 
@@ -229,6 +231,44 @@ private slots:
                     .match(critical.first())
                     .hasMatch());
         QVERIFY2(critical.first().size() < 2048, qPrintable(critical.first().left(200)));
+    }
+
+    // The answer is held to its bound as it arrives: one past it is an
+    // error, logged once, and none of its body is kept.
+    void anAnswerPastItsBoundIsAnError_data()
+    {
+        QTest::addColumn<qint64>("bodyBytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("just within") << WebApiResponseJob::maxReplyBytes << true;
+        QTest::newRow("one byte past") << WebApiResponseJob::maxReplyBytes + 1 << false;
+    }
+
+    void anAnswerPastItsBoundIsAnError()
+    {
+        QFETCH(qint64, bodyBytes);
+        QFETCH(bool, accepted);
+        m_server->setHandler([bodyBytes](StandInExchange *exchange) { exchange->streamBody(200, bodyBytes); });
+        CannedResponsesWebApi api("acme", "op", "pw");
+        WebApiResponseJob *job = api.deleteCannedResponse("h1");
+        MessageCapture capture;
+        run(job);
+        QVERIFY(job->isFinished());
+        QStringList critical;
+        for (const MessageCapture::Message &message : capture.recent()) {
+            if (message.type == QtCriticalMsg)
+                critical << message.text;
+        }
+        if (accepted) {
+            QCOMPARE(job->error(), QNetworkReply::NoError);
+            QCOMPARE(job->data().size(), bodyBytes);
+            QVERIFY(critical.isEmpty());
+            return;
+        }
+        QCOMPARE(job->error(), NetworkReplySizeLimit::TooLargeError);
+        QVERIFY(job->data().isEmpty());
+        QCOMPARE(job->errorString(), QString("The reply is larger than 8388608 bytes."));
+        QCOMPARE(critical.size(), 1);
+        QVERIFY2(critical.first().startsWith("Reply too large"), qPrintable(critical.first()));
     }
 
     void silentServerTimesOutAndTheJobOutlivesItsReply()

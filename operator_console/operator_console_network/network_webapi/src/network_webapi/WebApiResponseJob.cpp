@@ -1,5 +1,6 @@
 #include "network_webapi/WebApiResponseJob.h"
 
+#include "qtaux_network/network/NetworkReplySizeLimit.h"
 #include "qtaux_network/network/NetworkReplyTimeout.h"
 
 #include <QJsonDocument>
@@ -27,6 +28,7 @@ WebApiResponseJob::WebApiResponseJob(QNetworkReply *reply, qint64 timeoutMillis,
 {
     auto *timeout = new NetworkReplyTimeout(reply, timeoutMillis, this);
     connect(timeout, &NetworkReplyTimeout::timeout, this, &WebApiResponseJob::onTimeout);
+    NetworkReplySizeLimit::watch(reply, maxReplyBytes);
     connect(reply, &QNetworkReply::finished, this, &WebApiResponseJob::onFinished);
     connect(reply, &QObject::destroyed, this, &WebApiResponseJob::onReplyDestroyed);
 }
@@ -48,7 +50,7 @@ QNetworkReply::NetworkError WebApiResponseJob::error() const
 {
     if (m_timedOut)
         return QNetworkReply::TimeoutError;
-    return m_reply ? m_reply->error() : m_error;
+    return m_reply ? NetworkReplySizeLimit::errorOf(m_reply) : m_error;
 }
 
 void WebApiResponseJob::onTimeout()
@@ -87,8 +89,15 @@ void WebApiResponseJob::onFinished()
     if (m_finished)
         return;
     m_finished = true;
-    m_data = m_reply->readAll();
     m_error = error();
+    if (NetworkReplySizeLimit::isExceeded(m_reply)) {
+        // The size limit has logged why it gave the reply up.
+        m_errorString = NetworkReplySizeLimit::errorText(m_reply);
+        m_reply->deleteLater();
+        emit finished();
+        return;
+    }
+    m_data = m_reply->readAll();
     if (m_timedOut) {
         m_errorString = QStringLiteral("The web API did not answer in time.");
     } else if (m_error != QNetworkReply::NoError) {

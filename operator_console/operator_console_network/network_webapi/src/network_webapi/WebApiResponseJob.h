@@ -4,8 +4,9 @@
 #include <QObject>
 #include <QPointer>
 
-// Watches one web API request: keeps the body, extracts the server's error
-// description and announces the end of the request once. The reply goes
+// Watches one web API request: keeps the body (a body past maxReplyBytes is
+// given up as an error), extracts the server's error description and
+// announces the end of the request once. The reply goes
 // once it has finished, or with the job (which aborts it), so that a shared
 // access manager keeps none of them. A reply destroyed unanswered (its
 // access manager went) ends the job with an error on the next turn of the
@@ -14,6 +15,10 @@ class WebApiResponseJob : public QObject
 {
     Q_OBJECT
 public:
+    // The answer is a short confirmation or error description; an error page
+    // of a few mebibytes is still read (its log and error text quote its start).
+    static constexpr qint64 maxReplyBytes = 8 * 1024 * 1024;
+
     WebApiResponseJob(QNetworkReply *reply, qint64 timeoutMillis, QObject *parent);
     ~WebApiResponseJob() override;
 

@@ -12,6 +12,7 @@
 #include "qtaux_gui/MPalette.h"
 #include "error_report/impl/SystemInformationText.h"
 #include "qtaux_network/ca_certificates/CaCertificateLoader.h"
+#include "qtaux_network/network/NetworkReplySizeLimit.h"
 #include "qtaux_widgets_base/common/MPaletteWatcher.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
@@ -151,6 +152,7 @@ void ErrorReportDialogImpl::onSubmitButtonClicked()
     QNetworkRequest request(m_uploadUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     QNetworkReply* reply = manager->post(request, formBody());
+    NetworkReplySizeLimit::watch(reply, kMaxReplyBytes);
     connect(reply, &QNetworkReply::finished, this, &ErrorReportDialogImpl::onNetworkReplyFinished);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);

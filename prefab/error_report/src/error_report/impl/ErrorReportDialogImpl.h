@@ -21,6 +21,8 @@ class ErrorReportDialogImpl : public ErrorReportDialog
 public:
     // Log files go along only while the report text stays below this size.
     static constexpr qint64 kMaxReportTextLength = 10485760;
+    // The endpoint's answer is a word of thanks; a longer one is an error.
+    static constexpr qint64 kMaxReplyBytes = 64 * 1024;
 
     ErrorReportDialogImpl(const QUrl& uploadUrl, const QUrl& supportChatUrl, const QString& textPrefix,
                           QWidget* parent);

@@ -2,6 +2,7 @@
 
 #include "live_update/impl/Util.h"
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/NetworkReplySizeLimit.h"
 
 #include <QDebug>
 #include <QNetworkReply>
@@ -45,18 +46,15 @@ void LiveUpdateChecksumGetter::request()
         });
         return;
     }
+    NetworkReplySizeLimit::watch(m_networkReply, maxReplyBytes);
     connect(m_networkReply, &QNetworkReply::finished, this, &LiveUpdateChecksumGetter::onNetworkReplyFinished);
-    connect(m_networkReply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        Util::isBeyondCap(m_networkReply, qMax(received, total), maxReplyBytes, &m_tooLarge);
-    });
 }
 
 void LiveUpdateChecksumGetter::onNetworkReplyFinished()
 {
     using namespace live_update_checksum_getter_cpp;
     deleteLater();
-    if (Util::isBeyondCap(m_networkReply, m_networkReply->bytesAvailable(), maxReplyBytes, &m_tooLarge)
-        || m_networkReply->error() != QNetworkReply::NoError) {
+    if (NetworkReplySizeLimit::isExceeded(m_networkReply) || m_networkReply->error() != QNetworkReply::NoError) {
         fail(QLatin1String(obtainChecksumError));
         return;
     }

@@ -43,7 +43,6 @@ private:
     qint64 m_offset = 0;
     LoggedNetworkAccessManager* m_networkAccessManager = nullptr;
     QPointer<QNetworkReply> m_networkReply;
-    bool m_tooLarge = false;
 };
 
 } // namespace live_update_impl

@@ -4,6 +4,7 @@
 #include "live_update/impl/Util.h"
 #include "qtaux_core/misc/DataSizeFormatter.h"
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/NetworkReplySizeLimit.h"
 
 #include <QDebug>
 #include <QFile>
@@ -58,6 +59,10 @@ void LiveUpdateDownloader::start()
         return;
     }
     m_networkReply->setReadBufferSize(ReadBufferSize);
+    connect(m_networkReply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (m_networkReply && m_networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400)
+            NetworkReplySizeLimit::watch(m_networkReply, MaxErrorPageBytes);
+    });
     connect(m_networkReply, &QNetworkReply::readyRead, this, &LiveUpdateDownloader::onNetworkReplyReadyRead);
     connect(m_networkReply, &QNetworkReply::finished, this, &LiveUpdateDownloader::onNetworkReplyFinished);
 }

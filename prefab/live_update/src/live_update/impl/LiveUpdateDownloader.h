@@ -21,6 +21,9 @@ class LiveUpdateDownloader : public QObject
 public:
     // Replies buffer at most this much before it is written out.
     static constexpr qint64 ReadBufferSize = 4 * 1024 * 1024;
+    // An error page in place of the setup file is skipped, and given up
+    // once it grows past this.
+    static constexpr qint64 MaxErrorPageBytes = 64 * 1024;
 
     LiveUpdateDownloader(const LiveUpdateConfig& liveUpdateConfig, const LiveUpdateInfo& liveUpdateInfo,
                          const QString& setupFilePath, LoggedNetworkAccessManager* networkAccessManager,

@@ -3,6 +3,7 @@
 #include "qtaux_core/internationalization/Tr.h"
 #include "live_update/impl/Util.h"
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/NetworkReplySizeLimit.h"
 #include "qtaux_core/prime/StringToStringOrderedMap.h"
 
 #include <QDebug>
@@ -54,17 +55,14 @@ void LiveUpdateInfoGetter::request()
         });
         return;
     }
+    NetworkReplySizeLimit::watch(m_networkReply, maxReplyBytes);
     connect(m_networkReply, &QNetworkReply::finished, this, &LiveUpdateInfoGetter::onNetworkReplyFinished);
-    connect(m_networkReply, &QNetworkReply::downloadProgress, this,
-            [this](qint64 received, qint64 total) {
-                Util::isBeyondCap(m_networkReply, qMax(received, total), maxReplyBytes, &m_tooLarge);
-            });
 }
 
 void LiveUpdateInfoGetter::onNetworkReplyFinished()
 {
     deleteLater();
-    if (Util::isBeyondCap(m_networkReply, m_networkReply->bytesAvailable(), maxReplyBytes, &m_tooLarge)) {
+    if (NetworkReplySizeLimit::isExceeded(m_networkReply)) {
         emit done(true, LiveUpdateInfo());
         return;
     }

@@ -42,7 +42,6 @@ private:
     bool m_isManualCheck = false;
     LoggedNetworkAccessManager* m_networkAccessManager = nullptr;
     QPointer<QNetworkReply> m_networkReply;
-    bool m_tooLarge = false;
 };
 
 } // namespace live_update_impl

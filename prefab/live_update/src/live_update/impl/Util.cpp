@@ -46,20 +46,6 @@ void Util::addQueryItem(const QString& key, const QString& value, QUrl* url)
     url->setQuery(query, QUrl::StrictMode);
 }
 
-bool Util::isBeyondCap(QNetworkReply* reply, qint64 bytes, qint64 maxBytes, bool* givenUp)
-{
-    if (*givenUp)
-        return true;
-    if (bytes <= maxBytes || !reply)
-        return false;
-    *givenUp = true;
-    qCritical().noquote() << "Live update response too large," << bytes << "bytes, given up:"
-                          << LoggedNetworkAccessManager::toString(reply->url());
-    if (reply->isRunning())
-        reply->abort();
-    return true;
-}
-
 QNetworkReply* Util::get(LoggedNetworkAccessManager* networkAccessManager, QNetworkRequest request,
                          qint64 timeoutMillis)
 {

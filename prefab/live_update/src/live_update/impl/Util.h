@@ -26,11 +26,6 @@ public:
     // other scheme gives null.
     static QNetworkReply* get(LoggedNetworkAccessManager* networkAccessManager, QNetworkRequest request,
                               qint64 timeoutMillis);
-    // True, with the reply aborted and the reason logged (once), when bytes,
-    // announced or received, pass maxBytes, or when *givenUp says the reply
-    // was given up before; sets *givenUp. For the replies that are a few
-    // short lines, which are read whole.
-    static bool isBeyondCap(QNetworkReply* reply, qint64 bytes, qint64 maxBytes, bool* givenUp);
 
     // The checksum the update server computes over a file: h = h * 31 + byte.
     static bool int64HashCode(const QString& filePath, qint64* hash);

@@ -9,6 +9,7 @@ StringTokenizer::StringTokenizer(const QString& text,
     , m_separatorsAsTokens(separatorsAsTokens)
     , m_caseSensitivity(caseSensitivity)
 {
+    forgetSeparatorPositions();
 }
 
 void StringTokenizer::setReturnSeparators(bool separatorsAsTokens)
@@ -19,11 +20,28 @@ void StringTokenizer::setReturnSeparators(bool separatorsAsTokens)
 void StringTokenizer::setCaseSensitivity(Qt::CaseSensitivity caseSensitivity)
 {
     m_caseSensitivity = caseSensitivity;
+    forgetSeparatorPositions();
 }
 
 void StringTokenizer::reset()
 {
     m_currentReadPosition = 0;
+    forgetSeparatorPositions();
+}
+
+void StringTokenizer::forgetSeparatorPositions()
+{
+    m_nextSeparatorPositions.fill(notSearched, m_separators.size());
+}
+
+qsizetype StringTokenizer::nextPositionOf(qsizetype separatorIndex)
+{
+    qsizetype& position = m_nextSeparatorPositions[separatorIndex];
+    // A separator not found from an earlier position is not found from a
+    // later one either; one found before the read position is searched again.
+    if (position == notSearched || (position != notFound && position < m_currentReadPosition))
+        position = m_text.indexOf(m_separators.at(separatorIndex), m_currentReadPosition, m_caseSensitivity);
+    return position;
 }
 
 bool StringTokenizer::nextToken(QString* token, bool* isSeparator)
@@ -31,13 +49,13 @@ bool StringTokenizer::nextToken(QString* token, bool* isSeparator)
     for (;;) {
         qsizetype nearest = -1;
         qsizetype nearestLength = 0;
-        for (const QString& separator : m_separators) {
-            if (separator.isEmpty())
+        for (qsizetype i = 0; i < m_separators.size(); ++i) {
+            if (m_separators.at(i).isEmpty())
                 continue; // would match everywhere without ever moving on
-            const qsizetype found = m_text.indexOf(separator, m_currentReadPosition, m_caseSensitivity);
+            const qsizetype found = nextPositionOf(i);
             if (found >= 0 && (nearest < 0 || found < nearest)) {
                 nearest = found;
-                nearestLength = separator.size();
+                nearestLength = m_separators.at(i).size();
             }
         }
         if (nearest < 0) {

@@ -6,7 +6,9 @@
 // Hands out the pieces of a text between separators, where a separator is any
 // of several non-empty texts. Of separators found at one position the first
 // listed wins. Skipped separators never produce empty tokens; returned ones
-// are tokens of their own. Meant for short texts and short separator lists.
+// are tokens of their own. Each separator is searched again only once the
+// read position has passed where it was last found, so a walk over the whole
+// text takes time in proportion to the text for each separator.
 class StringTokenizer
 {
 public:
@@ -37,4 +39,13 @@ private:
     bool m_separatorsAsTokens = false;
     Qt::CaseSensitivity m_caseSensitivity = Qt::CaseSensitive;
     qint64 m_currentReadPosition = 0;
+    // Per separator: where it occurs next at or after the position it was
+    // last searched from, notFound when it does not, notSearched before the
+    // first search.
+    static constexpr qsizetype notFound = -1;
+    static constexpr qsizetype notSearched = -2;
+    QList<qsizetype> m_nextSeparatorPositions;
+
+    qsizetype nextPositionOf(qsizetype separatorIndex);
+    void forgetSeparatorPositions();
 };

@@ -1,6 +1,7 @@
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
 
 #include "qtaux_network/ca_certificates/CaCertificateLoader.h"
+#include "qtaux_network/network/NetworkReplySizeLimit.h"
 #include "qtaux_network/tls/impl/TlsSessionStoreLimit.h"
 
 #include <QAuthenticator>
@@ -114,6 +115,8 @@ QString LoggedNetworkAccessManager::errorDescription(const QNetworkReply *reply)
     using namespace logged_network_access_manager_cpp;
     if (!reply)
         return kNullptr;
+    if (NetworkReplySizeLimit::isExceeded(reply))
+        return NetworkReplySizeLimit::errorText(reply);
     if (!reply->url().hasQuery() && !reply->request().url().hasQuery())
         return reply->errorString();
     // Qt's text quotes the whole URL, query and all: connection ids and

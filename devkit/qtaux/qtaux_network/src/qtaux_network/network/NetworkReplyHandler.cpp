@@ -1,6 +1,7 @@
 #include "qtaux_network/network/NetworkReplyHandler.h"
 
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/NetworkReplySizeLimit.h"
 #include "qtaux_network/network/NetworkReplyTimeout.h"
 
 #include <QTimer>
@@ -20,7 +21,8 @@ NetworkReplyHandler::~NetworkReplyHandler()
     }
 }
 
-void NetworkReplyHandler::startAndDeleteLater(QNetworkReply *networkReply, qint64 timeoutMillis)
+void NetworkReplyHandler::startAndDeleteLater(QNetworkReply *networkReply, qint64 timeoutMillis,
+                                              qint64 maxBodyBytes)
 {
     if (!networkReply) {
         qCritical() << "Invalid argument: networkReply == nullptr";
@@ -33,6 +35,7 @@ void NetworkReplyHandler::startAndDeleteLater(QNetworkReply *networkReply, qint6
     m_networkReply = networkReply;
     auto *timeout = new NetworkReplyTimeout(networkReply, timeoutMillis, this);
     connect(timeout, &NetworkReplyTimeout::timeout, this, &NetworkReplyHandler::onNetworkReplyTimeout);
+    NetworkReplySizeLimit::watch(networkReply, maxBodyBytes);
     connect(networkReply, &QNetworkReply::finished, this, &NetworkReplyHandler::onNetworkReplyFinished);
     connect(networkReply, &QObject::destroyed, this, &NetworkReplyHandler::onNetworkReplyDestroyed);
 }
@@ -57,6 +60,11 @@ void NetworkReplyHandler::onNetworkReplyFinished()
     scheduleDeleteLater();
     if (!m_networkReply) {
         qCritical() << "m_networkReply == nullptr, must never enter here.";
+        return;
+    }
+    if (NetworkReplySizeLimit::isExceeded(m_networkReply)) {
+        // The size limit has told why it aborted the reply.
+        emit finished(QByteArray(), NetworkReplySizeLimit::TooLargeError);
         return;
     }
     if (m_networkReply->error() != QNetworkReply::NoError) {

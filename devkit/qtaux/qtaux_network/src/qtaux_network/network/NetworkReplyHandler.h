@@ -5,8 +5,9 @@
 #include <QObject>
 #include <QPointer>
 
-// Watches one reply, gives up on it after a period of inactivity, reports the
-// outcome once through finished() and then deletes itself and the reply.
+// Watches one reply, gives up on it after a period of inactivity or when its
+// body grows past a bound, reports the outcome once through finished() and
+// then deletes itself and the reply.
 // Subclasses issue the request and hand the reply to startAndDeleteLater().
 // A reply that its access manager destroys before it finished is reported as
 // a time-out on the next turn of the event loop.
@@ -19,11 +20,13 @@ public:
     explicit NetworkReplyHandler(QObject *parent);
     ~NetworkReplyHandler() override;
 
-    void startAndDeleteLater(QNetworkReply *networkReply, qint64 timeoutMillis);
+    // maxBodyBytes: the most the body may hold, checked as it arrives.
+    void startAndDeleteLater(QNetworkReply *networkReply, qint64 timeoutMillis, qint64 maxBodyBytes);
 
 signals:
     // On success the whole body and NoError; on failure an empty body and the
-    // reply's error, or TimeoutError after the inactivity time-out.
+    // reply's error, TimeoutError after the inactivity time-out, or
+    // NetworkReplySizeLimit::TooLargeError for a body past its bound.
     void finished(const QByteArray &data, QNetworkReply::NetworkError error);
 
 private slots:

@@ -4,6 +4,7 @@
 #include "automation_hook/impl/PointerGestures.h"
 #include "automation_hook/impl/WidgetGestures.h"
 
+#include "qtaux_core/prime/BoundedLines.h"
 #include "qtaux_widgets_base/common/MLabel.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
@@ -251,12 +252,19 @@ void AutomationHook::onNewConnection()
 
 void AutomationHook::onReadyRead(QLocalSocket *socket)
 {
-    while (socket->canReadLine()) {
-        const QJsonObject request = QJsonDocument::fromJson(socket->readLine()).object();
+    QByteArray line;
+    BoundedLines::Next next;
+    while ((next = BoundedLines::take(socket, maxRequestBytes, &line)) == BoundedLines::Next::Line) {
+        const QJsonObject request = QJsonDocument::fromJson(line).object();
         QJsonObject reply = handle(request);
         if (!reply.contains(QLatin1String("ok")))
             reply.insert(QStringLiteral("ok"), true);
         socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
+    }
+    if (next == BoundedLines::Next::Overlong) {
+        qCritical() << "An automation request is longer than" << maxRequestBytes << "bytes, its connection is closed";
+        socket->abort();
+        socket->deleteLater();
     }
 }
 

@@ -77,6 +77,10 @@ class AutomationHook : public QObject
 {
     Q_OBJECT
 public:
+    // The longest request line, its line end included; a connection that
+    // sends a longer one is closed.
+    static constexpr qint64 maxRequestBytes = 16 * 1024 * 1024;
+
     // Starts the hook when $OC_AUTOMATION_SOCKET is set; otherwise does nothing.
     static void installIfRequested();
 

@@ -9,6 +9,7 @@
 #include "model_core/RoomPool.h"
 #include "model_core/model_events/RoomModelEvents.h"
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
+#include "qtaux_network/network/NetworkReplySizeLimit.h"
 #include "network_events/Network.h"
 #include "view_context/ViewContext.h"
 
@@ -78,6 +79,7 @@ void FilesTransferManager::startTransferNextFile()
     QHttpMultiPart* body = UploadRequest::makeBody(model->cannedResponseOwnerName(), info->fileName(), file);
     QNetworkReply* reply = network->networkAccessManager()->post(request, body);
     body->setParent(reply);
+    NetworkReplySizeLimit::watch(reply, MaxReplyBytes);
     connect(reply, &QNetworkReply::finished, this, &FilesTransferManager::onNetworkReplyFinished);
     connect(reply, &QNetworkReply::uploadProgress, this, &FilesTransferManager::onNetworkReplySendProgress);
     m_fileTransferIdByReply.insert(reply, id);

@@ -25,6 +25,9 @@ class FilesTransferManager : public QObject
 public:
     static constexpr int MaxParallelUploads = 2;
     static constexpr int DefaultStallTimeoutMillis = 60000;
+    // The chat server answers an upload with its status alone; a body
+    // longer than this fails the upload.
+    static constexpr qint64 MaxReplyBytes = 64 * 1024;
 
     FilesTransferManager(ViewContext* viewContext, FilesTransferInfoPool* pool, QObject* parent);
 

@@ -54,7 +54,7 @@ void HttpCommandSender::sendHttpRequestAndDeleteLater()
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
         reply = m_network->networkAccessManager()->post(request, query.toString(QUrl::FullyEncoded).toLatin1());
     }
-    startAndDeleteLater(reply, DefaultTimeoutMillis);
+    startAndDeleteLater(reply, DefaultTimeoutMillis, maxReplyBytes);
 }
 
 } // namespace network_core_impl

@@ -19,6 +19,8 @@ class HttpCommandSender : public NetworkReplyHandler
 public:
     // From this length on the commands go in a form body instead of the URL.
     static constexpr int maxGetCommandsLength = 2047;
+    // The answer is a tiny GIF image.
+    static constexpr qint64 maxReplyBytes = 64 * 1024;
 
     HttpCommandSender(const QString& commands, NetworkImpl* network, QObject* parent);
 

@@ -28,7 +28,7 @@ void HttpPoller::sendHttpRequestAndDeleteLater()
     url.setQuery(m_network->connectionQuery(true));
     request.setUrl(url);
     LoggedNetworkAccessManager::setNetworkRequestId(request);
-    startAndDeleteLater(m_network->networkAccessManager()->get(request), DefaultTimeoutMillis);
+    startAndDeleteLater(m_network->networkAccessManager()->get(request), DefaultTimeoutMillis, maxReplyBytes);
     connect(this, &NetworkReplyHandler::finished, this, &HttpPoller::onFinished);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qtaux_network/network/NetworkReplyHandler.h"
+#include "network_core/impl/ScriptChunkBuffer.h"
 
 #include <QStringList>
 
@@ -16,6 +17,10 @@ class HttpPoller : public NetworkReplyHandler
     Q_OBJECT
 
 public:
+    // An answer holds what the event stream carries: at most one chunk as
+    // long as the stream keeps, at three bytes of UTF-8 a character.
+    static constexpr qint64 maxReplyBytes = 3 * ScriptChunkBuffer::maxUnparsedChars;
+
     HttpPoller(NetworkImpl* network, QObject* parent);
 
     void sendHttpRequestAndDeleteLater();

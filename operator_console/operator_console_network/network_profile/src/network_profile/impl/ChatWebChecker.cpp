@@ -44,7 +44,7 @@ void ChatWebChecker::check()
     }
     LoggedNetworkAccessManager::setNetworkRequestId(request);
     connect(this, &NetworkReplyHandler::finished, this, &ChatWebChecker::onFinished);
-    startAndDeleteLater(m_needs->networkAccessManager()->get(request), DefaultTimeoutMillis);
+    startAndDeleteLater(m_needs->networkAccessManager()->get(request), DefaultTimeoutMillis, maxReplyBytes);
 }
 
 void ChatWebChecker::onFinished(const QByteArray &data, QNetworkReply::NetworkError error)

@@ -13,6 +13,9 @@ class ChatWebChecker : public NetworkReplyHandler
 {
     Q_OBJECT
 public:
+    // A live chat web answers with a tiny GIF image.
+    static constexpr qint64 maxReplyBytes = 64 * 1024;
+
     ChatWebChecker(const ChatWebConfig &chatWebConfig, NetworkProfileNeeds *needs);
 
     void check();

@@ -53,7 +53,7 @@ void DispatchInfoGetter::request()
         request.setPeerVerifyName(QUrl(QStringLiteral("https://") + namedHost).host());
     }
     LoggedNetworkAccessManager::setNetworkRequestId(request);
-    startAndDeleteLater(m_needs->networkAccessManager()->get(request), DefaultTimeoutMillis);
+    startAndDeleteLater(m_needs->networkAccessManager()->get(request), DefaultTimeoutMillis, maxReplyBytes);
 }
 
 } // namespace network_profile_impl

@@ -13,6 +13,9 @@ namespace network_profile_impl {
 class DispatchInfoGetter : public NetworkReplyHandler
 {
 public:
+    // The answer is a small XML document: the account's chat webs.
+    static constexpr qint64 maxReplyBytes = 1024 * 1024;
+
     DispatchInfoGetter(const QString &host, int serialVersionId, int cdsid, NetworkProfileNeeds *needs);
 
     void request();

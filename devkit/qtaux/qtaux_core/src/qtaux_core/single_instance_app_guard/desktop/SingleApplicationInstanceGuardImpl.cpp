@@ -1,5 +1,6 @@
 #include "qtaux_core/single_instance_app_guard/desktop/SingleApplicationInstanceGuardImpl.h"
 
+#include "qtaux_core/prime/BoundedLines.h"
 #include "qtaux_core/misc/DistributionChannel.h"
 #include "qtaux_core/prime/PlatformUtil.h"
 
@@ -147,10 +148,17 @@ void SingleApplicationInstanceGuardImpl::onSocketReadyRead()
     auto* socket = qobject_cast<QLocalSocket*>(sender());
     if (!socket)
         return;
-    while (socket->canReadLine()) {
-        QByteArray line = socket->readLine();
+    QByteArray line;
+    BoundedLines::Next next;
+    while ((next = BoundedLines::take(socket, maxMessageBytes, &line)) == BoundedLines::Next::Line) {
         line.chop(2);
         emit messageFromSecondary(line);
+    }
+    if (next == BoundedLines::Next::Overlong) {
+        qCritical() << "A message from a second instance is longer than" << maxMessageBytes
+                    << "bytes, its connection is closed";
+        socket->abort();
+        socket->deleteLater();
     }
 }
 

@@ -18,6 +18,10 @@ class SingleApplicationInstanceGuardImpl : public QObject
     Q_OBJECT
 
 public:
+    // The longest message line, its line end included, that a secondary
+    // may send; a connection that sends a longer one is closed.
+    static constexpr qint64 maxMessageBytes = 64 * 1024;
+
     explicit SingleApplicationInstanceGuardImpl(QObject* parent);
 
     bool isPrimary() const { return m_server != nullptr; }
