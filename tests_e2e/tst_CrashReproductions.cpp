@@ -150,8 +150,8 @@ void tst_CrashReproductions::exitDuringAScreenshot()
     QVERIFY(m_run->hook().act("trigger", screenshot));
     // The snip covers the screen once the window is out of the way.
     QVERIFY(!m_run->waitForNode([](const QJsonObject &node) {
-                       return AutomationClient::inherits(node, "ScreenSnippingWidget");
-                   })
+                      return AutomationClient::inherits(node, "ScreenSnippingWidget");
+                  })
                  .isEmpty());
     QVERIFY(m_run->exitByAction());
     QVERIFY2(m_run->endedCleanly(), qPrintable(m_run->faultReport()));

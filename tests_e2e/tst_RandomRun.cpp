@@ -4,6 +4,7 @@
 #include "OcTest.h"
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,11 +32,13 @@ bool isLeftOut(const QJsonObject &action)
                                    "Keyboard Shortcuts",
                                    "Prices",
                                    "Open link",
+                                   "Open File Location",
                                    "Check for a new version",
                                    "Check for New Version"};
+    // The languages are named in their own tongue and in English.
+    static const QRegularExpression languageName(QStringLiteral("^(English|.+ - [A-Z][a-z]+)$"));
     const QString text = action.value("text").toString();
-    return text.isEmpty() || texts.contains(text) || action.value("owner").toString().contains("Language")
-        || action.value("class").toString().contains("Language");
+    return text.isEmpty() || texts.contains(text) || languageName.match(text).hasMatch();
 }
 
 // A stable order for what the tree or the action list offers, so that the
@@ -112,10 +115,16 @@ void tst_RandomRun::note(const QString &what)
 
 QString tst_RandomRun::failure(const QString &why)
 {
-    return QStringLiteral("%1 (seed %2; OC_RANDOM_RUN_SEED=%2 repeats the run)\nactions:\n%3\n%4\n%5")
-        .arg(why)
-        .arg(m_seed)
-        .arg(m_log.join('\n'), m_run->faultReport(), m_run->state());
+    // Line by line: a test's failure message is cut short.
+    const QString repeat = QStringLiteral("%1 (seed %2; OC_RANDOM_RUN_SEED=%2 repeats the run)").arg(why).arg(m_seed);
+    qWarning().noquote() << repeat;
+    qWarning().noquote() << "actions taken:";
+    for (const QString &line : std::as_const(m_log))
+        qWarning().noquote() << line;
+    const QString details = m_run->faultReport() + '\n' + m_run->state();
+    for (const QString &line : details.split('\n'))
+        qWarning().noquote() << line;
+    return repeat;
 }
 
 void tst_RandomRun::step()
@@ -262,8 +271,10 @@ void tst_RandomRun::randomOperatorEndsWithACleanExit()
     qInfo("Random run: seed %u, %d s", m_seed, runSeconds);
 
     m_run = std::make_unique<ConsoleRun>(m_dir->path());
-    QVERIFY2(m_run->start(), qPrintable(failure("the program did not start its hook")));
-    QVERIFY2(m_run->logIn(), qPrintable(failure("the login failed")));
+    if (!m_run->start())
+        QFAIL(qPrintable(failure("the program did not start its hook")));
+    if (!m_run->logIn())
+        QFAIL(qPrintable(failure("the login failed")));
 
     QElapsedTimer elapsed;
     elapsed.start();
@@ -271,20 +282,24 @@ void tst_RandomRun::randomOperatorEndsWithACleanExit()
         step();
         // A turn for the program and the stand-in between two steps.
         QTest::qWait(int(100 + m_random.bounded(300)));
-        QVERIFY2(m_run->faultReport().isEmpty(), qPrintable(failure("a fault was reported")));
-        if (!m_run->console().isRunning()) {
-            // Closing the last window (with no tray to stay in) ends the
-            // program: that end must be clean too, and the run goes on
-            // with a new start.
-            QVERIFY2(m_run->endedCleanly(), qPrintable(failure("the program ended during the run")));
-            note("the program ended; start it again");
-            QVERIFY2(m_run->start(), qPrintable(failure("the program did not start again")));
-            QVERIFY2(!m_run->waitForNode(isMainWindow).isEmpty(), qPrintable(failure("no main window again")));
-        }
+        if (!m_run->faultReport().isEmpty())
+            QFAIL(qPrintable(failure("a fault was reported")));
+        if (m_run->console().isRunning())
+            continue;
+        // Closing the last window (with no tray to stay in) ends the
+        // program: that end must be clean too, and the run goes on with a
+        // new start.
+        if (!m_run->endedCleanly())
+            QFAIL(qPrintable(failure("the program ended during the run")));
+        note("the program ended; start it again");
+        if (!m_run->start() || m_run->waitForNode(isMainWindow).isEmpty())
+            QFAIL(qPrintable(failure("the program did not start again")));
     }
     note("trigger \"Exit\"");
-    QVERIFY2(m_run->exitByAction(), qPrintable(failure("Exit did not end the program")));
-    QVERIFY2(m_run->endedCleanly(), qPrintable(failure("the program did not end cleanly")));
+    if (!m_run->exitByAction())
+        QFAIL(qPrintable(failure("Exit did not end the program")));
+    if (!m_run->endedCleanly())
+        QFAIL(qPrintable(failure("the program did not end cleanly")));
     qInfo("Random run: %d actions", int(m_log.size()));
 }
 
