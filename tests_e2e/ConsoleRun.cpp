@@ -133,7 +133,22 @@ bool ConsoleRun::exitByAction()
     const QJsonObject exit = action("Exit");
     if (exit.isEmpty() || !m_hook.act("trigger", exit))
         return false;
-    // Boxes and dialogs that nested loops left open are closed as they show.
+    // The windows go first, inside whatever nested loops run (their
+    // deletion waits for the logout); then the boxes and dialogs that those
+    // loops left open are closed as they show.
+    (void)QTest::qWaitFor(
+        [&] {
+            if (!m_console->isRunning() || !m_hook.isConnected())
+                return true;
+            const QJsonArray windows = m_hook.request({{"cmd", "windows"}}).value("windows").toArray();
+            if (AutomationClient::findAll(windows, [](const QJsonObject &node) {
+                    return AutomationClient::inherits(node, "MainWindow");
+                }).isEmpty())
+                return true;
+            QTest::qWait(100);
+            return false;
+        },
+        kStateTimeout);
     return QTest::qWaitFor(
         [&] {
             if (!m_console->isRunning())
