@@ -100,7 +100,9 @@ private slots:
     // The window goes while a screenshot's snip hides it.
     void exitDuringAScreenshot();
     // Exit from inside two nested loops: the file dialog of "Send file"
-    // chosen in the Main Menu, and the box a second start opens over it.
+    // chosen in a menu (the Main Menu's Room menu, or the room tab's), and
+    // the box a second start opens over it.
+    void exitWhileTheFileDialogAndTheAlreadyRunningBoxAreOpen_data();
     void exitWhileTheFileDialogAndTheAlreadyRunningBoxAreOpen();
     // The X server goes away (a desktop logout, a lost display).
     void lostDisplayEndsTheProgramWithoutAFault();
@@ -157,16 +159,35 @@ void tst_CrashReproductions::exitDuringAScreenshot()
     QVERIFY2(m_run->endedCleanly(), qPrintable(m_run->faultReport()));
 }
 
+void tst_CrashReproductions::exitWhileTheFileDialogAndTheAlreadyRunningBoxAreOpen_data()
+{
+    QTest::addColumn<bool>("fromMainMenu");
+    QTest::newRow("Main Menu > Room > Send file") << true;
+    QTest::newRow("room tab's menu > Send file") << false;
+}
+
 void tst_CrashReproductions::exitWhileTheFileDialogAndTheAlreadyRunningBoxAreOpen()
 {
+    QFETCH(bool, fromMainMenu);
     QVERIFY(m_run->start());
     QVERIFY(m_run->logIn());
     QVERIFY(m_run->acceptCall(visitor()));
     AutomationClient &hook = m_run->hook();
-    QVERIFY(hook.act("trigger", m_run->action("Main Menu")));
-    const QJsonObject mainMenu = m_run->waitForNode([](const QJsonObject &node) { return isMenuOffering(node, "Room"); });
-    QVERIFY(!mainMenu.isEmpty());
-    QVERIFY(hook.act("chooseMenuItem", mainMenu, {{"text", "Room"}}));
+    if (fromMainMenu) {
+        QVERIFY(hook.act("trigger", m_run->action("Main Menu")));
+        const QJsonObject mainMenu =
+            m_run->waitForNode([](const QJsonObject &node) { return isMenuOffering(node, "Room"); });
+        QVERIFY(!mainMenu.isEmpty());
+        QVERIFY(hook.act("chooseMenuItem", mainMenu, {{"text", "Room"}}));
+    } else {
+        const QString nickName = visitor().nickName;
+        const QJsonObject tab = m_run->waitForNode([&](const QJsonObject &node) {
+            return AutomationClient::inherits(node, "room_tab_pane_impl::RoomTab")
+                && AutomationClient::allText(node).contains(nickName);
+        });
+        QVERIFY(!tab.isEmpty());
+        QVERIFY(hook.act("contextMenu", tab));
+    }
     const QJsonObject roomMenu =
         m_run->waitForNode([](const QJsonObject &node) { return isMenuOffering(node, "Send file"); });
     QVERIFY(!roomMenu.isEmpty());
