@@ -82,8 +82,6 @@ private:
 
 } // namespace tst_crash_reproductions_cpp
 
-using namespace tst_crash_reproductions_cpp;
-
 // The shortest reproductions of crashes that a long random run of the real
 // program found (tst_RandomRun), each ending with the program's own Exit,
 // which must end it cleanly: exit code 0, no crash report, no sanitizer
@@ -168,6 +166,7 @@ void tst_CrashReproductions::exitWhileTheFileDialogAndTheAlreadyRunningBoxAreOpe
 
 void tst_CrashReproductions::exitWhileTheFileDialogAndTheAlreadyRunningBoxAreOpen()
 {
+    using namespace tst_crash_reproductions_cpp;
     QFETCH(bool, fromMainMenu);
     QVERIFY(m_run->start());
     QVERIFY(m_run->logIn());
@@ -205,6 +204,7 @@ void tst_CrashReproductions::exitWhileTheFileDialogAndTheAlreadyRunningBoxAreOpe
 
 void tst_CrashReproductions::lostDisplayEndsTheProgramWithoutAFault()
 {
+    using namespace tst_crash_reproductions_cpp;
     OwnXServer xServer;
     QVERIFY2(xServer.start(), "no X server of the test's own could be started");
     const QByteArray display = qgetenv("DISPLAY");

@@ -63,8 +63,6 @@ bool isMainWindow(const QJsonObject &node)
 
 } // namespace tst_random_run_cpp
 
-using namespace tst_random_run_cpp;
-
 // A random operator at work on the real program against the chat-server
 // stand-in: visitors call and write, calls are accepted, actions of every
 // menu are triggered, windows, menus and tool windows are opened and closed,
@@ -94,7 +92,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ConsoleRun> m_run;
-    quint32 m_seed = kDefaultSeed;
+    quint32 m_seed = tst_random_run_cpp::kDefaultSeed;
     QRandomGenerator m_random;
     QStringList m_log;
     QList<ScriptedChatSession::Visitor> m_visitors;
@@ -129,6 +127,7 @@ QString tst_RandomRun::failure(const QString &why)
 
 void tst_RandomRun::step()
 {
+    using namespace tst_random_run_cpp;
     AutomationClient &hook = m_run->hook();
     const QJsonArray tree = hook.tree();
     const QList<QJsonObject> others = inStableOrder(AutomationClient::findAll(tree, [](const QJsonObject &node) {
@@ -261,6 +260,7 @@ void tst_RandomRun::step()
 
 void tst_RandomRun::randomOperatorEndsWithACleanExit()
 {
+    using namespace tst_random_run_cpp;
     bool seedGiven = false;
     const quint32 seed = qEnvironmentVariable("OC_RANDOM_RUN_SEED").toUInt(&seedGiven);
     m_seed = seedGiven ? seed : kDefaultSeed;
