@@ -190,6 +190,14 @@ QString ConsoleRun::state()
                        .arg(m_console->isRunning() ? QStringLiteral("(running)")
                                                    : QString::number(int(m_console->exitStatus())))
                        .arg(m_console->exitCode());
+    if (m_hook.isConnected()) {
+        for (const QJsonValue &value : m_hook.request({{"cmd", "windows"}}).value("windows").toArray()) {
+            const QJsonObject window = value.toObject();
+            text += QStringLiteral("window %1 \"%2\"%3\n")
+                        .arg(window.value("class").toString(), window.value("title").toString(),
+                             window.value("visible").toBool() ? QString() : QStringLiteral(" (hidden)"));
+        }
+    }
     if (m_hook.isConnected())
         text += "hook log: " + m_hook.log().mid(qMax<qsizetype>(0, m_hook.log().size() - 30)).join(" | ") + '\n';
     return text + "program output (last lines):\n" + m_console->output().right(6000);

@@ -74,6 +74,17 @@ class tst_RandomRun : public QObject
 {
     Q_OBJECT
 
+public:
+    // The run, with the start, the Exit and the failure's report, may take
+    // longer than a test function's usual bound.
+    static void initMain()
+    {
+        const int seconds = qEnvironmentVariableIntValue("OC_RANDOM_RUN_SECONDS");
+        if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT",
+                    QByteArray::number((qMax(seconds, tst_random_run_cpp::kDefaultSeconds) + 900) * 1000LL));
+    }
+
 private slots:
     void initTestCase();
     void randomOperatorEndsWithACleanExit();
