@@ -173,7 +173,8 @@ QString ConsoleRun::faultReport()
 {
     const QString output = m_console->output();
     static const QRegularExpression fault(
-        "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|Received signal \\d+|WARNING: ThreadSanitizer");
+        "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|Received signal \\d+|WARNING: ThreadSanitizer|"
+        "double free or corruption|free\\(\\): invalid|malloc\\(\\): |corrupted size vs");
     QString report;
     const QRegularExpressionMatch match = fault.match(output);
     if (match.hasMatch())

@@ -48,7 +48,8 @@ public:
     bool endedCleanly();
 
     // The part of the output that tells of a fault: a sanitizer's report, a
-    // fatal signal, a crash report. Empty when there is none.
+    // fatal signal, the C library's heap check, a crash report. Empty when
+    // there is none.
     QString faultReport();
     // The output's last lines and the hook's log, for a failure message.
     QString state();
