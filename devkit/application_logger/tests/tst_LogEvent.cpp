@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QTest>
 
+#include <thread>
+
 class TestLogEvent : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,7 @@ private slots:
     void shortMethodName_data();
     void shortMethodName();
     void textLine();
+    void textOnceTheThreadsOwnObjectsAreGone();
     void lineBreaksInAMessageCannotForgeAnEntry_data();
     void lineBreaksInAMessageCannotForgeAnEntry();
     void htmlLine();
@@ -158,6 +161,33 @@ void TestLogEvent::textLine()
     // A copy carries the rendered caches with it.
     const LogEvent copy = event;
     QCOMPARE(copy.text(), expected);
+}
+
+namespace tst_log_event_cpp {
+
+// Logs when its thread's objects are destroyed, after those made later (a
+// static object's destructor at exit logs so, after the main thread's own).
+struct LogsAtThreadEnd
+{
+    QByteArray* text;
+    ~LogsAtThreadEnd() { *text = makeEvent(LogSeverity::Warning, "void ns::B::g()", 9, "late").text(); }
+};
+
+} // namespace tst_log_event_cpp
+
+void TestLogEvent::textOnceTheThreadsOwnObjectsAreGone()
+{
+    using namespace tst_log_event_cpp;
+    QByteArray early;
+    QByteArray late;
+    std::thread thread([&] {
+        thread_local LogsAtThreadEnd logsAtEnd{&late};
+        Q_UNUSED(logsAtEnd);
+        early = makeEvent(LogSeverity::Warning, "void ns::B::g()", 9, "early").text();
+    });
+    thread.join();
+    QCOMPARE(early, (localTime(kTimestamp) + " WARNING B::g:9 - early").toUtf8());
+    QCOMPARE(late, (localTime(kTimestamp) + " WARNING B::g:9 - late").toUtf8());
 }
 
 void TestLogEvent::lineBreaksInAMessageCannotForgeAnEntry_data()

@@ -66,6 +66,45 @@ bool containsPreMarker(QStringView text)
     return false;
 }
 
+// What the text of an entry is built from, worked out once for each thread.
+// A thread's caches are destroyed when it ends, the main thread's as the
+// process exits and before the static objects, whose destructors may still
+// log: from then on the thread works every text out anew.
+struct TextCaches
+{
+    // A program logs from a few hundred functions.
+    QHash<QString, QString> shortNameBySignature;
+    // Time zones differ from UTC by whole seconds: the hours, minutes and
+    // seconds change once per second.
+    qint64 second = std::numeric_limits<qint64>::min();
+    QString secondText;
+
+    ~TextCaches();
+};
+
+// Trivially destructible, so it stays readable for the whole life of its
+// thread.
+thread_local bool t_textCachesGone = false;
+
+TextCaches::~TextCaches()
+{
+    t_textCachesGone = true;
+}
+
+// This thread's caches; null once they are gone.
+TextCaches* textCaches()
+{
+    if (t_textCachesGone)
+        return nullptr;
+    thread_local TextCaches t_caches;
+    return &t_caches;
+}
+
+QString secondText(qint64 second)
+{
+    return QDateTime::fromMSecsSinceEpoch(second * 1000).toLocalTime().toString(QStringLiteral("hh:mm:ss:"));
+}
+
 } // namespace log_event_cpp
 
 LogEvent::LogEvent(LogSeverity severity, const QString& category, const QString& file,
@@ -95,37 +134,42 @@ LogEvent LogEvent::fromMessage(QtMsgType type, const QMessageLogContext& context
 
 const QString& LogEvent::shortMethodName() const
 {
+    using namespace log_event_cpp;
     if (m_shortMethodName.isEmpty()) {
-        // A program logs from a few hundred functions: their short names
-        // are worked out once (for each thread).
-        thread_local QHash<QString, QString> t_shortNameBySignature;
-        const auto known = t_shortNameBySignature.constFind(m_function);
-        if (known != t_shortNameBySignature.constEnd()) {
+        TextCaches* caches = textCaches();
+        if (caches == nullptr) {
+            m_shortMethodName = shortMethodNameFromSignature(m_function);
+            return m_shortMethodName;
+        }
+        const auto known = caches->shortNameBySignature.constFind(m_function);
+        if (known != caches->shortNameBySignature.constEnd()) {
             m_shortMethodName = known.value();
         } else {
             m_shortMethodName = shortMethodNameFromSignature(m_function);
-            if (t_shortNameBySignature.size() >= 4096)
-                t_shortNameBySignature.clear();
-            t_shortNameBySignature.insert(m_function, m_shortMethodName);
+            if (caches->shortNameBySignature.size() >= 4096)
+                caches->shortNameBySignature.clear();
+            caches->shortNameBySignature.insert(m_function, m_shortMethodName);
         }
     }
     return m_shortMethodName;
 }
 
-// The local time of the event as "hh:mm:ss:zzz". Time zones differ from UTC
-// by whole seconds, so the hours, minutes and seconds are worked out once
-// per second (for each thread) and only the milliseconds for every event.
+// The local time of the event as "hh:mm:ss:zzz".
 QString LogEvent::timeText() const
 {
-    thread_local qint64 t_second = std::numeric_limits<qint64>::min();
-    thread_local QString t_secondText;
+    using namespace log_event_cpp;
     const qint64 millis = m_timestamp % 1000 < 0 ? m_timestamp % 1000 + 1000 : m_timestamp % 1000;
     const qint64 second = (m_timestamp - millis) / 1000;
-    if (second != t_second) {
-        t_secondText = QDateTime::fromMSecsSinceEpoch(second * 1000).toLocalTime().toString(QStringLiteral("hh:mm:ss:"));
-        t_second = second;
+    QString text;
+    if (TextCaches* caches = textCaches()) {
+        if (second != caches->second) {
+            caches->secondText = secondText(second);
+            caches->second = second;
+        }
+        text = caches->secondText;
+    } else {
+        text = secondText(second);
     }
-    QString text = t_secondText;
     text += QLatin1Char(char('0' + millis / 100));
     text += QLatin1Char(char('0' + millis / 10 % 10));
     text += QLatin1Char(char('0' + millis % 10));

@@ -145,6 +145,7 @@ private slots:
     void clicksReachWidgetsThatWatchThePointer();
     void findNamesTheVisibleWidgetsOfAClass();
     void anOverlongRequestClosesItsConnectionOnly();
+    void onlyWholeObjectsOfTheGuiThreadAreTracked();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -745,6 +746,33 @@ void tst_AutomationHook::findNamesTheVisibleWidgetsOfAClass()
     delete accept;
     delete other;
     delete hidden;
+}
+
+void tst_AutomationHook::onlyWholeObjectsOfTheGuiThreadAreTracked()
+{
+    QWidget widget;
+    QAction action;
+    QObject plain;
+    QVERIFY(AutomationHook::isTrackable(&widget));
+    QVERIFY(AutomationHook::isTrackable(&action));
+    QVERIFY(!AutomationHook::isTrackable(&plain));
+
+    // An object of another thread, as the network access has its own.
+    QThread thread;
+    thread.start();
+    QAction elsewhere;
+    elsewhere.moveToThread(&thread);
+    QVERIFY(!AutomationHook::isTrackable(&elsewhere));
+    thread.quit();
+    QVERIFY(thread.wait(10000));
+
+    // Inside its QObject destructor, as its destroyed() handlers see it.
+    bool trackableWhileDestroyed = true;
+    auto *going = new QAction;
+    connect(going, &QObject::destroyed, this,
+            [&](QObject *object) { trackableWhileDestroyed = AutomationHook::isTrackable(object); });
+    delete going;
+    QVERIFY(!trackableWhileDestroyed);
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

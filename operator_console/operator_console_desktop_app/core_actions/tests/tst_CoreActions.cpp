@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QPointer>
+#include <QMenu>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -45,6 +46,7 @@ private slots:
     void darkModeStopsFollowingTheSystem();
     void errorReportAddresses();
     void errorReportDialogOverTheWindow();
+    void errorReportFromAMenuOfAWindowThatGoes();
     void networkDiagnosticsWindow();
 
 private:
@@ -290,8 +292,36 @@ void TestCoreActions::errorReportDialogOverTheWindow()
     });
     closer.start(10);
     m_actions->sendErrorReportAction()->trigger();
-    QVERIFY(!closer.isActive());
+    QTRY_VERIFY(!closer.isActive());
     QTRY_VERIFY(shown.isNull());
+}
+
+void TestCoreActions::errorReportFromAMenuOfAWindowThatGoes()
+{
+    // Chosen in a menu of the main window, which goes (with the menu) while
+    // the dialog is open: the menu has done its own work with the trigger
+    // before the dialog runs.
+    QMainWindow* mainWindow = m_window->mainWindow();
+    mainWindow->show();
+    QAction* action = m_actions->sendErrorReportAction();
+    auto* menu = new QMenu(mainWindow);
+    menu->addAction(action);
+    menu->popup(mainWindow->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    bool answered = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (qobject_cast<ErrorReportDialog*>(QApplication::activeModalWidget())) {
+            closer.stop();
+            answered = true;
+            m_actions = nullptr;
+            m_window.reset();
+        }
+    });
+    closer.start(10);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(answered);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestCoreActions::networkDiagnosticsWindow()

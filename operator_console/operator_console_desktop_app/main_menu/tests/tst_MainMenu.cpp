@@ -145,6 +145,23 @@ private slots:
         menu.close();
     }
 
+    void toolsMenuOutlivesTheWindowsActions()
+    {
+        // The window's action sets go first when the window is destroyed,
+        // while a pop-up waiting for its deletion in a nested loop lives on.
+        QWidget window;
+        ToolsMenu menu(m_viewContext.get(), &window);
+        menu.popup(QPoint(100, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        delete windowActionsOf(m_viewContext.get());
+        QVERIFY(!entries(&menu).contains("Blocked IPs"));
+        const QPoint over = menu.actionGeometry(menu.actions().constFirst()).center();
+        QHelpEvent hover(QEvent::ToolTip, over, menu.mapToGlobal(over));
+        QApplication::sendEvent(&menu, &hover);
+        QTest::mouseMove(&menu, over);
+        menu.close();
+    }
+
     void contextMenuIsFreshEachTimeAndGoesWhenClosed()
     {
         QWidget window;

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,7 +67,7 @@ private:
         };
         QTimer::singleShot(0, qApp, poll);
         action->trigger();
-        QVERIFY(answered);
+        QTRY_VERIFY(answered);
     }
 
 private slots:
@@ -227,6 +228,34 @@ private slots:
         RoomActionsWindow w;
         w.addRoom(3);
         triggerWithDialog(w.actions(3)->sendFileToRoomAction(), [&](QFileDialog*) { w.deleteWindow(); });
+        QVERIFY(!w.window());
+    }
+
+    // Chosen in a menu of the window (a room tab's), which goes with the
+    // window while the dialog is open: the menu has done its own work with
+    // the trigger before the dialog runs.
+    void windowAndItsMenuGoneWhileChoosing()
+    {
+        RoomActionsWindow w;
+        w.addRoom(3);
+        QAction* action = w.actions(3)->sendFileToRoomAction();
+        w.window()->show();
+        auto* menu = new QMenu(w.window());
+        menu->addAction(action);
+        menu->popup(w.window()->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        bool answered = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                answered = true;
+                w.deleteWindow();
+            }
+        });
+        answer.start(10);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QTRY_VERIFY(answered);
         QVERIFY(!w.window());
     }
 };

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <memory>
+
 namespace tst_info_button_cpp {
 
 class ConstantHeight : public QWidget
@@ -73,6 +75,7 @@ private slots:
     void pressesCloseThePanel();
     void panelFollowsTheButton();
     void panelGoesWithTheButton();
+    void panelClosesWhenTheButtonLeavesItsWindow();
     void linkOpensAndCloses();
 };
 
@@ -187,6 +190,31 @@ void TestInfoButton::panelGoesWithTheButton()
     delete f.button;
     QVERIFY(overlay->isHidden());
     QTRY_VERIFY(overlay.isNull());
+}
+
+void TestInfoButton::panelClosesWhenTheButtonLeavesItsWindow()
+{
+    // The button sits in a pane that then becomes a window of its own, as a
+    // docked pane does when it is undocked.
+    QWidget window;
+    window.resize(500, 400);
+    auto* pane = new QWidget(&window);
+    pane->setGeometry(100, 100, 300, 200);
+    auto* button = new InfoButton(QStringLiteral("Explains the option beside it."), pane);
+    button->move(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    widget_test_util::click(button);
+    QTRY_VERIFY(window.findChild<InfoButtonOverlay*>() && window.findChild<InfoButtonOverlay*>()->isVisible());
+    QPointer<InfoButtonOverlay> overlay = window.findChild<InfoButtonOverlay*>();
+
+    std::unique_ptr<QWidget> undocked(pane);
+    pane->setParent(nullptr, Qt::Window);
+    pane->show();
+    pane->move(pane->pos() + QPoint(10, 10));
+    QVERIFY(!overlay || overlay->isHidden());
+    QTRY_VERIFY(overlay.isNull());
+    QVERIFY(!button->findChild<InfoButtonOverlay*>() && !pane->findChild<InfoButtonOverlay*>());
 }
 
 void TestInfoButton::linkOpensAndCloses()

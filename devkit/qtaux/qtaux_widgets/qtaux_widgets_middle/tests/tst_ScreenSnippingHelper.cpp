@@ -10,6 +10,17 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_screen_snipping_helper {
+
+// A window of a class of its own, as the program's main window is: showing
+// it polishes it again for that class, which walks its children.
+class SnippedWindow : public QWidget
+{
+    Q_OBJECT
+};
+
+} // namespace tst_screen_snipping_helper
+
 class TestScreenSnippingHelper : public QObject
 {
     Q_OBJECT
@@ -18,6 +29,7 @@ private slots:
     void imageThenWindowBack();
     void escapeBringsWindowBack();
     void deletedRunBringsWindowBack();
+    void windowDestroyedDuringTheRunIsLeftAlone();
 };
 
 void TestScreenSnippingHelper::imageThenWindowBack()
@@ -71,6 +83,23 @@ void TestScreenSnippingHelper::deletedRunBringsWindowBack()
     QVERIFY(!window.isVisible());
     delete helper;
     QVERIFY(window.isVisible());
+    QVERIFY(!ScreenSnippingTool::activeTool());
+}
+
+void TestScreenSnippingHelper::windowDestroyedDuringTheRunIsLeftAlone()
+{
+    // The run belongs to an object of the window, deleted with the window's
+    // children after a widget of it (the main window's actions go so when
+    // the window closes during a snip).
+    auto* window = new tst_screen_snipping_helper::SnippedWindow;
+    new QLineEdit(window);
+    auto* owner = new QObject(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QPointer<ScreenSnippingHelper> helper = new ScreenSnippingHelper(window, owner);
+    QVERIFY(!window->isVisible());
+    delete window;
+    QVERIFY(helper.isNull());
     QVERIFY(!ScreenSnippingTool::activeTool());
 }
 

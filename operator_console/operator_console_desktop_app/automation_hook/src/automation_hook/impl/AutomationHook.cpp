@@ -268,9 +268,25 @@ void AutomationHook::onReadyRead(QLocalSocket *socket)
     }
 }
 
+bool AutomationHook::isTrackable(const QObject *object)
+{
+    // A guard made for an object of another thread races with that thread's
+    // deletion of it, and one made while the object is inside its QObject
+    // destructor (its class reads as a plain QObject then) holds on to a
+    // block that destructor has already freed.
+    if (object->thread() != QCoreApplication::instance()->thread())
+        return false;
+    const QMetaObject *meta = object->metaObject();
+    return meta->inherits(&QWidget::staticMetaObject) || meta->inherits(&QAction::staticMetaObject)
+        || meta->inherits(&QSystemTrayIcon::staticMetaObject);
+}
+
 QString AutomationHook::idOf(QObject *object)
 {
     const QString id = QString::number(quintptr(object), 16);
+    // An object the table may not hold gets an id that finds nothing later.
+    if (!isTrackable(object))
+        return id;
     // Ids of objects that are gone go too, so that the table does not grow
     // over a long session of the program: whenever it doubled.
     if (m_objects.size() >= 2 * m_objectsAfterPruning) {

@@ -86,6 +86,10 @@ public:
 
     explicit AutomationHook(const QString &socketPath, QObject *parent);
 
+    // Whether later requests may name the object by its id: a widget, an
+    // action or a tray icon of the GUI thread that is not being destroyed.
+    static bool isTrackable(const QObject *object);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -6,6 +6,8 @@
 #include "error_report/ErrorReportDialog.h"
 #include "view_context/ViewContext.h"
 
+#include <QPointer>
+
 namespace core_actions_impl {
 
 SendErrorReportAction::SendErrorReportAction(ViewContext* viewContext, QObject* parent)
@@ -23,11 +25,21 @@ QString SendErrorReportAction::leadingText(const LoginConfig& loginConfig)
 
 void SendErrorReportAction::onTriggered()
 {
+    // The dialog runs after the trigger has returned: a menu that triggered
+    // the action goes on with its own work then, and the menu (with the
+    // window it belongs to) may be destroyed while the dialog is open.
+    QMetaObject::invokeMethod(this, &SendErrorReportAction::showDialog, Qt::QueuedConnection);
+}
+
+void SendErrorReportAction::showDialog()
+{
     const LoginConfig& loginConfig = LoginConfig::getFrom(m_viewContext->profile());
-    ErrorReportDialog::create(ServicePages::errorReportUploadUrl(),
-                              ServicePages::supportChatUrl(loginConfig.companyLogin(), loginConfig.operatorLogin()),
-                              leadingText(loginConfig), m_viewContext->mainWindowWidget())
-        ->exec();
+    // It deletes itself on close, and goes with the window if that goes first.
+    const QPointer<ErrorReportDialog> dialog = ErrorReportDialog::create(
+        ServicePages::errorReportUploadUrl(),
+        ServicePages::supportChatUrl(loginConfig.companyLogin(), loginConfig.operatorLogin()),
+        leadingText(loginConfig), m_viewContext->mainWindowWidget());
+    dialog->exec();
 }
 
 } // namespace core_actions_impl

@@ -19,6 +19,8 @@ public:
     void onTriggered();
 
 private:
+    void showDialog();
+
     ViewContext* m_viewContext;
 };
 

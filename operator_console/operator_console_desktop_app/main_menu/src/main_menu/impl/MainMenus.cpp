@@ -66,7 +66,7 @@ void RoomMenu::rebuild()
 
 ToolsMenu::ToolsMenu(ViewContext* viewContext, QWidget* parent)
     : QMenu(MainMenuPhrases::tools(), parent)
-    , m_viewContext(viewContext)
+    , m_blockedIpsAction(viewContext->mainWindowActions()->showAccessRestrictionsAction())
 {
     MainWindowActions* windowActions = viewContext->mainWindowActions();
     addAction(windowActions->showCannedResponsesAction());
@@ -81,10 +81,10 @@ ToolsMenu::ToolsMenu(ViewContext* viewContext, QWidget* parent)
 
 bool ToolsMenu::event(QEvent* event)
 {
-    QAction* blockedIps = m_viewContext->mainWindowActions()->showAccessRestrictionsAction();
+    QAction* blockedIps = m_blockedIpsAction;
     if (event->type() == QEvent::ToolTip) {
         auto* helpEvent = static_cast<QHelpEvent*>(event);
-        if (actionAt(helpEvent->pos()) == blockedIps && !blockedIps->isEnabled()) {
+        if (blockedIps && actionAt(helpEvent->pos()) == blockedIps && !blockedIps->isEnabled()) {
             QToolTip::showText(helpEvent->globalPos(), blockedIps->toolTip(), this, QRect());
             return true;
         }

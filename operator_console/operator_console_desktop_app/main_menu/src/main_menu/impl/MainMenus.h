@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMenu>
+#include <QPointer>
 
 class ViewContext;
 
@@ -34,7 +35,9 @@ private:
 };
 
 // Tools: canned responses, blocked IPs, file transfers, profiles, options,
-// language. A disabled "Blocked IPs" entry tells why on hover.
+// language. A disabled "Blocked IPs" entry tells why on hover. The menu may
+// outlive the window's action sets (a pop-up waiting for its deletion while a
+// nested loop runs): it reads no action set after its construction.
 class ToolsMenu : public QMenu
 {
 public:
@@ -44,7 +47,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    ViewContext* m_viewContext;
+    QPointer<QAction> m_blockedIpsAction;
 };
 
 // Help: manuals, web pages, error report, update check, About.

@@ -4,6 +4,7 @@
 
 #include "qtaux_widgets_base/common/MPaletteFollower.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace operator_console_app_impl {
@@ -36,7 +37,12 @@ ShowProfileManagerMessageBox::ShowProfileManagerMessageBox(const std::function<v
 
 int ShowProfileManagerMessageBox::exec()
 {
+    // The program may end while the box is open (Exit from the tray, or
+    // from a window under another nested loop), taking the box along.
+    const QPointer<ShowProfileManagerMessageBox> self = this;
     const int result = QMessageBox::exec();
+    if (!self)
+        return result;
     if (clickedButton() == m_openButton && m_showProfileManager)
         m_showProfileManager();
     deleteLater();

@@ -55,6 +55,14 @@ void SendFileToRoomAction::adjust()
 
 void SendFileToRoomAction::onTriggered()
 {
+    // The dialog runs after the trigger has returned: a menu that triggered
+    // the action goes on with its own work then, and the menu (with the
+    // window it belongs to) may be destroyed while the dialog is open.
+    QMetaObject::invokeMethod(this, &SendFileToRoomAction::chooseAndSendFiles, Qt::QueuedConnection);
+}
+
+void SendFileToRoomAction::chooseAndSendFiles()
+{
     if (m_viewContext->model()->roomPool()->roomByRoomId(m_roomId) == nullptr) {
         qCritical().noquote() << ModelUtil::roomNotFoundText(m_roomId);
         return;

@@ -21,6 +21,7 @@ public:
 private:
     void adjust();
     void onTriggered();
+    void chooseAndSendFiles();
 
     qint64 m_roomId;
     ViewContext* m_viewContext;

@@ -107,8 +107,12 @@ TextMessageWidgetsContextMenu::TextMessageWidgetsContextMenu(qint64 roomId, View
             addAction(copyImage);
             auto* saveImage = new MAction(Glyphs::saveFile(), TextMessagePanePhrases::saveImageAs(), this);
             const QPointer<QWidget> errorParent = viewContext->mainWindowWidget();
-            connect(saveImage, &QAction::triggered, qApp,
-                    [image, errorParent] { TextMessageWidgetsContextMenu::saveImage(image, errorParent); });
+            // Queued: the file dialog runs after the menu's trigger has
+            // returned, since the menu (with its window) may go meanwhile.
+            connect(
+                saveImage, &QAction::triggered, qApp,
+                [image, errorParent] { TextMessageWidgetsContextMenu::saveImage(image, errorParent); },
+                Qt::QueuedConnection);
             addAction(saveImage);
         }
 

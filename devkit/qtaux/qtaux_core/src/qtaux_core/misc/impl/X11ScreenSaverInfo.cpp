@@ -78,7 +78,11 @@ X11ScreenSaverInfo::X11ScreenSaverInfo()
 
 X11ScreenSaverInfo::~X11ScreenSaverInfo()
 {
-    delete m_api;
+    // The connection is left open for the end of the process to close. This
+    // runs among the static objects' destructors, after much of the program
+    // is gone; closing a connection whose server went away there (a desktop
+    // logout, a lost display) runs the X library's error handlers, which log
+    // and exit once more.
 }
 
 bool X11ScreenSaverInfo::query(qint64* idleMs, bool* screenSaverOn)

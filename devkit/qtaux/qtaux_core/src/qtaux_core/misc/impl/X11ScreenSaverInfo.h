@@ -4,6 +4,7 @@
 
 // Idle time and screen-saver state from the X11 screen-saver extension,
 // loaded at run time; without a display that offers it, every query fails.
+// Its connection to the display stays open until the process ends.
 class X11ScreenSaverInfo
 {
 public:

@@ -44,6 +44,13 @@ void InfoButtonOverlay::adjustGeometry()
 {
     if (!m_target)
         return;
+    // The button left the window the panel belongs to (its pane was
+    // undocked, say): the panel has nothing to rest on there any more.
+    if (!parentWidget() || !parentWidget()->isAncestorOf(m_target)) {
+        hide();
+        deleteLater();
+        return;
+    }
     const QPoint p = m_target->mapTo(parentWidget(), QPoint(0, 0));
     QRect rect(p.x() + qRound(m_target->width() / 3.0) - width(), p.y() + qRound(m_target->height() / 3.0) - height(),
                width(), height());

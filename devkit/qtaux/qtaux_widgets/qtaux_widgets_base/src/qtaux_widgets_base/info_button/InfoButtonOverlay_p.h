@@ -10,7 +10,7 @@ class InfoButton;
 // shows the info text in a word-wrapped label about twice as wide as tall,
 // its lower right corner resting on the button's upper left third. It closes
 // itself on a press outside it or on its margin, after a link is opened, and
-// when the button goes away.
+// when the button goes away or leaves that window.
 class InfoButtonOverlay : public QWidget
 {
     Q_OBJECT

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 ScreenSnippingHelper::ScreenSnippingHelper(QWidget* widget, QObject* parent)
     : QObject(parent)
     , m_widget(widget)
@@ -21,8 +23,8 @@ ScreenSnippingHelper::ScreenSnippingHelper(QWidget* widget, QObject* parent)
 ScreenSnippingHelper::~ScreenSnippingHelper()
 {
     // Deleted before the capture ended: give the window back at once.
-    if (m_isWindowHidden && m_widget)
-        m_widget->window()->show();
+    if (m_hiddenWindow)
+        m_hiddenWindow->show();
 }
 
 void ScreenSnippingHelper::prepareScreenSnipping()
@@ -33,8 +35,9 @@ void ScreenSnippingHelper::prepareScreenSnipping()
         deleteLater();
         return;
     }
-    m_widget->window()->hide();
-    m_isWindowHidden = true;
+    m_hiddenWindow = m_widget->window();
+    connect(m_hiddenWindow, &QObject::destroyed, this, [this] { m_hiddenWindow = nullptr; });
+    m_hiddenWindow->hide();
     QTimer::singleShot(500, this, &ScreenSnippingHelper::startScreenSnipping);
 }
 
@@ -60,9 +63,8 @@ void ScreenSnippingHelper::finishScreenSnipping()
 
 void ScreenSnippingHelper::showWindowLater()
 {
-    if (!m_isWindowHidden || !m_widget)
+    if (!m_hiddenWindow)
         return;
-    m_isWindowHidden = false;
-    QWidget* window = m_widget->window();
+    QWidget* window = std::exchange(m_hiddenWindow, nullptr);
     QTimer::singleShot(100, window, [window] { window->show(); });
 }

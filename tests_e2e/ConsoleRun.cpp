@@ -1,0 +1,205 @@
+#include "ConsoleRun.h"
+
+#include "stand_in/TlsStandIn.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace console_run_cpp {
+
+const QString kAccount = QStringLiteral("acme");
+const QString kOperator = QStringLiteral("john");
+const QString kPassword = QStringLiteral("s3cret pass");
+
+bool isLoginDialog(const QJsonObject &node)
+{
+    return AutomationClient::inherits(node, "ToolWidget")
+        && AutomationClient::allText(node).contains("Operator Password:");
+}
+
+bool isButton(const QJsonObject &node, const QString &text)
+{
+    return AutomationClient::inherits(node, "QAbstractButton") && node.value("text") == text;
+}
+
+// What closes a box or dialog that stays open while the program ends.
+bool isWindowToClose(const QJsonObject &node)
+{
+    return node.contains("title")
+        && (AutomationClient::inherits(node, "QDialog") || AutomationClient::inherits(node, "MMessageBox")
+            || node.value("title") == "Operator Console Already Running");
+}
+
+} // namespace console_run_cpp
+
+ConsoleRun::ConsoleRun(const QString &dir)
+    : m_dir(dir)
+    , m_server(std::make_unique<ChatServerStandIn>())
+    , m_session(std::make_unique<ScriptedChatSession>(m_server.get()))
+{
+    using namespace console_run_cpp;
+    m_server->setAutoPingIntervalMillis(1000);
+    m_session->setAccountName(kAccount);
+    m_session->setExpectedPassword(kPassword);
+    m_console = std::make_unique<ConsoleProcess>(home(), m_server->baseUrl(), sharedTestCertificates().caBundlePath());
+}
+
+ConsoleRun::~ConsoleRun()
+{
+    m_hook.disconnect();
+    m_console.reset();
+}
+
+bool ConsoleRun::start()
+{
+    // The hook listens only on a path that is free.
+    const QString socket = m_dir + "/hook" + QString::number(++m_starts);
+    m_hook.disconnect();
+    return m_console->start(socket)
+        && m_hook.connectTo(socket, kStateTimeout, [this] { return m_console->isRunning(); });
+}
+
+QJsonObject ConsoleRun::waitForNode(const AutomationClient::NodePredicate &predicate, int timeoutMillis)
+{
+    QJsonObject found;
+    (void)QTest::qWaitFor(
+        [&] {
+            if (!m_console->isRunning())
+                return true;
+            found = AutomationClient::findAll(m_hook.tree(), predicate).value(0);
+            if (found.isEmpty())
+                QTest::qWait(100);
+            return !found.isEmpty();
+        },
+        timeoutMillis);
+    return found;
+}
+
+QJsonObject ConsoleRun::action(const QString &text, bool enabledOnly)
+{
+    for (const QJsonValue &value : m_hook.actions()) {
+        const QJsonObject action = value.toObject();
+        if (action.value("text") == text && (!enabledOnly || action.value("enabled").toBool()))
+            return action;
+    }
+    return QJsonObject();
+}
+
+bool ConsoleRun::logIn()
+{
+    using namespace console_run_cpp;
+    const QJsonObject dialog = waitForNode(isLoginDialog);
+    const QList<QJsonObject> fields = AutomationClient::findAll(
+        {dialog}, [](const QJsonObject &node) { return AutomationClient::inherits(node, "MTextField"); });
+    if (fields.size() != 3)
+        return false;
+    m_hook.act("type", fields.at(0), {{"text", kAccount}});
+    m_hook.act("type", fields.at(1), {{"text", kOperator}});
+    m_hook.act("type", fields.at(2), {{"text", kPassword}});
+    const QJsonObject filled = waitForNode([](const QJsonObject &node) {
+        return isLoginDialog(node)
+            && !AutomationClient::findAll({node}, [](const QJsonObject &child) {
+                    return isButton(child, "Login") && child.value("enabled").toBool();
+                }).isEmpty();
+    });
+    const QJsonObject login = AutomationClient::findAll({filled}, [](const QJsonObject &node) {
+                                  return isButton(node, "Login");
+                              }).value(0);
+    if (login.isEmpty() || !m_hook.act("click", login))
+        return false;
+    const QString online = kOperator + " - " + kAccount + " - Online";
+    return !waitForNode([&](const QJsonObject &node) {
+                return AutomationClient::inherits(node, "MainWindow") && node.value("title") == online;
+            }).isEmpty();
+}
+
+bool ConsoleRun::acceptCall(const ScriptedChatSession::Visitor &visitor)
+{
+    using namespace console_run_cpp;
+    m_session->visitorCalls(visitor);
+    const QJsonObject accept = waitForNode([&](const QJsonObject &node) {
+        return isButton(node, "Accept Call") && node.value("enabled").toBool();
+    });
+    if (accept.isEmpty() || !m_hook.act("click", accept))
+        return false;
+    const QRegularExpression accepted("^ACCEPTVISCALL\\(" + QString::number(visitor.roomId) + "[,)]");
+    return QTest::qWaitFor([&] { return !m_session->commands().filter(accepted).isEmpty(); }, kStateTimeout);
+}
+
+bool ConsoleRun::exitByAction()
+{
+    using namespace console_run_cpp;
+    const QJsonObject exit = action("Exit");
+    if (exit.isEmpty() || !m_hook.act("trigger", exit))
+        return false;
+    // The windows go first, inside whatever nested loops run (their
+    // deletion waits for the logout); then the boxes and dialogs that those
+    // loops left open are closed as they show.
+    (void)QTest::qWaitFor(
+        [&] {
+            if (!m_console->isRunning() || !m_hook.isConnected())
+                return true;
+            const QJsonArray windows = m_hook.request({{"cmd", "windows"}}).value("windows").toArray();
+            if (AutomationClient::findAll(windows, [](const QJsonObject &node) {
+                    return AutomationClient::inherits(node, "MainWindow");
+                }).isEmpty())
+                return true;
+            QTest::qWait(100);
+            return false;
+        },
+        kStateTimeout);
+    return QTest::qWaitFor(
+        [&] {
+            if (!m_console->isRunning())
+                return true;
+            if (m_hook.isConnected()) {
+                for (const QJsonObject &window : AutomationClient::findAll(m_hook.tree(), isWindowToClose))
+                    m_hook.act("close", window);
+            }
+            QTest::qWait(200);
+            return !m_console->isRunning();
+        },
+        kStateTimeout);
+}
+
+bool ConsoleRun::endedCleanly()
+{
+    return !m_console->isRunning() && m_console->exitStatus() == QProcess::NormalExit && m_console->exitCode() == 0
+        && faultReport().isEmpty();
+}
+
+QString ConsoleRun::faultReport()
+{
+    const QString output = m_console->output();
+    static const QRegularExpression fault(
+        "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|Received signal \\d+|WARNING: ThreadSanitizer|"
+        "double free or corruption|free\\(\\): invalid|malloc\\(\\): |corrupted size vs");
+    QString report;
+    const QRegularExpressionMatch match = fault.match(output);
+    if (match.hasMatch())
+        report = output.mid(match.capturedStart(), 6000);
+    QDirIterator files(home(), {"crash-*.log"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        report += "\ncrash report: " + files.next();
+    return report;
+}
+
+QString ConsoleRun::state()
+{
+    QString text = QStringLiteral("exit status %1, code %2\n")
+                       .arg(m_console->isRunning() ? QStringLiteral("(running)")
+                                                   : QString::number(int(m_console->exitStatus())))
+                       .arg(m_console->exitCode());
+    if (m_hook.isConnected()) {
+        for (const QJsonValue &value : m_hook.request({{"cmd", "windows"}}).value("windows").toArray()) {
+            const QJsonObject window = value.toObject();
+            text += QStringLiteral("window %1 \"%2\"%3\n")
+                        .arg(window.value("class").toString(), window.value("title").toString(),
+                             window.value("visible").toBool() ? QString() : QStringLiteral(" (hidden)"));
+        }
+    }
+    if (m_hook.isConnected())
+        text += "hook log: " + m_hook.log().mid(qMax<qsizetype>(0, m_hook.log().size() - 30)).join(" | ") + '\n';
+    return text + "program output (last lines):\n" + m_console->output().right(6000);
+}
