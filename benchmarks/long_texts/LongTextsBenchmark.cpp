@@ -123,7 +123,8 @@ double tableRepaintMillis(const VisitorSnapshot& snapshot)
     pool->setVisitorMonitoringOn();
     for (QTimer* timer : pool->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
         timer->stop();
-    for (qint64 id = 1; id <= 20; ++id)
+    // Few enough that every row is on the screen.
+    for (qint64 id = 1; id <= 3; ++id)
         pool->addOrUpdateVisitor(visitor(id, QStringLiteral("10.0.0.%1").arg(id), QStringLiteral("host.example"),
                                          QStringLiteral("City"), QStringLiteral("ISP")));
     pool->addOrUpdateVisitor(snapshot);
@@ -131,7 +132,10 @@ double tableRepaintMillis(const VisitorSnapshot& snapshot)
     list->resize(1400, 600);
     list->show();
     QApplication::processEvents();
-    QWidget* viewport = static_cast<VisitorListViewImpl*>(list.get())->tableView()->viewport();
+    VisitorTableView* table = static_cast<VisitorListViewImpl*>(list.get())->tableView();
+    if (table->model()->rowCount() != 4)
+        benchmark_output::print(QStringLiteral("unexpected row count %1").arg(table->model()->rowCount()));
+    QWidget* viewport = table->viewport();
     QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
     double fastest = 1e12;
     for (int i = 0; i < 10; ++i)
