@@ -119,6 +119,30 @@ private slots:
         QCOMPARE(StringUtil::stripHtmlTags("a < b"), QString("a < b"));
     }
 
+    void cutForDisplay_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("expected");
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two code units
+        QTest::newRow("shorter") << "abc" << 5 << "abc";
+        QTest::newRow("exactly the bound") << "abcde" << 5 << "abcde";
+        QTest::newRow("longer") << "abcdef" << 5 << "abcde...";
+        QTest::newRow("pair at the bound") << ("abcd" + smile + "x") << 5 << "abcd...";
+        QTest::newRow("pair before the bound") << ("abc" + smile + "xy") << 5 << ("abc" + smile + "...");
+        QTest::newRow("pair kept whole at the end") << ("abcd" + smile) << 6 << ("abcd" + smile);
+        QTest::newRow("lone high surrogate at the end") << (QString("abcd") + QChar(0xD83D)) << 4 << "abcd...";
+        QTest::newRow("bound zero") << "abc" << 0 << "...";
+    }
+
+    void cutForDisplay()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maxLength);
+        QFETCH(QString, expected);
+        QCOMPARE(StringUtil::cutForDisplay(text, maxLength, u"..."), expected);
+    }
+
     void splitCamelCase_data()
     {
         QTest::addColumn<QString>("input");

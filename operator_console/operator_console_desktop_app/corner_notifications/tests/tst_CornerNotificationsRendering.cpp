@@ -88,6 +88,15 @@ private slots:
             OperatorPresenceChangedNotification presence(context, number);
             check(&presence, QStringLiteral("presence_%1").arg(number), dark);
         }
+
+        // A pasted megabyte without a space and a megabyte-long room name:
+        // cut before layout, still cut to fit with "...".
+        window.addRoom(8, RoomStatus::VisitorCalling, QString(1 << 20, QLatin1Char('N')));
+        const qint64 longMessage = window.addMessage(5, TextMessageType::Visitor, QString(1 << 20, QLatin1Char('w')));
+        NewMessageNotification longText(context, 5, longMessage);
+        check(&longText, QStringLiteral("long_message"), dark);
+        NewCallNotification longName(context, 8);
+        check(&longName, QStringLiteral("long_room_name"), dark);
     }
 };
 

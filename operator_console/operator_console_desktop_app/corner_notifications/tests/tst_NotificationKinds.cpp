@@ -15,7 +15,10 @@
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <QTextBrowser>
+
+#include <memory>
 
 using namespace corner_notifications_test;
 using namespace corner_notifications_impl;
@@ -194,6 +197,59 @@ private slots:
         QCOMPARE(n.windowTitle(), title);
         const QString tip = n.titleBar()->titleLabel()->toolTip();
         QVERIFY2(plain_tips::showsAsTyped(tip, title), plain_tips::describe(tip, title).constData());
+    }
+
+    void longOutsideTextsAreCutBeforeLayout_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"visitor message", "system message", "visitor call room name",
+                                 "first message of a call", "operator call room name", "operator nickname",
+                                 "visitor IP address", "visitor city"})
+            QTest::newRow(kind) << QString(kind);
+    }
+
+    // A text of a megabyte without a space, from a visitor or the server:
+    // what the notification lays out is cut to a few hundred characters
+    // before its body is cut to fit, and it still ends in "..."; the model
+    // keeps the whole text.
+    void longOutsideTextsAreCutBeforeLayout()
+    {
+        QFETCH(QString, kind);
+        const QString text(1 << 20, QLatin1Char('w'));
+        TestWindow window;
+        std::unique_ptr<NotificationWidget> n;
+        if (kind == "visitor message" || kind == "system message") {
+            window.addRoom(5, RoomStatus::Regular);
+            const auto type = kind == "system message" ? TextMessageType::System : TextMessageType::Visitor;
+            n = std::make_unique<NewMessageNotification>(window.viewContext(), 5, window.addMessage(5, type, text));
+        } else if (kind == "first message of a call") {
+            window.addRoom(5, RoomStatus::VisitorCalling);
+            auto* call = new NewCallNotification(window.viewContext(), 5);
+            n.reset(call);
+            window.addMessage(5, TextMessageType::Visitor, text);
+            QVERIFY(call->firstVisitorTextMessageId() != -1);
+        } else if (kind.endsWith("room name")) {
+            const bool visitor = kind.startsWith("visitor");
+            window.addRoom(5, visitor ? RoomStatus::VisitorCalling : RoomStatus::Regular, text);
+            n = std::make_unique<NewCallNotification>(window.viewContext(), 5);
+            QCOMPARE(window.model()->roomPool()->roomByRoomId(5)->displayName().size(), text.size());
+        } else if (kind == "operator nickname") {
+            Operator op(1, 100, text, text, text, QString(), QString(), 0, OperatorPresenceStatus::Online);
+            window.model()->operatorPool()->setOperators({&op});
+            n = std::make_unique<OperatorPresenceChangedNotification>(window.viewContext(), 1);
+        } else {
+            const bool ip = kind.endsWith("IP address");
+            window.addVisitor(1, ip ? text : QStringLiteral("10.0.0.1"), location("DE", ip ? "Bonn" : text));
+            n = std::make_unique<NewVisitorNotification>(window.viewContext(), QList<qint64>{1});
+        }
+        QVERIFY(n->bodyHtml().size() < 2000);
+        QVERIFY(n->windowTitle().size() < 1000);
+        QTextDocument* shown = n->textBrowser()->document();
+        QVERIFY(shown->characterCount() < 1000);
+        QVERIFY2(shown->toPlainText().endsWith(QStringLiteral("...")), qPrintable(shown->toPlainText()));
+        // Laid out again (as on every resize), still from the cut text.
+        n->updateText();
+        QVERIFY(shown->characterCount() < 1000);
     }
 
     void systemMessageIcons_data()

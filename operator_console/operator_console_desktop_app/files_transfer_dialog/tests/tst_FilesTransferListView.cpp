@@ -3,6 +3,7 @@
 #include "files_transfer_dialog/impl/FilesTransferListViewModel.h"
 
 #include "FilesTransferFixture.h"
+#include "GrowthRatio.h"
 #include "OcTest.h"
 #include "PlainTips.h"
 
@@ -247,6 +248,29 @@ private slots:
         QHelpEvent overRow(QEvent::ToolTip, QPoint(100, 20), m_view->mapToGlobal(QPoint(100, 20)));
         m_delegate->helpEvent(&overRow, m_view.get(), option, row(0));
         QTRY_VERIFY(QToolTip::text().endsWith(path));
+    }
+
+    // A room name and a server's reason of any length: a row paints in the
+    // time of what it shows, not of its whole text.
+    void longRoomNameAndReasonPaintInTimeOfTheirShownPart()
+    {
+        for (int factor : {1, 8}) {
+            const QString text(factor * (64 << 10), QLatin1Char('n'));
+            m_window->model()->roomPool()->createOrUpdateRoom(10 + factor, RoomRelationType::Talker, text, QString(),
+                                                              RoomStatus::Regular, kRoomKey, true);
+            m_pool->addFiles(10 + factor, {m_window->makeFile(QStringLiteral("f%1.txt").arg(factor), 3)}, false);
+            const QString added = m_pool->fileTransferIds().last();
+            m_pool->updateTransferStatus(added, FileTransferInfo::Failed);
+            m_pool->updateErrorString(added, text);
+        }
+        m_view->resize(600, 200);
+        QImage image(m_view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
+            const QRect rowRect = m_view->visualRect(row(factor == 1 ? 0 : 1));
+            m_view->viewport()->render(&image, QPoint(), QRegion(rowRect));
+        });
+        // About 1 when cut, 8 or more when laid out whole.
+        QVERIFY2(ratio < 3.0, qPrintable(QString::number(ratio)));
     }
 
     void rowTipsShowRoomNamesAndErrorsAsTyped_data()

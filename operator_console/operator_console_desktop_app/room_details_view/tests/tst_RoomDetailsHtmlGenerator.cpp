@@ -109,6 +109,17 @@ private slots:
         QVERIFY(!html.contains("<b>Local&nbsp;time:</b>"));
     }
 
+    // Details of a megabyte from the server: the page holds their starts,
+    // each ending in an ellipsis.
+    void longDetailsAreCut()
+    {
+        const QString text(1 << 20, QLatin1Char('7'));
+        const QString html = visitorHtml({{"IP Address", text}, {"Browser/OS", text}, {text, "value"}, {"Note", "see https://x.example/" + text}},
+                                         false);
+        QVERIFY2(html.size() < 40000, qPrintable(QString::number(html.size())));
+        QVERIFY(html.count(QChar(0x2026)) >= 4);
+    }
+
     void aVisitorOffTheSiteHasNoCurrentPage()
     {
         QVERIFY(!visitorHtml({}, true, false).contains("Current&nbsp;page"));

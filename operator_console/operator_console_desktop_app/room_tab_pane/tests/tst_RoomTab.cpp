@@ -185,6 +185,22 @@ private slots:
         QVERIFY(m_pane->tab(1)->roomNameLabel()->font().bold());
     }
 
+    // A name or message of a megabyte: the labels lay out what a tab shows,
+    // ending in an ellipsis.
+    void longNameAndMessageAreCutForTheLabels()
+    {
+        Room* room = m_pane->addRoom(1);
+        room->setName(QString(1 << 20, QLatin1Char('N')));
+        m_pane->addMessage(room, 1000, false, QString(1 << 20, QLatin1Char('m')));
+        RoomTab* tab = m_pane->tab(1);
+        QTRY_VERIFY(tab->roomNameLabel()->text().startsWith("NNNN"));
+        for (const QString& shown : {tab->roomNameLabel()->text(), tab->lastMessageTextLabel()->text()}) {
+            QVERIFY(shown.size() <= 1001);
+            QVERIFY(shown.endsWith(QChar(0x2026)));
+        }
+        QVERIFY(room->displayName().size() >= 1 << 20);
+    }
+
     void badgeCountsNewMessagesOfTalkerRooms()
     {
         Room* room = m_pane->addRoom(1);

@@ -134,6 +134,33 @@ private slots:
         QVERIFY(!surveyRowHasLink(1));
     }
 
+    // Values of a megabyte from the server: every label of the details lays
+    // out its start and an ellipsis (laid out whole, they stalled the window
+    // for minutes).
+    void longValuesAreCut()
+    {
+        Room* room = openRoom(1);
+        const QString text(1 << 20, QLatin1Char('7'));
+        setTalkerDetails(room, {{"Name", "Ann"}, {text, "answer"}, {"Question", text}});
+        VisitorData data;
+        data.pages = pagesAt({"https://shop.example/" + text});
+        data.referrer = "https://search.example/" + text;
+        data.customFields = {{"Order", text}};
+        data.geo = GeoLocationInfo(0, 0, "ZZ", "", text, "", 60, 60, "", "");
+        data.ipAddress = "192.168.1.1";
+        addVisitor(context(), 1, data);
+        const QList<RoomDetailsTextLabel*> labels = m_details->findChildren<RoomDetailsTextLabel*>();
+        QVERIFY(!labels.isEmpty());
+        int cut = 0;
+        for (const RoomDetailsTextLabel* label : labels) {
+            QVERIFY2(label->document()->characterCount() < 10000, qPrintable(label->toPlainText().left(80)));
+            cut += label->toPlainText().count(QChar(0x2026));
+        }
+        // The survey's name and answer, the custom field, the city, the
+        // current page and the referrer.
+        QVERIFY2(cut >= 6, qPrintable(QString::number(cut)));
+    }
+
     void visitorFillsLocationReferrerAndCustomFields()
     {
         Room* room = openRoom(1);

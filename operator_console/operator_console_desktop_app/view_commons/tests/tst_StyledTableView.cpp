@@ -3,6 +3,7 @@
 
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_mstyle/MStyle.h"
+#include "GrowthRatio.h"
 #include "OcTest.h"
 #include "PlainTips.h"
 #include "RenderingHost.h"
@@ -148,6 +149,47 @@ private slots:
         QVERIFY(!option.features.testFlag(QStyleOptionViewItem::WrapText));
         QVERIFY(option.showDecorationSelected);
         QCOMPARE(option.backgroundBrush.style(), Qt::NoBrush);
+    }
+
+    void longCellTextsAreCutBeforeLayout_data()
+    {
+        QTest::addColumn<bool>("customDrawn");
+        QTest::newRow("styled cell") << false;
+        QTest::newRow("custom-drawn cell") << true;
+    }
+
+    // A cell with a text of megabytes from outside paints as fast as one
+    // with a screenful: the style and the font metrics see only what a cell
+    // can show, ending in the elision mark; the model keeps the whole.
+    void longCellTextsAreCutBeforeLayout()
+    {
+        using namespace tst_styled_table_view;
+        QFETCH(bool, customDrawn);
+        QStandardItemModel model(1, 1);
+        StyledTableView view(nullptr);
+        view.setModel(&model);
+        if (customDrawn)
+            view.setItemDelegateForColumn(0, new CustomDrawItemDelegate(&view));
+        view.resize(300, 80);
+        view.setColumnWidth(0, 250);
+        const auto setText = [&model](int length) {
+            model.setData(model.index(0, 0), QString(length, QLatin1Char('7')), Qt::DisplayRole);
+        };
+
+        setText(1 << 20);
+        OptionProbe probe(nullptr);
+        const QStyleOptionViewItem option = probe.optionFor(model.index(0, 0), &view);
+        QVERIFY(option.text.size() <= 1001);
+        QVERIFY(option.text.endsWith(QChar(0x2026)));
+        QCOMPARE(model.data(model.index(0, 0)).toString().size(), 1 << 20);
+
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
+            setText(factor * (128 << 10));
+            view.render(&image);
+        });
+        // Painting grows with the text cut or not: about 1 when cut, 8 when not.
+        QVERIFY2(ratio < 3.0, qPrintable(QString::number(ratio)));
     }
 
     void cellTipsShowTheirTextAsTyped_data()

@@ -138,6 +138,41 @@ private slots:
             QVERIFY2(!page.contains(part), qPrintable(part + "\n" + page));
     }
 
+    void longFieldsAreCut_data()
+    {
+        QTest::addColumn<VisitorData>("data");
+        const QString text(1 << 20, QLatin1Char('7'));
+        VisitorData ip;
+        ip.ipAddress = text;
+        VisitorData host;
+        host.hostName = text;
+        VisitorData city;
+        city.geo = GeoLocationInfo(0, 0, "DE", "Bavaria", text, "80331", 0, 0, QString(), QString());
+        VisitorData isp;
+        isp.geo = GeoLocationInfo(0, 0, "DE", "Bavaria", "Munich", text, 0, 0, text, QString());
+        VisitorData custom;
+        custom.customFields = {{"Order", text}};
+        VisitorData page;
+        page.pages = pagesAt({"https://shop.example/" + text});
+        QTest::newRow("IP address") << ip;
+        QTest::newRow("host") << host;
+        QTest::newRow("city") << city;
+        QTest::newRow("zip code and ISP") << isp;
+        QTest::newRow("custom field") << custom;
+        QTest::newRow("current page") << page;
+    }
+
+    // A field of a megabyte from the server: the page (which the table's tool
+    // tip and the details window lay out) holds its start and an ellipsis.
+    void longFieldsAreCut()
+    {
+        QFETCH(VisitorData, data);
+        const QString page = pageOf(data);
+        QVERIFY2(page.size() < 40000, qPrintable(QString::number(page.size())));
+        QVERIFY(page.contains(QString(1000, QLatin1Char('7'))));
+        QVERIFY(page.contains(QChar(0x2026)));
+    }
+
     void thePopulationIsGroupedByThousands()
     {
         VisitorData data;

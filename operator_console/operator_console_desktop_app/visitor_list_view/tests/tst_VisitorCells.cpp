@@ -191,6 +191,19 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("<b>1.</b>")));
     }
 
+    // Addresses of a megabyte: the tool tip's pages hold their starts, each
+    // ending in an ellipsis.
+    void recentPagesOfAnyLengthAreCut()
+    {
+        VisitorData data = visitor(1);
+        const QString path(1 << 20, QLatin1Char('p'));
+        data.pages = pagesAt({"https://shop.example/a" + path, "https://shop.example/b" + path});
+        const QString html = pages(data);
+        QVERIFY2(html.size() < 10000, qPrintable(QString::number(html.size())));
+        QCOMPARE(html.count(QChar(0x2026)), 2);
+        QVERIFY(html.contains("shop.example/b" + QString(1000, QLatin1Char('p'))));
+    }
+
     void localTimeWraps()
     {
         const QString expected = QLocale().toString(QTime(1, 30), QLocale::ShortFormat);

@@ -107,6 +107,34 @@ private slots:
         rendering::addPaletteRows();
     }
 
+    void longTexts_data()
+    {
+        rendering::addPaletteRows();
+    }
+
+    // A visitor whose IP address, city and ISP are a megabyte each, beside an
+    // ordinary one: elided in their cells like any other text.
+    void longTexts()
+    {
+        QFETCH(bool, dark);
+        std::unique_ptr<ViewContext> context(createViewContext());
+        RenderingHost host(dark);
+        VisitorData ordinary = visitor(1, "203.0.113.7");
+        ordinary.geo = GeoLocationInfo(1, 2, "DE", "Bavaria", "Munich", "80331", 60, 0, "Example Telecom",
+                                       "telecom.example");
+        addVisitor(context.get(), ordinary);
+        VisitorData huge = visitor(2, QString(1 << 20, QLatin1Char('7')));
+        huge.geo = GeoLocationInfo(1, 2, "DE", "Bavaria", QString(1 << 20, QLatin1Char('M')), "80331", 60, 0,
+                                   QString(1 << 20, QLatin1Char('T')), "telecom.example");
+        addVisitor(context.get(), huge);
+        auto* list = static_cast<VisitorListViewImpl*>(VisitorListView::create(context.get(), host.window()));
+        list->resize(1500, 160);
+        QVERIFY(host.show(QSize(1500, 160)));
+        settle();
+        QCOMPARE(list->tableView()->model()->rowCount(), 2);
+        save(list, "visitor_list_long_texts", dark);
+    }
+
     void rendering()
     {
         QFETCH(bool, dark);

@@ -22,6 +22,7 @@
 #include "visitor_details_view/VisitorDetailsView.h"
 #include "visitor_navigations_view/VisitorNavigationsView.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
@@ -31,6 +32,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QStyleOptionViewItem>
 #include <QTextBrowser>
 
 #include <memory>
@@ -212,6 +214,49 @@ private slots:
         QGuiApplication::clipboard()->clear();
         actions()->copyLinkLocationAction()->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://shop.example/"));
+    }
+
+    void longFieldsAreCutForTheCellAndCopiedWhole_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("IP address") << int(VisitorTableColumn::IpAddressColumn);
+        QTest::newRow("host") << int(VisitorTableColumn::HostColumn);
+        QTest::newRow("city, in the location") << int(VisitorTableColumn::LocationColumn);
+        QTest::newRow("ISP") << int(VisitorTableColumn::IspColumn);
+        QTest::newRow("custom field") << int(VisitorTableColumn::CustomFieldsColumn);
+    }
+
+    // A visitor field of a megabyte: the cell's delegate measures and paints
+    // what a cell can show; the model keeps the whole and copying the cell
+    // gives it.
+    void longFieldsAreCutForTheCellAndCopiedWhole()
+    {
+        QFETCH(int, column);
+        const QString text(1 << 20, QLatin1Char('7'));
+        VisitorData data = visitor(3, column == VisitorTableColumn::IpAddressColumn ? text : "10.0.0.3");
+        data.hostName = column == VisitorTableColumn::HostColumn ? text : "host.example";
+        data.geo = GeoLocationInfo(1, 2, "DE", "Bavaria", column == VisitorTableColumn::LocationColumn ? text : "Munich",
+                                   "80331", 60, 0, column == VisitorTableColumn::IspColumn ? text : "Telecom",
+                                   "telecom.example");
+        if (column == VisitorTableColumn::CustomFieldsColumn)
+            data.customFields = {{"Order:", text}};
+        addVisitor(m_context.get(), data);
+        build();
+        const QModelIndex index = table()->model()->index(proxyRow(3), column);
+        const QString whole = index.data(Qt::DisplayRole).toString();
+        QVERIFY(whole.size() >= text.size());
+
+        QStyleOptionViewItem option;
+        option.initFrom(table());
+        option.widget = table();
+        QAbstractItemDelegate* delegate = table()->itemDelegateForIndex(index);
+        // Measured from the cut text: a whole megabyte would be millions of pixels wide.
+        QVERIFY(delegate->sizeHint(option, index).width() < 20000);
+
+        table()->setCurrentIndex(index);
+        actions()->copyTextAction()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+        QGuiApplication::clipboard()->clear();
     }
 
     void toolBarHidesThroughTheProfile()

@@ -17,6 +17,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <limits>
 #include <memory>
@@ -122,6 +125,22 @@ private slots:
         const Visitor visitor(snapshotOf(data));
         const QString html = VisitorNavigationListViewImpl::generateNavigationsHtml(&visitor, &m_palette, now);
         QVERIFY2(html.contains(expected), qPrintable(html));
+    }
+
+    // An address of a megabyte: the list lays out its start and an ellipsis,
+    // and the link still opens the whole address.
+    void aLongAddressIsCutInTheList()
+    {
+        const QString location = "https://shop.example/" + QString(1 << 20, QLatin1Char('p'));
+        VisitorData data;
+        data.pages = {WebPage(0, location, 0, 0)};
+        const Visitor visitor(snapshotOf(data));
+        QTextDocument shown;
+        shown.setHtml(VisitorNavigationListViewImpl::generateNavigationsHtml(&visitor, &m_palette, 0));
+        QVERIFY2(shown.characterCount() < 10000, qPrintable(QString::number(shown.characterCount())));
+        QVERIFY(shown.toPlainText().contains(QString(1000, QLatin1Char('p')) + QChar(0x2026)));
+        QTextCursor link = shown.find(QStringLiteral("https://shop.example/"));
+        QCOMPARE(link.charFormat().anchorHref(), location);
     }
 
     void theListFollowsItsVisitor()

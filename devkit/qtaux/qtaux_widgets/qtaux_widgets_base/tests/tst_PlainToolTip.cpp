@@ -66,6 +66,30 @@ private slots:
         QCOMPARE(PlainToolTip::ofAction(nullptr), QString());
     }
 
+    void longTextIsCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QString(1 << 20, QLatin1Char('x'));
+        QTest::newRow("markup") << (QStringLiteral("<b>") + QString(1 << 20, QLatin1Char('x')));
+    }
+
+    // A megabyte from outside is not laid out whole each time its tip
+    // shows: the tip holds its start and an ellipsis, plain or wrapped.
+    void longTextIsCut()
+    {
+        QFETCH(QString, text);
+        for (const QString& tip : {PlainToolTip::of(text), PlainToolTip::wrapped(text)}) {
+            QVERIFY(tip.size() < 3000);
+            QTextDocument shown;
+            if (Qt::mightBeRichText(tip))
+                shown.setHtml(tip);
+            else
+                shown.setPlainText(tip);
+            QVERIFY(text.startsWith(shown.toPlainText().chopped(1)));
+            QVERIFY(shown.toPlainText().endsWith(QChar(0x2026)));
+        }
+    }
+
     void emptyTextGivesNoTip()
     {
         QCOMPARE(PlainToolTip::of(QString()), QString());

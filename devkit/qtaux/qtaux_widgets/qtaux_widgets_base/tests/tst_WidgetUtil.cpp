@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 class TestWidgetUtil : public QObject
 {
     Q_OBJECT
@@ -21,6 +24,8 @@ class TestWidgetUtil : public QObject
 private slots:
     void fitRect_data();
     void fitRect();
+    void fitRectAtTheIntegerLimits_data();
+    void fitRectAtTheIntegerLimits();
     void defaultWindowGeometry_data();
     void defaultWindowGeometry();
     void defaultWindowGeometryOutsideScreenList();
@@ -69,6 +74,53 @@ void TestWidgetUtil::fitRect()
     QFETCH(QRect, bounds);
     QFETCH(QRect, expected);
     QCOMPARE(WidgetUtil::fitRect(rect, minimumSize, bounds), expected);
+}
+
+void TestWidgetUtil::fitRectAtTheIntegerLimits_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QSize>("minimumSize");
+    QTest::addColumn<QRect>("bounds");
+
+    const int max = std::numeric_limits<int>::max();
+    const int min = std::numeric_limits<int>::min();
+    const QRect screen(0, 0, 1920, 1040);
+    const QSize window(320, 200);
+    // A stored geometry that only a broken or hand-edited settings file holds.
+    QTest::newRow("left and top near the maximum") << QRect(max - 100, max - 50, 10, 10) << window << screen;
+    QTest::newRow("left near the maximum, top fine") << QRect(max - 319, 10, 1, 1) << window << screen;
+    QTest::newRow("last pixel at the maximum") << QRect(QPoint(max, max), QPoint(max, max)) << window << screen;
+    QTest::newRow("left and top at the minimum") << QRect(min, min, 10, 10) << window << screen;
+    QTest::newRow("spanning the whole range")
+        << QRect(QPoint(min, min), QPoint(max, max)) << window << screen;
+    QTest::newRow("huge size from the origin") << QRect(0, 0, max, max) << window << screen;
+    QTest::newRow("huge size near the maximum") << QRect(QPoint(max - 5, max - 5), QPoint(max, max)) << QSize(max, max) << screen;
+    QTest::newRow("screen left of the primary") << QRect(max - 100, min + 5, 10, 10) << window
+                                                << QRect(-1280, 200, 1280, 1024);
+    QTest::newRow("bounds at the top of the range") << QRect(max - 100, max - 100, 10, 10) << window
+                                                    << QRect(QPoint(max - 999, max - 999), QPoint(max, max));
+    QTest::newRow("bounds at the bottom of the range") << QRect(max - 100, 0, 10, 10) << window
+                                                       << QRect(min, min, 1000, 1000);
+}
+
+void TestWidgetUtil::fitRectAtTheIntegerLimits()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QSize, minimumSize);
+    QFETCH(QRect, bounds);
+    const QRect fitted = WidgetUtil::fitRect(rect, minimumSize, bounds);
+    // By its edges, none wrapped past the other: QRect::contains itself
+    // misjudges rectangles near the minimum.
+    const bool inside = fitted.left() >= bounds.left() && fitted.top() >= bounds.top()
+        && fitted.right() <= bounds.right() && fitted.bottom() <= bounds.bottom()
+        && fitted.left() <= qint64(fitted.right()) + 1 && fitted.top() <= qint64(fitted.bottom()) + 1;
+    QVERIFY2(inside, qPrintable(QDebug::toString(fitted)));
+    // As large as the minimum asks for, as far as the bounds allow.
+    const auto expectedSpan = [](int first, int last, int minimum, int boundsLength) {
+        return std::min<qint64>(std::max<qint64>(qint64(last) - first + 1, minimum), boundsLength);
+    };
+    QCOMPARE(fitted.width(), expectedSpan(rect.left(), rect.right(), minimumSize.width(), bounds.width()));
+    QCOMPARE(fitted.height(), expectedSpan(rect.top(), rect.bottom(), minimumSize.height(), bounds.height()));
 }
 
 void TestWidgetUtil::defaultWindowGeometry_data()

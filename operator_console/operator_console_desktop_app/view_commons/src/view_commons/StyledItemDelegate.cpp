@@ -1,5 +1,6 @@
 #include "view_commons/StyledItemDelegate.h"
 
+#include "qtaux_core/prime/StringUtil.h"
 #include "qtaux_gui/ColorUtil.h"
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_gui/MPalette.h"
@@ -12,6 +13,15 @@
 #include <QPixmap>
 
 namespace styled_item_delegate_cpp {
+
+// A cell's text cut to what the widest cell shows, ending in the mark of an
+// elided cell: the style shapes the whole of it to elide it, which for a text
+// of megabytes from outside stalls every repaint. The model keeps the whole.
+QString cellText(const QString& text)
+{
+    constexpr qsizetype kCellTextLength = 1000;
+    return StringUtil::cutForDisplay(text, kCellTextLength, u"\u2026");
+}
 
 // The model's value of a role, when it is valid and not null.
 bool roleValue(const QModelIndex& index, int role, QVariant* value)
@@ -59,6 +69,7 @@ StyledItemDelegate::StyledItemDelegate(QObject* parent)
 void StyledItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    option->text = styled_item_delegate_cpp::cellText(option->text);
     const MPalette* palette = MPalette::fromObject(option->widget);
     option->palette = palette->qPalette();
     const QColor highlight = QColor(188, 220, 244, 160).darker(palette->isDark() ? 250 : 100);
@@ -122,7 +133,7 @@ void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 
     QVariant display;
     if (roleValue(index, Qt::DisplayRole, &display)) {
-        const QString text = opt.fontMetrics.elidedText(display.toString(), opt.textElideMode, rect.width());
+        const QString text = opt.fontMetrics.elidedText(cellText(display.toString()), opt.textElideMode, rect.width());
         const QPalette::ColorRole textRole =
             opt.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
         painter->setPen(QPen(opt.palette.brush(textRole), 1));

@@ -6,7 +6,8 @@
 // translucent blue selection, no focus frame, no word wrap, and the model's
 // foreground and background colours where it gives them. Cell tool tips
 // show their text as plain text (PlainToolTip): names, titles and addresses
-// in the tables come from visitors and the server.
+// in the tables come from visitors and the server, and a text of any length
+// is cut to what the widest cell shows before it is laid out.
 class StyledItemDelegate : public QStyledItemDelegate
 {
 public:

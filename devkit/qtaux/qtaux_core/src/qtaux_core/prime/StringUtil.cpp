@@ -285,6 +285,20 @@ QStringList StringUtil::removeEmpty(const QStringList& list)
     return result;
 }
 
+QString StringUtil::cutForDisplay(const QString& text, qsizetype maxLength, QStringView mark)
+{
+    if (text.size() <= maxLength)
+        return text;
+    qsizetype length = qMax<qsizetype>(0, maxLength);
+    if (length > 0 && text.at(length - 1).isHighSurrogate() && text.at(length).isLowSurrogate())
+        --length;
+    QString cut;
+    cut.reserve(length + mark.size());
+    cut.append(QStringView(text).left(length));
+    cut.append(mark);
+    return cut;
+}
+
 QStringList StringUtil::splitLines(const QString& text)
 {
     QString normalized = text;

@@ -52,6 +52,13 @@ public:
     static QStringList toLower(const QStringList& list);
     static QStringList removeEmpty(const QStringList& list);
 
+    // A text from outside cut to what a view can show before the view lays it
+    // out (laying out a text of megabytes to elide it freezes the window):
+    // unchanged when it has at most maxLength characters, else its first
+    // maxLength characters (one fewer where a surrogate pair would be split)
+    // followed by the view's eliding mark.
+    static QString cutForDisplay(const QString& text, qsizetype maxLength, QStringView mark);
+
     // Splits at "\r\n", "\r" and "\n", keeping empty parts.
     static QStringList splitLines(const QString& text);
     static QString joinLines(const QStringList& lines);

@@ -54,7 +54,7 @@ NewCallNotification::NewCallNotification(ViewContext* viewContext, qint64 roomId
 
 void NewCallNotification::updateCallText(const Room& room)
 {
-    const QString name = room.displayName().toHtmlEscaped();
+    const QString name = shownText(room.displayName()).toHtmlEscaped();
     if (!m_isVisitorCall) {
         setText(CornerNotificationsPhrases::operatorCallFromRoom().arg(QStringLiteral("<b>") + name
                                                                        + QStringLiteral("</b>")));
@@ -72,7 +72,8 @@ QString NewCallNotification::firstVisitorMessageText(const Room& room) const
 {
     if (m_firstVisitorTextMessageId == -1)
         return QString();
-    return textToHtmlWithLinks(room.textMessagePool()->textMessageByTextMessageId(m_firstVisitorTextMessageId).text());
+    return textToHtmlWithLinks(
+        shownText(room.textMessagePool()->textMessageByTextMessageId(m_firstVisitorTextMessageId).text()));
 }
 
 void NewCallNotification::onModelEvent(const ModelEvent& event)

@@ -32,12 +32,12 @@ NewMessageNotification::NewMessageNotification(ViewContext* viewContext, qint64 
     if (message.messageType() == TextMessageType::System) {
         setIcon(systemMessageIcon(message.text(), this));
         setWindowTitle(CornerNotificationsPhrases::systemMessage());
-        setText(systemMessageHtml(message.text()));
+        setText(systemMessageHtml(shownText(message.text())));
     } else {
         const Room* room = viewContext->model()->roomPool()->roomByRoomId(roomId);
         setIcon(NotificationIcons::toImage(NotificationIcons::instance().message, this));
-        setWindowTitle(CornerNotificationsPhrases::messageFrom().arg(room->displayName()));
-        setText(textToHtmlWithLinks(message.text()));
+        setWindowTitle(CornerNotificationsPhrases::messageFrom().arg(shownText(room->displayName())));
+        setText(textToHtmlWithLinks(shownText(message.text())));
     }
     auto* room = new MButton(CornerNotificationsPhrases::room(), this);
     connect(room, &MButton::clicked, this, &NewMessageNotification::showRoom);

@@ -2,6 +2,7 @@
 
 #include "corner_notifications/impl/CornerNotificationsPhrases.h"
 #include "corner_notifications/impl/NotificationIcons.h"
+#include "corner_notifications/impl/NotificationText.h"
 
 #include "config/EventsConfig.h"
 #include "country_info/CountryInfo.h"
@@ -31,10 +32,10 @@ namespace new_visitor_notification_cpp {
             }
             body = flag + QStringLiteral(" ") + name;
             if (!location.city().isEmpty())
-                body += QStringLiteral(", ") + location.city().toHtmlEscaped();
+                body += QStringLiteral(", ") + shownText(location.city()).toHtmlEscaped();
         }
         body += QStringLiteral("<br>") + CornerNotificationsPhrases::ipAddress() + QStringLiteral(" ")
-            + visitor.ipAddress().toHtmlEscaped();
+            + shownText(visitor.ipAddress()).toHtmlEscaped();
         return body;
     }
 

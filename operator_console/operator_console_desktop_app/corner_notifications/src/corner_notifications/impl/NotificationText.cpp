@@ -4,11 +4,19 @@
 
 #include "qtaux_core/href_tokenizer/HrefTokenizer.h"
 #include "qtaux_core/misc/ExternalLinks.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace corner_notifications_impl {
+
+QString shownText(const QString& text)
+{
+    // Several times what the body holds at its largest.
+    constexpr qsizetype kShownLength = 400;
+    return StringUtil::cutForDisplay(text, kShownLength, u"...");
+}
 
 QString textToHtmlWithLinks(const QString& text)
 {

@@ -7,6 +7,11 @@ class QPaintDevice;
 
 namespace corner_notifications_impl {
 
+// A text from outside (a message, a name, a visitor's field) cut to what a
+// notification can show, ending in the "..." of a cut body: laid out whole,
+// a text of megabytes would freeze the window before the body is cut to fit.
+QString shownText(const QString& text);
+
 // Plain text as HTML: escaped, with web and e-mail addresses as anchors.
 QString textToHtmlWithLinks(const QString& text);
 

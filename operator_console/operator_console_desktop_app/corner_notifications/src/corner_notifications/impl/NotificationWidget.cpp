@@ -100,6 +100,12 @@ NotificationWidget::NotificationWidget(ViewContext* viewContext)
     windowLayout->addWidget(m_bodyArea);
     setBodyAreaHeight(m_bodyArea->height());
 
+    // The context's main window can go in the same turn as the notification
+    // was made, before its placement: the notification goes with it.
+    connect(viewContext, &QObject::destroyed, this, [this] {
+        hide();
+        deleteLater();
+    });
     QTimer::singleShot(0, this, [this] {
         if (std::exchange(m_isPlacementDue, false))
             place();
@@ -126,6 +132,8 @@ const EventConfig& NotificationWidget::defaultEventConfig()
 
 void NotificationWidget::bringUpMainWindow() const
 {
+    if (m_viewContext.isNull())
+        return;
     if (QWidget* mainWindow = m_viewContext->mainWindowWidget())
         WidgetUtil::showAndActivate(mainWindow);
 }
@@ -192,6 +200,8 @@ void NotificationWidget::closeNotification()
 
 void NotificationWidget::onMainWindowRaisedToForeground()
 {
+    if (m_viewContext.isNull())
+        return;
     if (eventConfig().doNotShowNotificationIfActive())
         closeNotification();
 }
@@ -212,6 +222,8 @@ void NotificationWidget::paintEvent(QPaintEvent*)
 
 void NotificationWidget::place()
 {
+    if (m_viewContext.isNull())
+        return;
     const qint64 timeout = eventConfig().notificationDurationMillis();
     const int corner = EventsConfig::getFrom(m_viewContext->profile()).notificationsCorner();
     NotificationManager::instance()->putNotification(this, timeout, corner);

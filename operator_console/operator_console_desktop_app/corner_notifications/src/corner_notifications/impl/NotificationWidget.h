@@ -1,5 +1,8 @@
 #pragma once
 
+#include "view_context/ViewContext.h"
+
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -11,7 +14,6 @@ class QLabel;
 class QTextBrowser;
 class QUrl;
 class QVBoxLayout;
-class ViewContext;
 
 namespace corner_notifications_impl {
 
@@ -21,7 +23,9 @@ class NotificationTitleBar;
 // that never takes the focus, with its own title row, an icon, a rich-text
 // body cut to fit with "..." and a centred row of buttons. It places itself
 // with the process's notification manager on the next turn of the event
-// loop and follows the palette of its main window.
+// loop and follows the palette of its main window. It goes with its main
+// window's context: once the context is gone it is never placed, and it
+// reads nothing of the context any more.
 class NotificationWidget : public QWidget
 {
     Q_OBJECT
@@ -69,7 +73,8 @@ private:
     void place();
     void layOutNow();
 
-    ViewContext* m_viewContext;
+    // Null once the context is gone.
+    QPointer<ViewContext> m_viewContext;
     NotificationTitleBar* m_titleBar;
     QWidget* m_bodyArea;
     QLabel* m_iconLabel;

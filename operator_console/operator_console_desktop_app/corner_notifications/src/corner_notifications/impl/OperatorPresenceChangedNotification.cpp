@@ -2,6 +2,7 @@
 
 #include "corner_notifications/impl/CornerNotificationsPhrases.h"
 #include "corner_notifications/impl/NotificationIcons.h"
+#include "corner_notifications/impl/NotificationText.h"
 
 #include "config/EventsConfig.h"
 #include "model_core/Model.h"
@@ -20,7 +21,7 @@ OperatorPresenceChangedNotification::OperatorPresenceChangedNotification(ViewCon
     const Operator* op = findOperator();
     if (op == nullptr)
         return;
-    const QString& name = op->nickName();
+    const QString name = shownText(op->nickName());
     QString title = CornerNotificationsPhrases::operatorIsNow().arg(name) + QStringLiteral(" ");
     QString body = CornerNotificationsPhrases::operatorIsNow().arg(QStringLiteral(" <b>") + name.toHtmlEscaped()
                                                                    + QStringLiteral("</b>"))

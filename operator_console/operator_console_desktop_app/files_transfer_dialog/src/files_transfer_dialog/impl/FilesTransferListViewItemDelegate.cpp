@@ -3,6 +3,7 @@
 #include "files_transfer_dialog/impl/FilesTransferListViewModel.h"
 #include "files_transfer_dialog/impl/FilesTransferPhrases.h"
 
+#include "qtaux_core/prime/StringUtil.h"
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_widgets_base/common/PlainToolTip.h"
 
@@ -34,6 +35,14 @@ namespace files_transfer_list_view_item_delegate_cpp {
     int imageRoleOf(FilesTransferListViewItemDelegate::ItemButton button)
     {
         return FilesTransferListViewModel::RemoveImageRole + int(button);
+    }
+
+    // A row's text cut to what its area shows: a room name or a server's
+    // reason of a megabyte would be laid out whole on every repaint.
+    QString rowText(const QModelIndex& index, int role)
+    {
+        constexpr qsizetype kShownLength = 1000;
+        return StringUtil::cutForDisplay(index.data(role).toString(), kShownLength, u"\u2026");
     }
 
 } // namespace files_transfer_list_view_item_delegate_cpp
@@ -80,7 +89,7 @@ void FilesTransferListViewItemDelegate::paint(QPainter* painter, const QStyleOpt
     const QTextOption leftCentered(Qt::AlignLeft | Qt::AlignVCenter);
     const QRect nameArea(iconArea.right() + 2 * m, r.top() + m / 2, r.width() - r.width() / 2, r.height() / 2);
     painter->drawText(nameArea,
-                      painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideMiddle,
+                      painter->fontMetrics().elidedText(rowText(index, Qt::DisplayRole), Qt::ElideMiddle,
                                                         nameArea.width()),
                       leftCentered);
 
@@ -89,13 +98,13 @@ void FilesTransferListViewItemDelegate::paint(QPainter* painter, const QStyleOpt
     const QRect statusArea(iconArea.right() + 2 * m, nameArea.bottom(), r.width() - r.width() / 2,
                            r.height() / 2 - m);
     painter->drawText(statusArea,
-                      painter->fontMetrics().elidedText(index.data(FilesTransferListViewModel::StatusTextRole).toString(),
+                      painter->fontMetrics().elidedText(rowText(index, FilesTransferListViewModel::StatusTextRole),
                                                         Qt::ElideMiddle, statusArea.width()),
                       leftCentered);
 
     QRect roomArea(nameArea.right(), r.top(), 0, r.height());
     roomArea.setWidth(r.width() - roomArea.left() - 2 * s.width());
-    painter->drawText(roomArea, index.data(FilesTransferListViewModel::RoomTextRole).toString(),
+    painter->drawText(roomArea, rowText(index, FilesTransferListViewModel::RoomTextRole),
                       QTextOption(Qt::AlignCenter));
 
     const QMap<ItemButton, QRect> rects = buttonRects(index, option);

@@ -33,9 +33,18 @@ namespace room_details_html_generator_cpp {
     const QString kHostNameKey = QStringLiteral("Host Name");
     const QString kUnknownReferrer = QStringLiteral("Unknown");
 
+    // A text from outside cut to what the details show, ending in an
+    // ellipsis: the dialog lays its page out whole, and a value of a
+    // megabyte stalled the window for minutes.
+    QString shownText(const QString& text)
+    {
+        constexpr qsizetype kShownLength = 2000;
+        return StringUtil::cutForDisplay(text, kShownLength, u"\u2026");
+    }
+
     QString escaped(const QString& text)
     {
-        QString result = text.toHtmlEscaped();
+        QString result = shownText(text).toHtmlEscaped();
         result.replace(QLatin1Char('\''), QLatin1String("&#39;"));
         return result;
     }
@@ -188,7 +197,7 @@ QString RoomDetailsHtmlGenerator::talkerDetailRows(const RoomTalker& talker, boo
             html += imageRow(RoomDetailsPhrases::os(), info.osIcon(), linkedText(info.osDisplayText()));
             html += row(RoomDetailsPhrases::userAgent(), linkedText(value));
         } else {
-            html += row(key, linkedMarkup(SafeHtml::fromEscapedMarkup(value)));
+            html += row(key, linkedMarkup(SafeHtml::fromEscapedMarkup(shownText(value))));
         }
     }
     return html;
@@ -246,7 +255,7 @@ QString RoomDetailsHtmlGenerator::linkedText(const QString& text) const
     using namespace room_details_html_generator_cpp;
     QString html;
     const QString color = colorName(m_palette->link());
-    for (const HrefToken& token : HrefTokenizer().tokenize(text))
+    for (const HrefToken& token : HrefTokenizer().tokenize(shownText(text)))
         html += token.type() == HrefTokenType::TextNormal ? escaped(token.text()) : token.toHtmlAnchor(color);
     return html;
 }

@@ -10,12 +10,25 @@
 #include "model_core/model_events/RoomModelEvents.h"
 #include "model_core/model_events/TextMessageModelEvents.h"
 
+#include "qtaux_core/prime/StringUtil.h"
 #include "qtaux_core/time/TimeUtil.h"
 #include "qtaux_gui/FontUtil.h"
 
 #include <QLocale>
 
 namespace room_tab_pane_impl {
+
+namespace room_tab_labels_cpp {
+
+    // A room name or message from outside cut to what a tab's line shows:
+    // the label lays its whole text out to elide it.
+    QString shownText(const QString& text)
+    {
+        constexpr qsizetype kShownLength = 500;
+        return StringUtil::cutForDisplay(text, kShownLength, u"\u2026");
+    }
+
+} // namespace room_tab_labels_cpp
 
 AbstractRoomTabLabel::AbstractRoomTabLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     : MLabel(parent)
@@ -56,7 +69,7 @@ void RoomNameLabel::onModelEvent(const ModelEvent& event)
 void RoomNameLabel::adjust()
 {
     const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
-    setText(room != nullptr ? room->displayName() : QString::number(m_roomId));
+    setText(room != nullptr ? room_tab_labels_cpp::shownText(room->displayName()) : QString::number(m_roomId));
 }
 
 void AbstractLastMessageLabel::onModelEvent(const ModelEvent& event)
@@ -89,8 +102,8 @@ LastMessageTextLabel::LastMessageTextLabel(qint64 roomId, ViewContext* viewConte
 QString LastMessageTextLabel::textOf(const TextMessage& message) const
 {
     if (message.originatorSessionId() == m_viewContext->model()->myOperatorSessionId())
-        return QStringLiteral("You: ") + message.text();
-    return message.text();
+        return QStringLiteral("You: ") + room_tab_labels_cpp::shownText(message.text());
+    return room_tab_labels_cpp::shownText(message.text());
 }
 
 LastMessageTimeLabel::LastMessageTimeLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)

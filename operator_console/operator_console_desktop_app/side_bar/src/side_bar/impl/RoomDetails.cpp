@@ -220,13 +220,14 @@ QString RoomDetails::linkHtml(const QString& address, const QString& text) const
     using room_details_cpp::escapedHtml;
     const QString color = MPalette::fromObject(this)->link().name(QColor::HexRgb);
     return QStringLiteral("<a style=\"color:") + color + QStringLiteral("\" href=\"") + escapedHtml(address)
-        + QStringLiteral("\">") + escapedHtml(text) + QStringLiteral("</a>");
+        + QStringLiteral("\">") + escapedHtml(RoomDetailsTextLabel::shownText(text)) + QStringLiteral("</a>");
 }
 
 QString RoomDetails::labelHtml(const QString& text) const
 {
     const QString color = MPalette::fromObject(this)->text2().name(QColor::HexArgb);
-    return QStringLiteral("<font color=") + color + QLatin1Char('>') + room_details_cpp::escapedHtml(text)
+    return QStringLiteral("<font color=") + color + QLatin1Char('>')
+        + room_details_cpp::escapedHtml(RoomDetailsTextLabel::shownText(text))
         + QStringLiteral("</font>");
 }
 

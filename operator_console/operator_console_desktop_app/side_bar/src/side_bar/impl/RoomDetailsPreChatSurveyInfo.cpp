@@ -51,7 +51,7 @@ QString RoomDetailsPreChatSurveyInfo::formatValue(const QString& value) const
 {
     const QString color = MPalette::fromObject(this)->link().name(QColor::HexRgb);
     // A paragraph or line separator would split the row's paragraph.
-    QString plain = value;
+    QString plain = RoomDetailsTextLabel::shownText(value);
     plain.replace(QChar::ParagraphSeparator, QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' '));
     QString html;
     for (const HrefToken& token : HrefTokenizer().tokenize(plain))

@@ -5,6 +5,7 @@
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_base/common/MPaletteWatcher.h"
 #include "qtaux_core/misc/ExternalLinks.h"
+#include "qtaux_core/prime/StringUtil.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -53,9 +54,15 @@ void RoomDetailsTextLabel::showText(bool html, const QString& text)
         QTextBrowser::setPlainText(text);
 }
 
+QString RoomDetailsTextLabel::shownText(const QString& text)
+{
+    constexpr qsizetype kShownLength = 2000;
+    return StringUtil::cutForDisplay(text, kShownLength, u"\u2026");
+}
+
 void RoomDetailsTextLabel::setPlainText(const QString& text)
 {
-    showText(false, text);
+    showText(false, shownText(text));
 }
 
 void RoomDetailsTextLabel::setHtml(const QString& html)

@@ -31,6 +31,10 @@ public:
 
     // Whether the desktop browser may be given this link.
     static bool isOpenableLink(const QUrl& url);
+    // A value from outside cut to what the side bar shows, ending in an
+    // ellipsis: the label lays its whole text out, and a value of a megabyte
+    // stalled the window for minutes.
+    static QString shownText(const QString& text);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

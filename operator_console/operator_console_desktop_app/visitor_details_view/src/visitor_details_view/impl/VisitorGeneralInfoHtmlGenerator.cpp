@@ -8,6 +8,7 @@
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_core/href_tokenizer/HrefTokenizer.h"
 #include "qtaux_core/prime/SafeHtml.h"
+#include "qtaux_core/prime/StringUtil.h"
 #include "model_core/model_entities/Visitor.h"
 
 #include <QImage>
@@ -205,8 +206,12 @@ QString VisitorGeneralInfoHtmlGenerator::linkify(const QString& value)
 {
     if (value.isNull())
         return QString();
+    // A field from outside of any length: laid out whole, a megabyte stalls
+    // the page and the table's tool tip for minutes. More than anyone reads
+    // in a field stays.
+    constexpr qsizetype kShownLength = 2000;
     QString html = QLatin1String("");
-    for (const HrefToken& token : HrefTokenizer().tokenize(value))
+    for (const HrefToken& token : HrefTokenizer().tokenize(StringUtil::cutForDisplay(value, kShownLength, u"\u2026")))
         html += token.toHtmlAnchor();
     return html;
 }

@@ -35,7 +35,8 @@ private:
     static QString imageFieldRow(const QString& label, const QImage& image);
     static QString iconFieldRow(const QString& label, const QImage& icon, const QString& valueMarkup);
     // Plain text escaped, its web and mail addresses as anchors; a null text
-    // stays null and an empty one empty.
+    // stays null and an empty one empty. A text longer than a page shows in
+    // a field is cut, ending in an ellipsis.
     static QString linkify(const QString& value);
     static QString imageHtml(const QImage& image);
 

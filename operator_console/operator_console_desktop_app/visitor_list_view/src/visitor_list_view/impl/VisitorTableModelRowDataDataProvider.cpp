@@ -225,7 +225,11 @@ QString VisitorTableModelRowDataDataProvider::lastVisitedPages() const
         return QString();
     }
     const int mode = m_config->currentPageUrlShowMode();
-    const auto shaped = [mode](const QString& url) { return formatPageUrl(url, mode).toHtmlEscaped(); };
+    // The tool tip lays its pages out whole: each is cut to what it shows.
+    const auto shaped = [mode](const QString& url) {
+        constexpr qsizetype kShownLength = 2000;
+        return StringUtil::cutForDisplay(formatPageUrl(url, mode), kShownLength, u"\u2026").toHtmlEscaped();
+    };
     QString html = QStringLiteral("<b>%1</b><br/>%2<br/>").arg(VisitorListPhrases::currentPageColon(), shaped(lastPage.location()));
     const int count = static_cast<int>(navigations.pages().size());
     if (count > 1) {

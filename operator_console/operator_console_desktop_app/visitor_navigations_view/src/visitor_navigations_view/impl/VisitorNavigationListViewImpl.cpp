@@ -7,6 +7,7 @@
 #include "qtaux_widgets_base/common/MScrollBar.h"
 #include "qtaux_core/misc/ExternalLinks.h"
 #include "qtaux_core/prime/Saturating.h"
+#include "qtaux_core/prime/StringUtil.h"
 #include "model_core/Model.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/model_events/VisitorModelEvents.h"
@@ -37,11 +38,15 @@ namespace visitor_navigation_list_view_impl_cpp {
         return QStringLiteral("<b>") + text + QStringLiteral("</b>");
     }
 
+    // The link opens the whole address; its text is cut to what the list
+    // shows, since the list lays it out whole (an address of a megabyte
+    // stalled the window for minutes).
     QString pageLink(const MPalette* palette, const QString& location)
     {
-        const QString escaped = location.toHtmlEscaped();
+        constexpr qsizetype kShownLength = 2000;
+        const QString shown = StringUtil::cutForDisplay(location, kShownLength, u"\u2026").toHtmlEscaped();
         return QStringLiteral("<a style=\"color:%1\" href=\"%2\">%3</a>")
-            .arg(palette->link().name(QColor::HexRgb), escaped, escaped);
+            .arg(palette->link().name(QColor::HexRgb), location.toHtmlEscaped(), shown);
     }
 
     QString entryTime(const WebPage& firstPage)

@@ -1,5 +1,7 @@
 #include "qtaux_widgets_base/common/PlainToolTip.h"
 
+#include "qtaux_core/prime/StringUtil.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QHelpEvent>
@@ -8,11 +10,23 @@
 
 namespace PlainToolTip {
 
+namespace plain_tool_tip_cpp {
+
+    // More than a tip window shows on any screen; a text of megabytes from
+    // outside would be laid out whole each time the tip shows.
+    QString shown(const QString& text)
+    {
+        constexpr qsizetype kToolTipLength = 2000;
+        return StringUtil::cutForDisplay(text, kToolTipLength, u"\u2026");
+    }
+
+} // namespace plain_tool_tip_cpp
+
 QString wrapped(const QString& text)
 {
     if (text.isEmpty())
         return QString();
-    QString escaped = text.toHtmlEscaped();
+    QString escaped = plain_tool_tip_cpp::shown(text).toHtmlEscaped();
     escaped.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
     escaped.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
     escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
@@ -21,7 +35,8 @@ QString wrapped(const QString& text)
 
 QString of(const QString& text)
 {
-    return Qt::mightBeRichText(text) ? wrapped(text) : text;
+    const QString shown = plain_tool_tip_cpp::shown(text);
+    return Qt::mightBeRichText(shown) ? wrapped(shown) : shown;
 }
 
 QString ofAction(const QAction* action)

@@ -10,7 +10,8 @@ class QModelIndex;
 // Tool tips that show their text as it stands. Qt shows a tool tip as rich
 // text when it looks like markup (Qt::mightBeRichText): a name, title or
 // address from outside could then load files and images or spoof the text.
-// Every tool tip that holds such text goes through here.
+// Every tool tip that holds such text goes through here. A text longer than
+// any tip window shows is cut, ending in an ellipsis.
 namespace PlainToolTip {
 
 // The tip for a text: unchanged when Qt would show it as plain text anyway;

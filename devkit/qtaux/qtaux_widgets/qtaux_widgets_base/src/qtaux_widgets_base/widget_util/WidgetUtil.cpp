@@ -2,6 +2,8 @@
 
 #include "qtaux_widgets_base/widget_util/impl/linux/WindowFrameTheme.h"
 
+#include "qtaux_core/prime/Saturating.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QFontMetrics>
@@ -15,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace widget_util_cpp {
 
@@ -66,24 +69,28 @@ void WidgetUtil::setFrameGeometry(QWidget* widget, const QRect& frameRect)
 
 QRect WidgetUtil::fitRect(const QRect& rect, const QSize& minimumSize, const QRect& bounds)
 {
-    QRect result = rect;
-    if (result.width() < minimumSize.width())
-        result.setWidth(minimumSize.width());
-    if (result.height() < minimumSize.height())
-        result.setHeight(minimumSize.height());
-    if (result.width() > bounds.width())
-        result.setWidth(bounds.width());
-    if (result.height() > bounds.height())
-        result.setHeight(bounds.height());
-    if (result.left() < bounds.left())
-        result.moveLeft(bounds.left());
-    if (result.top() < bounds.top())
-        result.moveTop(bounds.top());
-    if (result.right() > bounds.right())
-        result.moveRight(bounds.right());
-    if (result.bottom() > bounds.bottom())
-        result.moveBottom(bounds.bottom());
-    return result;
+    // In 64 bits: a stored rectangle can lie anywhere in the int range, and
+    // widened there its right or bottom edge would wrap.
+    const auto fitSpan = [](qint64 start, qint64 length, qint64 minimumLength, qint64 boundsStart,
+                            qint64 boundsLength) {
+        if (length < minimumLength)
+            length = minimumLength;
+        if (length > boundsLength)
+            length = boundsLength;
+        if (start < boundsStart)
+            start = boundsStart;
+        if (start + length > boundsStart + boundsLength)
+            start = boundsStart + boundsLength - length;
+        return std::pair(start, length);
+    };
+    const auto span = [](int first, int last) { return qint64(last) - first + 1; };
+    const auto [left, width] = fitSpan(rect.left(), span(rect.left(), rect.right()), minimumSize.width(),
+                                       bounds.left(), qMax<qint64>(0, span(bounds.left(), bounds.right())));
+    const auto [top, height] = fitSpan(rect.top(), span(rect.top(), rect.bottom()), minimumSize.height(),
+                                       bounds.top(), qMax<qint64>(0, span(bounds.top(), bounds.bottom())));
+    // Both spans now lie inside the bounds, whose edges are ints.
+    return QRect(QPoint(Saturating::narrowed<int>(left), Saturating::narrowed<int>(top)),
+                 QPoint(Saturating::narrowed<int>(left + width - 1), Saturating::narrowed<int>(top + height - 1)));
 }
 
 QRect WidgetUtil::defaultWindowGeometry(int screenIndex, const QRect& geometry)
