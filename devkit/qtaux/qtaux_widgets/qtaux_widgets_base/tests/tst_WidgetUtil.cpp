@@ -1,4 +1,5 @@
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
+#include "qtaux_widgets_base/widget_util/GoingWindow.h"
 
 #include "MessageCapture.h"
 
@@ -38,6 +39,8 @@ private slots:
     void frameMarginsOfChildAreZero();
     void dialogWindowFlags();
     void toggleVisibilityRestoresMinimised();
+    void aWindowBeingDeletedIsNotShownAgain_data();
+    void aWindowBeingDeletedIsNotShownAgain();
     void closeModalChildren();
     void closeChildWindows();
     void grabWidget();
@@ -335,6 +338,33 @@ void TestWidgetUtil::toggleVisibilityRestoresMinimised()
     QVERIFY(!window.isMinimized());
     WidgetUtil::toggleVisibility(&window);
     QVERIFY(!window.isVisible());
+}
+
+// Whatever asks for it (an alarm, a tray click, a second start), a window
+// marked as being deleted stays hidden; a window that is not comes up.
+void TestWidgetUtil::aWindowBeingDeletedIsNotShownAgain_data()
+{
+    QTest::addColumn<bool>("going");
+    QTest::addColumn<bool>("byToggle");
+    QTest::newRow("going, shown") << true << false;
+    QTest::newRow("going, toggled") << true << true;
+    QTest::newRow("staying, shown") << false << false;
+    QTest::newRow("staying, toggled") << false << true;
+}
+
+void TestWidgetUtil::aWindowBeingDeletedIsNotShownAgain()
+{
+    QFETCH(bool, going);
+    QFETCH(bool, byToggle);
+    QWidget window;
+    window.resize(200, 100);
+    if (going)
+        QVERIFY(GoingWindow::mark(&window));
+    if (byToggle)
+        WidgetUtil::toggleVisibility(&window);
+    else
+        WidgetUtil::showAndActivate(&window);
+    QCOMPARE(window.isVisible(), !going);
 }
 
 void TestWidgetUtil::closeModalChildren()

@@ -1,5 +1,7 @@
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
+#include "qtaux_widgets_base/widget_util/GoingWindow.h"
+
 #include "qtaux_widgets_base/widget_util/impl/linux/WindowFrameTheme.h"
 
 #include "qtaux_core/prime/Saturating.h"
@@ -231,6 +233,10 @@ void WidgetUtil::setListWidgetItemsFont(QListWidget* list, const QFont& font)
 
 void WidgetUtil::showAndActivate(QWidget* window)
 {
+    // A window being deleted waits hidden for its last steps: an alarm, a
+    // tray click or a late request brings nothing of it back.
+    if (GoingWindow::isGoing(window))
+        return;
     window->show();
     window->raise();
     window->activateWindow();

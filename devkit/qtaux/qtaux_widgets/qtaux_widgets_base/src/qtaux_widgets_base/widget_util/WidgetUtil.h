@@ -53,6 +53,7 @@ public:
     static QSize listWidgetContentSize(QListWidget* list);
     static void setListWidgetItemsFont(QListWidget* list, const QFont& font);
 
+    // Shows, raises and activates the window, unless it is being deleted.
     static void showAndActivate(QWidget* window);
     static void toggleVisibility(QWidget* window);
 
