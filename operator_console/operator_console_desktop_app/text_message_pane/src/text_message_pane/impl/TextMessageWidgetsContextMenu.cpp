@@ -11,6 +11,7 @@
 #include "qtaux_widgets_base/message_box/MMessageBox.h"
 #include "model_core/Model.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
+#include "qtaux_widgets_base/common/ModalDialog.h"
 #include "qtaux_widgets_middle/tool_widget/ToolWidgetKey.h"
 #include "view_context/MainWindowActions.h"
 #include "view_context/ViewContext.h"
@@ -218,18 +219,22 @@ bool TextMessageWidgetsContextMenu::saveImageToFile(const QImage& image, const Q
 void TextMessageWidgetsContextMenu::saveImage(const QImage& image, const QPointer<QWidget>& errorParent)
 {
     QSettings settings;
-    QFileDialog dialog(nullptr, QString(), QString(), QString());
-    dialog.setWindowTitle(TextMessagePanePhrases::saveImageAs());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setFilter(QDir::AllDirs | QDir::AllEntries | QDir::Writable | QDir::NoDotAndDotDot);
-    dialog.setDirectory(saveImageFolder(settings));
-    dialog.selectFile(proposedImageFileName(QDateTime::currentDateTime()));
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.setMimeTypeFilters({QStringLiteral("image/png")});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    ModalDialog modal(new QFileDialog(nullptr, QString(), QString(), QString()), nullptr);
+    auto* dialog = static_cast<QFileDialog*>(modal.dialog());
+    dialog->setWindowTitle(TextMessagePanePhrases::saveImageAs());
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setFilter(QDir::AllDirs | QDir::AllEntries | QDir::Writable | QDir::NoDotAndDotDot);
+    dialog->setDirectory(saveImageFolder(settings));
+    dialog->selectFile(proposedImageFileName(QDateTime::currentDateTime()));
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->setMimeTypeFilters({QStringLiteral("image/png")});
+    if (modal.exec() != QDialog::Accepted || !modal.dialog())
         return;
-    saveImageToFile(image, dialog.selectedFiles().first(), &settings, errorParent);
+    const QStringList chosen = dialog->selectedFiles();
+    if (chosen.isEmpty())
+        return;
+    saveImageToFile(image, chosen.first(), &settings, errorParent);
 }
 
 } // namespace text_message_pane_impl
