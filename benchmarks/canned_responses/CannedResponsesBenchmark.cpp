@@ -12,6 +12,7 @@
 // Run on one core, offscreen:
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_canned_responses [--repetitions N]
 
+#include "BenchmarkHome.h"
 #include "BenchmarkOutput.h"
 #include "FakeActionSets.h"
 
@@ -32,8 +33,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -119,11 +118,7 @@ int main(int argc, char** argv)
     parser.process(app);
     const int repetitions = std::max(1, parser.value(QStringLiteral("repetitions")).toInt());
 
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setOrganizationName(QStringLiteral("OcBenchmarkOrganization"));
-    QApplication::setApplicationName(QStringLiteral("OcBenchmarkCannedResponses"));
+    const BenchmarkHome home(QStringLiteral("OcBenchmarkCannedResponses"));
 
     std::unique_ptr<ViewContext> context(fake_action_sets::createViewContext(Config::instance()->profiles().first()));
     auto window = std::make_unique<QWidget>();

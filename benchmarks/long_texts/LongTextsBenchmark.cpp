@@ -10,6 +10,7 @@
 // Run offscreen (optionally with the message lengths in KiB for step 2):
 //   QT_QPA_PLATFORM=offscreen build/benchmarks/oc_bench_long_texts [KiB...]
 
+#include "BenchmarkHome.h"
 #include "BenchmarkOutput.h"
 #include "ViewTestNetwork.h"
 
@@ -33,8 +34,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -48,11 +47,7 @@ std::unique_ptr<ViewContext> makeContext(QWidget* mainWindow)
 {
     auto context = std::make_unique<ViewContext>(
         Config::instance()->profiles().first(),
-        [](NetworkNeeds* needs, QObject* parent) {
-            auto* network = new ViewTestNetwork(parent);
-            needs->setParent(network);
-            return network;
-        },
+        &ViewTestNetwork::make,
         nullptr);
     context->setMainWindowWidget(mainWindow);
     return context;
@@ -173,11 +168,7 @@ int main(int argc, char** argv)
 {
     using namespace long_texts_benchmark_cpp;
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setOrganizationName(QStringLiteral("OcBenchmarkOrganization"));
-    QApplication::setApplicationName(QStringLiteral("OcBenchmarkLongTexts"));
+    const BenchmarkHome home(QStringLiteral("OcBenchmarkLongTexts"));
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
     benchmark_output::print(QStringLiteral("load average: %1").arg(benchmark_output::loadAverage()));

@@ -12,6 +12,7 @@
 // Run offscreen on one core:
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_message_pane
 
+#include "BenchmarkHome.h"
 #include "BenchmarkOutput.h"
 #include "ModelFixture.h"
 #include "ViewTestNetwork.h"
@@ -33,8 +34,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QScrollBar>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <malloc.h>
@@ -164,11 +163,7 @@ Figures measure(int count)
     Figures figures;
     ViewContext context(
         Config::instance()->profiles().first(),
-        [](NetworkNeeds* needs, QObject* parent) {
-            auto* network = new ViewTestNetwork(parent);
-            needs->setParent(network);
-            return network;
-        },
+        &ViewTestNetwork::make,
         nullptr);
     context.model()->onStartOperatorConsoleStateLoading(7, 1, QString(), QString(), false);
     Room* room = model_fixture::addRoom(context.model(), 1);
@@ -251,11 +246,7 @@ int main(int argc, char** argv)
 {
     using namespace message_pane_benchmark_cpp;
     StallWatchingApplication application(argc, argv);
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setOrganizationName(QStringLiteral("OcBenchmarkOrganization"));
-    QApplication::setApplicationName(QStringLiteral("OcBenchmarkMessagePane"));
+    const BenchmarkHome home(QStringLiteral("OcBenchmarkMessagePane"));
     print(QStringLiteral("load average before: ") + benchmark_output::loadAverage());
 
     QMap<int, Figures> all;

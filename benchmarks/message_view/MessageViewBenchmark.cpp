@@ -13,6 +13,7 @@
 // (the previews decode on the worker pool; give it the cores it has in use:
 // without taskset, or with taskset -c 4-7).
 
+#include "BenchmarkHome.h"
 #include "BenchmarkOutput.h"
 #include "ModelFixture.h"
 #include "ViewTestNetwork.h"
@@ -35,8 +36,6 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScrollArea>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
@@ -202,11 +201,7 @@ QByteArray twelveMegapixelJpeg()
 
 void previews()
 {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setOrganizationName(QStringLiteral("OcBenchmarkOrganization"));
-    QApplication::setApplicationName(QStringLiteral("OcBenchmarkMessageView"));
+    const BenchmarkHome home(QStringLiteral("OcBenchmarkMessageView"));
     const QByteArray jpeg = qEnvironmentVariableIsSet("OC_BENCH_TINY") ? QByteArray() : twelveMegapixelJpeg();
 
     // The server runs on a thread of its own, so that its writing counts
@@ -231,11 +226,7 @@ void previews()
 
     ViewContext context(
         Config::instance()->profiles().first(),
-        [](NetworkNeeds* needs, QObject* parent) {
-            auto* network = new ViewTestNetwork(parent);
-            needs->setParent(network);
-            return network;
-        },
+        &ViewTestNetwork::make,
         nullptr);
     QScrollArea area;
     area.setWidgetResizable(true);

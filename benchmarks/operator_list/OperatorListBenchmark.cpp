@@ -14,6 +14,7 @@
 // Run on one core, offscreen:
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_operator_list
 
+#include "BenchmarkHome.h"
 #include "BenchmarkOutput.h"
 #include "OperatorListFixture.h"
 
@@ -30,8 +31,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
@@ -185,11 +184,7 @@ int main(int argc, char** argv)
 {
     using namespace operator_list_benchmark_cpp;
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setOrganizationName(QStringLiteral("OcBenchmarkOrganization"));
-    QApplication::setApplicationName(QStringLiteral("OcBenchmarkOperatorList"));
+    const BenchmarkHome home(QStringLiteral("OcBenchmarkOperatorList"));
     // Without a current room the tool bar's invite button logs its lookup,
     // and the offscreen platform its missing window calls; keep them quiet.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});

@@ -9,6 +9,7 @@
 // Run on one core, offscreen:
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_side_bar [--repetitions N]
 
+#include "BenchmarkHome.h"
 #include "BenchmarkOutput.h"
 #include "ViewTestNetwork.h"
 #include "config/Config.h"
@@ -26,8 +27,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <vector>
@@ -102,19 +101,11 @@ int main(int argc, char** argv)
     parser.process(app);
     const int repetitions = std::max(1, parser.value(QStringLiteral("repetitions")).toInt());
 
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setOrganizationName(QStringLiteral("OcBenchmarkOrganization"));
-    QApplication::setApplicationName(QStringLiteral("OcBenchmarkSideBar"));
+    const BenchmarkHome home(QStringLiteral("OcBenchmarkSideBar"));
 
     ViewContext context(
         Config::instance()->profiles().first(),
-        [](NetworkNeeds* needs, QObject* parent) {
-            auto* network = new ViewTestNetwork(parent);
-            needs->setParent(network);
-            return network;
-        },
+        &ViewTestNetwork::make,
         nullptr);
     addRoom(&context, 1, 50, 200);
     addRoom(&context, 2, 5, 20);

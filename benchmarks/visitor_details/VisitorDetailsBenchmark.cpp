@@ -26,6 +26,7 @@
 //   QT_QPA_PLATFORM=offscreen taskset -c 7 build/benchmarks/oc_bench_visitor_details [--repetitions N]
 //   [--visitors N]
 
+#include "BenchmarkHome.h"
 #include "BenchmarkOutput.h"
 #include "VisitorViewsFixture.h"
 
@@ -46,9 +47,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QStandardPaths>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -403,11 +402,7 @@ int main(int argc, char** argv)
         sizes = {std::max(3, parser.value(QStringLiteral("visitors")).toInt())};
     const int repetitions = std::max(1, parser.value(QStringLiteral("repetitions")).toInt());
 
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setOrganizationName(QStringLiteral("OcBenchmarkOrganization"));
-    QApplication::setApplicationName(QStringLiteral("OcBenchmarkVisitorDetails"));
+    const BenchmarkHome home(QStringLiteral("OcBenchmarkVisitorDetails"));
 
     benchmark_output::print(QStringLiteral("load average: %1").arg(benchmark_output::loadAverage()));
     const QList<double> otherEventMicros = otherEventMicrosInTurns(sizes, repetitions);

@@ -20,6 +20,7 @@
 // phase (see CallgrindPhase.h), summed up per unit of its goal by
 //   benchmarks/visitor_list/callgrind_phases.sh [count...]
 
+#include "BenchmarkHome.h"
 #include "BenchmarkOutput.h"
 #include "CallgrindPhase.h"
 #include "ViewTestNetwork.h"
@@ -40,8 +41,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cmath>
@@ -107,11 +106,7 @@ Figures run(int count)
     Figures f;
     auto context = std::make_unique<ViewContext>(
         Config::instance()->profiles().first(),
-        [](NetworkNeeds* needs, QObject* parent) {
-            auto* network = new ViewTestNetwork(parent);
-            needs->setParent(network);
-            return network;
-        },
+        &ViewTestNetwork::make,
         nullptr);
     Model* model = context->model();
     VisitorPool* pool = model->visitorPool();
@@ -223,11 +218,7 @@ int main(int argc, char** argv)
 {
     using namespace visitor_list_benchmark_cpp;
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setOrganizationName(QStringLiteral("OcBenchmarkOrganization"));
-    QApplication::setApplicationName(QStringLiteral("OcBenchmarkVisitorList"));
+    const BenchmarkHome home(QStringLiteral("OcBenchmarkVisitorList"));
     // Visitor lookups of departed test visitors are logged; keep them quiet.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 

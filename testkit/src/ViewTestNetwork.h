@@ -2,6 +2,8 @@
 
 #include "SteerableNetwork.h"
 
+#include "network_events/NetworkNeeds.h"
+
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/NetworkDiagnostics.h"
 
@@ -41,6 +43,14 @@ public:
         , m_diagnostics(new QuietNetworkDiagnostics(this))
     {
     }
+    // A view context's network factory: each network made owns its needs.
+    static Network* make(NetworkNeeds* needs, QObject* parent)
+    {
+        auto* network = new ViewTestNetwork(parent);
+        needs->setParent(network);
+        return network;
+    }
+
     LoggedNetworkAccessManager* networkAccessManager() override { return m_manager; }
     NetworkDiagnostics* networkDiagnostics() override { return m_diagnostics; }
     QuietNetworkDiagnostics* quietDiagnostics() const { return m_diagnostics; }

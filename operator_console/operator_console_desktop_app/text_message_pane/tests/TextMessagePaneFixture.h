@@ -30,11 +30,7 @@ struct Window
     {
         context.reset(new ViewContext(
             Config::instance()->profiles().first(),
-            [](NetworkNeeds* needs, QObject* parent) {
-                auto* network = new ViewTestNetwork(parent);
-                needs->setParent(network);
-                return network;
-            },
+            &ViewTestNetwork::make,
             nullptr));
         model()->onStartOperatorConsoleStateLoading(myOperatorNumber, 1, QString(), QString(), false);
         model_fixture::setOperators(model(), {OperatorPresenceStatus::Online, OperatorPresenceStatus::Online});
