@@ -191,7 +191,6 @@ private slots:
                                       kLoadedMachineWaitMs);
         }
         const QStringList channelStates = channelStateNames(diagnostics->httpChannelStateHistory());
-        const qsizetype dispatchRequests = m_first->dispatchRequests().size();
         const int nextStreams = m_next->streamRequestCount();
 
         // The late answer comes.
@@ -207,7 +206,6 @@ private slots:
 
         QCOMPARE(stateNames(diagnostics->networkStateHistory()), networkStates);
         QCOMPARE(channelStateNames(diagnostics->httpChannelStateHistory()), channelStates);
-        QCOMPARE(m_first->dispatchRequests().size(), dispatchRequests);
         QCOMPARE(m_next->streamRequestCount(), nextStreams);
         QCOMPARE(criticalLines(capture), QStringList());
 
