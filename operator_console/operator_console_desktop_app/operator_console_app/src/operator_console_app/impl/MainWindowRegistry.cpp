@@ -5,7 +5,6 @@
 #include "main_window/MainWindow.h"
 #include "network_events/Network.h"
 #include "view_context/ViewContext.h"
-#include "qtaux_widgets_base/widget_util/GoingWindow.h"
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QDebug>
@@ -70,11 +69,9 @@ void MainWindowRegistry::reopenAllMainWindows()
 
 void MainWindowRegistry::raiseAllMainWindows()
 {
-    for (MainWindow* window : mainWindowList()) {
-        // A window being deleted stays hidden until it is gone.
-        if (!GoingWindow::isGoing(window))
-            WidgetUtil::showAndActivate(window);
-    }
+    // A window being deleted stays hidden: showAndActivate leaves it alone.
+    for (MainWindow* window : mainWindowList())
+        WidgetUtil::showAndActivate(window);
 }
 
 void MainWindowRegistry::onMainWindowDestroyed(QObject* objMainWindow)

@@ -5,7 +5,6 @@
 
 #include "config/LoginConfig.h"
 #include "main_window/MainWindow.h"
-#include "qtaux_widgets_base/widget_util/GoingWindow.h"
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QApplication>
@@ -25,10 +24,8 @@ ProfileManagerNeedsImpl::ProfileManagerNeedsImpl(MainWindowRegistry* registry, Q
 void ProfileManagerNeedsImpl::showProfileWindow(Profile* profile)
 {
     // A window being deleted (closed a moment ago) stays hidden until it is
-    // gone.
-    MainWindow* window = m_registry->open(profile);
-    if (!GoingWindow::isGoing(window))
-        WidgetUtil::showAndActivate(window);
+    // gone: showAndActivate leaves it alone.
+    WidgetUtil::showAndActivate(m_registry->open(profile));
 }
 
 void ProfileManagerNeedsImpl::showContextMenuAtCursor()
