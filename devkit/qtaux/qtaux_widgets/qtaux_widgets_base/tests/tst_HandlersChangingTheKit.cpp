@@ -16,6 +16,7 @@ namespace tst_handlers_changing_the_kit_cpp {
 enum class Change
 {
     DeleteSender, // deletes the widget that emits (or the group)
+    DeleteSenderAndCancel, // deletes the button and cancels its action's trigger
     ReplaceAction, // gives the button another action
     RemoveAction, // takes the button's action away
     AddWidgets, // adds widgets to the page or boxes to the group
@@ -82,7 +83,8 @@ void TestHandlersChangingTheKit::buttonReceivers_data()
     QTest::addColumn<bool>("onPress");
     QTest::addColumn<int>("clickedActionTriggers");
 
-    QTest::newRow("clicked: delete the button") << Change::DeleteSender << false << false << 0;
+    QTest::newRow("clicked: delete the button") << Change::DeleteSender << false << false << 1;
+    QTest::newRow("clicked: delete the button and cancel") << Change::DeleteSenderAndCancel << false << false << 0;
     QTest::newRow("clicked: delete the button that owns the action") << Change::DeleteSender << true << false << 0;
     QTest::newRow("clicked: give it another action") << Change::ReplaceAction << false << false << 1;
     QTest::newRow("clicked: give it another action, its own deleted") << Change::ReplaceAction << true << false << 0;
@@ -90,8 +92,8 @@ void TestHandlersChangingTheKit::buttonReceivers_data()
     QTest::newRow("pressed: delete the button") << Change::DeleteSender << false << true << 0;
 }
 
-// The action clicked is the one that runs, once, and only while the button
-// that was clicked is still there.
+// The action clicked is the one that runs, once, unless a receiver cancels
+// it, also when a receiver deleted the button that was clicked.
 void TestHandlersChangingTheKit::buttonReceivers()
 {
     QFETCH(Change, change);
@@ -112,10 +114,14 @@ void TestHandlersChangingTheKit::buttonReceivers()
     connect(clicked, &QAction::triggered, &window, [&clickedTriggered] { ++clickedTriggered; });
     QSignalSpy otherTriggered(other, &QAction::triggered);
 
-    const auto act = [&] {
+    const auto act = [&](bool* cancelTrigger = nullptr) {
         switch (change) {
         case Change::DeleteSender:
             delete button;
+            break;
+        case Change::DeleteSenderAndCancel:
+            delete button;
+            *cancelTrigger = true;
             break;
         case Change::ReplaceAction:
             button->setAction(other, true);
@@ -128,14 +134,14 @@ void TestHandlersChangingTheKit::buttonReceivers()
         }
     };
     if (onPress)
-        connect(button, &QAbstractButton::pressed, &window, act);
+        connect(button, &QAbstractButton::pressed, &window, [&act] { act(); });
     else
         connect(clicked, &MAction::clicked, &window, act);
 
     widget_test_util::deliveredClick(button);
     QCOMPARE(clickedTriggered, clickedActionTriggers);
     QCOMPARE(otherTriggered.count(), 0);
-    if (change == Change::DeleteSender)
+    if (change == Change::DeleteSender || change == Change::DeleteSenderAndCancel)
         QVERIFY(button.isNull());
     if (change == Change::ReplaceAction) {
         QCOMPARE(button->action(), other);

@@ -103,6 +103,7 @@ void TestMouseClickWatcher::receiverDeletesTheTarget_data()
     QTest::newRow("position on entering") << "position";
     QTest::newRow("left button pressed") << "press";
     QTest::newRow("right button pressed") << "right";
+    QTest::newRow("position on moving under the pointer") << "moved";
 }
 
 // A receiver deletes the target, and the watcher with it, before the
@@ -119,13 +120,23 @@ void TestMouseClickWatcher::receiverDeletesTheTarget()
         delete target;
     };
     connect(watcher, &MouseClickWatcher::mousePositionChanged, &f.window, [&] {
-        if (signal == QLatin1String("position"))
+        if (signal == QLatin1String("position") || signal == QLatin1String("moved"))
             deleteTarget("position");
     });
     connect(watcher, &MouseClickWatcher::mouseOverTargetEnteredOrLeaved, &f.window, [&] { heard << "entered"; });
     connect(watcher, &MouseClickWatcher::mouseLeftButtonPressedChanged, &f.window, [&] { deleteTarget("left"); });
     connect(watcher, &MouseClickWatcher::mouseRightButtonPressedChanged, &f.window, [&] { deleteTarget("right"); });
-    hoverEnter(target);
+    if (signal == QLatin1String("moved")) {
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QCursor::setPos(f.window.mapToGlobal(QPoint(20, 20)));
+        if (QCursor::pos() != f.window.mapToGlobal(QPoint(20, 20)))
+            QSKIP("The platform does not move the pointer.");
+        // The target has its move event before the faked hover deletes it.
+        target->move(10, 10);
+        QTRY_VERIFY(target.isNull());
+    } else {
+        hoverEnter(target);
+    }
     if (target) {
         // Left and right at once: the first announcement deletes the target.
         const bool left = signal == QLatin1String("press");
@@ -137,9 +148,10 @@ void TestMouseClickWatcher::receiverDeletesTheTarget()
     }
     QVERIFY(target.isNull());
     QVERIFY(watcher.isNull());
-    const QStringList expected = signal == QLatin1String("position") ? QStringList{"position"}
-        : signal == QLatin1String("press")                           ? QStringList{"entered", "left"}
-                                                                     : QStringList{"entered", "right"};
+    const QStringList expected = signal == QLatin1String("position") || signal == QLatin1String("moved")
+        ? QStringList{"position"}
+        : signal == QLatin1String("press") ? QStringList{"entered", "left"}
+                                           : QStringList{"entered", "right"};
     QCOMPARE(heard, expected);
 }
 
@@ -354,14 +366,16 @@ void TestMouseClickWatcher::moveUnderStillPointerRechecks()
         QSKIP("The platform does not move the pointer.");
     QSignalSpy entered(f.watcher, &MouseClickWatcher::mouseOverTargetEnteredOrLeaved);
     f.target->move(10, 10); // now under the pointer
-    QCOMPARE(entered.count(), 1);
+    QCOMPARE(entered.count(), 0); // checked once the target has had the move
+    QTRY_COMPARE(entered.count(), 1);
     QVERIFY(f.watcher->isMouseOverTarget());
     press(f.target);
     f.target->move(100, 100); // a held button: nothing is rechecked
+    QCoreApplication::processEvents();
     QCOMPARE(entered.count(), 1);
     release(f.target);
     f.target->resize(101, 40);
-    QCOMPARE(entered.count(), 2);
+    QTRY_COMPARE(entered.count(), 2);
     QVERIFY(!f.watcher->isMouseOverTarget());
 }
 

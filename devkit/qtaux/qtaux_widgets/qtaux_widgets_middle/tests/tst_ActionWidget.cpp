@@ -169,7 +169,9 @@ void TestActionWidget::receiversChangingTheRow_data()
     QTest::addColumn<QString>("deleted");
     QTest::addColumn<int>("triggers");
     QTest::newRow("clicked: delete the row") << "clicked"
-                                             << "row" << 0;
+                                             << "row" << 1;
+    QTest::newRow("clicked: delete the row and cancel") << "clicked"
+                                                        << "row, cancel" << 0;
     QTest::newRow("clicked: delete the action") << "clicked"
                                                 << "action" << 0;
     // A menu that hides before the trigger may take its rows with it.
@@ -178,7 +180,7 @@ void TestActionWidget::receiversChangingTheRow_data()
 }
 
 // Receivers that delete the row or its action while the row handles a
-// click: the action runs only while it is there, and the row touches
+// click: the action runs unless cancelled, only while it is there, and the row touches
 // nothing of itself once it is gone.
 void TestActionWidget::receiversChangingTheRow()
 {
@@ -191,18 +193,21 @@ void TestActionWidget::receiversChangingTheRow()
     int triggered = 0;
     connect(action, &QAction::triggered, &host, [&triggered] { ++triggered; });
     const auto remove = [&] {
-        if (deleted == QLatin1String("row"))
+        if (deleted.startsWith(QLatin1String("row")))
             delete row;
         else
             delete action;
     };
     if (signal == QLatin1String("clicked"))
-        connect(action, &MAction::clicked, &host, remove);
+        connect(action, &MAction::clicked, &host, [&](bool* cancelTrigger) {
+            remove();
+            *cancelTrigger = deleted.endsWith(QLatin1String("cancel"));
+        });
     else
         connect(row, &ActionWidget::beforeActionTrigger, &host, remove);
     row->onClicked();
     QCOMPARE(triggered, triggers);
-    QVERIFY(deleted == QLatin1String("row") ? row.isNull() : action.isNull());
+    QVERIFY(deleted.startsWith(QLatin1String("row")) ? row.isNull() : action.isNull());
 }
 
 void TestActionWidget::destructiveTextIsRed()

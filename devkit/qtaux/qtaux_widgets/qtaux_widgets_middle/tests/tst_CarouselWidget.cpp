@@ -276,28 +276,48 @@ void TestCarouselWidget::focusFollowsCurrentPage()
 
 void TestCarouselWidget::receiverDeletesTheCarousel_data()
 {
-    QTest::addColumn<bool>("onLeave");
-    QTest::newRow("current changed") << false;
-    QTest::newRow("leaving the current page") << true;
+    QTest::addColumn<QString>("change");
+    QTest::newRow("current changed") << "set current";
+    QTest::newRow("leaving the current page") << "leave";
+    QTest::newRow("current changed: first page added") << "add first";
+    QTest::newRow("current changed: current page removed") << "remove current";
+    QTest::newRow("current changed: current page destroyed") << "destroy current";
 }
 
 // The carousel touches nothing of itself once a receiver deleted it.
 void TestCarouselWidget::receiverDeletesTheCarousel()
 {
-    QFETCH(bool, onLeave);
+    QFETCH(QString, change);
     QWidget window;
     QPointer<CarouselWidget> carousel = new CarouselWidget(&window);
+    const auto deleteCarousel = [&carousel] { delete carousel; };
+    if (change == "add first") {
+        connect(carousel, &CarouselWidget::currentChanged, &window, deleteCarousel);
+        carousel->addWidget(new QWidget);
+        QVERIFY(carousel.isNull());
+        return;
+    }
     auto* second = new QWidget;
     carousel->addWidget(new QWidget);
     carousel->addWidget(second);
     window.resize(200, 100);
     window.show();
-    if (onLeave) {
+    if (change == "leave") {
         connect(carousel, &CarouselWidget::leaveCurrentEvent, &window, [&carousel](bool*) { delete carousel; });
         carousel->slideForward();
-    } else {
-        connect(carousel, &CarouselWidget::currentChanged, &window, [&carousel] { delete carousel; });
+    } else if (change == "set current") {
+        connect(carousel, &CarouselWidget::currentChanged, &window, deleteCarousel);
         carousel->setCurrentWidget(second);
+    } else {
+        carousel->setCurrentWidget(second);
+        connect(carousel, &CarouselWidget::currentChanged, &window, deleteCarousel);
+        if (change == "remove current") {
+            carousel->removeWidget(second);
+        } else {
+            // A page another widget took over: its end comes from outside.
+            second->setParent(&window);
+            delete second;
+        }
     }
     QVERIFY(carousel.isNull());
 }

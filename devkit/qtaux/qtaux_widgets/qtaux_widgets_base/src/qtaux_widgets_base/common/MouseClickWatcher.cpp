@@ -106,8 +106,10 @@ bool MouseClickWatcher::eventFilter(QObject* watched, QEvent* event)
         return true;
     case QEvent::Move:
     case QEvent::Resize:
+        // The check may fake a hover whose receiver deletes the target, so
+        // it runs once the target has had this event, on the next turn.
         if (m_mouseButtonsPressed == Qt::NoButton)
-            checkMouseOver(QPointF(QCursor::pos()));
+            queueMouseOverCheck();
         return false;
     case QEvent::EnabledChange:
         updateHighlight();
@@ -217,6 +219,22 @@ bool MouseClickWatcher::checkMouseOver(const QPointF& globalPosition)
                       Qt::NoModifier, QPointingDevice::primaryPointingDevice());
     eventFilter(m_target, &hover);
     return true;
+}
+
+void MouseClickWatcher::queueMouseOverCheck()
+{
+    if (m_isMouseOverCheckQueued)
+        return;
+    m_isMouseOverCheckQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_isMouseOverCheckQueued = false;
+            const bool isTargetWhole = m_targetTypeInfo && *m_targetTypeInfo == std::type_index(typeid(*m_target));
+            if (isTargetWhole && m_mouseButtonsPressed == Qt::NoButton)
+                checkMouseOver(QPointF(QCursor::pos()));
+        },
+        Qt::QueuedConnection);
 }
 
 void MouseClickWatcher::updateHighlight()

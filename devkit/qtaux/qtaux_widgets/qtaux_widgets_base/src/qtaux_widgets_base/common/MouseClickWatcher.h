@@ -59,6 +59,7 @@ private:
     void handleMove(QEvent* event);
     bool handlePressOrRelease(QEvent* event);
     bool checkMouseOver(const QPointF& globalPosition);
+    void queueMouseOverCheck();
     QObject* qtEventsInterpreter() const;
     void updateHighlight();
     void paintHighlight();
@@ -73,4 +74,5 @@ private:
     QColor m_highlightColor = QColor(Qt::transparent);
     bool m_isHoverHighlightEnabled = false;
     bool m_isPressHighlightEnabled = false;
+    bool m_isMouseOverCheckQueued = false;
 };

@@ -307,8 +307,9 @@ void MButton::onActionDestroyed()
 
 void MButton::onClicked()
 {
-    // The action clicked, whatever a receiver below does to the button: it
-    // may delete the button or give it another action.
+    // The action clicked runs unless a receiver cancels it, whatever a
+    // receiver below does to the button: it may delete the button or give it
+    // another action.
     const QPointer<QAction> action = m_action;
     if (!action)
         return;
@@ -316,10 +317,8 @@ void MButton::onClicked()
     if (auto* mAction = qobject_cast<MAction*>(action.data())) {
         bool cancelTrigger = false;
         emit mAction->clicked(&cancelTrigger);
-        if (!self)
-            return;
         if (cancelTrigger) {
-            if (action && action == m_action)
+            if (self && action && action == m_action)
                 setChecked(action->isChecked());
             return;
         }

@@ -33,9 +33,12 @@ void CarouselWidget::addWidget(QWidget* widget)
     widget->setParent(this);
     m_widgets.append(widget);
     connect(widget, &QObject::destroyed, this, &CarouselWidget::onWidgetDestroyed);
+    // A receiver of currentChanged may delete the carousel.
+    const QPointer<CarouselWidget> self(this);
     if (m_widgets.size() == 1)
         setCurrentWidget(widget);
-    emit widgetInserted(m_widgets.size() - 1);
+    if (self)
+        emit widgetInserted(m_widgets.size() - 1);
 }
 
 void CarouselWidget::removeWidget(QWidget* widget)
@@ -47,8 +50,11 @@ void CarouselWidget::removeWidget(QWidget* widget)
     m_widgets.removeAt(index);
     // No longer a page: its end (it stays a child) is none of the carousel's.
     disconnect(widget, &QObject::destroyed, this, &CarouselWidget::onWidgetDestroyed);
+    // The layout pass may emit currentChanged, whose receiver may delete the carousel.
+    const QPointer<CarouselWidget> self(this);
     layOut();
-    emit widgetRemoved(index);
+    if (self)
+        emit widgetRemoved(index);
 }
 
 void CarouselWidget::onWidgetDestroyed(QObject* object)
@@ -58,8 +64,10 @@ void CarouselWidget::onWidgetDestroyed(QObject* object)
     if (index < 0)
         return;
     m_widgets.removeAt(index);
+    const QPointer<CarouselWidget> self(this);
     layOut();
-    emit widgetRemoved(index);
+    if (self)
+        emit widgetRemoved(index);
 }
 
 CarouselWidgetTitleBar* CarouselWidget::titleBar() const

@@ -73,8 +73,8 @@ void ActionWidget::adjust()
 
 void ActionWidget::onClicked()
 {
-    // The action clicked, whatever a receiver below does to the row: it may
-    // delete the row or the action.
+    // The action clicked runs unless a receiver cancels it, whatever a
+    // receiver below does to the row: it may delete the row or the action.
     const QPointer<QAction> action = m_action;
     if (!action || !action->isEnabled())
         return;
@@ -82,12 +82,13 @@ void ActionWidget::onClicked()
     if (auto* mAction = qobject_cast<MAction*>(action.data())) {
         bool cancelTrigger = false;
         emit mAction->clicked(&cancelTrigger);
-        if (cancelTrigger || !self || !action)
+        if (cancelTrigger || !action)
             return;
     }
     // The menu that hides on this may take the row with it; the action still
     // runs.
-    emit beforeActionTrigger();
+    if (self)
+        emit beforeActionTrigger();
     if (action)
         action->trigger();
 }
