@@ -5,13 +5,17 @@
 #include "canned_responses_view/impl/ContentTreeItemWidget.h"
 #include "canned_responses_view/impl/TreeItemMouseWatchers.h"
 
+#include "BoxAnswerer.h"
+#include "DefaultProfile.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 #include "stand_in/TlsStandIn.h"
 
 #include "controller/Controller.h"
+#include "config/LoginConfig.h"
 #include "model_core/Room.h"
+#include "model_core/RoomPool.h"
 
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
@@ -22,6 +26,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -395,6 +400,52 @@ private slots:
         view->setTitleVisible(false);
         QVERIFY(view->titleLabel()->isHidden());
         QVERIFY(!view->searchField()->isHidden());
+    }
+
+    void viewGoneWhileTheBlockedInvitationBoxIsOpen_data()
+    {
+        QTest::addColumn<bool>("byDoubleClick");
+        QTest::newRow("send action") << false;
+        QTest::newRow("double click on the title") << true;
+    }
+
+    // The test account's box runs its own loop, in which the window closes
+    // and takes the view along: nothing of the view or its tree is used
+    // after the box.
+    void viewGoneWhileTheBlockedInvitationBoxIsOpen()
+    {
+        QFETCH(bool, byDoubleClick);
+        changeSection<LoginConfig>([](LoginConfig& login) { login.setCompanyLogin("quorvane_test"); });
+        const auto restoreLogin = qScopeGuard(
+            [] { changeSection<LoginConfig>([](LoginConfig& login) { login.setCompanyLogin(QString()); }); });
+        ViewWindow w;
+        w.setResponses(threeOwners());
+        w.model()->roomPool()->createProactiveRoom(555);
+        w.viewContext()->setCurrentRoomId(Room::kProactiveRoomId);
+        QPointer<CannedResponsesViewImpl> view = w.createView();
+        w.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        CannedResponsesTreeView* tree = view->tree();
+        QTreeWidgetItem* title = itemNamed(tree, "Welcome");
+        tree->setCurrentItem(title);
+        QSignalSpy performed(view.data(), &CannedResponsesView::cannedResponseItemActionPerformed);
+        BoxAnswerer answerer([&view](QMessageBox*) { delete view; });
+        if (byDoubleClick) {
+            QWidget* viewport = tree->viewport();
+            const QPoint at = tree->visualItemRect(title).center();
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+            tree->clickWatcher()->timer()->start(60000); // the second click comes in time
+            QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+            QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &doubleClick);
+        } else {
+            viewAction(view, "Send Canned Response to current chat")->trigger();
+        }
+        QCOMPARE(answerer.count, 1);
+        QCOMPARE(answerer.title, QString("Chat invitation is blocked"));
+        QVERIFY(view.isNull());
+        QCOMPARE(performed.count(), 0);
     }
 
     // Delete asks over the window, then follows the request: the running

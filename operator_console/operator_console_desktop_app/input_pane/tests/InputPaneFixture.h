@@ -24,6 +24,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <utility>
 
 // A view context over the test kit's view network whose controller records the requests it gets, with fake
@@ -43,11 +45,16 @@ public:
     QStringList takeCalls() { return std::exchange(m_calls, {}); }
     const QStringList& calls() const { return m_calls; }
 
+    // Runs inside a send, as a box's event loop would run what happens meanwhile.
+    std::function<void()> whileSending;
+
     void setManualAway(bool) override { }
     void sync(const QList<qint64>&) override { }
     void sendTextMessageToChatServer(const QString& text, qint64 roomId) override
     {
         m_calls << QStringLiteral("send %1 %2").arg(roomId).arg(text);
+        if (whileSending)
+            whileSending();
     }
     void sendEditTextMessageCommandToChatServer(const QString& text, qint64 roomId, qint64 textMessageId) override
     {

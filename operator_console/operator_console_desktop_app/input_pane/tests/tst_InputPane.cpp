@@ -14,6 +14,7 @@
 #include "qtaux_widgets_base/toast/Toast.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -103,6 +104,33 @@ private slots:
         controller()->takeCalls();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(controller()->takeCalls(), QStringList{"send 5 again"});
+    }
+
+    void paneGoneWhileTheMessageIsSent_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("send button") << false;
+        QTest::newRow("Enter in the editor") << true;
+    }
+
+    // The room's splitter, and the pane with it, goes while the controller's
+    // box is open: nothing of the pane is used after the send.
+    void paneGoneWhileTheMessageIsSent()
+    {
+        QFETCH(bool, byEnter);
+        addRoom(context(), 5);
+        QPointer<InputPaneImpl> pane = showPanes({5}).first();
+        write(pane, "hello");
+        controller()->whileSending = [&pane] { delete pane; };
+        if (byEnter) {
+            pane->textMessageEditor()->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            pane->sendTextMessageButton()->click();
+        }
+        controller()->whileSending = nullptr;
+        QVERIFY(pane.isNull());
+        QCOMPARE(controller()->takeCalls().filter("send"), QStringList{"send 5 hello"});
     }
 
     void waitingCallIsAcceptedFirst_data()

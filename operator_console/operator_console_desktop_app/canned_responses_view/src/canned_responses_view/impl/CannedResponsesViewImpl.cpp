@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QSet>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
@@ -263,8 +264,12 @@ void CannedResponsesViewImpl::onCannedResponseTextSendRequested(const QString& t
     const Room* room = m_viewContext->currentRoom();
     if (text.isEmpty() || room == nullptr)
         return;
+    // The controller may run a box's event loop, in which this view's
+    // window may go.
+    const QPointer<CannedResponsesViewImpl> self(this);
     m_viewContext->controller()->sendTextMessageToChatServer(text, room->roomId());
-    emit cannedResponseItemActionPerformed();
+    if (self)
+        emit cannedResponseItemActionPerformed();
 }
 
 void CannedResponsesViewImpl::onCannedResponseTextInsertRequested(const QString& text)

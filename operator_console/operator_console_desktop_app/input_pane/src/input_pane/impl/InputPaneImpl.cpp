@@ -26,6 +26,7 @@
 #include <QBoxLayout>
 #include <QKeySequence>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
 
 namespace input_pane_impl {
@@ -132,8 +133,12 @@ void InputPaneImpl::sendTextMessage(const QString& text)
         if (room->status() != RoomStatus(RoomStatus::Regular))
             controller->acceptVisitorCall(m_roomId);
         changeEditorContent([this] { m_textMessageEditor->clear(); });
+        // The controller may run a box's event loop, in which the room and
+        // this pane with it may go.
+        const QPointer<InputPaneImpl> self(this);
         controller->sendTextMessageToChatServer(trimmed, m_roomId);
-        setFocus(Qt::OtherFocusReason);
+        if (self)
+            setFocus(Qt::OtherFocusReason);
         return;
     }
     const CurrentTextMessageEdit edit = m_viewContext->currentTextMessageEdit();
