@@ -3,13 +3,15 @@
 #include "main_window/MainWindow.h"
 #include "view_context/ViewContext.h"
 
+#include "qtaux_widgets_base/widget_util/GoingWindow.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 
 // A main window without content for the registry's tests: it registers with
-// its context like the real one, and its gentle deletion hides it and
-// deletes it on the next turn of the event loop.
+// its context like the real one, and its gentle deletion marks it as going,
+// hides it and deletes it on the next turn of the event loop.
 class FakeMainWindow : public MainWindow
 {
 public:
@@ -28,6 +30,7 @@ public:
     void startGentleDeletion() override
     {
         ++m_gentleDeletionCount;
+        GoingWindow::mark(this);
         hide();
         deleteLater();
     }

@@ -54,6 +54,8 @@ private slots:
     void unknownDestroyedWindowIsLogged();
     void startupOpensTheProfilesThatAskForIt_data();
     void startupOpensTheProfilesThatAskForIt();
+    void theLastChoiceWinsWhileTheWindowGoes_data();
+    void theLastChoiceWinsWhileTheWindowGoes();
 
 private:
     Profile* profile(const QString& name) { return Config::instance()->createProfile(name); }
@@ -260,6 +262,59 @@ void TestMainWindowRegistry::startupOpensTheProfilesThatAskForIt()
     QVERIFY(GeneralConfig::getFrom(profiles.first()).autostart() || !opened.first());
     if (!autostart.contains(true))
         QCOMPARE(GeneralConfig::getFrom(profiles.first()).autostart(), true);
+}
+
+void TestMainWindowRegistry::theLastChoiceWinsWhileTheWindowGoes_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("isOpen");
+    QTest::addColumn<int>("windowsCreated");
+
+    QTest::newRow("off") << QStringList{"off"} << false << 0;
+    QTest::newRow("off, on") << QStringList{"off", "on"} << true << 1;
+    QTest::newRow("off, on, off") << QStringList{"off", "on", "off"} << false << 1;
+    QTest::newRow("off, on, on") << QStringList{"off", "on", "on"} << true << 1;
+    QTest::newRow("off, renamed") << QStringList{"off", "rename"} << false << 0;
+    QTest::newRow("off, language restart") << QStringList{"off", "restart"} << false << 0;
+    QTest::newRow("off, on, renamed") << QStringList{"off", "on", "rename"} << true << 2;
+    QTest::newRow("renamed, off") << QStringList{"rename", "off"} << false << 1;
+    QTest::newRow("language restart, off, on") << QStringList{"restart", "off", "on"} << true << 2;
+}
+
+// The profile is switched off, on, renamed or the language restarts within
+// one turn, while a window it had goes: the operator's last choice decides
+// whether a window stays and whether the profile is stored active.
+void TestMainWindowRegistry::theLastChoiceWinsWhileTheWindowGoes()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, isOpen);
+    QFETCH(int, windowsCreated);
+
+    Profile* alpha = profile("alpha");
+    QPointer<MainWindow> first = m_registry->mainWindow(alpha);
+    QVERIFY(first);
+    QSignalSpy created(m_registry, &MainWindowRegistry::mainWindowCreated);
+    int renames = 0;
+    for (const QString& step : std::as_const(steps)) {
+        if (step == "off" || step == "on") {
+            alpha->setActive(step == "on");
+        } else if (step == "rename") {
+            const QString name = alpha->profileName();
+            QVERIFY(Config::instance()->renameProfile(name, QString("alpha%1").arg(++renames)));
+        } else {
+            m_registry->reopenAllMainWindows();
+        }
+    }
+    QTRY_VERIFY(first.isNull());
+    settle();
+    QCOMPARE(created.size(), windowsCreated);
+    MainWindow* window = m_registry->mainWindow(alpha);
+    QCOMPARE(window != nullptr, isOpen);
+    QCOMPARE(m_registry->mainWindowList().size(), isOpen ? 1 : 0);
+    if (window)
+        QVERIFY(!GoingWindow::isGoing(window));
+    QCOMPARE(alpha->isActive(), isOpen);
+    QCOMPARE(m_store.value(QString("profile/%1/isActive").arg(alpha->profileName())).toBool(), isOpen);
 }
 
 OC_TEST_MAIN(TestMainWindowRegistry)

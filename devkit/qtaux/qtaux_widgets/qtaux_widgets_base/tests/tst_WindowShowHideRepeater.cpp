@@ -1,4 +1,5 @@
 #include "qtaux_widgets_base/common/WindowShowHideRepeater.h"
+#include "qtaux_widgets_base/widget_util/GoingWindow.h"
 
 #include "MessageCapture.h"
 #include "OcTest.h"
@@ -44,7 +45,37 @@ private slots:
     void deletedWindowDropsOut();
     void handlerDeletesAnotherWindow_data();
     void handlerDeletesAnotherWindow();
+    void aWindowGoingMeanwhileStaysHidden_data();
+    void aWindowGoingMeanwhileStaysHidden();
 };
+
+void TestWindowShowHideRepeater::aWindowGoingMeanwhileStaysHidden_data()
+{
+    QTest::addColumn<bool>("isMasterGoing");
+    QTest::newRow("the master goes") << true;
+    QTest::newRow("a window goes") << false;
+}
+
+// The master is shown, and in the same turn a window starts going (hidden,
+// marked): the deferred show brings nothing of it back.
+void TestWindowShowHideRepeater::aWindowGoingMeanwhileStaysHidden()
+{
+    QFETCH(bool, isMasterGoing);
+    QWidget master;
+    QWidget first;
+    QWidget second;
+    auto* repeater = WindowShowHideRepeater::forMasterWidget(&master);
+    repeater->addSlaveWindow(&first);
+    repeater->addSlaveWindow(&second);
+    master.show();
+    QWidget* going = isMasterGoing ? &master : &first;
+    GoingWindow::mark(going);
+    going->hide();
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    QVERIFY(!going->isVisible());
+    QCOMPARE(second.isVisible(), !isMasterGoing);
+}
 
 void TestWindowShowHideRepeater::handlerDeletesAnotherWindow_data()
 {

@@ -5,6 +5,7 @@
 #include "main_window/MainWindow.h"
 #include "network_events/Network.h"
 #include "view_context/ViewContext.h"
+#include "qtaux_widgets_base/widget_util/GoingWindow.h"
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QDebug>
@@ -32,8 +33,13 @@ MainWindowRegistry::MainWindowRegistry(GlobalActions* globalActions, const MainW
 
 MainWindow* MainWindowRegistry::open(Profile* profile)
 {
-    if (MainWindow* existing = m_mainWindows.value(profile))
-        return existing;
+    if (MainWindow* existing = m_mainWindows.value(profile)) {
+        if (!GoingWindow::isGoing(existing))
+            return existing;
+        // The profile was switched off and is wanted again while its window
+        // still goes: that one goes on without a say in the profile's state.
+        forget(existing);
+    }
     auto* viewContext = new ViewContext(profile, nullptr);
     viewContext->setGlobalActions(m_globalActions);
     MainWindow* window = m_mainWindowFactory(viewContext);
@@ -111,14 +117,20 @@ void MainWindowRegistry::onProfileNameChanged(const ProfileNameChangedEvent& eve
 void MainWindowRegistry::reopenMainWindow(MainWindow* mainWindow)
 {
     Profile* profile = mainWindow->viewContext()->profile();
-    if (!m_mainWindows.contains(profile))
+    // A going window is left to go: its profile was switched off.
+    if (!m_mainWindows.contains(profile) || GoingWindow::isGoing(mainWindow))
         return;
-    m_mainWindows.remove(profile);
+    forget(mainWindow);
     mainWindow->hide();
-    disconnect(mainWindow, &QObject::destroyed, this, &MainWindowRegistry::onMainWindowDestroyed);
     mainWindow->viewContext()->network()->disconnectFromChatServer();
     mainWindow->startGentleDeletion();
     open(profile);
+}
+
+void MainWindowRegistry::forget(MainWindow* mainWindow)
+{
+    m_mainWindows.remove(mainWindow->viewContext()->profile());
+    disconnect(mainWindow, &QObject::destroyed, this, &MainWindowRegistry::onMainWindowDestroyed);
 }
 
 void MainWindowRegistry::setProfileActive(Profile* profile, bool active)

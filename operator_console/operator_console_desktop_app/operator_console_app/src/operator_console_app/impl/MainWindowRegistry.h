@@ -33,14 +33,14 @@ public:
     MainWindowRegistry(GlobalActions* globalActions, QObject* parent);
     MainWindowRegistry(GlobalActions* globalActions, const MainWindowFactory& mainWindowFactory, QObject* parent);
 
-    // The profile's window, created when it has none.
+    // The profile's window, created when it has none or only a going one.
     MainWindow* open(Profile* profile);
     // The profile's window, or null.
     MainWindow* mainWindow(Profile* profile) const;
     QList<MainWindow*> mainWindowList() const;
     // Starts the gentle deletion of every open window ("Exit").
     void closeAllMainWindows();
-    // Rebuilds every open window (the display language changed).
+    // Rebuilds every open window but the going ones (the display language changed).
     void reopenAllMainWindows();
 
 signals:
@@ -58,6 +58,8 @@ private slots:
 
 private:
     void reopenMainWindow(MainWindow* mainWindow);
+    // Lets the window go without a say in its profile's active flag.
+    void forget(MainWindow* mainWindow);
     // Sets the flag without reacting to the change itself.
     void setProfileActive(Profile* profile, bool active);
 

@@ -1,5 +1,7 @@
 #include "qtaux_widgets_base/common/WindowShowHideRepeater.h"
 
+#include "qtaux_widgets_base/widget_util/GoingWindow.h"
+
 #include <QDebug>
 #include <QEvent>
 #include <QPointer>
@@ -67,8 +69,11 @@ bool WindowShowHideRepeater::eventFilter(QObject* watched, QEvent* event)
 void WindowShowHideRepeater::showAll()
 {
     const QPointer<WindowShowHideRepeater> self(this);
+    // A window that started going since the master was shown stays hidden,
+    // and the windows of a going master with it.
+    const bool isMasterGoing = GoingWindow::isGoing(m_masterWidget);
     for (const QPointer<QWidget>& window : guardedWindows()) {
-        if (!window)
+        if (!window || isMasterGoing || GoingWindow::isGoing(window))
             continue;
         window->show();
         if (window)
