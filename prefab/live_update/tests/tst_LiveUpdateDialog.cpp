@@ -3,6 +3,7 @@
 #include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
 #include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_widgets_base/widget_util/ProgramMainWindow.h"
 #include "live_update/impl/LiveUpdateChecksumGetter.h"
 #include "live_update/impl/LiveUpdateDialog.h"
 #include "live_update/impl/LiveUpdateDownloader.h"
@@ -80,6 +81,7 @@ struct ProgramWindow
     {
         setDark(dark);
         new MPaletteWatcher(&palette, &window);
+        ProgramMainWindow::mark(&window);
         window.resize(320, 200);
         window.show();
         window.activateWindow();

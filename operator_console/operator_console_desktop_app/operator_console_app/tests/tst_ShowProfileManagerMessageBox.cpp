@@ -2,6 +2,7 @@
 
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_base/common/MPaletteWatcher.h"
+#include "qtaux_widgets_base/widget_util/ProgramMainWindow.h"
 #include "qtaux_core/internationalization/Tr.h"
 
 #include "OcTest.h"
@@ -108,6 +109,7 @@ void TestShowProfileManagerMessageBox::followsTheMainWindowsPalette()
         if (dark)
             palette.buildDark(QColor(0x80, 0x80, 0x80));
         QMainWindow mainWindow;
+        ProgramMainWindow::mark(&mainWindow);
         new MPaletteWatcher(&palette, &mainWindow);
         mainWindow.show();
         ShowProfileManagerMessageBox box({});

@@ -2,6 +2,8 @@
 
 #include "main_window/impl/MainWindowImpl.h"
 
+#include "qtaux_widgets_base/widget_util/ProgramMainWindow.h"
+
 MainWindow* MainWindow::create(ViewContext* viewContext)
 {
     return new main_window_impl::MainWindowImpl(viewContext);
@@ -10,4 +12,5 @@ MainWindow* MainWindow::create(ViewContext* viewContext)
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
+    ProgramMainWindow::mark(this);
 }

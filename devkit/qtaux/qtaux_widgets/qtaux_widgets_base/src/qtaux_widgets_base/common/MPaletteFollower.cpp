@@ -5,6 +5,8 @@
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
+#include <QDebug>
+#include <QSet>
 #include <QWidget>
 
 MPaletteFollower::MPaletteFollower(QWidget* targetWindow, MPalette* followed)
@@ -24,6 +26,11 @@ void MPaletteFollower::follow(MPalette* followed)
 {
     if (followed == m_palette || followed == m_followed)
         return;
+    // Two windows that follow each other would copy back and forth for good.
+    if (isFollowedBy(followed)) {
+        qWarning() << "A palette that follows this one is not followed";
+        return;
+    }
     if (m_followed)
         disconnect(m_followed, nullptr, this, nullptr);
     m_followed = followed;
@@ -40,4 +47,19 @@ void MPaletteFollower::copy()
         m_palette->buildDark(m_followed->baseColor());
     else
         m_palette->buildLight(m_followed->baseColor());
+}
+
+bool MPaletteFollower::isFollowedBy(const MPalette* palette) const
+{
+    // Each follower's palette is its own child; walk the chain of what it
+    // follows, stopping at a palette seen before.
+    QSet<const MPalette*> seen;
+    for (const MPalette* each = palette; each != nullptr && !seen.contains(each);) {
+        if (each == m_palette)
+            return true;
+        seen.insert(each);
+        const auto* follower = dynamic_cast<const MPaletteFollower*>(each->parent());
+        each = follower ? follower->m_followed.data() : nullptr;
+    }
+    return false;
 }

@@ -20,12 +20,15 @@ public:
     // default palette's when there is none.
     static MPaletteFollower* followMainWindow(QWidget* targetWindow);
 
-    // Copies that palette from now on, in place of the one followed so far.
+    // Copies that palette from now on, in place of the one followed so far;
+    // refuses one that already follows this one, directly or through others.
     void follow(MPalette* followed);
     MPalette* palette() const { return m_palette; }
 
 private:
     void copy();
+    // Whether the palette copies this follower's own, directly or through others.
+    bool isFollowedBy(const MPalette* palette) const;
 
     MPalette* m_palette;
     QPointer<MPalette> m_followed;

@@ -1,6 +1,7 @@
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include "qtaux_widgets_base/widget_util/GoingWindow.h"
+#include "qtaux_widgets_base/widget_util/ProgramMainWindow.h"
 
 #include "qtaux_widgets_base/widget_util/impl/linux/WindowFrameTheme.h"
 
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -286,16 +286,18 @@ QWidget* WidgetUtil::findNextFocusWidget(QWidget* container, QWidget* current, b
 
 QWidget* WidgetUtil::findMainWindow()
 {
+    // Only the program's own main windows count: a tool window of a main
+    // window class (the log viewer) may itself follow the window it finds.
     QWidget* active = QApplication::activeWindow();
-    if (qobject_cast<QMainWindow*>(active))
+    if (ProgramMainWindow::isMarked(active))
         return active;
     QWidget* found = nullptr;
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     for (QWidget* widget : topLevels) {
-        if (widget->isVisible() && widget->isWindow() && qobject_cast<QMainWindow*>(widget))
+        if (widget->isVisible() && widget->isWindow() && ProgramMainWindow::isMarked(widget))
             found = widget;
     }
-    return found ? found : active;
+    return found;
 }
 
 QWidget* WidgetUtil::windowOf(const QObject* object)

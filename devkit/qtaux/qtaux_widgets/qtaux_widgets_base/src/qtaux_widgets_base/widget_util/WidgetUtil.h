@@ -64,9 +64,8 @@ public:
     // The window of the nearest widget at or above the object; null when
     // there is none.
     static QWidget* windowOf(const QObject* object);
-    // The program's main window the operator works in: the active main
-    // window, else the last visible one, else the active window; null when
-    // there is none.
+    // The program's main window the operator works in (ProgramMainWindow):
+    // the active one, else the last visible one; null when there is none.
     static QWidget* findMainWindow();
     static void closeModalChildren(QObject* parent);
     // Closes every descendant widget of the widget that is a window.
