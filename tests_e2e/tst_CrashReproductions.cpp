@@ -28,6 +28,12 @@ bool isFileDialog(const QJsonObject &node)
     return node.contains("title") && AutomationClient::inherits(node, "QFileDialog");
 }
 
+// The box Qt's file dialog opens, on its own stack, for a name not found.
+bool isFileNotFoundBox(const QJsonObject &node)
+{
+    return AutomationClient::inherits(node, "QMessageBox") && node.value("title") == "Choose file to send";
+}
+
 bool isAlreadyRunningBox(const QJsonObject &node)
 {
     return node.value("title") == "Operator Console Already Running";
@@ -99,7 +105,8 @@ private slots:
     void exitDuringAScreenshot();
     // Exit from inside two nested loops: the file dialog of "Send file"
     // chosen in a menu (the Main Menu's Room menu, or the room tab's), and
-    // the box a second start opens over it.
+    // the box a second start opens over it; or from inside three, with the
+    // file dialog's own box for a name not found between them.
     void exitWhileTheFileDialogAndTheAlreadyRunningBoxAreOpen_data();
     void exitWhileTheFileDialogAndTheAlreadyRunningBoxAreOpen();
     // The X server goes away (a desktop logout, a lost display).
@@ -160,14 +167,17 @@ void tst_CrashReproductions::exitDuringAScreenshot()
 void tst_CrashReproductions::exitWhileTheFileDialogAndTheAlreadyRunningBoxAreOpen_data()
 {
     QTest::addColumn<bool>("fromMainMenu");
-    QTest::newRow("Main Menu > Room > Send file") << true;
-    QTest::newRow("room tab's menu > Send file") << false;
+    QTest::addColumn<QString>("missingFile");
+    QTest::newRow("Main Menu > Room > Send file") << true << QString();
+    QTest::newRow("room tab's menu > Send file") << false << QString();
+    QTest::newRow("Main Menu > Room > Send file, a name not found") << true << "/nonexistent/file";
 }
 
 void tst_CrashReproductions::exitWhileTheFileDialogAndTheAlreadyRunningBoxAreOpen()
 {
     using namespace tst_crash_reproductions_cpp;
     QFETCH(bool, fromMainMenu);
+    QFETCH(QString, missingFile);
     QVERIFY(m_run->start());
     QVERIFY(m_run->logIn());
     QVERIFY(m_run->acceptCall(visitor()));
@@ -191,7 +201,22 @@ void tst_CrashReproductions::exitWhileTheFileDialogAndTheAlreadyRunningBoxAreOpe
         m_run->waitForNode([](const QJsonObject &node) { return isMenuOffering(node, "Send file"); });
     QVERIFY(!roomMenu.isEmpty());
     QVERIFY(hook.act("chooseMenuItem", roomMenu, {{"text", "Send file"}}));
-    QVERIFY(!m_run->waitForNode(isFileDialog).isEmpty());
+    const QJsonObject dialog = m_run->waitForNode(isFileDialog);
+    QVERIFY(!dialog.isEmpty());
+    if (!missingFile.isEmpty()) {
+        const QList<QJsonObject> nameFields = AutomationClient::findAll({dialog}, [](const QJsonObject &node) {
+            return AutomationClient::inherits(node, "QLineEdit") && node.value("objectName") == "fileNameEdit";
+        });
+        QCOMPARE(nameFields.size(), 1);
+        QVERIFY(hook.act("type", nameFields.first(), {{"text", missingFile}}));
+        QVERIFY(!m_run->waitForNode([&](const QJsonObject &node) {
+                          return node.value("id") == nameFields.first().value("id")
+                              && node.value("text") == missingFile;
+                      })
+                     .isEmpty());
+        QVERIFY(hook.act("key", nameFields.first(), {{"key", "Return"}}));
+        QVERIFY(!m_run->waitForNode(isFileNotFoundBox).isEmpty());
+    }
 
     ConsoleProcess second(m_run->home(), m_run->server()->baseUrl(), sharedTestCertificates().caBundlePath());
     QVERIFY(second.start(QString()));

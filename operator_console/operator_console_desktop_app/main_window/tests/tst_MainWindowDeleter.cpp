@@ -11,9 +11,12 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace main_window_test;
 
@@ -102,6 +105,43 @@ private slots:
         window->startGentleDeletion();
         QTRY_VERIFY(window.isNull());
         QCOMPARE(finished.count(), 1);
+    }
+
+    // Three loops open: a dialog of the window, a box on the stack that the
+    // dialog opened (as Qt's file dialog does for a name not found), and a
+    // loop over both (a second start's box) in which the window goes. The
+    // window goes without freeing the box; both return, closed.
+    void dialogsInsideTheirLoopsOutliveTheWindow()
+    {
+        QPointer<MainWindow> window = openWindow();
+        QPointer<QDialog> dialog = new QDialog(window);
+        int boxResult = -1;
+        bool wasWindowGoneInTheThirdLoop = false;
+        QTimer::singleShot(0, dialog, [&] {
+            QMessageBox box(QMessageBox::Warning, "Not found", "/nonexistent/file", QMessageBox::Ok, dialog);
+            QTimer::singleShot(0, &box, [&] {
+                window->startGentleDeletion();
+                QEventLoop third;
+                QTimer poll;
+                connect(&poll, &QTimer::timeout, &third, [&] {
+                    if (window.isNull())
+                        third.quit();
+                });
+                poll.start(10);
+                QTimer::singleShot(10000, &third, &QEventLoop::quit);
+                third.exec();
+                wasWindowGoneInTheThirdLoop = window.isNull();
+            });
+            boxResult = box.exec();
+        });
+        const int dialogResult = dialog->exec();
+        QVERIFY(wasWindowGoneInTheThirdLoop);
+        QVERIFY(!dialog.isNull());
+        QCOMPARE(dialog->parent(), nullptr);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialogResult, int(QDialog::Rejected));
+        QVERIFY(boxResult != -1);
+        delete dialog;
     }
 
     void windowGoneDuringTheDelayIsLogged()

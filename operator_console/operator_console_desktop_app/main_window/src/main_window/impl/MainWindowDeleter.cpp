@@ -10,6 +10,7 @@
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 
 #include <QDebug>
+#include <QDialog>
 #include <QTimer>
 
 namespace main_window_impl {
@@ -60,12 +61,46 @@ void MainWindowDeleter::start()
     QTimer::singleShot(delayMillis, Qt::PreciseTimer, this, &MainWindowDeleter::finalizeDeletion);
 }
 
+namespace main_window_deleter_cpp {
+
+    // The dialogs under the window still inside exec(), outermost first: closing
+    // asked their loops to end, but each returns only once the loops opened over
+    // it have, and one may live on its caller's stack (a box Qt's file dialog
+    // opens), which the window must not free. Those under another such dialog go
+    // with it.
+    QList<QDialog*> dialogsInExec(QWidget* window)
+    {
+        QList<QDialog*> found;
+        for (QDialog* dialog : window->findChildren<QDialog*>()) {
+            if (!dialog->testAttribute(Qt::WA_ShowModal))
+                continue;
+            bool isUnderAnother = false;
+            for (QWidget* up = dialog->parentWidget(); up != nullptr && up != window; up = up->parentWidget()) {
+                auto* outer = qobject_cast<QDialog*>(up);
+                if (outer != nullptr && outer->testAttribute(Qt::WA_ShowModal)) {
+                    isUnderAnother = true;
+                    break;
+                }
+            }
+            if (!isUnderAnother)
+                found.append(dialog);
+        }
+        return found;
+    }
+
+} // namespace main_window_deleter_cpp
+
 void MainWindowDeleter::finalizeDeletion()
 {
+    using namespace main_window_deleter_cpp;
     if (m_mainWindow.isNull()) {
         qCritical().noquote() << "m_mainWindow == nullptr";
     } else {
         WidgetUtil::closeChildWindows(m_mainWindow);
+        // A dialog still inside exec() is taken off the window, hidden: its
+        // caller deletes it once its exec() returns.
+        for (QDialog* dialog : dialogsInExec(m_mainWindow))
+            dialog->setParent(nullptr, dialog->windowFlags());
         m_mainWindow->deleteLater();
     }
     deleteLater();

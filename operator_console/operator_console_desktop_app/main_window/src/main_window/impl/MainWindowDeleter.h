@@ -10,8 +10,9 @@ class MainWindowImpl;
 // Deletes a main window gently: hides and disables it and closes the tool
 // panes opened over it, cuts it off from network events, logs out (waiting
 // 1500 ms for the command to leave) or disconnects (500 ms), then closes the
-// window's child windows and deletes the window with its context. One
-// deleter per deletion; it deletes itself.
+// window's child windows, takes the dialogs still inside exec() off it and
+// deletes the window with its context. One deleter per deletion; it deletes
+// itself.
 class MainWindowDeleter : public QObject
 {
     Q_OBJECT
