@@ -146,6 +146,13 @@ endfunction()
 # that several components' tests need goes into testkit/).
 function(oc_see_internals target)
   foreach(component IN LISTS ARGN)
+    if(target MATCHES "^(.+)_tests$")
+      set(tested ${CMAKE_MATCH_1})
+      if(TARGET ${tested} AND NOT tested STREQUAL component)
+        message(FATAL_ERROR "oc_see_internals(${target} ${component}): the tests of ${tested} see only the "
+          "public headers of ${component}")
+      endif()
+    endif()
     target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${component},OC_SRC_DIR>)
     target_link_libraries(${target} PRIVATE ${component} $<TARGET_PROPERTY:${component},OC_PRIVATE_DEPS>)
   endforeach()

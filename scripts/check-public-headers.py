@@ -15,8 +15,12 @@ boundaries"). A public header is needed when
     with the reason it stays public;
   - or a needed public header of the same component includes it.
 Every other public header belongs in its component's impl/ folder. Also
-reported: a line of the list without a reason, and a listed header that is
-missing, private, or included by another component (then it needs no line).
+reported: a line of the list without a reason, a listed header that is
+missing, private, or included by another component (then it needs no line),
+and a file of a component (its sources, tests or headers) that includes
+another component's private header: the build hides those from the
+component's library, and its tests must not reach past it either. The test
+kit, which stands in for what several components' tests share, may.
 
 Exit code 1 with one line per problem; the test suite runs it. With --list,
 prints the public headers that no other component includes, needed or not.
@@ -93,6 +97,7 @@ def main():
                 headers[rel[len(src):]] = (name, rel)
     public = {inc for inc in headers if not PRIVATE_RE.search(inc)}
 
+    problems = []
     users = {inc: set() for inc in headers}  # other components that include it
     included_by = {inc: set() for inc in headers}  # headers of its own component that include it
     for rel in files:
@@ -105,10 +110,14 @@ def main():
                 continue
             if who != headers[inc][0]:
                 users[inc].add(who)
+                if who != 'testkit' and PRIVATE_RE.search(inc):
+                    problems.append(f'{rel}: includes {inc}, a private header of {headers[inc][0]}: '
+                                    f'reach it through its public headers or the test kit')
             elif rel.endswith('.h') and '/src/' in rel:
                 included_by[inc].add(rel.split('/src/', 1)[1])
 
-    kept, problems = read_kept()
+    kept, kept_problems = read_kept()
+    problems += kept_problems
     by_path = {path: inc for inc, (_, path) in headers.items()}
     for path, (number, _) in sorted(kept.items()):
         inc = by_path.get(path)

@@ -162,35 +162,49 @@ private slots:
         QCOMPARE(read(filePath()), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
     }
 
-    // A file written by hand in another encoding: the lines that read as
-    // UTF-8 serve the session, and the file is never rewritten, so that no
-    // byte of it is lost.
-    void aFileThatIsNotUtf8IsKeptByteForByte_data()
+    // A file written by hand in another encoding, or cut short by a crash:
+    // the lines that read as UTF-8 serve the session, and an added word is
+    // kept on disk beside the other lines, written back byte for byte.
+    void aLineThatIsNotUtf8IsKeptByteForByte_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("readable");
-        QTest::newRow("Latin-1") << QByteArray("caf\xE9\r\nhello\r\n") << QStringList{"hello"};
-        QTest::newRow("lone continuation byte") << QByteArray("hello\r\n\x80x\r\n") << QStringList{"hello"};
-        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF\r\nhello\r\n") << QStringList{"hello"};
-        QTest::newRow("cut off at the end") << QByteArray("hello\r\nprix\xE2\x82") << QStringList{"hello"};
+        QTest::addColumn<QByteArray>("rewritten");
+        QTest::newRow("Latin-1") << QByteArray("caf\xE9\r\nhello\r\n") << QStringList{"hello"}
+                                 << QByteArray("caf\xE9\r\nhello\r\nkept\r\n");
+        QTest::newRow("Latin-1 with LF line ends") << QByteArray("caf\xE9\nhello\n") << QStringList{"hello"}
+                                                   << QByteArray("caf\xE9\r\nhello\r\nkept\r\n");
+        QTest::newRow("lone continuation byte") << QByteArray("hello\r\n\x80x\r\n") << QStringList{"hello"}
+                                                << QByteArray("hello\r\n\x80x\r\nkept\r\n");
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF\r\nhello\r\n") << QStringList{"hello"}
+                                        << QByteArray("\xC0\xAF\r\nhello\r\nkept\r\n");
+        QTest::newRow("cut off at the end") << QByteArray("hello\r\nprix\xE2\x82") << QStringList{"hello"}
+                                            << QByteArray("hello\r\nprix\xE2\x82\r\nkept\r\n");
         QTest::newRow("cut off before a line end")
-            << QByteArray("prix\xE2\x82\r\nhello\r\nna\xC3\xAFve\r\n") << QStringList{"hello", "na\u00EFve"};
+            << QByteArray("prix\xE2\x82\r\nhello\r\nna\xC3\xAFve\r\n") << QStringList{"hello", "na\u00EFve"}
+            << QByteArray("prix\xE2\x82\r\nhello\r\nna\xC3\xAFve\r\nkept\r\n");
     }
 
-    void aFileThatIsNotUtf8IsKeptByteForByte()
+    void aLineThatIsNotUtf8IsKeptByteForByte()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, readable);
+        QFETCH(QByteArray, rewritten);
         QDir().mkpath(folder());
         write(filePath(), bytes);
         MessageCapture capture;
         UserDictionary dictionary;
-        QVERIFY(capture.contains(QtCriticalMsg, "Cannot read user dictionary file:"));
+        QVERIFY(capture.contains(QtCriticalMsg, "User dictionary file has lines that are not UTF-8 text"));
+        QVERIFY(capture.contains(QtCriticalMsg, filePath()));
         QCOMPARE(dictionary.words(), readable);
-        dictionary.addWord("kept");
-        QVERIFY(dictionary.contains("kept"));
-        QCOMPARE(read(filePath()), bytes);
-        QVERIFY(capture.contains(QtCriticalMsg, "User dictionary file not rewritten"));
+        QVERIFY(dictionary.addWord("kept"));
+        QCOMPARE(read(filePath()), rewritten);
+
+        // The next start knows the word, and the next word keeps the line.
+        UserDictionary restarted;
+        QVERIFY(restarted.contains("kept"));
+        QVERIFY(restarted.addWord("more"));
+        QCOMPARE(read(filePath()), rewritten + "more\r\n");
     }
 
     // Something at the file's path that cannot be read (whoever runs the
@@ -214,7 +228,7 @@ private slots:
         MessageCapture capture;
         UserDictionary dictionary;
         QVERIFY(capture.contains(QtCriticalMsg, "Cannot open user dictionary file:"));
-        dictionary.addWord("kept");
+        QVERIFY(!dictionary.addWord("kept"));
         QVERIFY(dictionary.contains("kept"));
         const QFileInfo after(filePath());
         QVERIFY(after.exists());

@@ -12,8 +12,7 @@
 #include "network_core/impl/NetworkProfileNeedsImpl.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "network_profile/NetworkProfile.h"
-#include "network_profile/impl/ChatWebChecker.h"
-#include "network_profile/impl/DispatchInfoGetter.h"
+#include "network_profile/NetworkProfileRequests.h"
 #include "qtaux_network/network/NetworkReplySizeLimit.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/ScriptedChatSession.h"
@@ -726,8 +725,8 @@ void tst_NetworkSession::aReplyPastItsBoundIsGivenUp_data()
     };
     rows("poll", Route::Poll, HttpPoller::maxReplyBytes);
     rows("command", Route::Command, HttpCommandSender::maxReplyBytes);
-    rows("dispatch", Route::Dispatch, network_profile_impl::DispatchInfoGetter::maxReplyBytes);
-    rows("chat-web check", Route::Check, network_profile_impl::ChatWebChecker::maxReplyBytes);
+    rows("dispatch", Route::Dispatch, NetworkProfileRequests::maxDispatchReplyBytes());
+    rows("chat-web check", Route::Check, NetworkProfileRequests::maxChatWebCheckReplyBytes());
 }
 
 void tst_NetworkSession::aReplyPastItsBoundIsGivenUp()
@@ -742,38 +741,31 @@ void tst_NetworkSession::aReplyPastItsBoundIsGivenUp()
     m_server->setPaddedAnswer(Route(route), bodyBytes);
     MessageCapture log;
 
+    // Each request is sent as it is made; its answer comes on a later turn.
     NetworkReplyHandler* handler = nullptr;
-    std::function<void()> send;
     switch (Route(route)) {
     case Route::Poll: {
         auto* poller = new HttpPoller(network, nullptr);
+        poller->sendHttpRequestAndDeleteLater();
         handler = poller;
-        send = [poller] { poller->sendHttpRequestAndDeleteLater(); };
         break;
     }
     case Route::Command: {
         auto* sender = new HttpCommandSender("ack(987654)", network, nullptr);
+        sender->sendHttpRequestAndDeleteLater();
         handler = sender;
-        send = [sender] { sender->sendHttpRequestAndDeleteLater(); };
         break;
     }
-    case Route::Dispatch: {
-        auto* getter = new network_profile_impl::DispatchInfoGetter(m_server->authority(), 0, 0, &needs);
-        handler = getter;
-        send = [getter] { getter->request(); };
+    case Route::Dispatch:
+        handler = NetworkProfileRequests::sendDispatchRequest(m_server->authority(), &needs);
         break;
-    }
-    default: {
-        auto* checker =
-            new network_profile_impl::ChatWebChecker(network->networkProfile()->selectedChatWebConfig(), &needs);
-        handler = checker;
-        send = [checker] { checker->check(); };
+    default:
+        handler =
+            NetworkProfileRequests::sendChatWebCheck(network->networkProfile()->selectedChatWebConfig(), &needs);
         break;
-    }
     }
     QPointer<NetworkReplyHandler> alive(handler);
     QSignalSpy finished(handler, &NetworkReplyHandler::finished);
-    send();
     // The request's own id marks its log lines: the session's
     // acknowledgements are commands too.
     const QList<QNetworkReply*> replies = network->networkAccessManager()->networkReplies();

@@ -24,6 +24,8 @@ class TestTextEditor : public QObject
 private slots:
     void sendEmitsTheWholeTextAndChangesNothing();
     void sendDuringACompositionCommitsItFirst();
+    void whatIsSentAndSavedIsWhatIsShown_data();
+    void whatIsSentAndSavedIsWhatIsShown();
     void upAndEscape();
     void completerTakesItsKeysWhileActive_data();
     void completerTakesItsKeysWhileActive();
@@ -56,7 +58,9 @@ void startComposition(EditorFixture& f, const QString& preedit)
 // Runs steps on the editor: "type:text" types, "preedit:text" opens or
 // changes a composition, "commit:text:from:length" commits text in place of
 // a range around the cursor, as an input method does, "set:text" sets the
-// text, "move:n" puts the cursor at n and "backspace" deletes backwards.
+// text, "move:n" puts the cursor at n, "select:from:to" selects, "backspace" deletes backwards,
+// "click:n" clicks at the character n, "restyle" changes the look of the
+// whole text, not the text, "undo" and "redo" undo and redo.
 void run(EditorFixture& f, const QStringList& steps)
 {
     for (const QString& step : steps) {
@@ -74,8 +78,25 @@ void run(EditorFixture& f, const QStringList& steps)
             f.editor->setText(step.mid(4));
         } else if (kind == QLatin1String("move")) {
             moveTo(f, parts.at(1).toInt());
+        } else if (kind == QLatin1String("select")) {
+            select(f, parts.at(1).toInt(), parts.at(2).toInt());
         } else if (kind == QLatin1String("backspace")) {
             QTest::keyClick(f.textEditor, Qt::Key_Backspace);
+        } else if (kind == QLatin1String("click")) {
+            QTextCursor cursor(f.document());
+            cursor.setPosition(parts.at(1).toInt());
+            QTest::mouseClick(f.textEditor->viewport(), Qt::LeftButton, {},
+                              f.textEditor->cursorRect(cursor).center());
+        } else if (kind == QLatin1String("restyle")) {
+            QTextCursor cursor(f.document());
+            cursor.select(QTextCursor::Document);
+            QTextCharFormat look;
+            look.setProperty(QTextFormat::UserProperty, true);
+            cursor.mergeCharFormat(look);
+        } else if (kind == QLatin1String("undo")) {
+            f.editor->undo();
+        } else if (kind == QLatin1String("redo")) {
+            f.editor->redo();
         }
     }
 }
@@ -114,6 +135,77 @@ void TestTextEditor::sendDuringACompositionCommitsItFirst()
     QCOMPARE(f.editor->text(), QStringLiteral("abにほん"));
     f.editor->undo();
     QCOMPARE(f.editor->text(), QStringLiteral("ab"));
+}
+
+void TestTextEditor::whatIsSentAndSavedIsWhatIsShown_data()
+{
+    // The offscreen input method commits nothing when asked to: a pre-edit
+    // ends by an event, or is dropped by the editor.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("undone");
+    QTest::newRow("click in the last paragraph")
+        << QStringList{"type:hello world", "move:5", "preedit:ab", "click:11"} << "hello world"
+        << "";
+    QTest::newRow("click in an earlier paragraph")
+        << QStringList{"set:hello\nworld", "move:2", "preedit:ab", "click:9"} << "hello\nworld"
+        << "hello\nworld";
+    QTest::newRow("click over a selection")
+        << QStringList{"type:hello world", "select:5:11", "preedit:ab", "click:2"} << "hello"
+        << "hello world";
+    QTest::newRow("look-only change under a pre-edit")
+        << QStringList{"type:hello world", "move:5", "preedit:ab", "restyle"} << "helloab world"
+        << "hello world";
+    QTest::newRow("look-only change") << QStringList{"set:hello\nworld", "restyle"} << "hello\nworld"
+                                      << "hello\nworld";
+    QTest::newRow("undo under a pre-edit")
+        << QStringList{"type:hello world", "move:5", "preedit:ab", "undo"} << "hello world"
+        << "";
+    QTest::newRow("redo under a pre-edit")
+        << QStringList{"type:hello world", "move:5", "type:X", "undo", "move:5", "preedit:ab", "redo"}
+        << "helloab world"
+        << "hello world";
+    QTest::newRow("commit string with CR LF")
+        << QStringList{"type:hello", "preedit:ab", "commit:x\r\ny:0:0"} << "hellox\ny"
+        << "hello";
+}
+
+void TestTextEditor::whatIsSentAndSavedIsWhatIsShown()
+{
+    using namespace tst_text_editor_cpp;
+    QFETCH(const QStringList, steps);
+    QFETCH(QString, shown);
+    QFETCH(QString, undone);
+
+    EditorFixture f;
+    MessageCapture capture;
+    run(f, steps);
+    QCOMPARE(f.editor->text(), shown);
+    QVERIFY(!f.textEditor->undoStack()->isLocked());
+
+    QSignalSpy send(f.editor, &TextMessageEditor::sendOrUpdateMessage);
+    QTest::keyClick(f.textEditor, Qt::Key_Return);
+    QTest::keyClick(f.textEditor, Qt::Key_Return);
+    QCOMPARE(send.count(), 2);
+    QCOMPARE(send.at(0).first().toString(), shown);
+    QCOMPARE(send.at(1).first().toString(), shown);
+    f.editor->insertText(QString());
+    QCOMPARE(f.editor->text(), shown);
+    QVERIFY(!f.textEditor->undoStack()->isComposing());
+    QVERIFY(copyMatchesDocument(f));
+
+    const TextMessageEditorState state = f.editor->saveState();
+    EditorFixture other;
+    other.editor->restoreState(state);
+    QCOMPARE(other.editor->text(), shown);
+
+    QCOMPARE(f.editor->isUndoAvailable(), undone != shown);
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), undone);
+    f.editor->redo();
+    QCOMPARE(f.editor->text(), shown);
+    QVERIFY(!f.textEditor->undoStack()->isLocked());
+    QVERIFY(capture.messages().isEmpty());
 }
 
 void TestTextEditor::upAndEscape()

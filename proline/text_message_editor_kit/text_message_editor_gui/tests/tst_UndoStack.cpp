@@ -37,6 +37,7 @@ private slots:
     void inputMethodReplacementsAroundTheCursor_data();
     void inputMethodReplacementsAroundTheCursor();
     void inputMethodRangeOutsideTheTextLocks();
+    void aLockEndsTheComposition();
     void savedHistoryComesBack();
     void historyOfLongTypingStaysSmall();
 };
@@ -417,6 +418,31 @@ void TestUndoStack::inputMethodRangeOutsideTheTextLocks()
     const QString shown = f.editor->text();
     f.editor->undo();
     QCOMPARE(f.editor->text(), shown);
+}
+
+void TestUndoStack::aLockEndsTheComposition()
+{
+    // The history no longer follows the text, but what is shown is sent, once.
+    using namespace tst_undo_stack_cpp;
+    EditorFixture f;
+    QTest::keyClicks(f.textEditor, QStringLiteral("hello world"));
+    moveTo(f, 5);
+    QInputMethodEvent preedit(QStringLiteral("ab"), {});
+    QApplication::sendEvent(f.textEditor, &preedit);
+    MessageCapture capture;
+    undoStack(f)->recordContentsChange(50, 0, 1);
+    QVERIFY(undoStack(f)->isLocked());
+    QVERIFY(!undoStack(f)->isComposing());
+    QCOMPARE(f.editor->text(), QStringLiteral("helloab world"));
+    QSignalSpy send(f.editor, &TextMessageEditor::sendOrUpdateMessage);
+    QTest::keyClick(f.textEditor, Qt::Key_Return);
+    QTest::keyClick(f.textEditor, Qt::Key_Return);
+    QCOMPARE(send.count(), 2);
+    QCOMPARE(send.at(0).first().toString(), QStringLiteral("helloab world"));
+    QCOMPARE(send.at(1).first().toString(), QStringLiteral("helloab world"));
+    EditorFixture other;
+    other.editor->restoreState(f.editor->saveState());
+    QCOMPARE(other.editor->text(), QStringLiteral("helloab world"));
 }
 
 void TestUndoStack::savedHistoryComesBack()

@@ -1,15 +1,29 @@
 #include "spell_checker/impl/SpellCheckerImpl.h"
 
 #include "spell_checker/impl/SpellCheckerConfig.h"
+#include "spell_checker/impl/SpellCheckerPhrases.h"
 #include "spell_checker/impl/SpellCheckerSession.h"
+
+#include "qtaux_widgets_base/common/PaletteMessageBox.h"
 
 #include "application_config_core/ApplicationConfig.h"
 #include "application_config_core/Profile.h"
 #include "application_config_core/ProfileUpdatedEvent.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <algorithm>
 
 namespace spell_checker_impl {
+
+namespace spell_checker_impl_cpp {
+
+    // Every profile writes the one file: its failure is told once for all,
+    // until a write succeeds again.
+    bool userDictionaryFailureTold = false;
+
+} // namespace spell_checker_impl_cpp
 
 SpellCheckerImpl::SpellCheckerImpl(Profile* profile, QObject* parent)
     : QObject(parent)
@@ -72,8 +86,30 @@ void SpellCheckerImpl::configure()
     if (!config.disableSpellChecker()) {
         m_session = new SpellCheckerSession(config, this);
         connect(m_session, &SpellCheckerSession::configured, this, &SpellCheckerImpl::configured);
+        connect(m_session, &SpellCheckerSession::userDictionaryWritten, this,
+                &SpellCheckerImpl::onUserDictionaryWritten);
     }
     emit configured();
+}
+
+void SpellCheckerImpl::onUserDictionaryWritten(bool written, const QString& path)
+{
+    using namespace spell_checker_impl_cpp;
+    if (written || userDictionaryFailureTold) {
+        userDictionaryFailureTold = !written;
+        return;
+    }
+    userDictionaryFailureTold = true;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
+    // On the next turn: the word is added from an editor's menu, whose code
+    // goes on after this call and must not find the world changed by the
+    // box's own event loop.
+    QTimer::singleShot(0, qApp, [path] {
+        QWidget* window = QApplication::activeWindow();
+        PaletteMessageBox::exec(QMessageBox::Warning, SpellCheckerPhrases::spelling(),
+                                SpellCheckerPhrases::userDictionaryNotSaved().arg(path), window, window);
+    });
 }
 
 void SpellCheckerImpl::onProfileUpdated(const ProfileUpdatedEvent& event)

@@ -42,6 +42,10 @@ public slots:
     void configure();
 
 private:
+    // Tells the operator, once until a later write succeeds, that added
+    // words are not kept.
+    void onUserDictionaryWritten(bool written, const QString& path);
+
     Profile* m_profile;
     SpellCheckerSession* m_session = nullptr;
 };

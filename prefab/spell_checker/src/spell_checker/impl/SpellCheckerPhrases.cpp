@@ -111,4 +111,17 @@ OC_PHRASE(SpellCheckerPhrases, suggestPhonetic, .de = "Phonetische Vorschläge (
           .ru = "Фонетические предложения (английский)", .tr = "Sesçil öneriler (İngilizce)",
           .uk = "Фонетичні пропозиції (англійська)", .vi = "Gợi ý theo phát âm (tiếng Anh)", .zh = "语音建议（英语）")
 
+OC_PHRASE(SpellCheckerPhrases, userDictionaryNotSaved,
+          .de = "Das Wort gilt nur für diese Sitzung: Das Benutzerwörterbuch konnte nicht in %1 gespeichert werden.",
+          .en = "The word is known for this session only: the user dictionary could not be saved to %1.",
+          .es = "La palabra solo se conoce en esta sesión: no se pudo guardar el diccionario de usuario en %1.",
+          .fr = "Le mot n’est connu que pour cette session : le dictionnaire personnel n’a pas pu être enregistré "
+                "dans %1.",
+          .hu = "A szó csak ebben a munkamenetben ismert: a felhasználói szótárt nem sikerült menteni ide: %1.",
+          .ru = "Слово известно только в этом сеансе: не удалось сохранить пользовательский словарь в %1.",
+          .tr = "Sözcük yalnızca bu oturumda biliniyor: kullanıcı sözlüğü %1 konumuna kaydedilemedi.",
+          .uk = "Слово відоме лише в цьому сеансі: не вдалося зберегти словник користувача в %1.",
+          .vi = "Từ này chỉ được ghi nhận trong phiên này: không thể lưu từ điển người dùng vào %1.",
+          .zh = "该词仅在本次会话中有效：无法将用户词典保存到 %1。")
+
 } // namespace spell_checker_impl

@@ -4,7 +4,8 @@
 
 namespace spell_checker_impl {
 
-// The texts of the spelling options page in the display language.
+// The texts of the spelling options page, and of the notice that the user
+// dictionary could not be saved, in the display language.
 class SpellCheckerPhrases
 {
 public:
@@ -28,6 +29,8 @@ public:
     static const QString& splitContractedWords();
     static const QString& splitWords();
     static const QString& suggestPhonetic();
+    // %1: the user dictionary's file.
+    static const QString& userDictionaryNotSaved();
 };
 
 } // namespace spell_checker_impl

@@ -110,9 +110,13 @@ QStringList SpellCheckerSession::suggestions(const QString& word) const
 
 bool SpellCheckerSession::addWordToUserDictionary(const QString& word)
 {
-    const bool isNew = !m_userDictionary.contains(word);
-    m_userDictionary.addWord(word);
-    return isNew;
+    if (m_userDictionary.contains(word)) {
+        m_userDictionary.addWord(word);
+        return false;
+    }
+    const bool written = m_userDictionary.addWord(word);
+    emit userDictionaryWritten(written, UserDictionary::dictFilePathName());
+    return true;
 }
 
 void SpellCheckerSession::ignoreWord(const QString& word)

@@ -36,6 +36,9 @@ public:
 signals:
     // A dictionary finished loading, or the pool was emptied.
     void configured();
+    // An added word was written to the user dictionary's file at path, or
+    // could not be (then it serves this session only).
+    void userDictionaryWritten(bool written, const QString& path);
 
 private:
     bool isCorrectInDictionaries(const QString& word) const;

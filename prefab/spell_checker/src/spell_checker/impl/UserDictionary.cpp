@@ -38,14 +38,14 @@ QString UserDictionary::dictFilePathName()
     return path;
 }
 
-void UserDictionary::addWord(const QString& word)
+bool UserDictionary::addWord(const QString& word)
 {
     if (contains(word)) {
         qCritical() << "Word" << word << "alredy is in user dictionary.";
-        return;
+        return true;
     }
     append(word);
-    saveToFile();
+    return saveToFile();
 }
 
 void UserDictionary::loadFromFile()
@@ -53,49 +53,72 @@ void UserDictionary::loadFromFile()
     const QString path = dictFilePathName();
     if (!QFileInfo::exists(path))
         return;
-    QStringList lines;
+    QList<QByteArray> lines;
     readLines(path, &lines);
-    for (const QString& line : lines)
-        append(line);
+    bool isUtf8 = true;
+    for (const QByteArray& line : std::as_const(lines)) {
+        QString word;
+        if (decodeLine(line, &word))
+            append(word);
+        else
+            isUtf8 = false;
+    }
+    if (!isUtf8)
+        qCritical() << "User dictionary file has lines that are not UTF-8 text; they are kept in the file as they are:"
+                    << path;
 }
 
-void UserDictionary::saveToFile()
+bool UserDictionary::saveToFile()
 {
     const QString path = dictFilePathName();
-    // Another profile may have added words since this list was read: keep them.
-    QStringList onDisk;
-    if (QFileInfo::exists(path)) {
-        // Words that cannot be read cannot be kept: the file stays as it is,
-        // and the words added since serve this session only.
-        if (!readLines(path, &onDisk)) {
-            qCritical() << "User dictionary file not rewritten, since it cannot be read; the added word is kept "
-                           "for this session only:"
-                        << path;
-            return;
-        }
-        const QSet<QString> known(onDisk.cbegin(), onDisk.cend());
-        for (const QString& word : std::as_const(m_words)) {
-            if (!known.contains(word))
-                onDisk.append(word);
-        }
-        m_words.clear();
-        m_wordSet.clear();
-        for (const QString& word : std::as_const(onDisk))
-            append(word);
+    // Another profile may have added words since this list was read: keep
+    // them, and keep a line that is not UTF-8 text byte for byte.
+    QList<QByteArray> onDisk;
+    if (QFileInfo::exists(path) && !readLines(path, &onDisk)) {
+        qCritical() << "User dictionary file not rewritten, since it cannot be read; the added word is kept "
+                       "for this session only:"
+                    << path;
+        return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical() << "Cannot create user dictionary file:" << path << "; error:" << file.errorString();
-        return;
-    }
+    QStringList words;
+    QSet<QString> known;
     QByteArray bytes;
+    for (const QByteArray& line : std::as_const(onDisk)) {
+        QString word;
+        if (decodeLine(line, &word)) {
+            words.append(word);
+            known.insert(word);
+            bytes += word.toUtf8();
+        } else {
+            bytes += line;
+        }
+        bytes += "\r\n";
+    }
     for (const QString& word : std::as_const(m_words)) {
+        if (known.contains(word))
+            continue;
+        words.append(word);
+        known.insert(word);
         bytes += word.toUtf8();
         bytes += "\r\n";
     }
-    file.write(bytes);
-    if (!file.commit())
+    m_words = words;
+    m_wordSet = known;
+
+    // Written aside and renamed over the file only when all of it was
+    // written: a failed write leaves the file as it was. Unbuffered, so that
+    // a write cut short (a full disk, a file-size limit) shows in what
+    // write() returns: a buffered flush takes a short write for a whole one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qCritical() << "Cannot create user dictionary file:" << path << "; error:" << file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        qCritical() << "Cannot write user dictionary file:" << path << "; error:" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void UserDictionary::append(const QString& word)
@@ -104,7 +127,7 @@ void UserDictionary::append(const QString& word)
     m_wordSet.insert(word);
 }
 
-bool UserDictionary::readLines(const QString& path, QStringList* lines)
+bool UserDictionary::readLines(const QString& path, QList<QByteArray>* lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -122,23 +145,20 @@ bool UserDictionary::readLines(const QString& path, QStringList* lines)
     QList<QByteArray> pieces = bytes.split('\n');
     if (bytes.endsWith('\n'))
         pieces.removeLast();
-    // A line that is not UTF-8 is left out; the file then counts as one
-    // that cannot be read, so that rewriting it does not lose those bytes.
-    bool isUtf8 = true;
     for (QByteArray& piece : pieces) {
         if (piece.endsWith('\r'))
             piece.chop(1);
-        // Stateless: a sequence cut off at the line's end is an error too.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString line = decoder(piece);
-        if (decoder.hasError())
-            isUtf8 = false;
-        else
-            lines->append(line);
+        lines->append(piece);
     }
-    if (!isUtf8)
-        qCritical() << "Cannot read user dictionary file:" << path << "; error: it is not UTF-8 text";
-    return isUtf8;
+    return true;
+}
+
+bool UserDictionary::decodeLine(const QByteArray& line, QString* word)
+{
+    // Stateless: a sequence cut off at the line's end is an error too.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *word = decoder(line);
+    return !decoder.hasError();
 }
 
 } // namespace spell_checker_impl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -10,8 +12,10 @@ namespace spell_checker_impl {
 // per-user application-data folder (UTF-8, one word per line, CR LF after
 // each), shared by every profile. Each added word rewrites the file, merged
 // with what other profiles wrote there since, through a temporary file so
-// that the file is never left half written. A file that exists but cannot be
-// read is never replaced: the words added then last for the session.
+// that the file is never left half written; a line that is not UTF-8 text
+// serves no check but is written back byte for byte. A file that exists but
+// cannot be read is never replaced: the words added then last for the
+// session, as they do when the file cannot be written.
 class UserDictionary
 {
 public:
@@ -20,8 +24,10 @@ public:
 
     // Exact, case-sensitive.
     bool contains(const QString& word) const { return m_wordSet.contains(word); }
-    // Adds the word and writes the file; a word already there is logged and changes nothing.
-    void addWord(const QString& word);
+    // Adds the word and writes the file; a word already there is logged and
+    // changes nothing. False when the file could not be written (logged):
+    // the word then serves this session only.
+    bool addWord(const QString& word);
 
     // In file order, then in the order added.
     const QStringList& words() const { return m_words; }
@@ -32,10 +38,13 @@ public:
 
 private:
     void loadFromFile();
-    void saveToFile();
+    bool saveToFile();
     void append(const QString& word);
-    // The file's lines; false, with a critical log line, when it exists but cannot be read.
-    static bool readLines(const QString& path, QStringList* lines);
+    // The file's lines as bytes, without their line ends; false, with a
+    // critical log line, when it exists but cannot be read.
+    static bool readLines(const QString& path, QList<QByteArray>* lines);
+    // False when the line is not UTF-8 text.
+    static bool decodeLine(const QByteArray& line, QString* word);
 
     QStringList m_words;
     QSet<QString> m_wordSet;

@@ -17,9 +17,11 @@
 #include <QInputMethod>
 #include <QScrollBar>
 #include <QScopedValueRollback>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 
 namespace text_message_editor_gui_impl {
 
@@ -107,6 +109,11 @@ void TextEditor::onContentsChange(int position, int charsRemoved, int charsAdded
         return;
     }
     if (m_undoRecording) {
+        // A click elsewhere makes the editor drop a pre-edit that the input
+        // method did not commit: the composition is over.
+        if (m_undoStack->isComposing() && shownPreedit().isEmpty()) {
+            m_undoStack->abandonComposition();
+        }
         m_undoStack->recordContentsChange(position, charsRemoved, charsAdded);
     }
     if (charsRemoved + charsAdded > 0) {
@@ -132,14 +139,30 @@ QString TextEditor::plainText(const QTextCursor& cursor) const
     return text;
 }
 
+QString TextEditor::shownPreedit(int* position) const
+{
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (layout && !layout->preeditAreaText().isEmpty()) {
+            if (position) {
+                *position = block.position() + layout->preeditAreaPosition();
+            }
+            return layout->preeditAreaText();
+        }
+    }
+    return QString();
+}
+
 QString TextEditor::text() const
 {
-    if (m_undoStack->isComposing()) {
+    int preeditPosition = 0;
+    const QString preedit = shownPreedit(&preeditPosition);
+    if (!preedit.isEmpty()) {
         QTextDocument copy;
         QTextCursor cursor(&copy);
         cursor.insertFragment(QTextDocumentFragment(document()));
-        cursor.setPosition(qMin(m_undoStack->compositionStart(), copy.characterCount() - 1));
-        cursor.insertText(m_undoStack->compositionText());
+        cursor.setPosition(qBound(0, preeditPosition, copy.characterCount() - 1));
+        cursor.insertText(preedit);
         cursor.select(QTextCursor::Document);
         return plainText(cursor);
     }
@@ -150,7 +173,7 @@ QString TextEditor::text() const
 
 bool TextEditor::isEmpty() const
 {
-    return document()->isEmpty() && (!m_undoStack->isComposing() || m_undoStack->compositionText().isEmpty());
+    return document()->isEmpty() && shownPreedit().isEmpty();
 }
 
 bool TextEditor::hasSelection() const
@@ -235,12 +258,16 @@ void TextEditor::cut()
 
 void TextEditor::undo()
 {
+    // Undoing under an open pre-edit would leave it over a text it was not
+    // made for: the pre-edit is committed first, as a step of its own.
+    commitPendingInput();
     const QScopedValueRollback<bool> recording(m_undoRecording, false);
     m_undoStack->undo();
 }
 
 void TextEditor::redo()
 {
+    commitPendingInput();
     const QScopedValueRollback<bool> recording(m_undoRecording, false);
     m_undoStack->redo();
 }
@@ -257,15 +284,20 @@ bool TextEditor::isRedoAvailable() const
 
 void TextEditor::commitPendingInput()
 {
-    if (m_undoStack->isComposing()) {
+    // Only a pre-edit the editor still shows is pending: one it dropped is
+    // gone for the operator, whatever the history remembers.
+    if (!shownPreedit().isEmpty()) {
         QGuiApplication::inputMethod()->commit();
     }
     QGuiApplication::inputMethod()->reset();
-    if (m_undoStack->isComposing() && !m_undoStack->compositionText().isEmpty()) {
+    const QString preedit = shownPreedit();
+    if (!preedit.isEmpty()) {
         // No input method took the composition in: it is committed as shown.
         QInputMethodEvent commit;
-        commit.setCommitString(m_undoStack->compositionText());
+        commit.setCommitString(preedit);
         inputMethodEvent(&commit);
+    } else if (m_undoStack->isComposing()) {
+        m_undoStack->abandonComposition();
     }
     if (m_textCompleter) {
         m_textCompleter->cancel();

@@ -87,6 +87,9 @@ private:
     void applyFont();
     void onContentsChange(int position, int charsRemoved, int charsAdded);
     void updateMessageText();
+    // The pre-edit the editor shows, empty when none, with the document
+    // position it stands at.
+    QString shownPreedit(int* position = nullptr) const;
     // Plain text of the selection: paragraph and line breaks as "\n",
     // emoticons in the configured form.
     QString plainText(const QTextCursor& cursor) const;

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace text_message_editor_gui_impl {
 
@@ -88,8 +90,16 @@ void TextEditor::inputMethodEvent(QInputMethodEvent* event)
 {
     {
         const QScopedValueRollback<bool> recording(m_undoRecording, false);
+        const QTextBlock preeditBlock = textCursor().block();
         m_undoStack->beginInputMethodComposition();
         QTextEdit::inputMethodEvent(event);
+        // A commit string with a line break moves the cursor to a new
+        // paragraph, and the base editor clears the pre-edit there only: the
+        // paragraph that showed it would go on showing it.
+        if (event->preeditString().isEmpty() && preeditBlock.isValid() && preeditBlock.layout()
+            && !preeditBlock.layout()->preeditAreaText().isEmpty()) {
+            preeditBlock.layout()->setPreeditArea(-1, QString());
+        }
         m_undoStack->recordInputMethodEvent(event);
     }
     updateMessageText();

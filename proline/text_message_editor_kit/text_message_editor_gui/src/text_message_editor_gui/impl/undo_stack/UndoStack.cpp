@@ -36,7 +36,8 @@ QTextDocument* UndoStack::document() const
 
 void UndoStack::recordContentsChange(int position, int charsRemoved, int charsAdded)
 {
-    if (m_locked || !ensureChangedInValidRange(position, &charsRemoved, &charsAdded)) {
+    if (m_locked || isFormatOnly(charsRemoved, charsAdded)
+        || !ensureChangedInValidRange(position, &charsRemoved, &charsAdded)) {
         return;
     }
     if (charsRemoved + charsAdded == 0) {
@@ -110,10 +111,30 @@ bool UndoStack::ensureChangedInValidRange(int position, int* charsRemoved, int* 
     return true;
 }
 
+bool UndoStack::isFormatOnly(int charsRemoved, int charsAdded) const
+{
+    // The document reports a stretch whose look changed (a pre-edit dropped,
+    // a character format set) as replaced by itself, a last paragraph with
+    // its final separator. The text is then what the copy says it is.
+    if (charsRemoved != charsAdded || charsAdded <= 0) {
+        return false;
+    }
+    QString expected = m_content->text();
+    if (m_composing) {
+        // A composition over a selection took it out of the document.
+        expected.remove(m_composition.start, m_composition.replacedText.size());
+    }
+    QTextCursor whole(document());
+    whole.select(QTextCursor::Document);
+    return whole.selectedText() == expected;
+}
+
 void UndoStack::lock(const char* message)
 {
     qCritical() << message;
     m_locked = true;
+    // A composition the history no longer follows is not one to finish.
+    endComposition();
 }
 
 void UndoStack::push(UndoCommandBase* command)
@@ -271,9 +292,7 @@ void UndoStack::recordInputMethodEvent(const QInputMethodEvent* event)
     const QString& preedit = event->preeditString();
     const bool replaces = event->replacementLength() > 0;
     if (commit.isEmpty() && preedit.isEmpty() && !replaces) {
-        recordAbandonedComposition();
-        endComposition();
-        checkContentAfterComposition();
+        abandonComposition();
         return;
     }
     if (!commit.isEmpty() || replaces) {
@@ -303,8 +322,10 @@ void UndoStack::recordCommit(int replacementStart, int replacementLength)
     const int to = from + qMax(0, replacementLength);
     const int first = qMin(start, from);
     const int removed = start + selected + qMax(0, to - start) - first;
-    const int added = removed - selected - (to - from) + int(m_composition.compositionText.size());
-    if (first < 0 || first + removed > m_content->length() || first + added >= document()->characterCount()) {
+    // What the commit string became in the document: the editor turns a
+    // "\r\n" into one paragraph break.
+    const int added = document()->characterCount() - 1 - (m_content->length() - removed);
+    if (first < 0 || first + removed > m_content->length() || added < 0) {
         lock("Logical error while composing text");
         return;
     }
@@ -314,6 +335,16 @@ void UndoStack::recordCommit(int replacementStart, int replacementLength)
     }
     auto* command = new TextInsertUndoCommand(first, removed, added, this);
     substituteAndPush(command, first, first + added);
+}
+
+void UndoStack::abandonComposition()
+{
+    if (m_locked) {
+        return;
+    }
+    recordAbandonedComposition();
+    endComposition();
+    checkContentAfterComposition();
 }
 
 void UndoStack::recordAbandonedComposition()

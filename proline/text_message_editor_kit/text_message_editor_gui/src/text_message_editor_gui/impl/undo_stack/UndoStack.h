@@ -24,7 +24,7 @@ class UndoStackState;
 // typed characters and of one-character deletions. It keeps a copy of the
 // content to know what a change removed; a change report that contradicts
 // the copy is logged and locks the stack (nothing recorded, undo and redo do
-// nothing) until reset().
+// nothing, any composition ended) until reset().
 class UndoStack : public QObject
 {
     Q_OBJECT
@@ -42,6 +42,9 @@ public:
     void recordContentsChange(int position, int charsRemoved, int charsAdded);
     void beginInputMethodComposition();
     void recordInputMethodEvent(const QInputMethodEvent* event);
+    // Ends a composition whose pre-edit the editor dropped without a commit
+    // string: nothing of it is recorded but the selection it took away.
+    void abandonComposition();
     // While set, every recorded change is one text insertion.
     void setTextInsertForced(bool forced) { m_textInsertForced = forced; }
 
@@ -102,6 +105,10 @@ private:
     void checkContentAfterComposition();
     void substituteAndPush(UndoCommandBase* command, int from, int to);
     void clear(bool everything);
+    // A report of a change of look only: the same counts, and the document's
+    // text is what the copy holds.
+    bool isFormatOnly(int charsRemoved, int charsAdded) const;
+    // Also ends any composition.
     void lock(const char* message);
 
     TextMessageEditorViewConfig* m_viewConfig;
