@@ -4,6 +4,7 @@
 #include "TestNetworkNeeds.h"
 #include "network_core/NetworkDiagnostics.h"
 #include "network_core/impl/HttpChannel.h"
+#include "network_core/impl/HttpChannelStateMachine.h"
 #include "network_core/impl/HttpCommandSender.h"
 #include "network_core/impl/HttpPoller.h"
 #include "network_core/impl/JsStream.h"
@@ -39,6 +40,14 @@ enum ChannelMove
     Disconnected,
     FetchingChatWebs,
     MovedToTheNextChatWeb,
+};
+
+// How a command request comes to be made by a channel that does not run.
+enum StoppedChannel
+{
+    StoppedWhileLoggedIn,
+    StoppedThenOffline,
+    Failed,
 };
 
 QStringList channelStateNames(const QList<HttpChannelState>& states)
@@ -216,6 +225,60 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(m_network->networkState(), NetworkState(NetworkState::LoggedIn),
                                       kLoadedMachineWaitMs);
         }
+    }
+
+    // A request made while the channel is stopped or failed is never cut
+    // off; its reply asking for a new stream must not start the channel.
+    void replyOfARequestMadeWhileNotRunningLeavesTheChannelAlone_data()
+    {
+        using namespace tst_late_answers_cpp;
+        QTest::addColumn<int>("stopped");
+        QTest::newRow("made while stopped, still logged in") << int(StoppedWhileLoggedIn);
+        QTest::newRow("made while stopped, offline when the reply comes") << int(StoppedThenOffline);
+        QTest::newRow("made while failed") << int(Failed);
+    }
+
+    void replyOfARequestMadeWhileNotRunningLeavesTheChannelAlone()
+    {
+        using namespace tst_late_answers_cpp;
+        QFETCH(int, stopped);
+        logIn();
+        if (QTest::currentTestFailed())
+            return;
+        HttpChannel* channel = static_cast<NetworkImpl*>(m_network.get())->httpChannel();
+        NetworkDiagnostics* diagnostics = m_network->networkDiagnostics();
+        if (stopped == Failed) {
+            // The network core would move a failed channel on at once; here
+            // it stays failed while the request is made.
+            QObject::disconnect(channel->stateMachine(), &HttpChannelStateMachine::stateTransited, m_network.get(),
+                                nullptr);
+            diagnostics->setHttpChannelState(HttpChannelState::Fail);
+        } else {
+            diagnostics->setHttpChannelState(HttpChannelState::Idle);
+        }
+        m_first->holdReplies(ChatServerStandIn::Route::Command);
+        QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::Route::Command), 1,
+                                  kLoadedMachineWaitMs);
+        QList<QPointer<HttpCommandSender>> senders;
+        for (HttpCommandSender* sender : channel->findChildren<HttpCommandSender*>(Qt::FindDirectChildrenOnly))
+            senders.append(sender);
+        QVERIFY(!senders.isEmpty());
+        if (stopped == StoppedThenOffline)
+            m_network->disconnectFromChatServer();
+
+        MessageCapture capture;
+        const QStringList channelStates = channelStateNames(diagnostics->httpChannelStateHistory());
+        const QStringList networkStates = stateNames(diagnostics->networkStateHistory());
+        m_first->setNextCommandReplyWidth(2);
+        m_first->releaseHeldReplies(ChatServerStandIn::Route::Command);
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(senders.begin(), senders.end(),
+                                             [](const QPointer<HttpCommandSender>& sender) { return sender.isNull(); }),
+                                 kLoadedMachineWaitMs);
+
+        QCOMPARE(channelStateNames(diagnostics->httpChannelStateHistory()), channelStates);
+        QCOMPARE(stateNames(diagnostics->networkStateHistory()), networkStates);
+        QCOMPARE(criticalLines(capture), QStringList());
     }
 
 private:

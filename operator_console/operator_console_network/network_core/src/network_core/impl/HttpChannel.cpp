@@ -250,7 +250,10 @@ void HttpChannel::onHttpCommandSenderFinished(const QByteArray& data, QNetworkRe
         return;
     const CommandServletResponse response(data);
     qDebug().noquote() << "commandServletResponse=" + response.toString();
-    if (response.isJsStreamReconnectRequired())
+    // Only a running channel renews its stream: a stopped or failed one is
+    // started by the network core alone, whatever made the request and
+    // whenever its reply comes.
+    if (response.isJsStreamReconnectRequired() && isRunning())
         m_httpChannelState->setState(HttpChannelState::StreamStart);
 }
 
