@@ -153,6 +153,8 @@ private slots:
         QVERIFY(!model()->roomPool()->roomByRoomId(5));
         // The pane that goes takes nothing more.
         returnMessage(5, "second lost answer");
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(pane), QStringLiteral("lost answer and more"));
         delete pane;
         QCOMPARE(model()->unsentTextMessages()->entries(5).size(), 2);
 
