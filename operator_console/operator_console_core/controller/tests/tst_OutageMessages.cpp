@@ -144,7 +144,11 @@ private slots:
             kept.append(entry.text);
         }
         for (const QString& text : std::as_const(sent)) {
-            QVERIFY2(received.count(text) + kept.count(text) == 1, qPrintable(text.left(40)));
+            QVERIFY2(received.count(text) + kept.count(text) == 1,
+                     qPrintable(QStringLiteral("%1: received %2, kept %3")
+                                    .arg(text.left(20))
+                                    .arg(received.count(text))
+                                    .arg(kept.count(text))));
         }
         QCOMPARE(kept, outage == RequestsFail ? QStringList() : sent);
         int warnings = 0;

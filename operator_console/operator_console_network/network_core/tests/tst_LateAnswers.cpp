@@ -6,10 +6,12 @@
 #include "network_core/impl/HttpChannel.h"
 #include "network_core/impl/HttpChannelStateMachine.h"
 #include "network_core/impl/HttpCommandSender.h"
+#include "network_core/impl/DataFrame.h"
 #include "network_core/impl/HttpPoller.h"
 #include "network_core/impl/JsStream.h"
 #include "network_core/impl/NetworkImpl.h"
 #include "network_core/impl/NetworkIntervals.h"
+#include "network_events/CommandsNotDeliveredNetworkEvent.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/ChatServerWire.h"
@@ -56,6 +58,13 @@ QStringList channelStateNames(const QList<HttpChannelState>& states)
     for (const HttpChannelState& state : states)
         names.append(state.name());
     return names;
+}
+
+// A command request of its own, outside the delivery pool (as the logout
+// goes): the channel does not give it up when the connection resets.
+void sendCommandRequestOfItsOwn(HttpChannel* channel)
+{
+    channel->sendUnit(DataFrame(NetworkCommandFactory::createPresenceCommand(1).toNetworkString()).toUnitString());
 }
 
 QStringList criticalLines(const MessageCapture& capture)
@@ -142,7 +151,7 @@ private slots:
         switch (late) {
         case CommandReplyAskingForANewStream:
             m_first->holdReplies(ChatServerStandIn::Route::Command);
-            QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1)));
+            sendCommandRequestOfItsOwn(channel);
             QTRY_COMPARE_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::Route::Command), 1,
                                       kLoadedMachineWaitMs);
             break;
@@ -257,7 +266,7 @@ private slots:
             diagnostics->setHttpChannelState(HttpChannelState::Idle);
         }
         m_first->holdReplies(ChatServerStandIn::Route::Command);
-        QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1)));
+        sendCommandRequestOfItsOwn(channel);
         QTRY_COMPARE_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::Route::Command), 1,
                                   kLoadedMachineWaitMs);
         QList<QPointer<HttpCommandSender>> senders;
@@ -279,6 +288,38 @@ private slots:
         QCOMPARE(channelStateNames(diagnostics->httpChannelStateHistory()), channelStates);
         QCOMPARE(stateNames(diagnostics->networkStateHistory()), networkStates);
         QCOMPARE(criticalLines(capture), QStringList());
+    }
+
+    // The frames of a request still on its way when the connection resets
+    // are named undelivered and go back to the operator: the request is
+    // given up with its connection, so that it cannot deliver them later.
+    void pendingFramesRequestIsGivenUpWhenItsFramesAreNamed()
+    {
+        logIn();
+        if (QTest::currentTestFailed())
+            return;
+        HttpChannel* channel = static_cast<NetworkImpl*>(m_network.get())->httpChannel();
+        QStringList named;
+        connect(m_network.get(), &Network::networkEvent, this, [&named](const NetworkEvent& event) {
+            if (event.type() == NetworkEventType(NetworkEventType::CommandsNotDeliveredNetworkEvent))
+                for (const NetworkCommand& command : networkEventCast<CommandsNotDeliveredNetworkEvent>(event).commands())
+                    named.append(command.name());
+        });
+        m_first->setAutoAckClientFrames(false);
+        m_first->holdReplies(ChatServerStandIn::Route::Command);
+        QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(7, 1000, "answer")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::Route::Command), 1,
+                                  kLoadedMachineWaitMs);
+        const QPointer<HttpCommandSender> request =
+            channel->findChildren<HttpCommandSender*>(Qt::FindDirectChildrenOnly).last();
+
+        m_first->holdReplies(ChatServerStandIn::Route::Dispatch);
+        m_network->reconnectToChatServer();
+        QCOMPARE(named, QStringList{"MESSAGE"});
+        QVERIFY(!channel->isDataFramesRequestPending());
+        // At once, well before the request's own time-out would end it.
+        QTRY_VERIFY_WITH_TIMEOUT(request.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::Route::Command), 0, 5000);
     }
 
 private:

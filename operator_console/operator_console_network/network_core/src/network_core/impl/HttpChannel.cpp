@@ -61,9 +61,15 @@ void HttpChannel::sendDataFrames(const QStringList& unitStrings)
 
 void HttpChannel::forgetDataFramesRequest()
 {
-    if (m_dataFramesRequest)
-        disconnect(m_dataFramesRequest, &NetworkReplyHandler::finished, this, &HttpChannel::onDataFramesRequestFinished);
+    HttpCommandSender* request = m_dataFramesRequest.data();
     m_dataFramesRequest = nullptr;
+    if (!request)
+        return;
+    // Its frames go with the old connection, named undelivered: the request
+    // is given up, so that it cannot deliver them later, when the operator
+    // already has them back.
+    disconnect(request, &NetworkReplyHandler::finished, this, &HttpChannel::onDataFramesRequestFinished);
+    request->abort();
 }
 
 HttpCommandSender* HttpChannel::startCommandRequest(const QStringList& unitStrings)
