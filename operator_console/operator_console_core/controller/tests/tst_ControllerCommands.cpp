@@ -4,6 +4,7 @@
 #include "controller/impl/TypingManager.h"
 #include "model_core/DisplayEventList.h"
 #include "model_core/OperatorPool.h"
+#include "model_core/UnsentTextMessages.h"
 #include "model_core/model_entities/DisplayEvent.h"
 #include "model_core/model_entities/RoomTalkerList.h"
 #include "network_events/NetworkCommandFactory.h"
@@ -100,15 +101,23 @@ private slots:
         QCOMPARE(ControllerImpl::quotedTextStart(text), expected);
     }
 
-    // A message (or proactive invitation) that the network refuses, or takes
-    // and later drops unacknowledged, becomes a warning for the operator that
-    // quotes the start of its text. Other commands are not reported.
-    void undeliveredMessagesAreShownAsWarnings()
+    // A message that the network refuses, or takes and later drops
+    // unacknowledged, is kept whole for its room's editor, and a warning
+    // quoting its start says so; with its chat closed the warning holds the
+    // whole text. An invitation's whole text stays in its warning. Other
+    // commands are not reported.
+    void undeliveredMessagesAreKeptForTheOperator()
     {
         ControllerFixture f;
+        f.model->onStartOperatorConsoleStateLoading(41, 100, "owner", QString(), false);
+        QTest::ignoreMessage(QtCriticalMsg, "Operator not found by m_myOperatorSessionId= 100");
+        f.model->onEndOperatorConsoleStateLoading();
         f.addRoom(17);
         f.model->roomPool()->createProactiveRoom(555);
-        const QString warning = "Your message may not have reached the chat server. Please send it again: \"%1\"";
+        const QString backInEditor = "Your message may not have reached the chat server. It is back in its chat's "
+                                     "editor: \"%1\"";
+        const QString invitation = "Your chat invitation may not have reached the chat server. The whole text: \"%1\"";
+        const QString chatClosed = "Your message was not sent, and its chat has closed. The whole text: \"%1\"";
         auto warnings = [&f] {
             QStringList texts;
             for (const DisplayEvent& event : f.model->displayEventList()->displayEvents()) {
@@ -117,21 +126,31 @@ private slots:
             }
             return texts;
         };
+        auto unsentTexts = [&f](qint64 roomId) {
+            QStringList texts;
+            for (const UnsentTextMessages::Entry& entry : f.model->unsentTextMessages()->entries(roomId))
+                texts.append(entry.wasSent ? entry.text : "draft " + entry.text);
+            return texts;
+        };
 
         f.network->setRefusingCommands(true);
         f.controller->sendTextMessageToChatServer("  while offline  ", 17);
         f.controller->sendTextMessageToChatServer("an invitation", Room::kProactiveRoomId);
         f.controller->notifyTyping(17);
-        QCOMPARE(warnings(), (QStringList{warning.arg("while offline"), warning.arg("an invitation")}));
+        QCOMPARE(warnings(), (QStringList{backInEditor.arg("while offline"), invitation.arg("an invitation")}));
+        QCOMPARE(unsentTexts(17), QStringList{"while offline"});
 
         f.network->setRefusingCommands(false);
-        const QString longText = QString(80, QLatin1Char('x'));
+        const QString longText = QString(70, QLatin1Char('x')) + "\nsecond line";
         f.network->reportNotDelivered({NetworkCommandFactory::createTypingCommand(17, true),
-                                       NetworkCommandFactory::createMessageCommand(17, 1000, "lost in a reset"),
+                                       NetworkCommandFactory::createMessageCommand(17, 1000, longText),
                                        NetworkCommandFactory::createPresenceCommand(1),
-                                       NetworkCommandFactory::createPopupCommand(555, 1000, longText)});
-        QCOMPARE(warnings().mid(2), (QStringList{warning.arg("lost in a reset"), warning.arg(ControllerImpl::quotedTextStart(longText))}));
-        QCOMPARE(f.model->displayEventList()->displayEvents().size(), 4);
+                                       NetworkCommandFactory::createPopupCommand(555, 1000, longText),
+                                       NetworkCommandFactory::createMessageCommand(18, 1000, longText)});
+        QCOMPARE(warnings().mid(2), (QStringList{backInEditor.arg(ControllerImpl::quotedTextStart(longText)), invitation.arg(longText), chatClosed.arg(longText)}));
+        QCOMPARE(f.model->displayEventList()->displayEvents().size(), 5);
+        QCOMPARE(unsentTexts(17), (QStringList{"while offline", longText}));
+        QCOMPARE(f.model->unsentTextMessages()->roomIds(), QList<qint64>{17});
     }
 
     void unknownRoomsAndMessagesAreRefused_data()

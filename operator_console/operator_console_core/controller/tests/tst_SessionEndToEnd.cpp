@@ -12,6 +12,7 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
+#include "model_core/UnsentTextMessages.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/model_entities/AccessRestrictionsIpAddress.h"
 #include "model_core/model_entities/CannedResponse.h"
@@ -553,14 +554,23 @@ void tst_SessionEndToEnd::messagesDuringAnOutageAreDeliveredOrReported()
         }
         return false;
     };
+    // Kept whole for the room's editor, and the Events page says so.
     auto reported = [this](const QString& text) {
-        const QString warning =
-            "Your message may not have reached the chat server. Please send it again: \"" + text + "\"";
-        for (const DisplayEvent& event : m_model->displayEventList()->displayEvents()) {
-            if (event.text() == warning && event.severity() == DisplayEventSeverity(DisplayEventSeverity::Warn))
-                return true;
-        }
-        return false;
+        const QString warning = "Your message may not have reached the chat server. It is back in its chat's editor: \""
+            + controller_impl::ControllerImpl::quotedTextStart(text) + "\"";
+        bool kept = false;
+        for (const UnsentTextMessages::Entry& entry : m_model->unsentTextMessages()->entries(7))
+            kept = kept || (entry.text == text && entry.wasSent);
+        bool told = false;
+        for (const DisplayEvent& event : m_model->displayEventList()->displayEvents())
+            told = told || (event.text() == warning && event.severity() == DisplayEventSeverity(DisplayEventSeverity::Warn));
+        return kept && told;
+    };
+    auto keptTexts = [this] {
+        QStringList result;
+        for (const UnsentTextMessages::Entry& entry : m_model->unsentTextMessages()->entries(7))
+            result.append(entry.text);
+        return result;
     };
 
     send(3);
@@ -604,6 +614,14 @@ void tst_SessionEndToEnd::messagesDuringAnOutageAreDeliveredOrReported()
     // Those acknowledged are not.
     for (int i : {0, 1, 2, 10, 11, 12})
         QVERIFY2(!reported(texts.at(i)), qPrintable(texts.at(i)));
+    // Written during a short outage (requests failing), a longer one (the
+    // chat server sought anew) and a long one (offline): each is kept once,
+    // whole, in the order written, through the new login's reload of the
+    // room; none of those the server never saw was sent behind the
+    // operator's back after it came back.
+    QCOMPARE(keptTexts(), texts.mid(3, 7));
+    for (int i = 6; i < 10; ++i)
+        QVERIFY2(!delivered(texts.at(i)), qPrintable(texts.at(i)));
     takeProblems(); // the outage's network errors
 }
 

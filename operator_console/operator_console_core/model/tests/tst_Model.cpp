@@ -8,6 +8,7 @@
 #include "model_core/OperatorPool.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
+#include "model_core/UnsentTextMessages.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
 
@@ -48,6 +49,7 @@ private slots:
     void accessRestrictions();
     void accessRestrictionsReplacedInLinearTime();
     void permissions();
+    void unsentTextsWaitForTheirRoomAcrossAReload();
 
 private:
     Model* m_model = nullptr;
@@ -285,3 +287,60 @@ void tst_Model::permissions()
 
 OC_TEST_GUILESS_MAIN(tst_Model)
 #include "tst_Model.moc"
+
+// An unsent text waits for its room while the login's state is loaded
+// again; a room that does not come back, or closes, hands it whole to the
+// Events page.
+void tst_Model::unsentTextsWaitForTheirRoomAcrossAReload()
+{
+    using namespace tst_model_cpp;
+    auto logIn = [this] {
+        m_model->onStartOperatorConsoleStateLoading(41, kMySession, "owner", QString(), false);
+        Operator me(1, kMySession, "me", "Me", "", "", "", 0, OperatorPresenceStatus::Online);
+        m_model->operatorPool()->setOperators({&me});
+    };
+    auto addRoom = [this](qint64 roomId) {
+        m_model->roomPool()->createOrUpdateRoom(roomId, RoomRelationType::Talker, "room", QString(),
+                                                RoomStatus::Regular, QString(), true);
+    };
+    auto texts = [this](qint64 roomId) {
+        QStringList result;
+        for (const UnsentTextMessages::Entry& entry : m_model->unsentTextMessages()->entries(roomId))
+            result.append(entry.text);
+        return result;
+    };
+    auto displayTexts = [this] {
+        QStringList result;
+        for (const DisplayEvent& event : m_model->displayEventList()->displayEvents()) {
+            if (event.severity() == DisplayEventSeverity(DisplayEventSeverity::Warn))
+                result.append(event.text());
+        }
+        return result;
+    };
+    const QString closed = "Your message was not sent, and its chat has closed. The whole text: \"%1\"";
+    const QString longText = QString(30000, QLatin1Char('y'));
+
+    logIn();
+    addRoom(5);
+    addRoom(6);
+    m_model->onEndOperatorConsoleStateLoading();
+    m_model->keepUnsentTextMessage(5, "first", true);
+    m_model->keepUnsentTextMessage(6, longText, true);
+    QCOMPARE(texts(5), QStringList{"first"});
+
+    // The login's state is loaded again: room 5 comes back, room 6 does not.
+    logIn();
+    m_model->keepUnsentTextMessage(5, "draft", false);
+    QCOMPARE(texts(5), (QStringList{"first", "draft"}));
+    addRoom(5);
+    QCOMPARE(displayTexts(), QStringList());
+    m_model->onEndOperatorConsoleStateLoading();
+    QCOMPARE(texts(5), (QStringList{"first", "draft"}));
+    QCOMPARE(texts(6), QStringList());
+    QCOMPARE(displayTexts(), QStringList{closed.arg(longText)});
+
+    // Room 5 closes in the running login.
+    m_model->roomPool()->deleteRoom(5);
+    QCOMPARE(m_model->unsentTextMessages()->roomIds(), QList<qint64>());
+    QCOMPARE(displayTexts(), (QStringList{closed.arg(longText), closed.arg("first"), closed.arg("draft")}));
+}

@@ -9,7 +9,9 @@
 #include "TemporarySettingsStore.h"
 
 #include "emoticons_core/EmoticonList.h"
+#include "model_core/Model.h"
 #include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/toast/Toast.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -67,6 +69,21 @@ private slots:
         monitored->show();
         save(monitored, "input_pane_monitored_chat", dark);
         delete monitored;
+
+        // A message that did not reach the chat server, back before the draft.
+        InputPaneImpl* returned = createPane(5, context.get(), host.window());
+        returned->resize(640, 170);
+        returned->show();
+        returned->insertText("The invoice is attached.");
+        context->model()->keepUnsentTextMessage(5, "Your order ships tomorrow.\nThe tracking number follows by mail.",
+                                                true);
+        QTRY_VERIFY(!host.window()->findChildren<Toast*>().isEmpty());
+        // Once the notice has glided to its place in the middle.
+        const Toast* notice = host.window()->findChild<Toast*>();
+        QTRY_VERIFY(notice->isVisible()
+                    && qAbs(notice->geometry().center().x() - host.window()->rect().center().x()) <= 1);
+        save(host.window(), "input_pane_message_not_sent", dark);
+        delete returned;
 
         SelectEmoticonDialog picker(host.window()->mapToGlobal(QPoint(0, 0)), host.window());
         QVERIFY(QTest::qWaitForWindowExposed(&picker));

@@ -4,11 +4,14 @@
 #include "TestNetworkNeeds.h"
 #include "network_core/NetworkDiagnostics.h"
 #include "network_core/impl/HttpChannel.h"
+#include "network_core/impl/HttpChannelStateMachine.h"
 #include "network_core/impl/HttpCommandSender.h"
+#include "network_core/impl/DataFrame.h"
 #include "network_core/impl/HttpPoller.h"
 #include "network_core/impl/JsStream.h"
 #include "network_core/impl/NetworkImpl.h"
 #include "network_core/impl/NetworkIntervals.h"
+#include "network_events/CommandsNotDeliveredNetworkEvent.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "stand_in/ChatServerStandIn.h"
 #include "stand_in/ChatServerWire.h"
@@ -41,12 +44,27 @@ enum ChannelMove
     MovedToTheNextChatWeb,
 };
 
+// How a command request comes to be made by a channel that does not run.
+enum StoppedChannel
+{
+    StoppedWhileLoggedIn,
+    StoppedThenOffline,
+    Failed,
+};
+
 QStringList channelStateNames(const QList<HttpChannelState>& states)
 {
     QStringList names;
     for (const HttpChannelState& state : states)
         names.append(state.name());
     return names;
+}
+
+// A command request of its own, outside the delivery pool (as the logout
+// goes): the channel does not give it up when the connection resets.
+void sendCommandRequestOfItsOwn(HttpChannel* channel)
+{
+    channel->sendUnit(DataFrame(NetworkCommandFactory::createPresenceCommand(1).toNetworkString()).toUnitString());
 }
 
 QStringList criticalLines(const MessageCapture& capture)
@@ -133,7 +151,7 @@ private slots:
         switch (late) {
         case CommandReplyAskingForANewStream:
             m_first->holdReplies(ChatServerStandIn::Route::Command);
-            QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createPresenceCommand(1)));
+            sendCommandRequestOfItsOwn(channel);
             QTRY_COMPARE_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::Route::Command), 1,
                                       kLoadedMachineWaitMs);
             break;
@@ -216,6 +234,92 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(m_network->networkState(), NetworkState(NetworkState::LoggedIn),
                                       kLoadedMachineWaitMs);
         }
+    }
+
+    // A request made while the channel is stopped or failed is never cut
+    // off; its reply asking for a new stream must not start the channel.
+    void replyOfARequestMadeWhileNotRunningLeavesTheChannelAlone_data()
+    {
+        using namespace tst_late_answers_cpp;
+        QTest::addColumn<int>("stopped");
+        QTest::newRow("made while stopped, still logged in") << int(StoppedWhileLoggedIn);
+        QTest::newRow("made while stopped, offline when the reply comes") << int(StoppedThenOffline);
+        QTest::newRow("made while failed") << int(Failed);
+    }
+
+    void replyOfARequestMadeWhileNotRunningLeavesTheChannelAlone()
+    {
+        using namespace tst_late_answers_cpp;
+        QFETCH(int, stopped);
+        logIn();
+        if (QTest::currentTestFailed())
+            return;
+        HttpChannel* channel = static_cast<NetworkImpl*>(m_network.get())->httpChannel();
+        NetworkDiagnostics* diagnostics = m_network->networkDiagnostics();
+        if (stopped == Failed) {
+            // The network core would move a failed channel on at once; here
+            // it stays failed while the request is made.
+            QObject::disconnect(channel->stateMachine(), &HttpChannelStateMachine::stateTransited, m_network.get(),
+                                nullptr);
+            diagnostics->setHttpChannelState(HttpChannelState::Fail);
+        } else {
+            diagnostics->setHttpChannelState(HttpChannelState::Idle);
+        }
+        m_first->holdReplies(ChatServerStandIn::Route::Command);
+        sendCommandRequestOfItsOwn(channel);
+        QTRY_COMPARE_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::Route::Command), 1,
+                                  kLoadedMachineWaitMs);
+        QList<QPointer<HttpCommandSender>> senders;
+        for (HttpCommandSender* sender : channel->findChildren<HttpCommandSender*>(Qt::FindDirectChildrenOnly))
+            senders.append(sender);
+        QVERIFY(!senders.isEmpty());
+        if (stopped == StoppedThenOffline)
+            m_network->disconnectFromChatServer();
+
+        MessageCapture capture;
+        const QStringList channelStates = channelStateNames(diagnostics->httpChannelStateHistory());
+        const QStringList networkStates = stateNames(diagnostics->networkStateHistory());
+        m_first->setNextCommandReplyWidth(2);
+        m_first->releaseHeldReplies(ChatServerStandIn::Route::Command);
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(senders.begin(), senders.end(),
+                                             [](const QPointer<HttpCommandSender>& sender) { return sender.isNull(); }),
+                                 kLoadedMachineWaitMs);
+
+        QCOMPARE(channelStateNames(diagnostics->httpChannelStateHistory()), channelStates);
+        QCOMPARE(stateNames(diagnostics->networkStateHistory()), networkStates);
+        QCOMPARE(criticalLines(capture), QStringList());
+    }
+
+    // The frames of a request still on its way when the connection resets
+    // are named undelivered and go back to the operator: the request is
+    // given up with its connection, so that it cannot deliver them later.
+    void pendingFramesRequestIsGivenUpWhenItsFramesAreNamed()
+    {
+        logIn();
+        if (QTest::currentTestFailed())
+            return;
+        HttpChannel* channel = static_cast<NetworkImpl*>(m_network.get())->httpChannel();
+        QStringList named;
+        connect(m_network.get(), &Network::networkEvent, this, [&named](const NetworkEvent& event) {
+            if (event.type() == NetworkEventType(NetworkEventType::CommandsNotDeliveredNetworkEvent))
+                for (const NetworkCommand& command : networkEventCast<CommandsNotDeliveredNetworkEvent>(event).commands())
+                    named.append(command.name());
+        });
+        m_first->setAutoAckClientFrames(false);
+        m_first->holdReplies(ChatServerStandIn::Route::Command);
+        QVERIFY(m_network->sendCommandToServer(NetworkCommandFactory::createMessageCommand(7, 1000, "answer")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::Route::Command), 1,
+                                  kLoadedMachineWaitMs);
+        const QPointer<HttpCommandSender> request =
+            channel->findChildren<HttpCommandSender*>(Qt::FindDirectChildrenOnly).last();
+
+        m_first->holdReplies(ChatServerStandIn::Route::Dispatch);
+        m_network->reconnectToChatServer();
+        QCOMPARE(named, QStringList{"MESSAGE"});
+        QVERIFY(!channel->isDataFramesRequestPending());
+        // At once, well before the request's own time-out would end it.
+        QTRY_VERIFY_WITH_TIMEOUT(request.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_first->heldReplyCount(ChatServerStandIn::Route::Command), 0, 5000);
     }
 
 private:

@@ -8,9 +8,11 @@
 #include "model_core/OperatorPool.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
+#include "model_core/UnsentTextMessages.h"
 #include "model_core/VisitorPool.h"
 #include "model_core/VisitorToRoomRelations.h"
 #include "model_core/model_events/ConsoleModelEvents.h"
+#include "model_core/model_entities/impl/ModelPhrases.h"
 #include "model_core/model_events/OperatorModelEvents.h"
 
 #include <QDebug>
@@ -24,6 +26,7 @@ Model::Model(QObject* parent)
     m_cannedResponsePool = new CannedResponsePool(this);
     m_accessRestrictionsPool = new AccessRestrictionsPool(this);
     m_displayEventList = new DisplayEventList(this);
+    m_unsentTextMessages = new UnsentTextMessages(this);
     m_visitorToRoomRelations = new VisitorToRoomRelations(this);
     m_myOperatorPermissions = new MyOperatorPermissions(this);
 
@@ -60,6 +63,7 @@ void Model::onEndOperatorConsoleStateLoading()
     }
     m_isOperatorConsoleStateLoaded = true;
     emitModelEvent(IsOperatorConsoleStateLoadedUpdatedModelEvent());
+    reportUnsentTextMessagesOfClosedRooms();
     if (const Operator* me = m_operatorPool->operatorByOperatorSessionId(m_myOperatorSessionId)) {
         setMyPresenceStatus(me->presenceStatus());
     } else {
@@ -83,6 +87,32 @@ void Model::reset()
     m_visitorToRoomRelations->reset();
     m_accessRestrictionsPool->reset();
     m_myOperatorPermissions->reset();
+}
+
+void Model::keepUnsentTextMessage(qint64 roomId, const QString& text, bool wasSent)
+{
+    m_unsentTextMessages->add(roomId, {text, wasSent});
+    if (!m_roomPool->roomByRoomId(roomId))
+        reportUnsentTextMessagesOfClosedRooms();
+}
+
+void Model::onRoomDeleted(qint64 roomId)
+{
+    if (!m_unsentTextMessages->entries(roomId).isEmpty())
+        reportUnsentTextMessagesOfClosedRooms();
+}
+
+void Model::reportUnsentTextMessagesOfClosedRooms()
+{
+    if (!m_isOperatorConsoleStateLoaded)
+        return;
+    const QList<qint64> roomIds = m_unsentTextMessages->roomIds();
+    for (qint64 roomId : roomIds) {
+        if (m_roomPool->roomByRoomId(roomId))
+            continue;
+        for (const UnsentTextMessages::Entry& entry : m_unsentTextMessages->take(roomId))
+            m_displayEventList->addWarning(ModelPhrases::unsentMessageOfClosedChat().arg(entry.text));
+    }
 }
 
 void Model::setMyPresenceStatus(OperatorPresenceStatus presenceStatus)

@@ -14,6 +14,7 @@ class ModelEvent;
 class MyOperatorPermissions;
 class OperatorPool;
 class RoomPool;
+class UnsentTextMessages;
 class VisitorPool;
 class VisitorToRoomRelations;
 
@@ -38,8 +39,17 @@ public:
     // Marks the state loaded and takes the operator's presence from the
     // operator list.
     void onEndOperatorConsoleStateLoading();
-    // Empties everything but the display events.
+    // Empties everything but the display events and the unsent texts.
     void reset();
+
+    // Keeps a message of the operator's that was not sent, whole, for its
+    // room's message editor (wasSent false: a draft the editor held). Once
+    // the login's state is loaded, a text whose room is not there becomes a
+    // warning display event that quotes it whole, where the operator can
+    // still copy it.
+    void keepUnsentTextMessage(qint64 roomId, const QString& text, bool wasSent);
+    // The room pool calls this after deleting a room.
+    void onRoomDeleted(qint64 roomId);
 
     void setMyPresenceStatus(OperatorPresenceStatus presenceStatus);
     void setBillingMessages(const BillingMessageList& billingMessages);
@@ -61,6 +71,7 @@ public:
     CannedResponsePool* cannedResponsePool() const { return m_cannedResponsePool; }
     AccessRestrictionsPool* accessRestrictionsPool() const { return m_accessRestrictionsPool; }
     DisplayEventList* displayEventList() const { return m_displayEventList; }
+    UnsentTextMessages* unsentTextMessages() const { return m_unsentTextMessages; }
     VisitorToRoomRelations* visitorToRoomRelations() const { return m_visitorToRoomRelations; }
     MyOperatorPermissions* myOperatorPermissions() const { return m_myOperatorPermissions; }
 
@@ -68,6 +79,11 @@ signals:
     void modelEvent(const ModelEvent& event);
 
 private:
+    // The unsent texts of rooms that are not in the pool become warning
+    // display events; only once the login's state is loaded, since a reload
+    // brings the rooms back.
+    void reportUnsentTextMessagesOfClosedRooms();
+
     qint64 m_myMessageAuthorId = 0;
     qint64 m_myOperatorSessionId = 0;
     QString m_cannedResponseOwnerName;
@@ -79,6 +95,7 @@ private:
     CannedResponsePool* m_cannedResponsePool = nullptr;
     AccessRestrictionsPool* m_accessRestrictionsPool = nullptr;
     DisplayEventList* m_displayEventList = nullptr;
+    UnsentTextMessages* m_unsentTextMessages = nullptr;
     VisitorToRoomRelations* m_visitorToRoomRelations = nullptr;
     MyOperatorPermissions* m_myOperatorPermissions = nullptr;
     bool m_isOperatorConsoleStateLoaded = false;

@@ -79,6 +79,7 @@ void RoomPool::deleteRoom(qint64 roomId)
     m_rooms.removeOne(room);
     delete room;
     m_model->emitModelEvent(RoomDeletedModelEvent(roomId));
+    m_model->onRoomDeleted(roomId);
 }
 
 void RoomPool::reset()

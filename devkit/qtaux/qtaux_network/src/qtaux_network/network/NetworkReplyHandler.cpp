@@ -40,6 +40,17 @@ void NetworkReplyHandler::startAndDeleteLater(QNetworkReply *networkReply, qint6
     connect(networkReply, &QObject::destroyed, this, &NetworkReplyHandler::onNetworkReplyDestroyed);
 }
 
+void NetworkReplyHandler::abort()
+{
+    if (!takeReport())
+        return;
+    scheduleDeleteLater();
+    if (m_networkReply) {
+        disconnect(m_networkReply, nullptr, this, nullptr);
+        m_networkReply->abort();
+    }
+}
+
 bool NetworkReplyHandler::takeReport()
 {
     if (m_reported)

@@ -22,6 +22,9 @@ public:
 
     // maxBodyBytes: the most the body may hold, checked as it arrives.
     void startAndDeleteLater(QNetworkReply *networkReply, qint64 timeoutMillis, qint64 maxBodyBytes);
+    // Gives the request up at once, without a report: the reply is aborted,
+    // and the handler goes on the next turn of the event loop.
+    void abort();
 
 signals:
     // On success the whole body and NoError; on failure an empty body and the

@@ -68,30 +68,48 @@ QString ControllerImpl::quotedTextStart(const QString& text)
     return start.size() < text.size() ? start + QChar(0x2026) : start;
 }
 
-void ControllerImpl::reportMessageNotDelivered(const QString& text)
+void ControllerImpl::reportMessageNotDelivered(const NetworkCommand& command)
 {
-    m_needs->model()->displayEventList()->addWarning(
-        ControllerPhrases::messageMayNotHaveBeenDelivered().arg(quotedTextStart(text)));
+    // Both carry the operator's text as their third argument, after the
+    // room (or the invited visitor) and the client's time.
+    const bool isMessage = command.name() == QLatin1String("MESSAGE");
+    if (!isMessage && command.name() != QLatin1String("POPUP"))
+        return;
+    qint64 id = 0;
+    QString text;
+    if (!command.args().getInt64(0, &id) || !command.args().get(2, &text)) {
+        qCritical().noquote() << "Cannot read the text of an undelivered " + command.name();
+        return;
+    }
+    Model* model = m_needs->model();
+    if (!isMessage) {
+        // The invitation's room is a placeholder that takes no second text:
+        // the whole text stays on the Events page.
+        model->displayEventList()->addWarning(ControllerPhrases::invitationMayNotHaveBeenDelivered().arg(text));
+        return;
+    }
+    // Never sent again behind the operator's back (it may have arrived):
+    // the text goes back to its room's editor, or, with the room closed, the
+    // Events page keeps it whole.
+    const bool roomIsThere = roomByRoomId(id) != nullptr;
+    model->keepUnsentTextMessage(id, text, true);
+    if (roomIsThere)
+        model->displayEventList()->addWarning(
+            ControllerPhrases::messageMayNotHaveBeenDelivered().arg(quotedTextStart(text)));
 }
 
-void ControllerImpl::sendMessageCommand(const NetworkCommand& command, const QString& text)
+void ControllerImpl::sendMessageCommand(const NetworkCommand& command)
 {
     if (!m_needs->network()->sendCommandToServer(command))
-        reportMessageNotDelivered(text);
+        reportMessageNotDelivered(command);
 }
 
 void ControllerImpl::onNetworkEvent(const NetworkEvent& event)
 {
     if (event.type() != NetworkEventType(NetworkEventType::CommandsNotDeliveredNetworkEvent))
         return;
-    for (const NetworkCommand& command : networkEventCast<CommandsNotDeliveredNetworkEvent>(event).commands()) {
-        // Both carry the operator's text as their third argument.
-        if (command.name() != QLatin1String("MESSAGE") && command.name() != QLatin1String("POPUP"))
-            continue;
-        QString text;
-        if (command.args().get(2, &text))
-            reportMessageNotDelivered(text);
-    }
+    for (const NetworkCommand& command : networkEventCast<CommandsNotDeliveredNetworkEvent>(event).commands())
+        reportMessageNotDelivered(command);
 }
 
 void ControllerImpl::setManualAway(bool away)
@@ -146,12 +164,10 @@ void ControllerImpl::sendTextMessageToRoom(const QString& text, Room* room)
             return;
         }
         room->setProactivePending();
-        sendMessageCommand(NetworkCommandFactory::createPopupCommand(room->visitorId(), clientTimestamp, preparedText),
-                           preparedText);
+        sendMessageCommand(NetworkCommandFactory::createPopupCommand(room->visitorId(), clientTimestamp, preparedText));
         return;
     }
-    sendMessageCommand(NetworkCommandFactory::createMessageCommand(room->roomId(), clientTimestamp, preparedText),
-                       preparedText);
+    sendMessageCommand(NetworkCommandFactory::createMessageCommand(room->roomId(), clientTimestamp, preparedText));
 }
 
 void ControllerImpl::notifyTextMessageSent(Room* room)

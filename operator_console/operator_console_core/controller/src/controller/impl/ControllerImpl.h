@@ -68,12 +68,13 @@ private:
     // The first length code units, one fewer when the cut would split a
     // surrogate pair.
     static QString leftKeepingSurrogatePairs(const QString& text, int length);
-    // A warning display event for an operator message (or proactive
-    // invitation) that the network refused or dropped undelivered.
-    void reportMessageNotDelivered(const QString& text);
+    // An operator message (or proactive invitation) that the network refused
+    // or dropped undelivered: its text is kept for the operator and a
+    // warning display event says so. Other commands are let go.
+    void reportMessageNotDelivered(const NetworkCommand& command);
     // Hands the command to the network; a refused operator message is
     // reported to the operator.
-    void sendMessageCommand(const NetworkCommand& command, const QString& text);
+    void sendMessageCommand(const NetworkCommand& command);
     Room* roomByRoomId(qint64 roomId) const;
     void sendTextMessageToRoom(const QString& text, Room* room);
     void notifyTextMessageSent(Room* room);

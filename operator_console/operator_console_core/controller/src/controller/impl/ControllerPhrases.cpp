@@ -14,8 +14,14 @@ OC_PHRASE(ControllerPhrases, visitorCallIgnored, .de = "Besucheranruf ignoriert.
           .en = "Visitor call ignored. Nickname: \"%1\".", .fr = "Appel du visiteur ignoré. Pseudo : \"%1\".",
           .ru = "Вызов посетителя проигнорирован. Ник: \"%1\".", .zh = "已忽略访客呼叫。昵称：\"%1\"。")
 OC_PHRASE(ControllerPhrases, messageMayNotHaveBeenDelivered,
-          .de = "Ihre Nachricht hat den Chat-Server möglicherweise nicht erreicht. Bitte senden Sie sie erneut: \"%1\"",
-          .en = "Your message may not have reached the chat server. Please send it again: \"%1\"",
-          .fr = "Votre message n'a peut-être pas atteint le serveur de chat. Veuillez l'envoyer à nouveau : \"%1\"",
-          .ru = "Ваше сообщение, возможно, не дошло до чат-сервера. Пожалуйста, отправьте его ещё раз: \"%1\"",
-          .zh = "您的消息可能未送达聊天服务器。请重新发送：\"%1\"")
+          .de = "Ihre Nachricht hat den Chat-Server möglicherweise nicht erreicht. Sie steht wieder im Editor ihres Chats: \"%1\"",
+          .en = "Your message may not have reached the chat server. It is back in its chat's editor: \"%1\"",
+          .fr = "Votre message n'a peut-être pas atteint le serveur de chat. Il est de retour dans l'éditeur de son chat : \"%1\"",
+          .ru = "Ваше сообщение, возможно, не дошло до чат-сервера. Оно снова в редакторе своего чата: \"%1\"",
+          .zh = "您的消息可能未送达聊天服务器。它已回到其聊天的编辑框中：\"%1\"")
+OC_PHRASE(ControllerPhrases, invitationMayNotHaveBeenDelivered,
+          .de = "Ihre Chat-Einladung hat den Chat-Server möglicherweise nicht erreicht. Der ganze Text: \"%1\"",
+          .en = "Your chat invitation may not have reached the chat server. The whole text: \"%1\"",
+          .fr = "Votre invitation au chat n'a peut-être pas atteint le serveur de chat. Le texte entier : \"%1\"",
+          .ru = "Ваше приглашение в чат, возможно, не дошло до чат-сервера. Весь текст: \"%1\"",
+          .zh = "您的聊天邀请可能未送达聊天服务器。全文：\"%1\"")

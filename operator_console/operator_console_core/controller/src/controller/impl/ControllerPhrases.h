@@ -11,6 +11,9 @@ public:
     static const QString& chatInvitationFeatureIsBlockedForAccount();
     // %1: the visitor's nickname.
     static const QString& visitorCallIgnored();
-    // %1: the start of the message's text.
+    // %1: the start of the message's text, which is back in its room's
+    // editor.
     static const QString& messageMayNotHaveBeenDelivered();
+    // %1: the invitation's whole text.
+    static const QString& invitationMayNotHaveBeenDelivered();
 };

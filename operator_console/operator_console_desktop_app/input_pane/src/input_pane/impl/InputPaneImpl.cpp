@@ -18,6 +18,7 @@
 #include "model_core/Model.h"
 #include "model_core/Room.h"
 #include "model_core/TextMessagePool.h"
+#include "model_core/UnsentTextMessages.h"
 #include "model_core/model_events/RoomModelEvents.h"
 #include "qtaux_widgets_base/toast/Toast.h"
 #include "view_context/ViewContext.h"
@@ -29,12 +30,16 @@
 #include <QPointer>
 #include <QShortcut>
 
+#include <utility>
+
 namespace input_pane_impl {
 
 namespace input_pane_impl_cpp {
 
     // How long the notice about a text over the message limit stays.
     constexpr int kTooLongNoticeMillis = 5000;
+    // How long the notice about a message that came back stays.
+    constexpr int kNotSentNoticeMillis = 8000;
 
 } // namespace input_pane_impl_cpp
 
@@ -75,7 +80,17 @@ InputPaneImpl::InputPaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* p
                 onCurrentTextMessageEditChanged(current, previous);
             });
 
+    // Queued: the messages of one report come back together, in order.
+    connect(
+        m_viewContext->model()->unsentTextMessages(), &UnsentTextMessages::added, this,
+        [this](qint64 roomId) {
+            if (roomId == m_roomId)
+                takeUnsentTextMessages();
+        },
+        Qt::QueuedConnection);
+
     layOut();
+    takeUnsentTextMessages();
 
     auto* cancelShortcut = new QShortcut(QKeySequence::Cancel, this);
     cancelShortcut->setContext(Qt::WindowShortcut);
@@ -182,6 +197,7 @@ void InputPaneImpl::setEditMode(int mode)
         });
         m_sendTextMessageButton->showSendIcon();
         m_exitEditModeButton->hide();
+        takeUnsentTextMessages();
         return;
     }
     // The unsent draft waits here until the edit ends.
@@ -205,6 +221,11 @@ void InputPaneImpl::setEditMode(int mode)
 
 void InputPaneImpl::onModelEvent(const ModelEvent& event)
 {
+    if (event.type() == ModelEventType::RoomDeletedModelEvent) {
+        if (static_cast<const RoomDeletedModelEvent&>(event).roomId() == m_roomId)
+            onRoomDeleted();
+        return;
+    }
     if (event.type() != ModelEventType::AcceptVisitorCallCommandSentModelEvent)
         return;
     if (static_cast<const AcceptVisitorCallCommandSentModelEvent&>(event).roomId() != m_roomId)
@@ -226,6 +247,52 @@ void InputPaneImpl::changeEditorContent(const std::function<void()>& change)
     m_isChangingEditorContent = wasChanging;
 }
 
+void InputPaneImpl::takeUnsentTextMessages()
+{
+    if (m_editMode != 0 || m_isRoomGone)
+        return;
+    const QList<UnsentTextMessages::Entry> entries = m_viewContext->model()->unsentTextMessages()->take(m_roomId);
+    if (entries.isEmpty())
+        return;
+    QStringList texts;
+    bool wasSent = false;
+    for (const UnsentTextMessages::Entry& entry : entries) {
+        texts.append(entry.text);
+        wasSent = wasSent || entry.wasSent;
+    }
+    // What was sent is older than what the operator has typed since, and
+    // the operator goes on writing at the end.
+    const QString draft = m_textMessageEditor->text();
+    if (!draft.trimmed().isEmpty())
+        texts.append(draft);
+    changeEditorContent([this, &texts] { m_textMessageEditor->setText(texts.join(QLatin1Char('\n'))); });
+    if (wasSent)
+        showNotSentNotice();
+}
+
+void InputPaneImpl::onRoomDeleted()
+{
+    // Texts kept for the room from now on are for the pane of the room
+    // that comes back, or for the Events page.
+    if (std::exchange(m_isRoomGone, true))
+        return;
+    // A chat closed in a running login takes its draft along, as always.
+    if (m_viewContext->model()->isOperatorConsoleStateLoaded())
+        return;
+    // The draft of an edit in progress is the one held aside.
+    setEditMode(0);
+    const QString draft = m_textMessageEditor->text();
+    if (!draft.trimmed().isEmpty())
+        m_viewContext->model()->keepUnsentTextMessage(m_roomId, draft, false);
+}
+
+void InputPaneImpl::showNotSentNotice()
+{
+    m_isNotSentNoticeDue = !isVisible();
+    if (!m_isNotSentNoticeDue)
+        Toast::showText(InputPanePhrases::messageNotSent(), this, input_pane_impl_cpp::kNotSentNoticeMillis);
+}
+
 void InputPaneImpl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -238,6 +305,8 @@ void InputPaneImpl::showEvent(QShowEvent* event)
 {
     setFocus(Qt::OtherFocusReason);
     InputPane::showEvent(event);
+    if (m_isNotSentNoticeDue)
+        showNotSentNotice();
 }
 
 } // namespace input_pane_impl

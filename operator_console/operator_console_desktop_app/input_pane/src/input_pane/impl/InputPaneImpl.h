@@ -55,6 +55,13 @@ private:
     // Runs a change of the editor's content that the pane makes itself (no
     // typing of the operator's).
     void changeEditorContent(const std::function<void()>& change);
+    // Outside an edit, puts the room's unsent texts into the editor, oldest
+    // first and before the draft, each on lines of its own.
+    void takeUnsentTextMessages();
+    // When the room went while the login's state is loaded again, the
+    // draft is kept for the pane of the room that comes back.
+    void onRoomDeleted();
+    void showNotSentNotice();
 
     qint64 m_roomId;
     ViewContext* m_viewContext;
@@ -65,6 +72,9 @@ private:
     SendTextMessageButton* m_sendTextMessageButton = nullptr;
     ExitEditModeButton* m_exitEditModeButton = nullptr;
     bool m_isChangingEditorContent = false;
+    bool m_isRoomGone = false;
+    // A message came back while the pane was hidden; told when it shows.
+    bool m_isNotSentNoticeDue = false;
 };
 
 } // namespace input_pane_impl

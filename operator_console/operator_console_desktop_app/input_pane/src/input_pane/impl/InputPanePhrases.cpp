@@ -21,6 +21,17 @@ OC_PHRASE(InputPanePhrases, selectSmiley, .de = "Smiley auswählen", .en = "Sele
 OC_PHRASE(InputPanePhrases, cancelEdit, .de = "Bearbeitung abbrechen", .en = "Cancel edit",
           .fr = "Annuler la modification", .ru = "Отменить редактирование", .vi = "Hủy chỉnh sửa", .zh = "取消编辑")
 
+const QString& InputPanePhrases::messageNotSent()
+{
+    static const Tr tr(Tr::Texts{.de = "Ihre Nachricht wurde nicht gesendet. Sie steht wieder im Editor.",
+                                 .en = "Your message was not sent. It is back in the editor.",
+                                 .fr = "Votre message n'a pas été envoyé. Il est de retour dans l'éditeur.",
+                                 .ru = "Ваше сообщение не отправлено. Оно снова в редакторе.",
+                                 .vi = "Tin nhắn của bạn chưa được gửi. Nó đã trở lại trình soạn thảo.",
+                                 .zh = "您的消息未发送，已放回编辑框。"});
+    return tr.text();
+}
+
 QString InputPanePhrases::messageTooLong(int length, int limit)
 {
     static const Tr tr(Tr::Texts{.de = "Die Nachricht ist zu lang: %1 Zeichen, erlaubt sind höchstens %2.",

@@ -15,6 +15,9 @@ struct InputPanePhrases
     static const QString& cancelEdit();
     // The notice for a text longer than a message may be.
     static QString messageTooLong(int length, int limit);
+    // The notice for a message that did not reach the chat server and is
+    // back in the editor.
+    static const QString& messageNotSent();
 };
 
 } // namespace input_pane_impl

@@ -61,9 +61,15 @@ void HttpChannel::sendDataFrames(const QStringList& unitStrings)
 
 void HttpChannel::forgetDataFramesRequest()
 {
-    if (m_dataFramesRequest)
-        disconnect(m_dataFramesRequest, &NetworkReplyHandler::finished, this, &HttpChannel::onDataFramesRequestFinished);
+    HttpCommandSender* request = m_dataFramesRequest.data();
     m_dataFramesRequest = nullptr;
+    if (!request)
+        return;
+    // Its frames go with the old connection, named undelivered: the request
+    // is given up, so that it cannot deliver them later, when the operator
+    // already has them back.
+    disconnect(request, &NetworkReplyHandler::finished, this, &HttpChannel::onDataFramesRequestFinished);
+    request->abort();
 }
 
 HttpCommandSender* HttpChannel::startCommandRequest(const QStringList& unitStrings)
@@ -250,7 +256,10 @@ void HttpChannel::onHttpCommandSenderFinished(const QByteArray& data, QNetworkRe
         return;
     const CommandServletResponse response(data);
     qDebug().noquote() << "commandServletResponse=" + response.toString();
-    if (response.isJsStreamReconnectRequired())
+    // Only a running channel renews its stream: a stopped or failed one is
+    // started by the network core alone, whatever made the request and
+    // whenever its reply comes.
+    if (response.isJsStreamReconnectRequired() && isRunning())
         m_httpChannelState->setState(HttpChannelState::StreamStart);
 }
 

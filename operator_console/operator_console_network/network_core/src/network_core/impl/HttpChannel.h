@@ -36,7 +36,7 @@ public:
     void sendDataFrames(const QStringList& unitStrings);
     bool isDataFramesRequestPending() const { return !m_dataFramesRequest.isNull(); }
     // A new connection: the pending request's frames are gone with the old
-    // one, so its answer holds nothing back any more.
+    // one, so the request is given up and its answer holds nothing back.
     void forgetDataFramesRequest();
     void restart();
     void stop();

@@ -31,3 +31,9 @@ OC_PHRASE(ModelPhrases, visitorAlreadyChatting, .de = "Dieser Besucher chattet b
           .en = "This visitor is already chatting with other operator(s).",
           .fr = "Ce visiteur est déjà en chat avec un autre agent.",
           .ru = "Этот посетитель уже в чате с другим оператором.", .zh = "此访问者已在与其他操作员聊天。")
+OC_PHRASE(ModelPhrases, unsentMessageOfClosedChat,
+          .de = "Ihre Nachricht wurde nicht gesendet, und ihr Chat ist geschlossen. Der ganze Text: \"%1\"",
+          .en = "Your message was not sent, and its chat has closed. The whole text: \"%1\"",
+          .fr = "Votre message n'a pas été envoyé et son chat est fermé. Le texte entier : \"%1\"",
+          .ru = "Ваше сообщение не отправлено, а его чат закрыт. Весь текст: \"%1\"",
+          .zh = "您的消息未发送，其聊天已关闭。全文：\"%1\"")

@@ -19,4 +19,6 @@ public:
     static const QString& changeConsoleStatusToOnlineFirst();
     static const QString& cannotInitiateProactiveChat();
     static const QString& visitorAlreadyChatting();
+    // "%1" stands for the whole text of the message.
+    static const QString& unsentMessageOfClosedChat();
 };

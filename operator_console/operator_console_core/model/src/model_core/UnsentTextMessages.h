@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// Texts the operator wrote that wait for their room's message editor:
+// messages that did not reach the chat server, and drafts whose editor went
+// with its room while the login's state was loaded again. Each text is kept
+// whole, in the order kept; it survives model resets.
+class UnsentTextMessages : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Entry
+    {
+        QString text;
+        // A message the operator sent (not a draft left in the editor).
+        bool wasSent = false;
+    };
+
+    explicit UnsentTextMessages(QObject* parent);
+
+    void add(qint64 roomId, const Entry& entry);
+    // The room's texts, oldest first; they are no longer kept here.
+    QList<Entry> take(qint64 roomId);
+    QList<Entry> entries(qint64 roomId) const { return m_entries.value(roomId); }
+    QList<qint64> roomIds() const { return m_entries.keys(); }
+
+signals:
+    // A text for the room was added.
+    void added(qint64 roomId);
+
+private:
+    QHash<qint64, QList<Entry>> m_entries;
+};
