@@ -1,5 +1,6 @@
 #include "ContentTestUtil.h"
 #include "TextMessagePaneFixture.h"
+#include "text_message_pane/impl/MessageDisplayHead.h"
 #include "text_message_pane/impl/TextMessageContentWidget.h"
 #include "text_message_pane/impl/TextMessageHtmlUtil.h"
 #include "text_message_pane/impl/TypingIndicatorWidget.h"
@@ -59,7 +60,7 @@ void TestHostileDisplayInputs::timeGrowsNoFasterThanShown_data()
     QTest::addColumn<int>("shape");
     // Base length in characters: the work is run on it and on eight times it.
     QTest::addColumn<int>("length");
-    QTest::newRow("visitor message: one word") << int(LongWord) << 8 * 1024;
+    QTest::newRow("visitor message: one word") << int(LongWord) << 16 * 1024;
     QTest::newRow("visitor message: words") << int(Words) << 128 * 1024;
     QTest::newRow("visitor message: short lines") << int(ShortLines) << 32 * 1024;
     QTest::newRow("translated field: short lines") << int(TranslatedLines) << 32 * 1024;
@@ -129,9 +130,11 @@ void TestHostileDisplayInputs::timeGrowsNoFasterThanShown()
         TextMessageContentWidget content(1, window.context.get(), data, &top);
         content.setAvailableWidth(500);
         QVERIFY(!content.sizeHint().isEmpty());
+        // What is laid out is bounded, whatever arrived.
+        QVERIFY(content.document()->characterCount() <= 2 * MessageDisplayHead::kShownCharacters + 2);
         // A copy still gives the whole text.
         if (shape == TranslatedLines)
-            QCOMPARE(content.messageText(), data.m_content + QLatin1Char('\n') + data.m_translatedText);
+            QCOMPARE(content.messageText(), data.m_content + QStringLiteral("\n\n") + data.m_translatedText);
         else if (shape == LongFileLinkText)
             QVERIFY(content.messageText().endsWith(QString(size, QLatin1Char('f'))));
         else

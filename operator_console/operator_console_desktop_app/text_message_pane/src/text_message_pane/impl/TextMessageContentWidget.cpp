@@ -276,20 +276,21 @@ QString TextMessageContentWidget::messageText() const
 }
 
 // The stored texts themselves, in the shape the document gives a message
-// shown whole: the content, then the translation on a line of its own.
+// shown whole: the content, the empty line of the rule, the translation.
 QString TextMessageContentWidget::wholeText() const
 {
     QString text = m_data.m_contentFormat == TextMessageWidgetData::PlainTextContent
         ? m_data.m_content
         : TextMessageHtmlUtil::htmlToPlainText(m_data.m_content);
     if (!m_data.m_translatedText.isEmpty())
-        text += QLatin1Char('\n') + m_data.m_translatedText;
+        text += QStringLiteral("\n\n") + m_data.m_translatedText;
     return text;
 }
 
 void TextMessageContentWidget::showWholeMessage()
 {
     auto* view = new WholeMessageView(wholeText());
+    view->setPalette(MPalette::fromObject(this)->qPalette());
     OverlayWidget::showOverlay(view, window());
     if (OverlayWidget* overlay = OverlayWidget::findAncestor(view))
         overlay->setCloseOnClickOutside(true);
