@@ -68,7 +68,7 @@ void TestHostileDisplayInputs::timeGrowsNoFasterThanShown_data()
     QTest::newRow("visitor message: links") << int(Links) << 480;
     QTest::newRow("system message: file link text without spaces") << int(LongFileLinkText) << 8 * 1024;
     QTest::newRow("system message: nested div") << int(NestedDivs) << 2 * 1024;
-    QTest::newRow("system message: nested table cells") << int(NestedTables) << 2 * 1024;
+    QTest::newRow("system message: nested table cells") << int(NestedTables) << 8 * 1024;
     QTest::newRow("typing line: names") << int(TypingNames) << 64 * 1024;
 }
 
