@@ -46,13 +46,10 @@ using namespace text_message_pane_impl;
 
 namespace hostile_display_benchmark_cpp {
 
+// The unit repeated to at least the length.
 QString repeated(const QString& unit, qsizetype length)
 {
-    QString text;
-    text.reserve(length + unit.size());
-    while (text.size() < length)
-        text += unit;
-    return text;
+    return unit.repeated(length / unit.size() + 1);
 }
 
 // Distinct names of four letters: "&aaaa;", "&aaab;", …

@@ -31,13 +31,10 @@ enum Shape
     TypingNames,
 };
 
+// The unit repeated to at least the length.
 QString repeated(const QString& unit, qsizetype length)
 {
-    QString text;
-    text.reserve(length + unit.size());
-    while (text.size() < length)
-        text += unit;
-    return text;
+    return unit.repeated(length / unit.size() + 1);
 }
 
 } // namespace tst_hostile_display_inputs_cpp
