@@ -414,6 +414,10 @@ void TestTextMessageContentWidget::longMessageShowsItsHead()
     QCOMPARE(link->text(), TextMessagePanePhrases::showWholeMessage());
     QVERIFY(link->geometry().top() >= qRound(host.document()->size().height()));
     QCOMPARE(widget->sizeHint().height(), link->geometry().bottom() + 1);
+    QCOMPARE(link->x(), 0);
+    widget->setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(link->geometry().right() + 1, qMax(link->width(), qRound(host.document()->size().width())));
+    widget->setLayoutDirection(Qt::LeftToRight);
     emit link->clicked();
     WholeMessageView* view = nullptr;
     QTRY_VERIFY((view = host.top.findChild<WholeMessageView*>()));

@@ -312,8 +312,12 @@ void TextMessageContentWidget::placeWholeMessageLink()
         connect(m_wholeMessageLink, &MLabel::clicked, this, [this] { showWholeMessage(); });
     }
     const QSize linkSize = m_wholeMessageLink->sizeHint();
-    m_wholeMessageLink->setGeometry(QRect(QPoint(0, qCeil(m_document->size().height()) + DpiInfo(this).scaledY(2)),
-                                          linkSize));
+    const QSizeF documentSize = m_document->size();
+    // At the start of the text's lines: the right edge in a right-to-left
+    // layout.
+    const int x = isRightToLeft() ? qMax(0, qRound(documentSize.width()) - linkSize.width()) : 0;
+    m_wholeMessageLink->setGeometry(
+        QRect(QPoint(x, qCeil(documentSize.height()) + DpiInfo(this).scaledY(2)), linkSize));
     m_wholeMessageLink->show();
 }
 
@@ -470,6 +474,8 @@ void TextMessageContentWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LayoutDirectionChange) {
         applyTextDirection();
+        if (m_isCut)
+            placeWholeMessageLink();
     } else if (event->type() == QEvent::FontChange) {
         m_document->setDefaultFont(font());
         loadContent();
