@@ -27,6 +27,8 @@ struct Fixture
             const QByteArray path = exchange->request().path();
             if (path == "/picture")
                 exchange->respond(200, "picture bytes");
+            else if (path == "/one" || path == "/two" || path == "/three")
+                exchange->respond(200, QByteArray(1000, path.at(1)));
             else if (path == "/empty")
                 exchange->respond(200, QByteArray());
             else if (path == "/oversize")
@@ -73,6 +75,7 @@ private slots:
     void stalledTransferFails();
     void destroyedCacheAbortsDownload();
     void cachesShareTheDownloadThread();
+    void totalBoundDropsLeastRecentlyUsed();
 };
 
 void TestWebResourceCache::initTestCase()
@@ -251,6 +254,32 @@ void TestWebResourceCache::cachesShareTheDownloadThread()
     f.cache->resource(f.url("/picture"), &needy);
     QVERIFY(again.wait(kLoadedMachineWaitMs));
     QCOMPARE(again.first().at(1).toByteArray(), QByteArray("picture bytes"));
+}
+
+void TestWebResourceCache::totalBoundDropsLeastRecentlyUsed()
+{
+    using namespace tst_web_resource_cache_cpp;
+    Fixture f;
+    web_resource_cache::WebResourceLimits limits;
+    limits.m_maximumTotalBytes = 2500;
+    f.impl()->setLimits(limits);
+    QObject needy;
+    const auto load = [&](const char* path) {
+        const qsizetype loaded = f.spy->size();
+        QVERIFY(f.cache->resource(f.url(path), &needy).isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(f.spy->size(), loaded + 1, kLoadedMachineWaitMs);
+    };
+    load("/one");
+    load("/two");
+    // "/one" used again: "/two" is now the least recently used.
+    QCOMPARE(f.cache->resource(f.url("/one"), &needy).size(), 1000);
+    load("/three");
+    QCOMPARE(f.cache->resource(f.url("/one"), &needy), QByteArray(1000, 'o'));
+    QCOMPARE(f.cache->resource(f.url("/three"), &needy), QByteArray(1000, 't'));
+    QCOMPARE(f.server.requests().size(), 3);
+    // Dropped, so asked for again.
+    QVERIFY(f.cache->resource(f.url("/two"), &needy).isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(f.server.requests().size(), 4, kLoadedMachineWaitMs);
 }
 
 OC_TEST_GUILESS_MAIN(TestWebResourceCache)

@@ -47,6 +47,14 @@ void TestMessageTextDecoding::decodes_data()
     QTest::newRow("decimal outside basic plane") << "&#128512;" << QString::fromUcs4(U"\U0001F600");
     QTest::newRow("hexadecimal outside basic plane kept") << "&#x1F600;"
                                                           << "&#x1F600;";
+    QTest::newRow("names of the table") << "&copy; &eacute;&AMP;&percnt;&thetasym;" << QString::fromUtf8("\u00A9 \u00E9&%\u03D1");
+    QTest::newRow("names are case-sensitive") << "&Amp; &COPY;"
+                                              << "&Amp; &COPY;";
+    // A rich-text document read these as other characters or dropped them.
+    QTest::newRow("logical and, or, spaces of a width")
+        << "&and;&or; a&emsp;b&thinsp;c" << QString::fromUtf8("\u2227\u2228 a\u2003b\u2009c");
+    QTest::newRow("decimal past the last code point kept") << "&#1114112; &#99999999999;"
+                                                           << "&#1114112; &#99999999999;";
     QTest::newRow("decoded ampersand not decoded again") << "&amp;lt;"
                                                          << "&lt;";
     QTest::newRow("known tag becomes the emoticon's character")

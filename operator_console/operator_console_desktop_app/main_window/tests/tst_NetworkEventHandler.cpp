@@ -228,6 +228,21 @@ private slots:
         QCOMPARE(triggered.count(), 1);
     }
 
+    // A server text of a megabyte is not laid out whole: the box shows its
+    // start, cut with an ellipsis.
+    void longLoginErrorIsCutForDisplay()
+    {
+        const QString message = QStringLiteral("Wrong password. ") + QString(1024 * 1024, QLatin1Char('x'));
+        emit context()->network()->networkEvent(OperatorLoginErrorNetworkEvent(message));
+        const QList<MMessageBox*> boxes = openBoxes();
+        QCOMPARE(boxes.size(), 1);
+        const QString shown = boxes.first()->textBrowser()->toPlainText();
+        QVERIFY(shown.size() < 4096);
+        QVERIFY(shown.startsWith(QStringLiteral("Wrong password. xxx")));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        boxes.first()->close();
+    }
+
     void noSuchAccountPage()
     {
         const QString page = main_window_impl::NoSuchAccountMessageBox::page(

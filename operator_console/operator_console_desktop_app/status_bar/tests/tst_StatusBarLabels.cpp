@@ -185,6 +185,22 @@ private slots:
         QVERIFY(label->isHidden());
     }
 
+    // A message of a megabyte is not rendered whole on every refresh: the
+    // label shows its start, and a tag the cut leaves open is dropped.
+    void longBillingMessageIsCutForDisplay()
+    {
+        auto* label = new BillingMessageLabel(m_model, m_parent);
+        BillingMessageList messages;
+        messages.append(BillingMessage(BillingMessageType::Default,
+                                       QStringLiteral("<b>Trial</b> ") + QString(1024 * 1024, QLatin1Char('x'))
+                                           + QStringLiteral("<a href=\"https://x.example/\">upgrade</a>")));
+        m_model->setBillingMessages(messages);
+        const QString shown = label->text();
+        QVERIFY(shown.size() < 4096);
+        QVERIFY(shown.contains(QStringLiteral("<b>Trial</b> xxx")));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+    }
+
     void billingMarkupIsCutToHarmlessTags_data()
     {
         QTest::addColumn<QString>("html");

@@ -2,13 +2,18 @@
 #include "TextMessagePaneFixture.h"
 #include "text_message_pane/impl/ImageViewWidget.h"
 #include "text_message_pane/impl/TextMessageContentWidget.h"
+#include "text_message_pane/impl/TextMessagePanePhrases.h"
 #include "text_message_pane/impl/TextMessageViewState.h"
+#include "text_message_pane/impl/WholeMessageView.h"
 
 #include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/MLabel.h"
 #include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 
 #include "OcTest.h"
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -74,6 +79,10 @@ private slots:
     void cleanupTestCase();
     void init() { m_opened.clear(); }
     void shrinksToLongestLineOrWraps();
+    void longMessageShowsItsHead_data();
+    void longMessageShowsItsHead();
+    void wholeMessageViewCopiesTheText_data();
+    void wholeMessageViewCopiesTheText();
     void linksInPlainText();
     void linksInHtml();
     void translation();
@@ -361,6 +370,100 @@ void TestTextMessageContentWidget::pictureClickOpensOverlay()
     QCOMPARE(view->sizeHint(), QSize(120, 80));
     QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(3, 3));
     QTRY_VERIFY(overlay.isNull());
+}
+
+void TestTextMessageContentWidget::longMessageShowsItsHead_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("translated");
+    QTest::addColumn<int>("shownCharacters");
+    QTest::newRow("many lines") << QStringLiteral("line\n").repeated(100) << QString() << 64 * 5 - 1;
+    QTest::newRow("one run") << QString(5000, QLatin1Char('x')) << QString() << 4096;
+    QTest::newRow("pair not split")
+        << QString(4095, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F600").repeated(10) << QString() << 4095;
+    QTest::newRow("long translation") << QStringLiteral("short") << QStringLiteral("t\n").repeated(100) << -1;
+}
+
+void TestTextMessageContentWidget::longMessageShowsItsHead()
+{
+    using namespace tst_text_message_content_widget_cpp;
+    QFETCH(QString, content);
+    QFETCH(QString, translated);
+    QFETCH(int, shownCharacters);
+    Host host(record(content, 1, translated));
+    TextMessageContentWidget* widget = host.content;
+    QVERIFY(widget->isCut());
+    const QString shown = host.document()->toPlainText();
+    if (shownCharacters >= 0)
+        QCOMPARE(shown, content.left(shownCharacters));
+    else
+        QVERIFY(shown.size() < content.size() + translated.size());
+    const QString whole = translated.isEmpty() ? content : content + QStringLiteral("\n\n") + translated;
+    // Copies give the whole stored text: the message, and the whole head
+    // selected (a triple click), but a part of the head gives that part.
+    QCOMPARE(widget->messageText(), whole);
+    widget->selectAt(QPoint(1, 1), QTextCursor::Document);
+    QCOMPARE(widget->selectedText(), whole);
+    widget->selectInRect(QRect(QPoint(1, 2), QSize(20, 1)));
+    QVERIFY(!widget->selectedText().isEmpty());
+    QVERIFY(shown.startsWith(widget->selectedText()));
+    // The link lies below the document and is part of the size.
+    auto* link = widget->findChild<MLabel*>();
+    QVERIFY(link);
+    QVERIFY(link->isVisibleTo(widget));
+    QCOMPARE(link->text(), TextMessagePanePhrases::showWholeMessage());
+    QVERIFY(link->geometry().top() >= qRound(host.document()->size().height()));
+    QCOMPARE(widget->sizeHint().height(), link->geometry().bottom() + 1);
+    QCOMPARE(link->x(), 0);
+    widget->setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(link->geometry().right() + 1, qMax(link->width(), qRound(host.document()->size().width())));
+    widget->setLayoutDirection(Qt::LeftToRight);
+    emit link->clicked();
+    WholeMessageView* view = nullptr;
+    QTRY_VERIFY((view = host.top.findChild<WholeMessageView*>()));
+    QCOMPARE(view->text(), whole);
+    QTRY_VERIFY(view->isFilled());
+    view->selectAll();
+    view->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+    // Bound to a short message again: shown whole, no link.
+    widget->bind(1, record(QStringLiteral("short")), nullptr);
+    QVERIFY(!widget->isCut());
+    QVERIFY(!link->isVisibleTo(widget));
+    QCOMPARE(widget->messageText(), QStringLiteral("short"));
+}
+
+void TestTextMessageContentWidget::wholeMessageViewCopiesTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("run without break points") << QString(3 * 8192 + 100, QLatin1Char('y'));
+    QTest::newRow("lines with carriage returns") << QStringLiteral("ab\r\ncd\re\n").repeated(3000);
+    QTest::newRow("pairs across the line bound") << QString::fromUcs4(U"a\U0001F600").repeated(3000);
+}
+
+// Lines added for display never reach a copy, whatever part is selected.
+void TestTextMessageContentWidget::wholeMessageViewCopiesTheText()
+{
+    QFETCH(QString, text);
+    WholeMessageView view(text);
+    QTRY_VERIFY(view.isFilled());
+    QVERIFY(view.document()->blockCount() > 1);
+    const int end = view.document()->characterCount() - 1;
+    QCOMPARE(view.textBetween(0, end), text);
+    for (const int from : {0, 1, 511, 512, 513, 1000, 9000}) {
+        const int to = qMin(end, from + 1500);
+        const QString part = view.textBetween(from, to);
+        QVERIFY2(text.contains(part), qPrintable(QString::number(from)));
+        QTextCursor cursor(view.document());
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        QString shown = cursor.selectedText();
+        shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        QString expected = part;
+        expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        // The shown part is the text with line breaks added, and only those.
+        QCOMPARE(shown.remove(QLatin1Char('\n')), expected.remove(QLatin1Char('\n')));
+    }
 }
 
 OC_TEST_MAIN(TestTextMessageContentWidget)

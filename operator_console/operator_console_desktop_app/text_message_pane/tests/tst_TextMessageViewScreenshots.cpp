@@ -131,6 +131,8 @@ private slots:
     void nicknameMenu();
     void imageOverlay_data();
     void imageOverlay();
+    void longMessage_data();
+    void longMessage();
 
 private:
     static void addDarkAndLight();
@@ -254,6 +256,37 @@ void TestTextMessageViewScreenshots::imageOverlay()
     QTRY_VERIFY(area->findChild<OverlayWidget*>());
     QTest::qWait(100);
     QVERIFY(area->grab().toImage().save(Screenshots::pngPath("text_message_image_overlay" + suffix(dark))));
+}
+
+void TestTextMessageViewScreenshots::longMessage_data()
+{
+    addDarkAndLight();
+}
+
+// The head of a message too long to show whole, with the link below it,
+// then the whole text over the window.
+void TestTextMessageViewScreenshots::longMessage()
+{
+    using namespace tst_text_message_view_screenshots_cpp;
+    QFETCH(bool, dark);
+    Scene scene(dark);
+    QString text;
+    for (int line = 1; line <= 200; ++line)
+        text += QStringLiteral("Line %1 of a pasted log: request handled in %2 ms\n").arg(line).arg(line * 7 % 300);
+    QList<TextMessageWidget*> widgets;
+    std::unique_ptr<QScrollArea> area(
+        scene.column({scene.data(2, TextMessageType::Visitor, 500, "Ann Visitor", text)}, &widgets));
+    area->resize(560, 1300);
+    area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(area.get()));
+    QTest::qWait(50);
+    QVERIFY(area->grab().toImage().save(Screenshots::pngPath("text_message_long_message" + suffix(dark))));
+    TextMessageContentWidget* content = widgets.first()->contentWidget();
+    QVERIFY(content->isCut());
+    content->showWholeMessage();
+    QTRY_VERIFY(area->findChild<OverlayWidget*>());
+    QTest::qWait(100);
+    QVERIFY(area->grab().toImage().save(Screenshots::pngPath("text_message_whole_message" + suffix(dark))));
 }
 
 OC_TEST_MAIN(TestTextMessageViewScreenshots)

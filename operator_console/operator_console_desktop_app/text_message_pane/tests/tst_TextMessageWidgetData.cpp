@@ -77,6 +77,8 @@ private slots:
     void anchorText();
     void htmlToPlainText_data();
     void htmlToPlainText();
+    void htmlToPlainTextReadsAsADocument_data();
+    void htmlToPlainTextReadsAsADocument();
     void translationBlockIsEscaped();
 };
 
@@ -293,12 +295,62 @@ void TestTextMessageWidgetData::htmlToPlainText_data()
                                            << "x z";
     QTest::newRow("only an image") << "<img src=\"y.png\">"
                                    << "";
+    // A rich-text document drops everything after a "<" that opens no tag.
+    QTest::newRow("lone less-than stays text") << "1 < 2 and 3 <4 <b>5</b>"
+                                               << "1 < 2 and 3 <4 5";
+    QTest::newRow("references the document misreads") << "a&emsp;b &and; &or;"
+                                                      << QString::fromUtf8("a b \u2227 \u2228");
 }
 
 void TestTextMessageWidgetData::htmlToPlainText()
 {
     QFETCH(QString, html);
     QTEST(TextMessageHtmlUtil::htmlToPlainText(html), "text");
+}
+
+void TestTextMessageWidgetData::htmlToPlainTextReadsAsADocument_data()
+{
+    QTest::addColumn<QString>("html");
+    const char* const rows[][2] = {
+        {"plain text", "Chat closed by the visitor."},
+        {"bold and italic", "Chat <b>closed</b> by <i>the</i> visitor"},
+        {"span, font and underline", "<span style=\"color:red\">a</span> <font color=\"#f00\">b</font> <u>c</u>"},
+        {"anchor", "See <a href=\"http://docs.example/?a=1&amp;b=2\">the docs</a> now."},
+        {"anchor in capitals", "<A HREF=\"http://x.example/\">X</A>"},
+        {"line break", "one<br>two<br/>three"},
+        {"paragraphs", "<p>one</p><p>two</p>"},
+        {"nested blocks", "<div><div>a</div><div><p>b</p></div></div>c"},
+        {"list", "<ul><li>a</li><li>b</li></ul>"},
+        {"table", "<table><tr><td>a</td><td>b</td></tr><tr><td>c</td></tr></table>"},
+        {"heading and rule", "<h1>Title</h1><hr/>text"},
+        {"white space folded", "  a \t\n  b  \r\n c  "},
+        {"named references", "&lt;b&gt; &amp; &quot;q&quot; &apos;s&apos; &copy; &eacute;&Eacute; &euro;"},
+        {"no-break spaces", "a&nbsp;&nbsp;b&nbsp;"},
+        {"numeric references", "&#65;&#x42;&#128512; &#x1F600;"},
+        {"unknown and broken references", "&bogus; &amp &#; & x;"},
+        {"image", "x<img src=\"y.png\">z"},
+        {"comment", "a<!-- <b>hidden</b> -->b"},
+        {"style and script", "<style>p {color: red}</style>a<script>var x = '<b>';</script>b"},
+        {"head and title", "<html><head><title>T</title></head><body>text</body></html>"},
+        {"quoted greater-than in attribute", "<a title=\"1 > 0\" href=\"h\">x</a>y"},
+        {"unclosed tag at end", "text <b"},
+        {"preformatted", "<pre>a  b\n  c</pre>d"},
+        {"empty", ""},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << QString::fromUtf8(row[1]);
+}
+
+// The plain text a rich-text document gives, as the reduction was made
+// before: the reader must give the same for the markup system messages use.
+void TestTextMessageWidgetData::htmlToPlainTextReadsAsADocument()
+{
+    QFETCH(QString, html);
+    QTextDocument document;
+    document.setHtml(html);
+    QString expected = document.toPlainText().trimmed();
+    expected.replace(QChar(0xFFFC), QLatin1Char(' '));
+    QCOMPARE(TextMessageHtmlUtil::htmlToPlainText(html), expected.trimmed());
 }
 
 void TestTextMessageWidgetData::translationBlockIsEscaped()

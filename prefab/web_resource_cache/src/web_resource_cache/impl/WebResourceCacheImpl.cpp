@@ -32,13 +32,15 @@ bool WebResourceCacheImpl::isFetchable(const QUrl& url)
 
 QByteArray WebResourceCacheImpl::resource(const QUrl& url, QObject* needy)
 {
-    const auto stored = m_resources.constFind(url);
-    if (stored != m_resources.constEnd())
-        return stored.value();
+    const auto stored = m_resources.find(url);
+    if (stored != m_resources.end()) {
+        m_useOrder.splice(m_useOrder.end(), m_useOrder, stored->m_use);
+        return stored->m_data;
+    }
 
     if (!isFetchable(url)) {
         qDebug() << "Not a web address, not downloaded:" << url.toString();
-        m_resources.insert(url, QByteArray());
+        store(url, QByteArray());
         return QByteArray();
     }
 
@@ -74,13 +76,32 @@ void WebResourceCacheImpl::onDownloaderFinished(const QUrl& url, const QByteArra
     if (!download.m_downloader)
         return;
     m_fetchThread->deleteThere(download.m_downloader);
-    m_resources.insert(url, data);
+    store(url, data);
     QObjectList needies;
     for (const QPointer<QObject>& needy : download.m_needies) {
         if (needy)
             needies.append(needy.data());
     }
     emit webResourceLoaded(url, data, needies);
+}
+
+// The newest resource stays even when it alone passes the total.
+void WebResourceCacheImpl::store(const QUrl& url, const QByteArray& data)
+{
+    const auto previous = m_resources.find(url);
+    if (previous != m_resources.end()) {
+        m_storedBytes -= previous->m_data.size();
+        m_useOrder.erase(previous->m_use);
+        m_resources.erase(previous);
+    }
+    m_resources.insert(url, Stored{data, m_useOrder.insert(m_useOrder.end(), url)});
+    m_storedBytes += data.size();
+    while (m_storedBytes > m_limits.m_maximumTotalBytes && m_useOrder.size() > 1) {
+        const auto oldest = m_resources.find(m_useOrder.front());
+        m_storedBytes -= oldest->m_data.size();
+        m_resources.erase(oldest);
+        m_useOrder.pop_front();
+    }
 }
 
 } // namespace web_resource_cache

@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QUrl>
 
+#include <list>
 #include <memory>
 
 namespace web_resource_cache {
@@ -41,9 +43,20 @@ private:
         QList<QPointer<QObject>> m_needies;
     };
 
-    void startDownload(const QUrl& url);
+    // A stored resource and its place in the order of use.
+    struct Stored
+    {
+        QByteArray m_data;
+        std::list<QUrl>::iterator m_use;
+    };
 
-    QHash<QUrl, QByteArray> m_resources;
+    void startDownload(const QUrl& url);
+    void store(const QUrl& url, const QByteArray& data);
+
+    QHash<QUrl, Stored> m_resources;
+    // Least recently used first.
+    std::list<QUrl> m_useOrder;
+    qint64 m_storedBytes = 0;
     QHash<QUrl, Download> m_downloads;
     WebResourceLimits m_limits;
     std::shared_ptr<WebResourceFetchThread> m_fetchThread;

@@ -2,6 +2,9 @@
 
 #include "qtaux_core/prime/Scalars.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace html_util_cpp {
 
 // The first position at or after from holding c, or the text's length. Each
@@ -32,7 +35,45 @@ private:
     qsizetype m_found = -1;
 };
 
+struct NamedReference
+{
+    const char* m_name;
+    char16_t m_character;
+};
+
+constexpr NamedReference namedReferences[] = {
+#include "qtaux_core/prime/HtmlNamedReferenceTable.inc"
+};
+
+// The name in byte order against an ASCII name of the table.
+int compareName(QStringView name, const char* tableName)
+{
+    qsizetype i = 0;
+    for (; i < name.size() && tableName[i]; ++i) {
+        const char16_t a = name.at(i).unicode();
+        const char16_t b = char16_t(static_cast<unsigned char>(tableName[i]));
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    if (i < name.size())
+        return 1;
+    return tableName[i] ? -1 : 0;
+}
+
 } // namespace html_util_cpp
+
+QChar HtmlUtil::namedCharacterReference(QStringView name)
+{
+    using namespace html_util_cpp;
+    const auto end = std::end(namedReferences);
+    const auto found = std::lower_bound(std::begin(namedReferences), end, name,
+                                        [](const NamedReference& entry, QStringView key) {
+                                            return compareName(key, entry.m_name) > 0;
+                                        });
+    if (found == end || compareName(name, found->m_name) != 0)
+        return QChar();
+    return QChar(found->m_character);
+}
 
 QString HtmlUtil::decodeNumericCharacterReferences(const QString& text)
 {

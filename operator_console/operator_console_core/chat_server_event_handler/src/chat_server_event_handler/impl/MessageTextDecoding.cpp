@@ -4,7 +4,6 @@
 #include "emoticons_core/EmoticonList.h"
 #include "qtaux_core/prime/HtmlUtil.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -12,21 +11,40 @@ namespace chat_server_event_handler_impl {
 
 namespace message_text_decoding_cpp {
 
-    // Converting a reference builds a whole text document; texts repeat the same
-    // few references, so their conversions are remembered (bounded).
-    QString referenceToPlainText(const QString& reference)
+    // Windows-1252's characters for the code points 0x80 to 0x9F, as the
+    // rich-text reader maps those decimal references; 0 where the code page
+    // has none (the code point itself stays).
+    constexpr char16_t windows1252[32] = {
+        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+    // What a reference ("&name;" or "&#digits;") stands for, from tables:
+    // the names the rich-text reader knows, a no-break space as a blank (as
+    // its plain text gives it), a decimal of a Unicode scalar value as that
+    // character. Anything else (an unknown name, zero, a surrogate, a value
+    // past U+10FFFF, no digits) stays as written.
+    QString referenceToPlainText(QStringView reference)
     {
-        static QHash<QString, QString> plainTextByReference;
-        const auto found = plainTextByReference.constFind(reference);
-        if (found != plainTextByReference.constEnd()) {
-            return found.value();
+        const QStringView body = reference.mid(1, reference.size() - 2);
+        if (!body.startsWith(QLatin1Char('#'))) {
+            const QChar character = HtmlUtil::namedCharacterReference(body);
+            if (character.isNull())
+                return reference.toString();
+            return character == QChar::Nbsp ? QStringLiteral(" ") : QString(character);
         }
-        if (plainTextByReference.size() >= 4096) {
-            plainTextByReference.clear();
+        const QStringView digits = body.mid(1);
+        char32_t value = 0;
+        for (const QChar digit : digits) {
+            value = value * 10 + (digit.unicode() - '0');
+            if (value > 0x10FFFF)
+                return reference.toString();
         }
-        const QString plainText = htmlToPlainText(reference);
-        plainTextByReference.insert(reference, plainText);
-        return plainText;
+        if (digits.isEmpty() || value == 0 || (value >= 0xD800 && value <= 0xDFFF))
+            return reference.toString();
+        if (value >= 0x80 && value <= 0x9F && windows1252[value - 0x80])
+            value = windows1252[value - 0x80];
+        return value == QChar::Nbsp ? QStringLiteral(" ") : QString::fromUcs4(&value, 1);
     }
 
     QString replaceEmoticonTags(const QString& text)
@@ -89,7 +107,7 @@ QString decodeCharacterReferences(const QString& text)
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         result += QStringView(text).mid(copiedUpTo, match.capturedStart() - copiedUpTo);
-        result += referenceToPlainText(match.captured());
+        result += referenceToPlainText(match.capturedView());
         copiedUpTo = match.capturedEnd();
     }
     result += QStringView(text).mid(copiedUpTo);

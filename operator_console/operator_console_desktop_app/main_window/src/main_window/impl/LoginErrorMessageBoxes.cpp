@@ -6,6 +6,7 @@
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_core/misc/ExternalLinks.h"
+#include "qtaux_core/prime/StringUtil.h"
 #include "view_context/CoreActions.h"
 #include "view_context/ViewContext.h"
 
@@ -14,12 +15,20 @@
 
 namespace main_window_impl {
 
+namespace login_error_message_boxes_cpp {
+
+    // A login error is a sentence or a short paragraph; a box shows no more.
+    constexpr qsizetype kShownLength = 2048;
+
+} // namespace login_error_message_boxes_cpp
+
 OperatorLoginErrorMessageBox::OperatorLoginErrorMessageBox(const QString& message, ViewContext* viewContext)
     : MMessageBox(viewContext->mainWindow())
 {
     setWindowTitle(MainWindowPhrases::operatorLoginError());
     // The message comes from the server: shown as text, never as markup.
-    setText(MMessageBox::toHtml(message));
+    using namespace login_error_message_boxes_cpp;
+    setText(MMessageBox::toHtml(StringUtil::cutForDisplay(message, kShownLength, u"\u2026")));
     connect(this, &QObject::destroyed, viewContext->coreActions()->loginLogoutAction(), &QAction::trigger);
 }
 

@@ -1,17 +1,24 @@
 #include "text_message_pane/impl/TextMessageContentWidget.h"
 
+#include "text_message_pane/impl/MessageDisplayHead.h"
 #include "text_message_pane/impl/ScrollAreaViewportSizeWatcher.h"
 #include "text_message_pane/impl/TextDocumentGlyphs.h"
 #include "text_message_pane/impl/TextMessageContentWidgetMouseEngine.h"
 #include "text_message_pane/impl/TextMessageContentWidgetResourcesWatcher.h"
 #include "text_message_pane/impl/TextMessageHtmlUtil.h"
+#include "text_message_pane/impl/TextMessagePanePhrases.h"
 #include "text_message_pane/impl/TextMessageViewState.h"
+#include "text_message_pane/impl/WholeMessageView.h"
 
 #include "emoticons_gui/EmoticonUtils.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_core/href_tokenizer/HrefTokenizer.h"
+#include "qtaux_gui/DpiInfo.h"
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/overlay_widget/OverlayWidget.h"
 
 #include <QEvent>
+#include <QtMath>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -88,16 +95,22 @@ void TextMessageContentWidget::loadContent()
     m_textWidth = -1.0;
     m_document->setPlainText(QString());
     setDocumentTextWidth(m_document, -1);
-    if (m_data.m_contentFormat == TextMessageWidgetData::PlainTextContent)
-        m_document->setPlainText(m_data.m_content);
+    const bool isPlain = m_data.m_contentFormat == TextMessageWidgetData::PlainTextContent;
+    const QString content =
+        isPlain ? MessageDisplayHead::plainHead(m_data.m_content) : MessageDisplayHead::htmlHead(m_data.m_content);
+    const QString translation = MessageDisplayHead::plainHead(m_data.m_translatedText);
+    m_isCut = content.size() != m_data.m_content.size() || translation.size() != m_data.m_translatedText.size();
+    if (isPlain)
+        m_document->setPlainText(content);
     else
-        m_document->setHtml(m_data.m_content);
+        m_document->setHtml(content);
     fitImages();
-    if (!m_data.m_translatedText.isEmpty()) {
+    if (!translation.isEmpty()) {
         QTextCursor cursor(m_document);
         cursor.movePosition(QTextCursor::End);
-        cursor.insertHtml(TextMessageHtmlUtil::translationBlockHtml(m_data.m_translatedText));
+        cursor.insertHtml(TextMessageHtmlUtil::translationBlockHtml(translation));
     }
+    placeWholeMessageLink();
     keepShapedGlyphs(m_document);
     formatLinks();
     substituteSymbolicEmoticons(m_document);
@@ -118,8 +131,11 @@ void TextMessageContentWidget::formatLinks()
     linkFormat.setForeground(QBrush(MPalette::fromObject(this)->link()));
     linkFormat.setFontUnderline(true);
 
-    const auto merge = [this, &linkFormat](int start, int end) {
-        QTextCursor cursor(m_document);
+    // One edit block for all links: the document is laid out again once, not
+    // once per link.
+    QTextCursor cursor(m_document);
+    cursor.beginEditBlock();
+    const auto merge = [&cursor, &linkFormat](int start, int end) {
         cursor.setPosition(start);
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(linkFormat);
@@ -132,6 +148,7 @@ void TextMessageContentWidget::formatLinks()
             linkFormat.setAnchorHref(token.toUrl().toString());
             merge(token.startIndex(), token.endIndex());
         }
+        cursor.endEditBlock();
         return;
     }
     QList<QPair<int, int>> anchorRanges;
@@ -143,6 +160,7 @@ void TextMessageContentWidget::formatLinks()
     }
     for (const auto& [start, end] : anchorRanges)
         merge(start, end);
+    cursor.endEditBlock();
 }
 
 QSize TextMessageContentWidget::imagePixelSize(const QUrl& url, const QImage& resource) const
@@ -240,17 +258,67 @@ void TextMessageContentWidget::updateLayout()
     const qreal idealWidth = m_document->idealWidth();
     if (!qFuzzyCompare(idealWidth, m_document->textWidth()))
         setDocumentTextWidth(m_document, idealWidth);
+    if (m_isCut)
+        placeWholeMessageLink();
     updateGeometry();
     update();
 }
 
 QString TextMessageContentWidget::messageText() const
 {
+    if (m_isCut)
+        return wholeText();
     if (isEmptyDocument())
         return QString();
     QTextCursor cursor(m_document);
     cursor.select(QTextCursor::Document);
     return toPlainTextWithSymbolicEmoticons(cursor);
+}
+
+// The stored texts themselves, in the shape the document gives a message
+// shown whole: the content, the empty line of the rule, the translation.
+QString TextMessageContentWidget::wholeText() const
+{
+    QString text = m_data.m_contentFormat == TextMessageWidgetData::PlainTextContent
+        ? m_data.m_content
+        : TextMessageHtmlUtil::htmlToPlainText(m_data.m_content);
+    if (!m_data.m_translatedText.isEmpty())
+        text += QStringLiteral("\n\n") + m_data.m_translatedText;
+    return text;
+}
+
+void TextMessageContentWidget::showWholeMessage()
+{
+    auto* view = new WholeMessageView(wholeText());
+    view->setPalette(MPalette::fromObject(this)->qPalette());
+    OverlayWidget::showOverlay(view, window());
+    if (OverlayWidget* overlay = OverlayWidget::findAncestor(view))
+        overlay->setCloseOnClickOutside(true);
+}
+
+// The link sits below the document, so that it is neither laid out with
+// the text nor part of what a selection copies.
+void TextMessageContentWidget::placeWholeMessageLink()
+{
+    if (!m_isCut) {
+        if (m_wholeMessageLink)
+            m_wholeMessageLink->hide();
+        return;
+    }
+    if (!m_wholeMessageLink) {
+        m_wholeMessageLink = new MLabel(this);
+        m_wholeMessageLink->setText(TextMessagePanePhrases::showWholeMessage());
+        m_wholeMessageLink->setClickable(true);
+        connect(m_wholeMessageLink, &MLabel::clicked, this, [this] { showWholeMessage(); });
+    }
+    const QSize linkSize = m_wholeMessageLink->sizeHint();
+    const QSizeF documentSize = m_document->size();
+    // At the start of the text's lines: the right edge in a right-to-left
+    // layout.
+    const int x = isRightToLeft() ? qMax(0, qRound(documentSize.width()) - linkSize.width()) : 0;
+    m_wholeMessageLink->setGeometry(
+        QRect(QPoint(x, qCeil(documentSize.height()) + DpiInfo(this).scaledY(2)), linkSize));
+    m_wholeMessageLink->show();
 }
 
 bool TextMessageContentWidget::hasSelection() const
@@ -262,7 +330,11 @@ QString TextMessageContentWidget::selectedText() const
 {
     if (m_selections.isEmpty())
         return QString();
-    return toPlainTextWithSymbolicEmoticons(m_selections.first().cursor);
+    const QTextCursor& cursor = m_selections.first().cursor;
+    // The whole head selected stands for the whole message.
+    if (m_isCut && cursor.selectionStart() == 0 && cursor.selectionEnd() >= m_document->characterCount() - 1)
+        return wholeText();
+    return toPlainTextWithSymbolicEmoticons(cursor);
 }
 
 void TextMessageContentWidget::setSelection(const QTextCursor& cursor)
@@ -366,7 +438,11 @@ QSize TextMessageContentWidget::sizeHint() const
 {
     if (isEmptyDocument())
         return QWidget::sizeHint();
-    return m_document->size().toSize();
+    const QSize documentSize = m_document->size().toSize();
+    if (!m_isCut || !m_wholeMessageLink)
+        return documentSize;
+    const QRect link = m_wholeMessageLink->geometry();
+    return QSize(qMax(documentSize.width(), link.right() + 1), link.bottom() + 1);
 }
 
 QSize TextMessageContentWidget::minimumSizeHint() const
@@ -398,6 +474,8 @@ void TextMessageContentWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LayoutDirectionChange) {
         applyTextDirection();
+        if (m_isCut)
+            placeWholeMessageLink();
     } else if (event->type() == QEvent::FontChange) {
         m_document->setDefaultFont(font());
         loadContent();

@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QWidget>
 
+class MLabel;
 class QTextDocument;
 class ViewContext;
 
@@ -40,7 +41,12 @@ public:
     // Fits the pictures and applies the text width again.
     void updateLayout();
 
+    // The whole message, also when only its head is shown.
     QString messageText() const;
+    // Only the head of the content or of the translation is shown.
+    bool isCut() const { return m_isCut; }
+    // Shows the whole message over the window.
+    void showWholeMessage();
     bool hasSelection() const;
     QString selectedText() const;
     void selectInRect(const QRect& rect);
@@ -77,6 +83,8 @@ protected:
 
 private:
     bool isEmptyDocument() const;
+    QString wholeText() const;
+    void placeWholeMessageLink();
     void loadContent();
     void applyOfferedWidth();
     void formatLinks();
@@ -99,6 +107,9 @@ private:
     int m_offeredWidth = -1;
     qreal m_naturalTextWidth = 0.0;
     QList<QAbstractTextDocumentLayout::Selection> m_selections;
+    bool m_isCut = false;
+    // Below the head of a cut message; null while no message was cut.
+    MLabel* m_wholeMessageLink = nullptr;
 };
 
 } // namespace text_message_pane_impl

@@ -1,8 +1,9 @@
 #include "text_message_pane/impl/TextMessageHtmlUtil.h"
 
+#include "qtaux_core/prime/HtmlUtil.h"
+
 #include <QHash>
 #include <QSet>
-#include <QTextDocument>
 
 namespace text_message_pane_impl {
 
@@ -40,10 +41,11 @@ namespace text_message_html_util_cpp {
         return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
     }
 
-    // The longest reference worth reading: "&#x10FFFF;" and the names below fit.
+    // The longest reference worth reading: "&#x10FFFF;" and the names fit.
     constexpr qsizetype maximumReferenceLength = 10;
 
-    bool decodeReference(QStringView name, QString* out)
+    // A numeric reference, or a name of the given table.
+    bool decodeReference(QStringView name, QString* out, bool allNames)
     {
         if (name.startsWith(QLatin1Char('#'))) {
             bool ok = false;
@@ -62,6 +64,13 @@ namespace text_message_html_util_cpp {
             out->append(QString::fromUcs4(&codePoint, 1));
             return true;
         }
+        if (allNames) {
+            const QChar character = HtmlUtil::namedCharacterReference(name);
+            if (character.isNull())
+                return false;
+            out->append(character);
+            return true;
+        }
         static const QHash<QString, QChar> named = {
             {QStringLiteral("amp"), QLatin1Char('&')},
             {QStringLiteral("lt"), QLatin1Char('<')},
@@ -76,6 +85,182 @@ namespace text_message_html_util_cpp {
         out->append(found.value());
         return true;
     }
+
+    bool decodeAnyReference(QStringView name, QString* out)
+    {
+        return decodeReference(name, out, true);
+    }
+
+    // Elements that begin and end a block of their own: a line break
+    // before and after their text, never two in a row.
+    bool isBlockElement(QStringView name)
+    {
+        static const QSet<QString> names = {
+            QStringLiteral("address"), QStringLiteral("blockquote"), QStringLiteral("body"), QStringLiteral("caption"),
+            QStringLiteral("center"), QStringLiteral("dd"), QStringLiteral("div"), QStringLiteral("dl"),
+            QStringLiteral("dt"), QStringLiteral("h1"), QStringLiteral("h2"), QStringLiteral("h3"),
+            QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6"), QStringLiteral("hr"),
+            QStringLiteral("html"), QStringLiteral("li"), QStringLiteral("ol"), QStringLiteral("p"),
+            QStringLiteral("pre"), QStringLiteral("table"), QStringLiteral("tbody"), QStringLiteral("td"),
+            QStringLiteral("tfoot"), QStringLiteral("th"), QStringLiteral("thead"), QStringLiteral("tr"),
+            QStringLiteral("ul")};
+        return names.contains(name.toString());
+    }
+
+    // Elements whose content is not text: skipped up to their closing tag.
+    bool isSkippedElement(QStringView name)
+    {
+        return name == QLatin1String("style") || name == QLatin1String("script") || name == QLatin1String("title")
+            || name == QLatin1String("head");
+    }
+
+    // Reads an HTML fragment into the text a rich-text document shows of
+    // it, in one pass: tags dropped, blocks on lines of their own, white
+    // space folded outside "pre", character references decoded, an image
+    // as U+FFFC, a no-break space as a blank.
+    class PlainTextReader
+    {
+    public:
+        explicit PlainTextReader(const QString& html)
+            : m_html(html)
+        {
+            m_text.reserve(html.size());
+        }
+
+        QString read()
+        {
+            const qsizetype length = m_html.size();
+            qsizetype i = 0;
+            while (i < length) {
+                const QChar c = m_html.at(i);
+                if (c == QLatin1Char('<'))
+                    i = readTag(i);
+                else if (c == QLatin1Char('&'))
+                    i = readReference(i);
+                else {
+                    appendCharacter(c, true);
+                    ++i;
+                }
+            }
+            return m_text;
+        }
+
+    private:
+        void appendCharacter(QChar c, bool foldable)
+        {
+            if (foldable && m_preDepth == 0 && c.isSpace()) {
+                m_pendingSpace = m_pendingSpace || !m_atLineStart;
+                return;
+            }
+            if (m_pendingBreak)
+                m_text.append(QLatin1Char('\n'));
+            else if (m_pendingSpace)
+                m_text.append(QLatin1Char(' '));
+            m_pendingBreak = m_pendingSpace = false;
+            if (c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+                c = QLatin1Char('\n');
+            m_text.append(c == QChar::Nbsp ? QChar(QLatin1Char(' ')) : c);
+            m_atLineStart = c == QLatin1Char('\n');
+        }
+
+        void breakLine()
+        {
+            m_pendingSpace = false;
+            m_pendingBreak = !m_text.isEmpty();
+            m_atLineStart = true;
+        }
+
+        qsizetype readReference(qsizetype i)
+        {
+            const qsizetype last = qMin(m_html.size(), i + maximumReferenceLength + 1);
+            qsizetype semicolon = i + 1;
+            while (semicolon < last && m_html.at(semicolon) != QLatin1Char(';') && m_html.at(semicolon) != QLatin1Char('&')
+                   && m_html.at(semicolon) != QLatin1Char('<'))
+                ++semicolon;
+            QString decoded;
+            if (semicolon < m_html.size() && m_html.at(semicolon) == QLatin1Char(';')
+                && decodeAnyReference(QStringView(m_html).mid(i + 1, semicolon - i - 1), &decoded)) {
+                for (const QChar c : decoded)
+                    appendCharacter(c, c != QChar::Nbsp);
+                return semicolon + 1;
+            }
+            appendCharacter(QLatin1Char('&'), false);
+            return i + 1;
+        }
+
+        // The tag from position i, which holds "<"; returns the position
+        // after it. Quoted attribute values may hold ">".
+        qsizetype readTag(qsizetype i)
+        {
+            const qsizetype length = m_html.size();
+            if (QStringView(m_html).mid(i, 4) == QLatin1String("<!--")) {
+                const qsizetype end = m_html.indexOf(QLatin1String("-->"), i + 4);
+                return end < 0 ? length : end + 3;
+            }
+            qsizetype j = i + 1;
+            const bool closing = j < length && m_html.at(j) == QLatin1Char('/');
+            if (closing)
+                ++j;
+            const qsizetype nameStart = j;
+            if (j < length && m_html.at(j).isLetter()) {
+                while (j < length && m_html.at(j).isLetterOrNumber())
+                    ++j;
+            }
+            if (j == nameStart && !closing && (j >= length || m_html.at(j) != QLatin1Char('!'))) {
+                // Not a tag: "<" as text.
+                appendCharacter(QLatin1Char('<'), false);
+                return i + 1;
+            }
+            const QString name = m_html.mid(nameStart, j - nameStart).toLower();
+            QChar quote;
+            bool afterEquals = false;
+            while (j < length) {
+                const QChar c = m_html.at(j);
+                if (!quote.isNull()) {
+                    if (c == quote)
+                        quote = QChar();
+                } else if (c == QLatin1Char('>')) {
+                    break;
+                } else if ((c == QLatin1Char('"') || c == QLatin1Char('\'')) && afterEquals) {
+                    quote = c;
+                } else if (!c.isSpace()) {
+                    afterEquals = c == QLatin1Char('=');
+                }
+                ++j;
+            }
+            const qsizetype end = j < length ? j + 1 : length;
+            const bool selfClosing = end - 2 > i && m_html.at(end - 2) == QLatin1Char('/');
+            if (!closing && isSkippedElement(name) && !selfClosing) {
+                const qsizetype close = m_html.indexOf(QStringLiteral("</") + name, end, Qt::CaseInsensitive);
+                if (close < 0)
+                    return length;
+                const qsizetype closeEnd = m_html.indexOf(QLatin1Char('>'), close);
+                return closeEnd < 0 ? length : closeEnd + 1;
+            }
+            if (name == QLatin1String("br")) {
+                appendCharacter(QLatin1Char('\n'), false);
+            } else if (name == QLatin1String("img")) {
+                appendCharacter(QChar(0xFFFC), false);
+            } else if (name == QLatin1String("hr")) {
+                // A rule is a block of its own: an empty line.
+                if (!m_text.isEmpty())
+                    m_text.append(QLatin1Char('\n'));
+                breakLine();
+            } else if (isBlockElement(name)) {
+                if (name == QLatin1String("pre"))
+                    m_preDepth = qMax(0, m_preDepth + (closing ? -1 : 1));
+                breakLine();
+            }
+            return end;
+        }
+
+        const QString& m_html;
+        QString m_text;
+        bool m_pendingSpace = false;
+        bool m_pendingBreak = false;
+        bool m_atLineStart = true;
+        int m_preDepth = 0;
+    };
 
 } // namespace text_message_html_util_cpp
 
@@ -196,13 +381,9 @@ QString TextMessageHtmlUtil::collapseWhiteSpace(const QString& text)
 
 QString TextMessageHtmlUtil::htmlToPlainText(const QString& html)
 {
-    // One scratch document per thread, kept to the end of the process (not
-    // destroyed after the application object): making a document costs more
-    // than reading a short anchor into it.
-    thread_local QTextDocument* const document = new QTextDocument;
-    document->setHtml(html);
-    QString text = document->toPlainText().trimmed();
-    document->clear();
+    using namespace text_message_html_util_cpp;
+    PlainTextReader reader(html);
+    QString text = reader.read().trimmed();
     text.replace(QChar(0xFFFC), QLatin1Char(' '));
     return text.trimmed();
 }
@@ -255,7 +436,7 @@ QString TextMessageHtmlUtil::decodeCharacterReferences(const QString& text)
                    && text.at(semicolon) != QLatin1Char(';') && text.at(semicolon) != QLatin1Char('&'))
                 ++semicolon;
             if (semicolon < length && text.at(semicolon) == QLatin1Char(';')
-                && decodeReference(QStringView(text).mid(i + 1, semicolon - i - 1), &result)) {
+                && decodeReference(QStringView(text).mid(i + 1, semicolon - i - 1), &result, false)) {
                 i = semicolon + 1;
                 continue;
             }

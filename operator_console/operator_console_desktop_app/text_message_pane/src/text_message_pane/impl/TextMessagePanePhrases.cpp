@@ -63,6 +63,9 @@ OC_PHRASE(TextMessagePanePhrases, imageCouldNotBeSaved, .de = "Das Bild konnte n
           .zh = "无法将图片保存到“%1”。")
 OC_PHRASE(TextMessagePanePhrases, copyNickname, .de = "Nickname kopieren", .en = "Copy Nickname",
           .fr = "Copier le pseudo", .ru = "Копировать никнейм", .vi = "Sao chép biệt danh", .zh = "复制昵称")
+OC_PHRASE(TextMessagePanePhrases, showWholeMessage, .de = "Ganze Nachricht anzeigen", .en = "Show the whole message",
+          .fr = "Afficher le message entier", .ru = "Показать сообщение целиком", .vi = "Hiện toàn bộ tin nhắn",
+          .zh = "显示完整消息")
 
 #undef TEXT_MESSAGE_PANE_PHRASE
 

@@ -28,6 +28,8 @@ public:
     static const QString& yes();
     static const QString& no();
     static const QString& copyNickname();
+    // Below the head of a message too long to be shown whole.
+    static const QString& showWholeMessage();
     // "%1" is the file's path.
     static const QString& imageCouldNotBeSaved();
 };

@@ -2,6 +2,7 @@
 
 #include "text_message_pane/impl/TextMessagePanePhrases.h"
 
+#include "qtaux_core/prime/StringUtil.h"
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_gui/FontUtil.h"
 #include "qtaux_gui/MPalette.h"
@@ -18,6 +19,14 @@
 #include <QPainter>
 
 namespace text_message_pane_impl {
+
+namespace typing_indicator_widget_cpp {
+
+    // The names come from the server; the line under the transcript shows a
+    // few of them, never a text of megabytes.
+    constexpr qsizetype kShownNamesLength = 256;
+
+} // namespace typing_indicator_widget_cpp
 
 TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
@@ -63,7 +72,8 @@ void TypingIndicatorWidget::adjust()
     QFont font = m_label->font();
     FontUtil::stepFontSize(-1, &font);
     m_label->setFont(font);
-    const QString& names = room->typingNickNames();
+    using namespace typing_indicator_widget_cpp;
+    const QString names = StringUtil::cutForDisplay(room->typingNickNames(), kShownNamesLength, u"\u2026");
     const QString& phrase = names.contains(QLatin1Char(','), Qt::CaseSensitive) ? TextMessagePanePhrases::areTyping()
                                                                                 : TextMessagePanePhrases::isTyping();
     m_label->setText(phrase.arg(names, 0, QLatin1Char(' ')));
