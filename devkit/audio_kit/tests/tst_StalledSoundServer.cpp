@@ -10,7 +10,6 @@
 #include "audio/SoundServerRetries.h"
 #include "audio/TestWaves.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,13 +26,7 @@ private:
     QTemporaryDir m_dir;
     PulseAudioTestServer m_server;
 
-    QString writeWave(const QString& name, int ms)
-    {
-        QFile file(m_dir.filePath(name));
-        file.open(QIODevice::WriteOnly);
-        file.write(test_waves::sineWave(44100, 1, ms));
-        return file.fileName();
-    }
+    QString writeWave(const QString& name, int ms) { return test_waves::writeSineWave(m_dir.filePath(name), ms); }
 
 private slots:
     void initTestCase()
