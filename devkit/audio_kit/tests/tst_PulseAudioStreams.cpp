@@ -37,13 +37,7 @@ private:
     PulseAudioTestServer m_server;
     QString m_longSound;
 
-    QString writeWave(const QString& name, int ms)
-    {
-        QFile file(m_dir.filePath(name));
-        file.open(QIODevice::WriteOnly);
-        file.write(test_waves::sineWave(44100, 1, ms));
-        return file.fileName();
-    }
+    QString writeWave(const QString& name, int ms) { return test_waves::writeSineWave(m_dir.filePath(name), ms); }
 
     QByteArray loadSecondSink()
     {

@@ -107,6 +107,25 @@ private slots:
         QVERIFY(backend.streams().first().played.isEmpty());
     }
 
+    // A sound asked for while the player waits (on a sound system slow to
+    // open the sound before it) has its limit counted from its request:
+    // once it could no longer be played out by then, it is dropped rather
+    // than played late.
+    void aSoundHeldUpPastItsLimitIsDropped()
+    {
+        FakeAudioBackend backend;
+        MessageCapture capture;
+        const QString path = writeWave("held.wav", test_waves::sineWave(44100, 1, 100));
+        backend.setStreamOpeningDelayMs(SoundEffectPlayer::kLongestTailMs + 500);
+        SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
+        SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(backend.streamsOpened(), 1, 30000);
+        backend.setStreamOpeningDelayMs(0);
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, 30000);
+        QCOMPARE(backend.streamsOpened(), 1);
+        QCOMPARE(capture.texts().filter("Sound dropped, requested").size(), 1);
+    }
+
     void playsOverlapAndTakeTheirVolumeAndDevice()
     {
         FakeAudioBackend backend;

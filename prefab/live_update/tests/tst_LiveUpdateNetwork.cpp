@@ -324,6 +324,8 @@ private slots:
         QVERIFY(done.wait(10000));
         QCOMPARE(done.first().at(0).toBool(), false);
         QCOMPARE(valueOf(f.update.downloadRequests().last(), "offset"), QString::number(present));
+        // Asked for as it is: its bytes on the wire are the ones counted.
+        QCOMPARE(f.update.downloadRequests().last().header("Accept-Encoding"), QByteArray("identity"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
@@ -345,6 +347,8 @@ private slots:
         QTest::newRow("more than announced") << int(LiveUpdateStandIn::DownloadAnswer::MoreThanAnnounced) << 10000;
         QTest::newRow("error page") << int(LiveUpdateStandIn::DownloadAnswer::ErrorPage) << 0;
         QTest::newRow("error page without end") << int(LiveUpdateStandIn::DownloadAnswer::EndlessErrorPage) << 0;
+        QTest::newRow("compressed error page without end")
+            << int(LiveUpdateStandIn::DownloadAnswer::EndlessCompressedErrorPage) << 0;
         QTest::newRow("redirect to http") << int(LiveUpdateStandIn::DownloadAnswer::RedirectToPlainHttp) << 0;
         QTest::newRow("no data, timed out") << int(LiveUpdateStandIn::DownloadAnswer::NoAnswer) << 0;
     }

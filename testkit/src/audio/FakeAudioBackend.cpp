@@ -272,6 +272,8 @@ bool FakeAudioBackend::probeServer()
 
 std::unique_ptr<audio_kit_impl::AudioStreamContext> FakeAudioBackend::createContext(const AudioStreamRequest& request)
 {
+    if (const int delayMs = m_openingDelayMs.load(); delayMs > 0)
+        QThread::msleep(ulong(delayMs));
     QMutexLocker locker(&m_lock);
     std::shared_ptr<Stream> stream;
     const QString id = request.device.isDefaultDevice() ? m_defaultId : request.device.id();

@@ -51,6 +51,9 @@ public:
     // most 10 s), as a sound system slow to close a stream would keep its
     // closer; streamsClosing tells how many wait.
     void holdStreamClosing(bool hold);
+    // Opening a stream takes this long (the opener waits), as on a server
+    // that answers late.
+    void setStreamOpeningDelayMs(int ms) { m_openingDelayMs.store(ms); }
     int streamsClosing() const;
 
     // Announced from another thread, as the sound system does.
@@ -84,6 +87,7 @@ private:
     av_media_kit::AudioFrameFormat m_nativeFormat;
     unsigned m_bufferFrames = 480;
     std::atomic<double> m_deviceSpeed{1.0};
+    std::atomic<int> m_openingDelayMs{0};
     bool m_reachable = true;
     bool m_holdClosing = false;
     int m_closing = 0;

@@ -1,5 +1,6 @@
 #include "audio/TestWaves.h"
 
+#include <QFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -52,6 +53,14 @@ int framesAbove(const QByteArray& stereoFloat, float threshold)
     for (qsizetype i = 0; i < stereoFloat.size() / 8; ++i)
         count += std::abs(samples[2 * i]) > threshold ? 1 : 0;
     return count;
+}
+
+QString writeSineWave(const QString& path, int ms)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(sineWave(44100, 1, ms));
+    return path;
 }
 
 } // namespace test_waves

@@ -134,6 +134,12 @@ void LiveUpdateStandIn::answerDownload(StandInExchange *exchange, qint64 offset)
     case DownloadAnswer::EndlessErrorPage:
         exchange->streamBody(500, qint64(4) * 1024 * 1024 * 1024, '<', {{"Content-Type", "text/html"}});
         break;
+    case DownloadAnswer::EndlessCompressedErrorPage:
+        exchange->startStream(500, {{"Content-Type", "text/html"}, {"Content-Encoding", "gzip"}});
+        exchange->writeChunk(StandInExchange::gzipHeader());
+        exchange->streamRepeated(500, qint64(4) * 1024 * 1024 * 1024,
+                                 StandInExchange::deflateBlock('<', 1024 * 1024).repeated(16));
+        break;
     case DownloadAnswer::RedirectToPlainHttp: {
         QUrl target(m_server->baseUrl() + QString::fromLatin1(exchange->request().target));
         target.setScheme(QStringLiteral("http"));

@@ -38,6 +38,7 @@ public:
         MoreThanAnnounced, // the bytes from offset on and some more
         ErrorPage, // 500 with an HTML page
         EndlessErrorPage, // 500 with a page that goes on (4 GiB) until the connection goes
+        EndlessCompressedErrorPage, // the same gzip-encoded, whatever the request accepts
         RedirectToPlainHttp, // 302 to the same path over http
         NoAnswer, // held
     };

@@ -71,12 +71,59 @@ void StandInExchange::endStream()
 
 void StandInExchange::streamBody(int status, qint64 bodyBytes, char fill, const Headers &headers)
 {
-    constexpr qint64 pieceBytes = 256 * 1024;
+    streamRepeated(status, bodyBytes, QByteArray(256 * 1024, fill), headers);
+}
+
+QByteArray StandInExchange::gzipHeader()
+{
+    // Deflate, no name, no time, unknown system.
+    return QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+}
+
+QByteArray StandInExchange::deflateBlock(char byte, int count)
+{
+    // Bits go in from the lowest of each byte; Huffman codes highest bit first.
+    QByteArray out;
+    quint32 bits = 0;
+    int held = 0;
+    const auto put = [&](quint32 value, int width) {
+        bits |= value << held;
+        held += width;
+        while (held >= 8) {
+            out += char(bits & 0xffu);
+            bits >>= 8;
+            held -= 8;
+        }
+    };
+    const auto putCode = [&](quint32 code, int width) {
+        quint32 reversed = 0;
+        for (int i = 0; i < width; ++i)
+            reversed |= ((code >> i) & 1u) << (width - 1 - i);
+        put(reversed, width);
+    };
+    put(0, 1); // not the last block
+    put(1, 2); // fixed Huffman codes
+    putCode(0x30u + quint8(byte), 8); // the literal (byte < 144)
+    for (int left = count - 1; left >= 258; left -= 258) {
+        putCode(0xc5u, 8); // length 258 (code 285)
+        putCode(0, 5); // distance 1
+    }
+    for (int i = 0; i < (count - 1) % 258; ++i)
+        putCode(0x30u + quint8(byte), 8);
+    putCode(0, 7); // end of block
+    // An empty stored block: what follows starts on a byte.
+    put(0, 3);
+    if (held > 0)
+        put(0, 8 - held);
+    return out + QByteArray("\x00\x00\xff\xff", 4);
+}
+
+void StandInExchange::streamRepeated(int status, qint64 bodyBytes, const QByteArray &piece, const Headers &headers)
+{
     constexpr qint64 maxQueuedBytes = 1024 * 1024;
     startStream(status, headers);
-    if (!m_streaming || !m_socket)
+    if (!m_streaming || !m_socket || piece.isEmpty())
         return;
-    const QByteArray piece(pieceBytes, fill);
     const auto pump = [this, bodyBytes, piece] {
         while (isConnected() && !m_answered && queuedBytes() < maxQueuedBytes) {
             const qint64 left = bodyBytes - m_streamedBodyBytes;
@@ -84,7 +131,7 @@ void StandInExchange::streamBody(int status, qint64 bodyBytes, char fill, const 
                 endStream();
                 return;
             }
-            const QByteArray data = left < pieceBytes ? piece.first(left) : piece;
+            const QByteArray data = left < piece.size() ? piece.first(left) : piece;
             writeChunk(data);
             m_streamedBodyBytes += data.size();
         }

@@ -32,6 +32,14 @@ public:
     // it stops when the connection goes. On a response streaming already,
     // the bytes follow what was written.
     void streamBody(int status, qint64 bodyBytes, char fill = 'x', const Headers &headers = {});
+    // The same with piece written again and again (the last time cut).
+    void streamRepeated(int status, qint64 bodyBytes, const QByteArray &piece, const Headers &headers = {});
+    // A gzip body without end (RFC 1952 and 1951): the header, then deflate
+    // blocks, none of them the last, each decoding to count copies of byte
+    // (a literal and copies of it, about 160 to 1) and written as often as
+    // wanted.
+    static QByteArray gzipHeader();
+    static QByteArray deflateBlock(char byte, int count);
     // How many body bytes streamBody wrote so far.
     qint64 streamedBodyBytes() const { return m_streamedBodyBytes; }
     // Closes the connection at once, without (more of) an answer.

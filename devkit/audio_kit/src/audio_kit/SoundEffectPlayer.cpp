@@ -5,6 +5,7 @@
 #include "execution_monitor/ExecutionMonitor.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <malloc.h>
@@ -37,9 +38,12 @@ void SoundEffectPlayer::play(const QString& fileName, const MediaDeviceInfo& dev
         currentPlayer = new SoundEffectPlayer();
     SoundEffectPlayer* player = currentPlayer;
     ++player->m_soundsInProgress;
-    QMetaObject::invokeMethod(player->m_sounds, [player, fileName, device, volume]() {
+    QElapsedTimer requested;
+    requested.start();
+    QMetaObject::invokeMethod(player->m_sounds, [player, fileName, device, volume, requested]() {
         bool playing = false;
-        ExecutionMonitor::execute([&]() { player->startSound(fileName, device, volume, &playing); });
+        ExecutionMonitor::execute(
+            [&]() { player->startSound(fileName, device, volume, requested.elapsed(), &playing); });
         if (!playing)
             QMetaObject::invokeMethod(player, &SoundEffectPlayer::onSoundEnded, Qt::QueuedConnection);
     });
@@ -88,14 +92,19 @@ void SoundEffectPlayer::run()
 }
 
 void SoundEffectPlayer::startSound(const QString& fileName, const MediaDeviceInfo& device, double volume,
-                                   bool* playing)
+                                   qint64 waitedMs, bool* playing)
 {
     auto* source = new WaveformFrameSource(fileName, nullptr);
     if (!source->audioFrameFormat().isValid() || !source->hasMoreFrames()) {
         delete source;
         return;
     }
-    const qint64 longestLifetimeMs = source->durationMs() + kLongestTailMs;
+    const qint64 longestLifetimeMs = source->durationMs() + kLongestTailMs - waitedMs;
+    if (longestLifetimeMs < source->durationMs()) {
+        qWarning().noquote() << "Sound dropped, requested" << waitedMs << "ms ago:" << fileName;
+        delete source;
+        return;
+    }
     AudioOutput* output = AudioOutput::create(audio_kit::SoundEffect, device, source, m_sounds);
     // From here on the output's end is the sound's end, whatever happens next.
     connect(output, &QObject::destroyed, this, &SoundEffectPlayer::onSoundEnded);

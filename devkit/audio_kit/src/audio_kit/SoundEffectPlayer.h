@@ -19,7 +19,11 @@ class SoundEffectPlayer : public QThread
 public:
     // A sound's output ends once the sound has been played out on its
     // device; at the latest this long after the sound's nominal end, so that
-    // a missing or stalled device holds no sound for ever.
+    // a missing or stalled device holds no sound for ever. The nominal end
+    // is counted from the request: a sound that waited (behind a stalled
+    // sound server, say) has that much less time, and one that could not be
+    // played out by then any more is dropped, so that sounds held up play
+    // late by at most this much and never come all at once long after.
     static constexpr int kLongestTailMs = 5000;
 
     static void play(const QString& fileName, const MediaDeviceInfo& device, double volume);
@@ -37,7 +41,8 @@ private:
 
     // Player thread: starts the sound; *playing is set once the end of its
     // output is what ends the sound (a file that cannot play leaves it false).
-    void startSound(const QString& fileName, const MediaDeviceInfo& device, double volume, bool* playing);
+    void startSound(const QString& fileName, const MediaDeviceInfo& device, double volume, qint64 waitedMs,
+                    bool* playing);
     // GUI thread: a sound is over (played, or nothing to play).
     void onSoundEnded();
     // GUI thread: takes no more sounds and lets the thread end.

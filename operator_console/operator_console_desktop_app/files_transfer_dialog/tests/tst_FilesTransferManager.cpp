@@ -11,8 +11,11 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace files_transfer_test;
 using files_transfer_dialog_impl::FilesTransferInfoPool;
@@ -226,6 +229,60 @@ private slots:
             QVERIFY(capture.contains(QtCriticalMsg, QStringLiteral("NetworkProfile is not ready.")));
         if (what == QLatin1String("missing") || what == QLatin1String("room key") || what == QLatin1String("unopenable"))
             QTRY_COMPARE(uploadedNames(), QStringList{"good.bin"});
+    }
+
+    // Only a regular file whose size tells what it holds goes out; a device,
+    // a FIFO (which would wait for a writer), a kernel file that says 0
+    // bytes and a folder are refused at once, and hold up nothing else.
+    void onlyRegularFilesOfKnownSizeAreSent_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("sentBytes"); // -1: refused
+        QTest::newRow("regular") << "regular" << qint64(1000);
+        QTest::newRow("empty") << "empty" << qint64(0);
+        QTest::newRow("/dev/zero") << "/dev/zero" << qint64(-1);
+        QTest::newRow("FIFO") << "fifo" << qint64(-1);
+        QTest::newRow("/proc file") << "/proc/self/status" << qint64(-1);
+        QTest::newRow("folder") << "folder" << qint64(-1);
+    }
+
+    void onlyRegularFilesOfKnownSizeAreSent()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, sentBytes);
+        QString path = kind;
+        if (kind == QLatin1String("regular")) {
+            path = m_window->makeFile(QStringLiteral("regular.bin"), 1000, 'r');
+        } else if (kind == QLatin1String("empty")) {
+            path = m_window->makeFile(QStringLiteral("empty.bin"), 0);
+        } else if (kind == QLatin1String("fifo")) {
+            path = m_window->folder.filePath(QStringLiteral("fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            path = m_window->folder.filePath(QStringLiteral("folder"));
+            QVERIFY(QDir().mkdir(path));
+        }
+        const QString good = m_window->makeFile(QStringLiteral("good.bin"), 10);
+        m_manager->sendFilesToRoom(1, {path}, false);
+        m_manager->sendFilesToRoom(1, {good}, false);
+        if (sentBytes < 0) {
+            QCOMPARE(statusOf(path), QStringLiteral("Failed: Cannot open file for reading."));
+            QTRY_COMPARE(uploadedNames(), QStringList{"good.bin"});
+            return;
+        }
+        QTRY_COMPARE(m_server->uploads().size(), 2);
+        QTRY_COMPARE(m_pool->fileTransferIds().size(), 0); // both completed
+        QStringList sent;
+        for (const ReceivedUpload& upload : m_server->uploads()) {
+            if (QString::fromUtf8(upload.fileRawName()) != QFileInfo(path).fileName())
+                continue;
+            sent.append(path);
+            QVERIFY(upload.multipartComplete);
+            QCOMPARE(upload.fileSize(), sentBytes);
+            QCOMPARE(upload.fileSha256(),
+                     QCryptographicHash::hash(QByteArray(int(sentBytes), 'r'), QCryptographicHash::Sha256));
+        }
+        QCOMPARE(sent, QStringList{path});
     }
 
     void httpErrorFailsWithoutShowingSecrets()

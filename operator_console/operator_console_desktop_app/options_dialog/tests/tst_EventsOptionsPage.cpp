@@ -188,6 +188,34 @@ private slots:
         QTRY_VERIFY(!status->isHidden());
     }
 
+    // Without a sound server the device list is unknown, not empty: the
+    // chosen headset stays in the row and is saved back, and the row follows
+    // the real list once the server answers.
+    void theStoredDeviceStaysWhileNoSoundServerAnswers()
+    {
+        FakeAudioOutput audio;
+        audio.setSoundServerReachable(false);
+        OptionsPagesFixture fixture;
+        storeDevice(fixture.profile(), m_headset);
+        auto* page = fixture.open<EventsOptionsPage>();
+        SelectSpeakerOptionWidget* row = page->selectSpeakerOptionWidget();
+        QCOMPARE(row->audioDevice(), m_headset);
+        QCOMPARE(row->audioDeviceLabel()->text(), m_headset.name());
+        page->notificationsCornerComboBox()->setCurrentIndex(2);
+        page->save();
+        QCOMPARE(EventsConfig::getFrom(fixture.profile()).audioOutputDevice(), m_headset);
+
+        // The server answers without the headset: its replacement is shown.
+        audio.setSoundServerReachable(true, {MediaDeviceInfo(), m_speakers});
+        QTRY_COMPARE(row->audioDevice(), MediaDeviceInfo());
+        // It goes again: the stored headset is back in the row.
+        audio.setSoundServerReachable(false);
+        QTRY_COMPARE(row->audioDevice(), m_headset);
+        audio.setSoundServerReachable(true, {MediaDeviceInfo(), m_speakers, m_headset});
+        QTRY_VERIFY(page->soundServerStatusLabel()->isHidden());
+        QCOMPARE(row->audioDevice(), m_headset);
+    }
+
     void theVolumeLabelFollowsTheSlider_data()
     {
         QTest::addColumn<int>("volume");

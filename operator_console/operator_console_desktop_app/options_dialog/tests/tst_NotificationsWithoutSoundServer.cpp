@@ -17,7 +17,9 @@
 
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_base/common/MLabel.h"
+#include "application_config_core/Profile.h"
 #include "config/Config.h"
+#include "config/EventsConfig.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 #include "qtaux_widgets_base/mcheck_box/MCheckBox.h"
 
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -96,11 +99,22 @@ private slots:
     void thePageInBothPalettes()
     {
         QFETCH(bool, dark);
+        // A headset chosen before the server went stays chosen.
+        Profile* profile = Config::instance()->profiles().first();
+        EventsConfig events = EventsConfig::getFrom(profile);
+        events.setAudioOutputDevice(MediaDeviceInfo(QStringLiteral("sink.usb-1"), QStringLiteral("USB Headset")));
+        events.saveTo(profile);
+        const auto chooseNothing = qScopeGuard([profile] {
+            EventsConfig config = EventsConfig::getFrom(profile);
+            config.setAudioOutputDevice(MediaDeviceInfo());
+            config.saveTo(profile);
+        });
         MPalette palette(nullptr);
         QWidget host;
         EventsOptionsPage* page = openPage(&host, &palette, dark);
         QVERIFY(page);
         QTRY_VERIFY(!page->soundServerStatusLabel()->isHidden());
+        QCOMPARE(page->selectSpeakerOptionWidget()->audioDeviceLabel()->text(), QStringLiteral("USB Headset"));
         page->groupBoxes().first()->testButton()->click();
         QVERIFY(page->soundServerStatusLabel()->text().contains("Test failed: no sound server is reachable"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -238,16 +238,28 @@ private slots:
     void anAnswerPastItsBoundIsAnError_data()
     {
         QTest::addColumn<qint64>("bodyBytes");
+        QTest::addColumn<bool>("compressed");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("just within") << WebApiResponseJob::maxReplyBytes << true;
-        QTest::newRow("one byte past") << WebApiResponseJob::maxReplyBytes + 1 << false;
+        QTest::newRow("just within") << WebApiResponseJob::maxReplyBytes << false << true;
+        QTest::newRow("one byte past") << WebApiResponseJob::maxReplyBytes + 1 << false << false;
+        QTest::newRow("compressed, without end") << qint64(1024) * 1024 * 1024 << true << false;
     }
 
     void anAnswerPastItsBoundIsAnError()
     {
         QFETCH(qint64, bodyBytes);
+        QFETCH(bool, compressed);
         QFETCH(bool, accepted);
-        m_server->setHandler([bodyBytes](StandInExchange *exchange) { exchange->streamBody(200, bodyBytes); });
+        m_server->setHandler([bodyBytes, compressed](StandInExchange *exchange) {
+            if (!compressed) {
+                exchange->streamBody(200, bodyBytes);
+                return;
+            }
+            // Sent gzip-encoded whatever the request accepts.
+            exchange->startStream(200, {{"Content-Encoding", "gzip"}});
+            exchange->writeChunk(StandInExchange::gzipHeader());
+            exchange->streamRepeated(200, bodyBytes, StandInExchange::deflateBlock('{', 1024 * 1024).repeated(16));
+        });
         CannedResponsesWebApi api("acme", "op", "pw");
         WebApiResponseJob *job = api.deleteCannedResponse("h1");
         MessageCapture capture;

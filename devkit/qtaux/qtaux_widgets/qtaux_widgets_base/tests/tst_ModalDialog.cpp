@@ -5,13 +5,24 @@
 #include "OcTest.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Dialogs run modally on the heap: a parent or a caller that goes while the
 // dialog is open takes it along, and the code after exec() learns of it.
@@ -105,6 +116,60 @@ private slots:
         QCOMPARE(toldGone, goes != Goes::nothing);
         if (kind != Kind::box)
             QCOMPARE(chosen, goes == Goes::nothing ? name : QString());
+    }
+
+    // A FIFO waits for a writer and a kernel file for news: the program's
+    // file dialogs tell the files of a folder by their names and read none
+    // of them. Anyone who opens the FIFO is let go by a writer that comes
+    // and goes at once, and is told.
+    void aFileDialogTellsTypesByNameAndReadsNothing()
+    {
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        for (const char* name : {"notes", "sound.wav"}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("plain words, no header\n");
+        }
+        std::atomic<bool> stop{false};
+        std::atomic<bool> pipeRead{false};
+        std::thread writer([&] {
+            while (!stop.load()) {
+                const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    pipeRead.store(true);
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        const auto stopWriter = qScopeGuard([&] {
+            stop.store(true);
+            writer.join();
+        });
+
+        QHash<QString, QString> types;
+        FileDialogAnswer files([&](QFileDialog* dialog) {
+            const auto close = qScopeGuard([dialog] { dialog->reject(); });
+            dialog->setViewMode(QFileDialog::Detail);
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            QVERIFY(model);
+            const QModelIndex root = model->index(folder.path());
+            // The FIFO is a system file, which the dialog does not show; its
+            // file model looks at it all the same.
+            QTRY_COMPARE(model->rowCount(root), 2);
+            for (int row = 0; row < model->rowCount(root); ++row)
+                types.insert(model->index(row, 0, root).data().toString(), model->index(row, 2, root).data().toString());
+            // What the dialog's own file model gathers meanwhile, and draws.
+            QTest::qWait(300);
+        });
+        QVERIFY(ModalDialog::getOpenFileName(nullptr, nullptr, "Open", folder.path(), QString()).isEmpty());
+        QVERIFY(!pipeRead.load());
+        const QMimeDatabase mimeTypes;
+        QCOMPARE(types.value("sound.wav"), mimeTypes.mimeTypeForName("audio/x-wav").comment());
+        // Text without a telling name stays unknown: its words were not read.
+        QCOMPARE(types.value("notes"), mimeTypes.mimeTypeForName("application/octet-stream").comment());
     }
 
     void aDialogAlreadyGoneIsNotRun()

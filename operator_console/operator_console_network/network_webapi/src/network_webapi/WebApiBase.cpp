@@ -66,6 +66,8 @@ WebApiResponseJob *WebApiBase::post(const QString &path, const FormItems &items)
     const QUrl url = QUrl::fromEncoded((ServiceEndpoints::instance().webApiBaseUrl() + path).toUtf8());
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    // The answer as it is sent, so that its bound counts every byte of it.
+    request.setRawHeader("Accept-Encoding", "identity");
     if (!m_networkAccessManager)
         m_networkAccessManager = new QNetworkAccessManager(this);
     CaCertificateLoader::ensureLoaded();

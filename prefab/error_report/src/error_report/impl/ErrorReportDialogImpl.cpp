@@ -151,6 +151,8 @@ void ErrorReportDialogImpl::onSubmitButtonClicked()
     auto* manager = new QNetworkAccessManager;
     QNetworkRequest request(m_uploadUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    // The answer as it is sent, so that its bound counts every byte of it.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply* reply = manager->post(request, formBody());
     NetworkReplySizeLimit::watch(reply, kMaxReplyBytes);
     connect(reply, &QNetworkReply::finished, this, &ErrorReportDialogImpl::onNetworkReplyFinished);

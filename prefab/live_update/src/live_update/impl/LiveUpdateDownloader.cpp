@@ -53,14 +53,18 @@ void LiveUpdateDownloader::start()
     QUrl url = request.url();
     Util::addQueryItem(QStringLiteral("offset"), QString::number(offset), &url);
     request.setUrl(url);
+    // The setup file gains nothing from compression, and its bytes on the
+    // wire are then the bytes that the bounds count.
+    request.setRawHeader("Accept-Encoding", "identity");
     m_networkReply = Util::get(m_networkAccessManager, request, Util::downloadTimeoutMillis());
     if (!m_networkReply) {
         QTimer::singleShot(0, this, [this] { finish(true); });
         return;
     }
     m_networkReply->setReadBufferSize(ReadBufferSize);
+    // Whatever comes instead of the setup file is an error page, held to its bound.
     connect(m_networkReply, &QNetworkReply::metaDataChanged, this, [this] {
-        if (m_networkReply && m_networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400)
+        if (m_networkReply && m_networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
             NetworkReplySizeLimit::watch(m_networkReply, MaxErrorPageBytes);
     });
     connect(m_networkReply, &QNetworkReply::readyRead, this, &LiveUpdateDownloader::onNetworkReplyReadyRead);
@@ -71,7 +75,7 @@ void LiveUpdateDownloader::onNetworkReplyReadyRead()
 {
     // Only the setup file's bytes are written: an error page stays out.
     if (m_networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
-        m_networkReply->skip(m_networkReply->bytesAvailable());
+        NetworkReplySizeLimit::skip(m_networkReply);
         return;
     }
     const qint64 room = m_liveUpdateInfo.size() - m_setupFile->size();

@@ -278,7 +278,13 @@ QNetworkReply *LoggedNetworkAccessManager::createRequest(Operation op, const QNe
     CaCertificateLoader::ensureLoaded();
     // Before a TLS context is made for the connections of the request.
     TlsSessionStoreLimit::ensureInstalled();
-    QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
+    // Bodies are asked for as they are: one that Qt decodes itself shows the
+    // bounds of its reader (NetworkReplySizeLimit) neither its size nor, for
+    // as long as Qt holds the decoded bytes back, anything at all.
+    QNetworkRequest sent = request;
+    if (!sent.hasRawHeader("Accept-Encoding"))
+        sent.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply *reply = QNetworkAccessManager::createRequest(op, sent, outgoingData);
     connect(reply, &QObject::destroyed, this, &LoggedNetworkAccessManager::networkReplyDestroyed);
     emit networkReplyCreated();
     return reply;

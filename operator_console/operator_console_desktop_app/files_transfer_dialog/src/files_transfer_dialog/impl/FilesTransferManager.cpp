@@ -70,9 +70,8 @@ void FilesTransferManager::startTransferNextFile()
     request.setTransferTimeout(m_stallTimeoutMillis);
     LoggedNetworkAccessManager::setNetworkRequestId(request);
 
-    auto* file = new QFile(info->filePath());
-    if (!file->open(QIODevice::ReadOnly)) {
-        delete file;
+    QFile* file = UploadRequest::openFile(info->filePath());
+    if (file == nullptr) {
         failAndContinue(id, FilesTransferPhrases::cannotOpenFile());
         return;
     }

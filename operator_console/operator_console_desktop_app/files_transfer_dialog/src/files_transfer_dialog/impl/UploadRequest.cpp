@@ -4,7 +4,51 @@
 #include <QHttpMultiPart>
 #include <QUrlQuery>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace files_transfer_dialog_impl {
+
+namespace upload_request_cpp {
+
+    // Whether the open file is a regular one that holds what its size says:
+    // an empty one must really be empty, for kernel files say 0 bytes
+    // whatever they hold (and some of them hold back until there is more).
+    bool hasKnownSize(int fd)
+    {
+        struct stat facts;
+        if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode))
+            return false;
+        if (facts.st_size > 0)
+            return true;
+        char byte;
+        const bool empty = ::read(fd, &byte, 1) == 0;
+        return empty && ::lseek(fd, 0, SEEK_SET) == 0;
+    }
+
+} // namespace upload_request_cpp
+
+QFile* UploadRequest::openFile(const QString& path)
+{
+    using namespace upload_request_cpp;
+    // Opened without waiting: the open of a FIFO waits for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (!hasKnownSize(fd) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto* file = new QFile(path);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        delete file;
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
 
 QNetworkRequest UploadRequest::make(const QNetworkRequest& requestTemplate, const QString& modelKey,
                                     const QString& roomKey, const QString& fileTransferId,

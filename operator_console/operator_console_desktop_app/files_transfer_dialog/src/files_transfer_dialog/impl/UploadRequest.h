@@ -31,6 +31,12 @@ public:
     static QNetworkRequest make(const QNetworkRequest& requestTemplate, const QString& modelKey,
                                 const QString& roomKey, const QString& fileTransferId, const QString& connectionId,
                                 qint64 clientTimestampMillis);
+    // The file at path opened for sending as it is, or null: only a regular
+    // file whose size tells what it holds is sent. A device (/dev/zero), a
+    // FIFO, a folder or a kernel file that says 0 bytes but has more
+    // (/proc) would not end where the body says it does. Never waits for a
+    // writer or for data.
+    static QFile* openFile(const QString& path);
     // The two parts "nickname" and "ft.file-1"; the file becomes a child of the body.
     static QHttpMultiPart* makeBody(const QString& nickName, const QString& fileName, QFile* file);
     static FileInBody fileInBody(const QHttpMultiPart* body, qint64 fileSize);

@@ -104,8 +104,15 @@ int EventsOptionsPage::storedCornerOf(int cornerIndex)
 
 void EventsOptionsPage::showAudioDevice(const MediaDeviceInfo& wanted)
 {
-    m_selectSpeakerOptionWidget->setAudioDevice(
-        MediaDeviceInfo::findIn(AudioOutputNeeds::instance()->availableOutputDevices(), wanted));
+    AudioOutputNeeds* audio = AudioOutputNeeds::instance();
+    const QList<MediaDeviceInfo> devices = audio->availableOutputDevices();
+    // Without a sound server the devices are unknown, not gone: the wanted
+    // one is shown (and saved) as it is until the server answers again.
+    if (!audio->isSoundServerReachable()) {
+        m_selectSpeakerOptionWidget->setAudioDevice(wanted);
+        return;
+    }
+    m_selectSpeakerOptionWidget->setAudioDevice(MediaDeviceInfo::findIn(devices, wanted));
 }
 
 void EventsOptionsPage::showSoundServerStatus(bool testFailed)

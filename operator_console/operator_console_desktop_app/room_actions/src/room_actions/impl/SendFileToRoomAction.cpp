@@ -10,6 +10,7 @@
 #include "model_core/ModelUtil.h"
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
+#include "qtaux_widgets_base/common/ModalDialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -73,8 +74,8 @@ void SendFileToRoomAction::chooseAndSendFiles()
     const QPointer<ViewContext> context = m_viewContext;
     const qint64 roomId = m_roomId;
     const QPointer<QFileDialog> dialog =
-        new QFileDialog(context->mainWindowWidget(), RoomActionsPhrases::chooseFileToSend(),
-                        startFolder(GeneralConfig::getFrom(context->profile()).sendFileDirPath()), QString());
+        ModalDialog::newFileDialog(context->mainWindowWidget(), RoomActionsPhrases::chooseFileToSend(),
+                                   startFolder(GeneralConfig::getFrom(context->profile()).sendFileDirPath()), QString());
     const auto deleteDialog = qScopeGuard([&dialog] { delete dialog.data(); });
     dialog->setFileMode(QFileDialog::ExistingFiles);
     if (dialog->exec() != QDialog::Accepted || !dialog || !context)

@@ -219,7 +219,7 @@ bool TextMessageWidgetsContextMenu::saveImageToFile(const QImage& image, const Q
 void TextMessageWidgetsContextMenu::saveImage(const QImage& image, const QPointer<QWidget>& errorParent)
 {
     QSettings settings;
-    ModalDialog modal(new QFileDialog(nullptr, QString(), QString(), QString()), nullptr);
+    ModalDialog modal(ModalDialog::newFileDialog(nullptr, QString(), QString(), QString()), nullptr);
     auto* dialog = static_cast<QFileDialog*>(modal.dialog());
     dialog->setWindowTitle(TextMessagePanePhrases::saveImageAs());
     dialog->setAcceptMode(QFileDialog::AcceptSave);

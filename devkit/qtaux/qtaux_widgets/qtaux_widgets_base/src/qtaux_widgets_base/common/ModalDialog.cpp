@@ -1,5 +1,7 @@
 #include "qtaux_widgets_base/common/ModalDialog.h"
 
+#include "qtaux_widgets_base/common/impl/FileTypeByNameProvider.h"
+
 #include <QFileDialog>
 
 namespace modal_dialog_cpp {
@@ -37,10 +39,18 @@ std::optional<int> ModalDialog::exec()
     return result;
 }
 
+QFileDialog* ModalDialog::newFileDialog(QWidget* parent, const QString& caption, const QString& path,
+                                        const QString& filter)
+{
+    auto* dialog = new QFileDialog(parent, caption, path, filter);
+    dialog->setIconProvider(qtaux_widgets_base_impl::FileTypeByNameProvider::instance());
+    return dialog;
+}
+
 QString ModalDialog::getSaveFileName(const QObject* caller, QWidget* parent, const QString& caption,
                                      const QString& path, const QString& filter)
 {
-    auto* dialog = new QFileDialog(parent, caption, path, filter);
+    QFileDialog* dialog = newFileDialog(parent, caption, path, filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     return modal_dialog_cpp::chosenFile(caller, dialog);
@@ -49,7 +59,7 @@ QString ModalDialog::getSaveFileName(const QObject* caller, QWidget* parent, con
 QString ModalDialog::getOpenFileName(const QObject* caller, QWidget* parent, const QString& caption,
                                      const QString& path, const QString& filter)
 {
-    auto* dialog = new QFileDialog(parent, caption, path, filter);
+    QFileDialog* dialog = newFileDialog(parent, caption, path, filter);
     dialog->setFileMode(QFileDialog::ExistingFile);
     return modal_dialog_cpp::chosenFile(caller, dialog);
 }

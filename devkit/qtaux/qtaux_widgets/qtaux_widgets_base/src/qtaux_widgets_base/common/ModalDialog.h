@@ -6,6 +6,7 @@
 #include <optional>
 
 class QDialog;
+class QFileDialog;
 class QObject;
 class QWidget;
 
@@ -31,6 +32,11 @@ public:
     std::optional<int> exec();
     QDialog* dialog() const { return m_dialog; }
 
+    // A file dialog as the program makes them all (QFileDialog's
+    // arguments), to be run by a ModalDialog: it tells files apart by their
+    // names and never reads them (a FIFO or a kernel file would hold it).
+    static QFileDialog* newFileDialog(QWidget* parent, const QString& caption, const QString& path,
+                                      const QString& filter);
     // QFileDialog::getSaveFileName and getOpenFileName with their arguments
     // (path: a folder, or a file whose folder the dialog opens in): the
     // chosen file, or an empty name when the dialog was cancelled or when it

@@ -26,16 +26,24 @@ PulseAudioBackend::~PulseAudioBackend()
 
 std::unique_ptr<AudioStreamContext> PulseAudioBackend::createContext(const AudioStreamRequest& request)
 {
-    return std::make_unique<PulseAudioContext>(request, streamConnection());
+    const std::shared_ptr<PulseAudioConnection> connection = streamConnection();
+    auto context = std::make_unique<PulseAudioContext>(request, connection);
+    // A server that still takes the connection but no longer answers (hung,
+    // or suspended) counts as gone: the streams after this one wait for the
+    // shared attempt instead of for the server, each in its turn.
+    QString error;
+    if (connection && connection->hasGivenUp(&error))
+        SoundServerReachability::instance().reportUnreachable(error);
+    return context;
 }
 
 std::shared_ptr<PulseAudioConnection> PulseAudioBackend::streamConnection()
 {
     QMutexLocker locker(&m_streamConnectionLock);
     std::shared_ptr<PulseAudioConnection> connection = m_streamConnection.lock();
-    if (connection && connection->isReady())
+    if (connection && connection->isReady() && !connection->hasGivenUp(nullptr))
         return connection;
-    connection.reset(new PulseAudioConnection("AudioThread"));
+    connection.reset(new PulseAudioConnection("AudioThread", PulseAudioConnection::kStreamAnswerTimeoutMs));
     // Its streams open on what it knows of the defaults and devices.
     if (!connection->connectAndWait() || !connection->followDeviceChanges())
         return nullptr;

@@ -29,7 +29,8 @@ public:
 
 private:
     // The connection of the open streams, made with the first of them and
-    // closed with the last; a connection that failed is not used again.
+    // closed with the last; a connection that failed, or gave up waiting for
+    // the server's answer, is not used again.
     std::shared_ptr<PulseAudioConnection> streamConnection();
 
     QMutex m_streamConnectionLock;

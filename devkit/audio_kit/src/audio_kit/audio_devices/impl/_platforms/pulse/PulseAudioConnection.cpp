@@ -189,6 +189,16 @@ bool PulseAudioConnection::isReady() const
     return pa_context_get_state(m_context) == PA_CONTEXT_READY;
 }
 
+bool PulseAudioConnection::hasGivenUp(QString* error) const
+{
+    if (!m_started)
+        return false;
+    Locker locker(*this);
+    if (m_answerTimedOut && error != nullptr)
+        *error = errorText();
+    return m_answerTimedOut;
+}
+
 bool PulseAudioConnection::followDeviceChanges()
 {
     using namespace pulse_audio_connection_cpp;
@@ -276,6 +286,14 @@ bool PulseAudioConnection::waitFor(pa_operation* operation)
         pa_operation_cancel(operation);
     pa_operation_unref(operation);
     return true;
+}
+
+void PulseAudioConnection::waitForStream(pa_stream* stream)
+{
+    waitForAnswer([stream]() {
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+    });
 }
 
 bool PulseAudioConnection::serverDefaults(QString* defaultSink, QString* defaultSource)

@@ -11,6 +11,7 @@
 struct pa_context;
 struct pa_operation;
 struct pa_sample_spec;
+struct pa_stream;
 struct pa_threaded_mainloop;
 
 namespace audio_kit_impl {
@@ -41,6 +42,9 @@ public:
     // For a caller that must not wait long: the GUI thread's device lists and
     // the shared attempts to reach the server.
     static constexpr int kShortAnswerTimeoutMs = 2000;
+    // For the connection the sounds' streams share: a stalled server holds
+    // the sound that waits for it (and those behind it) no longer than this.
+    static constexpr int kStreamAnswerTimeoutMs = 2000;
 
     explicit PulseAudioConnection(const char* threadName, int answerTimeoutMs = kNoAnswerTimeout);
     ~PulseAudioConnection();
@@ -73,6 +77,9 @@ public:
     bool tryConnect();
     // Whether the connection is up; takes the lock itself.
     bool isReady() const;
+    // Whether a wait gave up on the server's answer, with the reason; takes
+    // the lock itself. Such a connection is not waited on again.
+    bool hasGivenUp(QString* error) const;
     // Subscribes to sink, source and server events and from then on keeps
     // the answers of serverDefaults and device; false when the server
     // refused. Call once, without the lock, on a ready connection.
@@ -85,6 +92,8 @@ public:
     // Waits for an operation of this connection to end and releases it;
     // false when it could not be started.
     bool waitFor(pa_operation* operation);
+    // Waits until a stream of this connection is ready or has failed.
+    void waitForStream(pa_stream* stream);
     // Wakes a thread that waits in waitFor or connectAndWait.
     void signal();
     // The answer time-out is over: every wait of the connection ends.

@@ -153,15 +153,11 @@ bool PulseAudioContext::openStream()
         qCritical() << "Failed to connect the audio stream, error:" << m_connection->errorText();
         return false;
     }
-    for (;;) {
-        const pa_stream_state_t state = pa_stream_get_state(m_stream);
-        if (state == PA_STREAM_READY)
-            break;
-        if (!PA_STREAM_IS_GOOD(state)) {
-            qCritical() << "Failed to open the audio stream, error:" << m_connection->errorText();
-            return false;
-        }
-        pa_threaded_mainloop_wait(m_connection->mainloop());
+    // A stalled server gives no answer: the connection's answer time-out ends the wait.
+    m_connection->waitForStream(m_stream);
+    if (pa_stream_get_state(m_stream) != PA_STREAM_READY) {
+        qCritical() << "Failed to open the audio stream, error:" << m_connection->errorText();
+        return false;
     }
     m_nativeFormat = format;
     return true;
