@@ -87,9 +87,12 @@ private slots:
         QFETCH(Target, target);
         Profile profile("p", defaults());
         QVERIFY(profile.save());
-        // A store larger than the limit.
-        for (int i = 0; i < 100; ++i)
-            m_store->setValue(QStringLiteral("filler/key%1").arg(i), QStringLiteral("a value of some length %1").arg(i));
+        {
+            // A store larger than the limit.
+            QSettings filler;
+            for (int i = 0; i < 100; ++i)
+                filler.setValue(QStringLiteral("filler/key%1").arg(i), QStringLiteral("a value of some length %1").arg(i));
+        }
         QTemporaryDir dataFolder;
         const QString dataFile = dataFolder.filePath(QStringLiteral("phrases.txt"));
         QVERIFY(FileUtil::replaceAll(dataFile, QByteArray(3000, 'a'), nullptr));
