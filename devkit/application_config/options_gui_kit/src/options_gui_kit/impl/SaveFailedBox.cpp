@@ -1,18 +1,12 @@
 #include "options_gui_kit/impl/SaveFailedBox.h"
 
-#include "qtaux_core/internationalization/CommonPhrases.h"
 #include "qtaux_core/internationalization/Tr.h"
-#include "qtaux_widgets_base/mbutton/MAction.h"
 
 namespace options_widget_impl {
 
 SaveFailedBox::SaveFailedBox(QWidget* parent)
-    : MMenu(parent)
+    : OptionsNoticeBox(noticeText(), parent)
 {
-    setCentered(true);
-    addText(noticeText());
-    MAction* gotIt = addAction(CommonPhrases::gotIt());
-    connect(gotIt, &MAction::clicked, this, [this](bool*) { deleteLater(); });
 }
 
 QString SaveFailedBox::noticeText()

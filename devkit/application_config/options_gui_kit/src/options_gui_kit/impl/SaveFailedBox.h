@@ -1,13 +1,13 @@
 #pragma once
 
-#include "qtaux_widgets_middle/mmenu/MMenu.h"
+#include "options_gui_kit/impl/OptionsNoticeBox.h"
 
 namespace options_widget_impl {
 
 // The notice that a save did not reach the settings store: the changes stay
 // in effect until the program ends, and a later save writes them again.
 // "Got it" closes it.
-class SaveFailedBox : public MMenu
+class SaveFailedBox : public OptionsNoticeBox
 {
 public:
     explicit SaveFailedBox(QWidget* parent);
