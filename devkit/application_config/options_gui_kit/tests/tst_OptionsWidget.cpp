@@ -9,6 +9,7 @@
 #include "options_gui_kit/impl/SaveFailedBox.h"
 
 #include "OcTest.h"
+#include "Screenshots.h"
 #include "WriteFailure.h"
 
 #include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
@@ -219,6 +220,8 @@ private slots:
         QVERIFY(notice != nullptr);
         QCOMPARE(FixtureProfileSection::getFrom(m_config->profile()).m_number, 42);
         QVERIFY(!m_widget.isNull());
+        QTRY_VERIFY(notice->isVisible());
+        QVERIFY(m_widget->window()->grab().save(Screenshots::pngPath(QStringLiteral("options_save_failed_notice"))));
         for (MAction* action : notice->findChildren<MAction*>()) {
             if (action->text() == QStringLiteral("Got it"))
                 action->trigger();
