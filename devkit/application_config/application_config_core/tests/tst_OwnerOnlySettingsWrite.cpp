@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace tst_owner_only_settings_write_cpp {
 
@@ -157,6 +158,27 @@ private slots:
             break;
         }
         QCOMPARE(OwnerOnlySettingsWrite::failedWriteCount(), failedBefore + (target == Target::DataFile ? 0 : 1));
+    }
+
+    // A write that changes nothing leaves the file alone, also where it
+    // could not be written.
+    void aWriteThatChangesNothingWritesNothing()
+    {
+        QVERIFY(SettingsUtil::writeValue(QStringLiteral("k"), QStringLiteral("n"), QStringLiteral("v")));
+        const auto inode = [this] {
+            struct stat info
+            {
+            };
+            return ::stat(QFile::encodeName(m_store->settingsFile()).constData(), &info) == 0 ? info.st_ino : 0;
+        };
+        const auto before = inode();
+        QVERIFY(before != 0);
+        QVERIFY(SettingsUtil::writeValue(QStringLiteral("k"), QStringLiteral("n"), QStringLiteral("v")));
+        QVERIFY(SettingsUtil::removeKey(QStringLiteral("absent")));
+        const WriteFailure failure(WriteFailure::ReadOnlyFolder, QFileInfo(m_store->settingsFile()).absolutePath());
+        QVERIFY(failure.isEffective());
+        QVERIFY(SettingsUtil::writeValue(QStringLiteral("k"), QStringLiteral("n"), QStringLiteral("v")));
+        QCOMPARE(inode(), before);
     }
 
     // Rewrites of the same size come one right after the other: the store's

@@ -34,7 +34,7 @@ bool sameStoredValue(const QVariant& written, const QVariant& readBack)
     return written.toString() == readBack.toString();
 }
 
-// Whether the file, read afresh, holds every value of the copy and no other.
+// Whether the file holds every value of the copy and no other.
 // Qt's own write reports success for a file it wrote only in part (a short
 // write when its buffer is flushed at the close goes unseen), so only
 // reading it back shows that it is whole.
@@ -114,6 +114,15 @@ bool OwnerOnlySettingsWrite::commit()
     m_committed = true;
     while (!m_settings->group().isEmpty())
         m_settings->endGroup();
+    // A copy that holds what the store holds already changes nothing: the
+    // file is not written again.
+    if (holdsAll(*m_settings, m_storeFile)) {
+        if (!m_copyFile.isEmpty())
+            QFile::remove(m_copyFile);
+        m_copyFile.clear();
+        m_problem.clear();
+        return true;
+    }
     if (m_problem.isEmpty() && writeCopy(&m_problem))
         return true;
     if (!m_copyFile.isEmpty())
