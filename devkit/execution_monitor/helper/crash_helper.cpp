@@ -93,10 +93,16 @@ int main(int argc, char** argv)
 {
     using namespace crash_helper_cpp;
     const QString mode = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    // exit() from the callback stands for the window system's connection
+    // breaking while the crash dialog shows: its handler calls exit().
     ExecutionMonitor::setCrashReportCallbackFunction([mode](const QString& report) {
+        if (mode == QLatin1String("exit-before-report"))
+            std::exit(3);
         CoreCrashReporter::onCrashReport(report);
         if (mode == QLatin1String("throwing-callback"))
             throw std::runtime_error("callback failed");
+        if (mode == QLatin1String("exit-after-report"))
+            std::exit(3);
     });
 
     QCoreApplication app(argc, argv);
@@ -106,7 +112,8 @@ int main(int argc, char** argv)
     std::printf("CRASH-DIR: %s\n", qUtf8Printable(logger->crashReportsDir().absolutePath()));
     std::fflush(stdout);
 
-    if (mode == QLatin1String("divide-by-zero") || mode == QLatin1String("throwing-callback")) {
+    if (mode == QLatin1String("divide-by-zero") || mode == QLatin1String("throwing-callback")
+        || mode == QLatin1String("exit-before-report") || mode == QLatin1String("exit-after-report")) {
         onMainThread(crashHelperDivideByZero);
     } else if (mode == QLatin1String("stack-overflow")) {
         onMainThread([] { crashHelperRecurse(0); });

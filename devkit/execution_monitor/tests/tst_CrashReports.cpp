@@ -121,6 +121,18 @@ void TestCrashReports::crashBecomesReport_data()
         << "The thread tried to divide an integer value by an integer divisor of zero."
         << "Main Thread"
         << "crashHelperDivideByZero" << 0;
+    // exit() runs the thread's own exit handlers while it is still on the
+    // fault handler's stack, and then the process's.
+    QTest::newRow("callback that calls exit() after the report")
+        << "exit-after-report"
+        << "The thread tried to divide an integer value by an integer divisor of zero."
+        << "Main Thread"
+        << "crashHelperDivideByZero" << 0;
+    QTest::newRow("callback that calls exit() before the report")
+        << "exit-before-report"
+        << "The thread tried to divide an integer value by an integer divisor of zero."
+        << "Main Thread"
+        << "crashHelperDivideByZero" << 0;
 }
 
 void TestCrashReports::crashBecomesReport()

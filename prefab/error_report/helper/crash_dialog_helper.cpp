@@ -17,6 +17,7 @@
 #include "qtaux_gui/MPalette.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -94,7 +95,7 @@ void closeDialogWhenShown()
     timer->start(20);
 }
 
-void runOnMonitoredThread(const std::function<void()>& work)
+MonitoredThread* runOnMonitoredThread(const std::function<void()>& work)
 {
     auto* thread = new MonitoredThread;
     thread->setObjectName(QStringLiteral("Crashing Worker"));
@@ -102,6 +103,20 @@ void runOnMonitoredThread(const std::function<void()>& work)
     context->moveToThread(thread);
     thread->start();
     QMetaObject::invokeMethod(context, work, Qt::QueuedConnection);
+    return thread;
+}
+
+// The GUI thread waits for a worker to end, as a view does for its own
+// thread when it closes, while the worker crashes.
+void awaitCrashingWorker(bool timedWaitFirst)
+{
+    MonitoredThread* thread = runOnMonitoredThread([] {
+        QThread::msleep(200);
+        ExecutionMonitor::simulateCrashInCurrentThread();
+    });
+    if (timedWaitFirst && thread->wait(QDeadlineTimer(2000)))
+        return;
+    thread->wait();
 }
 
 } // namespace crash_dialog_helper_cpp
@@ -138,6 +153,9 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, &app, [] { ExecutionMonitor::simulateCrashInCurrentThread(); });
     } else if (mode == QLatin1String("worker-thread") || mode == QLatin1String("worker-thread-slow-to-end")) {
         QTimer::singleShot(0, &app, [] { runOnMonitoredThread([] { ExecutionMonitor::simulateCrashInCurrentThread(); }); });
+    } else if (mode == QLatin1String("worker-awaited") || mode == QLatin1String("worker-awaited-after-timed-wait")) {
+        const bool timedWaitFirst = mode == QLatin1String("worker-awaited-after-timed-wait");
+        QTimer::singleShot(0, &app, [timedWaitFirst] { awaitCrashingWorker(timedWaitFirst); });
     } else if (mode == QLatin1String("worker-holding-logger-lock")) {
         // The logger announces an event while it holds its lock: the worker
         // crashes right there, so the lock is never let go.

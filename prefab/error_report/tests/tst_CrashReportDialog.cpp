@@ -40,7 +40,8 @@ struct HelperRun
     QString output;
 };
 
-HelperRun runHelper(const QString& mode, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+HelperRun runHelper(const QString& mode, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                    int timeoutMs = 60000)
 {
     HelperRun run;
     QProcess process;
@@ -48,7 +49,7 @@ HelperRun runHelper(const QString& mode, const QProcessEnvironment& environment 
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(QCoreApplication::applicationDirPath() + QLatin1String("/error_report_crash_dialog_helper"),
                   {mode});
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
     }
@@ -144,6 +145,8 @@ private slots:
     void frameAndSize();
     void realCrashShowsDialog_data();
     void realCrashShowsDialog();
+    void awaitedThreadCrashIsReported_data();
+    void awaitedThreadCrashIsReported();
     void screenshots();
     void fitsASmallScreen();
 };
@@ -230,6 +233,34 @@ void TestCrashReportDialog::realCrashShowsDialog()
     QString stored = tst_crash_report_dialog_cpp::newestCrashReport(run.crashDir);
     stored.remove(QLatin1Char('\r'));
     QVERIFY2(stored.endsWith(text), qPrintable(stored.left(400)));
+}
+
+// The GUI thread waits for the thread that crashes, so it never comes to
+// show the report: the crashed thread writes it after a few seconds and the
+// process ends, instead of both waiting for each other for ever.
+void TestCrashReportDialog::awaitedThreadCrashIsReported_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("wait()") << "worker-awaited";
+    QTest::newRow("wait(ms) then wait()") << "worker-awaited-after-timed-wait";
+}
+
+void TestCrashReportDialog::awaitedThreadCrashIsReported()
+{
+#ifdef OC_SANITIZE
+    QSKIP("A deliberate crash in a sanitizer build");
+#endif
+    QFETCH(QString, mode);
+    const tst_crash_report_dialog_cpp::HelperRun run =
+        tst_crash_report_dialog_cpp::runHelper(mode, QProcessEnvironment::systemEnvironment(), 30000);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, ExecutionMonitor::crashExitCode());
+    QVERIFY2(run.title.isEmpty(), qPrintable(run.output));
+    const QString stored = tst_crash_report_dialog_cpp::newestCrashReport(run.crashDir);
+    QVERIFY2(stored.contains(QLatin1String("Unable to continue because of a hardware or system error:\n\n\"")),
+             qPrintable(stored.left(400)));
+    QVERIFY(stored.contains(QLatin1String("\n\nThread: Crashing Worker\n\nCall stack:\n")));
+    QVERIFY(stored.endsWith(QLatin1String("Sorry, but this error is unrecoverable, application will be closed.")));
 }
 
 void TestCrashReportDialog::screenshots()

@@ -140,6 +140,11 @@ public:
         stored = {checkBox->isChecked(), spinBox->value()};
         if (m_saveLog != nullptr)
             m_saveLog->append(title());
+        if (writesProfile) {
+            FixtureProfileSection section;
+            section.m_number = spinBox->value();
+            section.saveTo(profile());
+        }
     }
 
     void adjustControls() override { ++adjustCount; }
@@ -151,6 +156,8 @@ public:
     int loadCount = 0;
     int saveCount = 0;
     int adjustCount = 0;
+    // Whether a save also writes the number into the profile's section.
+    bool writesProfile = false;
 
 private:
     QStringList* m_saveLog;

@@ -6,8 +6,11 @@
 #include "options_gui_kit/impl/OptionsPageTabBarScrollArea.h"
 #include "options_gui_kit/impl/OptionsPageView.h"
 #include "options_gui_kit/impl/OptionsWidgetImpl.h"
+#include "options_gui_kit/impl/SaveFailedBox.h"
 
 #include "OcTest.h"
+#include "Screenshots.h"
+#include "WriteFailure.h"
 
 #include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
 #include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTitleBar.h"
@@ -17,11 +20,13 @@
 #include "qtaux_widgets_top/unsaved_changes/UnsavedChangesBox.h"
 
 #include <QAbstractScrollArea>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSet>
+#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -193,6 +198,35 @@ private slots:
         QTRY_VERIFY(notice.isNull());
         QTRY_VERIFY(m_widget.isNull());
         QVERIFY(!m_config->config()->isAppRestartRequired());
+    }
+
+    // Two pages' writes fail: the operator hears of it once, the changes
+    // stay in effect, and OK closes only once the notice is read.
+    void aSaveTheStoreRefusesIsToldOnce()
+    {
+        QVERIFY(makeWidget());
+        m_first->writesProfile = true;
+        m_second->writesProfile = true;
+        m_first->spinBox->setValue(41);
+        m_second->spinBox->setValue(42);
+        {
+            const WriteFailure failure(WriteFailure::ReadOnlyFolder, QFileInfo(QSettings().fileName()).absolutePath());
+            QVERIFY(failure.isEffective());
+            view()->okButton()->click();
+        }
+        QCOMPARE(m_saveLog, QStringList({"First", "Second"}));
+        QCOMPARE(m_widget->findChildren<options_widget_impl::SaveFailedBox*>().size(), 1);
+        QPointer<options_widget_impl::SaveFailedBox> notice = impl()->saveFailedBox();
+        QVERIFY(notice != nullptr);
+        QCOMPARE(FixtureProfileSection::getFrom(m_config->profile()).m_number, 42);
+        QVERIFY(!m_widget.isNull());
+        QTRY_VERIFY(notice->isVisible());
+        QVERIFY(m_widget->window()->grab().save(Screenshots::pngPath(QStringLiteral("options_save_failed_notice"))));
+        for (MAction* action : notice->findChildren<MAction*>()) {
+            if (action->text() == QStringLiteral("Got it"))
+                action->trigger();
+        }
+        QTRY_VERIFY(m_widget.isNull());
     }
 
     void cancelDropsEveryChangeWithoutAsking()

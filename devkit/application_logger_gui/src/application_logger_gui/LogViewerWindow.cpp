@@ -3,6 +3,7 @@
 #include "application_logger_gui/LogViewerWidget.h"
 #include "application_logger_gui/impl/LoggerGuiPhrases.h"
 
+#include "application_config_core/OwnerOnlySettingsWrite.h"
 #include "qtaux_widgets_base/common/MPaletteFollower.h"
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
@@ -49,11 +50,9 @@ void LogViewerWindow::followPalette(MPalette* palette)
 
 void LogViewerWindow::closeEvent(QCloseEvent* event)
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Logger"));
-    settings.beginGroup(QStringLiteral("LogViewer"));
-    settings.setValue(QStringLiteral("Geometry"), geometry());
-    settings.endGroup();
-    settings.endGroup();
+    {
+        OwnerOnlySettingsWrite write;
+        write.settings().setValue(QStringLiteral("Logger/LogViewer/Geometry"), geometry());
+    }
     QMainWindow::closeEvent(event);
 }

@@ -4,9 +4,13 @@
 
 #include <QLoggingCategory>
 
+#include <atomic>
+
 namespace core_crash_reporter_cpp {
 
 Q_LOGGING_CATEGORY(crashCategory, "crash")
+
+std::atomic<bool> s_reported{false};
 
 } // namespace core_crash_reporter_cpp
 
@@ -17,4 +21,10 @@ void CoreCrashReporter::onCrashReport(const QString& crashReport)
         log_writer::write(QtCriticalMsg, LOG_WRITER_CONTEXT(crashCategory().categoryName()),
                           crashReport);
     }
+    s_reported = true;
+}
+
+bool CoreCrashReporter::hasReported()
+{
+    return core_crash_reporter_cpp::s_reported;
 }

@@ -8,4 +8,6 @@ class CoreCrashReporter
 {
 public:
     static void onCrashReport(const QString& crashReport);
+    // Whether a crash report was handed on in this process.
+    static bool hasReported();
 };

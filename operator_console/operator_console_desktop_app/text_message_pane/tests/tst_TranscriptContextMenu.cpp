@@ -234,13 +234,13 @@ private slots:
         image.fill(Qt::red);
         QTemporaryDir folder;
         const QString path = folder.filePath("picture.png");
-        QVERIFY(TextMessageWidgetsContextMenu::saveImageToFile(image, path, &settings, &m_scene->mainWindow));
+        QVERIFY(TextMessageWidgetsContextMenu::saveImageToFile(image, path, &m_scene->mainWindow));
         QCOMPARE(QImage(path).size(), QSize(8, 6));
         QCOMPARE(TextMessageWidgetsContextMenu::saveImageFolder(settings), QFileInfo(path).absolutePath());
 
         // A file that cannot be written: an error box naming it, the folder kept.
         const QString bad = folder.filePath("missing/<b>x</b>.png");
-        QVERIFY(!TextMessageWidgetsContextMenu::saveImageToFile(image, bad, &settings, &m_scene->mainWindow));
+        QVERIFY(!TextMessageWidgetsContextMenu::saveImageToFile(image, bad, &m_scene->mainWindow));
         QCOMPARE(TextMessageWidgetsContextMenu::saveImageFolder(settings), QFileInfo(path).absolutePath());
         MMessageBox* box = nullptr;
         for (QWidget* widget : QApplication::allWidgets()) {
@@ -251,7 +251,7 @@ private slots:
         QVERIFY(box->textBrowser()->toPlainText().contains(QDir::toNativeSeparators(bad)));
 
         // A device that refuses the bytes when they are written out.
-        QVERIFY(!TextMessageWidgetsContextMenu::saveImageToFile(image, "/dev/full", &settings, &m_scene->mainWindow));
+        QVERIFY(!TextMessageWidgetsContextMenu::saveImageToFile(image, "/dev/full", &m_scene->mainWindow));
         QCOMPARE(TextMessageWidgetsContextMenu::saveImageFolder(settings), QFileInfo(path).absolutePath());
 
         // The remembered folder is gone: the Downloads folder again.

@@ -87,12 +87,16 @@ void ApplicationConfig::registerProfileConfigSection(const ConfigSection& config
 
 void ApplicationConfig::setCommonConfigSections(const ConfigSections& configSections)
 {
-    if (configSections == m_commonConfigSections)
+    // Sections whose last write failed are written again, changed or not.
+    const bool changed = configSections != m_commonConfigSections;
+    if (!changed && !m_commonConfigSectionsUnsaved)
         return;
     const ConfigSections oldConfigSections = m_commonConfigSections;
     m_commonConfigSections = configSections;
-    application_config_core_impl::ConfigSectionUtil::save(QLatin1String(application_config_cpp::kCommonGroup), m_commonConfigSections);
-    application_config_core_impl::emitConfigUpdatedLater(this, oldConfigSections);
+    m_commonConfigSectionsUnsaved = !application_config_core_impl::ConfigSectionUtil::save(
+        QLatin1String(application_config_cpp::kCommonGroup), m_commonConfigSections);
+    if (changed)
+        application_config_core_impl::emitConfigUpdatedLater(this, oldConfigSections);
 }
 
 const QList<Profile*>& ApplicationConfig::profiles() const

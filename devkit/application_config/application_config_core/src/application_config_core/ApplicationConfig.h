@@ -39,7 +39,9 @@ public:
 
     const ConfigSections& commonConfigSections() const { return m_commonConfigSections; }
     // Writes all common sections and announces configUpdated once control
-    // is back in the event loop; equal sections do nothing.
+    // is back in the event loop; equal sections do nothing. The sections
+    // stay in effect when the store cannot take them, and are written again
+    // with the next call.
     void setCommonConfigSections(const ConfigSections& configSections);
 
     // Never empty once the per-profile types are registered.
@@ -84,6 +86,7 @@ private:
     ConfigSections m_profileConfigSections;
     QList<Profile*> m_profiles;
     bool m_appRestartRequired = false;
+    bool m_commonConfigSectionsUnsaved = false;
 
     static ApplicationConfig* s_globalInstance;
 };

@@ -4,6 +4,7 @@
 #include "application_config_core/impl/ConfigSectionUtil.h"
 #include "application_config_core/impl/ProfileUpdatedSignalEmitter.h"
 #include "application_config_core/impl/SettingsUtil.h"
+#include "application_config_core/OwnerOnlySettingsWrite.h"
 #include "qtaux_core/prime/Assertion.h"
 
 #include <QDebug>
@@ -67,20 +68,34 @@ void Profile::loadConfigSections(const ConfigSections& defaultConfigSections)
 
 void Profile::setConfigSections(const ConfigSections& configSections)
 {
-    if (configSections == m_configSections)
+    // Sections whose last write failed are written again, changed or not.
+    const bool changed = configSections != m_configSections;
+    if (!changed && m_unsavedSectionClassNames.isEmpty())
         return;
     const ConfigSections oldConfigSections = m_configSections;
     m_configSections = configSections;
     if (canWrite()) {
-        QList<ConfigSection*> changed;
+        QList<ConfigSection*> toWrite;
+        QStringList classNames;
         for (const ConfigSection* section : m_configSections.configSections()) {
             const ConfigSection* before = oldConfigSections.findByClassName(section->className());
-            if (before == nullptr || before->subKey() != section->subKey() || !before->equals(*section))
-                changed.append(section->clone());
+            if (before == nullptr || before->subKey() != section->subKey() || !before->equals(*section)
+                || m_unsavedSectionClassNames.contains(section->className())) {
+                toWrite.append(section->clone());
+                classNames.append(section->className());
+            }
         }
-        application_config_core_impl::ConfigSectionUtil::save(storeKey(m_profileName), ConfigSections(changed));
+        const bool saved =
+            application_config_core_impl::ConfigSectionUtil::save(storeKey(m_profileName), ConfigSections(toWrite));
+        for (const QString& className : classNames) {
+            if (saved)
+                m_unsavedSectionClassNames.remove(className);
+            else
+                m_unsavedSectionClassNames.insert(className);
+        }
     }
-    application_config_core_impl::ProfileUpdatedSignalEmitter::emitLater(this, oldConfigSections);
+    if (changed)
+        application_config_core_impl::ProfileUpdatedSignalEmitter::emitLater(this, oldConfigSections);
 }
 
 bool Profile::setProfileName(const QString& newProfileName)
@@ -94,21 +109,42 @@ bool Profile::setProfileName(const QString& newProfileName)
         return false;
     const QString oldProfileName = std::exchange(m_profileName, newProfileName);
     // The group holds more than the sections known here: those of types
-    // registered later, and the windows' remembered layout. All of it moves.
-    SettingsUtil::copyGroup(storeKey(oldProfileName), storeKey(m_profileName));
-    save();
-    SettingsUtil::removeKey(storeKey(oldProfileName));
+    // registered later, and the windows' remembered layout. All of it moves,
+    // in one write: a store that cannot take it keeps the profile under its
+    // old name, whole.
+    OwnerOnlySettingsWrite write;
+    SettingsUtil::copyGroup(storeKey(oldProfileName), storeKey(m_profileName), write.settings());
+    writeTo(write.settings());
+    SettingsUtil::removeKey(storeKey(oldProfileName), write.settings());
+    if (!write.commit()) {
+        m_profileName = oldProfileName;
+        return false;
+    }
+    m_unsavedSectionClassNames.clear();
     emit profileNameChanged(ProfileNameChangedEvent(this, oldProfileName));
     return true;
 }
 
-void Profile::save() const
+bool Profile::save()
 {
     if (!canWrite())
-        return;
-    application_config_core_impl::ConfigSectionUtil::save(storeKey(m_profileName), m_configSections);
+        return false;
+    OwnerOnlySettingsWrite write;
+    writeTo(write.settings());
+    if (!write.commit()) {
+        for (const ConfigSection* section : m_configSections.configSections())
+            m_unsavedSectionClassNames.insert(section->className());
+        return false;
+    }
+    m_unsavedSectionClassNames.clear();
+    return true;
+}
+
+void Profile::writeTo(QSettings& settings) const
+{
+    application_config_core_impl::ConfigSectionUtil::save(storeKey(m_profileName), m_configSections, settings);
     SettingsUtil::writeValue(storeKey(m_profileName), QLatin1String(profile_cpp::kIsActive),
-                             m_isActive ? QStringLiteral("true") : QStringLiteral("false"));
+                             m_isActive ? QStringLiteral("true") : QStringLiteral("false"), settings);
 }
 
 void Profile::setActive(bool active)

@@ -6,7 +6,10 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <QSet>
 #include <QString>
+
+class QSettings;
 
 // One named setup of the console for one operator account: its own copy of
 // every per-profile section and whether a main window is open for it. It
@@ -32,14 +35,18 @@ public:
     // a change is announced at once.
     void loadConfigSections(const ConfigSections& defaultConfigSections);
     // Takes the sections, writes those that changed and announces the
-    // change once control is back in the event loop; equal sections do nothing.
+    // change once control is back in the event loop; equal sections do
+    // nothing. The sections stay in effect when the store cannot take them,
+    // and are written again with the next change.
     void setConfigSections(const ConfigSections& configSections);
     // Moves the profile and everything stored below its group to a name
-    // that the store does not hold yet; false when refused (an unusable
-    // name, or one the store already holds).
+    // that the store does not hold yet, in one write; false when refused (an
+    // unusable name, one the store already holds, or a store that cannot
+    // take the write: the profile keeps its name).
     bool setProfileName(const QString& newProfileName);
-    // Writes all sections and the active flag.
-    void save() const;
+    // Writes all sections and the active flag; false when the store cannot
+    // take them.
+    bool save();
     void setActive(bool active);
 
     // "profileName", "isActive" and "configSections", without secrets.
@@ -71,9 +78,13 @@ private:
     void markDeleted() { m_isDeleted = true; }
     // False, with a log line, when nothing may be written under the name.
     bool canWrite() const;
+    // The sections and the active flag into one write's copy.
+    void writeTo(QSettings& settings) const;
 
     QString m_profileName;
     ConfigSections m_configSections;
     bool m_isActive = true;
     bool m_isDeleted = false;
+    // Class names of the sections whose last write failed.
+    QSet<QString> m_unsavedSectionClassNames;
 };

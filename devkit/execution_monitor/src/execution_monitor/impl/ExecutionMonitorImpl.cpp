@@ -1,5 +1,6 @@
 #include "execution_monitor/impl/ExecutionMonitorImpl.h"
 
+#include "execution_monitor/CoreCrashReporter.h"
 #include "execution_monitor/impl/ExecutionMonitorImplPosix.h"
 #include "execution_monitor/impl/ReportWatchdog.h"
 #include "execution_monitor/impl/StackWalkerImpl.h"
@@ -8,7 +9,10 @@
 #include <QDebug>
 #include <QThread>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <unistd.h>
 
 namespace execution_monitor_impl {
@@ -18,6 +22,25 @@ ExecutionMonitorImpl::CrashReportCallback ExecutionMonitorImpl::m_crashReportCal
 namespace execution_monitor_impl_cpp {
 
     thread_local std::unique_ptr<ExecutionMonitorImpl> t_monitor;
+
+    // The report being made, from its composing until the process ends.
+    std::atomic<const QString*> s_reportInProgress{nullptr};
+
+    // exit() reached while a report is made (the window system's connection
+    // broke under the crash dialog, say) would end the process with its
+    // caller's status after exit handlers that cannot be trusted any more:
+    // the report is written when it has not been yet, and the process ends
+    // as after any crash. Registered at the first report, so it runs before
+    // the exit handlers registered earlier.
+    void onExitDuringReport()
+    {
+        const QString* report = s_reportInProgress.load();
+        if (report == nullptr)
+            return;
+        if (!CoreCrashReporter::hasReported())
+            CoreCrashReporter::onCrashReport(*report);
+        ExecutionMonitorImpl::endProcess();
+    }
 
     QString currentThreadName()
     {
@@ -70,6 +93,10 @@ void ExecutionMonitorImpl::onUnhandledException(const QString& exceptionDescript
             composeCrashReport(exceptionDescription, currentThreadName(), callStack);
         // The heap answered: the callback may take as long as it likes.
         ReportWatchdog::disarm();
+        static std::once_flag exitHandlerRegistered;
+        std::call_once(exitHandlerRegistered, [] { std::atexit(onExitDuringReport); });
+        const QString* none = nullptr;
+        s_reportInProgress.compare_exchange_strong(none, new QString(report));
         if (!m_crashReportCallbackFunction)
             qCritical() << report;
         else

@@ -49,15 +49,16 @@ namespace thread_fault_guard_cpp {
     {
         if (t_survivalPoint)
             siglongjmp(*t_survivalPoint, 1);
+        if (t_reporting) {
+            // A fault while this thread reports one (also once its guard
+            // went, when exit() was called meanwhile): end at once.
+            _exit(ExecutionMonitorImpl::kCrashExitCode);
+        }
         ThreadFaultGuard* guard = t_guardPointer;
         ExecutionMonitorImpl* owner = guard ? guard->owner() : nullptr;
         if (!owner) {
             passOnToDefault(signal);
             return;
-        }
-        if (t_reporting) {
-            // A fault while this thread reports one: end at once.
-            _exit(ExecutionMonitorImpl::kCrashExitCode);
         }
         t_reporting = true;
         ReportWatchdog::arm();
@@ -121,10 +122,13 @@ ThreadFaultGuard::~ThreadFaultGuard()
     if (t_guardPointer == this)
         t_guardPointer = nullptr;
     if (m_altStack) {
+        // A thread that ends while its fault handler runs (exit() called
+        // during a crash report) is still on this stack: the system refuses
+        // to switch it off then, and freeing it would fault on the way back.
         stack_t stack{};
         stack.ss_flags = SS_DISABLE;
-        sigaltstack(&stack, nullptr);
-        munmap(m_altStack, m_altStackSize);
+        if (sigaltstack(&stack, nullptr) == 0)
+            munmap(m_altStack, m_altStackSize);
     }
 }
 

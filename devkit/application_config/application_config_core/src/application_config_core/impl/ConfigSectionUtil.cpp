@@ -27,11 +27,16 @@ void ConfigSectionUtil::load(const QString& key, ConfigSections* configSections)
         section->fromOpts(SettingsUtil::readOpts(prefix + section->subKey(), settings));
 }
 
-void ConfigSectionUtil::save(const QString& key, const ConfigSections& configSections)
+bool ConfigSectionUtil::save(const QString& key, const ConfigSections& configSections)
+{
+    OwnerOnlySettingsWrite write;
+    save(key, configSections, write.settings());
+    return write.commit();
+}
+
+void ConfigSectionUtil::save(const QString& key, const ConfigSections& configSections, QSettings& settings)
 {
     const QString prefix = groupPrefix(key);
-    QSettings settings;
-    const OwnerOnlySettingsWrite write(settings);
     for (const ConfigSection* section : configSections.configSections())
         SettingsUtil::writeOpts(prefix + section->subKey(), section->toOpts(), settings);
 }

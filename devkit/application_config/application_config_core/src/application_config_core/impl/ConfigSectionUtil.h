@@ -3,6 +3,7 @@
 #include <QString>
 
 class ConfigSections;
+class QSettings;
 
 namespace application_config_core_impl {
 
@@ -14,8 +15,11 @@ class ConfigSectionUtil
 public:
     // Every section from its group; what the store lacks takes the default.
     static void load(const QString& key, ConfigSections* configSections);
-    // Every section's group replaced by its current option tree.
-    static void save(const QString& key, const ConfigSections& configSections);
+    // Every section's group replaced by its current option tree; false when
+    // the store stays as it was. The form with a QSettings changes one
+    // write's copy (OwnerOnlySettingsWrite).
+    static bool save(const QString& key, const ConfigSections& configSections);
+    static void save(const QString& key, const ConfigSections& configSections, QSettings& settings);
 
 private:
     static QString groupPrefix(const QString& key);

@@ -13,10 +13,15 @@ QString SettingsUtil::readValue(const QString& key, const QString& name, const Q
     return settings.value(key + QLatin1Char('/') + name, defaultValue).toString();
 }
 
-void SettingsUtil::writeValue(const QString& key, const QString& name, const QString& value)
+bool SettingsUtil::writeValue(const QString& key, const QString& name, const QString& value)
 {
-    QSettings settings;
-    const OwnerOnlySettingsWrite write(settings);
+    OwnerOnlySettingsWrite write;
+    writeValue(key, name, value, write.settings());
+    return write.commit();
+}
+
+void SettingsUtil::writeValue(const QString& key, const QString& name, const QString& value, QSettings& settings)
+{
     settings.setValue(key + QLatin1Char('/') + name, value);
 }
 
@@ -33,23 +38,33 @@ QStringList SettingsUtil::childNames(const QString& groupKey)
     return names;
 }
 
-void SettingsUtil::removeKey(const QString& key)
+bool SettingsUtil::removeKey(const QString& key)
 {
-    QSettings settings;
-    const OwnerOnlySettingsWrite write(settings);
+    OwnerOnlySettingsWrite write;
+    removeKey(key, write.settings());
+    return write.commit();
+}
+
+void SettingsUtil::removeKey(const QString& key, QSettings& settings)
+{
     settings.remove(key);
 }
 
-void SettingsUtil::copyGroup(const QString& fromKey, const QString& toKey)
+bool SettingsUtil::copyGroup(const QString& fromKey, const QString& toKey)
 {
-    QSettings settings;
+    OwnerOnlySettingsWrite write;
+    copyGroup(fromKey, toKey, write.settings());
+    return write.commit();
+}
+
+void SettingsUtil::copyGroup(const QString& fromKey, const QString& toKey, QSettings& settings)
+{
     settings.beginGroup(fromKey);
     const QStringList keys = settings.allKeys();
     QList<QVariant> values;
     for (const QString& key : keys)
         values.append(settings.value(key));
     settings.endGroup();
-    const OwnerOnlySettingsWrite write(settings);
     for (int i = 0; i < keys.size(); ++i)
         settings.setValue(toKey + QLatin1Char('/') + keys.at(i), values.at(i));
 }

@@ -1,19 +1,13 @@
 #include "options_gui_kit/impl/AppRestartRequiredBox.h"
 
 #include "application_config_core/ApplicationConfig.h"
-#include "qtaux_core/internationalization/CommonPhrases.h"
 #include "qtaux_core/internationalization/Tr.h"
-#include "qtaux_widgets_base/mbutton/MAction.h"
 
 namespace options_widget_impl {
 
 AppRestartRequiredBox::AppRestartRequiredBox(QWidget* parent)
-    : MMenu(parent)
+    : OptionsNoticeBox(noticeText(), parent)
 {
-    setCentered(true);
-    addText(noticeText());
-    MAction* gotIt = addAction(CommonPhrases::gotIt());
-    connect(gotIt, &MAction::clicked, this, [this](bool*) { deleteLater(); });
 }
 
 AppRestartRequiredBox::~AppRestartRequiredBox()

@@ -4,6 +4,7 @@
 #include "options_gui_kit/impl/OptionsPageTab.h"
 #include "options_gui_kit/impl/TitleTextWidget.h"
 
+#include "application_config_core/OwnerOnlySettingsWrite.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
 
@@ -23,9 +24,8 @@ OptionsPageTabBar::OptionsPageTabBar(QWidget* parent)
 OptionsPageTabBar::~OptionsPageTabBar()
 {
     if (const OptionsPage* page = currentOptionsPage()) {
-        QSettings settings;
-        settings.beginGroup(rememberedPageGroup());
-        settings.setValue(rememberedPageKey(), page->name());
+        OwnerOnlySettingsWrite write;
+        write.settings().setValue(rememberedPageGroup() + QLatin1Char('/') + rememberedPageKey(), page->name());
     }
 }
 

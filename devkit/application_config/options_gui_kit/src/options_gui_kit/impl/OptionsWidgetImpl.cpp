@@ -5,9 +5,11 @@
 #include "options_gui_kit/impl/OptionsPageTabBar.h"
 #include "options_gui_kit/impl/OptionsPageTabBarScrollArea.h"
 #include "options_gui_kit/impl/OptionsPageView.h"
+#include "options_gui_kit/impl/SaveFailedBox.h"
 
 #include "qtaux_gui/DpiInfo.h"
 #include "application_config_core/ApplicationConfig.h"
+#include "application_config_core/OwnerOnlySettingsWrite.h"
 #include "application_config_core/Profile.h"
 #include "qtaux_widgets_middle/carousel_widget/CarouselWidget.h"
 #include "qtaux_widgets_middle/carousel_widget/CarouselWidgetTitleBar.h"
@@ -66,6 +68,11 @@ CarouselWidget* OptionsWidgetImpl::carouselWidget() const
 AppRestartRequiredBox* OptionsWidgetImpl::appRestartRequiredBox() const
 {
     return m_appRestartRequiredBox;
+}
+
+SaveFailedBox* OptionsWidgetImpl::saveFailedBox() const
+{
+    return m_saveFailedBox;
 }
 
 void OptionsWidgetImpl::addOptionsPage(OptionsPage* page)
@@ -140,6 +147,9 @@ void OptionsWidgetImpl::save()
 {
     OC_ASSERT(m_profile != nullptr);
     const QList<OptionsPage*> pages = m_pageView->optionsPages();
+    // The pages write through the settings store, which counts the writes
+    // that failed: the operator hears of them once per save.
+    const int failedWrites = OwnerOnlySettingsWrite::failedWriteCount();
     for (OptionsPage* page : pages) {
         if (!page->hasUnsavedChanges())
             continue;
@@ -148,6 +158,12 @@ void OptionsWidgetImpl::save()
     }
     setModified(false);
     updateControls();
+    if (OwnerOnlySettingsWrite::failedWriteCount() != failedWrites) {
+        delete m_saveFailedBox;
+        m_saveFailedBox = new SaveFailedBox(this);
+        m_saveFailedBox->popup();
+        return;
+    }
     if (ApplicationConfig::global()->isAppRestartRequired()) {
         delete m_appRestartRequiredBox;
         m_appRestartRequiredBox = new AppRestartRequiredBox(this);
@@ -201,10 +217,12 @@ void OptionsWidgetImpl::onOkButtonClicked()
 {
     if (isWindowModified())
         save();
-    if (m_appRestartRequiredBox.isNull())
-        close();
-    else
+    if (m_saveFailedBox)
+        connect(m_saveFailedBox, &QObject::destroyed, this, &QWidget::close);
+    else if (m_appRestartRequiredBox)
         connect(m_appRestartRequiredBox, &QObject::destroyed, this, &QWidget::close);
+    else
+        close();
 }
 
 void OptionsWidgetImpl::onProfileDeleted(Profile* deletedProfile)

@@ -11,6 +11,7 @@ class Profile;
 namespace options_widget_impl {
 
 class AppRestartRequiredBox;
+class SaveFailedBox;
 class OptionsPageTabBarScrollArea;
 class OptionsPageView;
 
@@ -28,6 +29,7 @@ public:
     OptionsPageView* pageView() const { return m_pageView; }
     CarouselWidget* carouselWidget() const;
     AppRestartRequiredBox* appRestartRequiredBox() const;
+    SaveFailedBox* saveFailedBox() const;
 
     void addOptionsPage(OptionsPage* page);
     void addTitle(const QString& title);
@@ -76,6 +78,7 @@ private:
     OptionsPageView* m_pageView;
     QPointer<CarouselWidget> m_carouselWidget;
     QPointer<AppRestartRequiredBox> m_appRestartRequiredBox;
+    QPointer<SaveFailedBox> m_saveFailedBox;
 };
 
 } // namespace options_widget_impl

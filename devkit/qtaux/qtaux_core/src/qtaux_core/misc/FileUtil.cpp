@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QResource>
+#include <QSaveFile>
 #include <QUrl>
 #include <QVariant>
 
@@ -87,6 +88,25 @@ bool FileUtil::writeAll(const QString& fileName, const QByteArray& data)
         return false;
     }
     return true;
+}
+
+bool FileUtil::replaceAll(const QString& fileName, const QByteArray& data, QString* error)
+{
+    QSaveFile file(fileName);
+    bool done = file.open(QIODevice::WriteOnly);
+    // The bytes wait in the buffer until the flush; a short write there
+    // would go unseen by commit(), which would put the cut file in place.
+    if (done && (file.write(data) != data.size() || !file.flush())) {
+        done = false;
+        if (error != nullptr)
+            *error = file.errorString();
+        file.cancelWriting();
+    } else if (done) {
+        done = file.commit();
+    }
+    if (!done && error != nullptr && error->isEmpty())
+        *error = file.errorString();
+    return done;
 }
 
 bool FileUtil::writeAll(const QString& fileName, const char* data, qint64 length)

@@ -6,8 +6,9 @@
 #include "model_core/OperatorPool.h"
 #include "model_core/Room.h"
 #include "model_core/model_entities/Operator.h"
+#include "qtaux_core/misc/FileUtil.h"
 
-#include <QSaveFile>
+#include <QDebug>
 
 namespace room_details_dialog {
 
@@ -36,17 +37,13 @@ QString RoomDetailsFile::suggestedName(const Model* model, const Room* room, con
 
 bool RoomDetailsFile::save(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QString crlf = text;
     crlf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    const QByteArray bytes = crlf.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QString error;
+    if (FileUtil::replaceAll(path, crlf.toUtf8(), &error))
+        return true;
+    qWarning().noquote() << "Cannot save the room details to" << path << ";" << error;
+    return false;
 }
 
 } // namespace room_details_dialog

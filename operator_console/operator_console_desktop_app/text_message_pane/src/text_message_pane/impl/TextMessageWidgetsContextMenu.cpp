@@ -6,6 +6,7 @@
 #include "text_message_pane/impl/TextMessageWidget.h"
 #include "text_message_pane/impl/TextMessageWidgets.h"
 
+#include "application_config_core/OwnerOnlySettingsWrite.h"
 #include "qtaux_glyphs/Glyphs.h"
 #include "qtaux_widgets_base/mbutton/MAction.h"
 #include "qtaux_widgets_base/message_box/MMessageBox.h"
@@ -186,7 +187,7 @@ QString TextMessageWidgetsContextMenu::proposedImageFileName(const QDateTime& lo
 }
 
 bool TextMessageWidgetsContextMenu::saveImageToFile(const QImage& image, const QString& filePath,
-                                                    QSettings* settings, QWidget* errorParent)
+                                                    QWidget* errorParent)
 {
     using namespace text_message_widgets_context_menu_cpp;
     QFile file(filePath);
@@ -212,7 +213,8 @@ bool TextMessageWidgetsContextMenu::saveImageToFile(const QImage& image, const Q
             errorParent, ToolWidgetKey(QStringLiteral("text_message_pane_impl::ImageSaveError"), errorParent));
         return false;
     }
-    settings->setValue(saveImageSettingsKey(), QFileInfo(filePath).absolutePath());
+    OwnerOnlySettingsWrite write;
+    write.settings().setValue(saveImageSettingsKey(), QFileInfo(filePath).absolutePath());
     return true;
 }
 
@@ -234,7 +236,7 @@ void TextMessageWidgetsContextMenu::saveImage(const QImage& image, const QPointe
     const QStringList chosen = dialog->selectedFiles();
     if (chosen.isEmpty())
         return;
-    saveImageToFile(image, chosen.first(), &settings, errorParent);
+    saveImageToFile(image, chosen.first(), errorParent);
 }
 
 } // namespace text_message_pane_impl

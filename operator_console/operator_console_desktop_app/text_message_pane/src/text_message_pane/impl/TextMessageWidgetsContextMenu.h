@@ -34,8 +34,7 @@ public:
     // when there is none).
     static QString saveImageFolder(const QSettings& settings);
     static QString proposedImageFileName(const QDateTime& localTime);
-    static bool saveImageToFile(const QImage& image, const QString& filePath, QSettings* settings,
-                                QWidget* errorParent);
+    static bool saveImageToFile(const QImage& image, const QString& filePath, QWidget* errorParent);
     // The whole "Save image as...": the file dialog (modal, without parent),
     // then the save; errorParent is the window, which may go meanwhile.
     static void saveImage(const QImage& image, const QPointer<QWidget>& errorParent);

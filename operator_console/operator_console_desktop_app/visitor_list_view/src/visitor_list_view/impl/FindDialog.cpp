@@ -7,6 +7,7 @@
 #include "qtaux_widgets_middle/mcombo_box/MComboBox.h"
 #include "view_commons/ViewCommonsPhrases.h"
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
+#include "qtaux_core/misc/FileUtil.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -115,19 +115,12 @@ void FindDialog::addSearchPhrase(const QString& phrase)
 void FindDialog::saveSearchPhrases()
 {
     const QString path = pathToSavedPhrases();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical().noquote() << "Cannot create user saved search phrases file:" << path << "; error:"
-                              << file.errorString();
-        return;
-    }
     QByteArray bytes;
     for (const QString& phrase : std::as_const(m_phrases))
         bytes += phrase.toUtf8() + "\r\n";
-    file.write(bytes);
-    if (!file.commit())
-        qCritical().noquote() << "Cannot create user saved search phrases file:" << path << "; error:"
-                              << file.errorString();
+    QString error;
+    if (!FileUtil::replaceAll(path, bytes, &error))
+        qCritical().noquote() << "Cannot create user saved search phrases file:" << path << "; error:" << error;
 }
 
 QStringList FindDialog::readPhrases(const QString& path)

@@ -17,7 +17,9 @@ void StartupManagerXdgImpl::registerApplication()
         return;
     }
     const QString program = FileUtil::toShortPathName(QCoreApplication::applicationFilePath());
-    FileUtil::writeAll(path, entryText(program, entryName()));
+    QString error;
+    if (!FileUtil::replaceAll(path, entryText(program, entryName()), &error))
+        qCritical().noquote() << "Cannot write autostart entry" << path << ";" << error;
 }
 
 void StartupManagerXdgImpl::unregisterApplication()

@@ -86,14 +86,14 @@ bool UiPrefs::isProfileStored() const
 
 void UiPrefs::saveValue(const QString& name, const QVariant& value) const
 {
-    QSettings settings;
     // Writing the store flushes it to the disk twice (its lock file and the
     // file), which on a busy disk holds the caller for up to seconds; views
     // save their state when they go (a room's splitter at every chat's end),
     // mostly unchanged, so a value the store holds already is not written.
-    if (ui_prefs_cpp::readsBackAs(settings.value(key(name)), value))
+    if (ui_prefs_cpp::readsBackAs(QSettings().value(key(name)), value))
         return;
-    const OwnerOnlySettingsWrite write(settings);
+    OwnerOnlySettingsWrite write;
+    QSettings& settings = write.settings();
     beginGroup(&settings);
     settings.setValue(name, value);
     settings.endGroup();
