@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include <csignal>
@@ -41,3 +42,5 @@ private:
     void (*m_previousHandler)(int) = nullptr;
     bool m_droppedOverride = false;
 };
+
+Q_DECLARE_METATYPE(WriteFailure::Kind)

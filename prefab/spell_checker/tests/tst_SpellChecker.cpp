@@ -12,6 +12,7 @@
 #include "application_config_core/Profile.h"
 
 #include "BoxAnswerer.h"
+#include "WriteFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,109 +22,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
-#include <fcntl.h>
 #include <functional>
-#include <linux/fs.h>
 #include <memory>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using spell_checker_impl::SpellCheckerConfig;
 using spell_checker_impl::UserDictionary;
 
 namespace tst_spell_checker_cpp {
-
-// One way for a write to fail, whoever runs the test (root too), in place
-// while the object lives; failing() says whether it really is.
-class WriteFailure
-{
-public:
-    virtual ~WriteFailure() = default;
-    virtual bool failing(QString* why) const = 0;
-};
-
-// Files the process writes cannot grow past limit bytes; past it a write
-// fails, as on a full disk, instead of ending the process.
-class FileSizeLimit : public WriteFailure
-{
-public:
-    FileSizeLimit(qint64 limit, const QString& probeFolder)
-        : m_probe(probeFolder + "/size-probe")
-        , m_limit(limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_signalBefore = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_before;
-        lowered.rlim_cur = rlim_t(limit);
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() override
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signalBefore);
-        QFile::remove(m_probe);
-    }
-    bool failing(QString* why) const override
-    {
-        QFile probe(m_probe);
-        const QByteArray bytes(int(m_limit + 1), 'x');
-        const bool failed = !probe.open(QIODevice::WriteOnly) || probe.write(bytes) != bytes.size() || !probe.flush();
-        *why = "a write past the limit went through";
-        return failed;
-    }
-
-private:
-    QString m_probe;
-    qint64 m_limit;
-    rlimit m_before{};
-    void (*m_signalBefore)(int) = nullptr;
-};
-
-// Nothing can be made, removed or renamed in the folder, by root either: it
-// is read-only and marked immutable (which root may do where the file system
-// and the process's capabilities allow).
-class FrozenFolder : public WriteFailure
-{
-public:
-    explicit FrozenFolder(const QString& folder)
-        : m_folder(folder)
-        , m_permissions(QFile::permissions(folder))
-    {
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        setImmutable(true);
-    }
-    ~FrozenFolder() override
-    {
-        setImmutable(false);
-        QFile::setPermissions(m_folder, m_permissions);
-    }
-    bool failing(QString* why) const override
-    {
-        QFile probe(m_folder + "/frozen-probe");
-        const bool failed = !probe.open(QIODevice::WriteOnly);
-        *why = "a file can be made in the folder: this file system or process cannot mark a folder immutable";
-        return failed;
-    }
-
-private:
-    void setImmutable(bool immutable)
-    {
-        const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return;
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        ::close(fd);
-    }
-
-    QString m_folder;
-    QFileDevice::Permissions m_permissions;
-};
 
 QByteArray read(const QString& path)
 {
@@ -372,15 +277,15 @@ private slots:
     // and the words are written with the next word that can be.
     void aFailedWriteKeepsTheFileAndIsToldOnce_data()
     {
-        QTest::addColumn<QString>("failure");
-        QTest::newRow("file-size limit") << "size";
-        QTest::newRow("folder that cannot be written") << "folder";
+        QTest::addColumn<WriteFailure::Kind>("kind");
+        for (WriteFailure::Kind kind : {WriteFailure::FileSizeLimit, WriteFailure::ReadOnlyFolder})
+            QTest::newRow(qPrintable(WriteFailure::kindName(kind))) << kind;
     }
 
     void aFailedWriteKeepsTheFileAndIsToldOnce()
     {
         using namespace tst_spell_checker_cpp;
-        QFETCH(QString, failure);
+        QFETCH(WriteFailure::Kind, kind);
         SpellChecker checker(profile(), nullptr);
         const QString path = UserDictionary::dictFilePathName();
         for (const char* word : {"alpha", "beta", "gamma", "delta", "epsilon"})
@@ -390,15 +295,9 @@ private slots:
 
         BoxAnswerer answerer;
         {
-            std::unique_ptr<WriteFailure> failing;
-            if (failure == "size")
-                // A copy cut at the limit differs from the file.
-                failing = std::make_unique<FileSizeLimit>(good.size() + 3, QDir::tempPath());
-            else
-                failing = std::make_unique<FrozenFolder>(QFileInfo(path).path());
-            QString why;
-            if (!failing->failing(&why))
-                QSKIP(qPrintable(why));
+            // A copy cut at the limit differs from the file.
+            const WriteFailure failing(kind, QFileInfo(path).path(), good.size() + 3);
+            QVERIFY(failing.isEffective());
 
             MessageCapture capture;
             checker.addWordToUserDictionary("zeta");

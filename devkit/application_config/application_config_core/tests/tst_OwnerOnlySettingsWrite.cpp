@@ -46,7 +46,6 @@ QStringList entriesOf(const QString& folder)
 } // namespace tst_owner_only_settings_write_cpp
 
 Q_DECLARE_METATYPE(tst_owner_only_settings_write_cpp::Target)
-Q_DECLARE_METATYPE(WriteFailure::Kind)
 
 class TestOwnerOnlySettingsWrite : public QObject
 {

@@ -1,10 +1,11 @@
 #include "spell_checker/impl/UserDictionary.h"
 
+#include "qtaux_core/misc/FileUtil.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -105,17 +106,9 @@ bool UserDictionary::saveToFile()
     m_words = words;
     m_wordSet = known;
 
-    // Written aside and renamed over the file only when all of it was
-    // written: a failed write leaves the file as it was. Unbuffered, so that
-    // a write cut short (a full disk, a file-size limit) shows in what
-    // write() returns: a buffered flush takes a short write for a whole one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qCritical() << "Cannot create user dictionary file:" << path << "; error:" << file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qCritical() << "Cannot write user dictionary file:" << path << "; error:" << file.errorString();
+    QString error;
+    if (!FileUtil::replaceAll(path, bytes, &error)) {
+        qCritical() << "Cannot write user dictionary file:" << path << "; error:" << error;
         return false;
     }
     return true;
