@@ -51,6 +51,8 @@ private:
             pane.addMessage(watched, noon + 180000, false, "Thanks, that helps.");
         }
         pane.viewContext()->setCurrentRoomId(1);
+        // Typing news shows in the coming frame.
+        QTest::qWait(3 * 16);
     }
 
     static void save(QWidget* widget, const QString& name, bool dark)
