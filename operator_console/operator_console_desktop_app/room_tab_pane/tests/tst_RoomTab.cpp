@@ -294,9 +294,9 @@ private slots:
         QVERIFY(typing->typingIndicator() == nullptr);
     }
 
-    // A burst of typing news within a frame shows or hides the dots once:
+    // A burst of typing news within a turn shows or hides the dots once:
     // the tab is laid out once, and ends as the last news says.
-    void typingNewsOfAFrameLayOutTheTabOnce()
+    void typingNewsOfATurnLayOutTheTabOnce()
     {
         using namespace tst_room_tab_cpp;
         Room* room = m_pane->addRoom(1);
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_pane->window()));
         RoomTab* tab = m_pane->tab(1);
         TypingIndicatorWidget* typing = tab->typingIndicatorWidget();
-        QTest::qWait(3 * 16);
+        QTest::qWait(20);
         QMap<QObject*, int> shows;
         QMap<QObject*, int> hides;
         QMap<QObject*, int> layouts;
@@ -319,7 +319,7 @@ private slots:
             room->setTypingNickNames(i % 2 == 0 ? QStringLiteral("Ann") : QString());
         room->setTypingNickNames(QStringLiteral("Ann, Bob"));
         QTRY_VERIFY(typing->isVisible());
-        QTest::qWait(3 * 16);
+        QTest::qWait(20);
         QCOMPARE(shows.value(typing), 1);
         QCOMPARE(hides.value(typing), 0);
         QVERIFY2(layouts.value(tab) <= 2, qPrintable(QString::number(layouts.value(tab))));
@@ -337,7 +337,7 @@ private slots:
         QTRY_VERIFY(typing->typingIndicator() != nullptr);
         QPointer<TypingIndicator> dots = typing->typingIndicator();
         room->setTypingNickNames("Ann, Bob");
-        QTest::qWait(3 * 16);
+        QTest::qWait(20);
         QCOMPARE(typing->typingIndicator(), dots.data());
         m_pane->viewContext()->setCurrentRoomId(1);
         QTRY_VERIFY(dots.isNull());

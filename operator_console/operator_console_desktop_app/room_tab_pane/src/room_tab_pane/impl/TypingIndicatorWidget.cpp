@@ -12,7 +12,7 @@
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "qtaux_widgets_middle/misc/TypingIndicator.h"
 
-#include "qtaux_core/time/FrameCoalescer.h"
+#include "qtaux_core/time/TurnCoalescer.h"
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_gui/HslFilter.h"
 #include "qtaux_gui/MPalette.h"
@@ -25,7 +25,7 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
     : QWidget(parent)
     , m_roomId(roomId)
     , m_viewContext(viewContext)
-    , m_adjustment(new FrameCoalescer(this, [this] { adjust(); }))
+    , m_adjustment(new TurnCoalescer(this, [this] { adjust(); }))
 {
     connect(viewContext, &ViewContext::currentRoomChanged, this, [this](qint64 currentRoomId, qint64 oldRoomId) {
         if (currentRoomId == m_roomId || oldRoomId == m_roomId)
