@@ -10,6 +10,8 @@
 #include "model_core/model_events/RoomModelEvents.h"
 #include "view_context/ViewContext.h"
 
+#include "qtaux_core/time/TurnCoalescer.h"
+
 #include <QDebug>
 #include <QShowEvent>
 #include <QStackedLayout>
@@ -19,6 +21,7 @@ namespace central_splitter_impl {
 RoomSplitterStackedWidget::RoomSplitterStackedWidget(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
     , m_viewContext(viewContext)
+    , m_updatesRelease(new TurnCoalescer(this, [this] { setUpdatesEnabled(true); }))
 {
     connect(m_viewContext, &ViewContext::currentRoomChanged, this, &RoomSplitterStackedWidget::onCurrentRoomChanged);
     connect(m_viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
@@ -93,11 +96,23 @@ void RoomSplitterStackedWidget::onCurrentRoomChanged(qint64 newRoomId, qint64 ol
         // The current room went: its successor may go as fast.
         if (pool->roomByRoomId(oldRoomId) == nullptr)
             splitter->deferPanesOnShow();
+        holdUpdatesForThisTurn();
         m_layout->setCurrentWidget(splitter);
     } else if (newRoomId != -1 || !pool->isEmpty()) {
         // Without rooms the workspace takes the stack away in the next turn.
         qCritical().noquote() << "Failed to switch room: RoomSplitter was not found";
     }
+}
+
+void RoomSplitterStackedWidget::holdUpdatesForThisTurn()
+{
+    // The stacked layout turns the stack's updates off and on around every
+    // switch, and turning them on walks every room's splitter: the switches
+    // of one turn share one walk.
+    if (!updatesEnabled())
+        return;
+    setUpdatesEnabled(false);
+    m_updatesRelease->request();
 }
 
 RoomSplitter* RoomSplitterStackedWidget::checkedCurrentRoomSplitter() const

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class InputPane;
+class TurnCoalescer;
 class QStackedLayout;
 class TextMessagePane;
 class ViewContext;
@@ -36,12 +37,14 @@ private:
     void addRoomSplitter(qint64 roomId);
     void removeRoomSplitter(qint64 roomId);
     void onCurrentRoomChanged(qint64 newRoomId, qint64 oldRoomId);
+    void holdUpdatesForThisTurn();
     // The current splitter when it is the current room's, after logging why not.
     RoomSplitter* checkedCurrentRoomSplitter() const;
 
     ViewContext* m_viewContext;
     QStackedLayout* m_layout;
     QHash<qint64, RoomSplitter*> m_splittersByRoomId;
+    TurnCoalescer* m_updatesRelease;
 };
 
 // The transcript of one room over its input pane; the input pane keeps 192
