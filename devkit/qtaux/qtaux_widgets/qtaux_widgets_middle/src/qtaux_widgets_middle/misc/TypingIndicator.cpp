@@ -107,6 +107,11 @@ void TypingIndicator::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color.isValid() ? m_color : MPalette::fromObject(this)->accent());
-    for (const Dot& dot : shownDots(width(), height(), devicePixelRatioF(), m_tick))
+    // Whatever asked for this paint (a tick, a show, a resize), later ticks
+    // compare with what is on screen now.
+    m_scheduledRadii.clear();
+    for (const Dot& dot : shownDots(width(), height(), devicePixelRatioF(), m_tick)) {
         painter.drawEllipse(QPointF(dot.x, dot.y), dot.radius, dot.radius);
+        m_scheduledRadii.append(dot.radius);
+    }
 }

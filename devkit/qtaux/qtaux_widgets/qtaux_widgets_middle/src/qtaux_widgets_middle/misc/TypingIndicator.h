@@ -45,6 +45,6 @@ private:
 
     QColor m_color;
     int m_tick = 0;
-    // The rounded radii of the last tick that asked for a paint.
+    // The rounded radii on screen, or asked for by the last tick that changed them.
     QList<double> m_scheduledRadii;
 };
