@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTest>
 #include <QToolTip>
 
@@ -52,6 +54,7 @@ private slots:
     void newestFirstAndTiesKeepTheirOrder();
     void layoutIsKeptPerProfile();
     void oldestGoesAfter1024();
+    void anEventChangesOnlyItsRows();
     void screenshots_data();
     void screenshots();
 
@@ -245,6 +248,38 @@ void TestEventListView::oldestGoesAfter1024()
     QCOMPARE(view->model()->rowCount(), 1024);
     QCOMPARE(shownTexts(view).first(), QStringLiteral("newest"));
     QVERIFY(!shownTexts(view).contains(QStringLiteral("event 0")));
+}
+
+// A new event inserts its row and the cap removes the oldest; the rows
+// between, and the operator's selection among them, stay.
+void TestEventListView::anEventChangesOnlyItsRows()
+{
+    using namespace tst_event_list_view_cpp;
+    EventsTableView* view = createView(m_profile.get());
+    for (int i = 0; i < DisplayEventList::kMaxDisplayEvents - 1; ++i)
+        addEvent(kMarch5th2024 + i * 1000, "event " + QString::number(i));
+    auto* proxy = static_cast<QSortFilterProxyModel*>(view->model());
+    QAbstractItemModel* rows = proxy->sourceModel();
+    view->selectRow(5);
+    const QString selected = view->selectionModel()->selectedRows(1).value(0).data().toString();
+    QVERIFY(!selected.isEmpty());
+    QSignalSpy resets(rows, &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+
+    addEvent(kMarch5th2024 + 2000000, "below the cap");
+    addEvent(kMarch5th2024 + 2001000, "at the cap");
+    QCOMPARE(rows->rowCount(), DisplayEventList::kMaxDisplayEvents);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.at(0).at(1).toInt(), 0);
+    QCOMPARE(removed.at(0).at(2).toInt(), 0);
+    QCOMPARE(inserted.size(), 2);
+    QCOMPARE(inserted.at(1).at(1).toInt(), DisplayEventList::kMaxDisplayEvents - 1);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(rows->index(0, 1).data().toString(), QStringLiteral("event 1"));
+    QCOMPARE(rows->index(DisplayEventList::kMaxDisplayEvents - 1, 1).data().toString(), QStringLiteral("at the cap"));
+    QCOMPARE(shownTexts(view).first(), QStringLiteral("at the cap"));
+    QCOMPARE(view->selectionModel()->selectedRows(1).value(0).data().toString(), selected);
 }
 
 void TestEventListView::screenshots_data()

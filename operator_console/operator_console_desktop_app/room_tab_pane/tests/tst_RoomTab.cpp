@@ -267,10 +267,11 @@ private slots:
     {
         Room* room = m_pane->addRoom(1);
         m_pane->addRoom(2);
+        m_pane->viewContext()->setCurrentRoomId(2);
         TypingIndicatorWidget* typing = m_pane->tab(1)->typingIndicatorWidget();
         QVERIFY(typing->isHidden());
         room->setTypingNickNames("Ann");
-        QVERIFY(!typing->isHidden());
+        QTRY_VERIFY(!typing->isHidden());
         QVERIFY(typing->typingIndicator() != nullptr);
         const MPalette* palette = MPalette::fromObject(typing);
         if (!palette->isDark())
@@ -278,18 +279,50 @@ private slots:
 
         m_pane->viewContext()->setCurrentRoomId(1);
         QCOMPARE(typing->dotColor(), QColor(Qt::white));
+        QTRY_COMPARE(typing->typingIndicator()->color(), QColor(Qt::white));
         m_pane->viewContext()->setCurrentRoomId(2);
         QVERIFY(typing->dotColor() != QColor(Qt::white));
 
         changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(false); });
-        QVERIFY(typing->isHidden());
+        QTRY_VERIFY(typing->isHidden());
         QVERIFY(typing->typingIndicator() == nullptr);
         changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(true); });
-        QVERIFY(!typing->isHidden());
+        QTRY_VERIFY(!typing->isHidden());
 
         room->setTypingNickNames(QString());
-        QVERIFY(typing->isHidden());
+        QTRY_VERIFY(typing->isHidden());
         QVERIFY(typing->typingIndicator() == nullptr);
+    }
+
+    // A burst of typing news within a turn shows or hides the dots once:
+    // the tab is laid out once, and ends as the last news says.
+    void typingNewsOfATurnLayOutTheTabOnce()
+    {
+        using namespace tst_room_tab_cpp;
+        Room* room = m_pane->addRoom(1);
+        m_pane->addRoom(2);
+        m_pane->viewContext()->setCurrentRoomId(2);
+        QVERIFY(QTest::qWaitForWindowExposed(m_pane->window()));
+        RoomTab* tab = m_pane->tab(1);
+        TypingIndicatorWidget* typing = tab->typingIndicatorWidget();
+        QTest::qWait(20);
+        QMap<QObject*, int> shows;
+        QMap<QObject*, int> hides;
+        QMap<QObject*, int> layouts;
+        EventCounter showCounter(QEvent::Show, &shows);
+        EventCounter hideCounter(QEvent::Hide, &hides);
+        EventCounter layoutCounter(QEvent::LayoutRequest, &layouts);
+        typing->installEventFilter(&showCounter);
+        typing->installEventFilter(&hideCounter);
+        tab->installEventFilter(&layoutCounter);
+        for (int i = 0; i < 20; ++i)
+            room->setTypingNickNames(i % 2 == 0 ? QStringLiteral("Ann") : QString());
+        room->setTypingNickNames(QStringLiteral("Ann, Bob"));
+        QTRY_VERIFY(typing->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(shows.value(typing), 1);
+        QCOMPARE(hides.value(typing), 0);
+        QVERIFY2(layouts.value(tab) <= 2, qPrintable(QString::number(layouts.value(tab))));
     }
 
     // News that a typist still types leaves the dots as they are; a new
@@ -298,11 +331,13 @@ private slots:
     {
         Room* room = m_pane->addRoom(1);
         m_pane->addRoom(2);
+        m_pane->viewContext()->setCurrentRoomId(2);
         TypingIndicatorWidget* typing = m_pane->tab(1)->typingIndicatorWidget();
         room->setTypingNickNames("Ann");
+        QTRY_VERIFY(typing->typingIndicator() != nullptr);
         QPointer<TypingIndicator> dots = typing->typingIndicator();
-        QVERIFY(dots != nullptr);
         room->setTypingNickNames("Ann, Bob");
+        QTest::qWait(20);
         QCOMPARE(typing->typingIndicator(), dots.data());
         m_pane->viewContext()->setCurrentRoomId(1);
         QTRY_VERIFY(dots.isNull());
@@ -322,6 +357,8 @@ private slots:
         // the dots are taken once the current room has settled.
         QTRY_COMPARE(m_pane->viewContext()->currentRoomId(), 1);
         RoomTab* tab = m_pane->tab(1);
+        QTRY_VERIFY(tab->typingIndicatorWidget()->typingIndicator() != nullptr
+                    && tab->typingIndicatorWidget()->typingIndicator()->color() == QColor(Qt::white));
         QPointer<TypingIndicator> dots = tab->typingIndicatorWidget()->typingIndicator();
         QVERIFY(dots);
         QTRY_VERIFY(dots && dots->isVisible());

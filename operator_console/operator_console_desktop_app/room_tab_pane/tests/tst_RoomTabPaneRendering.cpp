@@ -51,6 +51,8 @@ private:
             pane.addMessage(watched, noon + 180000, false, "Thanks, that helps.");
         }
         pane.viewContext()->setCurrentRoomId(1);
+        // Typing news shows once the events of the turn are handled.
+        QCoreApplication::processEvents();
     }
 
     static void save(QWidget* widget, const QString& name, bool dark)

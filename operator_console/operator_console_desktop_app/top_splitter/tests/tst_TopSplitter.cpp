@@ -5,6 +5,7 @@
 #include "top_splitter/impl/TopSplitterImpl.h"
 #include "top_splitter/impl/WorkspaceSplitter.h"
 
+#include "GrowthRatio.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
@@ -13,6 +14,7 @@
 #include "text_message_editor_gui/TextMessageEditor.h"
 #include "input_pane/InputPane.h"
 #include "side_bar/SideBar.h"
+#include "text_message_pane/TextMessagePane.h"
 
 #include "canned_responses_view/CannedResponsesView.h"
 #include "model_core/TextMessagePool.h"
@@ -20,6 +22,7 @@
 #include "info_pane/InfoPane.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -113,7 +116,7 @@ private slots:
         QVERIFY(workspace()->roomSplitterStack() == nullptr);
 
         addRoom(context(), 5);
-        QVERIFY(workspace()->introPage() == nullptr);
+        QTRY_VERIFY(workspace()->introPage() == nullptr);
         RoomSplitterStackedWidget* stack = workspace()->roomSplitterStack();
         QVERIFY(stack != nullptr);
         QCOMPARE(stack->roomSplitterCount(), 1);
@@ -126,7 +129,7 @@ private slots:
         QPointer<RoomSplitterStackedWidget> guard(stack);
         context()->model()->roomPool()->deleteRoom(5);
         context()->model()->roomPool()->deleteRoom(6);
-        QVERIFY(guard.isNull());
+        QTRY_VERIFY(guard.isNull());
         QVERIFY(workspace()->introPage() != nullptr);
     }
 
@@ -156,6 +159,7 @@ private slots:
 
         addRoom(context(), 5);
         QTRY_COMPARE(context()->currentRoomId(), qint64(5));
+        QTRY_VERIFY(workspace()->roomSplitterStack() != nullptr);
         m_splitter->insertInputPlainText("Hello");
         RoomSplitter* splitter = workspace()->roomSplitterStack()->currentRoomSplitter();
         QCOMPARE(editorText(splitter), QStringLiteral("Hello"));
@@ -244,6 +248,101 @@ private slots:
         QVERIFY(leftBehind.size() > 10 * 20);
         QTRY_COMPARE(alive(), 0);
         QTRY_COMPARE(objectCount(), before);
+    }
+
+    // Rooms that come in a burst cost a splitter each, but only the room
+    // shown gets its transcript and input pane; another room gets them when
+    // it is shown.
+    void aBurstOfRoomsBuildsOnlyTheShownPanes()
+    {
+        build();
+        for (qint64 roomId = 100; roomId < 300; ++roomId)
+            addRoom(context(), roomId);
+        QVERIFY(workspace()->introPage() != nullptr); // the workspace follows in the next turn
+        QTRY_VERIFY(workspace()->roomSplitterStack() != nullptr);
+        RoomSplitterStackedWidget* stack = workspace()->roomSplitterStack();
+        QCOMPARE(stack->roomSplitterCount(), 200);
+        const auto withPanes = [stack] {
+            int count = 0;
+            for (RoomSplitter* splitter : stack->findChildren<RoomSplitter*>())
+                count += splitter->hasPanes() ? 1 : 0;
+            return count;
+        };
+        QCOMPARE(withPanes(), 1);
+        QVERIFY(stack->currentRoomSplitter()->textMessagePane() != nullptr);
+        QVERIFY(stack->roomSplitterByRoomId(250)->inputPane() == nullptr);
+
+        context()->setCurrentRoomId(250);
+        RoomSplitter* shown = stack->roomSplitterByRoomId(250);
+        QCOMPARE(stack->currentRoomSplitter(), shown);
+        QVERIFY(shown->textMessagePane() != nullptr && shown->textMessagePane()->isVisible());
+        QVERIFY(shown->inputPane() != nullptr && shown->inputPane()->isVisible());
+        QCOMPARE(withPanes(), 2);
+        m_splitter->insertInputPlainText("Hi");
+        QCOMPARE(editorText(shown), QStringLiteral("Hi"));
+    }
+
+    // The cost of a burst of rooms opened and left grows with the number of
+    // rooms, not with its square.
+    void aBurstOfRoomsCostsLinearTime()
+    {
+        build();
+        qint64 nextRoomId = 1000;
+        const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
+            const qint64 first = nextRoomId;
+            nextRoomId += 40 * factor;
+            for (qint64 roomId = first; roomId < nextRoomId; ++roomId)
+                addRoom(context(), roomId);
+            QCoreApplication::processEvents();
+            for (qint64 roomId = first; roomId < nextRoomId; ++roomId)
+                context()->model()->roomPool()->deleteRoom(roomId);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
+        QTRY_VERIFY(workspace()->introPage() != nullptr);
+    }
+
+    // Two rooms left back to back while the pointer rests on the shown
+    // room's transcript: the one pane waits for its deferred deletion when
+    // the stack goes with both; neither may take the leave events Qt sends
+    // while widgets are destroyed (the sanitizer build reports a member call
+    // on a destroyed object).
+    void roomsLeftUnderThePointerGoQuietly()
+    {
+        addRoom(context(), 60);
+        Room* shown = addRoom(context(), 6);
+        shown->textMessagePool()->addTextMessage(TextMessage(61, 6, 500, 1000, 0, 100, QStringLiteral("Ann"), 0,
+                                                             QStringLiteral("https://example.com/").append(QString(60, 'a')),
+                                                             QString(), TextMessageType::Visitor, 0));
+        context()->setCurrentRoomId(6);
+        build();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        RoomSplitter* splitter = workspace()->roomSplitterStack()->roomSplitterByRoomId(6);
+        QVERIFY(splitter->textMessagePane() != nullptr);
+        // The message body is the widget that shows a pointing hand over its link.
+        QWidget* body = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget* widget : splitter->textMessagePane()->findChildren<QWidget*>()) {
+                if (!widget->isVisible() || !widget->hasMouseTracking())
+                    continue;
+                const QPoint centre = widget->rect().center();
+                QCursor::setPos(widget->mapToGlobal(centre));
+                QTest::mouseMove(widget, centre);
+                if (widget->cursor().shape() == Qt::PointingHandCursor) {
+                    body = widget;
+                    return true;
+                }
+            }
+            return false;
+        }());
+        QPointer<QWidget> guard(body);
+        context()->model()->roomPool()->deleteRoom(60);
+        context()->model()->roomPool()->deleteRoom(6);
+        QTRY_VERIFY(guard.isNull());
+        QTRY_VERIFY(workspace()->introPage() != nullptr);
+        QTest::mouseMove(m_host.get(), QPoint(5, 5));
     }
 
     void boundariesAreRememberedPerProfile()

@@ -24,6 +24,7 @@ private slots:
     void streamReadInOneBytePiecesStaysLinear();
     void characterSplitBetweenReadsArrivesWhole();
     void largestChunkPasses();
+    void completeChunksAreNotCopied();
     void endlessChunkStopsAtTheBound();
 };
 
@@ -93,6 +94,26 @@ void TestScriptChunkBuffer::characterSplitBetweenReadsArrivesWhole()
         stream.takeBody(body.mid(at, 1));
     QCOMPARE(calls.count(), 1);
     QCOMPARE(calls.at(0).at(0).toStringList(), QStringList{text});
+}
+
+// The stream's usual piece, whole chunks without break tags, is read where
+// it lies: the buffer takes none of it, and an unfinished rest is kept.
+void TestScriptChunkBuffer::completeChunksAreNotCopied()
+{
+    const QString chunk = QStringLiteral("<script>top.frame(%1)</script>").arg(QString(2000, QLatin1Char('x')));
+    ScriptChunkBuffer buffer;
+    QStringList calls;
+    QVERIFY(buffer.append(chunk.repeated(5), calls));
+    QCOMPARE(calls.size(), 5);
+    QCOMPARE(buffer.unparsedSize(), 0);
+    QCOMPARE(buffer.heldCapacity(), 0);
+
+    QVERIFY(buffer.append(chunk + QStringLiteral("<script>top.ping(7"), calls));
+    QCOMPARE(calls.size(), 6);
+    QCOMPARE(buffer.unparsedText(), QStringLiteral("<script>top.ping(7"));
+    QVERIFY(buffer.append(QStringLiteral(");</script>"), calls));
+    QCOMPARE(calls.last(), QStringLiteral("top.ping(7)"));
+    QCOMPARE(buffer.unparsedSize(), 0);
 }
 
 void TestScriptChunkBuffer::largestChunkPasses()

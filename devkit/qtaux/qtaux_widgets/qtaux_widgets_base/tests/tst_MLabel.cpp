@@ -51,6 +51,7 @@ private slots:
     void lineBreaks_data();
     void lineBreaks();
     void elision();
+    void measuredByThePaintLayout();
     void colours();
     void clickable();
     void highlights();
@@ -143,6 +144,22 @@ void TestMLabel::lineBreaks()
     label.grab();
     QCOMPARE(label.lineCount(), lines);
     QCOMPARE(label.sizeHint().height(), lines * QFontMetrics(label.font()).height());
+}
+
+// An unwrapped text is laid out once per change: the layout that measures
+// it for the layout system is the one that paints it.
+void TestMLabel::measuredByThePaintLayout()
+{
+    MLabel label(QStringLiteral("one\ntwo"), nullptr);
+    label.setMultiLine(true);
+    const QSize hint = label.sizeHint();
+    QCOMPARE(label.lineCount(), 2);
+    label.resize(hint);
+    label.grab();
+    QCOMPARE(label.sizeHint(), hint);
+    label.setText(QStringLiteral("one"));
+    QCOMPARE(label.sizeHint().height(), QFontMetrics(label.font()).height());
+    QCOMPARE(label.lineCount(), 1);
 }
 
 void TestMLabel::elision()

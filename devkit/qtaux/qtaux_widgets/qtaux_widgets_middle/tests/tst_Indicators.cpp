@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 class TestIndicators : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,7 @@ private slots:
     void typingHeightForWidth();
     void indicatorsAnimateWhileHidden();
     void typingIndicatorsTickTogether();
+    void typingTicksPaintOnlyWhatChanges();
     void spinnerProgressFigure();
     void separatorShape();
     void smallButtonStyle();
@@ -75,6 +78,35 @@ void TestIndicators::typingIndicatorsTickTogether()
         QCOMPARE(first.tick() - second.tick(), lead);
     }
     QVERIFY(second.tick() >= 10);
+}
+
+// A tick whose dots would look the same as before asks for no paint.
+void TestIndicators::typingTicksPaintOnlyWhatChanges()
+{
+    QWidget window;
+    window.resize(60, 30);
+    auto* typing = new TypingIndicator(&window);
+    typing->setGeometry(10, 10, 21, 7);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int paints = 0;
+    struct Counter : QObject
+    {
+        std::function<void()> onPaint;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                onPaint();
+            return false;
+        }
+    } counter;
+    counter.onPaint = [&paints] { ++paints; };
+    typing->installEventFilter(&counter);
+    const int first = typing->tick();
+    QTRY_VERIFY_WITH_TIMEOUT(typing->tick() >= first + 100, 20000);
+    const int ticks = typing->tick() - first;
+    QVERIFY2(paints < ticks * 3 / 4, qPrintable(QStringLiteral("%1 paints in %2 ticks").arg(paints).arg(ticks)));
+    QVERIFY2(paints > ticks / 5, qPrintable(QStringLiteral("%1 paints in %2 ticks").arg(paints).arg(ticks)));
 }
 
 void TestIndicators::spinnerProgressFigure()

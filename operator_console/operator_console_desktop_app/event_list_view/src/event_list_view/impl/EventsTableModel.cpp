@@ -4,6 +4,7 @@
 
 #include "model_core/DisplayEventList.h"
 #include "model_core/Model.h"
+#include "model_core/model_events/ConsoleModelEvents.h"
 #include "model_core/model_events/ModelEvent.h"
 #include "view_commons/ViewCommonsPhrases.h"
 
@@ -24,6 +25,7 @@ EventsTableModel::EventsTableModel(Model* model, const DpiInfo& dpiInfo, QObject
     , m_model(model)
     , m_dpiInfo(dpiInfo)
 {
+    m_rowCount = int(m_model->displayEventList()->displayEvents().size());
     connect(m_model, &Model::modelEvent, this, &EventsTableModel::onModelEvent);
 }
 
@@ -31,13 +33,33 @@ void EventsTableModel::onModelEvent(const ModelEvent& event)
 {
     if (event.type() != ModelEventType::DisplayEventListUpdatedModelEvent)
         return;
-    beginResetModel();
-    endResetModel();
+    const auto& update = static_cast<const DisplayEventListUpdatedModelEvent&>(event);
+    const int size = int(m_model->displayEventList()->displayEvents().size());
+    const int removed = int(update.removedDisplayEventIds().size());
+    const int added = int(update.addedDisplayEventIds().size());
+    // The list only drops from its front and appends at its end; anything
+    // else the views learn by a reset.
+    if (removed > m_rowCount || m_rowCount - removed + added != size) {
+        beginResetModel();
+        m_rowCount = size;
+        endResetModel();
+        return;
+    }
+    if (removed > 0) {
+        beginRemoveRows(QModelIndex(), 0, removed - 1);
+        m_rowCount -= removed;
+        endRemoveRows();
+    }
+    if (added > 0) {
+        beginInsertRows(QModelIndex(), m_rowCount, m_rowCount + added - 1);
+        m_rowCount += added;
+        endInsertRows();
+    }
 }
 
 int EventsTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_model->displayEventList()->displayEvents().size());
+    return parent.isValid() ? 0 : m_rowCount;
 }
 
 int EventsTableModel::columnCount(const QModelIndex& parent) const
@@ -55,7 +77,7 @@ QVariant EventsTableModel::headerData(int section, Qt::Orientation orientation, 
 QVariant EventsTableModel::data(const QModelIndex& index, int role) const
 {
     const QList<DisplayEvent>& events = m_model->displayEventList()->displayEvents();
-    if (index.row() < 0 || index.row() >= events.size() || index.column() < 0 || index.column() > 1)
+    if (index.row() < 0 || index.row() >= m_rowCount || index.row() >= events.size() || index.column() < 0 || index.column() > 1)
         return {};
     const DisplayEvent& event = events.at(index.row());
     if (event.isNull())

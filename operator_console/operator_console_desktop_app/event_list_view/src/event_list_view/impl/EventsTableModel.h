@@ -14,7 +14,9 @@ namespace event_list_view_impl {
 const QString& dateTimeFormat();
 
 // The display events as rows, oldest first: the local time with the
-// severity's icon, and the text. Reset whenever the list changes.
+// severity's icon, and the text. A change of the list removes the rows that
+// the cap dropped from the front and inserts the new ones at the end; the
+// other rows, and what a view shows of them, stay.
 class EventsTableModel : public QAbstractTableModel
 {
 public:
@@ -36,6 +38,9 @@ private:
 
     Model* m_model;
     DpiInfo m_dpiInfo;
+    // The rows the views know of; the list itself has changed already when
+    // its model event tells of the change.
+    int m_rowCount = 0;
 };
 
 } // namespace event_list_view_impl

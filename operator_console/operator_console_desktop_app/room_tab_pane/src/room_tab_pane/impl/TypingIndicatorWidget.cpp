@@ -12,6 +12,7 @@
 #include "application_config_core/ProfileUpdatedEvent.h"
 #include "qtaux_widgets_middle/misc/TypingIndicator.h"
 
+#include "qtaux_core/time/TurnCoalescer.h"
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_gui/HslFilter.h"
 #include "qtaux_gui/MPalette.h"
@@ -24,22 +25,28 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
     : QWidget(parent)
     , m_roomId(roomId)
     , m_viewContext(viewContext)
+    , m_adjustment(new TurnCoalescer(this, [this] { adjust(); }))
 {
     connect(viewContext, &ViewContext::currentRoomChanged, this, [this](qint64 currentRoomId, qint64 oldRoomId) {
         if (currentRoomId == m_roomId || oldRoomId == m_roomId)
-            adjust();
+            scheduleAdjust();
     });
     connect(viewContext->profile(), &Profile::profileUpdated, this, [this](const ProfileUpdatedEvent& event) {
         if (RoomTabPaneConfig::getFrom(event.oldConfigSections()).showPartyTypingIcon()
             != RoomTabPaneConfig::getFrom(event.newConfigSections()).showPartyTypingIcon())
-            adjust();
+            scheduleAdjust();
     });
     connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
         if (event.type() == ModelEventType::TypingNickNamesUpdatedModelEvent
             && static_cast<const TypingNickNamesUpdatedModelEvent&>(event).roomId() == m_roomId)
-            adjust();
+            scheduleAdjust();
     });
     adjust();
+}
+
+void TypingIndicatorWidget::scheduleAdjust()
+{
+    m_adjustment->request();
 }
 
 QColor TypingIndicatorWidget::dotColor() const

@@ -5,18 +5,23 @@
 #include <QPointer>
 #include <QWidget>
 
+class TurnCoalescer;
 class ViewContext;
 
 namespace room_tab_pane_impl {
 
 // Animated dots while the other party of the room types: white on the
-// current room's tab, accent-coloured elsewhere.
+// current room's tab, accent-coloured elsewhere. The typing news of one
+// turn of the event loop shows or hides the dots once, so the tab is laid
+// out once however often the typists' state changed meanwhile.
 class TypingIndicatorWidget : public QWidget
 {
 public:
     TypingIndicatorWidget(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
     void adjust();
+    // Adjusts once the events of this turn are handled.
+    void scheduleAdjust();
     TypingIndicator* typingIndicator() const { return m_typingIndicator; }
     QColor dotColor() const;
 
@@ -24,6 +29,7 @@ private:
     qint64 m_roomId;
     ViewContext* m_viewContext;
     QPointer<TypingIndicator> m_typingIndicator;
+    TurnCoalescer* m_adjustment;
 };
 
 } // namespace room_tab_pane_impl

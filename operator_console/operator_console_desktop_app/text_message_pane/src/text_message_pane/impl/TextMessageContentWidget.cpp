@@ -42,7 +42,7 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
         viewState = m_ownViewState = new TextMessageViewState(this);
     m_viewState = viewState;
 
-    new TextMessageContentWidgetMouseEngine(this);
+    m_mouseEngine = new TextMessageContentWidgetMouseEngine(this);
     m_resourcesWatcher = new TextMessageContentWidgetResourcesWatcher(this);
 
     m_document->setUndoRedoEnabled(false);
@@ -62,6 +62,13 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
         applySelection();
         update();
     });
+}
+
+TextMessageContentWidget::~TextMessageContentWidget()
+{
+    // QWidget's destructor still sends the widget a leave when the pointer
+    // rests on it; by then this class is gone and the engine must not see it.
+    m_mouseEngine->detach();
 }
 
 void TextMessageContentWidget::bind(qint64 roomId, const TextMessageWidgetData& data,

@@ -16,6 +16,7 @@ class ViewContext;
 
 namespace text_message_pane_impl {
 
+class TextMessageContentWidgetMouseEngine;
 class TextMessageContentWidgetResourcesWatcher;
 
 // The body of one message: its plain text or HTML with links, emoticons,
@@ -34,6 +35,7 @@ public:
     // Without a state the widget keeps one of its own.
     TextMessageContentWidget(qint64 roomId, ViewContext* viewContext, const TextMessageWidgetData& data,
                              QWidget* parent, TextMessageViewState* viewState = nullptr);
+    ~TextMessageContentWidget() override;
 
     void bind(qint64 roomId, const TextMessageWidgetData& data, TextMessageViewState* viewState);
 
@@ -101,6 +103,7 @@ private:
     QTextDocument* m_document;
     TextMessageViewState* m_ownViewState = nullptr;
     QPointer<TextMessageViewState> m_viewState;
+    TextMessageContentWidgetMouseEngine* m_mouseEngine = nullptr;
     TextMessageContentWidgetResourcesWatcher* m_resourcesWatcher = nullptr;
     qreal m_textWidth = -1.0;
     // The width last granted by the message widget; -1 before the first.

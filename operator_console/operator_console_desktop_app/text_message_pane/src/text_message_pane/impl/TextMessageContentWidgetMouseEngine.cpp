@@ -23,6 +23,14 @@ TextMessageContentWidgetMouseEngine::TextMessageContentWidgetMouseEngine(TextMes
     widget->installEventFilter(this);
 }
 
+void TextMessageContentWidgetMouseEngine::detach()
+{
+    if (m_widget == nullptr)
+        return;
+    m_widget->removeEventFilter(this);
+    m_widget = nullptr;
+}
+
 bool TextMessageContentWidgetMouseEngine::openLink(const QUrl& url)
 {
     if (!ExternalLinks::isOpenable(url)) {
@@ -35,7 +43,7 @@ bool TextMessageContentWidgetMouseEngine::openLink(const QUrl& url)
 
 bool TextMessageContentWidgetMouseEngine::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_widget || m_widget->document()->isEmpty())
+    if (m_widget == nullptr || watched != m_widget || m_widget->document()->isEmpty())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseMove:

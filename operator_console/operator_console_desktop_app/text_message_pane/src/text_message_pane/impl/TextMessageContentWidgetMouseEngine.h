@@ -20,6 +20,10 @@ class TextMessageContentWidgetMouseEngine : public QObject
 public:
     explicit TextMessageContentWidgetMouseEngine(TextMessageContentWidget* widget);
 
+    // Stops watching the widget; its owner calls this first thing in its
+    // destructor, before the widget begins to go.
+    void detach();
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Hands a link to the desktop when it is a web or mail link.

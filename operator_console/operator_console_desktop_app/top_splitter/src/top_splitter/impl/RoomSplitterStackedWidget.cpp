@@ -10,7 +10,10 @@
 #include "model_core/model_events/RoomModelEvents.h"
 #include "view_context/ViewContext.h"
 
+#include "qtaux_core/time/TurnCoalescer.h"
+
 #include <QDebug>
+#include <QShowEvent>
 #include <QStackedLayout>
 
 namespace central_splitter_impl {
@@ -18,6 +21,7 @@ namespace central_splitter_impl {
 RoomSplitterStackedWidget::RoomSplitterStackedWidget(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
     , m_viewContext(viewContext)
+    , m_updatesRelease(new TurnCoalescer(this, [this] { setUpdatesEnabled(true); }))
 {
     connect(m_viewContext, &ViewContext::currentRoomChanged, this, &RoomSplitterStackedWidget::onCurrentRoomChanged);
     connect(m_viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
@@ -51,25 +55,28 @@ void RoomSplitterStackedWidget::initRooms()
 
 void RoomSplitterStackedWidget::addRoomSplitter(qint64 roomId)
 {
-    m_layout->addWidget(new RoomSplitter(roomId, m_viewContext, this));
+    if (m_splittersByRoomId.contains(roomId))
+        return;
+    auto* splitter = new RoomSplitter(roomId, m_viewContext, this);
+    m_splittersByRoomId.insert(roomId, splitter);
+    m_layout->addWidget(splitter);
 }
 
 void RoomSplitterStackedWidget::removeRoomSplitter(qint64 roomId)
 {
-    if (RoomSplitter* splitter = roomSplitterByRoomId(roomId)) {
-        m_layout->removeWidget(splitter);
-        splitter->deleteLater();
-    }
+    RoomSplitter* splitter = m_splittersByRoomId.take(roomId);
+    if (splitter == nullptr)
+        return;
+    m_layout->removeWidget(splitter);
+    // Hidden at once: until its deferred deletion it takes no pointer or
+    // keyboard events, and Qt sends it none while it goes.
+    splitter->hide();
+    splitter->deleteLater();
 }
 
 RoomSplitter* RoomSplitterStackedWidget::roomSplitterByRoomId(qint64 roomId) const
 {
-    for (int i = 0; i < m_layout->count(); ++i) {
-        auto* splitter = static_cast<RoomSplitter*>(m_layout->widget(i));
-        if (splitter != nullptr && splitter->roomId() == roomId)
-            return splitter;
-    }
-    return nullptr;
+    return m_splittersByRoomId.value(roomId);
 }
 
 RoomSplitter* RoomSplitterStackedWidget::currentRoomSplitter() const
@@ -82,12 +89,30 @@ int RoomSplitterStackedWidget::roomSplitterCount() const
     return m_layout->count();
 }
 
-void RoomSplitterStackedWidget::onCurrentRoomChanged(qint64 newRoomId, qint64)
+void RoomSplitterStackedWidget::onCurrentRoomChanged(qint64 newRoomId, qint64 oldRoomId)
 {
-    if (RoomSplitter* splitter = roomSplitterByRoomId(newRoomId))
+    const RoomPool* pool = m_viewContext->model()->roomPool();
+    if (RoomSplitter* splitter = roomSplitterByRoomId(newRoomId)) {
+        // The current room went: its successor may go as fast.
+        if (pool->roomByRoomId(oldRoomId) == nullptr)
+            splitter->deferPanesOnShow();
+        holdUpdatesForThisTurn();
         m_layout->setCurrentWidget(splitter);
-    else
+    } else if (newRoomId != -1 || !pool->isEmpty()) {
+        // Without rooms the workspace takes the stack away in the next turn.
         qCritical().noquote() << "Failed to switch room: RoomSplitter was not found";
+    }
+}
+
+void RoomSplitterStackedWidget::holdUpdatesForThisTurn()
+{
+    // The stacked layout turns the stack's updates off and on around every
+    // switch, and turning them on walks every room's splitter: the switches
+    // of one turn share one walk.
+    if (!updatesEnabled())
+        return;
+    setUpdatesEnabled(false);
+    m_updatesRelease->request();
 }
 
 RoomSplitter* RoomSplitterStackedWidget::checkedCurrentRoomSplitter() const
@@ -112,6 +137,7 @@ RoomSplitter* RoomSplitterStackedWidget::checkedCurrentRoomSplitter() const
 void RoomSplitterStackedWidget::insertInputPlainText(const QString& text)
 {
     if (RoomSplitter* splitter = checkedCurrentRoomSplitter()) {
+        splitter->createPanes();
         if (splitter->inputPane())
             splitter->inputPane()->insertText(text);
     }
@@ -120,6 +146,7 @@ void RoomSplitterStackedWidget::insertInputPlainText(const QString& text)
 void RoomSplitterStackedWidget::focusCurrentInputPane()
 {
     if (RoomSplitter* splitter = checkedCurrentRoomSplitter()) {
+        splitter->createPanes();
         if (splitter->inputPane())
             splitter->inputPane()->setFocus(Qt::OtherFocusReason);
     }
@@ -134,11 +161,37 @@ RoomSplitter::RoomSplitter(qint64 roomId, ViewContext* viewContext, QWidget* par
     setBoundaryPosition(192);
     setBoundaryExtentAfter(0);
     setBoundaryPositionFromStart(false);
+    setBoundaryPosition(SplitterPrefs::load(m_viewContext, SplitterPrefs::kRoomSplitter, 192));
+}
+
+void RoomSplitter::createPanes()
+{
+    if (m_hasPanes)
+        return;
+    m_hasPanes = true;
     m_textMessagePane = TextMessagePane::create(m_roomId, m_viewContext, this);
     setFirstWidget(m_textMessagePane);
     m_inputPane = InputPane::create(m_roomId, m_viewContext, this);
     setSecondWidget(m_inputPane);
-    setBoundaryPosition(SplitterPrefs::load(m_viewContext, SplitterPrefs::kRoomSplitter, 192));
+}
+
+void RoomSplitter::showEvent(QShowEvent* event)
+{
+    SplitterWidget::showEvent(event);
+    if (m_hasPanes)
+        return;
+    if (!m_deferPanes) {
+        createPanes();
+        return;
+    }
+    m_deferPanes = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                createPanes();
+        },
+        Qt::QueuedConnection);
 }
 
 InputPane* RoomSplitter::inputPane() const

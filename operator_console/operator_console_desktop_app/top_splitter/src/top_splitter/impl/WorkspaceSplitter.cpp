@@ -23,7 +23,7 @@ WorkspaceSplitter::WorkspaceSplitter(ViewContext* viewContext, QWidget* parent)
     setOrientation(Qt::Vertical);
     connect(m_viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
         if (event.type() == ModelEventType::RoomDeletedModelEvent || event.type() == ModelEventType::RoomCreatedModelEvent)
-            updateWidgets();
+            scheduleUpdate();
     });
     connect(m_viewContext->network(), &Network::networkEvent, this, [this](const NetworkEvent& event) {
         if (event.type() == NetworkEventType(NetworkEventType::NetworkStateChangedNetworkEvent))
@@ -68,16 +68,33 @@ void WorkspaceSplitter::focusCurrentInputPane()
         m_roomSplitterStack->focusCurrentInputPane();
 }
 
+void WorkspaceSplitter::scheduleUpdate()
+{
+    if (m_isUpdateScheduled)
+        return;
+    m_isUpdateScheduled = true;
+    QMetaObject::invokeMethod(this, &WorkspaceSplitter::updateWidgets, Qt::QueuedConnection);
+}
+
+void WorkspaceSplitter::hideAndDelete(QWidget* widget)
+{
+    if (widget == nullptr)
+        return;
+    widget->hide();
+    delete widget;
+}
+
 void WorkspaceSplitter::updateWidgets()
 {
+    m_isUpdateScheduled = false;
     if (m_viewContext->model()->roomPool()->isEmpty()) {
-        delete m_roomSplitterStack;
+        hideAndDelete(m_roomSplitterStack);
         if (m_introPage.isNull()) {
             m_introPage = IntroPage::create(m_viewContext, this);
             setFirstWidget(m_introPage);
         }
     } else {
-        delete m_introPage;
+        hideAndDelete(m_introPage);
         if (m_roomSplitterStack.isNull()) {
             m_roomSplitterStack = new RoomSplitterStackedWidget(m_viewContext, this);
             setFirstWidget(m_roomSplitterStack);

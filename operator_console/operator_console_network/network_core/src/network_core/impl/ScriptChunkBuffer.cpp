@@ -67,6 +67,23 @@ namespace script_chunk_buffer_cpp {
 bool ScriptChunkBuffer::append(QStringView piece, QStringList& calls)
 {
     using namespace script_chunk_buffer_cpp;
+    if (m_text.isEmpty() && m_heldBack.isEmpty() && indexOfTag(piece, kBreakTag, 0) < 0) {
+        // The usual piece: nothing waits before it and it holds no tag to
+        // delete, so its complete chunks are cut off where they lie and only
+        // the unfinished rest is copied.
+        qsizetype consumed = 0;
+        for (;;) {
+            const qsizetype closeTag = indexOfTag(piece, kCloseTag, consumed);
+            if (closeTag < 0)
+                break;
+            const qsizetype end = closeTag + kCloseTag.size();
+            HttpChannelUtil::extractJavaScriptCommands(piece.mid(consumed, end - consumed), calls);
+            consumed = end;
+        }
+        piece = piece.mid(consumed);
+        if (piece.isEmpty())
+            return true;
+    }
     appendWithoutBreakTags(piece);
     qsizetype consumed = 0;
     for (;;) {

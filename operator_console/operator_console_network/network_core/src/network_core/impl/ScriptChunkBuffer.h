@@ -10,8 +10,10 @@ namespace network_core_impl {
 // pieces of any size, deletes its "<br>" tags and cuts off every complete
 // "<script>...</script>" chunk. Each piece costs work in proportion to its
 // own size: the search for the end of a chunk resumes where the last one
-// stopped, and text once freed of its tags is not looked at again. The calls
-// are the same however the body is cut into pieces.
+// stopped, and text once freed of its tags is not looked at again. A piece
+// that completes its chunks without tags to delete is read where it lies;
+// only an unfinished rest is copied. The calls are the same however the body
+// is cut into pieces.
 class ScriptChunkBuffer
 {
 public:

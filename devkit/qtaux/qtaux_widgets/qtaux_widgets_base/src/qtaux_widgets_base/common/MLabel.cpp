@@ -318,9 +318,17 @@ QSize MLabel::sizeHint() const
     if (!m_sizeHint.isValid()) {
         QSize size(0, fontHeight());
         if (!text().isEmpty()) {
-            QTextLayout layout(text(), font(), const_cast<MLabel*>(this));
-            layOutText(&layout, false, -1);
-            const QRectF bounds = layout.boundingRect();
+            QRectF bounds;
+            if (m_isWordWrap) {
+                QTextLayout layout(text(), font(), const_cast<MLabel*>(this));
+                layOutText(&layout, false, -1);
+                bounds = layout.boundingRect();
+            } else {
+                // Unwrapped lines do not depend on the width: the layout that
+                // paints the text measures it, once per change.
+                const_cast<MLabel*>(this)->makeLayout();
+                bounds = m_textLayout->boundingRect();
+            }
             size = QSize(qCeil(bounds.width()), qCeil(bounds.height()));
         }
         const QMargins margins = contentsMargins();

@@ -39,13 +39,23 @@ void releaseClock()
 TypingIndicator::TypingIndicator(QWidget* parent)
     : QWidget(parent)
 {
+    connect(typing_indicator_cpp::takeClock(), &QTimer::timeout, this, &TypingIndicator::onTick);
+}
+
+void TypingIndicator::onTick()
+{
+    ++m_tick;
+    if (!isVisible())
+        return;
+    QList<double> radii;
+    for (const Dot& dot : shownDots(width(), height(), devicePixelRatioF(), m_tick))
+        radii.append(dot.radius);
+    if (radii == m_scheduledRadii)
+        return;
+    m_scheduledRadii = radii;
     // A deferred update, not an immediate repaint: the updates of one tick
     // become one paint.
-    connect(typing_indicator_cpp::takeClock(), &QTimer::timeout, this, [this] {
-        ++m_tick;
-        if (isVisible())
-            update();
-    });
+    update();
 }
 
 TypingIndicator::~TypingIndicator()
@@ -82,12 +92,26 @@ QList<TypingIndicator::Dot> TypingIndicator::dots(double width, double height, d
     return result;
 }
 
+QList<TypingIndicator::Dot> TypingIndicator::shownDots(double width, double height, double ratio, int tick)
+{
+    QList<Dot> result = dots(width, height, ratio, tick);
+    const double step = 8 * ratio;
+    for (Dot& dot : result)
+        dot.radius = std::round(dot.radius * step) / step;
+    return result;
+}
+
 void TypingIndicator::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color.isValid() ? m_color : MPalette::fromObject(this)->accent());
-    for (const Dot& dot : dots(width(), height(), devicePixelRatioF(), m_tick))
+    // Whatever asked for this paint (a tick, a show, a resize), later ticks
+    // compare with what is on screen now.
+    m_scheduledRadii.clear();
+    for (const Dot& dot : shownDots(width(), height(), devicePixelRatioF(), m_tick)) {
         painter.drawEllipse(QPointF(dot.x, dot.y), dot.radius, dot.radius);
+        m_scheduledRadii.append(dot.radius);
+    }
 }

@@ -34,11 +34,17 @@ public:
         double radius;
     };
     static QList<Dot> dots(double width, double height, double ratio, int tick);
+    // The dots as drawn: radii rounded to an eighth of a device pixel.
+    static QList<Dot> shownDots(double width, double height, double ratio, int tick);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void onTick();
+
     QColor m_color;
     int m_tick = 0;
+    // The rounded radii on screen, or asked for by the last tick that changed them.
+    QList<double> m_scheduledRadii;
 };
