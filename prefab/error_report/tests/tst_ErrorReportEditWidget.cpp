@@ -3,6 +3,7 @@
 #include "FileDialogAnswer.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "WriteFailure.h"
 #include "error_report/impl/ErrorReportEditWidget.h"
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
@@ -59,6 +60,8 @@ private slots:
     void cancelledSaveWritesNothing();
     void failedSaveIsTold_data();
     void failedSaveIsTold();
+    void failedSaveKeepsTheFile_data();
+    void failedSaveKeepsTheFile();
     void windowGoesWhileAModalStepIsOpen_data();
     void windowGoesWhileAModalStepIsOpen();
 };
@@ -201,6 +204,52 @@ void TestErrorReportEditWidget::failedSaveIsTold()
 
     // A file that can be written: no box.
     QVERIFY(widget.saveTo(folder.filePath(QStringLiteral("good.log"))));
+    QCOMPARE(answerer.count, 1);
+}
+
+void TestErrorReportEditWidget::failedSaveKeepsTheFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("file-size limit") << int(WriteFailure::FileSizeLimit);
+    QTest::newRow("read-only folder") << int(WriteFailure::ReadOnlyFolder);
+}
+
+// A report saved before is chosen again and the new save fails: the file
+// stays as it was, the failure is told, and a later save still works.
+void TestErrorReportEditWidget::failedSaveKeepsTheFile()
+{
+    QFETCH(int, kind);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("report.log"));
+    const QByteArray good = "the report saved before\n";
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(good), good.size());
+    }
+    // Longer than the file-size limit.
+    const QString report = QString(4000, QLatin1Char('r'));
+    ErrorReportEditWidget widget(report, nullptr);
+    widget.show();
+    BoxAnswerer answerer;
+    MessageCapture capture;
+    {
+        const WriteFailure failure(WriteFailure::Kind(kind), folder.path());
+        QVERIFY(failure.isEffective());
+        QVERIFY(!widget.saveTo(target));
+    }
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), good);
+    file.close();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.log")});
+    QCOMPARE(answerer.count, 1);
+    QCOMPARE(answerer.icon, QMessageBox::Warning);
+    QVERIFY2(capture.contains(QtCriticalMsg, target), qPrintable(capture.lines().join('\n')));
+
+    QVERIFY(widget.saveTo(target));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), report);
     QCOMPARE(answerer.count, 1);
 }
 

@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QBuffer>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 class tst_FileUtil : public QObject
 {
     Q_OBJECT
@@ -23,6 +26,8 @@ private slots:
     void writeAll_emptyTruncates();
     void writeAll_unwritableLogsOpen();
     void writeAll_failureAtCloseIsAFailure();
+    void replaceAll_deviceIsWrittenIntoNotReplaced_data();
+    void replaceAll_deviceIsWrittenIntoNotReplaced();
 
     void int64HashCode_data();
     void int64HashCode();
@@ -132,6 +137,35 @@ void tst_FileUtil::writeAll_failureAtCloseIsAFailure()
     // they are written out.
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Error write to File: \"/dev/full\" ; \".+\"$"));
     QVERIFY(!FileUtil::writeAll(QStringLiteral("/dev/full"), QByteArray("abc")));
+}
+
+void tst_FileUtil::replaceAll_deviceIsWrittenIntoNotReplaced_data()
+{
+    QTest::addColumn<unsigned>("minor");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("device that takes the bytes") << 3u << true;
+    QTest::newRow("device that refuses them") << 7u << false;
+}
+
+// A save dialog lets the user pick any name, a device too: a copy renamed
+// over it would put a plain file in the device's place.
+void tst_FileUtil::replaceAll_deviceIsWrittenIntoNotReplaced()
+{
+    QFETCH(unsigned, minor);
+    QFETCH(bool, written);
+    const QString path = m_dir.filePath(QStringLiteral("device-%1").arg(minor));
+    // A node of the memory devices (the one of /dev/null or /dev/full).
+    if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, minor)) != 0)
+        QSKIP("Device nodes cannot be made here");
+    QString error;
+    QCOMPARE(FileUtil::replaceAll(path, QByteArray(100, 'x'), &error), written);
+    QCOMPARE(error.isEmpty(), written);
+    struct stat status
+    {
+    };
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    QVERIFY(S_ISCHR(status.st_mode));
+    QCOMPARE(status.st_rdev, makedev(1, minor));
 }
 
 void tst_FileUtil::int64HashCode_data()

@@ -10,6 +10,8 @@
 #include "RenderingHost.h"
 #include "Screenshots.h"
 #include "TemporarySettingsStore.h"
+#include "MessageCapture.h"
+#include "WriteFailure.h"
 
 #include "app_dirs/AppDirs.h"
 #include "files_transfer_dialog/FilesTransferDialog.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace main_window_test;
@@ -142,6 +145,48 @@ private slots:
         QVERIFY(window()->filesTransferDialog()->isVisible());
         const QImage stored(AppDirs::instance().tempDir() + "/" + files.at(0));
         QCOMPARE(stored.size(), QSize(64, 64));
+    }
+
+    void failedWriteUploadsNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("file-size limit") << int(WriteFailure::FileSizeLimit);
+        QTest::newRow("read-only folder") << int(WriteFailure::ReadOnlyFolder);
+    }
+
+    // The image cannot be written whole: no part of it is handed over, the
+    // failure is logged, and the dialog stays for another try.
+    void failedWriteUploadsNothing()
+    {
+        QFETCH(int, kind);
+        addRoom(context(), 4);
+        // Noise does not compress: its PNG is larger than the size limit.
+        QImage image(40, 40, QImage::Format_RGB32);
+        QRandomGenerator noise(7);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, noise.generate() | 0xFF000000u);
+        }
+        QPointer<SendImageToRoomDialog> dialog = openDialog(4, image);
+        QVERIFY(dialog != nullptr);
+        const QString folder = AppDirs::instance().tempDir();
+        MessageCapture capture;
+        {
+            const WriteFailure failure(WriteFailure::Kind(kind), folder);
+            QVERIFY(failure.isEffective());
+            dialog->sendButton()->click();
+        }
+        QVERIFY2(capture.contains(QtCriticalMsg, "Cannot save file: " + folder + "/"),
+                 qPrintable(capture.lines().join('\n')));
+        QVERIFY(!dialog.isNull());
+        QVERIFY(!window()->filesTransferDialog()->isVisible());
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+
+        dialog->sendButton()->click();
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(window()->filesTransferDialog()->isVisible());
+        QCOMPARE(pngFiles().size(), 1);
+        QCOMPARE(QImage(folder + "/" + pngFiles().at(0)), image);
     }
 
     void proactiveRoomIsRefused()

@@ -10,6 +10,7 @@
 #include "FileDialogAnswer.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
+#include "WriteFailure.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +19,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -257,6 +259,56 @@ private slots:
         // The remembered folder is gone: the Downloads folder again.
         QVERIFY(folder.remove());
         QCOMPARE(TextMessageWidgetsContextMenu::saveImageFolder(settings), downloads);
+    }
+
+    void failedSaveKeepsTheFile_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("file-size limit") << int(WriteFailure::FileSizeLimit);
+        QTest::newRow("read-only folder") << int(WriteFailure::ReadOnlyFolder);
+    }
+
+    // An image saved before is chosen again and the new save fails: the file
+    // stays as it was and the failure is told.
+    void failedSaveKeepsTheFile()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("picture.png");
+        const QByteArray good = "the image saved before";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(good), good.size());
+        }
+        QSettings settings;
+        const QString remembered = TextMessageWidgetsContextMenu::saveImageFolder(settings);
+        // Noise does not compress: its PNG is larger than the size limit.
+        QImage image(40, 40, QImage::Format_RGB32);
+        QRandomGenerator noise(7);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, noise.generate() | 0xFF000000u);
+        }
+        MessageCapture capture;
+        {
+            const WriteFailure failure(WriteFailure::Kind(kind), folder.path());
+            QVERIFY(failure.isEffective());
+            QVERIFY(!TextMessageWidgetsContextMenu::saveImageToFile(image, path, &m_scene->mainWindow));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), good);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.png"});
+        QCOMPARE(TextMessageWidgetsContextMenu::saveImageFolder(settings), remembered);
+        QVERIFY2(capture.contains(QtWarningMsg, "The image could not be saved to " + QDir::toNativeSeparators(path)),
+                 qPrintable(capture.lines().join('\n')));
+        bool told = false;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* box = dynamic_cast<MMessageBox*>(widget))
+                told = told || box->textBrowser()->toPlainText().contains(QDir::toNativeSeparators(path));
+        }
+        QVERIFY(told);
     }
 
     // The file dialog has no parent, so the window can go while it is open

@@ -11,6 +11,7 @@
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QClipboard>
+#include <QDebug>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -83,10 +84,12 @@ void ErrorReportEditWidget::onSaveAsButtonClicked()
 
 bool ErrorReportEditWidget::saveTo(const QString& fileName)
 {
-    // Logs what failed; the bytes count as written only once the file is
-    // closed (a full disk shows only then).
-    if (FileUtil::writeAll(fileName, text().toUtf8()))
+    // Written aside and put in place whole: a save that fails (a full disk)
+    // leaves a report saved there before as it was.
+    QString error;
+    if (FileUtil::replaceAll(fileName, text().toUtf8(), &error))
         return true;
+    qCritical().noquote() << QStringLiteral("Cannot save the error report to %1: %2").arg(fileName, error);
     // The name is the user's own choice, shown as it is typed.
     const QString message = ErrorReportPhrases::errorReportCouldNotBeSaved().arg(QDir::toNativeSeparators(fileName));
     PaletteMessageBox::exec(QMessageBox::Warning, ErrorReportPhrases::saveErrorReport(),

@@ -21,7 +21,8 @@ public:
     // The text as shown now, with the user's edits.
     QString text() const;
     // Writes the text to the file as UTF-8 (what "Save as..." does once a
-    // file is chosen); a failure is logged and told in a message box.
+    // file is chosen), replacing the file whole; a failure leaves the file
+    // as it was, is logged and told in a message box.
     bool saveTo(const QString& fileName);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QResource>
 #include <QSaveFile>
 #include <QUrl>
@@ -92,6 +93,18 @@ bool FileUtil::writeAll(const QString& fileName, const QByteArray& data)
 
 bool FileUtil::replaceAll(const QString& fileName, const QByteArray& data, QString* error)
 {
+    // A device or a pipe takes the bytes as they come: a copy renamed over
+    // it would take its place (a plain file where the device node was).
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile device(fileName);
+        bool written = device.open(QIODevice::WriteOnly) && device.write(data) == data.size() && device.flush();
+        device.close();
+        written = written && device.error() == QFileDevice::NoError;
+        if (!written && error != nullptr)
+            *error = device.errorString();
+        return written;
+    }
     QSaveFile file(fileName);
     bool done = file.open(QIODevice::WriteOnly);
     // The bytes wait in the buffer until the flush; a short write there

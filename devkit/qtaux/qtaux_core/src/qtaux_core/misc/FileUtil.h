@@ -31,7 +31,8 @@ public:
     static bool writeAll(const QString& fileName, const QResource& resource);
     // Replaces the file by one that holds the data, in one step: a write
     // that fails (a full disk, a file-size limit, a folder that cannot be
-    // written) leaves the file as it was. False with why in error (when given).
+    // written) leaves the file as it was. A device or a pipe is written
+    // into, not replaced. False with why in error (when given).
     static bool replaceAll(const QString& fileName, const QByteArray& data, QString* error);
 
     // The short form of a path; there are no short path names here, so the

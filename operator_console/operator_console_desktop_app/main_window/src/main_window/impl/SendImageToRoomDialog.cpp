@@ -21,7 +21,10 @@
 
 #include "qtaux_gui/DpiInfo.h"
 
+#include "qtaux_core/misc/FileUtil.h"
+
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -114,8 +117,14 @@ void SendImageToRoomDialog::onSendButtonClicked()
     const QString folder = AppDirs::instance().tempDir();
     const QString path =
         folder + QLatin1Char('/') + QString::number(QRandomGenerator::global()->generate64(), 16) + QStringLiteral(".png");
-    if (!m_image.save(path, "png", -1)) {
-        qCritical().noquote() << "Cannot save file:" << path;
+    // Encoded first and put in place whole: a write cut short (a full disk)
+    // leaves no part of an image to be uploaded.
+    QByteArray png;
+    QBuffer buffer(&png);
+    QString error;
+    if (!buffer.open(QIODevice::WriteOnly) || !m_image.save(&buffer, "png", -1)
+        || !FileUtil::replaceAll(path, png, &error)) {
+        qCritical().noquote() << "Cannot save file:" << path << error;
         return;
     }
     m_mainWindow->filesTransferDialog()->sendFilesToRoom(room->roomId(), QStringList{path}, true);

@@ -7,6 +7,7 @@
 #include "text_message_pane/impl/TextMessageWidgets.h"
 
 #include "application_config_core/OwnerOnlySettingsWrite.h"
+#include "qtaux_core/misc/FileUtil.h"
 #include "qtaux_glyphs/Glyphs.h"
 #include "qtaux_widgets_base/mbutton/MAction.h"
 #include "qtaux_widgets_base/message_box/MMessageBox.h"
@@ -18,11 +19,11 @@
 #include "view_context/ViewContext.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCursor>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -190,14 +191,16 @@ bool TextMessageWidgetsContextMenu::saveImageToFile(const QImage& image, const Q
                                                     QWidget* errorParent)
 {
     using namespace text_message_widgets_context_menu_cpp;
-    QFile file(filePath);
-    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && image.save(&file, "png");
-    // The bytes are written out at the close: a full disk shows only then.
-    file.close();
-    saved = saved && file.error() == QFileDevice::NoError;
+    // Encoded first, then put in place whole: a save that fails (a full
+    // disk) leaves a file of that name as it was.
+    QByteArray png;
+    QBuffer buffer(&png);
+    QString error = QStringLiteral("the image could not be encoded");
+    const bool saved = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "png")
+        && FileUtil::replaceAll(filePath, png, &error);
     if (!saved) {
         qWarning().noquote() << QStringLiteral("The image could not be saved to %1: %2")
-                                    .arg(QDir::toNativeSeparators(filePath), file.errorString());
+                                    .arg(QDir::toNativeSeparators(filePath), error);
         // The window may have gone while the file dialog was open: then the
         // log line is all that is left to tell.
         if (errorParent == nullptr)

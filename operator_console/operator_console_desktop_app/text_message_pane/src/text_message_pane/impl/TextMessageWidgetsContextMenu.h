@@ -29,9 +29,10 @@ public:
 
     // Saving an image: the folder the dialog starts in (the remembered one,
     // the Downloads folder when that is gone), the file name it proposes,
-    // and the save itself, which remembers the folder only on success and
-    // on failure logs and shows an error box over errorParent (only logs
-    // when there is none).
+    // and the save itself, which puts the file in place whole (a failed
+    // save leaves a file of that name as it was), remembers the folder only
+    // on success and on failure logs and shows an error box over errorParent
+    // (only logs when there is none).
     static QString saveImageFolder(const QSettings& settings);
     static QString proposedImageFileName(const QDateTime& localTime);
     static bool saveImageToFile(const QImage& image, const QString& filePath, QWidget* errorParent);
