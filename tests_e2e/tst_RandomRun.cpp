@@ -82,7 +82,7 @@ constexpr WeightedStep kSteps[] = {
     {Step::LogIn, 2},
     {Step::Language, 2},
     {Step::SecondStart, 1},
-    {Step::Outage, 1},
+    {Step::Outage, 2},
 };
 
 // Actions a random operator does not take: the crash simulations, Exit (the
@@ -256,6 +256,9 @@ private:
     QString failure(const QString &why);
     int messageCount(const QString &tag);
     int transcriptCount(const QString &windowId, const QString &tag);
+    // The id of the window's room tab of the room the answer went to; empty
+    // when it has none.
+    QString roomTabOf(const QString &windowId, const QString &tag);
     QString editorText(const QString &editorId, bool *exists = nullptr);
     // Whether the program shows its English texts, which most steps look for.
     bool isEnglish() const { return m_english; }
@@ -363,6 +366,32 @@ int tst_RandomRun::transcriptCount(const QString &windowId, const QString &tag)
                    return node.value("cppClass") == "text_message_pane_impl::TextMessageContentWidget"
                        && node.value("text").toString().contains(tag);
                }).size());
+}
+
+QString tst_RandomRun::roomTabOf(const QString &windowId, const QString &tag)
+{
+    using namespace tst_random_run_cpp;
+    // "MESSAGE(<room>,...)"
+    const QStringList commands = m_run->session()->commands();
+    const auto sent = std::find_if(commands.cbegin(), commands.cend(), [&](const QString &command) {
+        return command.startsWith("MESSAGE(") && command.contains(tag);
+    });
+    if (sent == commands.cend())
+        return QString();
+    const qint64 roomId = sent->mid(8).section(',', 0, 0).toLongLong();
+    const auto visitor = std::find_if(m_visitors.cbegin(), m_visitors.cend(),
+                                      [&](const ScriptedChatSession::Visitor &each) { return each.roomId == roomId; });
+    if (visitor == m_visitors.cend())
+        return QString();
+    const QList<QJsonObject> windows = AutomationClient::findAll(
+        m_run->hook().tree(), [&](const QJsonObject &node) { return node.value("id") == windowId; });
+    return within(windows, [&](const QJsonObject &node) {
+               return isClass(node, "room_tab_pane_impl::RoomTab")
+                   && AutomationClient::allText(node).split('\n').contains(visitor->nickName);
+           })
+        .value(0)
+        .value("id")
+        .toString();
 }
 
 QString tst_RandomRun::editorText(const QString &editorId, bool *exists)
@@ -594,12 +623,18 @@ bool tst_RandomRun::sendAndCheck(const QJsonObject &window, const QJsonObject &e
     }
     const QString windowId = window.value("id").toString();
     if (!QTest::qWaitFor([&] { return transcriptCount(windowId, tag) > 0; }, kDeliveryTimeout)) {
-        bool exists = false;
-        (void)editorText(editorId, &exists);
-        // A room closed meanwhile shows no transcript.
-        if (exists) {
-            QTest::qFail(qPrintable(failure("the answer " + tag + " does not show in the transcript")), __FILE__,
-                         __LINE__);
+        // Another room may show by now: the answer's own is opened, when
+        // it is still there.
+        const QString tab = roomTabOf(windowId, tag);
+        if (tab.isEmpty()) {
+            note("the room of the answer " + tag + " is gone");
+            return true;
+        }
+        note("open the room of the answer " + tag);
+        m_run->hook().act("click", QJsonObject{{"id", tab}});
+        if (!QTest::qWaitFor([&] { return transcriptCount(windowId, tag) > 0; }, 10000)) {
+            QTest::qFail(qPrintable(failure("the answer " + tag + " does not show in its room's transcript")),
+                         __FILE__, __LINE__);
             return false;
         }
     }
@@ -1047,6 +1082,12 @@ void tst_RandomRun::changeLanguage(bool toEnglish, bool restartNow)
         return;
     }
     const QJsonObject language = pick(inStableOrder(languages));
+    // The program asks over the active window, and only when there is one.
+    const QList<QJsonObject> windows = inStableOrder(AutomationClient::findAll(m_tree, isMainWindow));
+    if (!windows.isEmpty()) {
+        hook.act("activate", pick(windows));
+        QTest::qWait(300);
+    }
     ++m_counts["language changes"];
     took("the display language becomes \"" + language.value("text").toString() + "\"", language.value("text").toString());
     hook.act("trigger", language);

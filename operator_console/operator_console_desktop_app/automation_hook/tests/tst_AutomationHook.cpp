@@ -6,6 +6,7 @@
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -152,6 +153,7 @@ private slots:
     void onlyWholeObjectsOfTheGuiThreadAreTracked();
     void pagesForTheDesktopAreKeptAndTold();
     void actionsNameTheirGroup();
+    void activateMakesTheWidgetsWindowTheActiveOne();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -831,6 +833,19 @@ void tst_AutomationHook::actionsNameTheirGroup()
     }
     QCOMPARE(groups, (QMap<QString, QString>{{"grouped", "QActionGroup"}, {"alone", ""}}));
     owner.setParent(nullptr);
+}
+
+void tst_AutomationHook::activateMakesTheWidgetsWindowTheActiveOne()
+{
+    QWidget other;
+    auto *inside = new QWidget(&other);
+    inside->setObjectName("inside");
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QVERIFY(request({{"cmd", "activate"}, {"id", idOfNamed("inside")}}).value("ok").toBool());
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

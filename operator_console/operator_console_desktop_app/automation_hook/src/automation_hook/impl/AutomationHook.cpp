@@ -648,6 +648,14 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
                 action->trigger();
         });
     }
+    if (command == QLatin1String("activate")) {
+        return later(object, [](QObject *target) {
+            if (auto *widget = qobject_cast<QWidget *>(target)) {
+                widget->window()->raise();
+                widget->window()->activateWindow();
+            }
+        });
+    }
     if (command == QLatin1String("close")) {
         return later(object, [](QObject *target) {
             if (auto *widget = qobject_cast<QWidget *>(target))

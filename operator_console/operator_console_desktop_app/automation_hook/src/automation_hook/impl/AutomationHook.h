@@ -42,6 +42,7 @@ class EventLoopGapWatcher;
 //   {"cmd":"key","id":..,"key":"Return"|"Escape"|"Tab"|"Up"|"Down"|..|"A","modifiers":["ctrl"]}
 //   {"cmd":"click","id":..}  {"cmd":"trigger","id":..}  {"cmd":"close","id":..}
 //                                (a click: the widget scrolled into view, the pointer over its middle, press, release)
+//   {"cmd":"activate","id":..}  raises the widget's window and makes it the active one
 //   {"cmd":"setChecked","id":..,"checked":true}
 //   {"cmd":"screenshot","path":..}     the whole screen as PNG
 //   {"cmd":"grab","id":..,"path":..}  the widget's window as drawn, as PNG; answers the
