@@ -283,6 +283,7 @@ private:
     QString m_smallFile;
     QJsonArray m_actions;
     bool m_english = true;
+    bool m_choosingAnotherFirst = false;
     // The actions left out by name, remembered while their names were English.
     QSet<QString> m_leftOutIds;
     // The texts of actions, items and buttons that handed a page to the
@@ -1074,10 +1075,12 @@ void tst_RandomRun::changeLanguage(bool toEnglish, bool restartNow)
     if (languages.isEmpty()) {
         // English is stored already but another language shows: the
         // operator picks another one and English again to see it now.
-        if (toEnglish && !isEnglish() && restartNow) {
+        if (toEnglish && !isEnglish() && restartNow && !m_choosingAnotherFirst) {
+            m_choosingAnotherFirst = true;
             changeLanguage(false, false);
             lookAtActions();
             changeLanguage(true, true);
+            m_choosingAnotherFirst = false;
         }
         return;
     }
