@@ -256,6 +256,7 @@ private:
     QString failure(const QString &why);
     int messageCount(const QString &tag);
     int transcriptCount(const QString &windowId, const QString &tag);
+    void scrollTranscriptsDown(const QString &windowId);
     // The id of the window's room tab of the room the answer went to; empty
     // when it has none.
     QString roomTabOf(const QString &windowId, const QString &tag);
@@ -367,6 +368,19 @@ int tst_RandomRun::transcriptCount(const QString &windowId, const QString &tag)
                    return node.value("cppClass") == "text_message_pane_impl::TextMessageContentWidget"
                        && node.value("text").toString().contains(tag);
                }).size());
+}
+
+void tst_RandomRun::scrollTranscriptsDown(const QString &windowId)
+{
+    using namespace tst_random_run_cpp;
+    const QList<QJsonObject> windows = AutomationClient::findAll(
+        m_run->hook().tree(), [&](const QJsonObject &node) { return node.value("id") == windowId; });
+    const QList<QJsonObject> areas = within(
+        windows, [](const QJsonObject &node) { return isClass(node, "text_message_pane_impl::TextMessageWidgetsScrollArea"); });
+    for (const QJsonObject &bar : within(areas, [](const QJsonObject &node) {
+             return AutomationClient::inherits(node, "QScrollBar") && node.value("height").toInt() > node.value("width").toInt();
+         }))
+        m_run->hook().act("setValue", bar, {{"value", 1e9}});
 }
 
 QString tst_RandomRun::roomTabOf(const QString &windowId, const QString &tag)
@@ -623,7 +637,13 @@ bool tst_RandomRun::sendAndCheck(const QJsonObject &window, const QJsonObject &e
         return true;
     }
     const QString windowId = window.value("id").toString();
-    if (!QTest::qWaitFor([&] { return transcriptCount(windowId, tag) > 0; }, kDeliveryTimeout)) {
+    // The list holds widgets only for the messages near its viewport: the
+    // operator may have scrolled up, the newest is at the bottom.
+    const auto seen = [&] {
+        scrollTranscriptsDown(windowId);
+        return transcriptCount(windowId, tag) > 0;
+    };
+    if (!QTest::qWaitFor(seen, kDeliveryTimeout)) {
         // Another room may show by now: the answer's own is opened, when
         // it is still there.
         const QString tab = roomTabOf(windowId, tag);
@@ -633,7 +653,7 @@ bool tst_RandomRun::sendAndCheck(const QJsonObject &window, const QJsonObject &e
         }
         note("open the room of the answer " + tag);
         m_run->hook().act("click", QJsonObject{{"id", tab}});
-        if (!QTest::qWaitFor([&] { return transcriptCount(windowId, tag) > 0; }, 10000)) {
+        if (!QTest::qWaitFor(seen, 10000)) {
             QTest::qFail(qPrintable(failure("the answer " + tag + " does not show in its room's transcript")),
                          __FILE__, __LINE__);
             return false;
