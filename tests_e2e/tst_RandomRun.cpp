@@ -80,7 +80,7 @@ constexpr WeightedStep kSteps[] = {
     {Step::CloseWindow, 5},
     {Step::Profiles, 4},
     {Step::LogIn, 2},
-    {Step::Language, 2},
+    {Step::Language, 1},
     {Step::SecondStart, 1},
     {Step::Outage, 2},
 };
