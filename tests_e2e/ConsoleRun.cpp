@@ -203,9 +203,15 @@ QString ConsoleRun::faultReport()
     const QRegularExpressionMatch match = fault.match(output);
     if (match.hasMatch())
         report = output.mid(match.capturedStart(), 6000);
+    // The program writes its crash reports into its data folder's
+    // crash_reports; a report the operator saved elsewhere from the error
+    // report dialog bears the same kind of name but tells of no crash.
     QDirIterator files(home(), {"crash-*.log"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        report += "\ncrash report: " + files.next();
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (QFileInfo(path).dir().dirName() == "crash_reports")
+            report += "\ncrash report: " + path;
+    }
     return report;
 }
 

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -257,6 +258,10 @@ private:
     int messageCount(const QString &tag);
     int transcriptCount(const QString &windowId, const QString &tag);
     void scrollTranscriptsDown(const QString &windowId);
+    // For a failure's message: the MESSAGE command that carried the tag, and
+    // the last texts the window's transcript shows with their room tabs.
+    QString sentCommand(const QString &tag);
+    QStringList transcriptTexts(const QString &windowId);
     // The id of the window's room tab of the room the answer went to; empty
     // when it has none.
     QString roomTabOf(const QString &windowId, const QString &tag);
@@ -368,6 +373,30 @@ int tst_RandomRun::transcriptCount(const QString &windowId, const QString &tag)
                    return node.value("cppClass") == "text_message_pane_impl::TextMessageContentWidget"
                        && node.value("text").toString().contains(tag);
                }).size());
+}
+
+QString tst_RandomRun::sentCommand(const QString &tag)
+{
+    const QStringList commands = m_run->session()->commands();
+    return commands.filter(QRegularExpression("^MESSAGE\\(.*" + QRegularExpression::escape(tag))).join(" / ").left(300);
+}
+
+QStringList tst_RandomRun::transcriptTexts(const QString &windowId)
+{
+    using namespace tst_random_run_cpp;
+    const QList<QJsonObject> windows = AutomationClient::findAll(
+        m_run->hook().tree(), [&](const QJsonObject &node) { return node.value("id") == windowId; });
+    QStringList texts;
+    QJsonArray roots;
+    for (const QJsonObject &window : windows)
+        roots.append(window);
+    for (const QJsonObject &node : AutomationClient::findAll(roots, [](const QJsonObject &each) {
+             return each.value("cppClass") == "text_message_pane_impl::TextMessageContentWidget"
+                 || isClass(each, "room_tab_pane_impl::RoomTab");
+         }))
+        texts.append((isClass(node, "room_tab_pane_impl::RoomTab") ? "tab: " : "") + node.value("text").toString().left(60)
+                     + AutomationClient::allText(node).left(isClass(node, "room_tab_pane_impl::RoomTab") ? 40 : 0));
+    return texts.mid(qMax<qsizetype>(0, texts.size() - 30));
 }
 
 void tst_RandomRun::scrollTranscriptsDown(const QString &windowId)
@@ -654,7 +683,9 @@ bool tst_RandomRun::sendAndCheck(const QJsonObject &window, const QJsonObject &e
         note("open the room of the answer " + tag);
         m_run->hook().act("click", QJsonObject{{"id", tab}});
         if (!QTest::qWaitFor(seen, 10000)) {
-            QTest::qFail(qPrintable(failure("the answer " + tag + " does not show in its room's transcript")),
+            QTest::qFail(qPrintable(failure("the answer " + tag + " does not show in its room's transcript ("
+                                            + sentCommand(tag) + "; the transcript shows: "
+                                            + transcriptTexts(windowId).join(" | ") + ")")),
                          __FILE__, __LINE__);
             return false;
         }
