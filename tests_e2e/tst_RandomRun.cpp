@@ -300,6 +300,8 @@ private:
     QElapsedTimer m_clock;
     qint64 m_outageEnds = 0;
     qint64 m_serverBackAt = -1;
+    // When the program last logged in or out, or started.
+    qint64 m_loginAt = -1;
     QList<Answer> m_answers;
     QStringList m_answersAtRisk;
     QStringList m_answersLost;
@@ -327,6 +329,9 @@ void tst_RandomRun::note(const QString &what)
 void tst_RandomRun::took(const QString &what, const QString &choice)
 {
     m_lastChoice = choice;
+    // A login or logout changes the connection as an outage does.
+    if (choice.contains("Login") || choice.contains("Logout") || choice.contains("Log in") || choice.contains("Log out"))
+        m_loginAt = m_clock.elapsed();
     note(what);
 }
 
@@ -455,8 +460,9 @@ QString tst_RandomRun::editorText(const QString &editorId, bool *exists)
 
 bool tst_RandomRun::isSettled() const
 {
-    return !m_run->isChatServerAway()
-        && (m_serverBackAt < 0 || m_clock.elapsed() - m_serverBackAt > tst_random_run_cpp::kSettleMillis);
+    using namespace tst_random_run_cpp;
+    return !m_run->isChatServerAway() && (m_serverBackAt < 0 || m_clock.elapsed() - m_serverBackAt > kSettleMillis)
+        && (m_loginAt < 0 || m_clock.elapsed() - m_loginAt > kSettleMillis);
 }
 
 int tst_RandomRun::openedUrlCount()
@@ -1174,6 +1180,7 @@ void tst_RandomRun::logIn()
            }).isEmpty())
         return;
     ++m_counts["logins"];
+    m_loginAt = m_clock.elapsed();
     note("the operator logs in");
     if (!m_run->logIn())
         note("the login did not end Online");
@@ -1276,6 +1283,7 @@ bool tst_RandomRun::restartAfterEnd()
         return false;
     }
     note("the program ended; start it again");
+    m_loginAt = m_clock.elapsed();
     if (!m_run->start() || m_run->waitForNode(isMainWindow).isEmpty()) {
         QTest::qFail(qPrintable(failure("the program did not start again")), __FILE__, __LINE__);
         return false;
