@@ -2,7 +2,12 @@
 
 #include "stand_in/TlsStandIn.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -31,6 +36,24 @@ bool isWindowToClose(const QJsonObject &node)
             || node.value("title") == "Operator Console Already Running");
 }
 
+// The build folder the test program runs from: the first folder above it
+// that holds a CMake cache.
+QString buildDir()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    do {
+        if (QFileInfo::exists(dir.filePath(QStringLiteral("CMakeCache.txt"))))
+            return dir.absolutePath();
+    } while (dir.cdUp());
+    return QString();
+}
+
+bool writeFile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.flush();
+}
+
 } // namespace console_run_cpp
 
 ConsoleRun::ConsoleRun(const QString &dir)
@@ -40,6 +63,7 @@ ConsoleRun::ConsoleRun(const QString &dir)
 {
     using namespace console_run_cpp;
     m_server->setAutoPingIntervalMillis(1000);
+    m_serverPort = m_server->port();
     m_session->setAccountName(kAccount);
     m_session->setExpectedPassword(kPassword);
     m_console = std::make_unique<ConsoleProcess>(home(), m_server->baseUrl(), sharedTestCertificates().caBundlePath());
@@ -179,9 +203,15 @@ QString ConsoleRun::faultReport()
     const QRegularExpressionMatch match = fault.match(output);
     if (match.hasMatch())
         report = output.mid(match.capturedStart(), 6000);
+    // The program writes its crash reports into its data folder's
+    // crash_reports; a report the operator saved elsewhere from the error
+    // report dialog bears the same kind of name but tells of no crash.
     QDirIterator files(home(), {"crash-*.log"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        report += "\ncrash report: " + files.next();
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (QFileInfo(path).dir().dirName() == "crash_reports")
+            report += "\ncrash report: " + path;
+    }
     return report;
 }
 
@@ -202,4 +232,47 @@ QString ConsoleRun::state()
     if (m_hook.isConnected())
         text += "hook log: " + m_hook.log().mid(qMax<qsizetype>(0, m_hook.log().size() - 30)).join(" | ") + '\n';
     return text + "program output (last lines):\n" + m_console->output().right(6000);
+}
+
+void ConsoleRun::takeChatServerAway()
+{
+    m_serverAway = true;
+    m_server->setAutoPingIntervalMillis(0);
+    m_server->server()->close();
+    m_server->dropStreams();
+    m_server->server()->dropAllConnections();
+}
+
+bool ConsoleRun::bringChatServerBack()
+{
+    if (!m_server->server()->listenOnLoopback(m_serverPort))
+        return false;
+    m_server->setAutoPingIntervalMillis(1000);
+    m_serverAway = false;
+    return true;
+}
+
+QString ConsoleRun::keepForStudy(const QString &name, const QMap<QString, QString> &files)
+{
+    using namespace console_run_cpp;
+    const QString build = buildDir();
+    if (build.isEmpty())
+        return QString();
+    const QString folder = build + "/random-runs/" + name + "-" + QDateTime::currentDateTimeUtc().toString("yyyyMMdd-hhmmss");
+    if (!QDir().mkpath(folder))
+        return QString();
+    const QDir homeDir(home());
+    QDirIterator homeFiles(home(), QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (homeFiles.hasNext()) {
+        const QString path = homeFiles.next();
+        const QString target = folder + "/home/" + homeDir.relativeFilePath(path);
+        (void)QDir().mkpath(QFileInfo(target).absolutePath());
+        (void)QFile::copy(path, target);
+    }
+    bool written = writeFile(folder + "/program-output.txt", m_console->output());
+    if (m_hook.isConnected())
+        written = writeFile(folder + "/hook-log.txt", m_hook.log().join('\n') + '\n') && written;
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        written = writeFile(folder + '/' + file.key(), file.value()) && written;
+    return written ? folder : QString();
 }

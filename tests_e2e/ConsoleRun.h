@@ -6,6 +6,7 @@
 #include "stand_in/ScriptedChatSession.h"
 
 #include <QJsonObject>
+#include <QMap>
 #include <QStringList>
 
 #include <memory>
@@ -54,6 +55,20 @@ public:
     // The output's last lines and the hook's log, for a failure message.
     QString state();
 
+    // The chat server goes away: its listener closes and every connection
+    // it holds is dropped, as when its host restarts.
+    void takeChatServerAway();
+    // The chat server listens again on its old port; false when it cannot.
+    bool bringChatServerBack();
+    bool isChatServerAway() const { return m_serverAway; }
+
+    // Copies what a failing run leaves for study into a new folder under
+    // the build folder (the temporary home goes with the test): every
+    // regular file of the home (settings, logs, crash reports), the
+    // program's output, the hook's log and the given files (name -> text).
+    // Returns the folder, empty when none could be made.
+    QString keepForStudy(const QString &name, const QMap<QString, QString> &files);
+
 private:
     QString m_dir;
     std::unique_ptr<ChatServerStandIn> m_server;
@@ -61,4 +76,6 @@ private:
     std::unique_ptr<ConsoleProcess> m_console;
     AutomationClient m_hook;
     int m_starts = 0;
+    quint16 m_serverPort = 0;
+    bool m_serverAway = false;
 };

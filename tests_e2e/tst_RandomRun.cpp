@@ -3,8 +3,10 @@
 
 #include "OcTest.h"
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,29 +18,92 @@ namespace tst_random_run_cpp {
 
 constexpr quint32 kDefaultSeed = 20261227;
 constexpr int kDefaultSeconds = 100;
+// How long an answer may take to reach the chat server and the transcript
+// on a loaded machine.
+constexpr int kDeliveryTimeout = 30000;
+// After the chat server is back: the time the program has to find it, log
+// in again and settle what became of the answers written meanwhile.
+constexpr int kSettleMillis = 45000;
+// Whether the program puts an answer it could not deliver back into its
+// room's editor. While it does not, such an answer is listed at the end of
+// the run instead of failing it.
+constexpr bool kUndeliveredAnswersGoBackToTheEditor = false;
 
-// Actions a random operator does not take: the crash simulations, those
-// that hand a page to the desktop's browser, Exit (the run ends with it),
-// and a language change (the texts the run looks for would change).
-bool isLeftOut(const QJsonObject &action)
+const QString kEditorClass = QStringLiteral("text_message_editor_gui_impl::TextEditor");
+const QString kEnglish = QStringLiteral("English");
+
+// What the operator does, each with its weight among the steps.
+enum class Step
+{
+    VisitorCalls,
+    VisitorWrites,
+    AcceptCall,
+    Answer,
+    CannedResponse,
+    SendFile,
+    FileDialog,
+    TriggerAction,
+    MenuItem,
+    ContextMenu,
+    WindowButton,
+    KitControl,
+    TypeInField,
+    ChangeValue,
+    CloseWindow,
+    Profiles,
+    LogIn,
+    Language,
+    SecondStart,
+    Outage,
+};
+
+struct WeightedStep
+{
+    Step step;
+    int weight;
+};
+
+constexpr WeightedStep kSteps[] = {
+    {Step::VisitorCalls, 5},
+    {Step::VisitorWrites, 9},
+    {Step::AcceptCall, 6},
+    {Step::Answer, 12},
+    {Step::CannedResponse, 3},
+    {Step::SendFile, 3},
+    {Step::FileDialog, 3},
+    {Step::TriggerAction, 10},
+    {Step::MenuItem, 6},
+    {Step::ContextMenu, 4},
+    {Step::WindowButton, 8},
+    {Step::KitControl, 9},
+    {Step::TypeInField, 4},
+    {Step::ChangeValue, 5},
+    {Step::CloseWindow, 5},
+    {Step::Profiles, 4},
+    {Step::LogIn, 2},
+    {Step::Language, 1},
+    {Step::SecondStart, 1},
+    {Step::Outage, 2},
+};
+
+// Actions a random operator does not take: the crash simulations, Exit (the
+// run ends with it), the live update's check (it reaches for the vendor's
+// server), and the languages (a step of their own).
+// A language's action: one of the group that switches the display language.
+bool isLanguage(const QJsonObject &action)
+{
+    return action.value("group").toString().contains("DisplayLanguage");
+}
+
+bool isLeftOutByName(const QString &text)
 {
     static const QStringList texts{"Exit",
                                    "Simulate Division by Zero",
                                    "Simulate Assert Failure",
                                    "Simulate Fatal Error",
-                                   "Online User Manual",
-                                   "Home Page",
-                                   "FAQ",
-                                   "Keyboard Shortcuts",
-                                   "Prices",
-                                   "Open link",
-                                   "Open File Location",
                                    "Check for a new version",
                                    "Check for New Version"};
-    // The languages are named in their own tongue and in English.
-    static const QRegularExpression languageName(QStringLiteral("^(English|.+ - [A-Z][a-z]+)$"));
-    const QString text = action.value("text").toString();
-    return text.isEmpty() || texts.contains(text) || languageName.match(text).hasMatch();
+    return text.isEmpty() || texts.contains(text);
 }
 
 // A stable order for what the tree or the action list offers, so that the
@@ -46,7 +111,8 @@ bool isLeftOut(const QJsonObject &action)
 QString orderKey(const QJsonObject &node)
 {
     return node.value("text").toString() + '\x1f' + node.value("class").toString() + '\x1f'
-        + node.value("title").toString() + '\x1f' + node.value("toolTip").toString();
+        + node.value("cppClass").toString() + '\x1f' + node.value("title").toString() + '\x1f'
+        + node.value("toolTip").toString();
 }
 
 QList<QJsonObject> inStableOrder(QList<QJsonObject> nodes)
@@ -56,20 +122,77 @@ QList<QJsonObject> inStableOrder(QList<QJsonObject> nodes)
     return nodes;
 }
 
+bool isClass(const QJsonObject &node, const QString &className)
+{
+    return AutomationClient::inherits(node, className) || node.value("cppClass") == className;
+}
+
 bool isMainWindow(const QJsonObject &node)
 {
     return node.contains("title") && AutomationClient::inherits(node, "MainWindow");
 }
 
+// A main window whose session is logged in, as its title tells.
+bool isConnectedMainWindow(const QJsonObject &node)
+{
+    const QString title = node.value("title").toString();
+    return isMainWindow(node) && (title.endsWith(" - Online") || title.endsWith(" - Away"));
+}
+
+bool isEnabled(const QJsonObject &node)
+{
+    return node.value("enabled").toBool();
+}
+
+QList<QJsonObject> within(const QList<QJsonObject> &roots, const AutomationClient::NodePredicate &predicate)
+{
+    QJsonArray nodes;
+    for (const QJsonObject &root : roots)
+        nodes.append(root);
+    return inStableOrder(AutomationClient::findAll(nodes, predicate));
+}
+
+// What visitors write: ordinary questions, long ones, links, emoji and
+// markup that must show as typed.
+QString visitorText(int kind, int number)
+{
+    const QString n = QString::number(number);
+    switch (kind) {
+    case 0:
+        return "Message " + n + ": do you ship to Spain?";
+    case 1: {
+        QString text = "A long question " + n + ":";
+        for (int i = 0; i < 150; ++i)
+            text += QStringLiteral(" which one is better, the blue %1 or the red one?").arg(i);
+        return text;
+    }
+    case 2:
+        return "See https://shop.example/item?id=" + n
+            + "&ref=chat and www.example.org/faq#" + n + ", or write to sales@example.com";
+    case 3:
+        return QStringLiteral("Thanks \U0001F600\U0001F44D\U0001F3FD %1 \u2764\uFE0F \U0001F1E9\U0001F1EA").arg(n);
+    default:
+        return "<b>bold " + n + "</b> &amp; <script>alert(" + n
+            + ")</script> <a href=\"javascript:void(0)\">link</a> <img src=x onerror=alert(1)> *stars* _under_";
+    }
+}
+
 } // namespace tst_random_run_cpp
 
 // A random operator at work on the real program against the chat-server
-// stand-in: visitors call and write, calls are accepted, actions of every
-// menu are triggered, windows, menus and tool windows are opened and closed,
-// buttons of open dialogs pressed, until the time is up; then Exit must end
-// the program cleanly. The choices follow a seed (OC_RANDOM_RUN_SEED, by
-// default a fixed one), for OC_RANDOM_RUN_SECONDS (100 by default): a
-// failure names the seed and lists the actions taken.
+// stand-in: visitors call and write, the operator accepts calls, types
+// answers into the message editor and sends them, inserts canned
+// responses, sends a file, opens and closes rooms, menus, dialogs and tool
+// windows, presses the program's own controls, types into its fields,
+// changes option values, keeps profiles and changes the display language,
+// starts the program a second time, and now and then the chat server goes
+// away for a while. An answer sent while connected must reach the chat
+// server once and show once in the transcript; one written around an outage
+// must reach it at most once. At the end Exit must end the program
+// cleanly. The choices follow a seed (OC_RANDOM_RUN_SEED, by default a
+// fixed one), for OC_RANDOM_RUN_SECONDS (100 by default): a failure names
+// the seed, lists the actions taken and keeps the program's files and
+// output in a folder under the build folder.
 class tst_RandomRun : public QObject
 {
     Q_OBJECT
@@ -90,23 +213,103 @@ private slots:
     void randomOperatorEndsWithACleanExit();
 
 private:
-    // One random step; false when the program is gone meanwhile.
-    void step();
+    // An answer the operator sent, by the tag that only it carries.
+    struct Answer
+    {
+        QString tag;
+        bool connected = false;
+    };
+
+    // The steps; each returns false when it failed the run.
+    bool step(tst_random_run_cpp::Step step);
+    bool answer(QJsonObject window, bool keepDraft);
+    bool sendAndCheck(const QJsonObject &window, const QJsonObject &editor, const QString &tag);
+    void cannedResponse();
+    void sendFile();
+    void fillFileDialog(const QJsonObject &dialog);
+    void triggerAction();
+    void chooseMenuItem();
+    void openContextMenu();
+    void pressWindowButton();
+    void pressKitControl();
+    void typeInField();
+    void changeValue();
+    void closeWindow();
+    void keepProfiles();
+    void changeLanguage(bool toEnglish, bool restartNow);
+    void logIn();
+    void lookAtActions();
+    void secondStart();
+
+    // Between the steps: the outage's end, what became of the answers
+    // written around it, pages the program would have handed out.
+    bool afterStep();
+    bool checkAnswersAtRisk();
+    bool isInAnEditor(const QString &tag);
+    bool restartAfterEnd();
+    bool finalChecks();
+
+    // Whether the node is one the operator leaves alone: by name, or because
+    // it handed a page to the desktop when it was taken before.
+    bool isLeftOut(const QJsonObject &node) const;
+    void took(const QString &what, const QString &choice);
     void note(const QString &what);
     QString failure(const QString &why);
+    int messageCount(const QString &tag);
+    int transcriptCount(const QString &windowId, const QString &tag);
+    void scrollTranscriptsDown(const QString &windowId);
+    // For a failure's message: the MESSAGE command that carried the tag, and
+    // the last texts the window's transcript shows with their room tabs.
+    QString sentCommand(const QString &tag);
+    QStringList transcriptTexts(const QString &windowId);
+    // The id of the window's room tab of the room the answer went to; empty
+    // when it has none.
+    QString roomTabOf(const QString &windowId, const QString &tag);
+    QString editorText(const QString &editorId, bool *exists = nullptr);
+    // Whether the program shows its English texts, which most steps look for.
+    bool isEnglish() const { return m_english; }
+    bool isSettled() const;
+    int openedUrlCount();
 
     template <typename T>
     const T &pick(const QList<T> &list)
     {
         return list.at(int(m_random.bounded(quint32(list.size()))));
     }
+    tst_random_run_cpp::Step pickStep();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ConsoleRun> m_run;
     quint32 m_seed = tst_random_run_cpp::kDefaultSeed;
     QRandomGenerator m_random;
     QStringList m_log;
+    QMap<QString, int> m_counts;
     QList<ScriptedChatSession::Visitor> m_visitors;
+    QJsonArray m_tree;
+    QString m_smallFile;
+    QJsonArray m_actions;
+    bool m_english = true;
+    bool m_choosingAnotherFirst = false;
+    // The actions left out by name, remembered while their names were English.
+    QSet<QString> m_leftOutIds;
+    // The texts of actions, items and buttons that handed a page to the
+    // desktop, and the one chosen last.
+    QSet<QString> m_handsPagesOut;
+    QString m_lastChoice;
+    int m_openedUrls = 0;
+    QElapsedTimer m_clock;
+    qint64 m_outageEnds = 0;
+    qint64 m_serverBackAt = -1;
+    // When the program last logged in or out, or started.
+    qint64 m_loginAt = -1;
+    QList<Answer> m_answers;
+    QStringList m_answersAtRisk;
+    QStringList m_answersLost;
+    // Answers that reached the chat server but showed in no transcript, in
+    // a room of a call not accepted yet or with translation switched.
+    QStringList m_answersNotShown;
+    bool m_translationSwitched = false;
+    int m_nextTag = 0;
 };
 
 void tst_RandomRun::initTestCase()
@@ -115,11 +318,34 @@ void tst_RandomRun::initTestCase()
     QVERIFY2(sharedTestCertificates().isValid(), qPrintable(sharedTestCertificates().errorText()));
     m_dir = std::make_unique<QTemporaryDir>("/tmp/oc-random-XXXXXX");
     QVERIFY(m_dir->isValid());
+    // The file the operator sends: small and regular.
+    m_smallFile = m_dir->filePath("price-list.txt");
+    QFile file(m_smallFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("Prices\nblue: 49 EUR\nred: 45 EUR\n") > 0);
 }
 
 void tst_RandomRun::note(const QString &what)
 {
-    m_log.append(QString::number(m_log.size() + 1) + ". " + what);
+    m_log.append(QStringLiteral("%1. [%2 s] %3").arg(m_log.size() + 1).arg(m_clock.elapsed() / 1000).arg(what));
+}
+
+void tst_RandomRun::took(const QString &what, const QString &choice)
+{
+    m_lastChoice = choice;
+    if (choice.contains("Automatic Translation"))
+        m_translationSwitched = true;
+    // A login or logout changes the connection as an outage does.
+    if (choice.contains("Login") || choice.contains("Logout") || choice.contains("Log in") || choice.contains("Log out"))
+        m_loginAt = m_clock.elapsed();
+    note(what);
+}
+
+bool tst_RandomRun::isLeftOut(const QJsonObject &node) const
+{
+    const QString text = node.value("text").toString();
+    return tst_random_run_cpp::isLeftOutByName(text) || m_handsPagesOut.contains(text)
+        || m_leftOutIds.contains(node.value("id").toString());
 }
 
 QString tst_RandomRun::failure(const QString &why)
@@ -133,22 +359,149 @@ QString tst_RandomRun::failure(const QString &why)
     const QString details = m_run->faultReport() + '\n' + m_run->state();
     for (const QString &line : details.split('\n'))
         qWarning().noquote() << line;
-    return repeat;
+    const QString kept = m_run->keepForStudy(QStringLiteral("seed-%1").arg(m_seed),
+                                             {{"failure.txt", repeat + '\n' + details + '\n'},
+                                              {"actions.txt", m_log.join('\n') + '\n'}});
+    qWarning().noquote() << (kept.isEmpty() ? QStringLiteral("the run's files could not be kept")
+                                            : "the run's files are kept in " + kept);
+    return repeat + (kept.isEmpty() ? QString() : "; kept in " + kept);
 }
 
-void tst_RandomRun::step()
+int tst_RandomRun::messageCount(const QString &tag)
+{
+    const QStringList commands = m_run->session()->commands();
+    return int(std::count_if(commands.cbegin(), commands.cend(), [&](const QString &command) {
+        return command.startsWith("MESSAGE(") && command.contains(tag);
+    }));
+}
+
+int tst_RandomRun::transcriptCount(const QString &windowId, const QString &tag)
+{
+    const QList<QJsonObject> shown = AutomationClient::findAll(m_run->hook().tree(), [&](const QJsonObject &node) {
+        return node.value("id") == windowId;
+    });
+    return int(tst_random_run_cpp::within(shown, [&](const QJsonObject &node) {
+                   return node.value("cppClass") == "text_message_pane_impl::TextMessageContentWidget"
+                       && node.value("text").toString().contains(tag);
+               }).size());
+}
+
+QString tst_RandomRun::sentCommand(const QString &tag)
+{
+    const QStringList commands = m_run->session()->commands();
+    return commands.filter(QRegularExpression("^MESSAGE\\(.*" + QRegularExpression::escape(tag))).join(" / ").left(300);
+}
+
+QStringList tst_RandomRun::transcriptTexts(const QString &windowId)
 {
     using namespace tst_random_run_cpp;
-    AutomationClient &hook = m_run->hook();
-    const QJsonArray tree = hook.tree();
-    const QList<QJsonObject> others = inStableOrder(AutomationClient::findAll(tree, [](const QJsonObject &node) {
-        return node.contains("title") && !isMainWindow(node);
-    }));
-    const QList<QJsonObject> menus = inStableOrder(
-        AutomationClient::findAll(tree, [](const QJsonObject &node) { return AutomationClient::inherits(node, "QMenu"); }));
+    const QList<QJsonObject> windows = AutomationClient::findAll(
+        m_run->hook().tree(), [&](const QJsonObject &node) { return node.value("id") == windowId; });
+    QStringList texts;
+    QJsonArray roots;
+    for (const QJsonObject &window : windows)
+        roots.append(window);
+    for (const QJsonObject &node : AutomationClient::findAll(roots, [](const QJsonObject &each) {
+             return each.value("cppClass") == "text_message_pane_impl::TextMessageContentWidget"
+                 || isClass(each, "room_tab_pane_impl::RoomTab");
+         }))
+        texts.append((isClass(node, "room_tab_pane_impl::RoomTab") ? "tab: " : "") + node.value("text").toString().left(60)
+                     + AutomationClient::allText(node).left(isClass(node, "room_tab_pane_impl::RoomTab") ? 40 : 0));
+    return texts.mid(qMax<qsizetype>(0, texts.size() - 30));
+}
 
-    switch (m_random.bounded(10)) {
-    case 0: {
+void tst_RandomRun::scrollTranscriptsDown(const QString &windowId)
+{
+    using namespace tst_random_run_cpp;
+    const QList<QJsonObject> windows = AutomationClient::findAll(
+        m_run->hook().tree(), [&](const QJsonObject &node) { return node.value("id") == windowId; });
+    const QList<QJsonObject> areas = within(
+        windows, [](const QJsonObject &node) { return isClass(node, "text_message_pane_impl::TextMessageWidgetsScrollArea"); });
+    for (const QJsonObject &bar : within(areas, [](const QJsonObject &node) {
+             return AutomationClient::inherits(node, "QScrollBar") && node.value("height").toInt() > node.value("width").toInt();
+         }))
+        m_run->hook().act("setValue", bar, {{"value", 1e9}});
+}
+
+QString tst_RandomRun::roomTabOf(const QString &windowId, const QString &tag)
+{
+    using namespace tst_random_run_cpp;
+    // "MESSAGE(<room>,...)"
+    const QStringList commands = m_run->session()->commands();
+    const auto sent = std::find_if(commands.cbegin(), commands.cend(), [&](const QString &command) {
+        return command.startsWith("MESSAGE(") && command.contains(tag);
+    });
+    if (sent == commands.cend())
+        return QString();
+    const qint64 roomId = sent->mid(8).section(',', 0, 0).toLongLong();
+    const auto visitor = std::find_if(m_visitors.cbegin(), m_visitors.cend(),
+                                      [&](const ScriptedChatSession::Visitor &each) { return each.roomId == roomId; });
+    if (visitor == m_visitors.cend())
+        return QString();
+    const QList<QJsonObject> windows = AutomationClient::findAll(
+        m_run->hook().tree(), [&](const QJsonObject &node) { return node.value("id") == windowId; });
+    return within(windows, [&](const QJsonObject &node) {
+               return isClass(node, "room_tab_pane_impl::RoomTab")
+                   && AutomationClient::allText(node).split('\n').contains(visitor->nickName);
+           })
+        .value(0)
+        .value("id")
+        .toString();
+}
+
+QString tst_RandomRun::editorText(const QString &editorId, bool *exists)
+{
+    const QJsonArray editors = m_run->hook().request({{"cmd", "find"}, {"class", "QTextEdit"}}).value("widgets").toArray();
+    for (const QJsonValue &editor : editors) {
+        if (editor.toObject().value("id") == editorId) {
+            if (exists)
+                *exists = true;
+            return editor.toObject().value("text").toString();
+        }
+    }
+    if (exists)
+        *exists = false;
+    return QString();
+}
+
+bool tst_RandomRun::isSettled() const
+{
+    using namespace tst_random_run_cpp;
+    return !m_run->isChatServerAway() && (m_serverBackAt < 0 || m_clock.elapsed() - m_serverBackAt > kSettleMillis)
+        && (m_loginAt < 0 || m_clock.elapsed() - m_loginAt > kSettleMillis);
+}
+
+int tst_RandomRun::openedUrlCount()
+{
+    return m_run->hook().request({{"cmd", "openedUrls"}}).value("count").toInt(m_openedUrls);
+}
+
+tst_random_run_cpp::Step tst_RandomRun::pickStep()
+{
+    using namespace tst_random_run_cpp;
+    // Back to English soon: most steps look for English texts.
+    if (!isEnglish() && m_random.bounded(6) == 0)
+        return Step::Language;
+    int total = 0;
+    for (const WeightedStep &each : kSteps)
+        total += each.weight;
+    int chosen = int(m_random.bounded(total));
+    for (const WeightedStep &each : kSteps) {
+        if (chosen < each.weight)
+            return each.step;
+        chosen -= each.weight;
+    }
+    return Step::TriggerAction;
+}
+
+bool tst_RandomRun::step(tst_random_run_cpp::Step which)
+{
+    using namespace tst_random_run_cpp;
+    m_tree = m_run->hook().tree();
+    lookAtActions();
+    m_lastChoice.clear();
+    switch (which) {
+    case Step::VisitorCalls: {
         // A visitor calls; every visitor has a room of her own.
         ScriptedChatSession::Visitor visitor;
         const int n = int(m_visitors.size());
@@ -161,112 +514,844 @@ void tst_RandomRun::step()
         m_run->session()->visitorCalls(visitor);
         break;
     }
-    case 1: {
-        if (m_visitors.isEmpty())
+    case Step::VisitorWrites: {
+        if (m_visitors.isEmpty() || m_run->isChatServerAway())
             break;
         const ScriptedChatSession::Visitor &visitor = pick(m_visitors);
-        note("visitor " + visitor.nickName + " writes");
-        m_run->session()->visitorWrites(visitor, QStringLiteral("Message %1").arg(m_log.size()));
+        const int kind = int(m_random.bounded(5));
+        static const char *const kinds[] = {"a question", "a long question", "links", "emoji", "markup"};
+        note(QStringLiteral("visitor %1 writes %2").arg(visitor.nickName, kinds[kind]));
+        m_run->session()->visitorWrites(visitor, visitorText(kind, int(m_log.size())));
         break;
     }
-    case 2: {
-        const QList<QJsonObject> accept = inStableOrder(AutomationClient::findAll(tree, [](const QJsonObject &node) {
+    case Step::AcceptCall: {
+        const QList<QJsonObject> buttons = inStableOrder(AutomationClient::findAll(m_tree, [](const QJsonObject &node) {
             return AutomationClient::inherits(node, "QAbstractButton") && node.value("text") == "Accept Call"
-                && node.value("enabled").toBool();
+                && isEnabled(node);
         }));
-        if (accept.isEmpty())
-            break;
-        note("click Accept Call");
-        hook.act("click", pick(accept));
-        break;
-    }
-    case 3:
-    case 4: {
-        QList<QJsonObject> actions;
-        for (const QJsonValue &value : hook.actions()) {
-            const QJsonObject action = value.toObject();
-            if (action.value("enabled").toBool() && action.value("visible").toBool() && !isLeftOut(action))
-                actions.append(action);
-        }
-        if (actions.isEmpty())
-            break;
-        const QJsonObject action = pick(inStableOrder(actions));
-        note("trigger \"" + action.value("text").toString() + "\"");
-        hook.act("trigger", action);
-        break;
-    }
-    case 5: {
-        if (menus.isEmpty())
-            break;
-        const QJsonObject menu = pick(menus);
-        QList<QJsonObject> items;
-        for (const QJsonValue &item : menu.value("items").toArray()) {
-            if (item.toObject().value("enabled").toBool() && !isLeftOut(item.toObject()))
-                items.append(item.toObject());
-        }
-        if (items.isEmpty() || m_random.bounded(4) == 0) {
-            note("Escape in a menu");
-            hook.act("key", menu, {{"key", "Escape"}});
-            break;
-        }
-        const QString text = pick(inStableOrder(items)).value("text").toString();
-        note("choose \"" + text + "\" in a menu");
-        hook.act("chooseMenuItem", menu, {{"text", text}});
-        break;
-    }
-    case 6: {
-        // A button of a window other than the main window: dialogs, boxes,
-        // tool windows.
-        QList<QJsonObject> buttons;
-        for (const QJsonObject &window : others) {
-            buttons += AutomationClient::findAll({window}, [](const QJsonObject &node) {
-                return AutomationClient::inherits(node, "QAbstractButton") && node.value("enabled").toBool()
-                    && !isLeftOut(node);
-            });
-        }
         if (buttons.isEmpty())
             break;
-        const QJsonObject button = pick(inStableOrder(buttons));
-        note("click \"" + button.value("text").toString() + "\" (" + button.value("class").toString() + ", tip \""
-             + button.value("toolTip").toString() + "\")");
-        hook.act("click", button);
+        took("click Accept Call", "Accept Call");
+        m_run->hook().act("click", pick(buttons));
         break;
     }
-    case 7: {
-        if (others.isEmpty())
-            break;
-        const QJsonObject window = pick(others);
-        const bool escape = m_random.bounded(2) == 0;
-        note(QString(escape ? "Escape in" : "close") + " window \"" + window.value("title").toString() + "\" ("
-             + window.value("class").toString() + ")");
-        if (escape)
-            hook.act("key", window, {{"key", "Escape"}});
-        else
-            hook.act("close", window);
+    case Step::Answer:
+        return answer(QJsonObject(), false);
+    case Step::CannedResponse:
+        cannedResponse();
         break;
-    }
-    case 8: {
-        // The operator answers in the open room.
-        const QList<QJsonObject> editors = inStableOrder(AutomationClient::findAll(tree, [](const QJsonObject &node) {
-            return AutomationClient::inherits(node, "QTextEdit") && node.value("enabled").toBool()
-                && node.value("cppClass").toString().contains("input_pane");
+    case Step::SendFile:
+        sendFile();
+        break;
+    case Step::FileDialog: {
+        const QList<QJsonObject> dialogs = inStableOrder(AutomationClient::findAll(m_tree, [](const QJsonObject &node) {
+            return node.contains("title") && AutomationClient::inherits(node, "QFileDialog");
         }));
-        if (editors.isEmpty())
+        if (!dialogs.isEmpty())
+            fillFileDialog(pick(dialogs));
+        break;
+    }
+    case Step::TriggerAction:
+        triggerAction();
+        break;
+    case Step::MenuItem:
+        chooseMenuItem();
+        break;
+    case Step::ContextMenu:
+        openContextMenu();
+        break;
+    case Step::WindowButton:
+        pressWindowButton();
+        break;
+    case Step::KitControl:
+        pressKitControl();
+        break;
+    case Step::TypeInField:
+        typeInField();
+        break;
+    case Step::ChangeValue:
+        changeValue();
+        break;
+    case Step::CloseWindow:
+        closeWindow();
+        break;
+    case Step::Profiles:
+        keepProfiles();
+        break;
+    case Step::LogIn:
+        logIn();
+        break;
+    case Step::Language:
+        changeLanguage(!isEnglish() && m_random.bounded(4) != 0, m_random.bounded(4) != 0);
+        break;
+    case Step::SecondStart:
+        secondStart();
+        break;
+    case Step::Outage: {
+        if (m_run->isChatServerAway() || !isSettled())
             break;
-        note("operator writes and presses Return");
-        hook.act("type", pick(editors), {{"text", QStringLiteral("Answer %1").arg(m_log.size())}});
-        hook.act("key", pick(editors), {{"key", "Return"}});
-        break;
-    }
-    case 9: {
-        // The program is started a second time: the first tells so.
-        note("second start");
-        ConsoleProcess second(m_run->home(), m_run->server()->baseUrl(), sharedTestCertificates().caBundlePath());
-        if (second.start(QString()) && !second.waitForEnd(ConsoleRun::kStateTimeout))
-            note("the second start did not end");
+        const int seconds = 1 + int(m_random.bounded(30));
+        note(QStringLiteral("the chat server goes away for %1 s").arg(seconds));
+        ++m_counts["outages"];
+        m_run->takeChatServerAway();
+        m_outageEnds = m_clock.elapsed() + seconds * 1000LL;
         break;
     }
     }
+    return true;
+}
+
+bool tst_RandomRun::answer(QJsonObject window, bool keepDraft)
+{
+    using namespace tst_random_run_cpp;
+    AutomationClient &hook = m_run->hook();
+    if (!isEnglish())
+        return true;
+    if (window.isEmpty()) {
+        const QList<QJsonObject> windows = inStableOrder(AutomationClient::findAll(m_tree, isConnectedMainWindow));
+        if (windows.isEmpty())
+            return true;
+        window = pick(windows);
+    }
+    const QList<QJsonObject> editors =
+        within({window}, [](const QJsonObject &node) { return node.value("cppClass") == kEditorClass && isEnabled(node); });
+    if (editors.isEmpty())
+        return true;
+    const QJsonObject editor = pick(editors);
+    // A draft that may be an answer the program gave back stays; otherwise
+    // the operator starts afresh now and then.
+    keepDraft = keepDraft || !m_answersAtRisk.isEmpty() || m_random.bounded(3) == 0;
+    const QString tag = QStringLiteral("r%1x").arg(++m_nextTag);
+    static const QStringList endings{" thank you", ", see https://shop.example/p", " tr\u00e8s bien, \u00e7a va",
+                                     " <b>not bold</b> & co", ""};
+    const QString text = "Answer " + tag + pick(endings);
+    if (!keepDraft)
+        hook.act("key", editor, {{"key", "A"}, {"modifiers", QJsonArray{"ctrl"}}});
+    hook.act("type", editor, {{"text", text}});
+    const QString editorId = editor.value("id").toString();
+    if (!QTest::qWaitFor([&] { return editorText(editorId).endsWith(text); }, 10000)) {
+        note("the operator types \"" + text + "\", the editor does not show it");
+        return true;
+    }
+    return sendAndCheck(window, editor, tag);
+}
+
+bool tst_RandomRun::sendAndCheck(const QJsonObject &window, const QJsonObject &editor, const QString &tag)
+{
+    using namespace tst_random_run_cpp;
+    const QString editorId = editor.value("id").toString();
+    const bool connected = isSettled() && isConnectedMainWindow(window);
+    note(QStringLiteral("the operator presses Return on the answer %1 (%2)")
+             .arg(tag, connected ? "connected" : "around an outage"));
+    m_run->hook().act("key", editor, {{"key", "Return"}});
+    // Taken: the editor is emptied of it (or gone with its room).
+    const bool taken = QTest::qWaitFor(
+        [&] {
+            bool exists = false;
+            const QString text = editorText(editorId, &exists);
+            return !exists || !text.contains(tag);
+        },
+        10000);
+    if (!taken) {
+        note("the answer " + tag + " stays in the editor");
+        return true;
+    }
+    ++m_counts["answers"];
+    m_answers.append({tag, connected});
+    if (!connected) {
+        m_answersAtRisk.append(tag);
+        return true;
+    }
+    if (!QTest::qWaitFor([&] { return messageCount(tag) > 0; }, kDeliveryTimeout)) {
+        // The connection may have gone meanwhile (an option changed, say):
+        // then it is judged as one written around an outage.
+        if (!AutomationClient::findAll(m_run->hook().tree(), [&](const QJsonObject &node) {
+                 return node.value("id") == window.value("id") && isConnectedMainWindow(node);
+             }).isEmpty()) {
+            QTest::qFail(qPrintable(failure("the answer " + tag + " sent while connected did not reach the chat server")),
+                         __FILE__, __LINE__);
+            return false;
+        }
+        m_answers.last().connected = false;
+        m_answersAtRisk.append(tag);
+        note("the connection went while the answer " + tag + " was on its way");
+        return true;
+    }
+    const QString windowId = window.value("id").toString();
+    // The list holds widgets only for the messages near its viewport: the
+    // operator may have scrolled up, the newest is at the bottom.
+    const auto seen = [&] {
+        scrollTranscriptsDown(windowId);
+        return transcriptCount(windowId, tag) > 0;
+    };
+    if (!QTest::qWaitFor(seen, kDeliveryTimeout)) {
+        // Another room may show by now: the answer's own is opened, when
+        // it is still there.
+        const QString tab = roomTabOf(windowId, tag);
+        if (tab.isEmpty()) {
+            note("the room of the answer " + tag + " is gone");
+            return true;
+        }
+        note("open the room of the answer " + tag);
+        m_run->hook().act("click", QJsonObject{{"id", tab}});
+        if (!QTest::qWaitFor(seen, 10000)) {
+            // Two cases the stand-in does not play as the service would: a
+            // room whose call is not accepted yet, and automatic translation
+            // switched on (it translates nothing). Such an answer is listed
+            // at the end.
+            const QString tabText = AutomationClient::allText(
+                AutomationClient::findAll(m_run->hook().tree(), [&](const QJsonObject &node) {
+                    return node.value("id") == tab;
+                }).value(0));
+            if (tabText.contains("Accept Call") || m_translationSwitched) {
+                note("the answer " + tag + " reached the chat server but does not show in its room"
+                     + (tabText.contains("Accept Call") ? " (a call not accepted yet)" : " (translation switched)"));
+                m_answersNotShown.append(tag);
+                return true;
+            }
+            QTest::qFail(qPrintable(failure("the answer " + tag + " does not show in its room's transcript ("
+                                            + sentCommand(tag) + "; the transcript shows: "
+                                            + transcriptTexts(windowId).join(" | ") + ")")),
+                         __FILE__, __LINE__);
+            return false;
+        }
+    }
+    if (transcriptCount(windowId, tag) > 1) {
+        QTest::qFail(qPrintable(failure("the answer " + tag + " shows more than once in the transcript")), __FILE__,
+                     __LINE__);
+        return false;
+    }
+    if (messageCount(tag) != 1) {
+        QTest::qFail(qPrintable(failure("the answer " + tag + " reached the chat server more than once")), __FILE__,
+                     __LINE__);
+        return false;
+    }
+    return true;
+}
+
+void tst_RandomRun::cannedResponse()
+{
+    using namespace tst_random_run_cpp;
+    AutomationClient &hook = m_run->hook();
+    if (!isEnglish())
+        return;
+    const QList<QJsonObject> windows = inStableOrder(AutomationClient::findAll(m_tree, isConnectedMainWindow));
+    if (windows.isEmpty())
+        return;
+    const QJsonObject window = pick(windows);
+    const QJsonObject view = within({window}, [](const QJsonObject &node) { return isClass(node, "CannedResponsesView"); })
+                                 .value(0);
+    const QJsonObject tree = within({view}, [](const QJsonObject &node) { return isClass(node, "QTreeWidget"); }).value(0);
+    if (tree.isEmpty())
+        return;
+    const QJsonArray rows = hook.request({{"cmd", "rows"}, {"id", tree.value("id")}}).value("rows").toArray();
+    // The responses are the rows no other row lies under.
+    QList<QJsonObject> leaves;
+    for (const QJsonValue &row : rows) {
+        const QVariantList path = row.toObject().value("path").toArray().toVariantList();
+        const bool hasChild = std::any_of(rows.begin(), rows.end(), [&](const QJsonValue &other) {
+            const QVariantList otherPath = other.toObject().value("path").toArray().toVariantList();
+            return otherPath.size() > path.size() && otherPath.mid(0, path.size()) == path;
+        });
+        if (!hasChild && path.size() > 1)
+            leaves.append(row.toObject());
+    }
+    if (leaves.isEmpty())
+        return;
+    const QJsonObject row = pick(leaves);
+    note("the operator opens the canned response \"" + row.value("texts").toArray().at(0).toString() + "\"");
+    hook.act("clickRow", tree, {{"path", row.value("path")}});
+    QJsonObject insert;
+    (void)QTest::qWaitFor(
+        [&] {
+            const QList<QJsonObject> views = AutomationClient::findAll(
+                hook.tree(), [&](const QJsonObject &node) { return node.value("id") == view.value("id"); });
+            insert = within(views, [](const QJsonObject &node) {
+                         return AutomationClient::inherits(node, "QAbstractButton") && node.value("text") == "Insert"
+                             && isEnabled(node);
+                     }).value(0);
+            return !insert.isEmpty();
+        },
+        5000);
+    if (insert.isEmpty())
+        return;
+    took("click Insert", "Insert");
+    hook.act("click", insert);
+    QTest::qWait(300);
+    // The operator adds a word of their own and sends it, now and then.
+    if (m_random.bounded(2) == 0) {
+        m_tree = hook.tree();
+        const QJsonObject same = AutomationClient::findAll(m_tree, [&](const QJsonObject &node) {
+                                     return node.value("id") == window.value("id");
+                                 }).value(0);
+        if (!same.isEmpty())
+            (void)answer(same, true);
+    }
+}
+
+void tst_RandomRun::sendFile()
+{
+    AutomationClient &hook = m_run->hook();
+    if (!isEnglish())
+        return;
+    QList<QJsonObject> actions;
+    for (const QJsonValue &value : std::as_const(m_actions)) {
+        const QJsonObject action = value.toObject();
+        if (action.value("text") == "Send file" && tst_random_run_cpp::isEnabled(action))
+            actions.append(action);
+    }
+    if (actions.isEmpty())
+        return;
+    took("trigger \"Send file\"", "Send file");
+    hook.act("trigger", actions.first());
+    const QJsonObject dialog = m_run->waitForNode(
+        [](const QJsonObject &node) { return node.contains("title") && AutomationClient::inherits(node, "QFileDialog"); },
+        10000);
+    if (!dialog.isEmpty())
+        fillFileDialog(dialog);
+}
+
+void tst_RandomRun::fillFileDialog(const QJsonObject &dialog)
+{
+    AutomationClient &hook = m_run->hook();
+    const QJsonObject field = AutomationClient::findAll({dialog}, [](const QJsonObject &node) {
+                                  return AutomationClient::inherits(node, "QLineEdit")
+                                      && node.value("objectName") == "fileNameEdit";
+                              }).value(0);
+    if (field.isEmpty() || m_random.bounded(5) == 0) {
+        note("Escape in the file dialog \"" + dialog.value("title").toString() + "\"");
+        hook.act("key", dialog, {{"key", "Escape"}});
+        return;
+    }
+    note("the operator types the small file's path into \"" + dialog.value("title").toString()
+         + "\" and presses Return");
+    ++m_counts["files"];
+    hook.act("type", field, {{"text", m_smallFile}});
+    (void)QTest::qWaitFor(
+        [&] {
+            const QJsonArray fields =
+                hook.request({{"cmd", "find"}, {"class", "QLineEdit"}}).value("widgets").toArray();
+            return std::any_of(fields.begin(), fields.end(), [&](const QJsonValue &each) {
+                return each.toObject().value("id") == field.value("id") && each.toObject().value("text") == m_smallFile;
+            });
+        },
+        5000);
+    hook.act("key", field, {{"key", "Return"}});
+}
+
+void tst_RandomRun::triggerAction()
+{
+    QList<QJsonObject> actions;
+    for (const QJsonValue &value : std::as_const(m_actions)) {
+        const QJsonObject action = value.toObject();
+        if (tst_random_run_cpp::isEnabled(action) && action.value("visible").toBool() && !isLeftOut(action)
+            && !tst_random_run_cpp::isLanguage(action))
+            actions.append(action);
+    }
+    if (actions.isEmpty())
+        return;
+    const QJsonObject action = pick(tst_random_run_cpp::inStableOrder(actions));
+    took("trigger \"" + action.value("text").toString() + "\"", action.value("text").toString());
+    m_run->hook().act("trigger", action);
+}
+
+void tst_RandomRun::chooseMenuItem()
+{
+    using namespace tst_random_run_cpp;
+    const QList<QJsonObject> menus = inStableOrder(
+        AutomationClient::findAll(m_tree, [](const QJsonObject &node) { return AutomationClient::inherits(node, "QMenu"); }));
+    if (menus.isEmpty())
+        return;
+    const QJsonObject menu = pick(menus);
+    QList<QJsonObject> items;
+    for (const QJsonValue &item : menu.value("items").toArray()) {
+        if (isEnabled(item.toObject()) && !isLeftOut(item.toObject()))
+            items.append(item.toObject());
+    }
+    if (items.isEmpty() || m_random.bounded(4) == 0) {
+        note("Escape in a menu");
+        m_run->hook().act("key", menu, {{"key", "Escape"}});
+        return;
+    }
+    const QString text = pick(inStableOrder(items)).value("text").toString();
+    took("choose \"" + text + "\" in a menu", text);
+    m_run->hook().act("chooseMenuItem", menu, {{"text", text}});
+}
+
+void tst_RandomRun::openContextMenu()
+{
+    using namespace tst_random_run_cpp;
+    static const QStringList classes{"room_tab_pane_impl::RoomTab", "profile_manager_impl::ProfileItemWidget",
+                                     "text_message_pane_impl::TextMessageContentWidget", kEditorClass,
+                                     "QAbstractItemView"};
+    const QList<QJsonObject> nodes = inStableOrder(AutomationClient::findAll(m_tree, [](const QJsonObject &node) {
+        return isEnabled(node) && std::any_of(classes.begin(), classes.end(), [&](const QString &name) {
+                   return isClass(node, name);
+               });
+    }));
+    if (nodes.isEmpty())
+        return;
+    const QJsonObject node = pick(nodes);
+    note("open the context menu of a " + node.value("cppClass").toString());
+    m_run->hook().act("contextMenu", node);
+}
+
+void tst_RandomRun::pressWindowButton()
+{
+    using namespace tst_random_run_cpp;
+    // A button of a window other than the main window: dialogs, boxes,
+    // undocked tool windows, pop-ups.
+    const QList<QJsonObject> others = AutomationClient::findAll(
+        m_tree, [](const QJsonObject &node) { return node.contains("title") && !isMainWindow(node); });
+    const QList<QJsonObject> buttons = within(others, [this](const QJsonObject &node) {
+        return (AutomationClient::inherits(node, "QAbstractButton") || isClass(node, "ActionWidget")) && isEnabled(node)
+            && !isLeftOut(node);
+    });
+    if (buttons.isEmpty())
+        return;
+    const QJsonObject button = pick(buttons);
+    const QString text = AutomationClient::allText(button);
+    took("click \"" + text + "\" (" + button.value("cppClass").toString() + ", tip \""
+             + button.value("toolTip").toString() + "\")",
+         text);
+    m_run->hook().act("click", button);
+}
+
+void tst_RandomRun::pressKitControl()
+{
+    using namespace tst_random_run_cpp;
+    // The program's own controls anywhere, the main window's included: its
+    // buttons (tool bars, tool windows' Undock and Close), its menus' rows,
+    // its switches, room tabs and tabs.
+    const QList<QJsonObject> controls = inStableOrder(AutomationClient::findAll(m_tree, [this](const QJsonObject &node) {
+        return isEnabled(node) && !isLeftOut(node)
+            && (isClass(node, "MButton") || isClass(node, "ActionWidget") || isClass(node, "MCheckBox")
+                || isClass(node, "QToolButton") || isClass(node, "room_tab_pane_impl::RoomTab"));
+    }));
+    const QList<QJsonObject> tabBars = inStableOrder(AutomationClient::findAll(m_tree, [](const QJsonObject &node) {
+        return isEnabled(node) && AutomationClient::inherits(node, "QTabBar") && !node.value("entries").toArray().isEmpty();
+    }));
+    if (!tabBars.isEmpty() && (controls.isEmpty() || m_random.bounded(5) == 0)) {
+        const QJsonObject bar = pick(tabBars);
+        const QJsonArray entries = bar.value("entries").toArray();
+        const QString text = entries.at(int(m_random.bounded(quint32(entries.size())))).toString();
+        took("choose the tab \"" + text + "\"", text);
+        m_run->hook().act("choose", bar, {{"text", text}});
+        return;
+    }
+    if (controls.isEmpty())
+        return;
+    const QJsonObject control = pick(controls);
+    const QString text = AutomationClient::allText(control);
+    // A side bar header switch other than the canned responses' one turns
+    // the room's automatic translation on or off (its name may be another
+    // language's).
+    if (control.value("cppClass") == "side_bar_impl::HeaderSwitch" && !text.contains("Canned responses"))
+        m_translationSwitched = true;
+    took("press \"" + text.left(80) + "\" (" + control.value("cppClass").toString() + ", tip \""
+             + control.value("toolTip").toString() + "\")",
+         text);
+    m_run->hook().act("click", control);
+}
+
+void tst_RandomRun::typeInField()
+{
+    using namespace tst_random_run_cpp;
+    const QList<QJsonObject> fields = inStableOrder(AutomationClient::findAll(m_tree, [](const QJsonObject &node) {
+        return isEnabled(node)
+            && ((AutomationClient::inherits(node, "QLineEdit") && node.value("objectName") != "qt_spinbox_lineedit")
+                || isClass(node, "MTextField"));
+    }));
+    if (fields.isEmpty())
+        return;
+    const QJsonObject field = pick(fields);
+    const QStringList texts{QStringLiteral("Desk %1").arg(m_log.size()),
+                            QString(),
+                            QString(300, 'w'),
+                            QStringLiteral("Zo\u00eb's desk"),
+                            m_smallFile,
+                            "127.0.0.1",
+                            "8080",
+                            "a/b\\c:*?"};
+    const QString text = pick(texts);
+    note("type \"" + text.left(40) + "\" into a " + field.value("cppClass").toString());
+    m_run->hook().act("type", field, {{"text", text}});
+    if (m_random.bounded(3) == 0) {
+        QTest::qWait(100);
+        note("Return in the field");
+        m_run->hook().act("key", field, {{"key", "Return"}});
+    }
+}
+
+void tst_RandomRun::changeValue()
+{
+    using namespace tst_random_run_cpp;
+    const auto isValue = [](const QJsonObject &node) {
+        return isEnabled(node)
+            && (AutomationClient::inherits(node, "QAbstractSpinBox") || AutomationClient::inherits(node, "QAbstractSlider")
+                || AutomationClient::inherits(node, "QComboBox") || isClass(node, "MCheckBox")
+                || AutomationClient::inherits(node, "QCheckBox") || AutomationClient::inherits(node, "QRadioButton"));
+    };
+    // The options first, where values are kept.
+    QList<QJsonObject> controls = within(AutomationClient::findAll(m_tree, [](const QJsonObject &node) {
+                                             return isClass(node, "OptionsWidget");
+                                         }),
+                                         isValue);
+    if (controls.isEmpty() || m_random.bounded(4) == 0)
+        controls = inStableOrder(AutomationClient::findAll(m_tree, isValue));
+    if (controls.isEmpty())
+        return;
+    const QJsonObject control = pick(controls);
+    AutomationClient &hook = m_run->hook();
+    if (AutomationClient::inherits(control, "QComboBox")) {
+        const QJsonArray entries = control.value("entries").toArray();
+        if (entries.isEmpty())
+            return;
+        const QString text = entries.at(int(m_random.bounded(quint32(entries.size())))).toString();
+        took("choose \"" + text + "\" in a combo box", text);
+        hook.act("choose", control, {{"text", text}});
+    } else if (AutomationClient::inherits(control, "QAbstractSpinBox")
+               || AutomationClient::inherits(control, "QAbstractSlider")) {
+        const int value = int(m_random.bounded(121));
+        note(QStringLiteral("set a %1 to %2").arg(control.value("cppClass").toString()).arg(value));
+        hook.act("setValue", control, {{"value", value}});
+    } else {
+        const QString text = AutomationClient::allText(control);
+        // A side bar header switch other than the canned responses' one turns
+        // the room's automatic translation on or off (its name may be another
+        // language's).
+        if (control.value("cppClass") == "side_bar_impl::HeaderSwitch" && !text.contains("Canned responses"))
+            m_translationSwitched = true;
+        if (isLeftOut(control) && !text.isEmpty())
+            return;
+        took("switch \"" + text.left(80) + "\"", text);
+        hook.act("click", control);
+    }
+}
+
+void tst_RandomRun::closeWindow()
+{
+    using namespace tst_random_run_cpp;
+    const QList<QJsonObject> others = inStableOrder(AutomationClient::findAll(
+        m_tree, [](const QJsonObject &node) { return node.contains("title") && !isMainWindow(node); }));
+    if (others.isEmpty())
+        return;
+    const QJsonObject window = pick(others);
+    const bool escape = m_random.bounded(2) == 0;
+    note(QString(escape ? "Escape in" : "close") + " window \"" + window.value("title").toString() + "\" ("
+         + window.value("cppClass").toString() + ")");
+    m_run->hook().act(escape ? "key" : "close", window, escape ? QJsonObject{{"key", "Escape"}} : QJsonObject());
+}
+
+void tst_RandomRun::keepProfiles()
+{
+    using namespace tst_random_run_cpp;
+    AutomationClient &hook = m_run->hook();
+    ++m_counts["profile steps"];
+    const auto ofClass = [this](const QString &name) {
+        return inStableOrder(
+            AutomationClient::findAll(m_tree, [&](const QJsonObject &node) { return isClass(node, name); }));
+    };
+    // A name form open: a name typed, and Create or Rename pressed.
+    const QList<QJsonObject> forms = ofClass("profile_manager_impl::CreateProfileDialog")
+        + ofClass("profile_manager_impl::RenameProfileDialog");
+    if (!forms.isEmpty()) {
+        const QJsonObject form = pick(forms);
+        const QJsonObject field =
+            within({form}, [](const QJsonObject &node) { return isClass(node, "profile_manager_impl::ProfileNameField"); })
+                .value(0);
+        static const QStringList names{"Night Desk", "Weekend Desk", "Desk \u00e9t\u00e9", "default", "x", ""};
+        const QString name = pick(names);
+        note("the operator names the profile \"" + name + "\"");
+        hook.act("type", field, {{"text", name}});
+        QTest::qWait(200);
+        const QList<QJsonObject> buttons =
+            within({form}, [](const QJsonObject &node) { return isClass(node, "MButton") && isEnabled(node); });
+        if (!buttons.isEmpty()) {
+            const QJsonObject button = pick(buttons);
+            took("press \"" + button.value("text").toString() + "\" in the profile form", button.value("text").toString());
+            hook.act("click", button);
+        }
+        return;
+    }
+    // A profile's menu or the delete confirmation open: one of its rows.
+    const QList<QJsonObject> menus = ofClass("profile_manager_impl::ProfileItemContextMenu")
+        + ofClass("profile_manager_impl::DeleteProfileConfirmationBox");
+    if (!menus.isEmpty()) {
+        const QList<QJsonObject> rows =
+            within({pick(menus)}, [](const QJsonObject &node) { return isClass(node, "ActionWidget") && isEnabled(node); });
+        if (rows.isEmpty())
+            return;
+        const QJsonObject row = pick(rows);
+        const QString text = AutomationClient::allText(row);
+        took("choose \"" + text + "\" for a profile", text);
+        hook.act("click", row);
+        return;
+    }
+    const QList<QJsonObject> windows = ofClass("profile_manager_impl::ProfilesDialog");
+    if (windows.isEmpty()) {
+        if (!isEnglish())
+            return;
+        for (const QJsonValue &value : std::as_const(m_actions)) {
+            const QJsonObject action = value.toObject();
+            if (action.value("text") == "Profile Manager" && isEnabled(action)) {
+                took("trigger \"Profile Manager\"", "Profile Manager");
+                hook.act("trigger", action);
+                return;
+            }
+        }
+        return;
+    }
+    const QList<QJsonObject> rows = within({windows.first()}, [](const QJsonObject &node) {
+        return isClass(node, "profile_manager_impl::ProfileItemWidget");
+    });
+    const QList<QJsonObject> creates = within({windows.first()}, [](const QJsonObject &node) {
+        return isClass(node, "MButton") && node.value("text") == "Create a New Profile" && isEnabled(node);
+    });
+    switch (m_random.bounded(3)) {
+    case 0:
+        if (!creates.isEmpty()) {
+            took("press \"Create a New Profile\"", "Create a New Profile");
+            hook.act("click", creates.first());
+        }
+        break;
+    case 1:
+        if (!rows.isEmpty()) {
+            note("open a profile's menu");
+            hook.act("contextMenu", pick(rows));
+        }
+        break;
+    default: {
+        const QList<QJsonObject> switches =
+            within(rows, [](const QJsonObject &node) { return isClass(node, "MCheckBox") && isEnabled(node); });
+        if (!switches.isEmpty()) {
+            note("switch a profile on or off");
+            hook.act("click", pick(switches));
+        }
+        break;
+    }
+    }
+}
+
+void tst_RandomRun::lookAtActions()
+{
+    using namespace tst_random_run_cpp;
+    m_actions = m_run->hook().actions();
+    m_english = std::any_of(m_actions.begin(), m_actions.end(),
+                            [](const QJsonValue &action) { return action.toObject().value("text") == "Exit"; });
+    if (!m_english)
+        return;
+    for (const QJsonValue &value : std::as_const(m_actions)) {
+        if (isLeftOutByName(value.toObject().value("text").toString()))
+            m_leftOutIds.insert(value.toObject().value("id").toString());
+    }
+}
+
+void tst_RandomRun::changeLanguage(bool toEnglish, bool restartNow)
+{
+    using namespace tst_random_run_cpp;
+    AutomationClient &hook = m_run->hook();
+    QList<QJsonObject> languages;
+    for (const QJsonValue &value : std::as_const(m_actions)) {
+        const QJsonObject action = value.toObject();
+        const bool english = action.value("text") == kEnglish;
+        if (isLanguage(action) && isEnabled(action) && !action.value("checked").toBool()
+            && (toEnglish ? english : !english))
+            languages.append(action);
+    }
+    if (languages.isEmpty()) {
+        // English is stored already but another language shows: the
+        // operator picks another one and English again to see it now.
+        if (toEnglish && !isEnglish() && restartNow && !m_choosingAnotherFirst) {
+            m_choosingAnotherFirst = true;
+            changeLanguage(false, false);
+            lookAtActions();
+            changeLanguage(true, true);
+            m_choosingAnotherFirst = false;
+        }
+        return;
+    }
+    const QJsonObject language = pick(inStableOrder(languages));
+    // The program asks over the active window, and only when there is one.
+    const QList<QJsonObject> windows = inStableOrder(AutomationClient::findAll(m_tree, isMainWindow));
+    if (!windows.isEmpty()) {
+        hook.act("activate", pick(windows));
+        QTest::qWait(300);
+    }
+    ++m_counts["language changes"];
+    took("the display language becomes \"" + language.value("text").toString() + "\"", language.value("text").toString());
+    hook.act("trigger", language);
+    // The program asks whether to show the new language now.
+    const QJsonObject box = m_run->waitForNode(
+        [](const QJsonObject &node) {
+            return node.value("cppClass") == "operator_console_app_impl::RestartForNewDisplayLanguageDialog";
+        },
+        5000);
+    const QList<QJsonObject> buttons = AutomationClient::findAll(
+        {box}, [](const QJsonObject &node) { return isClass(node, "MButton") && isEnabled(node); });
+    if (buttons.isEmpty())
+        return;
+    // Its first button shows the language now, the second later.
+    const QJsonObject button = restartNow ? buttons.first() : buttons.last();
+    took("press \"" + button.value("text").toString() + "\"", button.value("text").toString());
+    hook.act("click", button);
+}
+
+void tst_RandomRun::logIn()
+{
+    using namespace tst_random_run_cpp;
+    // With the right login data, in a program of one profile's window (a
+    // second window's login would take the session from the first).
+    if (!isEnglish() || m_run->isChatServerAway()
+        || AutomationClient::findAll(m_tree, isMainWindow).size() != 1
+        || AutomationClient::findAll(m_tree, [](const QJsonObject &node) {
+               return AutomationClient::inherits(node, "ToolWidget")
+                   && AutomationClient::allText(node).contains("Operator Password:");
+           }).isEmpty())
+        return;
+    ++m_counts["logins"];
+    m_loginAt = m_clock.elapsed();
+    note("the operator logs in");
+    if (!m_run->logIn())
+        note("the login did not end Online");
+}
+
+void tst_RandomRun::secondStart()
+{
+    // The program is started a second time: the first tells so.
+    note("second start");
+    ++m_counts["second starts"];
+    ConsoleProcess second(m_run->home(), m_run->server()->baseUrl(), sharedTestCertificates().caBundlePath());
+    if (second.start(QString()) && !second.waitForEnd(ConsoleRun::kStateTimeout))
+        note("the second start did not end");
+}
+
+bool tst_RandomRun::afterStep()
+{
+    // A page handed to the desktop: what was chosen is left alone from now on.
+    const int opened = openedUrlCount();
+    if (opened > m_openedUrls) {
+        m_openedUrls = opened;
+        if (!m_lastChoice.isEmpty() && !m_handsPagesOut.contains(m_lastChoice)) {
+            m_handsPagesOut.insert(m_lastChoice);
+            note("\"" + m_lastChoice + "\" hands a page to the desktop: left out from now on");
+        }
+    }
+    if (m_run->isChatServerAway() && m_clock.elapsed() >= m_outageEnds) {
+        if (!m_run->bringChatServerBack()) {
+            QTest::qFail(qPrintable(failure("the chat server could not listen again")), __FILE__, __LINE__);
+            return false;
+        }
+        m_serverBackAt = m_clock.elapsed();
+        note("the chat server is back");
+    }
+    if (isSettled() && !m_answersAtRisk.isEmpty())
+        return checkAnswersAtRisk();
+    return true;
+}
+
+bool tst_RandomRun::checkAnswersAtRisk()
+{
+    using namespace tst_random_run_cpp;
+    const QStringList atRisk = m_answersAtRisk;
+    m_answersAtRisk.clear();
+    for (const QString &tag : atRisk) {
+        const int count = messageCount(tag);
+        if (count > 1) {
+            QTest::qFail(qPrintable(failure("the answer " + tag + " written around an outage reached the chat server "
+                                            + QString::number(count) + " times")),
+                         __FILE__, __LINE__);
+            return false;
+        }
+        if (count == 1)
+            continue;
+        if (isInAnEditor(tag)) {
+            note("the answer " + tag + " is back in its room's editor");
+            continue;
+        }
+        if (kUndeliveredAnswersGoBackToTheEditor) {
+            QTest::qFail(qPrintable(failure("the answer " + tag
+                                            + " written around an outage was neither delivered nor given back")),
+                         __FILE__, __LINE__);
+            return false;
+        }
+        note("the answer " + tag + " was neither delivered nor given back to its editor");
+        m_answersLost.append(tag);
+    }
+    return true;
+}
+
+bool tst_RandomRun::isInAnEditor(const QString &tag)
+{
+    using namespace tst_random_run_cpp;
+    AutomationClient &hook = m_run->hook();
+    const auto shown = [&] {
+        return !AutomationClient::findAll(hook.tree(), [&](const QJsonObject &node) {
+                    return node.value("cppClass") == kEditorClass && node.value("text").toString().contains(tag);
+                }).isEmpty();
+    };
+    if (shown())
+        return true;
+    // Only the open room's editor shows: the rooms are opened in turn.
+    const QList<QJsonObject> tabs = inStableOrder(AutomationClient::findAll(
+        hook.tree(), [](const QJsonObject &node) { return isClass(node, "room_tab_pane_impl::RoomTab"); }));
+    for (const QJsonObject &tab : tabs) {
+        hook.act("click", tab);
+        if (QTest::qWaitFor(shown, 1000))
+            return true;
+    }
+    return false;
+}
+
+bool tst_RandomRun::restartAfterEnd()
+{
+    using namespace tst_random_run_cpp;
+    // Closing the last window (with no tray to stay in) ends the program:
+    // that end must be clean too, and the run goes on with a new start.
+    if (!m_run->endedCleanly()) {
+        QTest::qFail(qPrintable(failure("the program ended during the run")), __FILE__, __LINE__);
+        return false;
+    }
+    note("the program ended; start it again");
+    m_loginAt = m_clock.elapsed();
+    if (!m_run->start() || m_run->waitForNode(isMainWindow).isEmpty()) {
+        QTest::qFail(qPrintable(failure("the program did not start again")), __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+bool tst_RandomRun::finalChecks()
+{
+    if (m_run->isChatServerAway()) {
+        note("the chat server is back for the end");
+        (void)m_run->bringChatServerBack();
+    }
+    // Every answer reached the chat server at most once.
+    for (const Answer &each : std::as_const(m_answers)) {
+        const int count = messageCount(each.tag);
+        if (count > 1) {
+            QTest::qFail(qPrintable(failure(QStringLiteral("the answer %1 reached the chat server %2 times")
+                                                .arg(each.tag)
+                                                .arg(count))),
+                         __FILE__, __LINE__);
+            return false;
+        }
+    }
+    // Exit is found by its English name.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        lookAtActions();
+        if (isEnglish())
+            return true;
+        changeLanguage(true, true);
+        (void)QTest::qWaitFor(
+            [&] {
+                lookAtActions();
+                return isEnglish();
+            },
+            10000);
+    }
+    return true;
 }
 
 void tst_RandomRun::randomOperatorEndsWithACleanExit()
@@ -280,6 +1365,7 @@ void tst_RandomRun::randomOperatorEndsWithACleanExit()
     const int runSeconds = secondsGiven && seconds > 0 ? seconds : kDefaultSeconds;
     m_random.seed(m_seed);
     qInfo("Random run: seed %u, %d s", m_seed, runSeconds);
+    m_clock.start();
 
     m_run = std::make_unique<ConsoleRun>(m_dir->path());
     if (!m_run->start())
@@ -290,28 +1376,38 @@ void tst_RandomRun::randomOperatorEndsWithACleanExit()
     QElapsedTimer elapsed;
     elapsed.start();
     while (elapsed.elapsed() < runSeconds * 1000LL) {
-        step();
+        if (!step(pickStep()))
+            return;
         // A turn for the program and the stand-in between two steps.
         QTest::qWait(int(100 + m_random.bounded(300)));
         if (!m_run->faultReport().isEmpty())
             QFAIL(qPrintable(failure("a fault was reported")));
-        if (m_run->console().isRunning())
+        if (!m_run->console().isRunning()) {
+            if (!restartAfterEnd())
+                return;
             continue;
-        // Closing the last window (with no tray to stay in) ends the
-        // program: that end must be clean too, and the run goes on with a
-        // new start.
-        if (!m_run->endedCleanly())
-            QFAIL(qPrintable(failure("the program ended during the run")));
-        note("the program ended; start it again");
-        if (!m_run->start() || m_run->waitForNode(isMainWindow).isEmpty())
-            QFAIL(qPrintable(failure("the program did not start again")));
+        }
+        if (!afterStep())
+            return;
     }
+    if (!finalChecks())
+        return;
     note("trigger \"Exit\"");
     if (!m_run->exitByAction())
         QFAIL(qPrintable(failure("Exit did not end the program")));
     if (!m_run->endedCleanly())
         QFAIL(qPrintable(failure("the program did not end cleanly")));
-    qInfo("Random run: %d actions", int(m_log.size()));
+    QStringList counts;
+    for (auto count = m_counts.cbegin(); count != m_counts.cend(); ++count)
+        counts.append(QStringLiteral("%1 %2").arg(count.value()).arg(count.key()));
+    qInfo("Random run: %d actions; %s", int(m_log.size()), qPrintable(counts.join(", ")));
+    if (!m_answersNotShown.isEmpty())
+        qInfo("Random run: answers that reached the chat server but showed in no transcript (a call not accepted "
+              "yet, or translation switched): %s",
+              qPrintable(m_answersNotShown.join(' ')));
+    if (!m_answersLost.isEmpty())
+        qInfo("Random run: answers written around an outage that were neither delivered nor given back: %s",
+              qPrintable(m_answersLost.join(' ')));
 }
 
 OC_TEST_GUILESS_MAIN(tst_RandomRun)

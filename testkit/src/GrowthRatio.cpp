@@ -24,7 +24,7 @@ namespace growth_ratio_cpp {
 
 } // namespace growth_ratio_cpp
 
-double overEightfoldInput(const std::function<void(int factor)>& work, int maxRounds)
+double overEightfoldInput(const std::function<void(int factor)>& work, double bound, int maxRounds)
 {
     using namespace growth_ratio_cpp;
     // Blocks of the long input would otherwise come fresh from the system
@@ -43,7 +43,7 @@ double overEightfoldInput(const std::function<void(int factor)>& work, int maxRo
         shortest = std::min(shortest, nanosecondsOf(work, 1));
         longest = std::min(longest, nanosecondsOf(work, 8));
         ratio = double(longest) / double(shortest);
-        if (ratio < linearBound)
+        if (ratio < bound)
             break;
     }
     return ratio;

@@ -17,7 +17,10 @@ namespace growth_ratio {
 constexpr double linearBound = 24.0;
 
 // Runs the two inputs in turns, at most maxRounds times each, and stops early
-// once the ratio is below linearBound.
-double overEightfoldInput(const std::function<void(int factor)>& work, int maxRounds = 5);
+// once the ratio is below bound: the bound the caller holds the ratio to
+// (linearBound, or a tighter one for work that must not grow with the input
+// at all), so that a tighter bound still gets every round a noisy machine
+// may need.
+double overEightfoldInput(const std::function<void(int factor)>& work, double bound = linearBound, int maxRounds = 5);
 
 } // namespace growth_ratio

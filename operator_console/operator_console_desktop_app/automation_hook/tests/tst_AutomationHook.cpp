@@ -6,7 +6,10 @@
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QActionGroup>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QImage>
 #include <QJsonArray>
@@ -22,6 +25,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QSyntaxHighlighter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -30,6 +34,7 @@
 #include <QThread>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -146,6 +151,9 @@ private slots:
     void findNamesTheVisibleWidgetsOfAClass();
     void anOverlongRequestClosesItsConnectionOnly();
     void onlyWholeObjectsOfTheGuiThreadAreTracked();
+    void pagesForTheDesktopAreKeptAndTold();
+    void actionsNameTheirGroup();
+    void activateMakesTheWidgetsWindowTheActiveOne();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -153,6 +161,7 @@ private:
     QJsonObject nodeOfClass(const QString &cppClass);
     // The id of a widget in the tree, found by its object name.
     QString idOfNamed(const QString &objectName);
+    QJsonObject nodeNamed(const QString &objectName);
 
     QString m_socketPath;
     QTemporaryDir m_dir{QStringLiteral("/tmp/oc-hook-XXXXXX")};
@@ -307,16 +316,21 @@ void tst_AutomationHook::buttonsNameTheActionTheyFollow()
 // options' page tabs do.
 QString tst_AutomationHook::idOfNamed(const QString &objectName)
 {
-    std::function<QString(const QJsonArray &)> find = [&](const QJsonArray &nodes) {
+    return nodeNamed(objectName).value("id").toString();
+}
+
+QJsonObject tst_AutomationHook::nodeNamed(const QString &objectName)
+{
+    std::function<QJsonObject(const QJsonArray &)> find = [&](const QJsonArray &nodes) {
         for (const QJsonValue &value : nodes) {
             const QJsonObject node = value.toObject();
             if (node.value("objectName").toString() == objectName)
-                return node.value("id").toString();
-            const QString inChildren = find(node.value("children").toArray());
+                return node;
+            const QJsonObject inChildren = find(node.value("children").toArray());
             if (!inChildren.isEmpty())
                 return inChildren;
         }
-        return QString();
+        return QJsonObject();
     };
     return find(request({{"cmd", "tree"}}).value("windows").toArray());
 }
@@ -409,6 +423,11 @@ void tst_AutomationHook::entriesMenusKeysAndValuesAreChosenAsByHand()
         layout->addWidget(widget);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Combo boxes and tab bars list what may be chosen.
+    QCOMPARE(nodeNamed("combo").value("entries").toArray(), (QJsonArray{"Light", "Dark"}));
+    tabs->tabBar()->setObjectName("tabBar");
+    QCOMPARE(nodeNamed("tabBar").value("entries").toArray(), (QJsonArray{"&General", "Sounds"}));
 
     QSignalSpy activated(combo, &QComboBox::activated);
     QVERIFY(request({{"cmd", "choose"}, {"id", idOfNamed("combo")}, {"text", "Dark"}}).value("ok").toBool());
@@ -773,6 +792,60 @@ void tst_AutomationHook::onlyWholeObjectsOfTheGuiThreadAreTracked()
             [&](QObject *object) { trackableWhileDestroyed = AutomationHook::isTrackable(object); });
     delete going;
     QVERIFY(!trackableWhileDestroyed);
+}
+
+// Pages the program would hand to the desktop's browser, mail program or
+// file manager stay in a driven program: the hook keeps and tells them, so
+// that a test can leave out what opened one.
+void tst_AutomationHook::pagesForTheDesktopAreKeptAndTold()
+{
+    const int before = request({{"cmd", "openedUrls"}}).value("count").toInt();
+    const QStringList urls{"https://www.example.org/faq", "http://www.example.org/", "mailto:bob@example.org",
+                           "file:///tmp"};
+    for (const QString &url : urls)
+        QVERIFY2(QDesktopServices::openUrl(QUrl(url)), qPrintable(url));
+    const QJsonObject answer = request({{"cmd", "openedUrls"}});
+    QCOMPARE(answer.value("count").toInt(), before + int(urls.size()));
+    QCOMPARE(answer.value("urls").toArray().toVariantList().mid(before), QVariant(urls).toList());
+}
+
+// An action tells the group it belongs to by the group's class, so that a
+// test can tell, say, the display languages from other actions.
+void tst_AutomationHook::actionsNameTheirGroup()
+{
+    QWidget owner;
+    owner.setObjectName("owner");
+    auto *group = new QActionGroup(&owner);
+    group->setObjectName("group");
+    auto *grouped = new QAction("Grouped", &owner);
+    grouped->setObjectName("grouped");
+    group->addAction(grouped);
+    auto *alone = new QAction("Alone", &owner);
+    alone->setObjectName("alone");
+    m_window->addAction(grouped);
+    m_window->addAction(alone);
+    owner.setParent(m_window.get());
+    QMap<QString, QString> groups;
+    for (const QJsonValue &value : request({{"cmd", "actions"}}).value("actions").toArray()) {
+        const QJsonObject action = value.toObject();
+        if (action.value("objectName") == "grouped" || action.value("objectName") == "alone")
+            groups.insert(action.value("objectName").toString(), action.value("group").toString());
+    }
+    QCOMPARE(groups, (QMap<QString, QString>{{"grouped", "QActionGroup"}, {"alone", ""}}));
+    owner.setParent(nullptr);
+}
+
+void tst_AutomationHook::activateMakesTheWidgetsWindowTheActiveOne()
+{
+    QWidget other;
+    auto *inside = new QWidget(&other);
+    inside->setObjectName("inside");
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QVERIFY(request({{"cmd", "activate"}, {"id", idOfNamed("inside")}}).value("ok").toBool());
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
 }
 
 OC_TEST_MAIN(tst_AutomationHook)

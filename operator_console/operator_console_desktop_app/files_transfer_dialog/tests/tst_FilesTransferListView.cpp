@@ -265,12 +265,15 @@ private slots:
         }
         m_view->resize(600, 200);
         QImage image(m_view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-        const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
-            const QRect rowRect = m_view->visualRect(row(factor == 1 ? 0 : 1));
-            m_view->viewport()->render(&image, QPoint(), QRegion(rowRect));
-        });
         // About 1 when cut, 8 or more when laid out whole.
-        QVERIFY2(ratio < 3.0, qPrintable(QString::number(ratio)));
+        constexpr double bound = 3.0;
+        const double ratio = growth_ratio::overEightfoldInput(
+            [&](int factor) {
+                const QRect rowRect = m_view->visualRect(row(factor == 1 ? 0 : 1));
+                m_view->viewport()->render(&image, QPoint(), QRegion(rowRect));
+            },
+            bound);
+        QVERIFY2(ratio < bound, qPrintable(QString::number(ratio)));
     }
 
     void rowTipsShowRoomNamesAndErrorsAsTyped_data()

@@ -92,6 +92,23 @@ QImage renderTable(bool dark)
     return window.grab().toImage();
 }
 
+// A table of one cell with a text of that length, as the cut test paints it.
+struct OneCellTable
+{
+    OneCellTable(qsizetype length, bool customDrawn)
+    {
+        view.setModel(&model);
+        if (customDrawn)
+            view.setItemDelegateForColumn(0, new CustomDrawItemDelegate(&view));
+        view.resize(300, 80);
+        view.setColumnWidth(0, 250);
+        model.setData(model.index(0, 0), QString(length, QLatin1Char('7')), Qt::DisplayRole);
+    }
+
+    QStandardItemModel model{1, 1};
+    StyledTableView view{nullptr};
+};
+
 } // namespace tst_styled_table_view
 
 class TestStyledTableView : public QObject
@@ -183,13 +200,16 @@ private slots:
         QVERIFY(option.text.endsWith(QChar(0x2026)));
         QCOMPARE(model.data(model.index(0, 0)).toString().size(), 1 << 20);
 
+        // Painting grows with the text cut or not: about 1 when cut, 8 when
+        // not. The texts are in their tables before the clock runs, so that
+        // only the painting is timed, not the making of megabytes of text.
+        OneCellTable shortText(128 << 10, customDrawn);
+        OneCellTable longText(8 * (128 << 10), customDrawn);
         QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-        const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
-            setText(factor * (128 << 10));
-            view.render(&image);
-        });
-        // Painting grows with the text cut or not: about 1 when cut, 8 when not.
-        QVERIFY2(ratio < 3.0, qPrintable(QString::number(ratio)));
+        constexpr double bound = 3.0;
+        const double ratio = growth_ratio::overEightfoldInput(
+            [&](int factor) { (factor == 1 ? shortText : longText).view.render(&image); }, bound);
+        QVERIFY2(ratio < bound, qPrintable(QString::number(ratio)));
     }
 
     void cellTipsShowTheirTextAsTyped_data()

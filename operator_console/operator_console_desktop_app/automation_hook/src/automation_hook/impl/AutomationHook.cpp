@@ -16,11 +16,13 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,10 +37,12 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QSystemTrayIcon>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include <cxxabi.h>
@@ -117,6 +121,28 @@ QString commonestColor(QWidget *widget)
         }
     }
     return most == 0 ? QString() : QColor(commonest).name();
+}
+
+// The schemes whose pages the desktop hands to a browser, a mail program or
+// a file manager: in a driven program nothing leaves it, the hook keeps them.
+const QStringList &handedOutSchemes()
+{
+    static const QStringList schemes{"http", "https", "mailto", "file", "ftp"};
+    return schemes;
+}
+
+// The texts of a combo box's entries or a tab bar's tabs, for a test to choose from.
+QJsonArray entriesOf(QWidget *widget)
+{
+    QJsonArray entries;
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        for (int index = 0; index < combo->count() && index < 100; ++index)
+            entries.append(combo->itemText(index));
+    } else if (auto *bar = qobject_cast<QTabBar *>(widget)) {
+        for (int index = 0; index < bar->count() && index < 100; ++index)
+            entries.append(bar->tabText(index));
+    }
+    return entries;
 }
 
 QJsonArray classChain(const QObject *object)
@@ -216,7 +242,24 @@ AutomationHook::AutomationHook(const QString &socketPath, QObject *parent)
     }
     connect(m_server, &QLocalServer::newConnection, this, &AutomationHook::onNewConnection);
     QCoreApplication::instance()->installEventFilter(this);
+    for (const QString &scheme : automation_hook_cpp::handedOutSchemes())
+        QDesktopServices::setUrlHandler(scheme, this, "keepOpenedUrl");
     qInfo() << "Automation hook listening";
+}
+
+AutomationHook::~AutomationHook()
+{
+    for (const QString &scheme : automation_hook_cpp::handedOutSchemes())
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void AutomationHook::keepOpenedUrl(const QUrl &url)
+{
+    ++m_openedUrlCount;
+    m_openedUrls.append(url.toString());
+    if (m_openedUrls.size() > 100)
+        m_openedUrls.removeFirst();
+    m_log.append(QStringLiteral("url ") + url.toString());
 }
 
 bool AutomationHook::eventFilter(QObject *watched, QEvent *event)
@@ -365,6 +408,8 @@ QJsonObject AutomationHook::describe(QWidget *widget, bool withChildren)
                     automation_hook_impl::menuItems(menu, [this](QObject *action) { return idOf(action); }));
     else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->isCheckable())
         node.insert(QStringLiteral("checked"), button->isChecked());
+    if (qobject_cast<QComboBox *>(widget) || qobject_cast<QTabBar *>(widget))
+        node.insert(QStringLiteral("entries"), automation_hook_cpp::entriesOf(widget));
     if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
         node.insert(QStringLiteral("value"), spin->text());
     else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
@@ -418,6 +463,7 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
                                        {"objectName", action->objectName()},
                                        {"enabled", action->isEnabled()},
                                        {"visible", action->isVisible()},
+                                       {"group", QString::fromLatin1(action->actionGroup() ? action->actionGroup()->metaObject()->className() : "")},
                                        {"checked", action->isChecked()},
                                        {"owner", QString::fromLatin1(action->parent() ? action->parent()->metaObject()->className() : "")}});
         }
@@ -446,6 +492,8 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
     }
     if (command == QLatin1String("log"))
         return {{"log", QJsonArray::fromStringList(m_log)}};
+    if (command == QLatin1String("openedUrls"))
+        return {{"count", m_openedUrlCount}, {"urls", QJsonArray::fromStringList(m_openedUrls)}};
     if (command == QLatin1String("eventLoopGaps")) {
         if (!m_gapWatcher) {
             const int tick = request.value(QLatin1String("tickMs")).toInt(EventLoopGapWatcher::kDefaultTickMillis);
@@ -598,6 +646,14 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
         return later(object, [](QObject *target) {
             if (auto *action = qobject_cast<QAction *>(target))
                 action->trigger();
+        });
+    }
+    if (command == QLatin1String("activate")) {
+        return later(object, [](QObject *target) {
+            if (auto *widget = qobject_cast<QWidget *>(target)) {
+                widget->window()->raise();
+                widget->window()->activateWindow();
+            }
         });
     }
     if (command == QLatin1String("close")) {

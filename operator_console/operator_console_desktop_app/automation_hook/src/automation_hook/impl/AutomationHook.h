@@ -12,6 +12,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QUrl;
 class QWidget;
 class EventLoopGapWatcher;
 
@@ -24,17 +25,24 @@ class EventLoopGapWatcher;
 //                                inherits and its own C++ class ("cppClass", also for classes
 //                                without a meta-object of their own), its "width" and "height",
 //                                its "toolTip" if any; a button that follows an action names
-//                                its text ("action")
-//   {"cmd":"actions"}            every QAction in the program's object trees
+//                                its text ("action"); combo boxes and tab bars list their
+//                                "entries"
+//   {"cmd":"actions"}            every QAction in the program's object trees: text, object
+//                                name, enabled, visible, checked, owner's class, and the
+//                                class of its action group ("group", empty when none)
 //   {"cmd":"find","class":..,"text":..}  the visible widgets that inherit the class
 //                                (and show the text, when given), as tree nodes without children
 //   {"cmd":"trayIcons"}          every tray icon: visible, tool tip, icon key
+//   {"cmd":"openedUrls"}         the pages the program asked the desktop to open (http,
+//                                https, mailto, file, ftp), which the hook keeps instead:
+//                                {"count":..,"urls":[the last 100]}
 //   {"cmd":"log"}                windows shown and titles set since the start, and
 //                                views of namespaced classes shown (the last 5000)
 //   {"cmd":"type","id":..,"text":..}    replaces a field's text key by key
 //   {"cmd":"key","id":..,"key":"Return"|"Escape"|"Tab"|"Up"|"Down"|..|"A","modifiers":["ctrl"]}
 //   {"cmd":"click","id":..}  {"cmd":"trigger","id":..}  {"cmd":"close","id":..}
 //                                (a click: the widget scrolled into view, the pointer over its middle, press, release)
+//   {"cmd":"activate","id":..}  raises the widget's window and makes it the active one
 //   {"cmd":"setChecked","id":..,"checked":true}
 //   {"cmd":"screenshot","path":..}     the whole screen as PNG
 //   {"cmd":"grab","id":..,"path":..}  the widget's window as drawn, as PNG; answers the
@@ -85,10 +93,15 @@ public:
     static void installIfRequested();
 
     explicit AutomationHook(const QString &socketPath, QObject *parent);
+    ~AutomationHook() override;
 
     // Whether later requests may name the object by its id: a widget, an
     // action or a tray icon of the GUI thread that is not being destroyed.
     static bool isTrackable(const QObject *object);
+
+public slots:
+    // Where the program would hand a page to the desktop.
+    void keepOpenedUrl(const QUrl &url);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -129,5 +142,7 @@ private:
     QHash<QString, QPointer<QObject>> m_objects;
     qsizetype m_objectsAfterPruning = 1024;
     QStringList m_log;
+    QStringList m_openedUrls;
+    int m_openedUrlCount = 0;
     EventLoopGapWatcher *m_gapWatcher = nullptr;
 };
