@@ -2,6 +2,7 @@
 
 #include "audio_kit/audio_devices/WaveformFrameSource.h"
 #include "audio_kit/AudioOutput.h"
+#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
 #include "execution_monitor/ExecutionMonitor.h"
 
 #include <QDebug>
@@ -9,6 +10,9 @@
 #include <QTimer>
 
 #include <malloc.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace sound_effect_player_cpp {
 
@@ -38,15 +42,9 @@ void SoundEffectPlayer::play(const QString& fileName, const MediaDeviceInfo& dev
         currentPlayer = new SoundEffectPlayer();
     SoundEffectPlayer* player = currentPlayer;
     ++player->m_soundsInProgress;
-    QElapsedTimer requested;
-    requested.start();
-    QMetaObject::invokeMethod(player->m_sounds, [player, fileName, device, volume, requested]() {
-        bool playing = false;
-        ExecutionMonitor::execute(
-            [&]() { player->startSound(fileName, device, volume, requested.elapsed(), &playing); });
-        if (!playing)
-            QMetaObject::invokeMethod(player, &SoundEffectPlayer::onSoundEnded, Qt::QueuedConnection);
-    });
+    HeldSound sound{fileName, device, volume, {}};
+    sound.requested.start();
+    QMetaObject::invokeMethod(player->m_sounds, [player, sound]() { player->startOrHold(sound); });
 }
 
 int SoundEffectPlayer::soundsInProgress()
@@ -83,12 +81,68 @@ void SoundEffectPlayer::run()
     QTimer memory;
     connect(&memory, &QTimer::timeout, &memory, &giveMemoryBack);
     memory.start(kGiveMemoryBackMs);
+    QTimer heldSoundsExpiry;
+    heldSoundsExpiry.setSingleShot(true);
+    connect(&heldSoundsExpiry, &QTimer::timeout, &heldSoundsExpiry, [this]() { dropExpiredHeldSounds(); });
+    m_heldSoundsExpiry = &heldSoundsExpiry;
+    connect(&audio_kit_impl::SoundServerReachability::instance(),
+            &audio_kit_impl::SoundServerReachability::reachableAgain, &heldSoundsExpiry,
+            [this]() { startHeldSounds(); });
     ExecutionMonitor::execute([this]() { exec(); });
     memory.stop();
+    heldSoundsExpiry.stop();
+    m_heldSoundsExpiry = nullptr;
+    m_heldSounds.clear();
     // Sounds still playing when the loop ended early stop here, on the
     // thread they belong to.
     qDeleteAll(m_sounds->children());
     giveMemoryBack();
+}
+
+void SoundEffectPlayer::startOrHold(const HeldSound& sound)
+{
+    // Without a server an output would only wait for it: the sound waits
+    // as it was asked for instead, with nothing made for it, no file read.
+    if (AudioOutput::isSoundServerReachable()) {
+        startNow(sound);
+        return;
+    }
+    m_heldSounds.append(sound);
+    if (!m_heldSoundsExpiry->isActive())
+        dropExpiredHeldSounds();
+    // The server may have come back since the check, its news handled before
+    // this sound was held.
+    if (AudioOutput::isSoundServerReachable())
+        startHeldSounds();
+}
+
+void SoundEffectPlayer::startHeldSounds()
+{
+    const QList<HeldSound> held = std::exchange(m_heldSounds, {});
+    m_heldSoundsExpiry->stop();
+    for (const HeldSound& sound : held)
+        startNow(sound);
+}
+
+void SoundEffectPlayer::dropExpiredHeldSounds()
+{
+    // A sound that waited longer than this would be dropped when started.
+    while (!m_heldSounds.isEmpty() && m_heldSounds.first().requested.elapsed() >= kLongestTailMs) {
+        m_heldSounds.removeFirst();
+        QMetaObject::invokeMethod(this, &SoundEffectPlayer::onSoundEnded, Qt::QueuedConnection);
+    }
+    if (!m_heldSounds.isEmpty())
+        m_heldSoundsExpiry->start(int(std::max<qint64>(0, kLongestTailMs - m_heldSounds.first().requested.elapsed())));
+}
+
+void SoundEffectPlayer::startNow(const HeldSound& sound)
+{
+    bool playing = false;
+    ExecutionMonitor::execute([&]() {
+        startSound(sound.fileName, sound.device, sound.volume, sound.requested.elapsed(), &playing);
+    });
+    if (!playing)
+        QMetaObject::invokeMethod(this, &SoundEffectPlayer::onSoundEnded, Qt::QueuedConnection);
 }
 
 void SoundEffectPlayer::startSound(const QString& fileName, const MediaDeviceInfo& device, double volume,

@@ -2,7 +2,11 @@
 
 #include "av_media_kit/MediaDeviceInfo.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QThread>
+
+class QTimer;
 
 // Plays one WAV file once on one output device, fire and forget. One thread
 // at high priority serves every sound that plays (each sound has an output
@@ -43,6 +47,20 @@ private:
     // output is what ends the sound (a file that cannot play leaves it false).
     void startSound(const QString& fileName, const MediaDeviceInfo& device, double volume, qint64 waitedMs,
                     bool* playing);
+    // Player thread: while no sound server is reachable a sound is only kept
+    // as asked for, until the server is back or the sound too old to play.
+    struct HeldSound
+    {
+        QString fileName;
+        MediaDeviceInfo device;
+        double volume = 1.0;
+        QElapsedTimer requested;
+    };
+    void startOrHold(const HeldSound& sound);
+    void startHeldSounds();
+    void dropExpiredHeldSounds();
+    // Player thread: starts one sound, or ends it when it cannot play.
+    void startNow(const HeldSound& sound);
     // GUI thread: a sound is over (played, or nothing to play).
     void onSoundEnded();
     // GUI thread: takes no more sounds and lets the thread end.
@@ -51,6 +69,10 @@ private:
 
     // Lives on the player's thread; the sounds' outputs are its children.
     QObject* m_sounds;
+    // Player thread only: the sounds held, oldest first, and the timer that
+    // drops the oldest once it is too old.
+    QList<HeldSound> m_heldSounds;
+    QTimer* m_heldSoundsExpiry = nullptr;
     // GUI thread only.
     int m_soundsInProgress = 0;
 };
