@@ -42,9 +42,9 @@ void SoundEffectPlayer::play(const QString& fileName, const MediaDeviceInfo& dev
         currentPlayer = new SoundEffectPlayer();
     SoundEffectPlayer* player = currentPlayer;
     ++player->m_soundsInProgress;
-    HeldSound sound{fileName, device, volume, {}};
+    Request sound{fileName, device, volume, {}};
     sound.requested.start();
-    QMetaObject::invokeMethod(player->m_sounds, [player, sound]() { player->startOrHold(sound); });
+    player->startOrHold(sound);
 }
 
 int SoundEffectPlayer::soundsInProgress()
@@ -55,7 +55,13 @@ int SoundEffectPlayer::soundsInProgress()
 
 SoundEffectPlayer::SoundEffectPlayer()
     : m_sounds(new QObject)
+    , m_heldSoundsExpiry(new QTimer(this))
 {
+    using audio_kit_impl::SoundServerReachability;
+    m_heldSoundsExpiry->setSingleShot(true);
+    connect(m_heldSoundsExpiry, &QTimer::timeout, this, &SoundEffectPlayer::dropExpiredHeldSounds);
+    connect(&SoundServerReachability::instance(), &SoundServerReachability::reachableAgain, this,
+            &SoundEffectPlayer::startHeldSounds, Qt::QueuedConnection);
     setObjectName(QStringLiteral("SoundEffectPlayerThread"));
     m_sounds->moveToThread(this);
     // Also a thread that ended early (an exception in its event loop) takes
@@ -81,30 +87,21 @@ void SoundEffectPlayer::run()
     QTimer memory;
     connect(&memory, &QTimer::timeout, &memory, &giveMemoryBack);
     memory.start(kGiveMemoryBackMs);
-    QTimer heldSoundsExpiry;
-    heldSoundsExpiry.setSingleShot(true);
-    connect(&heldSoundsExpiry, &QTimer::timeout, &heldSoundsExpiry, [this]() { dropExpiredHeldSounds(); });
-    m_heldSoundsExpiry = &heldSoundsExpiry;
-    connect(&audio_kit_impl::SoundServerReachability::instance(),
-            &audio_kit_impl::SoundServerReachability::reachableAgain, &heldSoundsExpiry,
-            [this]() { startHeldSounds(); });
     ExecutionMonitor::execute([this]() { exec(); });
     memory.stop();
-    heldSoundsExpiry.stop();
-    m_heldSoundsExpiry = nullptr;
-    m_heldSounds.clear();
     // Sounds still playing when the loop ended early stop here, on the
     // thread they belong to.
     qDeleteAll(m_sounds->children());
     giveMemoryBack();
 }
 
-void SoundEffectPlayer::startOrHold(const HeldSound& sound)
+void SoundEffectPlayer::startOrHold(const Request& sound)
 {
-    // Without a server an output would only wait for it: the sound waits
-    // as it was asked for instead, with nothing made for it, no file read.
+    // Without a server an output would only wait for it, on a thread woken
+    // for every sound: the sound waits as it was asked for instead, with
+    // nothing made for it and no file read.
     if (AudioOutput::isSoundServerReachable()) {
-        startNow(sound);
+        post(sound);
         return;
     }
     m_heldSounds.append(sound);
@@ -116,33 +113,38 @@ void SoundEffectPlayer::startOrHold(const HeldSound& sound)
         startHeldSounds();
 }
 
+void SoundEffectPlayer::post(const Request& sound)
+{
+    QMetaObject::invokeMethod(m_sounds, [this, sound]() {
+        bool playing = false;
+        ExecutionMonitor::execute([&]() {
+            startSound(sound.fileName, sound.device, sound.volume, sound.requested.elapsed(), &playing);
+        });
+        if (!playing)
+            QMetaObject::invokeMethod(this, &SoundEffectPlayer::onSoundEnded, Qt::QueuedConnection);
+    });
+}
+
 void SoundEffectPlayer::startHeldSounds()
 {
-    const QList<HeldSound> held = std::exchange(m_heldSounds, {});
     m_heldSoundsExpiry->stop();
-    for (const HeldSound& sound : held)
-        startNow(sound);
+    const QList<Request> held = std::exchange(m_heldSounds, {});
+    for (const Request& sound : held)
+        post(sound);
 }
 
 void SoundEffectPlayer::dropExpiredHeldSounds()
 {
     // A sound that waited longer than this would be dropped when started.
+    int expired = 0;
     while (!m_heldSounds.isEmpty() && m_heldSounds.first().requested.elapsed() >= kLongestTailMs) {
         m_heldSounds.removeFirst();
-        QMetaObject::invokeMethod(this, &SoundEffectPlayer::onSoundEnded, Qt::QueuedConnection);
+        ++expired;
     }
     if (!m_heldSounds.isEmpty())
         m_heldSoundsExpiry->start(int(std::max<qint64>(0, kLongestTailMs - m_heldSounds.first().requested.elapsed())));
-}
-
-void SoundEffectPlayer::startNow(const HeldSound& sound)
-{
-    bool playing = false;
-    ExecutionMonitor::execute([&]() {
-        startSound(sound.fileName, sound.device, sound.volume, sound.requested.elapsed(), &playing);
-    });
-    if (!playing)
-        QMetaObject::invokeMethod(this, &SoundEffectPlayer::onSoundEnded, Qt::QueuedConnection);
+    for (int i = 0; i < expired; ++i)
+        onSoundEnded();
 }
 
 void SoundEffectPlayer::startSound(const QString& fileName, const MediaDeviceInfo& device, double volume,

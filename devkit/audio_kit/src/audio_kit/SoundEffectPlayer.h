@@ -47,20 +47,22 @@ private:
     // output is what ends the sound (a file that cannot play leaves it false).
     void startSound(const QString& fileName, const MediaDeviceInfo& device, double volume, qint64 waitedMs,
                     bool* playing);
-    // Player thread: while no sound server is reachable a sound is only kept
-    // as asked for, until the server is back or the sound too old to play.
-    struct HeldSound
+    // A sound as asked for.
+    struct Request
     {
         QString fileName;
         MediaDeviceInfo device;
         double volume = 1.0;
         QElapsedTimer requested;
     };
-    void startOrHold(const HeldSound& sound);
+    // GUI thread: hands the sound to the player's thread. While no sound
+    // server is reachable the sound is held here instead, until the server
+    // is back or the sound too old to play, so that the player's thread
+    // sleeps through an outage.
+    void startOrHold(const Request& sound);
+    void post(const Request& sound);
     void startHeldSounds();
     void dropExpiredHeldSounds();
-    // Player thread: starts one sound, or ends it when it cannot play.
-    void startNow(const HeldSound& sound);
     // GUI thread: a sound is over (played, or nothing to play).
     void onSoundEnded();
     // GUI thread: takes no more sounds and lets the thread end.
@@ -69,10 +71,9 @@ private:
 
     // Lives on the player's thread; the sounds' outputs are its children.
     QObject* m_sounds;
-    // Player thread only: the sounds held, oldest first, and the timer that
+    // GUI thread only; the held sounds oldest first, and the timer that
     // drops the oldest once it is too old.
-    QList<HeldSound> m_heldSounds;
-    QTimer* m_heldSoundsExpiry = nullptr;
-    // GUI thread only.
     int m_soundsInProgress = 0;
+    QList<Request> m_heldSounds;
+    QTimer* m_heldSoundsExpiry;
 };
