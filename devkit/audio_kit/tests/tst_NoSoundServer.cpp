@@ -70,7 +70,10 @@ private slots:
         const int sharedBefore = SoundServerReachability::instance().attemptCount();
         for (int i = 0; i < 20; ++i)
             SoundEffectPlayer::play(file.fileName(), MediaDeviceInfo(), 1.0);
-        QTRY_COMPARE_WITH_TIMEOUT(countOf(capture, "Destroyed output audio device"), 20, kWaitMs);
+        // The sounds wait without an output of their own, and are over once
+        // they are too old to play.
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, kWaitMs);
+        QCOMPARE(countOf(capture, "Destroyed output audio device"), 0);
 
         // Every connection attempt was a shared one (give or take one in flight).
         const int shared = SoundServerReachability::instance().attemptCount();
@@ -91,10 +94,17 @@ private slots:
 
         // A server appears: the shared attempt finds it, once logged, and
         // the device list follows.
+        // A sound asked for just before plays once the server is there.
+        SoundEffectPlayer::play(file.fileName(), MediaDeviceInfo(), 1.0);
+        QElapsedTimer held;
+        held.start();
         if (!m_server.start())
             QSKIP(qPrintable("No private sound server: " + m_server.why()));
         QTRY_COMPARE_WITH_TIMEOUT(countOf(capture, "The sound server is reachable again"), 1, kWaitMs);
         QVERIFY(AudioOutput::isSoundServerReachable());
+        if (held.elapsed() < SoundEffectPlayer::kLongestTailMs - 1000)
+            QTRY_COMPARE_WITH_TIMEOUT(countOf(capture, "Initialized output audio device"), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!listChanges.isEmpty(), kWaitMs);
         QCOMPARE(AudioOutput::availableOutputDevices(),
                  (QList<MediaDeviceInfo>{MediaDeviceInfo(), MediaDeviceInfo("test_sink", "Null Output")}));

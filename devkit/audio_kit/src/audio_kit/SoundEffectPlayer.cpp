@@ -2,6 +2,7 @@
 
 #include "audio_kit/audio_devices/WaveformFrameSource.h"
 #include "audio_kit/AudioOutput.h"
+#include "audio_kit/audio_devices/impl/SoundServerReachability.h"
 #include "execution_monitor/ExecutionMonitor.h"
 
 #include <QDebug>
@@ -9,6 +10,9 @@
 #include <QTimer>
 
 #include <malloc.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace sound_effect_player_cpp {
 
@@ -38,15 +42,9 @@ void SoundEffectPlayer::play(const QString& fileName, const MediaDeviceInfo& dev
         currentPlayer = new SoundEffectPlayer();
     SoundEffectPlayer* player = currentPlayer;
     ++player->m_soundsInProgress;
-    QElapsedTimer requested;
-    requested.start();
-    QMetaObject::invokeMethod(player->m_sounds, [player, fileName, device, volume, requested]() {
-        bool playing = false;
-        ExecutionMonitor::execute(
-            [&]() { player->startSound(fileName, device, volume, requested.elapsed(), &playing); });
-        if (!playing)
-            QMetaObject::invokeMethod(player, &SoundEffectPlayer::onSoundEnded, Qt::QueuedConnection);
-    });
+    Request sound{fileName, device, volume, {}};
+    sound.requested.start();
+    player->startOrHold(sound);
 }
 
 int SoundEffectPlayer::soundsInProgress()
@@ -57,7 +55,13 @@ int SoundEffectPlayer::soundsInProgress()
 
 SoundEffectPlayer::SoundEffectPlayer()
     : m_sounds(new QObject)
+    , m_heldSoundsExpiry(new QTimer(this))
 {
+    using audio_kit_impl::SoundServerReachability;
+    m_heldSoundsExpiry->setSingleShot(true);
+    connect(m_heldSoundsExpiry, &QTimer::timeout, this, &SoundEffectPlayer::dropExpiredHeldSounds);
+    connect(&SoundServerReachability::instance(), &SoundServerReachability::reachableAgain, this,
+            &SoundEffectPlayer::startHeldSounds, Qt::QueuedConnection);
     setObjectName(QStringLiteral("SoundEffectPlayerThread"));
     m_sounds->moveToThread(this);
     // Also a thread that ended early (an exception in its event loop) takes
@@ -89,6 +93,58 @@ void SoundEffectPlayer::run()
     // thread they belong to.
     qDeleteAll(m_sounds->children());
     giveMemoryBack();
+}
+
+void SoundEffectPlayer::startOrHold(const Request& sound)
+{
+    // Without a server an output would only wait for it, on a thread woken
+    // for every sound: the sound waits as it was asked for instead, with
+    // nothing made for it and no file read.
+    if (AudioOutput::isSoundServerReachable()) {
+        post(sound);
+        return;
+    }
+    m_heldSounds.append(sound);
+    if (!m_heldSoundsExpiry->isActive())
+        dropExpiredHeldSounds();
+    // The server may have come back since the check, its news handled before
+    // this sound was held.
+    if (AudioOutput::isSoundServerReachable())
+        startHeldSounds();
+}
+
+void SoundEffectPlayer::post(const Request& sound)
+{
+    QMetaObject::invokeMethod(m_sounds, [this, sound]() {
+        bool playing = false;
+        ExecutionMonitor::execute([&]() {
+            startSound(sound.fileName, sound.device, sound.volume, sound.requested.elapsed(), &playing);
+        });
+        if (!playing)
+            QMetaObject::invokeMethod(this, &SoundEffectPlayer::onSoundEnded, Qt::QueuedConnection);
+    });
+}
+
+void SoundEffectPlayer::startHeldSounds()
+{
+    m_heldSoundsExpiry->stop();
+    const QList<Request> held = std::exchange(m_heldSounds, {});
+    for (const Request& sound : held)
+        post(sound);
+}
+
+void SoundEffectPlayer::dropExpiredHeldSounds()
+{
+    // A sound that waited longer than this would be dropped when started.
+    int expired = 0;
+    while (!m_heldSounds.isEmpty() && m_heldSounds.first().requested.elapsed() >= kLongestTailMs) {
+        m_heldSounds.removeFirst();
+        ++expired;
+    }
+    if (!m_heldSounds.isEmpty())
+        m_heldSoundsExpiry->start(int(std::max<qint64>(0, kLongestTailMs - m_heldSounds.first().requested.elapsed())));
+    for (int i = 0; i < expired; ++i)
+        onSoundEnded();
 }
 
 void SoundEffectPlayer::startSound(const QString& fileName, const MediaDeviceInfo& device, double volume,

@@ -2,7 +2,11 @@
 
 #include "av_media_kit/MediaDeviceInfo.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QThread>
+
+class QTimer;
 
 // Plays one WAV file once on one output device, fire and forget. One thread
 // at high priority serves every sound that plays (each sound has an output
@@ -43,6 +47,22 @@ private:
     // output is what ends the sound (a file that cannot play leaves it false).
     void startSound(const QString& fileName, const MediaDeviceInfo& device, double volume, qint64 waitedMs,
                     bool* playing);
+    // A sound as asked for.
+    struct Request
+    {
+        QString fileName;
+        MediaDeviceInfo device;
+        double volume = 1.0;
+        QElapsedTimer requested;
+    };
+    // GUI thread: hands the sound to the player's thread. While no sound
+    // server is reachable the sound is held here instead, until the server
+    // is back or the sound too old to play, so that the player's thread
+    // sleeps through an outage.
+    void startOrHold(const Request& sound);
+    void post(const Request& sound);
+    void startHeldSounds();
+    void dropExpiredHeldSounds();
     // GUI thread: a sound is over (played, or nothing to play).
     void onSoundEnded();
     // GUI thread: takes no more sounds and lets the thread end.
@@ -51,6 +71,9 @@ private:
 
     // Lives on the player's thread; the sounds' outputs are its children.
     QObject* m_sounds;
-    // GUI thread only.
+    // GUI thread only; the held sounds oldest first, and the timer that
+    // drops the oldest once it is too old.
     int m_soundsInProgress = 0;
+    QList<Request> m_heldSounds;
+    QTimer* m_heldSoundsExpiry;
 };
