@@ -24,9 +24,11 @@ constexpr int kDeliveryTimeout = 30000;
 // After the chat server is back: the time the program has to find it, log
 // in again and settle what became of the answers written meanwhile.
 constexpr int kSettleMillis = 45000;
-// Whether the program puts an answer it could not deliver back into its
-// room's editor. While it does not, such an answer is listed at the end of
-// the run instead of failing it.
+// Whether an answer written around an outage that was neither delivered nor
+// kept (in its room's editor, or on the Events page once its chat closed)
+// fails the run. Off while an answer written just as the chat server goes
+// away can still go missing (seen with a call accepted at that moment);
+// such an answer is listed at the end of the run instead.
 constexpr bool kUndeliveredAnswersGoBackToTheEditor = false;
 
 const QString kEditorClass = QStringLiteral("text_message_editor_gui_impl::TextEditor");
@@ -246,6 +248,7 @@ private:
     bool afterStep();
     bool checkAnswersAtRisk();
     bool isInAnEditor(const QString &tag);
+    bool isOnTheEventsPage(const QString &tag);
     bool restartAfterEnd();
     bool finalChecks();
 
@@ -1269,6 +1272,11 @@ bool tst_RandomRun::checkAnswersAtRisk()
             note("the answer " + tag + " is back in its room's editor");
             continue;
         }
+        // A room that closed meanwhile keeps the whole text on the Events page.
+        if (isOnTheEventsPage(tag)) {
+            note("the answer " + tag + " is kept whole on the Events page: its chat closed");
+            continue;
+        }
         if (kUndeliveredAnswersGoBackToTheEditor) {
             QTest::qFail(qPrintable(failure("the answer " + tag
                                             + " written around an outage was neither delivered nor given back")),
@@ -1298,6 +1306,40 @@ bool tst_RandomRun::isInAnEditor(const QString &tag)
     for (const QJsonObject &tab : tabs) {
         hook.act("click", tab);
         if (QTest::qWaitFor(shown, 1000))
+            return true;
+    }
+    return false;
+}
+
+bool tst_RandomRun::isOnTheEventsPage(const QString &tag)
+{
+    using namespace tst_random_run_cpp;
+    AutomationClient &hook = m_run->hook();
+    // The left tool bar's buttons show the workspace's views in turn: the
+    // chats first, the events last.
+    const auto isBar = [](const QJsonObject &node) { return isClass(node, "left_tool_bar_impl::TabButtonsWidget"); };
+    const auto isEventsTable = [](const QJsonObject &node) { return isClass(node, "event_list_view_impl::EventsTableView"); };
+    for (const QJsonObject &window : inStableOrder(AutomationClient::findAll(hook.tree(), isConnectedMainWindow))) {
+        const QJsonArray buttons = within({window}, isBar).value(0).value("children").toArray();
+        if (buttons.size() < 2)
+            continue;
+        hook.act("click", buttons.last().toObject());
+        QJsonObject table;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                table = within(AutomationClient::findAll(hook.tree(), isConnectedMainWindow), isEventsTable).value(0);
+                return !table.isEmpty();
+            },
+            5000);
+        bool found = false;
+        if (shown) {
+            for (const QJsonValue &row : hook.request({{"cmd", "rows"}, {"id", table.value("id")}}).value("rows").toArray()) {
+                for (const QJsonValue &text : row.toObject().value("texts").toArray())
+                    found = found || text.toString().contains(tag);
+            }
+        }
+        hook.act("click", buttons.first().toObject());
+        if (found)
             return true;
     }
     return false;

@@ -44,7 +44,8 @@ MainWindowResources::MainWindowResources()
     const Tr::LanguageId language = CommonConfig::getFrom(Config::instance()).displayLanguage();
     const QString path = qtTranslationPath(Tr::toLanguageCode(language));
     if (QFile::exists(path)) {
-        auto* translator = new QTranslator();
+        // Lives as long as the program: the translation stays installed.
+        auto* translator = new QTranslator(QCoreApplication::instance());
         if (translator->load(path, QString(), QString(), QString()))
             QCoreApplication::installTranslator(translator);
         else
