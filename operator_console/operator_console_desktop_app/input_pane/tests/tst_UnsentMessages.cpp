@@ -5,6 +5,7 @@
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
 
+#include "model_core/DisplayEventList.h"
 #include "model_core/UnsentTextMessages.h"
 #include "qtaux_widgets_base/toast/Toast.h"
 
@@ -162,6 +163,26 @@ private slots:
         InputPaneImpl* next = showPane(5);
         QCOMPARE(textOf(next), QStringLiteral("lost answer and more\nsecond lost answer"));
         QCOMPARE(model()->unsentTextMessages()->roomIds(), QList<qint64>());
+    }
+
+    // A chat that closes in a running login while its editor holds a
+    // message that came back undelivered: the Events page keeps the whole
+    // text.
+    void closedChatKeepsAReturnedMessageOnTheEventsPage()
+    {
+        addRoom(context(), 5);
+        InputPaneImpl* pane = showPane(5);
+        returnMessage(5, "lost answer");
+        QTRY_COMPARE(textOf(pane), QStringLiteral("lost answer"));
+        write(pane, " and more");
+        const qsizetype eventsBefore = model()->displayEventList()->displayEvents().size();
+        model()->roomPool()->deleteRoom(5);
+        QCOMPARE(model()->unsentTextMessages()->roomIds(), QList<qint64>());
+        QStringList added;
+        const QList<DisplayEvent> events = model()->displayEventList()->displayEvents();
+        for (qsizetype i = eventsBefore; i < events.size(); ++i)
+            added.append(events.at(i).text());
+        QCOMPARE(added, QStringList{"Your message was not sent, and its chat has closed. The whole text: \"lost answer and more\""});
     }
 
     // A chat that closes in a running login takes its draft along.

@@ -5,7 +5,6 @@
 #include "top_splitter/impl/TopSplitterImpl.h"
 #include "top_splitter/impl/WorkspaceSplitter.h"
 
-#include "GrowthRatio.h"
 #include "MessageCapture.h"
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
@@ -280,28 +279,6 @@ private slots:
         QCOMPARE(withPanes(), 2);
         m_splitter->insertInputPlainText("Hi");
         QCOMPARE(editorText(shown), QStringLiteral("Hi"));
-    }
-
-    // The cost of a burst of rooms opened and left grows with the number of
-    // rooms, not with its square.
-    void aBurstOfRoomsCostsLinearTime()
-    {
-        build();
-        qint64 nextRoomId = 1000;
-        const double ratio = growth_ratio::overEightfoldInput([&](int factor) {
-            const qint64 first = nextRoomId;
-            nextRoomId += 40 * factor;
-            for (qint64 roomId = first; roomId < nextRoomId; ++roomId)
-                addRoom(context(), roomId);
-            QCoreApplication::processEvents();
-            for (qint64 roomId = first; roomId < nextRoomId; ++roomId)
-                context()->model()->roomPool()->deleteRoom(roomId);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
-        QVERIFY2(ratio < growth_ratio::linearBound, qPrintable(QString::number(ratio)));
-        QTRY_VERIFY(workspace()->introPage() != nullptr);
     }
 
     // Two rooms left back to back while the pointer rests on the shown

@@ -148,6 +148,7 @@ void InputPaneImpl::sendTextMessage(const QString& text)
         if (room->status() != RoomStatus(RoomStatus::Regular))
             controller->acceptVisitorCall(m_roomId);
         changeEditorContent([this] { m_textMessageEditor->clear(); });
+        m_holdsReturnedText = false;
         // The controller may run a box's event loop, in which the room and
         // this pane with it may go.
         const QPointer<InputPaneImpl> self(this);
@@ -266,8 +267,10 @@ void InputPaneImpl::takeUnsentTextMessages()
     if (!draft.trimmed().isEmpty())
         texts.append(draft);
     changeEditorContent([this, &texts] { m_textMessageEditor->setText(texts.join(QLatin1Char('\n'))); });
-    if (wasSent)
+    if (wasSent) {
+        m_holdsReturnedText = true;
         showNotSentNotice();
+    }
 }
 
 void InputPaneImpl::onRoomDeleted()
@@ -276,14 +279,17 @@ void InputPaneImpl::onRoomDeleted()
     // that comes back, or for the Events page.
     if (std::exchange(m_isRoomGone, true))
         return;
-    // A chat closed in a running login takes its draft along, as always.
-    if (m_viewContext->model()->isOperatorConsoleStateLoaded())
+    // A chat closed in a running login takes its draft along, as always,
+    // unless the draft holds a message that came back undelivered: the
+    // Events page keeps that whole.
+    const bool isRunning = m_viewContext->model()->isOperatorConsoleStateLoaded();
+    if (isRunning && !m_holdsReturnedText)
         return;
     // The draft of an edit in progress is the one held aside.
     setEditMode(0);
     const QString draft = m_textMessageEditor->text();
     if (!draft.trimmed().isEmpty())
-        m_viewContext->model()->keepUnsentTextMessage(m_roomId, draft, false);
+        m_viewContext->model()->keepUnsentTextMessage(m_roomId, draft, isRunning);
 }
 
 void InputPaneImpl::showNotSentNotice()

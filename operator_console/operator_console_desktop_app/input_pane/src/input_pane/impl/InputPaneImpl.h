@@ -73,6 +73,9 @@ private:
     ExitEditModeButton* m_exitEditModeButton = nullptr;
     bool m_isChangingEditorContent = false;
     bool m_isRoomGone = false;
+    // The editor holds a message that came back undelivered and has not been
+    // sent again since.
+    bool m_holdsReturnedText = false;
     // A message came back while the pane was hidden; told when it shows.
     bool m_isNotSentNoticeDue = false;
 };
