@@ -41,6 +41,7 @@
 #include <QSystemTrayIcon>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -53,6 +54,9 @@
 #include <typeinfo>
 
 namespace automation_hook_cpp {
+
+// The longest stall the hook puts into the loop on request.
+constexpr int kLongestStallMillis = 10000;
 
 // Runs while the application object is still being made: the hook starts
 // once its event loop runs, when the object is a complete QApplication.
@@ -495,11 +499,26 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
     if (command == QLatin1String("openedUrls"))
         return {{"count", m_openedUrlCount}, {"urls", QJsonArray::fromStringList(m_openedUrls)}};
     if (command == QLatin1String("eventLoopGaps")) {
-        if (!m_gapWatcher) {
-            const int tick = request.value(QLatin1String("tickMs")).toInt(EventLoopGapWatcher::kDefaultTickMillis);
-            m_gapWatcher = new EventLoopGapWatcher(tick, this);
+        const int tick = request.value(QLatin1String("tickMs")).toInt(EventLoopGapWatcher::kDefaultTickMillis);
+        const auto probe = request.value(QLatin1String("probe")) == QLatin1String("turns")
+            ? EventLoopGapWatcher::Probe::Turns
+            : EventLoopGapWatcher::Probe::Ticks;
+        // A request that names another probe or tick starts that one instead.
+        const bool named = request.contains(QLatin1String("probe")) || request.contains(QLatin1String("tickMs"));
+        const bool otherTick = m_gapWatcher && m_gapWatcher->probe() == EventLoopGapWatcher::Probe::Ticks
+            && std::clamp(tick, 1, 1000) != m_gapWatcher->tickMillis();
+        if (m_gapWatcher && named && (probe != m_gapWatcher->requestedProbe() || otherTick)) {
+            delete m_gapWatcher;
+            m_gapWatcher = nullptr;
         }
+        if (!m_gapWatcher)
+            m_gapWatcher = new EventLoopGapWatcher(probe, tick, this);
         return m_gapWatcher->figures(request.value(QLatin1String("reset")).toBool());
+    }
+    if (command == QLatin1String("stall")) {
+        const int millis = std::clamp(request.value(QLatin1String("ms")).toInt(), 0, automation_hook_cpp::kLongestStallMillis);
+        QTimer::singleShot(0, this, [millis] { QThread::msleep(millis); });
+        return {};
     }
     if (command == QLatin1String("screenshot")) {
         const QString path = request.value(QLatin1String("path")).toString();

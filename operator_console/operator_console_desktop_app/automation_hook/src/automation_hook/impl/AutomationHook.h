@@ -71,11 +71,16 @@ class EventLoopGapWatcher;
 //   {"cmd":"eventLoopGaps","reset":true}  the longest time the GUI thread's event loop went
 //                                without a turn since the first such request or the last
 //                                reset: {"longestGapMs":..,"gapsOver100Ms":..,"ticks":..,
-//                                "measuredMs":..,"tickMs":5,"gapHistogram":[..],
+//                                "measuredMs":..,"tickMs":5,"probe":"ticks","gapHistogram":[..],
 //                                "gapHistogramBoundsMs":[16,33,50,100,250,500]} (how many gaps
 //                                were at most each bound, and over the last); the first request starts the
 //                                watcher (a timer on the loop, of its "tickMs", 5 by default); "reset"
-//                                starts anew after answering (EventLoopGapWatcher)
+//                                starts anew after answering; "probe":"turns" watches the
+//                                loop's waits instead, with no timer ("tickMs" 0; "probe" in
+//                                the answer says which one measures); a request naming another
+//                                probe or tick starts that one (EventLoopGapWatcher)
+//   {"cmd":"stall","ms":..}      holds the event loop that long on its next turn (at most 10 s),
+//                                as a slow handler would, to check what the gap probe sees
 // Ids are those of earlier answers. Actions that change the program run on
 // the next turn of the event loop, after the answer, so that a modal dialog
 // they open never holds up the reply. Fields that hide their text (password
