@@ -38,7 +38,7 @@
 // ticks, and the output names the probe that measured.
 // --closed-to-tray: the long mode closes the main window to the tray once the
 // warm-up is done (a tray host, trayer, runs on the X server) and accepts the
-// calls on their corner notifications.
+// calls with the hidden tabs' buttons through the hook.
 
 #include "AutomationClient.h"
 #include "BenchmarkOutput.h"
@@ -502,7 +502,7 @@ int main(int argc, char *argv[])
                                    "(a timer of --gap-tick-ms).",
                       "kind", "turns"});
     parser.addOption({"closed-to-tray", "The long mode closes the main window to the tray after the warm-up (a tray "
-                                        "host runs on the X server) and accepts calls on their notifications."});
+                                        "host runs on the X server) and accepts calls with the hidden tabs' buttons."});
     parser.addOption({"wrap", "Runs the program through this command, e.g. \"heaptrack -o /tmp/shift\".", "command"});
     parser.addOption({"kill-at-end", "Ends the program with SIGKILL instead of the Exit action (for a heap profile "
                                      "of what was live at the end)."});

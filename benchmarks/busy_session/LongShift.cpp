@@ -211,16 +211,23 @@ void LongShift::acceptWaitingCalls()
     m_lastFindAt = now;
     QElapsedTimer took;
     took.start();
-    // A hidden window offers no tabs: the call's corner notification does.
-    const QString accept = m_windowClosed ? QStringLiteral("Accept") : QStringLiteral("Accept Call");
-    const QJsonArray buttons =
-        m_hook->request({{"cmd", "find"}, {"class", "QAbstractButton"}, {"text", accept}}).value("widgets").toArray();
+    // A window closed to the tray shows no tabs to click: the hook finds the
+    // tabs' buttons there and clicks them by their own click(), as a shortcut
+    // would (the call's corner notification would bring the window back).
+    const QJsonArray buttons = m_hook
+                                   ->request({{"cmd", "find"},
+                                              {"class", "QAbstractButton"},
+                                              {"text", "Accept Call"},
+                                              {"hidden", m_windowClosed}})
+                                   .value("widgets")
+                                   .toArray();
     const qint64 findMillis = took.elapsed();
     ++m_findRequests;
     m_findMillis += findMillis;
     m_longestFind = std::max(m_longestFind, findMillis);
     for (const QJsonValue &button : buttons) {
-        if (button.toObject().value("enabled").toBool() && m_hook->act("click", button.toObject()))
+        if (button.toObject().value("enabled").toBool()
+            && m_hook->act(m_windowClosed ? QStringLiteral("trigger") : QStringLiteral("click"), button.toObject()))
             ++m_accepts;
     }
 }

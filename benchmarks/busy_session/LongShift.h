@@ -47,8 +47,8 @@ public:
         QString gapProbe = QStringLiteral("turns");
         int gapTickMillis = 5;
         // Once the warm-up is done the main window is closed, as an operator
-        // closes it to the tray, and calls are accepted on the corner
-        // notifications' Accept buttons.
+        // closes it to the tray, and calls are accepted with the hidden
+        // tabs' buttons through the hook.
         bool closedToTray = false;
     };
 

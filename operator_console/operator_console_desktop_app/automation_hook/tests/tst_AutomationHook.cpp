@@ -788,6 +788,24 @@ void tst_AutomationHook::findNamesTheVisibleWidgetsOfAClass()
              QStringList({"Accept Call", "Accept Call"}));
     panel->show();
     QCOMPARE(found({{"class", "QAbstractButton"}, {"text", "Accept Call"}}).size(), 3);
+
+    // A window hidden after it was shown, as one closed to the tray: its
+    // buttons are found when asked for, those of its hidden panels are not,
+    // and a trigger clicks one there.
+    panel->hide();
+    dialog->hide();
+    QCOMPARE(found({{"class", "QAbstractButton"}, {"text", "Accept Call"}}), QStringList{"Accept Call"});
+    QCOMPARE(found({{"class", "QAbstractButton"}, {"text", "Accept Call"}, {"hidden", true}}).size(), 2);
+    QSignalSpy clickedInDialog(dialog->findChild<QPushButton *>(), &QPushButton::clicked);
+    for (const QJsonValue &widget :
+         request({{"cmd", "find"}, {"class", "QAbstractButton"}, {"text", "Accept Call"}, {"hidden", true}})
+             .value("widgets")
+             .toArray()) {
+        QVERIFY(request({{"cmd", "trigger"}, {"id", widget.toObject().value("id")}}).value("ok").toBool());
+    }
+    QTRY_COMPARE(clickedInDialog.size(), 1);
+    QTRY_COMPARE(clicked.size(), 2);
+    QVERIFY(!dialog->isVisible());
     delete dialog;
     delete panel;
     delete accept;

@@ -358,13 +358,13 @@ QList<QObject *> AutomationHook::roots()
     return roots;
 }
 
-QList<QWidget *> AutomationHook::visibleWidgets()
+QList<QWidget *> AutomationHook::visibleWidgets(bool withHiddenWindows)
 {
     // Hidden widgets hide their descendants: their subtrees are not entered.
     QList<QWidget *> found;
     QList<QWidget *> pending;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
+        if (window->isVisible() || (withHiddenWindows && window->testAttribute(Qt::WA_WState_ExplicitShowHide)))
             pending.append(window);
     }
     std::reverse(pending.begin(), pending.end());
@@ -377,7 +377,8 @@ QList<QWidget *> AutomationHook::visibleWidgets()
                 continue;
             auto *childWidget = static_cast<QWidget *>(*child);
             // Windows among the children are top-level widgets of their own.
-            if (!childWidget->isWindow() && childWidget->isVisible())
+            const bool shown = withHiddenWindows ? !childWidget->isHidden() : childWidget->isVisible();
+            if (!childWidget->isWindow() && shown)
                 pending.append(childWidget);
         }
     }
@@ -478,7 +479,7 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
         const QByteArray className = request.value(QLatin1String("class")).toString().toLatin1();
         const QJsonValue text = request.value(QLatin1String("text"));
         QJsonArray widgets;
-        for (QWidget *widget : visibleWidgets()) {
+        for (QWidget *widget : visibleWidgets(request.value(QLatin1String("hidden")).toBool())) {
             if (widget->inherits(className.constData()) && (text.isUndefined() || textOf(widget) == text.toString()))
                 widgets.append(describe(widget, false));
         }
@@ -665,6 +666,8 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
         return later(object, [](QObject *target) {
             if (auto *action = qobject_cast<QAction *>(target))
                 action->trigger();
+            else if (auto *button = qobject_cast<QAbstractButton *>(target))
+                button->click();
         });
     }
     if (command == QLatin1String("activate")) {

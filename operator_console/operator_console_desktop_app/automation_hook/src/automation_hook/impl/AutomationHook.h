@@ -31,6 +31,8 @@ class EventLoopGapWatcher;
 //                                name, enabled, visible, checked, owner's class, and the
 //                                class of its action group ("group", empty when none)
 //   {"cmd":"find","class":..,"text":..}  the visible widgets that inherit the class
+//                                ("hidden":true: also those of windows hidden since they
+//                                were shown, that show when their window does)
 //                                (and show the text, when given), as tree nodes without children
 //   {"cmd":"trayIcons"}          every tray icon: visible, tool tip, icon key
 //   {"cmd":"openedUrls"}         the pages the program asked the desktop to open (http,
@@ -41,6 +43,8 @@ class EventLoopGapWatcher;
 //   {"cmd":"type","id":..,"text":..}    replaces a field's text key by key
 //   {"cmd":"key","id":..,"key":"Return"|"Escape"|"Tab"|"Up"|"Down"|..|"A","modifiers":["ctrl"]}
 //   {"cmd":"click","id":..}  {"cmd":"trigger","id":..}  {"cmd":"close","id":..}
+//                                (a trigger: an action triggered, a button clicked by its
+//                                own click(), as a shortcut does, also in a hidden window)
 //                                (a click: the widget scrolled into view, the pointer over its middle, press, release)
 //   {"cmd":"activate","id":..}  raises the widget's window and makes it the active one
 //   {"cmd":"setChecked","id":..,"checked":true}
@@ -138,8 +142,10 @@ private:
         return found;
     }
     // The visible widgets, windows first and each followed by its visible
-    // descendants, depth first; hidden subtrees are never walked.
-    static QList<QWidget *> visibleWidgets();
+    // descendants, depth first; hidden subtrees are never walked. With
+    // hidden windows: also the windows once shown and hidden since (closed
+    // to the tray), with the widgets that show when their window shows.
+    static QList<QWidget *> visibleWidgets(bool withHiddenWindows = false);
     // Defers an action on object to the next event-loop turn.
     QJsonObject later(QObject *object, const std::function<void(QObject *)> &action);
 
