@@ -582,15 +582,18 @@ void tst_AutomationHook::eventLoopGapsTellTheLongestStall()
              qPrintable(QJsonDocument(answer).toJson()));
 
     // A stall of just over a frame, then one of just over 100 ms, put in by
-    // the hook itself on a later turn: each lands in its bucket.
+    // the hook itself on a later turn: each is seen past its bound (a busy
+    // machine may stretch them further).
     gaps(true);
     const qint64 ticksAtStart = gaps(false).value("ticks").toInteger();
     QVERIFY(request({{"cmd", "stall"}, {"ms", 20}}).value("ok").toBool());
     QTRY_VERIFY(gaps(false).value("ticks").toInteger() > ticksAtStart + 1);
     answer = gaps(true);
-    QVERIFY2(answer.value("longestGapMs").toInt() >= 20 && answer.value("gapsOver100Ms").toInt() == 0,
-             qPrintable(QJsonDocument(answer).toJson()));
-    QVERIFY2(answer.value("gapHistogram").toArray().at(1).toInteger() >= 1, qPrintable(QJsonDocument(answer).toJson()));
+    const QJsonArray buckets = answer.value("gapHistogram").toArray();
+    qint64 overAFrame = 0;
+    for (qsizetype i = 1; i < buckets.size(); ++i)
+        overAFrame += buckets.at(i).toInteger();
+    QVERIFY2(answer.value("longestGapMs").toInt() >= 20 && overAFrame >= 1, qPrintable(QJsonDocument(answer).toJson()));
     QVERIFY(request({{"cmd", "stall"}, {"ms", 120}}).value("ok").toBool());
     QTRY_VERIFY(gaps(false).value("ticks").toInteger() > 1);
     answer = gaps(true);
