@@ -14,7 +14,7 @@ PACKAGES=(
   libx11-dev libxss-dev libxcb1-dev
   qt6-translations-l10n
   xvfb xauth fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji fonts-wqy-microhei
-  dpkg-dev desktop-file-utils appstream x11-utils
+  dpkg-dev desktop-file-utils appstream x11-utils trayer libglib2.0-dev
   clang-format
   python3
 )

@@ -25,12 +25,20 @@
 //     [--messages-per-room 20] [--feed-seconds 25] [--updates-per-second 100]
 //     [--messages-per-second 20] [--runs 1]
 //     [--long [--minutes 5] [--warm-up-minutes 10]] [--sound-server none|private]
-//     [--gap-tick-ms 5] [--wrap "heaptrack -o /tmp/shift"] [--kill-at-end]
+//     [--gap-probe turns|ticks] [--gap-tick-ms 5] [--closed-to-tray]
+//     [--wrap "heaptrack -o /tmp/shift"] [--kill-at-end]
 // The program is the one built beside the benchmark, or $OC_CONSOLE_PROGRAM.
 // --wrap runs it through a command (a heap profiler); the figures are still
 // the program's own process's. --kill-at-end ends the program with SIGKILL
 // instead of the Exit action, so that a heap profile shows what was live at
 // the end (heaptrack_print --print-leaks, or --diff of a short and a long run).
+// --gap-probe: the program's event-loop probe, "turns" (its loop's own waits,
+// no timer; the default) or "ticks" (a timer of --gap-tick-ms, which the
+// program pays for); a program whose hook knows only ticks measures with
+// ticks, and the output names the probe that measured.
+// --closed-to-tray: the long mode closes the main window to the tray once the
+// warm-up is done (a tray host, trayer, runs on the X server) and accepts the
+// calls with the hidden tabs' buttons through the hook.
 
 #include "AutomationClient.h"
 #include "BenchmarkOutput.h"
@@ -129,7 +137,10 @@ private:
     bool measureFeed();
     QJsonObject gaps(bool reset)
     {
-        return m_hook.request({{"cmd", "eventLoopGaps"}, {"reset", reset}, {"tickMs", m_settings.shift.gapTickMillis}});
+        return m_hook.request({{"cmd", "eventLoopGaps"},
+                               {"reset", reset},
+                               {"probe", m_settings.shift.gapProbe},
+                               {"tickMs", m_settings.shift.gapTickMillis}});
     }
 
     Settings m_settings;
@@ -487,6 +498,11 @@ int main(int argc, char *argv[])
     parser.addOption({"gap-tick-ms", "How often the program's event-loop probe ticks (each tick is a turn of its "
                                      "loop, which the processor figure includes).",
                       "ms", "5"});
+    parser.addOption({"gap-probe", "The program's event-loop probe: turns (its loop's waits, no timer) or ticks "
+                                   "(a timer of --gap-tick-ms).",
+                      "kind", "turns"});
+    parser.addOption({"closed-to-tray", "The long mode closes the main window to the tray after the warm-up (a tray "
+                                        "host runs on the X server) and accepts calls with the hidden tabs' buttons."});
     parser.addOption({"wrap", "Runs the program through this command, e.g. \"heaptrack -o /tmp/shift\".", "command"});
     parser.addOption({"kill-at-end", "Ends the program with SIGKILL instead of the Exit action (for a heap profile "
                                      "of what was live at the end)."});
@@ -514,6 +530,8 @@ int main(int argc, char *argv[])
         settings.shift.warmUpMinutes = parser.value("warm-up-minutes").toInt();
     }
     settings.shift.gapTickMillis = std::clamp(parser.value("gap-tick-ms").toInt(), 1, 1000);
+    settings.shift.gapProbe = parser.value("gap-probe") == "ticks" ? QStringLiteral("ticks") : QStringLiteral("turns");
+    settings.shift.closedToTray = parser.isSet("closed-to-tray");
     for (const auto &[name, value] : numbers) {
         if (parser.isSet(name))
             *value = std::max(1, parser.value(name).toInt());
@@ -535,6 +553,17 @@ int main(int argc, char *argv[])
         return 2;
     }
     print("program: " + QFileInfo(ConsoleProcess::programPath()).canonicalFilePath());
+    // The tray host owns the X server's tray before the program starts.
+    QProcess trayHost;
+    if (settings.shift.closedToTray) {
+        trayHost.start(QStringLiteral("trayer"), {"--edge", "bottom", "--align", "right"});
+        if (!trayHost.waitForStarted(5000)) {
+            print("No tray host: install trayer (scripts/setup.sh).");
+            return 2;
+        }
+        QTest::qWait(2000);
+        print("tray host: trayer");
+    }
     print("load average: " + benchmark_output::loadAverage());
     const int runs = std::max(1, parser.value("runs").toInt());
     for (int run = 1; run <= runs; ++run) {
@@ -545,5 +574,9 @@ int main(int argc, char *argv[])
             return 1;
     }
     print("load average: " + benchmark_output::loadAverage());
+    if (trayHost.state() != QProcess::NotRunning) {
+        trayHost.terminate();
+        trayHost.waitForFinished(3000);
+    }
     return 0;
 }

@@ -211,16 +211,23 @@ void LongShift::acceptWaitingCalls()
     m_lastFindAt = now;
     QElapsedTimer took;
     took.start();
-    const QJsonArray buttons =
-        m_hook->request({{"cmd", "find"}, {"class", "QAbstractButton"}, {"text", "Accept Call"}})
-            .value("widgets")
-            .toArray();
+    // A window closed to the tray shows no tabs to click: the hook finds the
+    // tabs' buttons there and clicks them by their own click(), as a shortcut
+    // would (the call's corner notification would bring the window back).
+    const QJsonArray buttons = m_hook
+                                   ->request({{"cmd", "find"},
+                                              {"class", "QAbstractButton"},
+                                              {"text", "Accept Call"},
+                                              {"hidden", m_windowClosed}})
+                                   .value("widgets")
+                                   .toArray();
     const qint64 findMillis = took.elapsed();
     ++m_findRequests;
     m_findMillis += findMillis;
     m_longestFind = std::max(m_longestFind, findMillis);
     for (const QJsonValue &button : buttons) {
-        if (button.toObject().value("enabled").toBool() && m_hook->act("click", button.toObject()))
+        if (button.toObject().value("enabled").toBool()
+            && m_hook->act(m_windowClosed ? QStringLiteral("trigger") : QStringLiteral("click"), button.toObject()))
             ++m_accepts;
     }
 }
@@ -262,7 +269,12 @@ int LongShift::readNewLogLines()
 
 QJsonObject LongShift::gaps()
 {
-    const QJsonObject figures = m_hook->request({{"cmd", "eventLoopGaps"}, {"reset", true}, {"tickMs", m_load.gapTickMillis}});
+    const QJsonObject figures = m_hook->request(
+        {{"cmd", "eventLoopGaps"}, {"reset", true}, {"probe", m_load.gapProbe}, {"tickMs", m_load.gapTickMillis}});
+    // A hook that knows only ticks does not name its probe.
+    m_probeInUse = figures.value("probe").toString(QStringLiteral("ticks"));
+    if (m_probeInUse == QLatin1String("ticks"))
+        m_probeInUse += QStringLiteral(" of %1 ms").arg(figures.value("tickMs").toInt());
     const QJsonArray histogram = figures.value("gapHistogram").toArray();
     if (m_histogram.isEmpty()) {
         m_histogram.resize(histogram.size());
@@ -377,14 +389,15 @@ void LongShift::printVerdict(const QList<Sample> &samples, const QStringList &fi
         missed.append("memory");
     if (threadsAtEnd > threadsAfterWarmUp || filesAtEnd > fileCountAfterWarmUp)
         missed.append("threads/files");
-    if (cpu > 10)
+    const double cpuGoal = m_load.closedToTray ? 2 : 10;
+    if (cpu > cpuGoal)
         missed.append("processor");
     if (under16 < 99 || over100 > 0)
         missed.append("event loop");
     print(QStringLiteral("VERDICT: after the %1-minute warm-up: resident %2 MiB/h, anonymous %3 MiB/h (goal under 2); "
                          "threads %4 -> %5, open files %6 -> %7 (the fewest in the first and the last minute; goal "
                          "no growth); processor %8 % of one core (goal "
-                         "10); gaps %9 % up to 16 ms (goal 99), %10 over 100 ms (goal 0), longest %11 ms: %12")
+                         "%13%14); gaps %9 % up to 16 ms (goal 99), %10 over 100 ms (goal 0), longest %11 ms: %12")
               .arg(m_load.warmUpMinutes)
               .arg(residentSlope, 0, 'f', 1)
               .arg(anonymousSlope, 0, 'f', 1)
@@ -396,7 +409,9 @@ void LongShift::printVerdict(const QList<Sample> &samples, const QStringList &fi
               .arg(under16, 0, 'f', 2)
               .arg(over100)
               .arg(longest)
-              .arg(missed.isEmpty() ? QStringLiteral("all goals met") : "missed: " + missed.join(", ")));
+              .arg(missed.isEmpty() ? QStringLiteral("all goals met") : "missed: " + missed.join(", "))
+              .arg(cpuGoal)
+              .arg(m_windowClosed ? QStringLiteral(", the window closed to the tray") : QString()));
 
     // The descriptors that were not open after the warm-up, and those closed since.
     QStringList added = process_figures::openFiles(m_pid);
@@ -407,6 +422,55 @@ void LongShift::printVerdict(const QList<Sample> &samples, const QStringList &fi
         removed.removeOne(file);
     print("open since the warm-up: " + (added.isEmpty() ? QStringLiteral("-") : added.join(' ')));
     print("closed since the warm-up: " + (removed.isEmpty() ? QStringLiteral("-") : removed.join(' ')));
+}
+
+void LongShift::checkProbe()
+{
+    using namespace long_shift_cpp;
+    QStringList seen;
+    for (const int stallMillis : {20, 120}) {
+        gaps();
+        if (!m_hook->request({{"cmd", "stall"}, {"ms", stallMillis}}).value("ok").toBool()) {
+            print("probe check: the program's hook cannot stall its loop");
+            return;
+        }
+        QTest::qWait(300);
+        const QJsonObject figures = gaps();
+        seen.append(QStringLiteral("a %1 ms stall as a longest gap of %2 ms (%3 over 100 ms)")
+                        .arg(stallMillis)
+                        .arg(figures.value("longestGapMs").toInteger())
+                        .arg(figures.value("gapsOver100Ms").toInteger()));
+    }
+    print(QStringLiteral("probe check (%1): ").arg(m_probeInUse) + seen.join("; "));
+}
+
+// The operator closes the main window, which goes to the tray.
+bool LongShift::closeToTray()
+{
+    using namespace long_shift_cpp;
+    const QJsonObject trays = m_hook->request({{"cmd", "trayIcons"}});
+    QJsonObject mainWindow;
+    for (const QJsonValue &window : m_hook->request({{"cmd", "windows"}}).value("windows").toArray()) {
+        if (window.toObject().value("cppClass") == QLatin1String("main_window_impl::MainWindowImpl"))
+            mainWindow = window.toObject();
+    }
+    if (!trays.value("trayAvailable").toBool() || mainWindow.isEmpty()) {
+        print("FAILED: no tray to close the window to, or no main window");
+        return false;
+    }
+    m_hook->act("close", mainWindow);
+    const bool hidden = QTest::qWaitFor(
+        [&] {
+            for (const QJsonValue &window : m_hook->request({{"cmd", "windows"}}).value("windows").toArray()) {
+                if (window.toObject().value("id") == mainWindow.value("id"))
+                    return !window.toObject().value("visible").toBool();
+            }
+            return false;
+        },
+        5000);
+    print(hidden ? QStringLiteral("the main window is closed to the tray") : QStringLiteral("FAILED: the main window stays shown"));
+    m_windowClosed = hidden;
+    return hidden;
 }
 
 bool LongShift::run()
@@ -443,6 +507,8 @@ bool LongShift::run()
         at(1000 * (5 + qint64(m_random.bounded(std::max(1, m_load.chatMaxSeconds - 4)))),
            [this, roomId] { endChat(roomId); });
     }
+    gaps();
+    checkProbe();
     const qint64 firstFrame = m_server->sendEvent("ParentBrowserPresenceEvent", {"1", "1"});
     m_lastFrame = firstFrame;
     gaps();
@@ -468,8 +534,11 @@ bool LongShift::run()
         row.events -= firstFrame;
         printRow(row);
         samples.append(row);
-        if (filesAfterWarmUp.isEmpty() && row.atMillis >= warmUpMillis)
+        if (filesAfterWarmUp.isEmpty() && row.atMillis >= warmUpMillis) {
+            if (m_load.closedToTray && !closeToTray())
+                return false;
             filesAfterWarmUp = process_figures::openFiles(m_pid);
+        }
         nextSample += kSampleMillis;
     }
     feeder.stop();
@@ -514,7 +583,7 @@ bool LongShift::run()
                              .arg(m_histogram.at(i))
                              .arg(allGaps ? 100.0 * m_histogram.at(i) / allGaps : 0, 0, 'f', 3));
     }
-    print(QStringLiteral("event-loop gaps over the shift (%1 ms ticks): ").arg(m_load.gapTickMillis) + histogram.join(", "));
+    print(QStringLiteral("event-loop gaps over the shift (probe: %1): ").arg(m_probeInUse) + histogram.join(", "));
 
     // The program's commonest log lines, numbers left out.
     readNewLogLines();

@@ -40,9 +40,16 @@ public:
         int chatMinSeconds = 40;
         int chatMaxSeconds = 80;
         int presenceEverySeconds = 2;
-        // The program's event-loop probe ticks this often: each tick costs
-        // the program a turn of its loop.
+        // The program's event-loop probe: "turns" watches the loop's own
+        // waits and costs next to nothing; "ticks" is a timer of
+        // gapTickMillis, each tick a turn of the loop that the program pays
+        // for (a program whose hook knows only ticks measures with ticks).
+        QString gapProbe = QStringLiteral("turns");
         int gapTickMillis = 5;
+        // Once the warm-up is done the main window is closed, as an operator
+        // closes it to the tray, and calls are accepted with the hidden
+        // tabs' buttons through the hook.
+        bool closedToTray = false;
     };
 
     // homeDir: the program's home folder, where its log files are.
@@ -89,6 +96,10 @@ private:
     void endChat(qint64 roomId);
     void visitorWrites(qint64 roomId);
     void acceptWaitingCalls();
+    // The probe sees a stall of just over a frame and one of just over
+    // 100 ms, put into the program's loop through the hook.
+    void checkProbe();
+    bool closeToTray();
     Sample sample(qint64 sinceStart);
     void printRow(const Sample &row) const;
     void printVerdict(const QList<Sample> &samples, const QStringList &filesAfterWarmUp);
@@ -121,4 +132,6 @@ private:
     qsizetype m_outputSeen = 0;
     QHash<QString, qint64> m_logBytesSeen; // by log file
     QHash<QString, int> m_logLineCounts; // by line with its numbers left out
+    QString m_probeInUse; // as the program's hook names it
+    bool m_windowClosed = false;
 };

@@ -141,6 +141,7 @@ private slots:
     void entriesMenusKeysAndValuesAreChosenAsByHand();
     void grabsAreTheWindowAsDrawn();
     void clicksScrollTheWidgetIntoViewFirst();
+    void eventLoopGapsTellTheLongestStall_data();
     void eventLoopGapsTellTheLongestStall();
     void colorsFindWhereAColourLies();
     void nodesCarryTheirToolTips();
@@ -532,25 +533,36 @@ void tst_AutomationHook::clicksScrollTheWidgetIntoViewFirst()
     QVERIFY(!row->visibleRegion().isEmpty());
 }
 
+void tst_AutomationHook::eventLoopGapsTellTheLongestStall_data()
+{
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<int>("tickMs");
+    QTest::newRow("ticks") << "ticks" << 5;
+    QTest::newRow("turns") << "turns" << 0;
+}
+
 void tst_AutomationHook::eventLoopGapsTellTheLongestStall()
 {
-    const auto gaps = [this](bool reset) {
-        return request({{"cmd", "eventLoopGaps"}, {"reset", reset}});
+    QFETCH(QString, probe);
+    QFETCH(int, tickMs);
+    const auto gaps = [&](bool reset) {
+        return request({{"cmd", "eventLoopGaps"}, {"reset", reset}, {"probe", probe}});
     };
     QVERIFY(gaps(true).value("ok").toBool());
-    // The watcher ticks while the loop runs.
+    // The watcher counts gaps while the loop runs.
     QTRY_VERIFY(gaps(false).value("ticks").toInt() >= 3);
+    QCOMPARE(gaps(false).value("probe").toString(), probe);
 
     // The test holds the loop, as a slow handler in the program would.
     const qint64 ticksBefore = gaps(false).value("ticks").toInteger();
     QThread::msleep(400);
-    // The watcher ticks again: the stall is one of its gaps.
+    // The watcher counts again: the stall is one of its gaps.
     QTRY_VERIFY(gaps(false).value("ticks").toInteger() > ticksBefore);
     QJsonObject answer = gaps(true);
     QVERIFY2(answer.value("longestGapMs").toInt() >= 400, qPrintable(QJsonDocument(answer).toJson()));
     QVERIFY(answer.value("gapsOver100Ms").toInt() >= 1);
     QVERIFY(answer.value("measuredMs").toInt() >= answer.value("longestGapMs").toInt());
-    QCOMPARE(answer.value("tickMs").toInt(), 5);
+    QCOMPARE(answer.value("tickMs").toInt(), tickMs);
     // Every gap is in the histogram once, the stall among those over 250 ms.
     const QJsonArray bounds = answer.value("gapHistogramBoundsMs").toArray();
     const QJsonArray histogram = answer.value("gapHistogram").toArray();
@@ -567,6 +579,25 @@ void tst_AutomationHook::eventLoopGapsTellTheLongestStall()
     QThread::msleep(150);
     answer = gaps(false);
     QVERIFY2(answer.value("longestGapMs").toInt() >= 150 && answer.value("longestGapMs").toInt() < 400,
+             qPrintable(QJsonDocument(answer).toJson()));
+
+    // A stall of just over a frame, then one of just over 100 ms, put in by
+    // the hook itself on a later turn: each is seen past its bound (a busy
+    // machine may stretch them further).
+    gaps(true);
+    const qint64 ticksAtStart = gaps(false).value("ticks").toInteger();
+    QVERIFY(request({{"cmd", "stall"}, {"ms", 20}}).value("ok").toBool());
+    QTRY_VERIFY(gaps(false).value("ticks").toInteger() > ticksAtStart + 1);
+    answer = gaps(true);
+    const QJsonArray buckets = answer.value("gapHistogram").toArray();
+    qint64 overAFrame = 0;
+    for (qsizetype i = 1; i < buckets.size(); ++i)
+        overAFrame += buckets.at(i).toInteger();
+    QVERIFY2(answer.value("longestGapMs").toInt() >= 20 && overAFrame >= 1, qPrintable(QJsonDocument(answer).toJson()));
+    QVERIFY(request({{"cmd", "stall"}, {"ms", 120}}).value("ok").toBool());
+    QTRY_VERIFY(gaps(false).value("ticks").toInteger() > 1);
+    answer = gaps(true);
+    QVERIFY2(answer.value("longestGapMs").toInt() >= 120 && answer.value("gapsOver100Ms").toInt() >= 1,
              qPrintable(QJsonDocument(answer).toJson()));
 }
 
@@ -760,6 +791,24 @@ void tst_AutomationHook::findNamesTheVisibleWidgetsOfAClass()
              QStringList({"Accept Call", "Accept Call"}));
     panel->show();
     QCOMPARE(found({{"class", "QAbstractButton"}, {"text", "Accept Call"}}).size(), 3);
+
+    // A window hidden after it was shown, as one closed to the tray: its
+    // buttons are found when asked for, those of its hidden panels are not,
+    // and a trigger clicks one there.
+    panel->hide();
+    dialog->hide();
+    QCOMPARE(found({{"class", "QAbstractButton"}, {"text", "Accept Call"}}), QStringList{"Accept Call"});
+    QCOMPARE(found({{"class", "QAbstractButton"}, {"text", "Accept Call"}, {"hidden", true}}).size(), 2);
+    QSignalSpy clickedInDialog(dialog->findChild<QPushButton *>(), &QPushButton::clicked);
+    for (const QJsonValue &widget :
+         request({{"cmd", "find"}, {"class", "QAbstractButton"}, {"text", "Accept Call"}, {"hidden", true}})
+             .value("widgets")
+             .toArray()) {
+        QVERIFY(request({{"cmd", "trigger"}, {"id", widget.toObject().value("id")}}).value("ok").toBool());
+    }
+    QTRY_COMPARE(clickedInDialog.size(), 1);
+    QTRY_COMPARE(clicked.size(), 2);
+    QVERIFY(!dialog->isVisible());
     delete dialog;
     delete panel;
     delete accept;

@@ -69,15 +69,31 @@ private slots:
     void aNinthNotificationIsNotShown()
     {
         TestWindow window;
+        window.addRoom(5, RoomStatus::Regular);
         window.addVisitor(1, QStringLiteral("10.0.0.1"), GeoLocationInfo());
+        model_fixture::setOperators(window.model(), {OperatorPresenceStatus::Away});
         CornerNotifications* service = CornerNotifications::create(window.viewContext(), window.window());
+        const qint64 message = window.addMessage(5, TextMessageType::Visitor, QStringLiteral("hi"));
         for (int i = 0; i < 8; ++i)
             service->showNewVisitorNotification({1});
         QTRY_COMPARE(standingNotifications(), 8);
+        // While eight stand, no kind of notification is even made: at a busy
+        // site with the window in the tray each message would otherwise build
+        // a whole window only to throw it away.
         service->showNewVisitorNotification({1});
-        QCOMPARE(notifications().size(), 9);
-        QTRY_COMPARE(notifications().size(), 8);
+        service->showNewMessageNotification(5, message);
+        service->showNewCallNotification(5);
+        service->showOperatorPresenceChangedNotification(1);
+        QCOMPARE(notifications().size(), 8);
+        QTest::qWait(0);
         QCOMPARE(standingNotifications(), 8);
+
+        // Once one has gone, the next is shown again.
+        delete notifications().first();
+        QCOMPARE(standingNotifications(), 7);
+        service->showNewMessageNotification(5, message);
+        QCOMPARE(notifications().size(), 8);
+        QTRY_COMPARE(standingNotifications(), 8);
     }
 
     void foregroundClosesOnlyWhenTheRecordSaysSo_data()

@@ -29,12 +29,17 @@
 #include "qtaux_widgets_middle/tool_widget/ToolWidget.h"
 #include "status_bar/StatusBar.h"
 
+#include "qtaux_widgets_base/common/MLabel.h"
+#include "qtaux_widgets_base/widget_util/WidgetUtil.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace main_window_test;
 
@@ -170,6 +175,56 @@ private slots:
         QCOMPARE(m_window->isVisible(), !trayAvailable);
         QCOMPARE(m_window->isMinimized(), !trayAvailable);
         QVERIFY(m_window->property("IsGentleDeletionInProgress").isNull());
+    }
+
+    // At a busy site the window in the tray takes every message: it asks
+    // for a corner notification each time, yet makes none beyond the eight
+    // that can stand, and shown again it shows what came meanwhile.
+    void aWindowInTheTrayShowsWhatCameWhileHidden()
+    {
+        main_window_impl::TrayPresence::setTrayAvailableForTesting(true);
+        setGeneral([](GeneralConfig& config) { config.setHideWhenClose(true); });
+        BoxAnswerer boxes; // the test build has no sound folder
+        m_window = openWindow();
+        ViewContext* context = m_window->viewContext();
+        loadConsoleState(context, 77);
+        Room* room = addRoom(context, 5);
+        context->setCurrentRoomId(5);
+        QTest::qWait(0);
+        QVERIFY(!m_window->close());
+        QVERIFY(!m_window->isVisible());
+
+        const auto notifications = [] {
+            QList<QWidget*> found;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("corner_notifications_impl::NotificationWidget"))
+                    found.append(widget);
+            }
+            return found;
+        };
+        int mostAtOnce = 0;
+        for (int i = 1; i <= 20; ++i) {
+            room->textMessagePool()->addTextMessage(TextMessage(i, 5, 1, 0, 0, 12, QStringLiteral("Guest"), 0,
+                                                                QStringLiteral("message %1").arg(i), QString(),
+                                                                TextMessageType::Visitor, 0));
+            mostAtOnce = std::max(mostAtOnce, int(notifications().size()));
+            QTest::qWait(0); // the notification's placement
+        }
+        QCOMPARE(mostAtOnce, 8);
+        const QList<QWidget*> standing = notifications();
+        QCOMPARE(std::count_if(standing.begin(), standing.end(), [](QWidget* n) { return n->isVisible(); }), 8);
+
+        WidgetUtil::showAndActivate(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        const auto shows = [this](const QString& text) {
+            for (MLabel* label : m_window->findChildren<MLabel*>()) {
+                if (label->isVisible() && label->text().contains(text))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(shows(QStringLiteral("message 20")));
+        qDeleteAll(notifications());
     }
 
     void closingOtherwiseDeletesTheWindowGently()

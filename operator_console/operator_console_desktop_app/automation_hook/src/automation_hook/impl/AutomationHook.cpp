@@ -41,6 +41,7 @@
 #include <QSystemTrayIcon>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -53,6 +54,9 @@
 #include <typeinfo>
 
 namespace automation_hook_cpp {
+
+// The longest stall the hook puts into the loop on request.
+constexpr int kLongestStallMillis = 10000;
 
 // Runs while the application object is still being made: the hook starts
 // once its event loop runs, when the object is a complete QApplication.
@@ -354,13 +358,13 @@ QList<QObject *> AutomationHook::roots()
     return roots;
 }
 
-QList<QWidget *> AutomationHook::visibleWidgets()
+QList<QWidget *> AutomationHook::visibleWidgets(bool withHiddenWindows)
 {
     // Hidden widgets hide their descendants: their subtrees are not entered.
     QList<QWidget *> found;
     QList<QWidget *> pending;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
+        if (window->isVisible() || (withHiddenWindows && window->testAttribute(Qt::WA_WState_ExplicitShowHide)))
             pending.append(window);
     }
     std::reverse(pending.begin(), pending.end());
@@ -373,7 +377,8 @@ QList<QWidget *> AutomationHook::visibleWidgets()
                 continue;
             auto *childWidget = static_cast<QWidget *>(*child);
             // Windows among the children are top-level widgets of their own.
-            if (!childWidget->isWindow() && childWidget->isVisible())
+            const bool shown = withHiddenWindows ? !childWidget->isHidden() : childWidget->isVisible();
+            if (!childWidget->isWindow() && shown)
                 pending.append(childWidget);
         }
     }
@@ -474,7 +479,7 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
         const QByteArray className = request.value(QLatin1String("class")).toString().toLatin1();
         const QJsonValue text = request.value(QLatin1String("text"));
         QJsonArray widgets;
-        for (QWidget *widget : visibleWidgets()) {
+        for (QWidget *widget : visibleWidgets(request.value(QLatin1String("hidden")).toBool())) {
             if (widget->inherits(className.constData()) && (text.isUndefined() || textOf(widget) == text.toString()))
                 widgets.append(describe(widget, false));
         }
@@ -495,11 +500,26 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
     if (command == QLatin1String("openedUrls"))
         return {{"count", m_openedUrlCount}, {"urls", QJsonArray::fromStringList(m_openedUrls)}};
     if (command == QLatin1String("eventLoopGaps")) {
-        if (!m_gapWatcher) {
-            const int tick = request.value(QLatin1String("tickMs")).toInt(EventLoopGapWatcher::kDefaultTickMillis);
-            m_gapWatcher = new EventLoopGapWatcher(tick, this);
+        const int tick = request.value(QLatin1String("tickMs")).toInt(EventLoopGapWatcher::kDefaultTickMillis);
+        const auto probe = request.value(QLatin1String("probe")) == QLatin1String("turns")
+            ? EventLoopGapWatcher::Probe::Turns
+            : EventLoopGapWatcher::Probe::Ticks;
+        // A request that names another probe or tick starts that one instead.
+        const bool named = request.contains(QLatin1String("probe")) || request.contains(QLatin1String("tickMs"));
+        const bool otherTick = m_gapWatcher && m_gapWatcher->probe() == EventLoopGapWatcher::Probe::Ticks
+            && std::clamp(tick, 1, 1000) != m_gapWatcher->tickMillis();
+        if (m_gapWatcher && named && (probe != m_gapWatcher->requestedProbe() || otherTick)) {
+            delete m_gapWatcher;
+            m_gapWatcher = nullptr;
         }
+        if (!m_gapWatcher)
+            m_gapWatcher = new EventLoopGapWatcher(probe, tick, this);
         return m_gapWatcher->figures(request.value(QLatin1String("reset")).toBool());
+    }
+    if (command == QLatin1String("stall")) {
+        const int millis = std::clamp(request.value(QLatin1String("ms")).toInt(), 0, automation_hook_cpp::kLongestStallMillis);
+        QTimer::singleShot(0, this, [millis] { QThread::msleep(millis); });
+        return {};
     }
     if (command == QLatin1String("screenshot")) {
         const QString path = request.value(QLatin1String("path")).toString();
@@ -646,6 +666,8 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
         return later(object, [](QObject *target) {
             if (auto *action = qobject_cast<QAction *>(target))
                 action->trigger();
+            else if (auto *button = qobject_cast<QAbstractButton *>(target))
+                button->click();
         });
     }
     if (command == QLatin1String("activate")) {

@@ -31,6 +31,8 @@ class EventLoopGapWatcher;
 //                                name, enabled, visible, checked, owner's class, and the
 //                                class of its action group ("group", empty when none)
 //   {"cmd":"find","class":..,"text":..}  the visible widgets that inherit the class
+//                                ("hidden":true: also those of windows hidden since they
+//                                were shown, that show when their window does)
 //                                (and show the text, when given), as tree nodes without children
 //   {"cmd":"trayIcons"}          every tray icon: visible, tool tip, icon key
 //   {"cmd":"openedUrls"}         the pages the program asked the desktop to open (http,
@@ -41,6 +43,8 @@ class EventLoopGapWatcher;
 //   {"cmd":"type","id":..,"text":..}    replaces a field's text key by key
 //   {"cmd":"key","id":..,"key":"Return"|"Escape"|"Tab"|"Up"|"Down"|..|"A","modifiers":["ctrl"]}
 //   {"cmd":"click","id":..}  {"cmd":"trigger","id":..}  {"cmd":"close","id":..}
+//                                (a trigger: an action triggered, a button clicked by its
+//                                own click(), as a shortcut does, also in a hidden window)
 //                                (a click: the widget scrolled into view, the pointer over its middle, press, release)
 //   {"cmd":"activate","id":..}  raises the widget's window and makes it the active one
 //   {"cmd":"setChecked","id":..,"checked":true}
@@ -71,11 +75,16 @@ class EventLoopGapWatcher;
 //   {"cmd":"eventLoopGaps","reset":true}  the longest time the GUI thread's event loop went
 //                                without a turn since the first such request or the last
 //                                reset: {"longestGapMs":..,"gapsOver100Ms":..,"ticks":..,
-//                                "measuredMs":..,"tickMs":5,"gapHistogram":[..],
+//                                "measuredMs":..,"tickMs":5,"probe":"ticks","gapHistogram":[..],
 //                                "gapHistogramBoundsMs":[16,33,50,100,250,500]} (how many gaps
 //                                were at most each bound, and over the last); the first request starts the
 //                                watcher (a timer on the loop, of its "tickMs", 5 by default); "reset"
-//                                starts anew after answering (EventLoopGapWatcher)
+//                                starts anew after answering; "probe":"turns" watches the
+//                                loop's waits instead, with no timer ("tickMs" 0; "probe" in
+//                                the answer says which one measures); a request naming another
+//                                probe or tick starts that one (EventLoopGapWatcher)
+//   {"cmd":"stall","ms":..}      holds the event loop that long on its next turn (at most 10 s),
+//                                as a slow handler would, to check what the gap probe sees
 // Ids are those of earlier answers. Actions that change the program run on
 // the next turn of the event loop, after the answer, so that a modal dialog
 // they open never holds up the reply. Fields that hide their text (password
@@ -133,8 +142,10 @@ private:
         return found;
     }
     // The visible widgets, windows first and each followed by its visible
-    // descendants, depth first; hidden subtrees are never walked.
-    static QList<QWidget *> visibleWidgets();
+    // descendants, depth first; hidden subtrees are never walked. With
+    // hidden windows: also the windows once shown and hidden since (closed
+    // to the tray), with the widgets that show when their window shows.
+    static QList<QWidget *> visibleWidgets(bool withHiddenWindows = false);
     // Defers an action on object to the next event-loop turn.
     QJsonObject later(QObject *object, const std::function<void(QObject *)> &action);
 

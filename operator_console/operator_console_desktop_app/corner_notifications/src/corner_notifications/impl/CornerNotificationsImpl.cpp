@@ -9,6 +9,8 @@
 
 #include "view_context/ViewContext.h"
 
+#include "qtaux_widgets_top/notification_manager/NotificationManager.h"
+
 namespace corner_notifications_impl {
 
 CornerNotificationsImpl::CornerNotificationsImpl(ViewContext* viewContext, QObject* parent)
@@ -18,24 +20,35 @@ CornerNotificationsImpl::CornerNotificationsImpl(ViewContext* viewContext, QObje
     NotificationIcons::instance();
 }
 
+// A notification the full corners would turn away is not made at all: with
+// the main window in the tray every message of a busy site asks for one.
+bool CornerNotificationsImpl::hasRoom()
+{
+    return !NotificationManager::instance()->isFull();
+}
+
 void CornerNotificationsImpl::showNewVisitorNotification(const QList<qint64>& visitorIds)
 {
-    adoptNotification(new NewVisitorNotification(m_viewContext, visitorIds));
+    if (hasRoom())
+        adoptNotification(new NewVisitorNotification(m_viewContext, visitorIds));
 }
 
 void CornerNotificationsImpl::showNewMessageNotification(qint64 roomId, qint64 textMessageId)
 {
-    adoptNotification(new NewMessageNotification(m_viewContext, roomId, textMessageId));
+    if (hasRoom())
+        adoptNotification(new NewMessageNotification(m_viewContext, roomId, textMessageId));
 }
 
 void CornerNotificationsImpl::showNewCallNotification(qint64 roomId)
 {
-    adoptNotification(new NewCallNotification(m_viewContext, roomId));
+    if (hasRoom())
+        adoptNotification(new NewCallNotification(m_viewContext, roomId));
 }
 
 void CornerNotificationsImpl::showOperatorPresenceChangedNotification(qint64 operatorNumber)
 {
-    adoptNotification(new OperatorPresenceChangedNotification(m_viewContext, operatorNumber));
+    if (hasRoom())
+        adoptNotification(new OperatorPresenceChangedNotification(m_viewContext, operatorNumber));
 }
 
 void CornerNotificationsImpl::adoptNotification(NotificationWidget* notification)

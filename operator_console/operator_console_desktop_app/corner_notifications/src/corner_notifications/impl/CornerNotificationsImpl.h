@@ -22,6 +22,7 @@ public:
     void showOperatorPresenceChangedNotification(qint64 operatorNumber) override;
 
 private:
+    static bool hasRoom();
     void adoptNotification(NotificationWidget* notification);
 
     ViewContext* m_viewContext;
