@@ -90,6 +90,7 @@ private slots:
 
     void visitorPoolLoading();
     void headersAreParsedOnlyWhenNewOrChanged();
+    void droppedUpdatesParseNoHeaders();
     void programParserFillsBrowserAndSystem();
     void programParserFillsReferrerSource();
     void visitorUpdateCutInPagesLeavesPool();
@@ -245,6 +246,41 @@ void TestTalkerAndVisitorEvents::headersAreParsedOnlyWhenNewOrChanged()
     QCOMPARE(pVisitor->userAgentSummary().osDisplayText(), QStringLiteral("system of UA"));
     QCOMPARE(pVisitor->referrerSummary().name(), QStringLiteral("source of http://other/"));
     QCOMPARE(pVisitor->referrerSummary().text(), QStringLiteral("text of http://other/"));
+    QCOMPARE(fixture.takeLog(), QStringList());
+}
+
+// With monitoring off only the visitors of rooms are kept: the updates of
+// the others are dropped as before (the warning, the update time moved,
+// nothing emitted) without their headers parsed; a visitor of a room is
+// parsed and pooled.
+void TestTalkerAndVisitorEvents::droppedUpdatesParseNoHeaders()
+{
+    using namespace tst_talker_and_visitor_events_cpp;
+    CountingHeaderParser parser;
+    EventHandlerFixture fixture;
+    VisitorPool* pPool = fixture.model.visitorPool();
+    QVERIFY(!pPool->isVisitorMonitoringOn());
+    fixture.send("StartRoomStateLoadingEvent", argsString({"5", "Room", "info", "regular", "seg"}));
+    fixture.send("CaughtVisitorsChangedEvent", "1 8 5");
+    fixture.takeLog();
+
+    const qint64 before = pPool->lastUpdateUtcMillis();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(fixture.send("VisitorUpdateEvent", argsString(visitorArgs("7", "UA", "http://ref/" + QString::number(i)))),
+                 QStringList());
+    }
+    QCOMPARE(parser.userAgentParses, 0);
+    QCOMPARE(parser.referrerParses, 0);
+    QVERIFY(!pPool->containsVisitor(7));
+    QVERIFY(pPool->lastUpdateUtcMillis() >= before && pPool->lastUpdateUtcMillis() > 0);
+    QCOMPARE(fixture.takeLog(),
+             QStringList(3, QStringLiteral("warning Visitor without Room update while visitor monitoring is off.")));
+
+    QCOMPARE(fixture.send("VisitorUpdateEvent", argsString(visitorArgs("8", "UA", "http://ref/"))),
+             QStringList{"VisitorPoolUpdatedModelEvent"});
+    QCOMPARE(parser.userAgentParses, 1);
+    QCOMPARE(parser.referrerParses, 1);
+    QCOMPARE(pPool->visitorByVisitorId(8)->referrerSummary().name(), QStringLiteral("source of http://ref/"));
     QCOMPARE(fixture.takeLog(), QStringList());
 }
 

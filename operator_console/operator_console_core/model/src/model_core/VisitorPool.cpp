@@ -29,9 +29,14 @@ VisitorPool::~VisitorPool()
     qDeleteAll(m_visitors);
 }
 
+bool VisitorPool::acceptsUpdateOf(qint64 visitorId) const
+{
+    return m_isVisitorMonitoringOn || m_model->visitorToRoomRelations()->roomByVisitorId(visitorId);
+}
+
 bool VisitorPool::isAcceptedWhileMonitoringOff(qint64 visitorId) const
 {
-    if (m_isVisitorMonitoringOn || m_model->visitorToRoomRelations()->roomByVisitorId(visitorId)) {
+    if (acceptsUpdateOf(visitorId)) {
         return true;
     }
     qWarning() << "Visitor without Room update while visitor monitoring is off.";

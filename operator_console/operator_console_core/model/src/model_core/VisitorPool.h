@@ -27,6 +27,9 @@ public:
     ~VisitorPool() override;
 
     void addOrUpdateVisitor(const VisitorSnapshot& visitorSnapshot);
+    // False when addOrUpdateVisitor would drop an update of the visitor:
+    // monitoring is off and the visitor is in no room.
+    bool acceptsUpdateOf(qint64 visitorId) const;
     void updateVisitorNavigations(qint64 visitorId, const QList<WebPage>& pages);
 
     Visitor* visitorByVisitorId(qint64 visitorId) const { return m_visitors.value(visitorId); }

@@ -1,5 +1,6 @@
 #include "qtaux_network/network/NetworkReplyHandler.h"
 
+#include "qtaux_network/network/AvailableBytes.h"
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "qtaux_network/network/NetworkReplySizeLimit.h"
 #include "qtaux_network/network/NetworkReplyTimeout.h"
@@ -83,7 +84,7 @@ void NetworkReplyHandler::onNetworkReplyFinished()
         emit finished(QByteArray(), m_networkReply->error());
         return;
     }
-    emit finished(m_networkReply->readAll(), QNetworkReply::NoError);
+    emit finished(AvailableBytes::read(m_networkReply), QNetworkReply::NoError);
 }
 
 void NetworkReplyHandler::onNetworkReplyTimeout()

@@ -1,5 +1,6 @@
 #include "network_core/impl/JsStream.h"
 
+#include "qtaux_network/network/AvailableBytes.h"
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/impl/HttpChannelUtil.h"
 #include "network_core/impl/HttpCommandSender.h"
@@ -68,7 +69,7 @@ void JsStream::onNetworkReplyReadyRead()
 {
     if (!m_reply || m_failed)
         return;
-    takeBody(m_reply->readAll());
+    takeBody(AvailableBytes::read(m_reply));
 }
 
 void JsStream::takeBody(const QByteArray& bytes)

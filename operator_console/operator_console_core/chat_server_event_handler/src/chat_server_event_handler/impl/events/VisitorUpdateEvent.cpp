@@ -17,6 +17,13 @@ void VisitorUpdateEvent::execute()
         return;
     }
     VisitorPool* pVisitorPool = m_pModel->visitorPool();
+    if (!pVisitorPool->acceptsUpdateOf(snapshot.visitorId())) {
+        // The pool drops it (and says so): with the visitor views hidden
+        // most page views come so, and their headers are not parsed for
+        // summaries nobody keeps.
+        pVisitorPool->addOrUpdateVisitor(snapshot);
+        return;
+    }
     const Visitor* pPooled = pVisitorPool->visitorByVisitorId(snapshot.visitorId());
     // The parsers run only for a new visitor or a changed header.
     const VisitorHeaderParser* pParser = VisitorHeaderParser::instance();
