@@ -25,6 +25,8 @@
 
 #include "qtaux_gui/MPalette.h"
 
+#include <QEvent>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -53,6 +55,28 @@ T* findWidget(const QObject* root)
     }
     return nullptr;
 }
+
+// Counts the events of one type that each watched object receives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, QMap<QObject*, int>* counts)
+        : m_type(type)
+        , m_counts(counts)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++(*m_counts)[watched];
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    QMap<QObject*, int>* m_counts;
+};
 
 class PaneWindow
 {
