@@ -8,6 +8,7 @@
 #include "view_context/ViewContext.h"
 
 #include "DefaultProfile.h"
+#include "EventCounter.h"
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "TemporarySettingsStore.h"
@@ -25,8 +26,6 @@
 
 #include "qtaux_gui/MPalette.h"
 
-#include <QEvent>
-#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -55,28 +54,6 @@ T* findWidget(const QObject* root)
     }
     return nullptr;
 }
-
-// Counts the events of one type that each watched object receives.
-class EventCounter : public QObject
-{
-public:
-    EventCounter(QEvent::Type type, QMap<QObject*, int>* counts)
-        : m_type(type)
-        , m_counts(counts)
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == m_type)
-            ++(*m_counts)[watched];
-        return false;
-    }
-
-private:
-    QEvent::Type m_type;
-    QMap<QObject*, int>* m_counts;
-};
 
 class PaneWindow
 {

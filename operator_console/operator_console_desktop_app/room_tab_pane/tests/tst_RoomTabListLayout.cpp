@@ -46,8 +46,10 @@ private:
     // that posted in turn.
     static void settle()
     {
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 6; ++i) {
+            QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents();
+        }
     }
 
     QList<QRect> tabGeometries() const
@@ -104,7 +106,7 @@ private:
             QVERIFY(!tab->hasHeightForWidth());
         } else if (kind == "typing hidden") {
             QVERIFY(!tab->typingIndicatorWidget()->isVisible());
-            QCOMPARE(tab->lastMessageTextLabel()->x(), tab->typingIndicatorWidget()->x());
+            QCOMPARE(tab->lastMessageTextLabel()->x(), tab->layout()->contentsRect().left());
         } else if (kind == "title") {
             QCOMPARE(tab->roomNameLabel()->text(), QStringLiteral("renamed room %1").arg(roomId));
         } else if (kind == "status") {
@@ -155,6 +157,52 @@ private slots:
         QCOMPARE(layouts.value(list()), 0);
         QCOMPARE(layouts.value(scrollArea()->viewport()), 0);
         QCOMPARE(layouts.value(scrollArea()), 0);
+    }
+
+    void aNewTextLaysOutTheTextAlone_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("laysOutTheTab");
+        QTest::newRow("longer text") << "hi"
+                                     << "a much longer text than the line has room for, by far" << false;
+        QTest::newRow("shorter text") << "a much longer text than the line has room for"
+                                      << "ok" << false;
+        QTest::newRow("first text of the room") << QString() << "hi" << true;
+    }
+
+    // The operator's own message at the same time changes only the text
+    // line: the label shows it at the width the row gives it, and the tab
+    // is not laid out again, unless the text's least width changed (the
+    // first text of a room).
+    void aNewTextLaysOutTheTextAlone()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, laysOutTheTab);
+        Room* r = m_pane->addRoom(1);
+        m_pane->addRoom(2);
+        m_pane->viewContext()->setCurrentRoomId(2);
+        if (!before.isEmpty())
+            m_pane->addMessage(r, 1000, true, before);
+        m_pane->show();
+        settle();
+        RoomTab* tab = m_pane->tab(1);
+        const QRect textLine = tab->lastMessageTextLabel()->geometry();
+
+        QMap<QObject*, int> layouts;
+        EventCounter counter(QEvent::LayoutRequest, &layouts);
+        tab->installEventFilter(&counter);
+        m_pane->addMessage(r, 1000, true, after);
+        settle();
+
+        QCOMPARE(tab->lastMessageTextLabel()->text(), "You: " + after);
+        QCOMPARE(layouts.value(tab) > 0, laysOutTheTab);
+        if (!laysOutTheTab)
+            QCOMPARE(tab->lastMessageTextLabel()->geometry(), textLine);
+        const QRect line = tab->lastMessageTextLabel()->geometry();
+        QCOMPARE(line.left(), tab->layout()->contentsRect().left());
+        QCOMPARE(line.right(), tab->layout()->contentsRect().right());
     }
 
     // A call showing its button makes the tab taller: the tabs below move
