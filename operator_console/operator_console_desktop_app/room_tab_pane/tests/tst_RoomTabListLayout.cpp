@@ -234,6 +234,38 @@ private slots:
         verifyStacked();
     }
 
+    // A tab scrolled out of view paints nothing for its changes, also one
+    // that makes it taller; scrolled back, it shows them and the tabs below
+    // stand where its new height puts them.
+    void aTabOutOfViewPaintsNothingAndIsRightWhenScrolledIn()
+    {
+        addRooms();
+        m_pane->show();
+        settle();
+        QScrollBar* bar = scrollArea()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        settle();
+        RoomTab* tab = m_pane->tab(1);
+        QVERIFY(tab->visibleRegion().isEmpty());
+
+        QMap<QObject*, int> paints;
+        EventCounter counter(QEvent::Paint, &paints);
+        tab->installEventFilter(&counter);
+        change("message count", 1, false);
+        change("typing shown", 1, false);
+        room(1)->setStatus(RoomStatus::VisitorCalling);
+        settle();
+        QCOMPARE(paints.value(tab), 0);
+
+        bar->setValue(0);
+        settle();
+        QTRY_VERIFY(paints.value(tab) > 0);
+        verifyShown("message count", 1);
+        verifyShown("typing shown", 1);
+        QVERIFY(tab->acceptCallButton()->isVisible());
+        verifyStacked();
+    }
+
     // While the window is hidden the tabs paint and lay out nothing; shown
     // again, they show every change, a tab that grew meanwhile included.
     void aHiddenWindowCatchesUpWhenShown()
