@@ -8,6 +8,7 @@
 #include "view_context/ViewContext.h"
 
 #include "DefaultProfile.h"
+#include "EventCounter.h"
 #include "FakeActionSets.h"
 #include "ModelFixture.h"
 #include "TemporarySettingsStore.h"

@@ -26,32 +26,6 @@
 using namespace room_tab_pane_test;
 using namespace room_tab_pane_impl;
 
-namespace tst_room_tab_cpp {
-
-// Counts the events of one type that each watched object receives.
-class EventCounter : public QObject
-{
-public:
-    EventCounter(QEvent::Type type, QMap<QObject*, int>* counts)
-        : m_type(type)
-        , m_counts(counts)
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == m_type)
-            ++(*m_counts)[watched];
-        return false;
-    }
-
-private:
-    QEvent::Type m_type;
-    QMap<QObject*, int>* m_counts;
-};
-
-} // namespace tst_room_tab_cpp
-
 class TestRoomTab : public QObject
 {
     Q_OBJECT
@@ -298,7 +272,6 @@ private slots:
     // the tab is laid out once, and ends as the last news says.
     void typingNewsOfATurnLayOutTheTabOnce()
     {
-        using namespace tst_room_tab_cpp;
         Room* room = m_pane->addRoom(1);
         m_pane->addRoom(2);
         m_pane->viewContext()->setCurrentRoomId(2);
@@ -347,7 +320,6 @@ private slots:
     // A tick of the typing dots repaints their tab, not the list below it.
     void typingDotsRepaintTheirTabOnly()
     {
-        using namespace tst_room_tab_cpp;
         Room* room = m_pane->addRoom(1);
         m_pane->addRoom(2);
         room->setTypingNickNames("Ann");

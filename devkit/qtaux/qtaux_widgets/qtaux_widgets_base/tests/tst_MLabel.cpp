@@ -5,8 +5,11 @@
 #include "qtaux_gui/Typography.h"
 #include "WidgetTestUtil.h"
 
+#include "EventCounter.h"
 #include "OcTest.h"
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtMath>
@@ -52,6 +55,8 @@ private slots:
     void lineBreaks();
     void elision();
     void measuredByThePaintLayout();
+    void asksForALayoutWhenItsSizeChanges_data();
+    void asksForALayoutWhenItsSizeChanges();
     void colours();
     void clickable();
     void highlights();
@@ -160,6 +165,60 @@ void TestMLabel::measuredByThePaintLayout()
     label.setText(QStringLiteral("one"));
     QCOMPARE(label.sizeHint().height(), QFontMetrics(label.font()).height());
     QCOMPARE(label.lineCount(), 1);
+}
+
+void TestMLabel::asksForALayoutWhenItsSizeChanges_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("wordWrap");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("shown, same size") << true << false << "ba" << false;
+    QTest::newRow("shown, wider") << true << false << "a wider text" << true;
+    QTest::newRow("shown, word wrap") << true << true << "ba" << true;
+    QTest::newRow("hidden, same size") << false << false << "ba" << true;
+}
+
+// A shown label whose new text keeps its size hints is painted again
+// without laying out its parent; any other change, or one while hidden,
+// leaves the parent's layout to measure it again.
+void TestMLabel::asksForALayoutWhenItsSizeChanges()
+{
+    QFETCH(bool, shown);
+    QFETCH(bool, wordWrap);
+    QFETCH(QString, next);
+    QFETCH(bool, asks);
+    QWidget parent;
+    auto* layout = new QHBoxLayout(&parent);
+    auto* label = new MLabel(QStringLiteral("ab"), &parent);
+    label->setWordWrap(wordWrap);
+    layout->addWidget(label);
+    layout->addStretch(1);
+    parent.resize(300, 60);
+    if (shown) {
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    }
+    layout->activate();
+    const QRect before = label->geometry();
+    QCoreApplication::sendPostedEvents();
+
+    QMap<QObject*, int> layouts;
+    QMap<QObject*, int> paints;
+    EventCounter layoutCounter(QEvent::LayoutRequest, &layouts);
+    EventCounter paintCounter(QEvent::Paint, &paints);
+    parent.installEventFilter(&layoutCounter);
+    label->installEventFilter(&paintCounter);
+    label->setText(next);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(layouts.value(&parent) > 0, asks);
+    if (!shown)
+        return;
+    QTRY_VERIFY(paints.value(label) > 0);
+    if (asks)
+        QCOMPARE(label->width(), label->sizeHint().width());
+    else
+        QCOMPARE(label->geometry(), before);
 }
 
 void TestMLabel::elision()

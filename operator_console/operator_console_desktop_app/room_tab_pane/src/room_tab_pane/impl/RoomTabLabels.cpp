@@ -99,6 +99,11 @@ LastMessageTextLabel::LastMessageTextLabel(qint64 roomId, ViewContext* viewConte
     adjust();
 }
 
+QSize LastMessageTextLabel::sizeHint() const
+{
+    return QSize(minimumSizeHint().width(), MLabel::sizeHint().height());
+}
+
 QString LastMessageTextLabel::textOf(const TextMessage& message) const
 {
     if (message.originatorSessionId() == m_viewContext->model()->myOperatorSessionId())

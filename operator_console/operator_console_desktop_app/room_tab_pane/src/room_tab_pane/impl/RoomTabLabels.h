@@ -48,11 +48,16 @@ protected:
     virtual QString textOf(const TextMessage& message) const = 0;
 };
 
-// The text of that message, "You: " before the operator's own.
+// The text of that message, "You: " before the operator's own. It asks for
+// no more width than its least: its row gives it whatever the typing dots
+// leave, however long the text, so a new message of the same height lays
+// out the label alone and not its tab.
 class LastMessageTextLabel : public AbstractLastMessageLabel
 {
 public:
     LastMessageTextLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent);
+
+    QSize sizeHint() const override;
 
 protected:
     QString textOf(const TextMessage& message) const override;

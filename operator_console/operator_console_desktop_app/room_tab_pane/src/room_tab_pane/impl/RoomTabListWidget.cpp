@@ -1,6 +1,7 @@
 #include "room_tab_pane/impl/RoomTabListWidget.h"
 
 #include "room_tab_pane/impl/RoomTab.h"
+#include "room_tab_pane/impl/RoomTabListLayout.h"
 #include "room_tab_pane/impl/RoomTabPaneUtil.h"
 
 #include "view_context/ViewContext.h"
@@ -23,7 +24,7 @@ RoomTabListWidget::RoomTabListWidget(ViewContext* viewContext, const RoomRelatio
     : QWidget(parent)
     , m_viewContext(viewContext)
     , m_relationType(relationType)
-    , m_layout(new QVBoxLayout(this))
+    , m_layout(new RoomTabListLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);

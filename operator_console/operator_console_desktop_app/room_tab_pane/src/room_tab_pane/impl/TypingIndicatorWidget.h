@@ -24,6 +24,10 @@ public:
     void scheduleAdjust();
     TypingIndicator* typingIndicator() const { return m_typingIndicator; }
     QColor dotColor() const;
+    // The dots have a fixed size: the tab's height never depends on its
+    // width through them (else the list and its scroll area would measure
+    // every tab at every width they try).
+    bool hasHeightForWidth() const override { return false; }
 
 private:
     qint64 m_roomId;

@@ -67,7 +67,7 @@ void MLabel::setText(const QString& text)
         return;
     m_textLayout->setText(text);
     recomputeEmojiFormats();
-    invalidateLayout();
+    invalidateLayout(true);
     emit textChanged();
 }
 
@@ -207,14 +207,27 @@ void MLabel::recomputeEmojiFormats()
     m_emojiFormats = Typography::emojiFormatRanges(*m_textLayout);
 }
 
-void MLabel::invalidateLayout()
+void MLabel::invalidateLayout(bool isNewText)
 {
+    // What the label asked for, by the hints a subclass may base on these
+    // caches; taken only while both are measured.
+    const bool wasMeasured =
+        isNewText && isVisible() && !m_isWordWrap && m_sizeHint.isValid() && m_minimumSizeHint.isValid();
+    const QSize oldSizeHint = wasMeasured ? sizeHint() : QSize();
+    const QSize oldMinimumSizeHint = wasMeasured ? minimumSizeHint() : QSize();
     m_isLayoutValid = false;
     m_sizeHint = QSize();
     m_minimumSizeHint = QSize();
     m_heightForWidthCache.fill(QSize());
     m_ellipsisWidth = 0;
-    updateGeometry();
+    // A shown label without word wrap whose new text keeps the size it
+    // asked for (a count, a time, a line that is elided anyway) is painted
+    // again but asks no layout of its parent. The text is measured by the
+    // layout that paints it, so measuring it now costs the paint nothing. A
+    // hidden label is measured when its layout asks.
+    const bool keepsItsSize = wasMeasured && sizeHint() == oldSizeHint && minimumSizeHint() == oldMinimumSizeHint;
+    if (!keepsItsSize)
+        updateGeometry();
     update();
 }
 

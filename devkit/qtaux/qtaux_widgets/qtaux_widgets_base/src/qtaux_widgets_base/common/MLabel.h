@@ -100,7 +100,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void invalidateLayout();
+    // A new text of a shown label that keeps its size hints asks for no layout.
+    void invalidateLayout(bool isNewText = false);
     void makeLayout();
     void layOutText(QTextLayout* layout, bool isWordWrap, int lineWidth) const;
     QList<QTextLayout::FormatRange> formats() const;
