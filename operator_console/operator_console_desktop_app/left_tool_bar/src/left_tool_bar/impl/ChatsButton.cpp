@@ -150,9 +150,12 @@ void ChatsButtonNewMessagesIndicator::updateImage()
     } else {
         m_image = chats_button_cpp::badgeImage(QString::number(m_count), background, height, minimumWidth);
         m_image.setDevicePixelRatio(ratio);
-        m_badges.insert(key, new QImage(m_image));
+        m_badges.insert(key, new QImage(m_image), qMax<qsizetype>(1, m_image.sizeInBytes() / 1024));
     }
-    resize(DpiInfo::logicalSize(m_image));
+    // Qt moves and resizes again for the same size.
+    const QSize shown = DpiInfo::logicalSize(m_image);
+    if (shown != this->size())
+        resize(shown);
 }
 
 bool ChatsButtonNewMessagesIndicator::eventFilter(QObject* watched, QEvent* event)

@@ -35,7 +35,9 @@ private:
 
 // The badge: the sum of the new incoming messages over the talker rooms, as
 // a tag; nothing while the sum is 0. The tags drawn are kept by colour, size
-// and count, the last 64 of them.
+// and count, up to 1 MiB of them: at a busy site the sum rises with every
+// message and falls by a whole chat when one ends, so the counts of the
+// last few hundred messages come back again and again.
 class ChatsButtonNewMessagesIndicator : public QWidget
 {
 public:
@@ -56,7 +58,7 @@ private:
     ViewContext* m_viewContext;
     QImage m_image;
     qint64 m_count = 0;
-    QCache<QString, QImage> m_badges{64};
+    QCache<QString, QImage> m_badges{1024}; // cost in KiB
 };
 
 // Typing dots, shown while some room has typing nick names.
