@@ -47,21 +47,19 @@ void TypingIndicator::hideEvent(QHideEvent* event)
 
 bool TypingIndicator::isOnScreen() const
 {
-    const QWindow* handle = window()->windowHandle();
-    if (handle == nullptr || !handle->isExposed())
-        return false;
     // Clipped by the parents up to the window: empty when scrolled out of
     // view (the parents' own clip, without asking Qt for the visible region,
-    // which also walks the siblings).
+    // which also walks the siblings); one walk up, which ends at the window.
     QRect clip = rect();
-    for (const QWidget* widget = this; !widget->isWindow() && widget->parentWidget() != nullptr;
-         widget = widget->parentWidget()) {
+    const QWidget* widget = this;
+    for (; !widget->isWindow() && widget->parentWidget() != nullptr; widget = widget->parentWidget()) {
         clip.translate(widget->pos());
         clip &= widget->parentWidget()->rect();
         if (clip.isEmpty())
             return false;
     }
-    return true;
+    const QWindow* handle = widget->windowHandle();
+    return handle != nullptr && handle->isExposed();
 }
 
 bool TypingIndicator::onClockTick(int clockTick)
