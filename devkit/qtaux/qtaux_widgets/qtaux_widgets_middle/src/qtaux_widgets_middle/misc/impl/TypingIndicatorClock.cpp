@@ -9,7 +9,9 @@ int TypingIndicatorClock::s_users = 0;
 
 TypingIndicatorClock::TypingIndicatorClock()
 {
-    m_timer.setTimerType(Qt::CoarseTimer);
+    // Precise: on the boundary itself, where the window's held paint is
+    // released too, in the same wake-up.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &TypingIndicatorClock::onTimeout);
 }
 
