@@ -175,8 +175,14 @@ void TestIndicators::typingIndicatorsOfAWindowPaintInOnePass()
     const int first = indicators.first()->tick();
     QTRY_VERIFY_WITH_TIMEOUT(indicators.first()->tick() >= first + 60, 20000);
     QVERIFY(paintedIn.at(0).size() > 10);
-    QCOMPARE(paintedIn.at(1), paintedIn.at(0));
-    QCOMPARE(paintedIn.at(2), paintedIn.at(0));
+    const auto paintedPasses = [&](int i) {
+        QStringList list;
+        for (int p : paintedIn.at(i))
+            list.append(QString::number(p));
+        return list.join(QLatin1Char(' '));
+    };
+    QVERIFY2(paintedIn.at(1) == paintedIn.at(0) && paintedIn.at(2) == paintedIn.at(0),
+             qPrintable(paintedPasses(0) + QStringLiteral(" | ") + paintedPasses(1) + QStringLiteral(" | ") + paintedPasses(2)));
 }
 
 void TestIndicators::typingIndicatorOffScreenTakesNoTicks_data()

@@ -33,6 +33,8 @@ void TypingIndicatorClock::release()
 
 int TypingIndicatorClock::tick()
 {
+    if (s_instance != nullptr && s_instance->m_timer.isActive())
+        return s_instance->m_tick;
     return int(FrameClock::nearestBoundary());
 }
 
@@ -53,15 +55,18 @@ void TypingIndicatorClock::unfollow(TypingIndicator* indicator)
 void TypingIndicatorClock::wake()
 {
     // The first timeout falls on a frame boundary, later ones follow it.
-    if (!m_followed.isEmpty() && !m_timer.isActive())
+    if (!m_followed.isEmpty() && !m_timer.isActive()) {
+        m_tick = int(FrameClock::nearestBoundary());
         m_timer.start(FrameClock::millisToNextBoundary());
+    }
 }
 
 void TypingIndicatorClock::onTimeout()
 {
     if (m_timer.interval() != FrameClock::kFrameMillis)
         m_timer.start(FrameClock::kFrameMillis);
-    const int now = tick();
+    m_tick = int(FrameClock::nearestBoundary());
+    const int now = m_tick;
     bool anyOnScreen = false;
     // An indicator only asks for a paint here; the list stays as it is.
     for (TypingIndicator* indicator : std::as_const(m_followed))

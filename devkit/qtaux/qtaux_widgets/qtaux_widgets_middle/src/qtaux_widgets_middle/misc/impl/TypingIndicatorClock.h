@@ -18,6 +18,8 @@ public:
     static TypingIndicatorClock* take();
     static void release();
 
+    // While the clock runs, the tick of its last timeout, so that all the
+    // indicators painted in one pass show the same phase; else the time's.
     static int tick();
     // Whether the timer runs at all (false without indicators).
     static bool isTicking() { return s_instance != nullptr && s_instance->m_timer.isActive(); }
@@ -36,5 +38,6 @@ private:
     static int s_users;
 
     QTimer m_timer;
+    int m_tick = 0;
     QList<TypingIndicator*> m_followed;
 };
