@@ -35,6 +35,7 @@ void TypingIndicator::setTick(int tick)
 
 void TypingIndicator::showEvent(QShowEvent* event)
 {
+    m_onScreenCheckedTick = -1;
     m_clock->follow(this);
     QWidget::showEvent(event);
 }
@@ -64,7 +65,15 @@ bool TypingIndicator::isOnScreen() const
 
 bool TypingIndicator::onClockTick(int clockTick)
 {
-    if (!isOnScreen())
+    // Whether it is on screen is asked again every few ticks: the walk to
+    // the window costs more than the dots, and an update of a widget gone
+    // off screen meanwhile is clipped away by Qt anyway.
+    if (m_onScreenCheckedTick < 0 || clockTick - m_onScreenCheckedTick >= kOnScreenCheckTicks
+        || clockTick < m_onScreenCheckedTick) {
+        m_isOnScreen = isOnScreen();
+        m_onScreenCheckedTick = clockTick;
+    }
+    if (!m_isOnScreen)
         return false;
     QList<double> radii;
     // The ratio of the last paint: asking the widget walks to its screen each
@@ -124,7 +133,10 @@ void TypingIndicator::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color.isValid() ? m_color : MPalette::fromObject(this)->accent());
-    // Painted, so maybe back on screen: the clock runs again if it slept.
+    // Painted, so maybe back on screen: asked again at the next tick, and
+    // the clock runs again if it slept.
+    if (!m_isOnScreen)
+        m_onScreenCheckedTick = -1;
     m_clock->wake();
     // Whatever asked for this paint (a tick, a show, a resize), later ticks
     // compare with what is on screen now.

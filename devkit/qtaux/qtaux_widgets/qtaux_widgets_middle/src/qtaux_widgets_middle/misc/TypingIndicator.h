@@ -58,7 +58,11 @@ private:
 
     TypingIndicatorClock* m_clock;
     QColor m_color;
+    static constexpr int kOnScreenCheckTicks = 10;
+
     int m_tickShift = 0;
+    int m_onScreenCheckedTick = -1;
+    bool m_isOnScreen = false;
     double m_paintedRatio = 1;
     // The rounded radii on screen, or asked for by the last tick that changed them.
     QList<double> m_scheduledRadii;
