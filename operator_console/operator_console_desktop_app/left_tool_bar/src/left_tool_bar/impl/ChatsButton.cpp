@@ -143,8 +143,7 @@ void ChatsButtonNewMessagesIndicator::updateImage()
     const int minimumWidth = int(size.width() * ratio);
     const QColor background = HslFilter(0, 0, -15).apply(MPalette::fromObject(this)->orange());
     // Counts come and go with every message: each badge is drawn once.
-    const QString key =
-        QStringLiteral("%1 %2 %3 %4 %5").arg(background.rgba()).arg(height).arg(minimumWidth).arg(ratio).arg(m_count);
+    const ChatsBadgeKey key{background.rgba(), height, minimumWidth, ratio, m_count};
     if (const QImage* cached = m_badges.object(key)) {
         m_image = *cached;
     } else {
