@@ -11,6 +11,7 @@
 #include "audio/TestWaves.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -74,6 +75,28 @@ private slots:
         // they are too old to play.
         QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, kWaitMs);
         QCOMPARE(countOf(capture, "Destroyed output audio device"), 0);
+
+        // Sounds asked for one after another expire together, in a wake-up
+        // or two of the GUI thread, not one each.
+        struct ExpiryCounter : QObject
+        {
+            int expiries = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Timer && watched->parent() != nullptr
+                    && watched->parent()->objectName() == QLatin1String("SoundEffectPlayerThread"))
+                    ++expiries;
+                return false;
+            }
+        } expiryCounter;
+        QCoreApplication::instance()->installEventFilter(&expiryCounter);
+        for (int i = 0; i < 20; ++i) {
+            SoundEffectPlayer::play(file.fileName(), MediaDeviceInfo(), 1.0);
+            QTest::qWait(40);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(SoundEffectPlayer::soundsInProgress(), 0, kWaitMs);
+        QCoreApplication::instance()->removeEventFilter(&expiryCounter);
+        QVERIFY2(expiryCounter.expiries <= 3, qPrintable(QString("%1 expiries").arg(expiryCounter.expiries)));
 
         // Every connection attempt was a shared one (give or take one in flight).
         const int shared = SoundServerReachability::instance().attemptCount();

@@ -127,6 +127,8 @@ void SoundEffectPlayer::post(const Request& sound)
 
 void SoundEffectPlayer::startHeldSounds()
 {
+    // Those past their time go as the expiry would have taken them.
+    dropExpiredHeldSounds();
     m_heldSoundsExpiry->stop();
     const QList<Request> held = std::exchange(m_heldSounds, {});
     for (const Request& sound : held)
@@ -141,8 +143,11 @@ void SoundEffectPlayer::dropExpiredHeldSounds()
         m_heldSounds.removeFirst();
         ++expired;
     }
+    // The sounds of a little while expire together, in one wake-up: at a
+    // busy site they are asked for many times a second.
     if (!m_heldSounds.isEmpty())
-        m_heldSoundsExpiry->start(int(std::max<qint64>(0, kLongestTailMs - m_heldSounds.first().requested.elapsed())));
+        m_heldSoundsExpiry->start(int(std::max<qint64>(0, kLongestTailMs - m_heldSounds.first().requested.elapsed()))
+                                  + kHeldSoundsExpireTogetherMs);
     for (int i = 0; i < expired; ++i)
         onSoundEnded();
 }

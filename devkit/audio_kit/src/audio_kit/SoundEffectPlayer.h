@@ -29,6 +29,9 @@ public:
     // played out by then any more is dropped, so that sounds held up play
     // late by at most this much and never come all at once long after.
     static constexpr int kLongestTailMs = 5000;
+    // Sounds held while no sound server is reachable go at most this much
+    // after kLongestTailMs, together with those that expire meanwhile.
+    static constexpr int kHeldSoundsExpireTogetherMs = 1000;
 
     static void play(const QString& fileName, const MediaDeviceInfo& device, double volume);
 
@@ -72,7 +75,7 @@ private:
     // Lives on the player's thread; the sounds' outputs are its children.
     QObject* m_sounds;
     // GUI thread only; the held sounds oldest first, and the timer that
-    // drops the oldest once it is too old.
+    // drops them once too old (those of a second at a time).
     int m_soundsInProgress = 0;
     QList<Request> m_heldSounds;
     QTimer* m_heldSoundsExpiry;

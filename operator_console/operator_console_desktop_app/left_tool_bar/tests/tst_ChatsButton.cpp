@@ -99,6 +99,26 @@ private slots:
         QCOMPARE(badge()->image().cacheKey(), one.cacheKey());
     }
 
+    // At a busy site the count climbs with every message and drops by a
+    // whole chat when one ends: the counts come back, their tags are kept.
+    void countsOfABusySiteAreDrawnOnce()
+    {
+        Room* room = model_fixture::addRoom(m_bar->model(), 1);
+        QHash<qint64, qint64> drawn;
+        for (int pass = 0; pass < 2; ++pass) {
+            room->setNewIncomingMessagesCount(0);
+            for (int i = 0; i < 300; ++i) {
+                m_bar->addIncomingMessage(room);
+                const qint64 count = badge()->count();
+                if (pass == 0)
+                    drawn.insert(count, badge()->image().cacheKey());
+                else
+                    QCOMPARE(badge()->image().cacheKey(), drawn.value(count));
+            }
+        }
+        QCOMPARE(drawn.size(), 300);
+    }
+
     void switchingToChatsRendersTheBadgeAgain()
     {
         Room* room = model_fixture::addRoom(m_bar->model(), 1);

@@ -160,11 +160,14 @@ private slots:
             QVERIFY(icon->icon().cacheKey() != before);
             QCOMPARE(drawn(), picture(clock->phase() ? icons.m_connecting1 : icons.m_connecting2));
         }
+        QVERIFY(clock->isRunning());
         networkOf(m_viewContext.get())->setNetworkState(NetworkState::LoggedIn);
         QCOMPARE(drawn(), picture(icons.m_online));
         const qint64 still = icon->icon().cacheKey();
         clock->onService();
         QCOMPARE(icon->icon().cacheKey(), still);
+        // Nobody blinks: the clock wakes nobody any more.
+        QVERIFY(!clock->isRunning());
     }
 
     void visitorBadgeReplacesThePicture()

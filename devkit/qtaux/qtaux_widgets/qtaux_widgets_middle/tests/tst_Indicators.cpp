@@ -2,14 +2,34 @@
 #include "qtaux_widgets_middle/misc/ToolBarSeparatorWidget.h"
 #include "qtaux_widgets_middle/misc/ProgressSpinner.h"
 #include "qtaux_widgets_middle/misc/TypingIndicator.h"
+#include "qtaux_widgets_middle/misc/impl/TypingIndicatorClock.h"
 
 #include "OcTest.h"
+#include "qtaux_core/time/FrameClock.h"
 
 #include <QImage>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
+
+namespace tst_indicators {
+
+// Calls back on every paint of the widgets it filters.
+struct PaintWatcher : QObject
+{
+    std::function<void(QObject*)> onPaint;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            onPaint(watched);
+        return false;
+    }
+};
+
+} // namespace tst_indicators
 
 class TestIndicators : public QObject
 {
@@ -22,6 +42,9 @@ private slots:
     void indicatorsAnimateWhileHidden();
     void typingIndicatorsTickTogether();
     void typingTicksPaintOnlyWhatChanges();
+    void typingIndicatorsOfAWindowPaintInOnePass();
+    void typingIndicatorOffScreenTakesNoTicks_data();
+    void typingIndicatorOffScreenTakesNoTicks();
     void spinnerProgressFigure();
     void separatorShape();
     void smallButtonStyle();
@@ -107,6 +130,118 @@ void TestIndicators::typingTicksPaintOnlyWhatChanges()
     const int ticks = typing->tick() - first;
     QVERIFY2(paints < ticks * 3 / 4, qPrintable(QStringLiteral("%1 paints in %2 ticks").arg(paints).arg(ticks)));
     QVERIFY2(paints > ticks / 5, qPrintable(QStringLiteral("%1 paints in %2 ticks").arg(paints).arg(ticks)));
+}
+
+// Indicators made at different moments show one phase: their dots change
+// at the same ticks, and the window paints all of them in one pass.
+void TestIndicators::typingIndicatorsOfAWindowPaintInOnePass()
+{
+    QWidget window;
+    window.resize(120, 30);
+    QList<TypingIndicator*> indicators;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            QTest::qWait(50); // a few ticks apart
+        indicators.append(new TypingIndicator(&window));
+        indicators.last()->setGeometry(5 + 35 * i, 10, 21, 7);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(30);
+
+    int pass = 0;
+    QList<QList<int>> paintedIn(3);
+    tst_indicators::PaintWatcher watcher;
+    watcher.onPaint = [&](QObject* watched) {
+        if (watched == &window)
+            return;
+        paintedIn[indicators.indexOf(watched)].append(pass);
+    };
+    struct PassCounter : QObject
+    {
+        int* pass;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::UpdateRequest)
+                ++*pass;
+            return false;
+        }
+    } passes;
+    passes.pass = &pass;
+    window.installEventFilter(&passes);
+    for (TypingIndicator* indicator : indicators)
+        indicator->installEventFilter(&watcher);
+
+    const int first = indicators.first()->tick();
+    QTRY_VERIFY_WITH_TIMEOUT(indicators.first()->tick() >= first + 60, 20000);
+    QVERIFY(paintedIn.at(0).size() > 10);
+    const auto paintedPasses = [&](int i) {
+        QStringList list;
+        for (int p : paintedIn.at(i))
+            list.append(QString::number(p));
+        return list.join(QLatin1Char(' '));
+    };
+    QVERIFY2(paintedIn.at(1) == paintedIn.at(0) && paintedIn.at(2) == paintedIn.at(0),
+             qPrintable(paintedPasses(0) + QStringLiteral(" | ") + paintedPasses(1) + QStringLiteral(" | ") + paintedPasses(2)));
+}
+
+void TestIndicators::typingIndicatorOffScreenTakesNoTicks_data()
+{
+    QTest::addColumn<QString>("away");
+    QTest::newRow("never shown") << QStringLiteral("never shown");
+    QTest::newRow("window hidden") << QStringLiteral("window hidden");
+    QTest::newRow("scrolled out") << QStringLiteral("scrolled out");
+}
+
+// While no indicator is on screen the clock does not run (no wake-up of the
+// event loop, no paint); back on screen, an indicator paints the phase the
+// clock has reached meanwhile.
+void TestIndicators::typingIndicatorOffScreenTakesNoTicks()
+{
+    QFETCH(QString, away);
+    QScrollArea window;
+    window.resize(100, 100);
+    auto* content = new QWidget;
+    content->resize(80, 1000);
+    auto* typing = new TypingIndicator(content);
+    typing->setGeometry(10, 900, 21, 7);
+    window.setWidget(content);
+    int paints = 0;
+    int paintedTick = -1;
+    tst_indicators::PaintWatcher watcher;
+    watcher.onPaint = [&](QObject*) {
+        ++paints;
+        paintedTick = typing->tick();
+    };
+    typing->installEventFilter(&watcher);
+
+    if (away != QLatin1String("never shown")) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.verticalScrollBar()->setValue(850);
+        QTRY_VERIFY(paints > 0);
+        QTRY_VERIFY(TypingIndicatorClock::isTicking());
+        if (away == QLatin1String("window hidden"))
+            window.hide();
+        else
+            window.verticalScrollBar()->setValue(0);
+    }
+    QTRY_VERIFY(!TypingIndicatorClock::isTicking());
+    QCoreApplication::processEvents();
+    const int pausedAt = typing->tick();
+    const int paintsAway = paints;
+    QTest::qWait(10 * FrameClock::kFrameMillis);
+    QVERIFY(!TypingIndicatorClock::isTicking());
+    QCOMPARE(paints, paintsAway);
+    QVERIFY(typing->tick() >= pausedAt + 5);
+
+    const int backAt = typing->tick();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.verticalScrollBar()->setValue(850);
+    QTRY_VERIFY(paints > paintsAway);
+    QVERIFY(paintedTick >= backAt);
+    QTRY_VERIFY(TypingIndicatorClock::isTicking());
 }
 
 void TestIndicators::spinnerProgressFigure()

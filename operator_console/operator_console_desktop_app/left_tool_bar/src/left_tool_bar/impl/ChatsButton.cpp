@@ -143,16 +143,18 @@ void ChatsButtonNewMessagesIndicator::updateImage()
     const int minimumWidth = int(size.width() * ratio);
     const QColor background = HslFilter(0, 0, -15).apply(MPalette::fromObject(this)->orange());
     // Counts come and go with every message: each badge is drawn once.
-    const QString key =
-        QStringLiteral("%1 %2 %3 %4 %5").arg(background.rgba()).arg(height).arg(minimumWidth).arg(ratio).arg(m_count);
+    const ChatsBadgeKey key{background.rgba(), height, minimumWidth, ratio, m_count};
     if (const QImage* cached = m_badges.object(key)) {
         m_image = *cached;
     } else {
         m_image = chats_button_cpp::badgeImage(QString::number(m_count), background, height, minimumWidth);
         m_image.setDevicePixelRatio(ratio);
-        m_badges.insert(key, new QImage(m_image));
+        m_badges.insert(key, new QImage(m_image), qMax<qsizetype>(1, m_image.sizeInBytes() / 1024));
     }
-    resize(DpiInfo::logicalSize(m_image));
+    // Qt moves and resizes again for the same size.
+    const QSize shown = DpiInfo::logicalSize(m_image);
+    if (shown != this->size())
+        resize(shown);
 }
 
 bool ChatsButtonNewMessagesIndicator::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,8 @@
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QCache>
+#include <QColor>
+#include <QHashFunctions>
 #include <QImage>
 #include <QString>
 
@@ -33,9 +35,27 @@ private:
     ChatsButtonTypingAnimationWidget* m_typingAnimationWidget;
 };
 
+// What a badge's picture depends on.
+struct ChatsBadgeKey
+{
+    QRgb background;
+    int height;
+    int minimumWidth;
+    double ratio;
+    qint64 count;
+    bool operator==(const ChatsBadgeKey&) const = default;
+};
+
+inline size_t qHash(const ChatsBadgeKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.background, key.height, key.minimumWidth, key.ratio, key.count);
+}
+
 // The badge: the sum of the new incoming messages over the talker rooms, as
 // a tag; nothing while the sum is 0. The tags drawn are kept by colour, size
-// and count, the last 64 of them.
+// and count, up to 1 MiB of them: at a busy site the sum rises with every
+// message and falls by a whole chat when one ends, so the counts of the
+// last few hundred messages come back again and again.
 class ChatsButtonNewMessagesIndicator : public QWidget
 {
 public:
@@ -56,7 +76,7 @@ private:
     ViewContext* m_viewContext;
     QImage m_image;
     qint64 m_count = 0;
-    QCache<QString, QImage> m_badges{64};
+    QCache<ChatsBadgeKey, QImage> m_badges{1024}; // cost in KiB
 };
 
 // Typing dots, shown while some room has typing nick names.

@@ -5,6 +5,7 @@
 #include "main_window/MainWindow.h"
 #include "network_events/Network.h"
 #include "view_context/ViewContext.h"
+#include "qtaux_widgets_base/frame_pacer/WindowFramePacer.h"
 #include "qtaux_widgets_base/widget_util/GoingWindow.h"
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
@@ -44,6 +45,8 @@ MainWindow* MainWindowRegistry::open(Profile* profile)
     viewContext->setGlobalActions(m_globalActions);
     MainWindow* window = m_mainWindowFactory(viewContext);
     viewContext->setParent(window);
+    // The busy window: what changes in one frame is painted together.
+    WindowFramePacer::install(window);
     m_mainWindows.insert(profile, window);
     connect(window, &QObject::destroyed, this, &MainWindowRegistry::onMainWindowDestroyed);
     setProfileActive(profile, true);

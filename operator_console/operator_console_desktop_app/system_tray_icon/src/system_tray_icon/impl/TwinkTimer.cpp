@@ -1,5 +1,6 @@
 #include "system_tray_icon/impl/TwinkTimer.h"
 
+#include <QMetaMethod>
 #include <QTimer>
 
 namespace system_tray_icon_impl {
@@ -11,17 +12,31 @@ TwinkTimer* TwinkTimer::instance()
 }
 
 TwinkTimer::TwinkTimer()
+    : m_timer(new QTimer(this))
 {
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &TwinkTimer::onService);
-    timer->setInterval(300);
-    timer->start();
+    connect(m_timer, &QTimer::timeout, this, &TwinkTimer::onService);
+    m_timer->setInterval(300);
+}
+
+bool TwinkTimer::isRunning() const
+{
+    return m_timer->isActive();
+}
+
+void TwinkTimer::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&TwinkTimer::timeout) && !m_timer->isActive())
+        m_timer->start();
 }
 
 void TwinkTimer::onService()
 {
     m_phase = !m_phase;
     emit timeout();
+    // The last icon stopped listening (or went): no more ticks until one
+    // listens again.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&TwinkTimer::timeout)))
+        m_timer->stop();
 }
 
 } // namespace system_tray_icon_impl

@@ -2,65 +2,91 @@
 
 #include "qtaux_gui/MPalette.h"
 
+#include "qtaux_widgets_middle/misc/impl/TypingIndicatorClock.h"
+
 #include <QPainter>
-#include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 #include <numbers>
 
-namespace typing_indicator_cpp {
-
-// The shared 20 ms clock: made with the first indicator, gone with the last.
-// Widgets live on the GUI thread only.
-QTimer* s_clock = nullptr;
-int s_clockUsers = 0;
-
-QTimer* takeClock()
-{
-    if (s_clock == nullptr) {
-        s_clock = new QTimer;
-        s_clock->setInterval(20);
-        s_clock->start();
-    }
-    ++s_clockUsers;
-    return s_clock;
-}
-
-void releaseClock()
-{
-    if (--s_clockUsers == 0) {
-        delete s_clock;
-        s_clock = nullptr;
-    }
-}
-
-} // namespace typing_indicator_cpp
-
 TypingIndicator::TypingIndicator(QWidget* parent)
     : QWidget(parent)
+    , m_clock(TypingIndicatorClock::take())
 {
-    connect(typing_indicator_cpp::takeClock(), &QTimer::timeout, this, &TypingIndicator::onTick);
-}
-
-void TypingIndicator::onTick()
-{
-    ++m_tick;
-    if (!isVisible())
-        return;
-    QList<double> radii;
-    for (const Dot& dot : shownDots(width(), height(), devicePixelRatioF(), m_tick))
-        radii.append(dot.radius);
-    if (radii == m_scheduledRadii)
-        return;
-    m_scheduledRadii = radii;
-    // A deferred update, not an immediate repaint: the updates of one tick
-    // become one paint.
-    update();
 }
 
 TypingIndicator::~TypingIndicator()
 {
-    typing_indicator_cpp::releaseClock();
+    m_clock->unfollow(this);
+    TypingIndicatorClock::release();
+}
+
+int TypingIndicator::tick() const
+{
+    return TypingIndicatorClock::tick() + m_tickShift;
+}
+
+void TypingIndicator::setTick(int tick)
+{
+    m_tickShift = tick - TypingIndicatorClock::tick();
+    update();
+}
+
+void TypingIndicator::showEvent(QShowEvent* event)
+{
+    m_onScreenCheckedTick = -1;
+    m_clock->follow(this);
+    QWidget::showEvent(event);
+}
+
+void TypingIndicator::hideEvent(QHideEvent* event)
+{
+    m_clock->unfollow(this);
+    QWidget::hideEvent(event);
+}
+
+bool TypingIndicator::isOnScreen() const
+{
+    // Clipped by the parents up to the window: empty when scrolled out of
+    // view (the parents' own clip, without asking Qt for the visible region,
+    // which also walks the siblings); one walk up, which ends at the window.
+    QRect clip = rect();
+    const QWidget* widget = this;
+    for (; !widget->isWindow() && widget->parentWidget() != nullptr; widget = widget->parentWidget()) {
+        clip.translate(widget->pos());
+        clip &= widget->parentWidget()->rect();
+        if (clip.isEmpty())
+            return false;
+    }
+    const QWindow* handle = widget->windowHandle();
+    return handle != nullptr && handle->isExposed();
+}
+
+bool TypingIndicator::onClockTick(int clockTick)
+{
+    // Whether it is on screen is asked again every few ticks: the walk to
+    // the window costs more than the dots, and an update of a widget gone
+    // off screen meanwhile is clipped away by Qt anyway.
+    if (m_onScreenCheckedTick < 0 || clockTick - m_onScreenCheckedTick >= kOnScreenCheckTicks
+        || clockTick < m_onScreenCheckedTick) {
+        m_isOnScreen = isOnScreen();
+        m_onScreenCheckedTick = clockTick;
+    }
+    if (!m_isOnScreen)
+        return false;
+    QList<double> radii;
+    // The ratio of the last paint: asking the widget walks to its screen each
+    // time, and a move to another screen repaints anyway.
+    for (const Dot& dot : shownDots(width(), height(), m_paintedRatio, clockTick + m_tickShift))
+        radii.append(dot.radius);
+    if (radii != m_scheduledRadii) {
+        m_scheduledRadii = radii;
+        // A deferred update, not an immediate repaint: the updates of one
+        // tick become one paint.
+        update();
+    }
+    return true;
 }
 
 void TypingIndicator::setColor(const QColor& color)
@@ -107,10 +133,16 @@ void TypingIndicator::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color.isValid() ? m_color : MPalette::fromObject(this)->accent());
+    // Painted, so maybe back on screen: asked again at the next tick, and
+    // the clock runs again if it slept.
+    if (!m_isOnScreen)
+        m_onScreenCheckedTick = -1;
+    m_clock->wake();
     // Whatever asked for this paint (a tick, a show, a resize), later ticks
     // compare with what is on screen now.
     m_scheduledRadii.clear();
-    for (const Dot& dot : shownDots(width(), height(), devicePixelRatioF(), m_tick)) {
+    m_paintedRatio = devicePixelRatioF();
+    for (const Dot& dot : shownDots(width(), height(), m_paintedRatio, tick())) {
         painter.drawEllipse(QPointF(dot.x, dot.y), dot.radius, dot.radius);
         m_scheduledRadii.append(dot.radius);
     }
