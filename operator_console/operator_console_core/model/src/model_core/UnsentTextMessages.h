@@ -7,8 +7,10 @@
 
 // Texts the operator wrote that wait for their room's message editor:
 // messages that did not reach the chat server, and drafts whose editor went
-// with its room while the login's state was loaded again. Each text is kept
-// whole, in the order kept; it survives model resets.
+// with its room while the login's state was loaded again, or with its
+// window. Each text is kept whole, in the order kept; it survives model
+// resets, and a window opened again for the same profile takes over those
+// of the window it replaces.
 class UnsentTextMessages : public QObject
 {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
+#include "model_core/UnsentTextMessages.h"
 #include "model_core/model_events/RoomModelEvents.h"
 #include "network_events/Network.h"
 #include "qtaux_core/prime/Assertion.h"
@@ -61,6 +62,8 @@ ViewContext::ViewContext(Profile* profile, const NetworkFactory& networkFactory,
 
 ViewContext::~ViewContext()
 {
+    // The window's panes are gone by now and have left their drafts here.
+    handUnsentTextsToSuccessor();
     // The action sets are children and go with the other children.
     m_roomActions.clear();
 }
@@ -195,6 +198,23 @@ void ViewContext::leaveAllRooms()
     // By id: leaving a room may delete it from the pool at once.
     for (qint64 roomId : roomIds)
         m_controller->leaveRoom(roomId);
+}
+
+void ViewContext::setSuccessor(ViewContext* successor)
+{
+    OC_ASSERT(successor != this);
+    m_successor = successor;
+}
+
+void ViewContext::handUnsentTextsToSuccessor()
+{
+    if (m_successor.isNull())
+        return;
+    UnsentTextMessages* texts = m_model->unsentTextMessages();
+    for (qint64 roomId : texts->roomIds()) {
+        for (const UnsentTextMessages::Entry& entry : texts->take(roomId))
+            m_successor->model()->keepUnsentTextMessage(roomId, entry.text, entry.wasSent);
+    }
 }
 
 QString ViewContext::toString() const

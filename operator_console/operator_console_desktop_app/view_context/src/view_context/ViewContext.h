@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -99,6 +100,14 @@ public:
     // Asks the controller to leave every room in which the operator talks.
     void leaveAllRooms();
 
+    // The context of the window that takes this one's place for the same
+    // profile (the window opened again). When this context goes, the texts
+    // its model still keeps unsent (messages that did not reach the chat
+    // server, the drafts of its editors) go to that one's model, to come back
+    // in the new window's editors (a successor that goes too hands them on
+    // to its own).
+    void setSuccessor(ViewContext* successor);
+
     QString toString() const;
 
 signals:
@@ -124,6 +133,7 @@ private:
     void setCurrentRoomIdLater(qint64 roomId);
     void updateCurrentRoom();
     void updateCurrentTextMessageEdit();
+    void handUnsentTextsToSuccessor();
 
     Profile* m_profile;
     Model* m_model = nullptr;
@@ -140,4 +150,5 @@ private:
     CurrentTextMessageEdit m_currentTextMessageEdit;
     RoomToImagePreviewRelations* m_roomToImagePreviewRelations = nullptr;
     QMap<qint64, RoomActions*> m_roomActions;
+    QPointer<ViewContext> m_successor;
 };

@@ -39,9 +39,18 @@ MainWindow* MainWindowRegistry::open(Profile* profile)
         // The profile was switched off and is wanted again while its window
         // still goes: that one goes on without a say in the profile's state.
         forget(existing);
+        return openAfter(existing, profile);
     }
+    return openAfter(nullptr, profile);
+}
+
+MainWindow* MainWindowRegistry::openAfter(MainWindow* going, Profile* profile)
+{
     auto* viewContext = new ViewContext(profile, nullptr);
     viewContext->setGlobalActions(m_globalActions);
+    // What the going window's editors hold unsent comes back in this one.
+    if (going != nullptr)
+        going->viewContext()->setSuccessor(viewContext);
     MainWindow* window = m_mainWindowFactory(viewContext);
     viewContext->setParent(window);
     m_mainWindows.insert(profile, window);
@@ -124,7 +133,7 @@ void MainWindowRegistry::reopenMainWindow(MainWindow* mainWindow)
     mainWindow->hide();
     mainWindow->viewContext()->network()->disconnectFromChatServer();
     mainWindow->startGentleDeletion();
-    open(profile);
+    openAfter(mainWindow, profile);
 }
 
 void MainWindowRegistry::forget(MainWindow* mainWindow)
