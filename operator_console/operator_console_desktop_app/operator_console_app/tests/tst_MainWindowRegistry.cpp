@@ -8,6 +8,7 @@
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
 #include "config/GeneralConfig.h"
+#include "model_core/DisplayEventList.h"
 #include "model_core/Model.h"
 #include "model_core/UnsentTextMessages.h"
 #include "network_events/Network.h"
@@ -332,9 +333,10 @@ void TestMainWindowRegistry::unsentTextsGoOnToTheProfilesNextWindow_data()
 }
 
 // The texts a window keeps unsent (messages that did not reach the chat
-// server, drafts its editors left) are not lost when the window is opened
-// again for the same profile: the window that takes its place gets them, in
-// order, however many windows went in between.
+// server, drafts its editors left, the Events lines that quote a text whole)
+// are not lost when the window is opened again for the same profile: the
+// window that takes its place gets them, in order, however many windows went
+// in between.
 void TestMainWindowRegistry::unsentTextsGoOnToTheProfilesNextWindow()
 {
     QFETCH(QStringList, steps);
@@ -345,6 +347,8 @@ void TestMainWindowRegistry::unsentTextsGoOnToTheProfilesNextWindow()
     model->keepUnsentTextMessage(5, "lost answer", true);
     model->keepUnsentTextMessage(5, "draft", false);
     model->keepUnsentTextMessage(7, "another room's", true);
+    model->addUnsentTextWarning("closed chat's whole text");
+    model->displayEventList()->addWarning("a passing notice");
     for (const QString& step : std::as_const(steps)) {
         if (step == "off" || step == "on")
             alpha->setActive(step == "on");
@@ -366,6 +370,10 @@ void TestMainWindowRegistry::unsentTextsGoOnToTheProfilesNextWindow()
     };
     QCOMPARE(dump(5), (QStringList{"lost answer (sent)", "draft"}));
     QCOMPARE(dump(7), QStringList{"another room's (sent)"});
+    QStringList events;
+    for (const DisplayEvent& event : window->viewContext()->model()->displayEventList()->displayEvents())
+        events << event.text();
+    QCOMPARE(events, QStringList{"closed chat's whole text"});
 }
 
 OC_TEST_MAIN(TestMainWindowRegistry)

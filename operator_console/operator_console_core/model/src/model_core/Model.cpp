@@ -96,6 +96,12 @@ void Model::keepUnsentTextMessage(qint64 roomId, const QString& text, bool wasSe
         reportUnsentTextMessagesOfClosedRooms();
 }
 
+void Model::addUnsentTextWarning(const QString& line)
+{
+    m_displayEventList->addWarning(line);
+    m_unsentTextMessages->addWarningLine(line);
+}
+
 void Model::onRoomDeleted(qint64 roomId)
 {
     if (!m_unsentTextMessages->entries(roomId).isEmpty())
@@ -111,7 +117,7 @@ void Model::reportUnsentTextMessagesOfClosedRooms()
         if (m_roomPool->roomByRoomId(roomId))
             continue;
         for (const UnsentTextMessages::Entry& entry : m_unsentTextMessages->take(roomId))
-            m_displayEventList->addWarning(ModelPhrases::unsentMessageOfClosedChat().arg(entry.text));
+            addUnsentTextWarning(ModelPhrases::unsentMessageOfClosedChat().arg(entry.text));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "model_core/UnsentTextMessages.h"
 
+#include "model_core/DisplayEventList.h"
+
 UnsentTextMessages::UnsentTextMessages(QObject* parent)
     : QObject(parent)
 {
@@ -9,6 +11,13 @@ void UnsentTextMessages::add(qint64 roomId, const Entry& entry)
 {
     m_entries[roomId].append(entry);
     emit added(roomId);
+}
+
+void UnsentTextMessages::addWarningLine(const QString& line)
+{
+    m_warningLines.append(line);
+    if (m_warningLines.size() > DisplayEventList::kMaxDisplayEvents)
+        m_warningLines.removeFirst();
 }
 
 QList<UnsentTextMessages::Entry> UnsentTextMessages::take(qint64 roomId)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // Texts the operator wrote that wait for their room's message editor:
 // messages that did not reach the chat server, and drafts whose editor went
@@ -31,10 +32,16 @@ public:
     QList<Entry> entries(qint64 roomId) const { return m_entries.value(roomId); }
     QList<qint64> roomIds() const { return m_entries.keys(); }
 
+    // The Events page's lines that quote an unsent text whole, oldest first
+    // (the newest as many as the page holds).
+    void addWarningLine(const QString& line);
+    const QStringList& warningLines() const { return m_warningLines; }
+
 signals:
     // A text for the room was added.
     void added(qint64 roomId);
 
 private:
     QHash<qint64, QList<Entry>> m_entries;
+    QStringList m_warningLines;
 };

@@ -210,10 +210,15 @@ void ViewContext::handUnsentTextsToSuccessor()
 {
     if (m_successor.isNull())
         return;
+    Model* next = m_successor->model();
     UnsentTextMessages* texts = m_model->unsentTextMessages();
+    // The Events page goes with the window: the lines that quote a text
+    // whole come back on the new one's.
+    for (const QString& line : texts->warningLines())
+        next->addUnsentTextWarning(line);
     for (qint64 roomId : texts->roomIds()) {
         for (const UnsentTextMessages::Entry& entry : texts->take(roomId))
-            m_successor->model()->keepUnsentTextMessage(roomId, entry.text, entry.wasSent);
+            next->keepUnsentTextMessage(roomId, entry.text, entry.wasSent);
     }
 }
 

@@ -104,8 +104,9 @@ public:
     // profile (the window opened again). When this context goes, the texts
     // its model still keeps unsent (messages that did not reach the chat
     // server, the drafts of its editors) go to that one's model, to come back
-    // in the new window's editors (a successor that goes too hands them on
-    // to its own).
+    // in the new window's editors, and so do the Events page's lines that
+    // quote an unsent text whole (a successor that goes too hands them on to
+    // its own).
     void setSuccessor(ViewContext* successor);
 
     QString toString() const;
