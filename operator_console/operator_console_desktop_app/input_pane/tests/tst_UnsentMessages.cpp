@@ -167,13 +167,30 @@ private slots:
 
     // A chat that closes in a running login while its editor holds a
     // message that came back undelivered: the Events page keeps the whole
-    // text.
+    // text, also when the message went through a reload of the login's
+    // state (a new pane) before.
+    void closedChatKeepsAReturnedMessageOnTheEventsPage_data()
+    {
+        QTest::addColumn<bool>("reloaded");
+        QTest::newRow("in the same login") << false;
+        QTest::newRow("after a reload of the login's state") << true;
+    }
+
     void closedChatKeepsAReturnedMessageOnTheEventsPage()
     {
+        QFETCH(bool, reloaded);
         addRoom(context(), 5);
-        InputPaneImpl* pane = showPane(5);
+        QPointer<InputPaneImpl> pane = showPane(5);
         returnMessage(5, "lost answer");
         QTRY_COMPARE(textOf(pane), QStringLiteral("lost answer"));
+        if (reloaded) {
+            model()->onStartOperatorConsoleStateLoading(kMyAuthorId, 500, QStringLiteral("owner"), QString(), false);
+            delete pane;
+            addRoom(context(), 5);
+            model()->onEndOperatorConsoleStateLoading();
+            pane = showPane(5);
+            QCOMPARE(textOf(pane), QStringLiteral("lost answer"));
+        }
         write(pane, " and more");
         const qsizetype eventsBefore = model()->displayEventList()->displayEvents().size();
         model()->roomPool()->deleteRoom(5);

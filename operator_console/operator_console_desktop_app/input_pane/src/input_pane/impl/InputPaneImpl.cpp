@@ -303,7 +303,7 @@ void InputPaneImpl::onRoomDeleted()
     stopTaking();
     const QString draft = m_textMessageEditor->text();
     if (!draft.trimmed().isEmpty())
-        m_viewContext->model()->keepUnsentTextMessage(m_roomId, draft, isRunning);
+        m_viewContext->model()->keepUnsentTextMessage(m_roomId, draft, isRunning || m_holdsReturnedText);
 }
 
 void InputPaneImpl::stopTaking()
