@@ -330,13 +330,15 @@ void TestMainWindowRegistry::unsentTextsGoOnToTheProfilesNextWindow_data()
     QTest::newRow("off, on") << QStringList{"off", "on"};
     QTest::newRow("language restart twice") << QStringList{"restart", "restart"};
     QTest::newRow("language restart, off, on") << QStringList{"restart", "off", "on"};
+    QTest::newRow("closed, opened later") << QStringList{"close", "settle", "on"};
+    QTest::newRow("off, gone, on") << QStringList{"off", "settle", "on"};
 }
 
 // The texts a window keeps unsent (messages that did not reach the chat
 // server, drafts its editors left, the Events lines that quote a text whole)
-// are not lost when the window is opened again for the same profile: the
-// window that takes its place gets them, in order, however many windows went
-// in between.
+// are not lost when the window is opened again for the same profile, or
+// closed and opened later: the profile's next window gets them, in order,
+// however many windows went in between.
 void TestMainWindowRegistry::unsentTextsGoOnToTheProfilesNextWindow()
 {
     QFETCH(QStringList, steps);
@@ -352,6 +354,10 @@ void TestMainWindowRegistry::unsentTextsGoOnToTheProfilesNextWindow()
     for (const QString& step : std::as_const(steps)) {
         if (step == "off" || step == "on")
             alpha->setActive(step == "on");
+        else if (step == "close")
+            m_registry->mainWindow(alpha)->startGentleDeletion();
+        else if (step == "settle")
+            settle();
         else if (step == "rename")
             QVERIFY(Config::instance()->renameProfile(alpha->profileName(), "alpha2"));
         else

@@ -102,6 +102,18 @@ void Model::addUnsentTextWarning(const QString& line)
     m_unsentTextMessages->addWarningLine(line);
 }
 
+void Model::takeOverUnsentTexts(UnsentTextMessages* other)
+{
+    UnsentTextMessages taken(nullptr);
+    taken.takeAllFrom(other);
+    for (const QString& line : taken.warningLines())
+        addUnsentTextWarning(line);
+    for (qint64 roomId : taken.roomIds()) {
+        for (const UnsentTextMessages::Entry& entry : taken.take(roomId))
+            keepUnsentTextMessage(roomId, entry.text, entry.wasSent);
+    }
+}
+
 void Model::onRoomDeleted(qint64 roomId)
 {
     if (!m_unsentTextMessages->entries(roomId).isEmpty())

@@ -52,6 +52,9 @@ public:
     // chat closed, or an invitation that may not have been delivered); the
     // unsent texts keep the line too, for a window opened again.
     void addUnsentTextWarning(const QString& line);
+    // Takes over the texts and lines of another store (one a window left
+    // when it went), as if they were kept here.
+    void takeOverUnsentTexts(UnsentTextMessages* other);
     // The room pool calls this after deleting a room.
     void onRoomDeleted(qint64 roomId);
 

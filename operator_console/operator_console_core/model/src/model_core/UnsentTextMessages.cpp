@@ -2,6 +2,8 @@
 
 #include "model_core/DisplayEventList.h"
 
+#include <utility>
+
 UnsentTextMessages::UnsentTextMessages(QObject* parent)
     : QObject(parent)
 {
@@ -18,6 +20,16 @@ void UnsentTextMessages::addWarningLine(const QString& line)
     m_warningLines.append(line);
     if (m_warningLines.size() > DisplayEventList::kMaxDisplayEvents)
         m_warningLines.removeFirst();
+}
+
+void UnsentTextMessages::takeAllFrom(UnsentTextMessages* other)
+{
+    for (const QString& line : std::exchange(other->m_warningLines, QStringList()))
+        addWarningLine(line);
+    for (qint64 roomId : other->roomIds()) {
+        for (const Entry& entry : other->take(roomId))
+            add(roomId, entry);
+    }
 }
 
 QList<UnsentTextMessages::Entry> UnsentTextMessages::take(qint64 roomId)

@@ -10,8 +10,9 @@
 // messages that did not reach the chat server, and drafts whose editor went
 // with its room while the login's state was loaded again, or with its
 // window. Each text is kept whole, in the order kept; it survives model
-// resets, and a window opened again for the same profile takes over those
-// of the window it replaces.
+// resets; a window opened again for the same profile takes over those of
+// the window it replaces, and those of a window that closed wait with its
+// profile for the profile's next window.
 class UnsentTextMessages : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,10 @@ public:
     // (the newest as many as the page holds).
     void addWarningLine(const QString& line);
     const QStringList& warningLines() const { return m_warningLines; }
+
+    // Moves every text and line of the other store here, after those kept
+    // here.
+    void takeAllFrom(UnsentTextMessages* other);
 
 signals:
     // A text for the room was added.

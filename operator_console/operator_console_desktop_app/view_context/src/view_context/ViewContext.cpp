@@ -206,20 +206,23 @@ void ViewContext::setSuccessor(ViewContext* successor)
     m_successor = successor;
 }
 
+void ViewContext::keepUnsentTextsWithProfile()
+{
+    auto* waiting = m_profile->findChild<UnsentTextMessages*>(QString(), Qt::FindDirectChildrenOnly);
+    if (waiting == nullptr)
+        waiting = new UnsentTextMessages(m_profile);
+    m_model->takeOverUnsentTexts(waiting);
+    m_leftBehindTexts = waiting;
+}
+
 void ViewContext::handUnsentTextsToSuccessor()
 {
-    if (m_successor.isNull())
-        return;
-    Model* next = m_successor->model();
-    UnsentTextMessages* texts = m_model->unsentTextMessages();
     // The Events page goes with the window: the lines that quote a text
-    // whole come back on the new one's.
-    for (const QString& line : texts->warningLines())
-        next->addUnsentTextWarning(line);
-    for (qint64 roomId : texts->roomIds()) {
-        for (const UnsentTextMessages::Entry& entry : texts->take(roomId))
-            next->keepUnsentTextMessage(roomId, entry.text, entry.wasSent);
-    }
+    // whole come back on the next one's.
+    if (!m_successor.isNull())
+        m_successor->model()->takeOverUnsentTexts(m_model->unsentTextMessages());
+    else if (!m_leftBehindTexts.isNull())
+        m_leftBehindTexts->takeAllFrom(m_model->unsentTextMessages());
 }
 
 QString ViewContext::toString() const

@@ -29,6 +29,7 @@ class Room;
 class RoomActions;
 class RoomCreatedModelEvent;
 class RoomToImagePreviewRelations;
+class UnsentTextMessages;
 
 // The per-profile root of one main window. It makes and owns the login's
 // model, network, controller and chat-server event handler, holds the action
@@ -108,6 +109,10 @@ public:
     // quote an unsent text whole (a successor that goes too hands them on to
     // its own).
     void setSuccessor(ViewContext* successor);
+    // From now on, when this context goes without a successor (its window
+    // closed, its profile switched off), those texts wait with the profile
+    // for its next context that asks for them; takes those that wait now.
+    void keepUnsentTextsWithProfile();
 
     QString toString() const;
 
@@ -152,4 +157,5 @@ private:
     RoomToImagePreviewRelations* m_roomToImagePreviewRelations = nullptr;
     QMap<qint64, RoomActions*> m_roomActions;
     QPointer<ViewContext> m_successor;
+    QPointer<UnsentTextMessages> m_leftBehindTexts;
 };

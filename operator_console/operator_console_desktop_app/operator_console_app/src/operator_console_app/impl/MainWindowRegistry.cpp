@@ -48,9 +48,11 @@ MainWindow* MainWindowRegistry::openAfter(MainWindow* going, Profile* profile)
 {
     auto* viewContext = new ViewContext(profile, nullptr);
     viewContext->setGlobalActions(m_globalActions);
-    // What the going window's editors hold unsent comes back in this one.
+    // What the going window's editors hold unsent comes back in this one,
+    // and so does what a window of the profile left when it closed.
     if (going != nullptr)
         going->viewContext()->setSuccessor(viewContext);
+    viewContext->keepUnsentTextsWithProfile();
     MainWindow* window = m_mainWindowFactory(viewContext);
     viewContext->setParent(window);
     m_mainWindows.insert(profile, window);
