@@ -631,9 +631,23 @@ bool tst_RandomRun::answer(QJsonObject window, bool keepDraft)
     if (editors.isEmpty())
         return true;
     const QJsonObject editor = pick(editors);
+    const QString editorId = editor.value("id").toString();
     // A draft that may be an answer the program gave back stays; otherwise
-    // the operator starts afresh now and then.
-    keepDraft = keepDraft || !m_answersAtRisk.isEmpty() || m_random.bounded(3) == 0;
+    // the operator starts afresh now and then. One the program gave back as
+    // one that "may not have reached the chat server" but did reach it is
+    // not sent again: the operator sees it in the transcript.
+    // It stays while it holds one still to be looked for too.
+    static const QRegularExpression tagPattern(QStringLiteral("r\\d+x"));
+    bool holdsDelivered = false;
+    bool holdsAtRisk = false;
+    for (auto match = tagPattern.globalMatch(editorText(editorId)); match.hasNext();) {
+        const QString held = match.next().captured();
+        holdsDelivered = holdsDelivered || messageCount(held) > 0;
+        holdsAtRisk = holdsAtRisk || m_answersAtRisk.contains(held);
+    }
+    if (holdsDelivered && holdsAtRisk)
+        return true;
+    keepDraft = !holdsDelivered && (keepDraft || !m_answersAtRisk.isEmpty() || m_random.bounded(3) == 0);
     const QString tag = QStringLiteral("r%1x").arg(++m_nextTag);
     static const QStringList endings{" thank you", ", see https://shop.example/p", " tr\u00e8s bien, \u00e7a va",
                                      " <b>not bold</b> & co", ""};
@@ -641,7 +655,6 @@ bool tst_RandomRun::answer(QJsonObject window, bool keepDraft)
     if (!keepDraft)
         hook.act("key", editor, {{"key", "A"}, {"modifiers", QJsonArray{"ctrl"}}});
     hook.act("type", editor, {{"text", text}});
-    const QString editorId = editor.value("id").toString();
     if (!QTest::qWaitFor([&] { return editorText(editorId).endsWith(text); }, 10000)) {
         note("the operator types \"" + text + "\", the editor does not show it");
         return true;
