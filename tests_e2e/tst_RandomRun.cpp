@@ -24,12 +24,12 @@ constexpr int kDeliveryTimeout = 30000;
 // After the chat server is back: the time the program has to find it, log
 // in again and settle what became of the answers written meanwhile.
 constexpr int kSettleMillis = 45000;
+// After a main window logged in: the time it has to show its rooms.
+constexpr int kRoomsShownMillis = 15000;
 // Whether an answer written around an outage that was neither delivered nor
 // kept (in its room's editor, or on the Events page once its chat closed)
-// fails the run. Off while an answer written just as the chat server goes
-// away can still go missing (seen with a call accepted at that moment);
-// such an answer is listed at the end of the run instead.
-constexpr bool kUndeliveredAnswersGoBackToTheEditor = false;
+// fails the run; when off, such an answer is only listed at the end.
+constexpr bool kUndeliveredAnswersGoBackToTheEditor = true;
 
 const QString kEditorClass = QStringLiteral("text_message_editor_gui_impl::TextEditor");
 const QString kEnglish = QStringLiteral("English");
@@ -246,6 +246,11 @@ private:
     // Between the steps: the outage's end, what became of the answers
     // written around it, pages the program would have handed out.
     bool afterStep();
+    // Notes when a main window logged in that was not before: one opened
+    // anew for a new display language or profile name, or one that logged
+    // in again. Its rooms and editors are made afresh.
+    void lookAtLogins(const QJsonArray &tree);
+    bool canLookForAnswersAtRisk();
     bool checkAnswersAtRisk();
     bool isInAnEditor(const QString &tag);
     bool isOnTheEventsPage(const QString &tag);
@@ -305,6 +310,10 @@ private:
     qint64 m_serverBackAt = -1;
     // When the program last logged in or out, or started.
     qint64 m_loginAt = -1;
+    // The main windows logged in at the last look, and when the last of
+    // them was seen logged in first.
+    QSet<QString> m_loggedInWindows;
+    qint64 m_windowLoggedInAt = -1;
     QList<Answer> m_answers;
     QStringList m_answersAtRisk;
     QStringList m_answersLost;
@@ -501,6 +510,7 @@ bool tst_RandomRun::step(tst_random_run_cpp::Step which)
 {
     using namespace tst_random_run_cpp;
     m_tree = m_run->hook().tree();
+    lookAtLogins(m_tree);
     lookAtActions();
     m_lastChoice.clear();
     switch (which) {
@@ -621,9 +631,23 @@ bool tst_RandomRun::answer(QJsonObject window, bool keepDraft)
     if (editors.isEmpty())
         return true;
     const QJsonObject editor = pick(editors);
+    const QString editorId = editor.value("id").toString();
     // A draft that may be an answer the program gave back stays; otherwise
-    // the operator starts afresh now and then.
-    keepDraft = keepDraft || !m_answersAtRisk.isEmpty() || m_random.bounded(3) == 0;
+    // the operator starts afresh now and then. One the program gave back as
+    // one that "may not have reached the chat server" but did reach it is
+    // not sent again: the operator sees it in the transcript.
+    // It stays while it holds one still to be looked for too.
+    static const QRegularExpression tagPattern(QStringLiteral("r\\d+x"));
+    bool holdsDelivered = false;
+    bool holdsAtRisk = false;
+    for (auto match = tagPattern.globalMatch(editorText(editorId)); match.hasNext();) {
+        const QString held = match.next().captured();
+        holdsDelivered = holdsDelivered || messageCount(held) > 0;
+        holdsAtRisk = holdsAtRisk || m_answersAtRisk.contains(held);
+    }
+    if (holdsDelivered && holdsAtRisk)
+        return true;
+    keepDraft = !holdsDelivered && (keepDraft || !m_answersAtRisk.isEmpty() || m_random.bounded(3) == 0);
     const QString tag = QStringLiteral("r%1x").arg(++m_nextTag);
     static const QStringList endings{" thank you", ", see https://shop.example/p", " tr\u00e8s bien, \u00e7a va",
                                      " <b>not bold</b> & co", ""};
@@ -631,7 +655,6 @@ bool tst_RandomRun::answer(QJsonObject window, bool keepDraft)
     if (!keepDraft)
         hook.act("key", editor, {{"key", "A"}, {"modifiers", QJsonArray{"ctrl"}}});
     hook.act("type", editor, {{"text", text}});
-    const QString editorId = editor.value("id").toString();
     if (!QTest::qWaitFor([&] { return editorText(editorId).endsWith(text); }, 10000)) {
         note("the operator types \"" + text + "\", the editor does not show it");
         return true;
@@ -1248,9 +1271,35 @@ bool tst_RandomRun::afterStep()
         m_serverBackAt = m_clock.elapsed();
         note("the chat server is back");
     }
-    if (isSettled() && !m_answersAtRisk.isEmpty())
+    if (!m_answersAtRisk.isEmpty() && canLookForAnswersAtRisk())
         return checkAnswersAtRisk();
     return true;
+}
+
+bool tst_RandomRun::canLookForAnswersAtRisk()
+{
+    using namespace tst_random_run_cpp;
+    if (!isSettled())
+        return false;
+    // The answers are looked for in a window logged in long enough to show
+    // its rooms: while offline, no room (nor its editor) is there, and the
+    // texts wait for the next login; a window opened anew takes them over
+    // from the one it replaces once it has its rooms.
+    const QJsonArray tree = m_run->hook().tree();
+    lookAtLogins(tree);
+    return !AutomationClient::findAll(tree, isConnectedMainWindow).isEmpty()
+        && m_clock.elapsed() - m_windowLoggedInAt >= kRoomsShownMillis;
+}
+
+void tst_RandomRun::lookAtLogins(const QJsonArray &tree)
+{
+    using namespace tst_random_run_cpp;
+    QSet<QString> loggedIn;
+    for (const QJsonObject &window : AutomationClient::findAll(tree, isConnectedMainWindow))
+        loggedIn.insert(window.value("id").toString());
+    if (!(loggedIn - m_loggedInWindows).isEmpty())
+        m_windowLoggedInAt = m_clock.elapsed();
+    m_loggedInWindows = loggedIn;
 }
 
 bool tst_RandomRun::checkAnswersAtRisk()
@@ -1384,7 +1433,7 @@ bool tst_RandomRun::finalChecks()
     for (int attempt = 0; attempt < 3; ++attempt) {
         lookAtActions();
         if (isEnglish())
-            return true;
+            break;
         changeLanguage(true, true);
         (void)QTest::qWaitFor(
             [&] {
@@ -1392,6 +1441,18 @@ bool tst_RandomRun::finalChecks()
                 return isEnglish();
             },
             10000);
+    }
+    // The answers still at risk are looked for once a window had time to
+    // log in and show its rooms.
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_answersAtRisk.isEmpty() && waited.elapsed() < tst_random_run_cpp::kSettleMillis * 2) {
+        if (canLookForAnswersAtRisk())
+            return checkAnswersAtRisk();
+        // A window that shows its login dialog is logged in again.
+        m_tree = m_run->hook().tree();
+        logIn();
+        QTest::qWait(500);
     }
     return true;
 }
@@ -1414,6 +1475,9 @@ void tst_RandomRun::randomOperatorEndsWithACleanExit()
         QFAIL(qPrintable(failure("the program did not start its hook")));
     if (!m_run->logIn())
         QFAIL(qPrintable(failure("the login failed")));
+    // The first login is the run's start, not one around an outage.
+    for (const QJsonObject &window : AutomationClient::findAll(m_run->hook().tree(), isConnectedMainWindow))
+        m_loggedInWindows.insert(window.value("id").toString());
 
     QElapsedTimer elapsed;
     elapsed.start();
@@ -1450,6 +1514,10 @@ void tst_RandomRun::randomOperatorEndsWithACleanExit()
     if (!m_answersLost.isEmpty())
         qInfo("Random run: answers written around an outage that were neither delivered nor given back: %s",
               qPrintable(m_answersLost.join(' ')));
+    if (!m_answersAtRisk.isEmpty())
+        qInfo("Random run: answers written around an outage not looked for, no window being logged in long enough "
+              "before the end: %s",
+              qPrintable(m_answersAtRisk.join(' ')));
 }
 
 OC_TEST_GUILESS_MAIN(tst_RandomRun)

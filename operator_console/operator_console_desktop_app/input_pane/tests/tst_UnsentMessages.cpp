@@ -167,13 +167,30 @@ private slots:
 
     // A chat that closes in a running login while its editor holds a
     // message that came back undelivered: the Events page keeps the whole
-    // text.
+    // text, also when the message went through a reload of the login's
+    // state (a new pane) before.
+    void closedChatKeepsAReturnedMessageOnTheEventsPage_data()
+    {
+        QTest::addColumn<bool>("reloaded");
+        QTest::newRow("in the same login") << false;
+        QTest::newRow("after a reload of the login's state") << true;
+    }
+
     void closedChatKeepsAReturnedMessageOnTheEventsPage()
     {
+        QFETCH(bool, reloaded);
         addRoom(context(), 5);
-        InputPaneImpl* pane = showPane(5);
+        QPointer<InputPaneImpl> pane = showPane(5);
         returnMessage(5, "lost answer");
         QTRY_COMPARE(textOf(pane), QStringLiteral("lost answer"));
+        if (reloaded) {
+            model()->onStartOperatorConsoleStateLoading(kMyAuthorId, 500, QStringLiteral("owner"), QString(), false);
+            delete pane;
+            addRoom(context(), 5);
+            model()->onEndOperatorConsoleStateLoading();
+            pane = showPane(5);
+            QCOMPARE(textOf(pane), QStringLiteral("lost answer"));
+        }
         write(pane, " and more");
         const qsizetype eventsBefore = model()->displayEventList()->displayEvents().size();
         model()->roomPool()->deleteRoom(5);
@@ -183,6 +200,46 @@ private slots:
         for (qsizetype i = eventsBefore; i < events.size(); ++i)
             added.append(events.at(i).text());
         QCOMPARE(added, QStringList{"Your message was not sent, and its chat has closed. The whole text: \"lost answer and more\""});
+    }
+
+    // The pane goes while its room stays (its window goes, to be opened
+    // again): what its editor holds waits for the room's next editor.
+    void paneThatGoesLeavesItsDraft_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("returned");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("an empty editor") << QString() << false << false << QString();
+        QTest::newRow("a draft") << "my draft" << false << false << "my draft";
+        QTest::newRow("a message back in the editor") << " and more" << true << false << "lost answer and more (sent)";
+        QTest::newRow("during an edit, the draft held aside") << "my draft" << false << true << "my draft";
+    }
+
+    void paneThatGoesLeavesItsDraft()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, returned);
+        QFETCH(bool, editing);
+        QFETCH(QString, kept);
+        Room* room = addRoom(context(), 5);
+        addOwnMessage(room, 100, "old text");
+        InputPaneImpl* pane = showPane(5);
+        if (returned) {
+            returnMessage(5, "lost answer");
+            QTRY_COMPARE(textOf(pane), QStringLiteral("lost answer"));
+        }
+        write(pane, typed);
+        if (editing)
+            context()->setCurrentTextMessageEdit(CurrentTextMessageEdit(5, 100));
+
+        m_window.reset();
+        QStringList entries;
+        for (const UnsentTextMessages::Entry& entry : model()->unsentTextMessages()->entries(5))
+            entries << entry.text + (entry.wasSent ? " (sent)" : "");
+        QCOMPARE(entries, kept.isEmpty() ? QStringList() : QStringList{kept});
+        InputPaneImpl* next = showPane(5);
+        QCOMPARE(textOf(next), kept.section(" (sent)", 0, 0));
     }
 
     // A chat that closes in a running login takes its draft along.

@@ -8,6 +8,9 @@
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
 #include "config/GeneralConfig.h"
+#include "model_core/DisplayEventList.h"
+#include "model_core/Model.h"
+#include "model_core/UnsentTextMessages.h"
 #include "network_events/Network.h"
 
 #include "MessageCapture.h"
@@ -56,6 +59,8 @@ private slots:
     void startupOpensTheProfilesThatAskForIt();
     void theLastChoiceWinsWhileTheWindowGoes_data();
     void theLastChoiceWinsWhileTheWindowGoes();
+    void unsentTextsGoOnToTheProfilesNextWindow_data();
+    void unsentTextsGoOnToTheProfilesNextWindow();
 
 private:
     Profile* profile(const QString& name) { return Config::instance()->createProfile(name); }
@@ -315,6 +320,66 @@ void TestMainWindowRegistry::theLastChoiceWinsWhileTheWindowGoes()
         QVERIFY(!GoingWindow::isGoing(window));
     QCOMPARE(alpha->isActive(), isOpen);
     QCOMPARE(m_store.value(QString("profile/%1/isActive").arg(alpha->profileName())).toBool(), isOpen);
+}
+
+void TestMainWindowRegistry::unsentTextsGoOnToTheProfilesNextWindow_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("language restart") << QStringList{"restart"};
+    QTest::newRow("renamed") << QStringList{"rename"};
+    QTest::newRow("off, on") << QStringList{"off", "on"};
+    QTest::newRow("language restart twice") << QStringList{"restart", "restart"};
+    QTest::newRow("language restart, off, on") << QStringList{"restart", "off", "on"};
+    QTest::newRow("closed, opened later") << QStringList{"close", "settle", "on"};
+    QTest::newRow("off, gone, on") << QStringList{"off", "settle", "on"};
+}
+
+// The texts a window keeps unsent (messages that did not reach the chat
+// server, drafts its editors left, the Events lines that quote a text whole)
+// are not lost when the window is opened again for the same profile, or
+// closed and opened later: the profile's next window gets them, in order,
+// however many windows went in between.
+void TestMainWindowRegistry::unsentTextsGoOnToTheProfilesNextWindow()
+{
+    QFETCH(QStringList, steps);
+    Profile* alpha = profile("alpha");
+    QPointer<MainWindow> first = m_registry->mainWindow(alpha);
+    QVERIFY(first);
+    Model* model = first->viewContext()->model();
+    model->keepUnsentTextMessage(5, "lost answer", true);
+    model->keepUnsentTextMessage(5, "draft", false);
+    model->keepUnsentTextMessage(7, "another room's", true);
+    model->addUnsentTextWarning("closed chat's whole text");
+    model->displayEventList()->addWarning("a passing notice");
+    for (const QString& step : std::as_const(steps)) {
+        if (step == "off" || step == "on")
+            alpha->setActive(step == "on");
+        else if (step == "close")
+            m_registry->mainWindow(alpha)->startGentleDeletion();
+        else if (step == "settle")
+            settle();
+        else if (step == "rename")
+            QVERIFY(Config::instance()->renameProfile(alpha->profileName(), "alpha2"));
+        else
+            m_registry->reopenAllMainWindows();
+    }
+    QTRY_VERIFY(first.isNull());
+    settle();
+    MainWindow* window = m_registry->mainWindow(alpha);
+    QVERIFY(window != nullptr);
+    const UnsentTextMessages* texts = window->viewContext()->model()->unsentTextMessages();
+    const auto dump = [texts](qint64 roomId) {
+        QStringList entries;
+        for (const UnsentTextMessages::Entry& entry : texts->entries(roomId))
+            entries << entry.text + (entry.wasSent ? " (sent)" : "");
+        return entries;
+    };
+    QCOMPARE(dump(5), (QStringList{"lost answer (sent)", "draft"}));
+    QCOMPARE(dump(7), QStringList{"another room's (sent)"});
+    QStringList events;
+    for (const DisplayEvent& event : window->viewContext()->model()->displayEventList()->displayEvents())
+        events << event.text();
+    QCOMPARE(events, QStringList{"closed chat's whole text"});
 }
 
 OC_TEST_MAIN(TestMainWindowRegistry)

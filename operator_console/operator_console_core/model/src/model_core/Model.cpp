@@ -96,6 +96,24 @@ void Model::keepUnsentTextMessage(qint64 roomId, const QString& text, bool wasSe
         reportUnsentTextMessagesOfClosedRooms();
 }
 
+void Model::addUnsentTextWarning(const QString& line)
+{
+    m_displayEventList->addWarning(line);
+    m_unsentTextMessages->addWarningLine(line);
+}
+
+void Model::takeOverUnsentTexts(UnsentTextMessages* other)
+{
+    UnsentTextMessages taken(nullptr);
+    taken.takeAllFrom(other);
+    for (const QString& line : taken.warningLines())
+        addUnsentTextWarning(line);
+    for (qint64 roomId : taken.roomIds()) {
+        for (const UnsentTextMessages::Entry& entry : taken.take(roomId))
+            keepUnsentTextMessage(roomId, entry.text, entry.wasSent);
+    }
+}
+
 void Model::onRoomDeleted(qint64 roomId)
 {
     if (!m_unsentTextMessages->entries(roomId).isEmpty())
@@ -111,7 +129,7 @@ void Model::reportUnsentTextMessagesOfClosedRooms()
         if (m_roomPool->roomByRoomId(roomId))
             continue;
         for (const UnsentTextMessages::Entry& entry : m_unsentTextMessages->take(roomId))
-            m_displayEventList->addWarning(ModelPhrases::unsentMessageOfClosedChat().arg(entry.text));
+            addUnsentTextWarning(ModelPhrases::unsentMessageOfClosedChat().arg(entry.text));
     }
 }
 

@@ -48,6 +48,13 @@ public:
     // warning display event that quotes it whole, where the operator can
     // still copy it.
     void keepUnsentTextMessage(qint64 roomId, const QString& text, bool wasSent);
+    // Adds a warning display event that quotes an unsent text whole (its
+    // chat closed, or an invitation that may not have been delivered); the
+    // unsent texts keep the line too, for a window opened again.
+    void addUnsentTextWarning(const QString& line);
+    // Takes over the texts and lines of another store (one a window left
+    // when it went), as if they were kept here.
+    void takeOverUnsentTexts(UnsentTextMessages* other);
     // The room pool calls this after deleting a room.
     void onRoomDeleted(qint64 roomId);
 

@@ -1,5 +1,9 @@
 #include "model_core/UnsentTextMessages.h"
 
+#include "model_core/DisplayEventList.h"
+
+#include <utility>
+
 UnsentTextMessages::UnsentTextMessages(QObject* parent)
     : QObject(parent)
 {
@@ -9,6 +13,23 @@ void UnsentTextMessages::add(qint64 roomId, const Entry& entry)
 {
     m_entries[roomId].append(entry);
     emit added(roomId);
+}
+
+void UnsentTextMessages::addWarningLine(const QString& line)
+{
+    m_warningLines.append(line);
+    if (m_warningLines.size() > DisplayEventList::kMaxDisplayEvents)
+        m_warningLines.removeFirst();
+}
+
+void UnsentTextMessages::takeAllFrom(UnsentTextMessages* other)
+{
+    for (const QString& line : std::exchange(other->m_warningLines, QStringList()))
+        addWarningLine(line);
+    for (qint64 roomId : other->roomIds()) {
+        for (const Entry& entry : other->take(roomId))
+            add(roomId, entry);
+    }
 }
 
 QList<UnsentTextMessages::Entry> UnsentTextMessages::take(qint64 roomId)

@@ -13,6 +13,7 @@
 #include "model_core/Room.h"
 #include "model_core/RoomPool.h"
 #include "model_core/TextMessagePool.h"
+#include "model_core/UnsentTextMessages.h"
 #include "model_core/model_events/RoomModelEvents.h"
 #include "network_events/Network.h"
 #include "qtaux_core/prime/Assertion.h"
@@ -61,6 +62,8 @@ ViewContext::ViewContext(Profile* profile, const NetworkFactory& networkFactory,
 
 ViewContext::~ViewContext()
 {
+    // The window's panes are gone by now and have left their drafts here.
+    handUnsentTextsToSuccessor();
     // The action sets are children and go with the other children.
     m_roomActions.clear();
 }
@@ -195,6 +198,31 @@ void ViewContext::leaveAllRooms()
     // By id: leaving a room may delete it from the pool at once.
     for (qint64 roomId : roomIds)
         m_controller->leaveRoom(roomId);
+}
+
+void ViewContext::setSuccessor(ViewContext* successor)
+{
+    OC_ASSERT(successor != this);
+    m_successor = successor;
+}
+
+void ViewContext::keepUnsentTextsWithProfile()
+{
+    auto* waiting = m_profile->findChild<UnsentTextMessages*>(QString(), Qt::FindDirectChildrenOnly);
+    if (waiting == nullptr)
+        waiting = new UnsentTextMessages(m_profile);
+    m_model->takeOverUnsentTexts(waiting);
+    m_leftBehindTexts = waiting;
+}
+
+void ViewContext::handUnsentTextsToSuccessor()
+{
+    // The Events page goes with the window: the lines that quote a text
+    // whole come back on the next one's.
+    if (!m_successor.isNull())
+        m_successor->model()->takeOverUnsentTexts(m_model->unsentTextMessages());
+    else if (!m_leftBehindTexts.isNull())
+        m_leftBehindTexts->takeAllFrom(m_model->unsentTextMessages());
 }
 
 QString ViewContext::toString() const

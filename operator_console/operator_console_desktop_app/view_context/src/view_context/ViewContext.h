@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,7 @@ class Room;
 class RoomActions;
 class RoomCreatedModelEvent;
 class RoomToImagePreviewRelations;
+class UnsentTextMessages;
 
 // The per-profile root of one main window. It makes and owns the login's
 // model, network, controller and chat-server event handler, holds the action
@@ -99,6 +101,19 @@ public:
     // Asks the controller to leave every room in which the operator talks.
     void leaveAllRooms();
 
+    // The context of the window that takes this one's place for the same
+    // profile (the window opened again). When this context goes, the texts
+    // its model still keeps unsent (messages that did not reach the chat
+    // server, the drafts of its editors) go to that one's model, to come back
+    // in the new window's editors, and so do the Events page's lines that
+    // quote an unsent text whole (a successor that goes too hands them on to
+    // its own).
+    void setSuccessor(ViewContext* successor);
+    // From now on, when this context goes without a successor (its window
+    // closed, its profile switched off), those texts wait with the profile
+    // for its next context that asks for them; takes those that wait now.
+    void keepUnsentTextsWithProfile();
+
     QString toString() const;
 
 signals:
@@ -124,6 +139,7 @@ private:
     void setCurrentRoomIdLater(qint64 roomId);
     void updateCurrentRoom();
     void updateCurrentTextMessageEdit();
+    void handUnsentTextsToSuccessor();
 
     Profile* m_profile;
     Model* m_model = nullptr;
@@ -140,4 +156,6 @@ private:
     CurrentTextMessageEdit m_currentTextMessageEdit;
     RoomToImagePreviewRelations* m_roomToImagePreviewRelations = nullptr;
     QMap<qint64, RoomActions*> m_roomActions;
+    QPointer<ViewContext> m_successor;
+    QPointer<UnsentTextMessages> m_leftBehindTexts;
 };

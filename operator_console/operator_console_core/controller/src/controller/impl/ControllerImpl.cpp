@@ -85,7 +85,7 @@ void ControllerImpl::reportMessageNotDelivered(const NetworkCommand& command)
     if (!isMessage) {
         // The invitation's room is a placeholder that takes no second text:
         // the whole text stays on the Events page.
-        model->displayEventList()->addWarning(ControllerPhrases::invitationMayNotHaveBeenDelivered().arg(text));
+        model->addUnsentTextWarning(ControllerPhrases::invitationMayNotHaveBeenDelivered().arg(text));
         return;
     }
     // Never sent again behind the operator's back (it may have arrived):

@@ -47,6 +47,7 @@ InputPaneImpl::InputPaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* p
     : InputPane(parent)
     , m_roomId(roomId)
     , m_viewContext(viewContext)
+    , m_unsentTextMessages(viewContext->model()->unsentTextMessages())
 {
     setAutoFillBackground(false);
 
@@ -98,6 +99,18 @@ InputPaneImpl::InputPaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* p
         if (m_textMessageEditor->hasFocus() || m_textMessageEditor->isAncestorOf(QApplication::focusWidget()))
             cancelTextMessageEdit();
     });
+}
+
+InputPaneImpl::~InputPaneImpl()
+{
+    // Its room stays: the room's next editor (in the window opened again)
+    // takes the draft.
+    if (m_takesNothingMore || m_unsentTextMessages.isNull())
+        return;
+    stopTaking();
+    const QString draft = m_textMessageEditor->text();
+    if (!draft.trimmed().isEmpty())
+        m_unsentTextMessages->add(m_roomId, {draft, m_holdsReturnedText});
 }
 
 void InputPaneImpl::layOut()
@@ -250,7 +263,7 @@ void InputPaneImpl::changeEditorContent(const std::function<void()>& change)
 
 void InputPaneImpl::takeUnsentTextMessages()
 {
-    if (m_editMode != 0 || m_isRoomGone)
+    if (m_editMode != 0 || m_takesNothingMore)
         return;
     const QList<UnsentTextMessages::Entry> entries = m_viewContext->model()->unsentTextMessages()->take(m_roomId);
     if (entries.isEmpty())
@@ -277,19 +290,27 @@ void InputPaneImpl::onRoomDeleted()
 {
     // Texts kept for the room from now on are for the pane of the room
     // that comes back, or for the Events page.
-    if (std::exchange(m_isRoomGone, true))
+    if (m_takesNothingMore)
         return;
     // A chat closed in a running login takes its draft along, as always,
     // unless the draft holds a message that came back undelivered: the
     // Events page keeps that whole.
     const bool isRunning = m_viewContext->model()->isOperatorConsoleStateLoaded();
-    if (isRunning && !m_holdsReturnedText)
+    if (isRunning && !m_holdsReturnedText) {
+        m_takesNothingMore = true;
         return;
-    // The draft of an edit in progress is the one held aside.
-    setEditMode(0);
+    }
+    stopTaking();
     const QString draft = m_textMessageEditor->text();
     if (!draft.trimmed().isEmpty())
-        m_viewContext->model()->keepUnsentTextMessage(m_roomId, draft, isRunning);
+        m_viewContext->model()->keepUnsentTextMessage(m_roomId, draft, isRunning || m_holdsReturnedText);
+}
+
+void InputPaneImpl::stopTaking()
+{
+    m_takesNothingMore = true;
+    // The draft of an edit in progress is the one held aside.
+    setEditMode(0);
 }
 
 void InputPaneImpl::showNotSentNotice()

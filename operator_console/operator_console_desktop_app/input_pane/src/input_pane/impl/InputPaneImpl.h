@@ -4,11 +4,14 @@
 
 #include "text_message_editor_gui/TextMessageEditorState.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class CurrentTextMessageEdit;
 class ModelEvent;
 class TextMessageEditor;
+class UnsentTextMessages;
 
 namespace input_pane_impl {
 
@@ -20,11 +23,14 @@ class ToolBar;
 // while the view context's current edit is one of this room's messages, as
 // that message's new text; it reports the operator's typing and hands files
 // and images the editor wants to send to the view context. Entering an edit
-// keeps the unsent draft, and leaving the edit brings it back.
+// keeps the unsent draft, and leaving the edit brings it back. A pane that
+// goes while its room stays (its window goes) leaves its draft with the
+// model's unsent texts.
 class InputPaneImpl : public InputPane
 {
 public:
     InputPaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* parent);
+    ~InputPaneImpl() override;
 
     void insertText(const QString& text) override;
     // Sends (edit mode 0) or updates (edit mode 1) a message with the trimmed
@@ -61,10 +67,15 @@ private:
     // When the room went while the login's state is loaded again, the
     // draft is kept for the pane of the room that comes back.
     void onRoomDeleted();
+    // Ends an edit in progress, so that the editor holds the draft held
+    // aside, and takes nothing more from the unsent texts.
+    void stopTaking();
     void showNotSentNotice();
 
     qint64 m_roomId;
     ViewContext* m_viewContext;
+    // The model's: it may go before the pane when the whole context goes.
+    QPointer<UnsentTextMessages> m_unsentTextMessages;
     int m_editMode = 0;
     TextMessageEditorState m_savedEditorState;
     ToolBar* m_toolBar = nullptr;
@@ -72,7 +83,9 @@ private:
     SendTextMessageButton* m_sendTextMessageButton = nullptr;
     ExitEditModeButton* m_exitEditModeButton = nullptr;
     bool m_isChangingEditorContent = false;
-    bool m_isRoomGone = false;
+    // The room went, or the pane goes: the unsent texts kept for the room
+    // from now on are for another pane, or for the Events page.
+    bool m_takesNothingMore = false;
     // The editor holds a message that came back undelivered and has not been
     // sent again since.
     bool m_holdsReturnedText = false;

@@ -40,9 +40,20 @@ MainWindow* MainWindowRegistry::open(Profile* profile)
         // The profile was switched off and is wanted again while its window
         // still goes: that one goes on without a say in the profile's state.
         forget(existing);
+        return openAfter(existing, profile);
     }
+    return openAfter(nullptr, profile);
+}
+
+MainWindow* MainWindowRegistry::openAfter(MainWindow* going, Profile* profile)
+{
     auto* viewContext = new ViewContext(profile, nullptr);
     viewContext->setGlobalActions(m_globalActions);
+    // What the going window's editors hold unsent comes back in this one,
+    // and so does what a window of the profile left when it closed.
+    if (going != nullptr)
+        going->viewContext()->setSuccessor(viewContext);
+    viewContext->keepUnsentTextsWithProfile();
     MainWindow* window = m_mainWindowFactory(viewContext);
     viewContext->setParent(window);
     // The busy window: what changes in one frame is painted together.
@@ -127,7 +138,7 @@ void MainWindowRegistry::reopenMainWindow(MainWindow* mainWindow)
     mainWindow->hide();
     mainWindow->viewContext()->network()->disconnectFromChatServer();
     mainWindow->startGentleDeletion();
-    open(profile);
+    openAfter(mainWindow, profile);
 }
 
 void MainWindowRegistry::forget(MainWindow* mainWindow)

@@ -58,6 +58,9 @@ private slots:
 
 private:
     void reopenMainWindow(MainWindow* mainWindow);
+    // Opens a new window for the profile; a window of the profile that
+    // goes, when given, hands it the texts its editors hold unsent.
+    MainWindow* openAfter(MainWindow* going, Profile* profile);
     // Lets the window go without a say in its profile's active flag.
     void forget(MainWindow* mainWindow);
     // Sets the flag without reacting to the change itself.
