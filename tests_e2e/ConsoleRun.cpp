@@ -54,6 +54,19 @@ bool writeFile(const QString &path, const QString &text)
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.flush();
 }
 
+// The program starts with its log file on, every severity, up to 16 MiB a
+// file: what a failing run leaves for study then holds the program's own
+// account of it. (The stored logger settings: format 1, no console, a log
+// file, Debug, 16 MiB, 10 files, no filter.)
+bool writeLoggingSettings(const QString &home)
+{
+    const QString folder = home + QStringLiteral("/.config/Quorvane");
+    return QDir().mkpath(folder)
+        && writeFile(folder + QStringLiteral("/QuorvaneConsole.conf"),
+                     QStringLiteral("[common_configs]\n"
+                                    "diagnostics\\m_applicationLoggerConfig=0100010400000001000000000a0000000000000000\n"));
+}
+
 } // namespace console_run_cpp
 
 ConsoleRun::ConsoleRun(const QString &dir)
@@ -67,6 +80,8 @@ ConsoleRun::ConsoleRun(const QString &dir)
     m_session->setAccountName(kAccount);
     m_session->setExpectedPassword(kPassword);
     m_console = std::make_unique<ConsoleProcess>(home(), m_server->baseUrl(), sharedTestCertificates().caBundlePath());
+    if (!writeLoggingSettings(home()))
+        qWarning("the program's log file could not be switched on");
 }
 
 ConsoleRun::~ConsoleRun()

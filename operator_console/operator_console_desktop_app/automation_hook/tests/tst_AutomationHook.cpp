@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QThread>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
@@ -155,6 +156,8 @@ private slots:
     void pagesForTheDesktopAreKeptAndTold();
     void actionsNameTheirGroup();
     void activateMakesTheWidgetsWindowTheActiveOne();
+    void typingReplacesOnlyWhatIsSelected_data();
+    void typingReplacesOnlyWhatIsSelected();
 
 private:
     QJsonObject request(const QJsonObject &request);
@@ -898,4 +901,46 @@ void tst_AutomationHook::activateMakesTheWidgetsWindowTheActiveOne()
 }
 
 OC_TEST_MAIN(tst_AutomationHook)
+void tst_AutomationHook::typingReplacesOnlyWhatIsSelected_data()
+{
+    QTest::addColumn<bool>("isLineEdit");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("expected");
+    // A text edit's draft keeps its last character: typing goes on after it.
+    QTest::newRow("text edit, nothing selected") << false << false << "Goodbye!Answer r1x";
+    QTest::newRow("text edit, all selected") << false << true << "Answer r1x";
+    QTest::newRow("line edit") << true << false << "Answer r1x";
+}
+
+void tst_AutomationHook::typingReplacesOnlyWhatIsSelected()
+{
+    QFETCH(bool, isLineEdit);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, expected);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QLineEdit *line = nullptr;
+    QTextEdit *edit = nullptr;
+    if (isLineEdit) {
+        line = new QLineEdit("Goodbye!", &window);
+        line->setObjectName("typed");
+        layout->addWidget(line);
+    } else {
+        edit = new QTextEdit(&window);
+        edit->setObjectName("typed");
+        edit->setPlainText("Goodbye!");
+        edit->moveCursor(QTextCursor::End);
+        if (selectAll)
+            edit->selectAll();
+        layout->addWidget(edit);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(request({{"cmd", "type"}, {"id", idOfNamed("typed")}, {"text", "Answer r1x"}}).value("ok").toBool());
+    const auto text = [&] { return line ? line->text() : edit->toPlainText(); };
+    QTRY_VERIFY(text().endsWith("r1x"));
+    QCOMPARE(text(), expected);
+}
+
 #include "tst_AutomationHook.moc"

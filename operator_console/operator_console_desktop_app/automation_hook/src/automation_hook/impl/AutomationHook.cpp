@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
@@ -166,6 +167,19 @@ QWidget *keyTarget(QObject *object)
     if (auto *field = qobject_cast<MTextField *>(object))
         return field->editor();
     return qobject_cast<QWidget *>(object);
+}
+
+// Whether typing starts with a Backspace: false for a text field with
+// nothing selected, whose text it would cut short.
+bool startsByClearingTheSelection(QWidget *editor)
+{
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(editor))
+        return lineEdit->hasSelectedText();
+    if (auto *textEdit = qobject_cast<QTextEdit *>(editor))
+        return textEdit->textCursor().hasSelection();
+    if (auto *plainTextEdit = qobject_cast<QPlainTextEdit *>(editor))
+        return plainTextEdit->textCursor().hasSelection();
+    return true;
 }
 
 void sendKey(QWidget *target, int key, const QString &text = QString(),
@@ -550,7 +564,10 @@ QJsonObject AutomationHook::handle(const QJsonObject &request)
             editor->setFocus(Qt::OtherFocusReason);
             if (auto *lineEdit = qobject_cast<QLineEdit *>(editor))
                 lineEdit->selectAll();
-            sendKey(editor, Qt::Key_Backspace);
+            // What is selected goes; a text edit without a selection keeps
+            // its text, and the typing goes on at its cursor.
+            if (startsByClearingTheSelection(editor))
+                sendKey(editor, Qt::Key_Backspace);
             for (const QChar ch : text) {
                 const int key = ch == QLatin1Char(' ') ? int(Qt::Key_Space)
                     : ch.isLetterOrNumber()            ? int(ch.toUpper().unicode())
