@@ -61,6 +61,8 @@ private slots:
     void theLastChoiceWinsWhileTheWindowGoes();
     void unsentTextsGoOnToTheProfilesNextWindow_data();
     void unsentTextsGoOnToTheProfilesNextWindow();
+    void aDeletedProfilesTextsAreQuotedWhole_data();
+    void aDeletedProfilesTextsAreQuotedWhole();
 
 private:
     Profile* profile(const QString& name) { return Config::instance()->createProfile(name); }
@@ -380,6 +382,49 @@ void TestMainWindowRegistry::unsentTextsGoOnToTheProfilesNextWindow()
     for (const DisplayEvent& event : window->viewContext()->model()->displayEventList()->displayEvents())
         events << event.text();
     QCOMPARE(events, QStringList{"closed chat's whole text"});
+}
+
+void TestMainWindowRegistry::aDeletedProfilesTextsAreQuotedWhole_data()
+{
+    QTest::addColumn<bool>("anotherWindowStays");
+    QTest::newRow("another window stays") << true;
+    QTest::newRow("the next window opened") << false;
+}
+
+// A profile deleted while its window holds texts that did not reach the chat
+// server: the profile, and the store its texts wait in, go; the texts are
+// quoted whole on the Events page of a window that stays, or of the next one.
+void TestMainWindowRegistry::aDeletedProfilesTextsAreQuotedWhole()
+{
+    QFETCH(bool, anotherWindowStays);
+    Profile* alpha = profile("alpha");
+    Profile* beta = profile("beta");
+    QPointer<MainWindow> doomed = m_registry->mainWindow(alpha);
+    QVERIFY(doomed);
+    if (!anotherWindowStays)
+        beta->setActive(false);
+    settle();
+    QCOMPARE(m_registry->mainWindow(beta) != nullptr, anotherWindowStays);
+    Model* model = doomed->viewContext()->model();
+    model->keepUnsentTextMessage(5, "lost answer", true);
+    model->keepUnsentTextMessage(5, "draft", false);
+    model->addUnsentTextWarning("closed chat's whole text");
+    // As the real window does: it goes at once with its profile.
+    connect(alpha, &Profile::profileDeleted, doomed, [window = doomed.data()] { delete window; });
+    QVERIFY(Config::instance()->deleteProfile("alpha"));
+    QTRY_VERIFY(doomed.isNull());
+    settle();
+    if (!anotherWindowStays)
+        beta->setActive(true);
+    MainWindow* window = m_registry->mainWindow(beta);
+    QVERIFY(window != nullptr);
+    QStringList events;
+    for (const DisplayEvent& event : window->viewContext()->model()->displayEventList()->displayEvents())
+        events << event.text();
+    QCOMPARE(events.size(), 3);
+    QCOMPARE(events.at(0), "closed chat's whole text");
+    QVERIFY2(events.at(1).contains("\"lost answer\""), qPrintable(events.at(1)));
+    QVERIFY2(events.at(2).contains("\"draft\""), qPrintable(events.at(2)));
 }
 
 OC_TEST_MAIN(TestMainWindowRegistry)

@@ -1,6 +1,7 @@
 #include "model_core/UnsentTextMessages.h"
 
 #include "model_core/DisplayEventList.h"
+#include "model_core/model_entities/impl/ModelPhrases.h"
 
 #include <utility>
 
@@ -29,6 +30,16 @@ void UnsentTextMessages::takeAllFrom(UnsentTextMessages* other)
     for (qint64 roomId : other->roomIds()) {
         for (const Entry& entry : other->take(roomId))
             add(roomId, entry);
+    }
+}
+
+void UnsentTextMessages::takeAllAsWarningLinesFrom(UnsentTextMessages* other)
+{
+    for (const QString& line : std::exchange(other->m_warningLines, QStringList()))
+        addWarningLine(line);
+    for (qint64 roomId : other->roomIds()) {
+        for (const Entry& entry : other->take(roomId))
+            addWarningLine(ModelPhrases::unsentMessageOfClosedChat().arg(entry.text));
     }
 }
 

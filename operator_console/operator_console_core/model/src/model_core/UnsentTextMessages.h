@@ -41,6 +41,9 @@ public:
     // Moves every text and line of the other store here, after those kept
     // here.
     void takeAllFrom(UnsentTextMessages* other);
+    // The same for the texts of another login, whose rooms are not this
+    // one's: each text becomes a line that quotes it whole.
+    void takeAllAsWarningLinesFrom(UnsentTextMessages* other);
 
 signals:
     // A text for the room was added.

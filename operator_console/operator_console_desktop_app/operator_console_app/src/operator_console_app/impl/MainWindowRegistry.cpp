@@ -3,6 +3,8 @@
 #include "application_config_core/Profile.h"
 #include "config/Config.h"
 #include "main_window/MainWindow.h"
+#include "model_core/Model.h"
+#include "model_core/UnsentTextMessages.h"
 #include "network_events/Network.h"
 #include "view_context/ViewContext.h"
 #include "qtaux_widgets_base/frame_pacer/WindowFramePacer.h"
@@ -10,6 +12,7 @@
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 
 #include <QDebug>
+#include <QPointer>
 
 namespace operator_console_app_impl {
 
@@ -23,6 +26,7 @@ MainWindowRegistry::MainWindowRegistry(GlobalActions* globalActions, const MainW
     : QObject(parent)
     , m_globalActions(globalActions)
     , m_mainWindowFactory(mainWindowFactory)
+    , m_textsOfDeletedProfiles(new UnsentTextMessages(this))
 {
     qRegisterMetaType<MainWindow*>();
     ApplicationConfig* config = Config::instance();
@@ -30,6 +34,13 @@ MainWindowRegistry::MainWindowRegistry(GlobalActions* globalActions, const MainW
     m_profileActiveChangedConnection = connect(config, &ApplicationConfig::profileActiveChanged, this,
                                                &MainWindowRegistry::onProfileActiveChanged);
     connect(config, &ApplicationConfig::profileNameChanged, this, &MainWindowRegistry::onProfileNameChanged);
+    // The profile's window goes at once and leaves its unsent texts with the
+    // profile, which goes in a later turn: they are taken before that.
+    connect(config, &ApplicationConfig::profileDeleted, this, [this](Profile* profile) {
+        QPointer<Profile> deleted(profile);
+        QMetaObject::invokeMethod(
+            this, [this, deleted] { takeTextsOfDeletedProfile(deleted); }, Qt::QueuedConnection);
+    });
 }
 
 MainWindow* MainWindowRegistry::open(Profile* profile)
@@ -54,6 +65,7 @@ MainWindow* MainWindowRegistry::openAfter(MainWindow* going, Profile* profile)
     if (going != nullptr)
         going->viewContext()->setSuccessor(viewContext);
     viewContext->keepUnsentTextsWithProfile();
+    viewContext->model()->takeOverUnsentTexts(m_textsOfDeletedProfiles);
     MainWindow* window = m_mainWindowFactory(viewContext);
     viewContext->setParent(window);
     // The busy window: what changes in one frame is painted together.
@@ -63,6 +75,27 @@ MainWindow* MainWindowRegistry::openAfter(MainWindow* going, Profile* profile)
     setProfileActive(profile, true);
     emit mainWindowCreated(window);
     return window;
+}
+
+void MainWindowRegistry::takeTextsOfDeletedProfile(Profile* profile)
+{
+    if (profile == nullptr)
+        return;
+    auto* waiting = profile->findChild<UnsentTextMessages*>(QString(), Qt::FindDirectChildrenOnly);
+    if (waiting == nullptr)
+        return;
+    m_textsOfDeletedProfiles->takeAllAsWarningLinesFrom(waiting);
+    handTextsOfDeletedProfiles();
+}
+
+void MainWindowRegistry::handTextsOfDeletedProfiles()
+{
+    for (MainWindow* window : std::as_const(m_mainWindows)) {
+        if (!GoingWindow::isGoing(window)) {
+            window->viewContext()->model()->takeOverUnsentTexts(m_textsOfDeletedProfiles);
+            return;
+        }
+    }
 }
 
 MainWindow* MainWindowRegistry::mainWindow(Profile* profile) const

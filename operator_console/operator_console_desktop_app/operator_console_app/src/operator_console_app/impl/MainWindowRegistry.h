@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class UnsentTextMessages;
+
 class GlobalActions;
 class MainWindow;
 class Profile;
@@ -65,11 +67,16 @@ private:
     void forget(MainWindow* mainWindow);
     // Sets the flag without reacting to the change itself.
     void setProfileActive(Profile* profile, bool active);
+    // What a deleted profile's windows left unsent, quoted whole on the
+    // Events page of a window that stays (or of the next one opened).
+    void takeTextsOfDeletedProfile(Profile* profile);
+    void handTextsOfDeletedProfiles();
 
     GlobalActions* m_globalActions;
     MainWindowFactory m_mainWindowFactory;
     QMap<Profile*, MainWindow*> m_mainWindows;
     QMetaObject::Connection m_profileActiveChangedConnection;
+    UnsentTextMessages* m_textsOfDeletedProfiles;
 };
 
 } // namespace operator_console_app_impl
