@@ -29,7 +29,7 @@ constexpr int kRoomsShownMillis = 15000;
 // Whether an answer written around an outage that was neither delivered nor
 // kept (in its room's editor, or on the Events page once its chat closed)
 // fails the run; when off, such an answer is only listed at the end.
-constexpr bool kUndeliveredAnswersGoBackToTheEditor = false;
+constexpr bool kUndeliveredAnswersGoBackToTheEditor = true;
 
 const QString kEditorClass = QStringLiteral("text_message_editor_gui_impl::TextEditor");
 const QString kEnglish = QStringLiteral("English");
