@@ -35,12 +35,12 @@ void UnsentTextMessages::takeAllFrom(UnsentTextMessages* other)
 
 void UnsentTextMessages::takeAllAsWarningLinesFrom(UnsentTextMessages* other)
 {
-    for (const QString& line : std::exchange(other->m_warningLines, QStringList()))
-        addWarningLine(line);
+    // Each text becomes a line of the other store, after its own lines.
     for (qint64 roomId : other->roomIds()) {
         for (const Entry& entry : other->take(roomId))
-            addWarningLine(ModelPhrases::unsentMessageOfClosedChat().arg(entry.text));
+            other->addWarningLine(ModelPhrases::unsentMessageOfClosedChat().arg(entry.text));
     }
+    takeAllFrom(other);
 }
 
 QList<UnsentTextMessages::Entry> UnsentTextMessages::take(qint64 roomId)

@@ -206,9 +206,14 @@ void ViewContext::setSuccessor(ViewContext* successor)
     m_successor = successor;
 }
 
+UnsentTextMessages* ViewContext::unsentTextsWaitingWith(const Profile* profile)
+{
+    return profile->findChild<UnsentTextMessages*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void ViewContext::keepUnsentTextsWithProfile()
 {
-    auto* waiting = m_profile->findChild<UnsentTextMessages*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* waiting = unsentTextsWaitingWith(m_profile);
     if (waiting == nullptr)
         waiting = new UnsentTextMessages(m_profile);
     m_model->takeOverUnsentTexts(waiting);

@@ -113,6 +113,8 @@ public:
     // closed, its profile switched off), those texts wait with the profile
     // for its next context that asks for them; takes those that wait now.
     void keepUnsentTextsWithProfile();
+    // The texts that wait with the profile, if any wait.
+    static UnsentTextMessages* unsentTextsWaitingWith(const Profile* profile);
 
     QString toString() const;
 

@@ -81,7 +81,7 @@ void MainWindowRegistry::takeTextsOfDeletedProfile(Profile* profile)
 {
     if (profile == nullptr)
         return;
-    auto* waiting = profile->findChild<UnsentTextMessages*>(QString(), Qt::FindDirectChildrenOnly);
+    UnsentTextMessages* waiting = ViewContext::unsentTextsWaitingWith(profile);
     if (waiting == nullptr)
         return;
     m_textsOfDeletedProfiles->takeAllAsWarningLinesFrom(waiting);
