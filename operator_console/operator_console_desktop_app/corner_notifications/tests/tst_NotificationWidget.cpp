@@ -10,7 +10,9 @@
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include <limits>
@@ -41,6 +43,21 @@ public slots:
 
 public:
     QList<QUrl> opened;
+};
+
+// Counts the moves of a window once it is shown.
+class ShownMoveCounter : public QObject
+{
+public:
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move && static_cast<QWidget*>(watched)->isVisible())
+            ++moves;
+        return false;
+    }
 };
 
 } // namespace notification_widget_test
@@ -149,6 +166,8 @@ private slots:
     {
         TestWindow window;
         QPointer<PlainNotification> n = new PlainNotification(window.viewContext());
+        ShownMoveCounter counter;
+        n->installEventFilter(&counter);
         n->m_record.setNotificationDurationInSeconds(30);
         n->setWindowTitle(QStringLiteral("A title long enough to need eliding in the title row of it"));
         QCOMPARE(n->parentWidget(), NotificationWidget::anchorWidget());
@@ -157,6 +176,9 @@ private slots:
         QCOMPARE(standingNotifications(), 0);
         QTRY_COMPARE(standingNotifications(), 1);
         QVERIFY(n->isVisible());
+        // Shown where it stands: no window is moved into its place.
+        QCOMPARE(counter.moves, 0);
+        QVERIFY(n->frameGeometry().intersects(QGuiApplication::primaryScreen()->availableGeometry()));
         QTRY_VERIFY(n->titleBar()->titleLabel()->text().endsWith(QChar(0x2026)));
 
         n->titleBar()->closeButton()->click();
