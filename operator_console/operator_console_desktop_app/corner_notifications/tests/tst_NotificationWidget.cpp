@@ -2,6 +2,7 @@
 
 #include "corner_notifications/impl/NotificationTitleBar.h"
 
+#include "EventCounter.h"
 #include "FakeWallClock.h"
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
@@ -43,21 +44,6 @@ public slots:
 
 public:
     QList<QUrl> opened;
-};
-
-// Counts the moves of a window once it is shown.
-class ShownMoveCounter : public QObject
-{
-public:
-    int moves = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Move && static_cast<QWidget*>(watched)->isVisible())
-            ++moves;
-        return false;
-    }
 };
 
 } // namespace notification_widget_test
@@ -166,7 +152,8 @@ private slots:
     {
         TestWindow window;
         QPointer<PlainNotification> n = new PlainNotification(window.viewContext());
-        ShownMoveCounter counter;
+        QMap<QObject*, int> moves;
+        EventCounter counter(QEvent::Move, &moves);
         n->installEventFilter(&counter);
         n->m_record.setNotificationDurationInSeconds(30);
         n->setWindowTitle(QStringLiteral("A title long enough to need eliding in the title row of it"));
@@ -176,8 +163,9 @@ private slots:
         QCOMPARE(standingNotifications(), 0);
         QTRY_COMPARE(standingNotifications(), 1);
         QVERIFY(n->isVisible());
-        // Shown where it stands: no window is moved into its place.
-        QCOMPARE(counter.moves, 0);
+        // Shown where it stands: the one move is the one it gets as it is
+        // shown, no shown window is moved into its place.
+        QCOMPARE(moves.value(n), 1);
         QVERIFY(n->frameGeometry().intersects(QGuiApplication::primaryScreen()->availableGeometry()));
         QTRY_VERIFY(n->titleBar()->titleLabel()->text().endsWith(QChar(0x2026)));
 

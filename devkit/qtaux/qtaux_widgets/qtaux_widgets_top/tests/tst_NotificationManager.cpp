@@ -7,6 +7,7 @@
 #include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
 
+#include "EventCounter.h"
 #include "OcTest.h"
 #include "RenderingHost.h"
 
@@ -36,22 +37,6 @@ QRect area()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// Counts the moves of a window once it is shown: each one is a request to
-// the window system and an answer coming back.
-class ShownMoveCounter : public QObject
-{
-public:
-    int moves = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Move && static_cast<QWidget*>(watched)->isVisible())
-            ++moves;
-        return false;
-    }
-};
-
 // Plays a script on one corner without the timers, a step only where the
 // stack asks for one: "p" puts a notification, "w1" withdraws the second one
 // put, "d1" deletes it, "t5" runs at most five steps, "s" steps until the
@@ -70,7 +55,8 @@ struct CornerRun
     int corner;
     bool framed;
     QList<QPointer<QWidget>> widgets;
-    ShownMoveCounter counter;
+    QMap<QObject*, int> moveCounts;
+    EventCounter moves{QEvent::Move, &moveCounts};
     int ticks = 0;
     QString tops;
     QString lastTops;
@@ -106,7 +92,7 @@ struct CornerRun
             if (token == QLatin1String("p")) {
                 QWidget* widget = framed ? new QWidget(nullptr, Qt::Tool) : makeNotification();
                 widget->setFixedSize(240, 60);
-                widget->installEventFilter(&counter);
+                widget->installEventFilter(&moves);
                 widgets << widget;
                 manager->putNotification(widget, 60000, corner);
             } else if (token.startsWith(QLatin1Char('w'))) {
@@ -299,26 +285,27 @@ void TestNotificationManager::busyRunMovesAndTicksOnlyWhileSomethingMoves_data()
     // The tops after each change, as they have always been.
     QTest::addColumn<QString>("tops");
     QTest::addColumn<int>("ticks");
+    // Move events: one as each window is shown, one per step of a slide.
     QTest::addColumn<int>("moves");
     // Placed one pixel off the corner, the next step closes that.
     const QString standing = QStringLiteral("739;739,679;739,679,619;740,680,620;");
-    QTest::newRow("a standing stack") << 3 << false << "p p p s" << standing << 1 << 3;
+    QTest::newRow("a standing stack") << 3 << false << "p p p s" << standing << 1 << 6;
     QTest::newRow("one going, the others sliding")
         << 3 << false << "p p p s w0 s" << standing + "680,620;690,630;700,640;710,650;720,660;730,670;740,680;" << 23
-        << 15;
+        << 18;
     QTest::newRow("one going, top corner") << 0 << false << "p p p s w0 s"
-                                           << "0;0,60;0,60,120;50,110;40,100;30,90;20,80;10,70;0,60;" << 22 << 12;
-    QTest::newRow("a fade of the newest") << 3 << false << "p p p s w2 s" << standing + "740,680;" << 18 << 3;
+                                           << "0;0,60;0,60,120;50,110;40,100;30,90;20,80;10,70;0,60;" << 22 << 15;
+    QTest::newRow("a fade of the newest") << 3 << false << "p p p s w2 s" << standing + "740,680;" << 18 << 6;
     QTest::newRow("a new one placed while others slide")
         << 3 << false << "p p p s w0 t20 p s"
-        << standing + "680,620;690,630;700,640;710,650;720,660;720,660,600;730,670,610;740,680,620;" << 23 << 17;
+        << standing + "680,620;690,630;700,640;710,650;720,660;720,660,600;730,670,610;740,680,620;" << 23 << 21;
     QTest::newRow("one deleted from outside")
         << 2 << false << "p p p s d1 s" << standing + "740,620;740,630;740,640;740,650;740,660;740,670;740,680;" << 7
-        << 9;
-    // The window system's frame counts; such windows are moved once shown.
+        << 12;
+    // The window system's frame counts; such windows are moved into place once shown.
     QTest::newRow("framed windows") << 1 << true << "p p p s w0 t20 p s"
                                     << "0;0,64;0,64,128;54,118;44,108;34,98;24,88;14,78;14,78,142;4,68,132;0,64,128;"
-                                    << 23 << 20;
+                                    << 23 << 24;
 }
 
 void TestNotificationManager::busyRunMovesAndTicksOnlyWhileSomethingMoves()
@@ -331,7 +318,10 @@ void TestNotificationManager::busyRunMovesAndTicksOnlyWhileSomethingMoves()
     run.play(script);
     QTEST(run.tops, "tops");
     QTEST(run.ticks, "ticks");
-    QTEST(run.counter.moves, "moves");
+    int moves = 0;
+    for (int count : std::as_const(run.moveCounts))
+        moves += count;
+    QTEST(moves, "moves");
     QVERIFY(!m_manager.impl()->stack(corner)->isTicking());
 }
 
