@@ -44,16 +44,16 @@ QRect area()
 // ("539,479;540,480;").
 struct CornerRun
 {
-    CornerRun(NotificationManager* manager, int corner, bool framed)
+    CornerRun(NotificationManager* manager, int corner, Qt::WindowFlags flags)
         : manager(manager)
         , corner(corner)
-        , framed(framed)
+        , flags(flags)
     {
     }
 
     NotificationManager* manager;
     int corner;
-    bool framed;
+    Qt::WindowFlags flags;
     QList<QPointer<QWidget>> widgets;
     QMap<QObject*, int> moveCounts;
     EventCounter moves{QEvent::Move, &moveCounts};
@@ -90,7 +90,7 @@ struct CornerRun
         for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const int number = token.mid(1).toInt();
             if (token == QLatin1String("p")) {
-                QWidget* widget = framed ? new QWidget(nullptr, Qt::Tool) : makeNotification();
+                QWidget* widget = new QWidget(nullptr, flags);
                 widget->setFixedSize(240, 60);
                 widget->installEventFilter(&moves);
                 widgets << widget;
@@ -280,30 +280,34 @@ void TestNotificationManager::unknownWidgetIgnored()
 void TestNotificationManager::busyRunMovesAndTicksOnlyWhileSomethingMoves_data()
 {
     QTest::addColumn<int>("corner");
-    QTest::addColumn<bool>("framed");
+    QTest::addColumn<int>("flags");
     QTest::addColumn<QString>("script");
     // The tops after each change, as they have always been.
     QTest::addColumn<QString>("tops");
     QTest::addColumn<int>("ticks");
     // Move events: one as each window is shown, one per step of a slide.
     QTest::addColumn<int>("moves");
+    const int frameless = Qt::Tool | Qt::FramelessWindowHint;
     // Placed one pixel off the corner, the next step closes that.
     const QString standing = QStringLiteral("739;739,679;739,679,619;740,680,620;");
-    QTest::newRow("a standing stack") << 3 << false << "p p p s" << standing << 1 << 6;
+    QTest::newRow("a standing stack") << 3 << frameless << "p p p s" << standing << 1 << 6;
     QTest::newRow("one going, the others sliding")
-        << 3 << false << "p p p s w0 s" << standing + "680,620;690,630;700,640;710,650;720,660;730,670;740,680;" << 23
+        << 3 << frameless << "p p p s w0 s" << standing + "680,620;690,630;700,640;710,650;720,660;730,670;740,680;" << 23
         << 18;
-    QTest::newRow("one going, top corner") << 0 << false << "p p p s w0 s"
+    QTest::newRow("one going, top corner") << 0 << frameless << "p p p s w0 s"
                                            << "0;0,60;0,60,120;50,110;40,100;30,90;20,80;10,70;0,60;" << 22 << 15;
-    QTest::newRow("a fade of the newest") << 3 << false << "p p p s w2 s" << standing + "740,680;" << 18 << 6;
+    QTest::newRow("a fade of the newest") << 3 << frameless << "p p p s w2 s" << standing + "740,680;" << 18 << 6;
+    const QString slideAndPut =
+        standing + "680,620;690,630;700,640;710,650;720,660;720,660,600;730,670,610;740,680,620;";
     QTest::newRow("a new one placed while others slide")
-        << 3 << false << "p p p s w0 t20 p s"
-        << standing + "680,620;690,630;700,640;710,650;720,660;720,660,600;730,670,610;740,680,620;" << 23 << 21;
+        << 3 << frameless << "p p p s w0 t20 p s" << slideAndPut << 23 << 21;
+    QTest::newRow("out of the window manager's hands")
+        << 3 << int(frameless | Qt::BypassWindowManagerHint) << "p p p s w0 t20 p s" << slideAndPut << 23 << 21;
     QTest::newRow("one deleted from outside")
-        << 2 << false << "p p p s d1 s" << standing + "740,620;740,630;740,640;740,650;740,660;740,670;740,680;" << 7
+        << 2 << frameless << "p p p s d1 s" << standing + "740,620;740,630;740,640;740,650;740,660;740,670;740,680;" << 7
         << 12;
     // The window system's frame counts; such windows are moved into place once shown.
-    QTest::newRow("framed windows") << 1 << true << "p p p s w0 t20 p s"
+    QTest::newRow("framed windows") << 1 << int(Qt::Tool) << "p p p s w0 t20 p s"
                                     << "0;0,64;0,64,128;54,118;44,108;34,98;24,88;14,78;14,78,142;4,68,132;0,64,128;"
                                     << 23 << 24;
 }
@@ -312,9 +316,9 @@ void TestNotificationManager::busyRunMovesAndTicksOnlyWhileSomethingMoves()
 {
     using namespace tst_notification_manager_cpp;
     QFETCH(int, corner);
-    QFETCH(bool, framed);
+    QFETCH(int, flags);
     QFETCH(QString, script);
-    CornerRun run(&m_manager, corner, framed);
+    CornerRun run(&m_manager, corner, Qt::WindowFlags(flags));
     run.play(script);
     QTEST(run.tops, "tops");
     QTEST(run.ticks, "ticks");

@@ -8,7 +8,8 @@ NotificationHandler::NotificationHandler(QWidget* widget, qint64 lifetimeMillis)
     : m_widget(widget)
     , m_timeout(lifetimeMillis, 0)
     , m_frameless(widget->windowFlags() & (Qt::FramelessWindowHint | Qt::BypassWindowManagerHint))
-    , m_position(widget->pos())
+    , m_ownsPosition(widget->windowFlags() & Qt::BypassWindowManagerHint)
+    , m_position(widget->geometry().topLeft())
 {
 }
 
@@ -21,23 +22,21 @@ QRect NotificationHandler::frame() const
 {
     if (!m_widget)
         return QRect();
-    return m_frameless ? QRect(m_position, m_widget->size()) : m_widget->frameGeometry();
+    if (m_ownsPosition)
+        return QRect(m_position, m_widget->size());
+    return m_frameless ? m_widget->geometry() : m_widget->frameGeometry();
 }
 
 void NotificationHandler::moveTo(const QPoint& topLeft)
 {
-    if (!m_widget)
-        return;
-    if (!m_frameless) {
-        if (topLeft != m_widget->frameGeometry().topLeft() || !m_widget->testAttribute(Qt::WA_Moved))
-            m_widget->move(topLeft);
-        return;
-    }
-    if (topLeft == m_position && m_widget->testAttribute(Qt::WA_Moved))
+    if (!m_widget || (topLeft == frame().topLeft() && m_widget->testAttribute(Qt::WA_Moved)))
         return;
     m_position = topLeft;
     // Geometry, not move(): a window's move() asks for its frame first.
-    m_widget->setGeometry(QRect(topLeft, m_widget->size()));
+    if (m_frameless)
+        m_widget->setGeometry(QRect(topLeft, m_widget->size()));
+    else
+        m_widget->move(topLeft);
 }
 
 } // namespace notification_area_impl

@@ -26,11 +26,11 @@ public:
     bool isExpired() const { return m_timeout.isExpired(); }
     qint64 remainingMillis() const { return m_timeout.remainingMillis(); }
 
-    // A window that the window manager leaves unframed (frameless, or out of
-    // its hands) has no margins: its frame is its geometry, and it stands
-    // where the handler last moved it, so that neither the placement nor the
-    // slide asks the window system where it is. Other windows report their
-    // frame themselves.
+    // A window without a frame (frameless, or out of the window manager's
+    // hands) has no margins: its frame is its geometry, so that neither the
+    // placement nor the slide asks the window system for its frame. One out
+    // of the window manager's hands stands where the handler last moved it,
+    // whatever the window system reported of earlier moves.
     bool isFrameless() const { return m_frameless; }
     // The window's frame; null once the window is gone.
     QRect frame() const;
@@ -43,6 +43,7 @@ private:
     QWidget* m_widget;
     Timeout m_timeout;
     bool m_frameless;
+    bool m_ownsPosition;
     QPoint m_position;
 };
 
