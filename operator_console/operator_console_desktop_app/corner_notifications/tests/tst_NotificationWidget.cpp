@@ -2,6 +2,7 @@
 
 #include "corner_notifications/impl/NotificationTitleBar.h"
 
+#include "EventCounter.h"
 #include "FakeWallClock.h"
 #include "OcTest.h"
 #include "TemporarySettingsStore.h"
@@ -10,8 +11,12 @@
 #include "qtaux_widgets_base/mbutton/MButton.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTextBrowser>
+
+#include <xcb/xproto.h>
 
 #include <limits>
 #include <memory>
@@ -24,6 +29,7 @@ namespace notification_widget_test {
 class PlainNotification : public NotificationWidget
 {
 public:
+    using NotificationWidget::nativeEvent;
     using NotificationWidget::NotificationWidget;
     using NotificationWidget::setBodyAreaHeight;
 
@@ -149,6 +155,9 @@ private slots:
     {
         TestWindow window;
         QPointer<PlainNotification> n = new PlainNotification(window.viewContext());
+        QMap<QObject*, int> moves;
+        EventCounter counter(QEvent::Move, &moves);
+        n->installEventFilter(&counter);
         n->m_record.setNotificationDurationInSeconds(30);
         n->setWindowTitle(QStringLiteral("A title long enough to need eliding in the title row of it"));
         QCOMPARE(n->parentWidget(), NotificationWidget::anchorWidget());
@@ -157,6 +166,10 @@ private slots:
         QCOMPARE(standingNotifications(), 0);
         QTRY_COMPARE(standingNotifications(), 1);
         QVERIFY(n->isVisible());
+        // Shown where it stands: the one move is the one it gets as it is
+        // shown, no shown window is moved into its place.
+        QCOMPARE(moves.value(n), 1);
+        QVERIFY(n->frameGeometry().intersects(QGuiApplication::primaryScreen()->availableGeometry()));
         QTRY_VERIFY(n->titleBar()->titleLabel()->text().endsWith(QChar(0x2026)));
 
         n->titleBar()->closeButton()->click();
@@ -197,6 +210,57 @@ private slots:
         settleNotifications();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(n.isNull());
+    }
+
+    // The X server's answer to the notification's own move is not handed on;
+    // anything else that the server or another client says is.
+    void onlyTheEchoOfItsOwnMoveIsHeldBack_data()
+    {
+        QTest::addColumn<QByteArray>("eventType");
+        QTest::addColumn<int>("responseType");
+        QTest::addColumn<bool>("overrideRedirect");
+        QTest::addColumn<bool>("ownWindow");
+        QTest::addColumn<QRect>("change");
+        QTest::addColumn<bool>("heldBack");
+        const QByteArray xcb("xcb_generic_event_t");
+        QTest::newRow("where it stands") << xcb << int(XCB_CONFIGURE_NOTIFY) << true << true << QRect() << true;
+        QTest::newRow("sent by another client")
+            << xcb << int(XCB_CONFIGURE_NOTIFY | 0x80) << true << true << QRect() << false;
+        QTest::newRow("another place") << xcb << int(XCB_CONFIGURE_NOTIFY) << true << true << QRect(0, 10, 0, 0)
+                                       << false;
+        QTest::newRow("another size") << xcb << int(XCB_CONFIGURE_NOTIFY) << true << true << QRect(0, 0, 0, -5)
+                                      << false;
+        QTest::newRow("a managed window") << xcb << int(XCB_CONFIGURE_NOTIFY) << false << true << QRect() << false;
+        QTest::newRow("another window") << xcb << int(XCB_CONFIGURE_NOTIFY) << true << false << QRect() << false;
+        QTest::newRow("an exposure") << xcb << int(XCB_EXPOSE) << true << true << QRect() << false;
+        QTest::newRow("another window system") << QByteArray("windows_generic_MSG") << int(XCB_CONFIGURE_NOTIFY)
+                                               << true << true << QRect() << false;
+    }
+
+    void onlyTheEchoOfItsOwnMoveIsHeldBack()
+    {
+        QFETCH(QByteArray, eventType);
+        QFETCH(int, responseType);
+        QFETCH(bool, overrideRedirect);
+        QFETCH(bool, ownWindow);
+        QFETCH(QRect, change);
+        TestWindow window;
+        QPointer<PlainNotification> n = new PlainNotification(window.viewContext());
+        n->m_record.setNotificationDurationInSeconds(30);
+        QTRY_COMPARE(standingNotifications(), 1);
+        QVERIFY(n->internalWinId() != 0);
+        const QRect at = n->geometry().adjusted(0, 0, change.width(), change.height()).translated(change.topLeft());
+        xcb_configure_notify_event_t notice = {};
+        notice.response_type = uint8_t(responseType);
+        notice.event = notice.window = xcb_window_t(n->internalWinId()) + (ownWindow ? 0 : 1);
+        notice.x = int16_t(at.x());
+        notice.y = int16_t(at.y());
+        notice.width = uint16_t(at.width());
+        notice.height = uint16_t(at.height());
+        notice.override_redirect = overrideRedirect;
+        qintptr result = 0;
+        QTEST(n->nativeEvent(eventType, &notice, &result), "heldBack");
+        delete n.data();
     }
 
     void buttonsStandCentredInOrder()

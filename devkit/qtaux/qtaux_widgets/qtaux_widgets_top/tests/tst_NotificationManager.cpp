@@ -7,6 +7,7 @@
 #include "qtaux_gui/MPalette.h"
 #include "Screenshots.h"
 
+#include "EventCounter.h"
 #include "OcTest.h"
 #include "RenderingHost.h"
 
@@ -36,6 +37,81 @@ QRect area()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// Plays a script on one corner without the timers, a step only where the
+// stack asks for one: "p" puts a notification, "w1" withdraws the second one
+// put, "d1" deletes it, "t5" runs at most five steps, "s" steps until the
+// stack stands. Records the tops of the windows whenever they change
+// ("539,479;540,480;").
+struct CornerRun
+{
+    CornerRun(NotificationManager* manager, int corner, Qt::WindowFlags flags)
+        : manager(manager)
+        , corner(corner)
+        , flags(flags)
+    {
+    }
+
+    NotificationManager* manager;
+    int corner;
+    Qt::WindowFlags flags;
+    QList<QPointer<QWidget>> widgets;
+    QMap<QObject*, int> moveCounts;
+    EventCounter moves{QEvent::Move, &moveCounts};
+    int ticks = 0;
+    QString tops;
+    QString lastTops;
+
+    void step()
+    {
+        notification_area_impl::NotificationStack* stack = manager->impl()->stack(corner);
+        if (!stack->isDue())
+            return;
+        stack->tick();
+        ++ticks;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        record();
+    }
+
+    void record()
+    {
+        QStringList now;
+        for (const QPointer<QWidget>& widget : std::as_const(widgets)) {
+            if (widget)
+                now << QString::number(widget->frameGeometry().top());
+        }
+        const QString joined = now.join(QLatin1Char(','));
+        if (joined != lastTops)
+            tops += joined + QLatin1Char(';');
+        lastTops = joined;
+    }
+
+    void play(const QString& script)
+    {
+        for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int number = token.mid(1).toInt();
+            if (token == QLatin1String("p")) {
+                QWidget* widget = new QWidget(nullptr, flags);
+                widget->setFixedSize(240, 60);
+                widget->installEventFilter(&moves);
+                widgets << widget;
+                manager->putNotification(widget, 60000, corner);
+            } else if (token.startsWith(QLatin1Char('w'))) {
+                manager->removeNotification(widgets.at(number));
+            } else if (token.startsWith(QLatin1Char('d'))) {
+                delete widgets.at(number).data();
+            } else if (token.startsWith(QLatin1Char('t'))) {
+                for (int i = 0; i < number; ++i)
+                    step();
+            } else if (token == QLatin1String("s")) {
+                for (int i = 0; i < 60; ++i)
+                    step();
+            }
+            if (!token.startsWith(QLatin1Char('t')) && token != QLatin1String("s"))
+                record();
+        }
+    }
+};
+
 } // namespace tst_notification_manager_cpp
 
 class TestNotificationManager : public QObject
@@ -53,6 +129,9 @@ private slots:
     void settlingRunsTheStepsAtOnce();
     void deletedWindowLeavesAtOnce();
     void unknownWidgetIgnored();
+    void busyRunMovesAndTicksOnlyWhileSomethingMoves_data();
+    void busyRunMovesAndTicksOnlyWhileSomethingMoves();
+    void standingStackWakesWhenALifetimeEnds();
     void screenshot_data();
     void screenshot();
 
@@ -195,6 +274,76 @@ void TestNotificationManager::unknownWidgetIgnored()
 {
     QWidget stranger;
     m_manager.removeNotification(&stranger);
+    QCOMPARE(m_manager.count(), 0);
+}
+
+void TestNotificationManager::busyRunMovesAndTicksOnlyWhileSomethingMoves_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("script");
+    // The tops after each change, as they have always been.
+    QTest::addColumn<QString>("tops");
+    QTest::addColumn<int>("ticks");
+    // Move events: one as each window is shown, one per step of a slide.
+    QTest::addColumn<int>("moves");
+    const int frameless = Qt::Tool | Qt::FramelessWindowHint;
+    // Placed one pixel off the corner, the next step closes that.
+    const QString standing = QStringLiteral("739;739,679;739,679,619;740,680,620;");
+    QTest::newRow("a standing stack") << 3 << frameless << "p p p s" << standing << 1 << 6;
+    QTest::newRow("one going, the others sliding")
+        << 3 << frameless << "p p p s w0 s" << standing + "680,620;690,630;700,640;710,650;720,660;730,670;740,680;" << 23
+        << 18;
+    QTest::newRow("one going, top corner") << 0 << frameless << "p p p s w0 s"
+                                           << "0;0,60;0,60,120;50,110;40,100;30,90;20,80;10,70;0,60;" << 22 << 15;
+    QTest::newRow("a fade of the newest") << 3 << frameless << "p p p s w2 s" << standing + "740,680;" << 18 << 6;
+    const QString slideAndPut =
+        standing + "680,620;690,630;700,640;710,650;720,660;720,660,600;730,670,610;740,680,620;";
+    QTest::newRow("a new one placed while others slide")
+        << 3 << frameless << "p p p s w0 t20 p s" << slideAndPut << 23 << 21;
+    QTest::newRow("out of the window manager's hands")
+        << 3 << int(frameless | Qt::BypassWindowManagerHint) << "p p p s w0 t20 p s" << slideAndPut << 23 << 21;
+    QTest::newRow("one deleted from outside")
+        << 2 << frameless << "p p p s d1 s" << standing + "740,620;740,630;740,640;740,650;740,660;740,670;740,680;" << 7
+        << 12;
+    // The window system's frame counts; such windows are moved into place once shown.
+    QTest::newRow("framed windows") << 1 << int(Qt::Tool) << "p p p s w0 t20 p s"
+                                    << "0;0,64;0,64,128;54,118;44,108;34,98;24,88;14,78;14,78,142;4,68,132;0,64,128;"
+                                    << 23 << 24;
+}
+
+void TestNotificationManager::busyRunMovesAndTicksOnlyWhileSomethingMoves()
+{
+    using namespace tst_notification_manager_cpp;
+    QFETCH(int, corner);
+    QFETCH(int, flags);
+    QFETCH(QString, script);
+    CornerRun run(&m_manager, corner, Qt::WindowFlags(flags));
+    run.play(script);
+    QTEST(run.tops, "tops");
+    QTEST(run.ticks, "ticks");
+    int moves = 0;
+    for (int count : std::as_const(run.moveCounts))
+        moves += count;
+    QTEST(moves, "moves");
+    QVERIFY(!m_manager.impl()->stack(corner)->isTicking());
+}
+
+void TestNotificationManager::standingStackWakesWhenALifetimeEnds()
+{
+    using namespace tst_notification_manager_cpp;
+    notification_area_impl::NotificationStack* stack = m_manager.impl()->stack(3);
+    QPointer<QWidget> widget = makeNotification();
+    m_manager.putNotification(widget, 400, 3);
+    // It stands without a tick until its time is up, then fades and goes.
+    QTRY_VERIFY(!stack->isTicking());
+    QVERIFY(widget);
+    QCOMPARE(widget->windowOpacity(), 1.0);
+    const int ticksStanding = stack->tickCount();
+    QTRY_VERIFY(!widget);
+    QTRY_VERIFY(!stack->isTicking());
+    QVERIFY2(stack->tickCount() - ticksStanding >= 17 && stack->tickCount() - ticksStanding <= 20,
+             qPrintable(QString::number(stack->tickCount() - ticksStanding)));
     QCOMPARE(m_manager.count(), 0);
 }
 

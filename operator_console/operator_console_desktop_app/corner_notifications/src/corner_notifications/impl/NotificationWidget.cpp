@@ -1,6 +1,7 @@
 #include "corner_notifications/impl/NotificationWidget.h"
 
 #include "corner_notifications/impl/NotificationTitleBar.h"
+#include "corner_notifications/impl/linux/OwnMoveEcho.h"
 
 #include "config/EventConfig.h"
 #include "config/EventsConfig.h"
@@ -218,6 +219,13 @@ void NotificationWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool NotificationWidget::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (isOwnMoveEcho(this, eventType, message))
+        return true;
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void NotificationWidget::place()

@@ -68,6 +68,9 @@ protected:
     void setBodyAreaHeight(int height);
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The X server's answer to a move that put the window where it already
+    // stands is not handed on: nothing in it is news.
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void place();

@@ -86,7 +86,7 @@ void NotificationManager::settleForTest()
     for (int step = 0; step < 200; ++step) {
         bool ticking = false;
         for (int corner = 0; corner < 4; ++corner) {
-            if (m_impl->stack(corner)->isTicking()) {
+            if (m_impl->stack(corner)->isDue()) {
                 m_impl->stack(corner)->tick();
                 ticking = true;
             }
