@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+// Runs a view's work for a widget only where its result can be seen: at
+// once while the widget is visible, otherwise once when it is shown. A view
+// that hears of every model change keeps a mark while its window is hidden
+// (closed to the tray, another section collapsed) and catches up, right, on
+// the way back, however many changes it missed.
+class ShownWork : public QObject
+{
+public:
+    // The work follows watched's visibility; it belongs to watched.
+    ShownWork(QWidget* watched, std::function<void()> work);
+
+    void request();
+    bool isPending() const { return m_isPending; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_watched;
+    std::function<void()> m_work;
+    bool m_isPending = false;
+};
