@@ -162,6 +162,49 @@ private slots:
         palette->buildLight(QColor(0x80, 0x80, 0x80));
     }
 
+    void aHiddenWindowsButtonWaitsAndCatchesUpWhenShown_data()
+    {
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<bool>("isTyping");
+        QTest::newRow("a two-digit count and dots") << 12 << true;
+        QTest::newRow("a three-digit count") << 120 << false;
+        QTest::newRow("dots only") << 0 << true;
+    }
+
+    // Closed to the tray the button hears every message and typing news:
+    // no count, badge, dots or placing until it shows, and then the same as
+    // a button shown all along.
+    void aHiddenWindowsButtonWaitsAndCatchesUpWhenShown()
+    {
+        QFETCH(int, messages);
+        QFETCH(bool, isTyping);
+        ToolBarWindow shown;
+        shown.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.window()));
+        ChatsButton* shownChats = shown.innerWidget()->tabButtonsWidget()->chatsButton();
+        m_bar->window()->hide();
+        for (ToolBarWindow* bar : {m_bar.get(), &shown}) {
+            Room* room = model_fixture::addRoom(bar->model(), 1);
+            room->setTypingNickNames(isTyping ? QStringLiteral("Ann") : QString());
+            for (int i = 0; i < messages; ++i)
+                bar->addIncomingMessage(room);
+        }
+        QCOMPARE(badge()->count(), 0);
+        QVERIFY(badge()->image().isNull());
+        QVERIFY(typing()->typingIndicator() == nullptr);
+        QVERIFY(typing()->isHidden());
+
+        m_bar->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_bar->window()));
+        QCOMPARE(badge()->count(), shownChats->newMessagesIndicator()->count());
+        QCOMPARE(badge()->count(), messages);
+        QCOMPARE(badge()->image(), shownChats->newMessagesIndicator()->image());
+        QCOMPARE(badge()->geometry(), shownChats->newMessagesIndicator()->geometry());
+        QCOMPARE(typing()->isVisible(), isTyping);
+        QCOMPARE(typing()->typingIndicator() != nullptr, isTyping);
+        QCOMPARE(typing()->geometry(), shownChats->typingAnimationWidget()->geometry());
+    }
+
     void overlaysSitAtTheIconsCorner()
     {
         Room* room = model_fixture::addRoom(m_bar->model(), 1);
