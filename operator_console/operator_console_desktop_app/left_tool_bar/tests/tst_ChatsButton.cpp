@@ -166,23 +166,29 @@ private slots:
     {
         QTest::addColumn<int>("messages");
         QTest::addColumn<bool>("isTyping");
-        QTest::newRow("a two-digit count and dots") << 12 << true;
-        QTest::newRow("a three-digit count") << 120 << false;
-        QTest::newRow("dots only") << 0 << true;
+        QTest::addColumn<bool>("isMinimised");
+        QTest::newRow("a two-digit count and dots") << 12 << true << false;
+        QTest::newRow("a three-digit count") << 120 << false << false;
+        QTest::newRow("dots only") << 0 << true << false;
+        QTest::newRow("minimised, a three-digit count and dots") << 120 << true << true;
     }
 
-    // Closed to the tray the button hears every message and typing news:
+    // Closed to the tray or minimised the button hears every message and typing news:
     // no count, badge, dots or placing until it shows, and then the same as
     // a button shown all along.
     void aHiddenWindowsButtonWaitsAndCatchesUpWhenShown()
     {
         QFETCH(int, messages);
         QFETCH(bool, isTyping);
+        QFETCH(bool, isMinimised);
         ToolBarWindow shown;
         shown.window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.window()));
         ChatsButton* shownChats = shown.innerWidget()->tabButtonsWidget()->chatsButton();
-        m_bar->window()->hide();
+        if (isMinimised)
+            m_bar->window()->showMinimized();
+        else
+            m_bar->window()->hide();
         for (ToolBarWindow* bar : {m_bar.get(), &shown}) {
             Room* room = model_fixture::addRoom(bar->model(), 1);
             room->setTypingNickNames(isTyping ? QStringLiteral("Ann") : QString());
@@ -194,7 +200,10 @@ private slots:
         QVERIFY(typing()->typingIndicator() == nullptr);
         QVERIFY(typing()->isHidden());
 
-        m_bar->window()->show();
+        if (isMinimised)
+            m_bar->window()->showNormal();
+        else
+            m_bar->window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_bar->window()));
         QCOMPARE(badge()->count(), shownChats->newMessagesIndicator()->count());
         QCOMPARE(badge()->count(), messages);

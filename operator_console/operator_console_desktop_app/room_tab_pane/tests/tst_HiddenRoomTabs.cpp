@@ -16,9 +16,10 @@
 using namespace room_tab_pane_test;
 using namespace room_tab_pane_impl;
 
-// The room tabs of a window closed to the tray hear every message, typing
-// news and call of a busy site: they do none of the work until the window
-// is shown again, and then show what a window shown all along shows.
+// The room tabs of a window closed to the tray or minimised hear every
+// message, typing news and call of a busy site: they do none of the work
+// until the window is shown again, and then show what a window shown all
+// along shows.
 class TestHiddenRoomTabs : public QObject
 {
     Q_OBJECT
@@ -116,14 +117,23 @@ private slots:
     void aHiddenWindowsTabsWaitAndCatchUpWhenShown_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"message count", "last message", "typing", "call state"})
-            QTest::newRow(kind) << QString::fromLatin1(kind);
+        QTest::addColumn<bool>("isMinimised");
+        for (const bool isMinimised : {false, true}) {
+            for (const char* kind : {"message count", "last message", "typing", "call state"}) {
+                QTest::addRow("%s, %s", kind, isMinimised ? "minimised" : "closed")
+                    << QString::fromLatin1(kind) << isMinimised;
+            }
+        }
     }
 
     void aHiddenWindowsTabsWaitAndCatchUpWhenShown()
     {
         QFETCH(QString, kind);
-        m_hidden->window()->hide();
+        QFETCH(bool, isMinimised);
+        if (isMinimised)
+            m_hidden->window()->showMinimized();
+        else
+            m_hidden->window()->hide();
         int labelChanges = 0;
         QList<QPointer<TypingIndicator>> dots;
         QList<qint64> badges;
@@ -148,7 +158,10 @@ private slots:
             QCOMPARE(tab->newMessagesIndicator()->image().cacheKey(), badges.at(id - 1));
         }
 
-        m_hidden->show();
+        if (isMinimised)
+            m_hidden->window()->showNormal();
+        else
+            m_hidden->show();
         settle();
         for (qint64 id = 1; id <= kRooms; ++id)
             QCOMPARE(look(m_hidden.get(), id), look(m_shown.get(), id));

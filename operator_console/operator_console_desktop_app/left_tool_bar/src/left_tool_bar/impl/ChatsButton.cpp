@@ -16,6 +16,7 @@
 #include "qtaux_gui/HslFilter.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_gui/TagDrawer.h"
+#include "qtaux_widgets_base/common/ShownWork.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -69,7 +70,7 @@ ChatsButton::ChatsButton(ViewContext* viewContext, QWidget* parent)
         const int type = event.type().value();
         if (type == ModelEventType::RoomDeletedModelEvent || type == ModelEventType::TextMessageCreatedModelEvent
             || type == ModelEventType::TypingNickNamesUpdatedModelEvent) {
-            if (isVisible())
+            if (ShownWork::isSeen(this))
                 updateChildPositions();
             else
                 m_arePositionsStale = true;
@@ -114,7 +115,7 @@ ChatsButtonNewMessagesIndicator::ChatsButtonNewMessagesIndicator(ViewContext* vi
         const int type = event.type().value();
         if (type == ModelEventType::RoomDeletedModelEvent || type == ModelEventType::RoomRelationTypeChangedModelEvent
             || type == ModelEventType::TextMessageCreatedModelEvent) {
-            if (parentWidget()->isVisible())
+            if (ShownWork::isSeen(parentWidget()))
                 refreshCount();
             else
                 m_isCountStale = true;
@@ -211,7 +212,7 @@ ChatsButtonTypingAnimationWidget::ChatsButtonTypingAnimationWidget(ViewContext* 
     connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
         const int type = event.type().value();
         if (type == ModelEventType::RoomDeletedModelEvent || type == ModelEventType::TypingNickNamesUpdatedModelEvent) {
-            if (parentWidget()->isVisible())
+            if (ShownWork::isSeen(parentWidget()))
                 refresh();
             else
                 m_isStale = true;

@@ -18,9 +18,9 @@ class ChatsButtonTypingAnimationWidget;
 
 // The Chats view button, with an orange badge counting the new incoming
 // messages of the operator's own chats and a small typing animation while
-// somebody types in any room. While the button is not visible (its window
-// closed to the tray) the badge, the dots and their places wait for its
-// show.
+// somebody types in any room. While the button is not seen (its window
+// closed to the tray or minimised) the badge, the dots and their places
+// wait for its show.
 class ChatsButton : public MButton
 {
 public:

@@ -16,6 +16,7 @@
 #include "qtaux_gui/HslFilter.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_gui/TagDrawer.h"
+#include "qtaux_widgets_base/common/ShownWork.h"
 
 #include <QEvent>
 #include <QHash>
@@ -112,7 +113,7 @@ void NewMessagesIndicator::adjust()
 
 void NewMessagesIndicator::adjustWhereSeen()
 {
-    if (parentWidget()->isVisible())
+    if (ShownWork::isSeen(parentWidget()))
         adjust();
 }
 

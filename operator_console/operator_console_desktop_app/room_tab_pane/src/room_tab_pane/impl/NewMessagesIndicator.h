@@ -9,8 +9,8 @@ namespace room_tab_pane_impl {
 
 // The orange badge counting a talker room's new incoming messages; hidden
 // while there are none or the profile switches badges off. While its tab is
-// not visible (the window closed to the tray) the count waits for the tab's
-// show, which adjusts it anyway.
+// not seen (the window closed to the tray or minimised) the count waits for
+// the tab's show, which adjusts it anyway.
 class NewMessagesIndicator : public QWidget
 {
 public:

@@ -36,9 +36,9 @@ public:
 
 // Shows something of the room's last visitor or operator message, refreshed
 // when a message is created in the room (not when one is edited or deleted);
-// the room id while the room is missing. While the label is not visible (its
-// window closed to the tray) it only marks that a message came, and shows
-// the last one when it is shown.
+// the room id while the room is missing. While the label is not seen (its
+// window closed to the tray or minimised) it only marks that a message
+// came, and shows the last one when it is shown.
 class AbstractLastMessageLabel : public AbstractRoomTabLabel
 {
 public:

@@ -15,8 +15,8 @@ namespace room_tab_pane_impl {
 // current room's tab, accent-coloured elsewhere. The typing news of one
 // turn of the event loop shows or hides the dots once, so the tab is laid
 // out once however often the typists' state changed meanwhile; while the
-// tab is not visible (the window closed to the tray) the dots wait for the
-// tab's show.
+// tab is not seen (the window closed to the tray or minimised) the dots
+// wait for the tab's show.
 class TypingIndicatorWidget : public QWidget
 {
 public:

@@ -13,9 +13,14 @@ ShownWork::ShownWork(QWidget* watched, std::function<void()> work)
     watched->installEventFilter(this);
 }
 
+bool ShownWork::isSeen(const QWidget* widget)
+{
+    return widget->isVisible() && !widget->window()->isMinimized();
+}
+
 void ShownWork::request()
 {
-    if (!m_watched->isVisible()) {
+    if (!isSeen(m_watched)) {
         m_isPending = true;
         return;
     }

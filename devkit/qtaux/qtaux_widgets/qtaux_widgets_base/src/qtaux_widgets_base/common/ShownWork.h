@@ -7,10 +7,11 @@
 class QWidget;
 
 // Runs a view's work for a widget only where its result can be seen: at
-// once while the widget is visible, otherwise once when it is shown. A view
-// that hears of every model change keeps a mark while its window is hidden
-// (closed to the tray, another section collapsed) and catches up, right, on
-// the way back, however many changes it missed.
+// once while the widget is visible in a window that is not minimised,
+// otherwise once when it is shown. A view that hears of every model change
+// keeps a mark while its window is hidden (closed to the tray, minimised,
+// another section collapsed) and catches up, right, on the way back,
+// however many changes it missed.
 class ShownWork : public QObject
 {
 public:
@@ -19,6 +20,10 @@ public:
 
     void request();
     bool isPending() const { return m_isPending; }
+
+    // Visible, in a window that is not minimised: a restored window shows
+    // its widgets again, each with a show event.
+    static bool isSeen(const QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
