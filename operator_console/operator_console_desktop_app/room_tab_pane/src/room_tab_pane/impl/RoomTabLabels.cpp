@@ -75,7 +75,7 @@ void RoomNameLabel::adjust()
 
 AbstractLastMessageLabel::AbstractLastMessageLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     : AbstractRoomTabLabel(roomId, viewContext, parent)
-    , m_adjustment(new ShownWork(this, [this] { adjust(); }))
+    , m_adjustment(new ShownWork(this, this, [this] { adjust(); }))
 {
 }
 

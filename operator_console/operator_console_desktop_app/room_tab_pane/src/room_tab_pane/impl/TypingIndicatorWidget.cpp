@@ -26,7 +26,7 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
     : QWidget(parent)
     , m_roomId(roomId)
     , m_viewContext(viewContext)
-    , m_shownAdjustment(new ShownWork(parent, [this] { adjust(); }))
+    , m_shownAdjustment(new ShownWork(this, parent, [this] { adjust(); }))
     , m_adjustment(new TurnCoalescer(this, [this] { m_shownAdjustment->request(); }))
 {
     connect(viewContext, &ViewContext::currentRoomChanged, this, [this](qint64 currentRoomId, qint64 oldRoomId) {

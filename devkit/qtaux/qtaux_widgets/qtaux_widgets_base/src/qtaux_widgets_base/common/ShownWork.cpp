@@ -5,8 +5,8 @@
 
 #include <utility>
 
-ShownWork::ShownWork(QWidget* watched, std::function<void()> work)
-    : QObject(watched)
+ShownWork::ShownWork(QObject* owner, QWidget* watched, std::function<void()> work)
+    : QObject(owner)
     , m_watched(watched)
     , m_work(std::move(work))
 {

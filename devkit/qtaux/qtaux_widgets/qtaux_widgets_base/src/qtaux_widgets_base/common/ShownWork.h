@@ -15,8 +15,10 @@ class QWidget;
 class ShownWork : public QObject
 {
 public:
-    // The work follows watched's visibility; it belongs to watched.
-    ShownWork(QWidget* watched, std::function<void()> work);
+    // The work of owner (its parent, which it never outlives) follows
+    // watched's visibility: the widget itself, or the one it sits in when
+    // it hides itself while it has nothing to show.
+    ShownWork(QObject* owner, QWidget* watched, std::function<void()> work);
 
     void request();
     bool isPending() const { return m_isPending; }
