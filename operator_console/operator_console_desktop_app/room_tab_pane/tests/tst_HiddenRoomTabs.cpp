@@ -31,14 +31,6 @@ private:
     std::unique_ptr<PaneWindow> m_shown;
     std::unique_ptr<PaneWindow> m_hidden;
 
-    static void settle()
-    {
-        for (int i = 0; i < 6; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents();
-        }
-    }
-
     // Rooms with a message each, the last one current; rooms 2 and 3 start
     // with typists, so that their dots can go.
     static void addRooms(PaneWindow* pane)
