@@ -162,6 +162,58 @@ private slots:
         palette->buildLight(QColor(0x80, 0x80, 0x80));
     }
 
+    void aHiddenWindowsButtonWaitsAndCatchesUpWhenShown_data()
+    {
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<bool>("isTyping");
+        QTest::addColumn<bool>("isMinimised");
+        QTest::newRow("a two-digit count and dots") << 12 << true << false;
+        QTest::newRow("a three-digit count") << 120 << false << false;
+        QTest::newRow("dots only") << 0 << true << false;
+        QTest::newRow("minimised, a three-digit count and dots") << 120 << true << true;
+    }
+
+    // Closed to the tray or minimised the button hears every message and typing news:
+    // no count, badge, dots or placing until it shows, and then the same as
+    // a button shown all along.
+    void aHiddenWindowsButtonWaitsAndCatchesUpWhenShown()
+    {
+        QFETCH(int, messages);
+        QFETCH(bool, isTyping);
+        QFETCH(bool, isMinimised);
+        ToolBarWindow shown;
+        shown.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.window()));
+        ChatsButton* shownChats = shown.innerWidget()->tabButtonsWidget()->chatsButton();
+        if (isMinimised)
+            m_bar->window()->showMinimized();
+        else
+            m_bar->window()->hide();
+        for (ToolBarWindow* bar : {m_bar.get(), &shown}) {
+            Room* room = model_fixture::addRoom(bar->model(), 1);
+            room->setTypingNickNames(isTyping ? QStringLiteral("Ann") : QString());
+            for (int i = 0; i < messages; ++i)
+                bar->addIncomingMessage(room);
+        }
+        QCOMPARE(badge()->count(), 0);
+        QVERIFY(badge()->image().isNull());
+        QVERIFY(typing()->typingIndicator() == nullptr);
+        QVERIFY(typing()->isHidden());
+
+        if (isMinimised)
+            m_bar->window()->showNormal();
+        else
+            m_bar->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_bar->window()));
+        QCOMPARE(badge()->count(), shownChats->newMessagesIndicator()->count());
+        QCOMPARE(badge()->count(), messages);
+        QCOMPARE(badge()->image(), shownChats->newMessagesIndicator()->image());
+        QCOMPARE(badge()->geometry(), shownChats->newMessagesIndicator()->geometry());
+        QCOMPARE(typing()->isVisible(), isTyping);
+        QCOMPARE(typing()->typingIndicator() != nullptr, isTyping);
+        QCOMPARE(typing()->geometry(), shownChats->typingAnimationWidget()->geometry());
+    }
+
     void overlaysSitAtTheIconsCorner()
     {
         Room* room = model_fixture::addRoom(m_bar->model(), 1);

@@ -26,6 +26,7 @@
 
 #include "qtaux_gui/MPalette.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -53,6 +54,16 @@ T* findWidget(const QObject* root)
             return found;
     }
     return nullptr;
+}
+
+// Runs what this turn posted (typing news, layout requests) and what that
+// posted in turn.
+inline void settle()
+{
+    for (int i = 0; i < 6; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
 }
 
 class PaneWindow

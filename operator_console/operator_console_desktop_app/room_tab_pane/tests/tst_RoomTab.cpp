@@ -127,6 +127,7 @@ private slots:
     {
         Room* room = m_pane->addRoom(1);
         RoomTab* tab = m_pane->tab(1);
+        m_pane->waitShown(1);
         QCOMPARE(tab->roomNameLabel()->text(), room->displayName());
         QCOMPARE(tab->lastMessageTextLabel()->text(), QString());
         QCOMPARE(tab->lastMessageTimeLabel()->text(), QString());
@@ -164,6 +165,7 @@ private slots:
     void longNameAndMessageAreCutForTheLabels()
     {
         Room* room = m_pane->addRoom(1);
+        m_pane->waitShown(1);
         room->setName(QString(1 << 20, QLatin1Char('N')));
         m_pane->addMessage(room, 1000, false, QString(1 << 20, QLatin1Char('m')));
         RoomTab* tab = m_pane->tab(1);
@@ -203,6 +205,7 @@ private slots:
     void badgeWidthIsCapped()
     {
         Room* room = m_pane->addRoom(1);
+        m_pane->waitShown(1);
         room->setNewIncomingMessagesCount(123456);
         m_pane->addMessage(room, 1000);
         NewMessagesIndicator* badge = m_pane->tab(1)->newMessagesIndicator();

@@ -42,16 +42,6 @@ private:
         m_pane->viewContext()->setCurrentRoomId(kRooms);
     }
 
-    // Runs what this turn posted (typing news, layout requests) and what
-    // that posted in turn.
-    static void settle()
-    {
-        for (int i = 0; i < 6; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents();
-        }
-    }
-
     QList<QRect> tabGeometries() const
     {
         QList<QRect> result;

@@ -344,13 +344,19 @@ void TestMLabel::emojiRuns()
 void TestMLabel::fontChange()
 {
     MLabel label(QStringLiteral("Grows"), nullptr);
+    label.setElided(true);
     const QSize before = label.sizeHint();
+    const int ellipsisBefore = label.minimumSizeHint().width();
     QFont big = label.font();
     big.setPointSizeF(big.pointSizeF() * 2);
     label.setFont(big);
     QCOMPARE(label.minimumHeight(), tst_mlabel_cpp::fontHeight(label));
     QVERIFY(label.sizeHint().width() > before.width());
     QVERIFY(label.sizeHint().height() > before.height());
+    // The least width is the ellipsis of the new font, for any later text.
+    label.setText(QStringLiteral("Grows more"));
+    QCOMPARE(label.minimumSizeHint().width(), tst_mlabel_cpp::advance(label, QStringLiteral("...")));
+    QVERIFY(label.minimumSizeHint().width() > ellipsisBefore);
 }
 
 OC_TEST_MAIN(TestMLabel)

@@ -16,6 +16,7 @@
 #include "qtaux_gui/HslFilter.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_gui/TagDrawer.h"
+#include "qtaux_widgets_base/common/ShownWork.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -68,9 +69,25 @@ ChatsButton::ChatsButton(ViewContext* viewContext, QWidget* parent)
     connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
         const int type = event.type().value();
         if (type == ModelEventType::RoomDeletedModelEvent || type == ModelEventType::TextMessageCreatedModelEvent
-            || type == ModelEventType::TypingNickNamesUpdatedModelEvent)
-            updateChildPositions();
+            || type == ModelEventType::TypingNickNamesUpdatedModelEvent) {
+            if (ShownWork::isSeen(this))
+                updateChildPositions();
+            else
+                m_arePositionsStale = true;
+        }
     });
+}
+
+void ChatsButton::showEvent(QShowEvent* event)
+{
+    MButton::showEvent(event);
+    // The badge's filter has made its image for this show already.
+    m_newMessagesIndicator->catchUp();
+    m_typingAnimationWidget->catchUp();
+    if (m_arePositionsStale) {
+        m_arePositionsStale = false;
+        updateChildPositions();
+    }
 }
 
 void ChatsButton::updateChildPositions()
@@ -97,8 +114,12 @@ ChatsButtonNewMessagesIndicator::ChatsButtonNewMessagesIndicator(ViewContext* vi
     connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
         const int type = event.type().value();
         if (type == ModelEventType::RoomDeletedModelEvent || type == ModelEventType::RoomRelationTypeChangedModelEvent
-            || type == ModelEventType::TextMessageCreatedModelEvent)
-            refreshCount();
+            || type == ModelEventType::TextMessageCreatedModelEvent) {
+            if (ShownWork::isSeen(parentWidget()))
+                refreshCount();
+            else
+                m_isCountStale = true;
+        }
     });
     connect(MPalette::fromObject(this), &MPalette::changed, this, [this] { updateImage(); });
     connect(viewContext, &ViewContext::currentViewChanged, this, [this](CurrentViewIndex view) {
@@ -128,6 +149,14 @@ void ChatsButtonNewMessagesIndicator::refreshCount()
     m_count = count;
     updateImage();
     update();
+}
+
+void ChatsButtonNewMessagesIndicator::catchUp()
+{
+    if (!m_isCountStale)
+        return;
+    m_isCountStale = false;
+    refreshCount();
 }
 
 void ChatsButtonNewMessagesIndicator::updateImage()
@@ -182,8 +211,12 @@ ChatsButtonTypingAnimationWidget::ChatsButtonTypingAnimationWidget(ViewContext* 
     refresh();
     connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
         const int type = event.type().value();
-        if (type == ModelEventType::RoomDeletedModelEvent || type == ModelEventType::TypingNickNamesUpdatedModelEvent)
-            refresh();
+        if (type == ModelEventType::RoomDeletedModelEvent || type == ModelEventType::TypingNickNamesUpdatedModelEvent) {
+            if (ShownWork::isSeen(parentWidget()))
+                refresh();
+            else
+                m_isStale = true;
+        }
     });
     connect(MPalette::fromObject(this), &MPalette::changed, this, [this] {
         if (isHidden())
@@ -192,6 +225,14 @@ ChatsButtonTypingAnimationWidget::ChatsButtonTypingAnimationWidget(ViewContext* 
         m_typingIndicator = nullptr;
         refresh();
     });
+}
+
+void ChatsButtonTypingAnimationWidget::catchUp()
+{
+    if (!m_isStale)
+        return;
+    m_isStale = false;
+    refresh();
 }
 
 void ChatsButtonTypingAnimationWidget::refresh()

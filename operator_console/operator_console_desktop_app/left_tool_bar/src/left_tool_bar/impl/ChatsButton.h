@@ -18,7 +18,9 @@ class ChatsButtonTypingAnimationWidget;
 
 // The Chats view button, with an orange badge counting the new incoming
 // messages of the operator's own chats and a small typing animation while
-// somebody types in any room.
+// somebody types in any room. While the button is not seen (its window
+// closed to the tray or minimised) the badge, the dots and their places
+// wait for its show.
 class ChatsButton : public MButton
 {
 public:
@@ -29,8 +31,12 @@ public:
 
     void updateChildPositions();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     ViewContext* m_viewContext;
+    bool m_arePositionsStale = false;
     ChatsButtonNewMessagesIndicator* m_newMessagesIndicator;
     ChatsButtonTypingAnimationWidget* m_typingAnimationWidget;
 };
@@ -67,6 +73,9 @@ public:
     qint64 countNewMessages() const;
     void refreshCount();
     void updateImage();
+    // Counts again once the button is shown when a change came while it was
+    // not visible.
+    void catchUp();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +85,7 @@ private:
     ViewContext* m_viewContext;
     QImage m_image;
     qint64 m_count = 0;
+    bool m_isCountStale = false;
     QCache<ChatsBadgeKey, QImage> m_badges{1024}; // cost in KiB
 };
 
@@ -88,9 +98,11 @@ public:
     TypingIndicator* typingIndicator() const { return m_typingIndicator; }
 
     void refresh();
+    void catchUp();
 
 private:
     ViewContext* m_viewContext;
+    bool m_isStale = false;
     TypingIndicator* m_typingIndicator = nullptr;
 };
 

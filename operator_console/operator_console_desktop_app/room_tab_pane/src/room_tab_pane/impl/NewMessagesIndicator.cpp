@@ -16,6 +16,7 @@
 #include "qtaux_gui/HslFilter.h"
 #include "qtaux_gui/MPalette.h"
 #include "qtaux_gui/TagDrawer.h"
+#include "qtaux_widgets_base/common/ShownWork.h"
 
 #include <QEvent>
 #include <QHash>
@@ -66,7 +67,7 @@ NewMessagesIndicator::NewMessagesIndicator(qint64 roomId, ViewContext* viewConte
     parent->installEventFilter(this);
     connect(viewContext, &ViewContext::currentRoomChanged, this, [this](qint64 currentRoomId, qint64) {
         if (currentRoomId == m_roomId)
-            adjust();
+            adjustWhereSeen();
     });
     connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
         const int type = event.type().value();
@@ -74,7 +75,7 @@ NewMessagesIndicator::NewMessagesIndicator(qint64 roomId, ViewContext* viewConte
              && static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId)
             || (type == ModelEventType::TextMessageCreatedModelEvent
                 && static_cast<const TextMessageCreatedModelEvent&>(event).roomId() == m_roomId))
-            adjust();
+            adjustWhereSeen();
     });
     connect(viewContext->profile(), &Profile::profileUpdated, this, [this](const ProfileUpdatedEvent& event) {
         if (RoomTabPaneConfig::getFrom(event.oldConfigSections()).showHasNewMessageIcon()
@@ -108,6 +109,12 @@ void NewMessagesIndicator::adjust()
     setFixedSize(qRound(m_image.width() / ratio), qRound(m_image.height() / ratio));
     show();
     update();
+}
+
+void NewMessagesIndicator::adjustWhereSeen()
+{
+    if (ShownWork::isSeen(parentWidget()))
+        adjust();
 }
 
 bool NewMessagesIndicator::eventFilter(QObject* watched, QEvent* event)

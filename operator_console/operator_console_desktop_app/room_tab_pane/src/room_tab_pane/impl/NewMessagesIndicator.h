@@ -8,7 +8,9 @@ class ViewContext;
 namespace room_tab_pane_impl {
 
 // The orange badge counting a talker room's new incoming messages; hidden
-// while there are none or the profile switches badges off.
+// while there are none or the profile switches badges off. While its tab is
+// not seen (the window closed to the tray or minimised) the count waits for
+// the tab's show, which adjusts it anyway.
 class NewMessagesIndicator : public QWidget
 {
 public:
@@ -23,6 +25,7 @@ protected:
 
 private:
     void clear();
+    void adjustWhereSeen();
 
     qint64 m_roomId;
     ViewContext* m_viewContext;

@@ -13,6 +13,7 @@
 #include "qtaux_core/prime/StringUtil.h"
 #include "qtaux_core/time/TimeUtil.h"
 #include "qtaux_gui/FontUtil.h"
+#include "qtaux_widgets_base/common/ShownWork.h"
 
 #include <QLocale>
 
@@ -72,11 +73,17 @@ void RoomNameLabel::adjust()
     setText(room != nullptr ? room_tab_labels_cpp::shownText(room->displayName()) : QString::number(m_roomId));
 }
 
+AbstractLastMessageLabel::AbstractLastMessageLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : AbstractRoomTabLabel(roomId, viewContext, parent)
+    , m_adjustment(new ShownWork(this, this, [this] { adjust(); }))
+{
+}
+
 void AbstractLastMessageLabel::onModelEvent(const ModelEvent& event)
 {
     if (event.type() == ModelEventType::TextMessageCreatedModelEvent
         && static_cast<const TextMessageCreatedModelEvent&>(event).roomId() == m_roomId)
-        adjust();
+        m_adjustment->request();
 }
 
 void AbstractLastMessageLabel::adjust()

@@ -3,6 +3,7 @@
 #include "qtaux_widgets_base/common/MLabel.h"
 
 class ModelEvent;
+class ShownWork;
 class TextMessage;
 class ViewContext;
 
@@ -35,17 +36,22 @@ public:
 
 // Shows something of the room's last visitor or operator message, refreshed
 // when a message is created in the room (not when one is edited or deleted);
-// the room id while the room is missing.
+// the room id while the room is missing. While the label is not seen (its
+// window closed to the tray or minimised) it only marks that a message
+// came, and shows the last one when it is shown.
 class AbstractLastMessageLabel : public AbstractRoomTabLabel
 {
 public:
-    using AbstractRoomTabLabel::AbstractRoomTabLabel;
+    AbstractLastMessageLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
     void onModelEvent(const ModelEvent& event) override;
     void adjust();
 
 protected:
     virtual QString textOf(const TextMessage& message) const = 0;
+
+private:
+    ShownWork* m_adjustment;
 };
 
 // The text of that message, "You: " before the operator's own. It asks for

@@ -16,6 +16,7 @@
 #include "qtaux_gui/DpiInfo.h"
 #include "qtaux_gui/HslFilter.h"
 #include "qtaux_gui/MPalette.h"
+#include "qtaux_widgets_base/common/ShownWork.h"
 
 #include <QHBoxLayout>
 
@@ -25,7 +26,8 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
     : QWidget(parent)
     , m_roomId(roomId)
     , m_viewContext(viewContext)
-    , m_adjustment(new TurnCoalescer(this, [this] { adjust(); }))
+    , m_shownAdjustment(new ShownWork(this, parent, [this] { adjust(); }))
+    , m_adjustment(new TurnCoalescer(this, [this] { m_shownAdjustment->request(); }))
 {
     connect(viewContext, &ViewContext::currentRoomChanged, this, [this](qint64 currentRoomId, qint64 oldRoomId) {
         if (currentRoomId == m_roomId || oldRoomId == m_roomId)

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class ShownWork;
 class TurnCoalescer;
 class ViewContext;
 
@@ -13,14 +14,17 @@ namespace room_tab_pane_impl {
 // Animated dots while the other party of the room types: white on the
 // current room's tab, accent-coloured elsewhere. The typing news of one
 // turn of the event loop shows or hides the dots once, so the tab is laid
-// out once however often the typists' state changed meanwhile.
+// out once however often the typists' state changed meanwhile; while the
+// tab is not seen (the window closed to the tray or minimised) the dots
+// wait for the tab's show.
 class TypingIndicatorWidget : public QWidget
 {
 public:
     TypingIndicatorWidget(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
     void adjust();
-    // Adjusts once the events of this turn are handled.
+    // Adjusts once the events of this turn are handled, or when the tab
+    // is shown.
     void scheduleAdjust();
     TypingIndicator* typingIndicator() const { return m_typingIndicator; }
     QColor dotColor() const;
@@ -33,6 +37,7 @@ private:
     qint64 m_roomId;
     ViewContext* m_viewContext;
     QPointer<TypingIndicator> m_typingIndicator;
+    ShownWork* m_shownAdjustment;
     TurnCoalescer* m_adjustment;
 };
 

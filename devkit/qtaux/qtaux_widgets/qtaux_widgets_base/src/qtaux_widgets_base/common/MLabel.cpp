@@ -219,7 +219,6 @@ void MLabel::invalidateLayout(bool isNewText)
     m_sizeHint = QSize();
     m_minimumSizeHint = QSize();
     m_heightForWidthCache.fill(QSize());
-    m_ellipsisWidth = 0;
     // A shown label without word wrap whose new text keeps the size it
     // asked for (a count, a time, a line that is elided anyway) is painted
     // again but asks no layout of its parent. The text is measured by the
@@ -399,6 +398,8 @@ bool MLabel::hasHeightForWidth() const
 bool MLabel::event(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
+        // The ellipsis depends on the font alone: a new text keeps it.
+        m_ellipsisWidth = 0;
         m_textLayout->setFont(font());
         recomputeEmojiFormats();
         invalidateLayout();
