@@ -188,10 +188,7 @@ void tst_RoomEventRouting::orderOfListeners()
             [this](const ModelEvent& event) { m_calls.append("late global:" + event.type().name()); });
 
     addMessage(100, 1);
-    QCOMPARE(m_calls, QStringList({"global:TextMessageCreatedModelEvent", "late global:TextMessageCreatedModelEvent",
-                                   "first:TextMessageCreatedModelEvent", "global:TypingNickNamesUpdatedModelEvent",
-                                   "late global:TypingNickNamesUpdatedModelEvent",
-                                   "other:TypingNickNamesUpdatedModelEvent", "second:TextMessageCreatedModelEvent"}));
+    QCOMPARE(m_calls, QStringList({"global:TextMessageCreatedModelEvent", "late global:TextMessageCreatedModelEvent", "first:TextMessageCreatedModelEvent", "global:TypingNickNamesUpdatedModelEvent", "late global:TypingNickNamesUpdatedModelEvent", "other:TypingNickNamesUpdatedModelEvent", "second:TextMessageCreatedModelEvent"}));
 }
 
 // A listener made inside a delivery, by a receiver of every event or by a
