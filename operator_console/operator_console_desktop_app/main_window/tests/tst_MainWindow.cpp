@@ -481,13 +481,13 @@ private slots:
         openRooms(3, 12);
         const int everyEventWithTwelve = model->roomEventListenerCount(roomWithoutViews);
         const int roomOneWithTwelve = model->roomEventListenerCount(1) - everyEventWithTwelve;
-        QVERIFY(roomOneWithTwo > 0);
-        QCOMPARE(roomOneWithTwelve, roomOneWithTwo);
-        QCOMPARE(model->roomEventListenerCount(12) - everyEventWithTwelve, roomOneWithTwo);
         QVERIFY2(everyEventWithTwelve - everyEventWithTwo <= 10,
                  qPrintable(QStringLiteral("%1 listeners of every event with 2 rooms, %2 with 12")
                                 .arg(everyEventWithTwo)
                                 .arg(everyEventWithTwelve)));
+        QVERIFY(roomOneWithTwo > 0);
+        QCOMPARE(roomOneWithTwelve, roomOneWithTwo);
+        QCOMPARE(model->roomEventListenerCount(12) - everyEventWithTwelve, roomOneWithTwo);
     }
 };
 
