@@ -28,6 +28,14 @@ EventFactory make(Args... args)
     return [=]() -> std::unique_ptr<ModelEvent> { return std::make_unique<Event>(args...); };
 }
 
+// A listener whose slot is a member function that writes to the object.
+class CountingListener : public QObject
+{
+public:
+    void onModelEvent(const ModelEvent&) { ++m_calls; }
+    int m_calls = 0;
+};
+
 } // namespace tst_room_event_routing_cpp
 
 Q_DECLARE_METATYPE(tst_room_event_routing_cpp::EventFactory)
@@ -217,23 +225,30 @@ void tst_RoomEventRouting::listenerSubscribedDuringDeliveryWaitsForTheNextEvent(
              QStringList({"made by global:TextMessageCreatedModelEvent", "made by listener:TextMessageCreatedModelEvent"}));
 }
 
-// A listener that deletes itself and the next listener's receiver: the
-// deleted one is not called, the one after it is, once.
+// A listener that deletes itself and the next listeners' receivers (one a
+// function object, one a member function): the deleted ones are not called,
+// the one after them is, once.
 void tst_RoomEventRouting::receiverDeletedDuringDeliveryIsNotCalled()
 {
+    using namespace tst_room_event_routing_cpp;
     addRoom(1);
     auto* deleter = new QObject(m_model);
     QPointer<QObject> victim;
+    QPointer<CountingListener> memberVictim;
     m_model->connectRoomEvents(1, deleter, [&, deleter](const ModelEvent&) {
         m_calls.append("deleter");
         delete victim;
+        delete memberVictim;
         delete deleter;
     });
     victim = addListener(1, "victim");
+    memberVictim = new CountingListener;
+    m_model->connectRoomEvents(1, memberVictim.data(), &CountingListener::onModelEvent);
     addListener(1, "after");
 
     addMessage(100, 1);
     QCOMPARE(m_calls, QStringList({"deleter", "after:TextMessageCreatedModelEvent"}));
+    QVERIFY(!memberVictim);
     QCOMPARE(m_model->roomEventListenerCount(1), 0 + 1);
     m_calls.clear();
     addMessage(101, 1);
