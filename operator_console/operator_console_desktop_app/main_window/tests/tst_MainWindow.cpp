@@ -455,6 +455,40 @@ private slots:
         defaultProfile()->showOptionsWidget(QString());
         QCOMPARE(toolWidgets().size(), 1);
     }
+
+    // With every room's tab, transcript and message editor made, an event of
+    // one room reaches the listeners of every event and of that room; each
+    // further room adds at most its transcript's stick-to-bottom watcher,
+    // which follows the operator's messages in every room.
+    void anEventOfOneRoomReachesThatRoomsListeners()
+    {
+        m_window = openWindow();
+        ViewContext* context = m_window->viewContext();
+        // While the login's state is not loaded, the rooms come without
+        // call notifications.
+        const auto openRooms = [context](qint64 from, qint64 to) {
+            for (qint64 roomId = from; roomId <= to; ++roomId) {
+                addRoom(context, roomId);
+                context->setCurrentRoomId(roomId);
+                QTest::qWait(0);
+            }
+        };
+        const qint64 roomWithoutViews = 99;
+        Model* model = context->model();
+        openRooms(1, 2);
+        const int everyEventWithTwo = model->roomEventListenerCount(roomWithoutViews);
+        const int roomOneWithTwo = model->roomEventListenerCount(1) - everyEventWithTwo;
+        openRooms(3, 12);
+        const int everyEventWithTwelve = model->roomEventListenerCount(roomWithoutViews);
+        const int roomOneWithTwelve = model->roomEventListenerCount(1) - everyEventWithTwelve;
+        QVERIFY2(everyEventWithTwelve - everyEventWithTwo <= 10,
+                 qPrintable(QStringLiteral("%1 listeners of every event with 2 rooms, %2 with 12")
+                                .arg(everyEventWithTwo)
+                                .arg(everyEventWithTwelve)));
+        QVERIFY(roomOneWithTwo > 0);
+        QCOMPARE(roomOneWithTwelve, roomOneWithTwo);
+        QCOMPARE(model->roomEventListenerCount(12) - everyEventWithTwelve, roomOneWithTwo);
+    }
 };
 
 OC_TEST_MAIN(TestMainWindow)

@@ -16,6 +16,7 @@
 #include "model_core/model_events/OperatorModelEvents.h"
 
 #include <QDebug>
+#include <QPointer>
 
 Model::Model(QObject* parent)
     : QObject(parent)
@@ -30,17 +31,29 @@ Model::Model(QObject* parent)
     m_visitorToRoomRelations = new VisitorToRoomRelations(this);
     m_myOperatorPermissions = new MyOperatorPermissions(this);
 
-    connect(m_roomPool, &RoomPool::modelEvent, this, &Model::modelEvent);
-    connect(m_operatorPool, &OperatorPool::modelEvent, this, &Model::modelEvent);
-    connect(m_cannedResponsePool, &CannedResponsePool::modelEvent, this, &Model::modelEvent);
-    connect(m_displayEventList, &DisplayEventList::modelEvent, this, &Model::modelEvent);
+    connect(m_roomPool, &RoomPool::modelEvent, this, &Model::emitModelEvent);
+    connect(m_operatorPool, &OperatorPool::modelEvent, this, &Model::emitModelEvent);
+    connect(m_cannedResponsePool, &CannedResponsePool::modelEvent, this, &Model::emitModelEvent);
+    connect(m_displayEventList, &DisplayEventList::modelEvent, this, &Model::emitModelEvent);
 
     reset();
 }
 
 void Model::emitModelEvent(const ModelEvent& event)
 {
+    // Listeners that subscribe from here on are not this event's.
+    const quint64 mark = m_roomEventRouter.mark();
+    const QPointer<Model> self(this);
     emit modelEvent(event);
+    if (!self)
+        return;
+    if (const std::optional<qint64> roomId = RoomEventRouter::roomIdOf(event))
+        m_roomEventRouter.deliver(*roomId, event, mark);
+}
+
+int Model::roomEventListenerCount(qint64 roomId) const
+{
+    return receivers(SIGNAL(modelEvent(ModelEvent))) + m_roomEventRouter.listenerCount(roomId);
 }
 
 void Model::onStartOperatorConsoleStateLoading(qint64 myMessageAuthorId, qint64 myOperatorSessionId,

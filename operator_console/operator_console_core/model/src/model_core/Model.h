@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model_core/RoomEventRouter.h"
 #include "model_core/VisitorChatStatus.h"
 #include "model_core/model_entities/BillingMessageList.h"
 #include "model_core/model_entities/OperatorPresenceStatus.h"
 
 #include <QObject>
 #include <QString>
+
+#include <type_traits>
 
 class AccessRestrictionsPool;
 class CannedResponsePool;
@@ -22,7 +25,23 @@ class VisitorToRoomRelations;
 // the billing messages and the pools of rooms, visitors, operators, canned
 // responses, access restrictions, display events, visitor-to-room
 // relations and permissions. Every change is made first and then announced,
-// synchronously, on modelEvent.
+// synchronously, through emitModelEvent.
+//
+// Who hears an event, in this order:
+// 1. the receivers of modelEvent, in the order they connected: every event
+//    of the login, whatever room it concerns;
+// 2. for an event whose type names a room (room, typing, talker and text
+//    message events), the listeners of that room (connectRoomEvents), in the
+//    order they subscribed. They come after every receiver of modelEvent,
+//    also after one that connected later than they subscribed, so a room's
+//    listener reads what the login's receivers (the view context, the
+//    watchers that reset a room's counters) made of the event first.
+// A room's deletion reaches the room's listeners too, after the room is
+// gone. A listener connected or subscribed while an event is being
+// delivered does not get that event; one whose receiver is deleted while an
+// event is being delivered is not called again. An event emitted by a
+// listener is delivered whole, in the same order, before the rest of the
+// event in hand.
 class Model : public QObject
 {
     Q_OBJECT
@@ -30,7 +49,28 @@ class Model : public QObject
 public:
     explicit Model(QObject* parent = nullptr);
 
+    // Announces an event: every announcement of the model and its pools
+    // goes through here (a plain emission of modelEvent would not reach the
+    // rooms' listeners).
     void emitModelEvent(const ModelEvent& event);
+
+    // Subscribes a listener to the events of one room: slot is a member
+    // function of receiver taking a ModelEvent, or a function object that
+    // lives as long as receiver. The room need not exist yet; the
+    // subscription ends with the receiver.
+    template <typename Receiver, typename Slot>
+    void connectRoomEvents(qint64 roomId, Receiver* receiver, Slot slot)
+    {
+        if constexpr (std::is_member_function_pointer_v<Slot>) {
+            m_roomEventRouter.subscribe(roomId, receiver,
+                                        [receiver, slot](const ModelEvent& event) { (receiver->*slot)(event); });
+        } else {
+            m_roomEventRouter.subscribe(roomId, receiver, std::move(slot));
+        }
+    }
+    // How many listeners an event of the room reaches: the receivers of
+    // modelEvent and the room's own listeners.
+    int roomEventListenerCount(qint64 roomId) const;
 
     // Clears the model, then keeps the login's own ids and texts.
     void onStartOperatorConsoleStateLoading(qint64 myMessageAuthorId, qint64 myOperatorSessionId,
@@ -105,6 +145,7 @@ private:
     UnsentTextMessages* m_unsentTextMessages = nullptr;
     VisitorToRoomRelations* m_visitorToRoomRelations = nullptr;
     MyOperatorPermissions* m_myOperatorPermissions = nullptr;
+    RoomEventRouter m_roomEventRouter;
     bool m_isOperatorConsoleStateLoaded = false;
     BillingMessageList m_billingMessages;
 };

@@ -20,7 +20,7 @@ ExitEditModeButton::ExitEditModeButton(InputPaneImpl* inputPane, QWidget* parent
     setIcon(Glyphs::windowClose());
     setButtonStyle(editButtonStyle());
     adjust();
-    connect(m_inputPane->viewContext()->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+    m_inputPane->viewContext()->model()->connectRoomEvents(m_inputPane->roomId(), this, [this](const ModelEvent& event) {
         if (isRelationChangeOfRoom(event, m_inputPane->roomId()))
             adjust();
     });

@@ -75,7 +75,7 @@ InputPaneImpl::InputPaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* p
     });
     connect(m_textMessageEditor, &TextMessageEditor::sendImage, this,
             [this](const QImage& image) { emit m_viewContext->sendImageToRoomRequested(m_roomId, image); });
-    connect(m_viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
+    m_viewContext->model()->connectRoomEvents(m_roomId, this, [this](const ModelEvent& event) { onModelEvent(event); });
     connect(m_viewContext, &ViewContext::currentTextMessageEditChanged, this,
             [this](const CurrentTextMessageEdit& current, const CurrentTextMessageEdit& previous) {
                 onCurrentTextMessageEditChanged(current, previous);

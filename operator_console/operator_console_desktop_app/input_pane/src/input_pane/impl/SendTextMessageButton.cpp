@@ -23,7 +23,7 @@ SendTextMessageButton::SendTextMessageButton(InputPaneImpl* inputPane, QWidget* 
     showSendIcon();
     setButtonStyle(sendButtonStyle());
     adjust();
-    connect(m_inputPane->viewContext()->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+    m_inputPane->viewContext()->model()->connectRoomEvents(m_inputPane->roomId(), this, [this](const ModelEvent& event) {
         if (isWritabilityChangeOfRoom(event, m_inputPane->roomId()))
             adjust();
     });

@@ -15,7 +15,7 @@ TextMessageEditorStateWatcher::TextMessageEditorStateWatcher(InputPaneImpl* inpu
     : QObject(parent)
     , m_inputPane(inputPane)
 {
-    connect(m_inputPane->viewContext()->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+    m_inputPane->viewContext()->model()->connectRoomEvents(m_inputPane->roomId(), this, [this](const ModelEvent& event) {
         if (isWritabilityChangeOfRoom(event, m_inputPane->roomId()))
             adjust();
     });

@@ -69,7 +69,7 @@ ToolBar::ToolBar(InputPaneImpl* inputPane, QWidget* parent)
 
     layOut(row);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+    viewContext->model()->connectRoomEvents(m_inputPane->roomId(), this, [this](const ModelEvent& event) {
         if (isWritabilityChangeOfRoom(event, m_inputPane->roomId()))
             adjust();
     });

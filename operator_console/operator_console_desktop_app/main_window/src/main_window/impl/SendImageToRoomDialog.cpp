@@ -55,7 +55,7 @@ SendImageToRoomDialog::SendImageToRoomDialog(qint64 roomId, const QImage& image,
     connect(m_copyButton, &QAbstractButton::clicked, this,
             [this] { QApplication::clipboard()->setImage(m_image, QClipboard::Clipboard); });
     connect(m_closeButton, &QAbstractButton::clicked, this, &QWidget::close);
-    connect(m_viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+    m_viewContext->model()->connectRoomEvents(m_roomId, this, [this](const ModelEvent& event) {
         if (event.type() == ModelEventType::RoomRelationTypeChangedModelEvent
             && static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId)
             adjust();

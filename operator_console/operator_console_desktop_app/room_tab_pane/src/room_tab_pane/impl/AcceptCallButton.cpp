@@ -37,7 +37,7 @@ AcceptCallButton::AcceptCallButton(qint64 roomId, ViewContext* viewContext, QWid
 {
     adjust();
     connect(this, &QAbstractButton::clicked, this, &AcceptCallButton::onClicked);
-    connect(viewContext->model(), &Model::modelEvent, this, &AcceptCallButton::onModelEvent);
+    viewContext->model()->connectRoomEvents(m_roomId, this, &AcceptCallButton::onModelEvent);
     handleAutoAcceptCall();
 }
 

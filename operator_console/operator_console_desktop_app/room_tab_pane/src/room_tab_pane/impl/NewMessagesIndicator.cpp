@@ -69,7 +69,7 @@ NewMessagesIndicator::NewMessagesIndicator(qint64 roomId, ViewContext* viewConte
         if (currentRoomId == m_roomId)
             adjustWhereSeen();
     });
-    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+    viewContext->model()->connectRoomEvents(m_roomId, this, [this](const ModelEvent& event) {
         const int type = event.type().value();
         if ((type == ModelEventType::RoomRelationTypeChangedModelEvent
              && static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId)

@@ -36,7 +36,7 @@ AbstractRoomTabLabel::AbstractRoomTabLabel(qint64 roomId, ViewContext* viewConte
     , m_roomId(roomId)
     , m_viewContext(viewContext)
 {
-    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
+    viewContext->model()->connectRoomEvents(m_roomId, this, [this](const ModelEvent& event) { onModelEvent(event); });
     connect(viewContext, &ViewContext::currentRoomChanged, this, [this](qint64 currentRoomId, qint64 oldRoomId) {
         if (currentRoomId == m_roomId || oldRoomId == m_roomId)
             adjustTextColor();

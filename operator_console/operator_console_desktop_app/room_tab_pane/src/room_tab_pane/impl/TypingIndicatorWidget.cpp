@@ -38,7 +38,7 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
             != RoomTabPaneConfig::getFrom(event.newConfigSections()).showPartyTypingIcon())
             scheduleAdjust();
     });
-    connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+    viewContext->model()->connectRoomEvents(m_roomId, this, [this](const ModelEvent& event) {
         if (event.type() == ModelEventType::TypingNickNamesUpdatedModelEvent
             && static_cast<const TypingNickNamesUpdatedModelEvent&>(event).roomId() == m_roomId)
             scheduleAdjust();

@@ -54,7 +54,7 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     m_selectionEngine = new TextMessageWidgetsSelectionEngine(this);
     updateTextMessageWidgets();
     connect(viewContext->profile(), &Profile::profileUpdated, this, &TextMessageWidgets::onProfileUpdated);
-    connect(viewContext->model(), &Model::modelEvent, this, &TextMessageWidgets::onModelEvent);
+    viewContext->model()->connectRoomEvents(m_roomId, this, &TextMessageWidgets::onModelEvent);
 }
 
 TextMessageWidgets::~TextMessageWidgets() = default;

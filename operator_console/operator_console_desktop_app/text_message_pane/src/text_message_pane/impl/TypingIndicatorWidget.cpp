@@ -36,7 +36,7 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
     if (parent)
         parent->installEventFilter(this);
     connect(MPalette::fromObject(this), &MPalette::changed, this, &TypingIndicatorWidget::adjust);
-    connect(viewContext->model(), &Model::modelEvent, this, &TypingIndicatorWidget::onModelEvent);
+    viewContext->model()->connectRoomEvents(m_roomId, this, &TypingIndicatorWidget::onModelEvent);
     // Someone may already be typing in the room that becomes current.
     connect(viewContext, &ViewContext::currentRoomChanged, this, [this] { adjust(); });
     adjust();
