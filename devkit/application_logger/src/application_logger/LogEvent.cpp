@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <atomic>
 #include <limits>
 
 namespace log_event_cpp {
@@ -105,6 +106,45 @@ QString secondText(qint64 second)
     return QDateTime::fromMSecsSinceEpoch(second * 1000).toLocalTime().toString(QStringLiteral("hh:mm:ss:"));
 }
 
+qint64 millisOf(qint64 timestamp)
+{
+    const qint64 millis = timestamp % 1000;
+    return millis < 0 ? millis + 1000 : millis;
+}
+
+// The size of text in UTF-8; -1 for a surrogate without its pair, whose
+// encoding is left to the encoder.
+qsizetype utf8Size(QStringView text)
+{
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80) {
+            size += 1;
+        } else if (c < 0x800) {
+            size += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            size += 4;
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            return -1;
+        } else {
+            size += 3;
+        }
+    }
+    return size;
+}
+
+qsizetype decimalSize(qint64 number)
+{
+    qsizetype size = number < 0 ? 2 : 1;
+    for (number /= 10; number != 0; number /= 10)
+        ++size;
+    return size;
+}
+
+std::atomic<quint64> s_madeTextCount{0};
+
 } // namespace log_event_cpp
 
 LogEvent::LogEvent(LogSeverity severity, const QString& category, const QString& file,
@@ -154,55 +194,100 @@ const QString& LogEvent::shortMethodName() const
     return m_shortMethodName;
 }
 
+// The "hh:mm:ss:" of the timestamp's local time.
+QString LogEvent::secondTextOf(qint64 timestamp)
+{
+    using namespace log_event_cpp;
+    const qint64 second = (timestamp - millisOf(timestamp)) / 1000;
+    TextCaches* caches = textCaches();
+    if (caches == nullptr)
+        return secondText(second);
+    if (second != caches->second) {
+        caches->secondText = secondText(second);
+        caches->second = second;
+    }
+    return caches->secondText;
+}
+
 // The local time of the event as "hh:mm:ss:zzz".
 QString LogEvent::timeText() const
 {
     using namespace log_event_cpp;
-    const qint64 millis = m_timestamp % 1000 < 0 ? m_timestamp % 1000 + 1000 : m_timestamp % 1000;
-    const qint64 second = (m_timestamp - millis) / 1000;
-    QString text;
-    if (TextCaches* caches = textCaches()) {
-        if (second != caches->second) {
-            caches->secondText = secondText(second);
-            caches->second = second;
-        }
-        text = caches->secondText;
-    } else {
-        text = secondText(second);
-    }
+    const qint64 millis = millisOf(m_timestamp);
+    QString text = secondTextOf(m_timestamp);
     text += QLatin1Char(char('0' + millis / 100));
     text += QLatin1Char(char('0' + millis / 10 % 10));
     text += QLatin1Char(char('0' + millis % 10));
     return text;
 }
 
-const QByteArray& LogEvent::text() const
+LogEvent::TextParts LogEvent::textParts() const
+{
+    TextParts parts;
+    parts.secondText = secondTextOf(m_timestamp);
+    parts.method = shortMethodName();
+    parts.message = m_message;
+    parts.timestamp = m_timestamp;
+    parts.line = m_line;
+    parts.severity = m_severity;
+    return parts;
+}
+
+QByteArray LogEvent::makeText(const TextParts& parts)
 {
     using namespace log_event_cpp;
-    if (m_text.isEmpty()) {
-        // Built in one buffer: the message may be long and is copied once.
-        const QString time = timeText();
-        const QString severity = m_severity.name().toUpper();
-        const QString& method = shortMethodName();
-        const QString lineNumber = QString::number(m_line);
-        const QString message = indentedContinuationLines(m_message);
-        QString line;
-        line.reserve(time.size() + severity.size() + method.size() + lineNumber.size() + message.size() + 6);
-        line += time;
-        line += QLatin1Char(' ');
-        line += severity;
-        line += QLatin1Char(' ');
-        line += method;
-        line += QLatin1Char(':');
-        line += lineNumber;
-        line += QLatin1String(" - ");
-        line += message;
-        if (containsPreMarker(line)) {
-            line.remove(QLatin1String("[pre]"));
-            line.remove(QLatin1String("[/pre]"));
-        }
-        m_text = line.toUtf8();
+    s_madeTextCount.fetch_add(1, std::memory_order_relaxed);
+    // Built in one buffer: the message may be long and is copied once.
+    const qint64 millis = millisOf(parts.timestamp);
+    const QString severity = parts.severity.name().toUpper();
+    const QString lineNumber = QString::number(parts.line);
+    const QString message = indentedContinuationLines(parts.message);
+    QString line;
+    line.reserve(parts.secondText.size() + 3 + severity.size() + parts.method.size() + lineNumber.size() + message.size() + 6);
+    line += parts.secondText;
+    line += QLatin1Char(char('0' + millis / 100));
+    line += QLatin1Char(char('0' + millis / 10 % 10));
+    line += QLatin1Char(char('0' + millis % 10));
+    line += QLatin1Char(' ');
+    line += severity;
+    line += QLatin1Char(' ');
+    line += parts.method;
+    line += QLatin1Char(':');
+    line += lineNumber;
+    line += QLatin1String(" - ");
+    line += message;
+    if (containsPreMarker(line)) {
+        line.remove(QLatin1String("[pre]"));
+        line.remove(QLatin1String("[/pre]"));
     }
+    return line.toUtf8();
+}
+
+qsizetype LogEvent::textSize(const TextParts& parts)
+{
+    using namespace log_event_cpp;
+    // A marker cannot span two parts: the blanks, the colon and the dash
+    // between them are none of its characters.
+    if (parts.message.contains(QLatin1Char('\n')) || parts.message.contains(QLatin1Char('\r'))
+        || containsPreMarker(parts.method) || containsPreMarker(parts.message))
+        return -1;
+    const qsizetype second = utf8Size(parts.secondText);
+    const qsizetype method = utf8Size(parts.method);
+    const qsizetype message = utf8Size(parts.message);
+    if (second < 0 || method < 0 || message < 0)
+        return -1;
+    return second + 3 + 1 + parts.severity.name().size() + 1 + method + 1 + decimalSize(parts.line) + 3 + message;
+}
+
+quint64 LogEvent::madeTextCount()
+{
+    return log_event_cpp::s_madeTextCount.load(std::memory_order_relaxed);
+}
+
+const QByteArray& LogEvent::text() const
+{
+    if (m_text.isEmpty())
+        m_text = makeText(textParts());
     return m_text;
 }
 
