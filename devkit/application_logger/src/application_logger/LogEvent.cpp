@@ -112,18 +112,23 @@ qint64 millisOf(qint64 timestamp)
     return millis < 0 ? millis + 1000 : millis;
 }
 
-// The size of text in UTF-8; -1 for a surrogate without its pair, whose
-// encoding is left to the encoder.
-qsizetype utf8Size(QStringView text)
+// The size of text in UTF-8 as one piece of a text line; -1 where only the
+// line itself tells: a line break (which the line indents), a "[pre]" marker
+// (which it drops), a surrogate without its pair (left to the encoder).
+qsizetype plainUtf8Size(QStringView text)
 {
     qsizetype size = 0;
+    bool hasBracket = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
+        const char16_t c = text[i].unicode();
         if (c < 0x80) {
+            if (c == u'\n' || c == u'\r')
+                return -1;
+            hasBracket = hasBracket || c == u'[';
             size += 1;
         } else if (c < 0x800) {
             size += 2;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             size += 4;
             ++i;
         } else if (QChar::isSurrogate(c)) {
@@ -132,7 +137,7 @@ qsizetype utf8Size(QStringView text)
             size += 3;
         }
     }
-    return size;
+    return hasBracket && containsPreMarker(text) ? -1 : size;
 }
 
 qsizetype decimalSize(qint64 number)
@@ -268,12 +273,9 @@ qsizetype LogEvent::textSize(const TextParts& parts)
     using namespace log_event_cpp;
     // A marker cannot span two parts: the blanks, the colon and the dash
     // between them are none of its characters.
-    if (parts.message.contains(QLatin1Char('\n')) || parts.message.contains(QLatin1Char('\r'))
-        || containsPreMarker(parts.method) || containsPreMarker(parts.message))
-        return -1;
-    const qsizetype second = utf8Size(parts.secondText);
-    const qsizetype method = utf8Size(parts.method);
-    const qsizetype message = utf8Size(parts.message);
+    const qsizetype second = plainUtf8Size(parts.secondText);
+    const qsizetype method = plainUtf8Size(parts.method);
+    const qsizetype message = plainUtf8Size(parts.message);
     if (second < 0 || method < 0 || message < 0)
         return -1;
     return second + 3 + 1 + parts.severity.name().size() + 1 + method + 1 + decimalSize(parts.line) + 3 + message;
