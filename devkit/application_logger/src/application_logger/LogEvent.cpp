@@ -112,6 +112,15 @@ qint64 millisOf(qint64 timestamp)
     return millis < 0 ? millis + 1000 : millis;
 }
 
+// Appends the "zzz" of the timestamp.
+void appendMillis(QString& text, qint64 timestamp)
+{
+    const qint64 millis = millisOf(timestamp);
+    text += QLatin1Char(char('0' + millis / 100));
+    text += QLatin1Char(char('0' + millis / 10 % 10));
+    text += QLatin1Char(char('0' + millis % 10));
+}
+
 // The size of text in UTF-8 as one piece of a text line; -1 where only the
 // line itself tells: a line break (which the line indents), a "[pre]" marker
 // (which it drops), a surrogate without its pair (left to the encoder).
@@ -218,11 +227,8 @@ QString LogEvent::secondTextOf(qint64 timestamp)
 QString LogEvent::timeText() const
 {
     using namespace log_event_cpp;
-    const qint64 millis = millisOf(m_timestamp);
     QString text = secondTextOf(m_timestamp);
-    text += QLatin1Char(char('0' + millis / 100));
-    text += QLatin1Char(char('0' + millis / 10 % 10));
-    text += QLatin1Char(char('0' + millis % 10));
+    appendMillis(text, m_timestamp);
     return text;
 }
 
@@ -243,16 +249,13 @@ QByteArray LogEvent::makeText(const TextParts& parts)
     using namespace log_event_cpp;
     s_madeTextCount.fetch_add(1, std::memory_order_relaxed);
     // Built in one buffer: the message may be long and is copied once.
-    const qint64 millis = millisOf(parts.timestamp);
     const QString severity = parts.severity.name().toUpper();
     const QString lineNumber = QString::number(parts.line);
     const QString message = indentedContinuationLines(parts.message);
     QString line;
     line.reserve(parts.secondText.size() + 3 + severity.size() + parts.method.size() + lineNumber.size() + message.size() + 6);
     line += parts.secondText;
-    line += QLatin1Char(char('0' + millis / 100));
-    line += QLatin1Char(char('0' + millis / 10 % 10));
-    line += QLatin1Char(char('0' + millis % 10));
+    appendMillis(line, parts.timestamp);
     line += QLatin1Char(' ');
     line += severity;
     line += QLatin1Char(' ');
