@@ -28,8 +28,8 @@ private slots:
     void eventFilter();
     void setConfigAnnouncesItself();
     void linesReachFileAndBuffer();
-    void recentLinesAreTheFilesLines_data();
-    void recentLinesAreTheFilesLines();
+    void recentLinesAreTheTextOfTheirEvents_data();
+    void recentLinesAreTheTextOfTheirEvents();
     void onlyTheConsoleAndTheFileMakeTextAtOnce();
     void crashCategoryWritesReport_data();
     void crashCategoryWritesReport();
@@ -212,7 +212,7 @@ void TestApplicationLogger::linesReachFileAndBuffer()
     QVERIFY(m_logger->recentLogText(-1).endsWith(" WARNING A::write:10 - line\r\n    one\r\n"));
 }
 
-void TestApplicationLogger::recentLinesAreTheFilesLines_data()
+void TestApplicationLogger::recentLinesAreTheTextOfTheirEvents_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("category");
@@ -231,27 +231,23 @@ void TestApplicationLogger::recentLinesAreTheFilesLines_data()
                                  << "a [pre]b[/pre] c";
 }
 
-// The file takes a line as text at once, the recent lines make theirs when
-// read: both are the same bytes.
-void TestApplicationLogger::recentLinesAreTheFilesLines()
+// Where no console and no file take a line, the recent lines make it when
+// read: it is the text of the event as announced when it was logged.
+void TestApplicationLogger::recentLinesAreTheTextOfTheirEvents()
 {
     using namespace tst_application_logger_cpp;
     QFETCH(int, type);
     QFETCH(QString, category);
     QFETCH(QString, message);
+    m_logger->setConfig(ApplicationLoggerConfig(false, false, LogSeverity(LogSeverity::Debug),
+                                                1048576, 10, false, QString(), m_logsDir.path()));
+    QSignalSpy spy(m_logger, &ApplicationLogger::logEvent);
     const QByteArray categoryName = category.toUtf8();
-    const QByteArray marker = "A::start:10 - start " + QByteArray(QTest::currentDataTag()) + "\r\n";
-    logAs("void ns::A::start()", QtInfoMsg, QString::fromUtf8(marker.chopped(2).mid(14)), categoryName.constData());
+    logAs("void ns::A::start()", QtInfoMsg, "start", categoryName.constData());
     logAs("void ns::A::write(int)", QtMsgType(type), message, categoryName.constData());
-    QByteArray content;
-    for (const QFileInfo& info : m_logger->logFiles()) {
-        content = readAll(info.absoluteFilePath());
-        if (content.contains(marker))
-            break;
-    }
-    const qsizetype start = content.lastIndexOf(marker);
-    QVERIFY(start > 0);
-    const QByteArray lines = content.mid(content.lastIndexOf("\r\n", start) + 2);
+    QCOMPARE(spy.size(), 2);
+    const QByteArray lines = spy.at(0).at(0).value<LogEvent>().text() + "\r\n"
+        + spy.at(1).at(0).value<LogEvent>().text() + "\r\n";
     QVERIFY2(lines.contains("A::write:10 - "), lines);
     const QByteArray recent = m_logger->recentLogText(-1).toUtf8();
     QVERIFY2(recent.endsWith(lines), recent.right(400));
@@ -273,9 +269,14 @@ void TestApplicationLogger::onlyTheConsoleAndTheFileMakeTextAtOnce()
     QVERIFY(recent.endsWith(" WARNING A::f:10 - two\r\n"));
     QVERIFY(LogEvent::madeTextCount() > before);
 
+    // With the file on, the recent lines keep the text made for the file. (An
+    // over-long line first leaves only its own beginning in the buffer.)
     m_logger->setConfig(config(LogSeverity(LogSeverity::Debug)));
+    logAs("void A::f()", QtDebugMsg, QString(1100000, 'x'));
     const quint64 withFile = LogEvent::madeTextCount();
     logAs("void A::f()", QtDebugMsg, "three");
+    QCOMPARE(LogEvent::madeTextCount(), withFile + 1);
+    QVERIFY(m_logger->recentLogText(-1).endsWith(" DEBUG A::f:10 - three\r\n"));
     QCOMPARE(LogEvent::madeTextCount(), withFile + 1);
 }
 

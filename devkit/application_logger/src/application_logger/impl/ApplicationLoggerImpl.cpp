@@ -157,16 +157,19 @@ void ApplicationLoggerImpl::processEvent(const LogEvent& event)
         return;
     if (m_config.isLogFilterEnabled() && !m_logEventFilter.accepts(event))
         return;
-    // The console and the file take the line as text at once; the recent
-    // lines make theirs when read.
+    // The console and the file take the line as text at once, and the recent
+    // lines keep it; where neither takes it, the recent lines make it when
+    // read.
     if (m_config.writeLogEventsToSystemConsole() || m_config.writeLogEventsToLogFile()) {
         const QByteArray line = event.text() + "\r\n";
         if (m_config.writeLogEventsToSystemConsole())
             writeToConsole(event.severity(), line);
         if (m_config.writeLogEventsToLogFile())
             LogFileUtil::write(m_config, line);
+        m_recentLog.appendText(line);
+    } else {
+        m_recentLog.append(event);
     }
-    m_recentLog.append(event);
     emit logEvent(event);
 }
 

@@ -30,8 +30,14 @@ void RecentLogBuffer::append(const LogEvent& event)
         push(std::move(line));
         return;
     }
+    appendText(LogEvent::makeText(line.parts) + kLineEnd);
+}
+
+void RecentLogBuffer::appendText(const QByteArray& line)
+{
+    using namespace recent_log_buffer_cpp;
     Line made;
-    made.text = LogEvent::makeText(line.parts) + kLineEnd;
+    made.text = line;
     if (made.text.size() > kMaxBytes) {
         // An over-long line keeps its beginning instead of emptying the buffer.
         m_lines.clear();

@@ -17,6 +17,8 @@ public:
     static constexpr qsizetype kMaxBytes = 1048576;
 
     void append(const LogEvent& event);
+    // A line already made, with its CR LF.
+    void appendText(const QByteArray& line);
     // The lines, each ending in CR LF, cut to their first maxBytes (negative:
     // all; a character may be cut).
     QByteArray text(qsizetype maxBytes) const;
