@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include <atomic>
+#include <cstring>
 #include <limits>
 
 namespace log_event_cpp {
@@ -124,20 +125,32 @@ void appendMillis(QString& text, qint64 timestamp)
 // The size of text in UTF-8 as one piece of a text line; -1 where only the
 // line itself tells: a line break (which the line indents), a "[pre]" marker
 // (which it drops), a surrogate without its pair (left to the encoder).
+// Log lines are long and mostly ASCII: the searches are Qt's vectorised ones,
+// and the count goes four characters at a time while they are ASCII.
 qsizetype plainUtf8Size(QStringView text)
 {
+    if (text.contains(u'\n') || text.contains(u'\r') || containsPreMarker(text))
+        return -1;
+    const char16_t* const data = text.utf16();
+    const qsizetype n = text.size();
     qsizetype size = 0;
-    bool hasBracket = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+    qsizetype i = 0;
+    while (i < n) {
+        if (i + 4 <= n) {
+            quint64 word;
+            std::memcpy(&word, data + i, sizeof word);
+            if ((word & Q_UINT64_C(0xff80ff80ff80ff80)) == 0) {
+                size += 4;
+                i += 4;
+                continue;
+            }
+        }
+        const char16_t c = data[i];
         if (c < 0x80) {
-            if (c == u'\n' || c == u'\r')
-                return -1;
-            hasBracket = hasBracket || c == u'[';
             size += 1;
         } else if (c < 0x800) {
             size += 2;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(data[i + 1])) {
             size += 4;
             ++i;
         } else if (QChar::isSurrogate(c)) {
@@ -145,8 +158,9 @@ qsizetype plainUtf8Size(QStringView text)
         } else {
             size += 3;
         }
+        ++i;
     }
-    return hasBracket && containsPreMarker(text) ? -1 : size;
+    return size;
 }
 
 qsizetype decimalSize(qint64 number)
