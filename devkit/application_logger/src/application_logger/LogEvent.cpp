@@ -49,11 +49,6 @@ QString indentedContinuationLines(const QString& message)
     return result;
 }
 
-QString fromUtf8OrEmpty(const char* text)
-{
-    return text ? QString::fromUtf8(text) : QString();
-}
-
 const QString kNetworkErrorPrefix = QStringLiteral("NETWORK_ERROR:");
 
 // Whether text holds a "[pre]" or "[/pre]" marker; looked for from each "[",
@@ -76,6 +71,15 @@ struct TextCaches
 {
     // A program logs from a few hundred functions.
     QHash<QString, QString> shortNameBySignature;
+    // The texts of messages' contexts by where their bytes lie: files,
+    // functions and categories are nearly always string literals. An entry
+    // keeps its bytes, so that a place now holding other text is told apart.
+    struct ContextText
+    {
+        QByteArray bytes;
+        QString text;
+    };
+    QHash<const char*, ContextText> contextTexts;
     // Time zones differ from UTC by whole seconds: the hours, minutes and
     // seconds change once per second.
     qint64 second = std::numeric_limits<qint64>::min();
@@ -100,6 +104,24 @@ TextCaches* textCaches()
         return nullptr;
     thread_local TextCaches t_caches;
     return &t_caches;
+}
+
+// The text of a context's file, function or category name; empty for none.
+QString contextText(const char* name)
+{
+    if (name == nullptr)
+        return QString();
+    TextCaches* caches = textCaches();
+    if (caches == nullptr)
+        return QString::fromUtf8(name);
+    const auto known = caches->contextTexts.constFind(name);
+    if (known != caches->contextTexts.constEnd() && qstrcmp(known->bytes.constData(), name) == 0)
+        return known->text;
+    if (caches->contextTexts.size() >= 4096)
+        caches->contextTexts.clear();
+    const TextCaches::ContextText entry{QByteArray(name), QString::fromUtf8(name)};
+    caches->contextTexts.insert(name, entry);
+    return entry.text;
 }
 
 QString secondText(qint64 second)
@@ -194,8 +216,8 @@ LogEvent LogEvent::fromMessage(QtMsgType type, const QMessageLogContext& context
                                const QString& text)
 {
     using namespace log_event_cpp;
-    return LogEvent(LogSeverity::fromQtMsgType(type), fromUtf8OrEmpty(context.category),
-                    fromUtf8OrEmpty(context.file), fromUtf8OrEmpty(context.function),
+    return LogEvent(LogSeverity::fromQtMsgType(type), contextText(context.category),
+                    contextText(context.file), contextText(context.function),
                     context.line, context.version, unescapeMessage(text),
                     QDateTime::currentMSecsSinceEpoch());
 }
