@@ -144,7 +144,7 @@ void appendMillis(QString& text, qint64 timestamp)
     text += QLatin1Char(char('0' + millis % 10));
 }
 
-// The size of text in UTF-8 as one piece of a text line; -1 where only the
+// The size of text in UTF-8 as one part of a text line; -1 where only the
 // line itself tells: a line break (which the line indents), a "[pre]" marker
 // (which it drops), a surrogate without its pair (left to the encoder).
 // Log lines are long and mostly ASCII: the searches are Qt's vectorised ones,
