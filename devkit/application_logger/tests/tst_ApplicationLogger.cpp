@@ -28,6 +28,9 @@ private slots:
     void eventFilter();
     void setConfigAnnouncesItself();
     void linesReachFileAndBuffer();
+    void recentLinesAreTheTextOfTheirEvents_data();
+    void recentLinesAreTheTextOfTheirEvents();
+    void onlyTheConsoleAndTheFileMakeTextAtOnce();
     void crashCategoryWritesReport_data();
     void crashCategoryWritesReport();
     void crashReportFileContent();
@@ -207,6 +210,74 @@ void TestApplicationLogger::linesReachFileAndBuffer()
     // The message's second line is indented: one message is one entry.
     QVERIFY2(content.endsWith(" WARNING A::write:10 - line\r\n    one\r\n"), content);
     QVERIFY(m_logger->recentLogText(-1).endsWith(" WARNING A::write:10 - line\r\n    one\r\n"));
+}
+
+void TestApplicationLogger::recentLinesAreTheTextOfTheirEvents_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("debug") << int(QtDebugMsg) << "default"
+                           << "plain";
+    QTest::newRow("info, other category") << int(QtInfoMsg) << "oc.network"
+                                          << "Received: 3 jsCommands";
+    QTest::newRow("warning, non-ASCII") << int(QtWarningMsg) << "default"
+                                        << QString::fromUtf8("\xc3\xa4 \xe2\x82\xac \xf0\x9f\x98\x80");
+    QTest::newRow("critical, line break") << int(QtCriticalMsg) << "default"
+                                          << "first\nsecond";
+    QTest::newRow("brackets") << int(QtDebugMsg) << "oc.network"
+                              << "DataFrame[m_dataFrameId=7, m_networkString=\"top.x([1])\"]";
+    QTest::newRow("pre markers") << int(QtWarningMsg) << "default"
+                                 << "a [pre]b[/pre] c";
+}
+
+// Where no console and no file take a line, the recent lines make it when
+// read: it is the text of the event as announced when it was logged.
+void TestApplicationLogger::recentLinesAreTheTextOfTheirEvents()
+{
+    using namespace tst_application_logger_cpp;
+    QFETCH(int, type);
+    QFETCH(QString, category);
+    QFETCH(QString, message);
+    m_logger->setConfig(ApplicationLoggerConfig(false, false, LogSeverity(LogSeverity::Debug),
+                                                1048576, 10, false, QString(), m_logsDir.path()));
+    QSignalSpy spy(m_logger, &ApplicationLogger::logEvent);
+    const QByteArray categoryName = category.toUtf8();
+    logAs("void ns::A::start()", QtInfoMsg, "start", categoryName.constData());
+    logAs("void ns::A::write(int)", QtMsgType(type), message, categoryName.constData());
+    QCOMPARE(spy.size(), 2);
+    const QByteArray lines = spy.at(0).at(0).value<LogEvent>().text() + "\r\n"
+        + spy.at(1).at(0).value<LogEvent>().text() + "\r\n";
+    QVERIFY2(lines.contains("A::write:10 - "), lines);
+    const QByteArray recent = m_logger->recentLogText(-1).toUtf8();
+    QVERIFY2(recent.endsWith(lines), recent.right(400));
+}
+
+// A line that only the recent lines take is not made into text until they
+// are read.
+void TestApplicationLogger::onlyTheConsoleAndTheFileMakeTextAtOnce()
+{
+    using namespace tst_application_logger_cpp;
+    m_logger->setConfig(ApplicationLoggerConfig(false, false, LogSeverity(LogSeverity::Debug),
+                                                1048576, 10, false, QString(), m_logsDir.path()));
+    const quint64 before = LogEvent::madeTextCount();
+    logAs("void A::f()", QtDebugMsg, "one");
+    logAs("void A::f()", QtWarningMsg, "two");
+    QCOMPARE(LogEvent::madeTextCount(), before);
+    const QString recent = m_logger->recentLogText(-1);
+    QVERIFY(recent.contains(" DEBUG A::f:10 - one\r\n"));
+    QVERIFY(recent.endsWith(" WARNING A::f:10 - two\r\n"));
+    QVERIFY(LogEvent::madeTextCount() > before);
+
+    // With the file on, the recent lines keep the text made for the file. (An
+    // over-long line first leaves only its own beginning in the buffer.)
+    m_logger->setConfig(config(LogSeverity(LogSeverity::Debug)));
+    logAs("void A::f()", QtDebugMsg, QString(1100000, 'x'));
+    const quint64 withFile = LogEvent::madeTextCount();
+    logAs("void A::f()", QtDebugMsg, "three");
+    QCOMPARE(LogEvent::madeTextCount(), withFile + 1);
+    QVERIFY(m_logger->recentLogText(-1).endsWith(" DEBUG A::f:10 - three\r\n"));
+    QCOMPARE(LogEvent::madeTextCount(), withFile + 1);
 }
 
 void TestApplicationLogger::crashCategoryWritesReport_data()

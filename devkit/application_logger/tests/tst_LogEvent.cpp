@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QTest>
 
+#include <cstring>
 #include <thread>
 
 class TestLogEvent : public QObject
@@ -16,6 +17,7 @@ private slots:
     void fromMessageUnescapes_data();
     void fromMessageUnescapes();
     void fromMessageTakesContext();
+    void contextTextsFollowTheirBytes();
     void shortMethodName_data();
     void shortMethodName();
     void textLine();
@@ -84,6 +86,26 @@ void TestLogEvent::fromMessageUnescapes()
     QFETCH(QString, message);
     const QMessageLogContext context;
     QCOMPARE(LogEvent::fromMessage(QtInfoMsg, context, text).message(), message);
+}
+
+// A context's names are nearly always literals, but one may lie in a buffer
+// that later holds other text: the event takes the text it holds now.
+void TestLogEvent::contextTextsFollowTheirBytes()
+{
+    char function[] = "void Ns::A::f(int)";
+    char category[] = "net";
+    const QMessageLogContext context("src/a.cpp", 1, function, category);
+    const LogEvent first = LogEvent::fromMessage(QtInfoMsg, context, "one");
+    QCOMPARE(first.function(), "void Ns::A::f(int)");
+    QCOMPARE(first.category(), "net");
+    std::strcpy(function, "void Ns::B::g()");
+    std::strcpy(category, "ui");
+    const LogEvent second = LogEvent::fromMessage(QtInfoMsg, context, "two");
+    QCOMPARE(second.function(), "void Ns::B::g()");
+    QCOMPARE(second.shortMethodName(), "B::g");
+    QCOMPARE(second.category(), "ui");
+    QCOMPARE(second.file(), "src/a.cpp");
+    QCOMPARE(LogEvent::fromMessage(QtInfoMsg, QMessageLogContext(), "three").function(), QString());
 }
 
 void TestLogEvent::fromMessageTakesContext()

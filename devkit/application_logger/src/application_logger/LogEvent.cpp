@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <atomic>
+#include <cstring>
 #include <limits>
 
 namespace log_event_cpp {
@@ -47,11 +49,6 @@ QString indentedContinuationLines(const QString& message)
     return result;
 }
 
-QString fromUtf8OrEmpty(const char* text)
-{
-    return text ? QString::fromUtf8(text) : QString();
-}
-
 const QString kNetworkErrorPrefix = QStringLiteral("NETWORK_ERROR:");
 
 // Whether text holds a "[pre]" or "[/pre]" marker; looked for from each "[",
@@ -74,6 +71,15 @@ struct TextCaches
 {
     // A program logs from a few hundred functions.
     QHash<QString, QString> shortNameBySignature;
+    // The texts of messages' contexts by where their bytes lie: files,
+    // functions and categories are nearly always string literals. An entry
+    // keeps its bytes, so that a place now holding other text is told apart.
+    struct ContextText
+    {
+        QByteArray bytes;
+        QString text;
+    };
+    QHash<const char*, ContextText> contextTexts;
     // Time zones differ from UTC by whole seconds: the hours, minutes and
     // seconds change once per second.
     qint64 second = std::numeric_limits<qint64>::min();
@@ -100,10 +106,94 @@ TextCaches* textCaches()
     return &t_caches;
 }
 
+// The text of a context's file, function or category name; empty for none.
+QString contextText(const char* name)
+{
+    if (name == nullptr)
+        return QString();
+    TextCaches* caches = textCaches();
+    if (caches == nullptr)
+        return QString::fromUtf8(name);
+    const auto known = caches->contextTexts.constFind(name);
+    if (known != caches->contextTexts.constEnd() && qstrcmp(known->bytes.constData(), name) == 0)
+        return known->text;
+    if (caches->contextTexts.size() >= 4096)
+        caches->contextTexts.clear();
+    const TextCaches::ContextText entry{QByteArray(name), QString::fromUtf8(name)};
+    caches->contextTexts.insert(name, entry);
+    return entry.text;
+}
+
 QString secondText(qint64 second)
 {
     return QDateTime::fromMSecsSinceEpoch(second * 1000).toLocalTime().toString(QStringLiteral("hh:mm:ss:"));
 }
+
+qint64 millisOf(qint64 timestamp)
+{
+    const qint64 millis = timestamp % 1000;
+    return millis < 0 ? millis + 1000 : millis;
+}
+
+// Appends the "zzz" of the timestamp.
+void appendMillis(QString& text, qint64 timestamp)
+{
+    const qint64 millis = millisOf(timestamp);
+    text += QLatin1Char(char('0' + millis / 100));
+    text += QLatin1Char(char('0' + millis / 10 % 10));
+    text += QLatin1Char(char('0' + millis % 10));
+}
+
+// The size of text in UTF-8 as one part of a text line; -1 where only the
+// line itself tells: a line break (which the line indents), a "[pre]" marker
+// (which it drops), a surrogate without its pair (left to the encoder).
+// Log lines are long and mostly ASCII: the searches are Qt's vectorised ones,
+// and the count goes four characters at a time while they are ASCII.
+qsizetype plainUtf8Size(QStringView text)
+{
+    if (text.contains(u'\n') || text.contains(u'\r') || containsPreMarker(text))
+        return -1;
+    const char16_t* const data = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype size = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        if (i + 4 <= n) {
+            quint64 word;
+            std::memcpy(&word, data + i, sizeof word);
+            if ((word & Q_UINT64_C(0xff80ff80ff80ff80)) == 0) {
+                size += 4;
+                i += 4;
+                continue;
+            }
+        }
+        const char16_t c = data[i];
+        if (c < 0x80) {
+            size += 1;
+        } else if (c < 0x800) {
+            size += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(data[i + 1])) {
+            size += 4;
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            return -1;
+        } else {
+            size += 3;
+        }
+        ++i;
+    }
+    return size;
+}
+
+qsizetype decimalSize(qint64 number)
+{
+    qsizetype size = number < 0 ? 2 : 1;
+    for (number /= 10; number != 0; number /= 10)
+        ++size;
+    return size;
+}
+
+std::atomic<quint64> s_madeTextCount{0};
 
 } // namespace log_event_cpp
 
@@ -126,8 +216,8 @@ LogEvent LogEvent::fromMessage(QtMsgType type, const QMessageLogContext& context
                                const QString& text)
 {
     using namespace log_event_cpp;
-    return LogEvent(LogSeverity::fromQtMsgType(type), fromUtf8OrEmpty(context.category),
-                    fromUtf8OrEmpty(context.file), fromUtf8OrEmpty(context.function),
+    return LogEvent(LogSeverity::fromQtMsgType(type), contextText(context.category),
+                    contextText(context.file), contextText(context.function),
                     context.line, context.version, unescapeMessage(text),
                     QDateTime::currentMSecsSinceEpoch());
 }
@@ -154,55 +244,91 @@ const QString& LogEvent::shortMethodName() const
     return m_shortMethodName;
 }
 
+// The "hh:mm:ss:" of the timestamp's local time.
+QString LogEvent::secondTextOf(qint64 timestamp)
+{
+    using namespace log_event_cpp;
+    const qint64 second = (timestamp - millisOf(timestamp)) / 1000;
+    TextCaches* caches = textCaches();
+    if (caches == nullptr)
+        return secondText(second);
+    if (second != caches->second) {
+        caches->secondText = secondText(second);
+        caches->second = second;
+    }
+    return caches->secondText;
+}
+
 // The local time of the event as "hh:mm:ss:zzz".
 QString LogEvent::timeText() const
 {
     using namespace log_event_cpp;
-    const qint64 millis = m_timestamp % 1000 < 0 ? m_timestamp % 1000 + 1000 : m_timestamp % 1000;
-    const qint64 second = (m_timestamp - millis) / 1000;
-    QString text;
-    if (TextCaches* caches = textCaches()) {
-        if (second != caches->second) {
-            caches->secondText = secondText(second);
-            caches->second = second;
-        }
-        text = caches->secondText;
-    } else {
-        text = secondText(second);
-    }
-    text += QLatin1Char(char('0' + millis / 100));
-    text += QLatin1Char(char('0' + millis / 10 % 10));
-    text += QLatin1Char(char('0' + millis % 10));
+    QString text = secondTextOf(m_timestamp);
+    appendMillis(text, m_timestamp);
     return text;
+}
+
+LogEvent::TextParts LogEvent::textParts() const
+{
+    TextParts parts;
+    parts.secondText = secondTextOf(m_timestamp);
+    parts.method = shortMethodName();
+    parts.message = m_message;
+    parts.timestamp = m_timestamp;
+    parts.line = m_line;
+    parts.severity = m_severity;
+    return parts;
+}
+
+QByteArray LogEvent::makeText(const TextParts& parts)
+{
+    using namespace log_event_cpp;
+    s_madeTextCount.fetch_add(1, std::memory_order_relaxed);
+    // Built in one buffer: the message may be long and is copied once.
+    const QString severity = parts.severity.name().toUpper();
+    const QString lineNumber = QString::number(parts.line);
+    const QString message = indentedContinuationLines(parts.message);
+    QString line;
+    line.reserve(parts.secondText.size() + 3 + severity.size() + parts.method.size() + lineNumber.size() + message.size() + 6);
+    line += parts.secondText;
+    appendMillis(line, parts.timestamp);
+    line += QLatin1Char(' ');
+    line += severity;
+    line += QLatin1Char(' ');
+    line += parts.method;
+    line += QLatin1Char(':');
+    line += lineNumber;
+    line += QLatin1String(" - ");
+    line += message;
+    if (containsPreMarker(line)) {
+        line.remove(QLatin1String("[pre]"));
+        line.remove(QLatin1String("[/pre]"));
+    }
+    return line.toUtf8();
+}
+
+qsizetype LogEvent::textSize(const TextParts& parts)
+{
+    using namespace log_event_cpp;
+    // A marker cannot span two parts: the blanks, the colon and the dash
+    // between them are none of its characters.
+    const qsizetype second = plainUtf8Size(parts.secondText);
+    const qsizetype method = plainUtf8Size(parts.method);
+    const qsizetype message = plainUtf8Size(parts.message);
+    if (second < 0 || method < 0 || message < 0)
+        return -1;
+    return second + 3 + 1 + parts.severity.name().size() + 1 + method + 1 + decimalSize(parts.line) + 3 + message;
+}
+
+quint64 LogEvent::madeTextCount()
+{
+    return log_event_cpp::s_madeTextCount.load(std::memory_order_relaxed);
 }
 
 const QByteArray& LogEvent::text() const
 {
-    using namespace log_event_cpp;
-    if (m_text.isEmpty()) {
-        // Built in one buffer: the message may be long and is copied once.
-        const QString time = timeText();
-        const QString severity = m_severity.name().toUpper();
-        const QString& method = shortMethodName();
-        const QString lineNumber = QString::number(m_line);
-        const QString message = indentedContinuationLines(m_message);
-        QString line;
-        line.reserve(time.size() + severity.size() + method.size() + lineNumber.size() + message.size() + 6);
-        line += time;
-        line += QLatin1Char(' ');
-        line += severity;
-        line += QLatin1Char(' ');
-        line += method;
-        line += QLatin1Char(':');
-        line += lineNumber;
-        line += QLatin1String(" - ");
-        line += message;
-        if (containsPreMarker(line)) {
-            line.remove(QLatin1String("[pre]"));
-            line.remove(QLatin1String("[/pre]"));
-        }
-        m_text = line.toUtf8();
-    }
+    if (m_text.isEmpty())
+        m_text = makeText(textParts());
     return m_text;
 }
 

@@ -35,10 +35,30 @@ public:
     const QByteArray& text() const;
     const QString& html() const;
 
+    // What text() is made of, cheap to keep (the strings are shared): made
+    // into text later, the parts give the line that text() gives now.
+    struct TextParts
+    {
+        QString secondText; // the local time's "hh:mm:ss:"
+        QString method;
+        QString message;
+        qint64 timestamp = 0;
+        int line = 0;
+        LogSeverity severity;
+    };
+    TextParts textParts() const;
+    static QByteArray makeText(const TextParts& parts);
+    // The size of makeText(parts) without making it; -1 where only making it
+    // tells (a line break, a "[pre]" marker, a broken surrogate pair).
+    static qsizetype textSize(const TextParts& parts);
+    // How many texts makeText() has made in this process.
+    static quint64 madeTextCount();
+
     static QString shortMethodNameFromSignature(const QString& signature);
     static QString severityStyle(LogSeverity severity);
 
 private:
+    static QString secondTextOf(qint64 timestamp);
     QString timeText() const;
     QString htmlMessage() const;
 

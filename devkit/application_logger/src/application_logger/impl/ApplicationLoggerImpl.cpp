@@ -59,17 +59,6 @@ namespace application_logger_impl_cpp {
         }
     }
 
-    // Cuts UTF-8 text to at most maxBytes without splitting a character.
-    QByteArray utf8Prefix(const QByteArray& text, qsizetype maxBytes)
-    {
-        qsizetype end = qMin(maxBytes, text.size());
-        if (end < text.size()) {
-            while (end > 0 && (uchar(text.at(end)) & 0xc0) == 0x80)
-                --end;
-        }
-        return text.left(end);
-    }
-
     class HandlerScope
     {
     public:
@@ -168,32 +157,20 @@ void ApplicationLoggerImpl::processEvent(const LogEvent& event)
         return;
     if (m_config.isLogFilterEnabled() && !m_logEventFilter.accepts(event))
         return;
-    const QByteArray line = event.text() + "\r\n";
-    if (m_config.writeLogEventsToSystemConsole())
-        writeToConsole(event.severity(), line);
-    if (m_config.writeLogEventsToLogFile())
-        LogFileUtil::write(m_config, line);
-    appendRecentLine(line);
+    // The console and the file take the line as text at once, and the recent
+    // lines keep it; where neither takes it, the recent lines make it when
+    // read.
+    if (m_config.writeLogEventsToSystemConsole() || m_config.writeLogEventsToLogFile()) {
+        const QByteArray line = event.text() + "\r\n";
+        if (m_config.writeLogEventsToSystemConsole())
+            writeToConsole(event.severity(), line);
+        if (m_config.writeLogEventsToLogFile())
+            LogFileUtil::write(m_config, line);
+        m_recentLog.appendText(line);
+    } else {
+        m_recentLog.append(event);
+    }
     emit logEvent(event);
-}
-
-void ApplicationLoggerImpl::appendRecentLine(const QByteArray& line)
-{
-    using namespace application_logger_impl_cpp;
-    if (line.size() > kRecentLogMaxBytes) {
-        // An over-long line keeps its beginning instead of emptying the buffer.
-        m_recentLogLines.clear();
-        const QByteArray cut = utf8Prefix(line, kRecentLogMaxBytes - 2) + "\r\n";
-        m_recentLogSize = cut.size();
-        m_recentLogLines.append(cut);
-        return;
-    }
-    m_recentLogLines.append(line);
-    m_recentLogSize += line.size();
-    while (m_recentLogSize > kRecentLogMaxBytes) {
-        m_recentLogSize -= m_recentLogLines.first().size();
-        m_recentLogLines.removeFirst();
-    }
 }
 
 ApplicationLoggerConfig ApplicationLoggerImpl::config() const
@@ -239,11 +216,13 @@ QString ApplicationLoggerImpl::recentLogText(int maxBytes) const
     using namespace application_logger_impl_cpp;
     if (s_mutex.isDestroyed() || !lockWithinCrashReportBound())
         return QString();
-    const std::unique_lock<QRecursiveMutex> locker(*s_mutex, std::adopt_lock);
-    QByteArray text = m_recentLogLines.join();
-    if (maxBytes >= 0)
-        text.truncate(maxBytes);
-    return QString::fromUtf8(text);
+    // A copy shares the lines: they are made into text without the lock.
+    RecentLogBuffer recentLog;
+    {
+        const std::unique_lock<QRecursiveMutex> locker(*s_mutex, std::adopt_lock);
+        recentLog = m_recentLog;
+    }
+    return QString::fromUtf8(recentLog.text(maxBytes));
 }
 
 QFileInfoList ApplicationLoggerImpl::logFiles() const

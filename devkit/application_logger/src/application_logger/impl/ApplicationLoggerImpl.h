@@ -2,8 +2,8 @@
 
 #include "application_logger/ApplicationLogger.h"
 #include "application_logger/impl/LogEventFilter.h"
+#include "application_logger/impl/RecentLogBuffer.h"
 
-#include <QByteArrayList>
 #include <QLoggingCategory>
 
 namespace application_logger_impl {
@@ -13,7 +13,6 @@ class ApplicationLoggerImpl : public ApplicationLogger
     Q_OBJECT
 
 public:
-    static constexpr qsizetype kRecentLogMaxBytes = 1048576;
     // How long a crash report's own log lines wait for the lock, which the
     // faulting thread may be holding while the report is shown elsewhere.
     static constexpr int kCrashLineLockTimeoutMs = 2000;
@@ -44,12 +43,10 @@ private:
     // returning false (and waiting no more during that report) when missed.
     static bool lockWithinCrashReportBound();
     void processEvent(const LogEvent& event);
-    void appendRecentLine(const QByteArray& line);
 
     ApplicationLoggerConfig m_config;
     LogEventFilter m_logEventFilter;
-    QByteArrayList m_recentLogLines;
-    qsizetype m_recentLogSize = 0;
+    RecentLogBuffer m_recentLog;
 };
 
 } // namespace application_logger_impl
