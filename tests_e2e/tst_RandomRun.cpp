@@ -1399,8 +1399,10 @@ bool tst_RandomRun::lookWithProfilesSwitchedOn()
             if (openProfileManager())
                 continue;
         }
-        if (offProfile.isEmpty())
+        if (offProfile.isEmpty()) {
+            note("no other profile is switched off");
             break;
+        }
         lookedIn.append(offProfile);
         note("look for " + m_answersNotFound.join(' ') + " in the window of the profile switched off: "
              + offProfile);
@@ -1438,7 +1440,8 @@ bool tst_RandomRun::openProfileManager()
             note("trigger \"Profile Manager\"");
             m_run->hook().act("trigger", action);
             return !m_run->waitForNode([](const QJsonObject &node) {
-                             return isClass(node, "profile_manager_impl::ProfileItemWidget");
+                             return isClass(node, "profile_manager_impl::ProfileItemWidget")
+                                 && node.value("visible").toBool();
                          })
                         .isEmpty();
         }
