@@ -154,6 +154,26 @@ QList<QJsonObject> within(const QList<QJsonObject> &roots, const AutomationClien
     return inStableOrder(AutomationClient::findAll(nodes, predicate));
 }
 
+// The on/off switch of each profile the Profile Manager shows, by the
+// profile's name (its row adds " - Closed" while it is off).
+QList<QPair<QString, QJsonObject>> profileSwitches(const QJsonArray &tree)
+{
+    QList<QPair<QString, QJsonObject>> found;
+    for (const QJsonObject &row : AutomationClient::findAll(tree, [](const QJsonObject &node) {
+             return isClass(node, "profile_manager_impl::ProfileItemWidget") && node.value("visible").toBool();
+         })) {
+        const QJsonObject toggle =
+            within({row}, [](const QJsonObject &node) { return isClass(node, "MCheckBox"); }).value(0);
+        QString name =
+            within({row}, [](const QJsonObject &node) { return isClass(node, "MLabel"); }).value(0).value("text").toString();
+        if (name.endsWith(" - Closed"))
+            name.chop(int(qstrlen(" - Closed")));
+        if (!toggle.isEmpty())
+            found.append({name, toggle});
+    }
+    return found;
+}
+
 // What visitors write: ordinary questions, long ones, links, emoji and
 // markup that must show as typed.
 QString visitorText(int kind, int number)
@@ -252,6 +272,14 @@ private:
     void lookAtLogins(const QJsonArray &tree);
     bool canLookForAnswersAtRisk();
     bool checkAnswersAtRisk();
+    // Whether the answer reached the chat server once, or is back in an
+    // editor or whole on the Events page of a window logged in.
+    bool isKept(const QString &tag);
+    // The answers not found in the windows logged in are looked for in the
+    // windows of the profiles switched off, one profile at a time.
+    bool lookWithProfilesSwitchedOn();
+    bool openProfileManager();
+    bool showOnlyProfile(const QString &profileName);
     bool isInAnEditor(const QString &tag);
     bool isOnTheEventsPage(const QString &tag);
     bool restartAfterEnd();
@@ -316,6 +344,11 @@ private:
     qint64 m_windowLoggedInAt = -1;
     QList<Answer> m_answers;
     QStringList m_answersAtRisk;
+    // Answers at risk found nowhere when looked for: a window that went with
+    // its profile switched off (or its Close) left them with the profile,
+    // for the profile's next window. They are looked for again at the end.
+    QStringList m_answersNotFound;
+    QStringList m_answersFoundWithTheirProfile;
     QStringList m_answersLost;
     // Answers that reached the chat server but showed in no transcript, in
     // a room of a call not accepted yet or with translation switched.
@@ -643,11 +676,12 @@ bool tst_RandomRun::answer(QJsonObject window, bool keepDraft)
     for (auto match = tagPattern.globalMatch(editorText(editorId)); match.hasNext();) {
         const QString held = match.next().captured();
         holdsDelivered = holdsDelivered || messageCount(held) > 0;
-        holdsAtRisk = holdsAtRisk || m_answersAtRisk.contains(held);
+        holdsAtRisk = holdsAtRisk || m_answersAtRisk.contains(held) || m_answersNotFound.contains(held);
     }
     if (holdsDelivered && holdsAtRisk)
         return true;
-    keepDraft = !holdsDelivered && (keepDraft || !m_answersAtRisk.isEmpty() || m_random.bounded(3) == 0);
+    keepDraft = !holdsDelivered
+        && (keepDraft || !m_answersAtRisk.isEmpty() || !m_answersNotFound.isEmpty() || m_random.bounded(3) == 0);
     const QString tag = QStringLiteral("r%1x").arg(++m_nextTag);
     static const QStringList endings{" thank you", ", see https://shop.example/p", " tr\u00e8s bien, \u00e7a va",
                                      " <b>not bold</b> & co", ""};
@@ -1315,27 +1349,151 @@ bool tst_RandomRun::checkAnswersAtRisk()
                          __FILE__, __LINE__);
             return false;
         }
-        if (count == 1)
-            continue;
-        if (isInAnEditor(tag)) {
-            note("the answer " + tag + " is back in its room's editor");
-            continue;
+        if (!isKept(tag)) {
+            note("the answer " + tag + " is in no window logged in: looked for again at the end");
+            m_answersNotFound.append(tag);
         }
-        // A room that closed meanwhile keeps the whole text on the Events page.
-        if (isOnTheEventsPage(tag)) {
-            note("the answer " + tag + " is kept whole on the Events page: its chat closed");
-            continue;
-        }
-        if (kUndeliveredAnswersGoBackToTheEditor) {
-            QTest::qFail(qPrintable(failure("the answer " + tag
-                                            + " written around an outage was neither delivered nor given back")),
-                         __FILE__, __LINE__);
-            return false;
-        }
-        note("the answer " + tag + " was neither delivered nor given back to its editor");
-        m_answersLost.append(tag);
     }
     return true;
+}
+
+bool tst_RandomRun::isKept(const QString &tag)
+{
+    if (messageCount(tag) == 1)
+        return true;
+    if (isInAnEditor(tag)) {
+        note("the answer " + tag + " is back in its room's editor");
+        return true;
+    }
+    // A room that closed meanwhile keeps the whole text on the Events page.
+    if (isOnTheEventsPage(tag)) {
+        note("the answer " + tag + " is kept whole on the Events page: its chat closed");
+        return true;
+    }
+    return false;
+}
+
+bool tst_RandomRun::lookWithProfilesSwitchedOn()
+{
+    using namespace tst_random_run_cpp;
+    // Looked for again where they are now, the profiles as the run left them.
+    const QStringList notFound = std::exchange(m_answersNotFound, {});
+    for (const QString &tag : notFound) {
+        if (!isKept(tag))
+            m_answersNotFound.append(tag);
+    }
+    // Then in the window of each profile switched off, alone: a second
+    // window's login would take the session from the first.
+    QStringList lookedIn;
+    bool opened = false;
+    while (!m_answersNotFound.isEmpty()) {
+        QString offProfile;
+        for (const auto &[name, toggle] : profileSwitches(m_run->hook().tree())) {
+            if (!toggle.value("checked").toBool() && !lookedIn.contains(name)) {
+                offProfile = name;
+                break;
+            }
+        }
+        if (offProfile.isEmpty() && !opened && lookedIn.isEmpty()) {
+            opened = true;
+            if (openProfileManager())
+                continue;
+        }
+        if (offProfile.isEmpty()) {
+            note("no other profile is switched off");
+            break;
+        }
+        lookedIn.append(offProfile);
+        note("look for " + m_answersNotFound.join(' ') + " in the window of the profile switched off: "
+             + offProfile);
+        if (!showOnlyProfile(offProfile))
+            continue;
+        const QStringList stillAtRisk = std::exchange(m_answersNotFound, {});
+        for (const QString &tag : stillAtRisk) {
+            if (isKept(tag))
+                m_answersFoundWithTheirProfile.append(tag);
+            else
+                m_answersNotFound.append(tag);
+        }
+    }
+    if (m_answersNotFound.isEmpty())
+        return true;
+    if (kUndeliveredAnswersGoBackToTheEditor) {
+        QTest::qFail(qPrintable(failure("the answer " + m_answersNotFound.first()
+                                        + " written around an outage was neither delivered nor given back")),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    for (const QString &tag : std::as_const(m_answersNotFound))
+        note("the answer " + tag + " was neither delivered nor given back to its editor");
+    m_answersLost.append(std::exchange(m_answersNotFound, {}));
+    return true;
+}
+
+bool tst_RandomRun::openProfileManager()
+{
+    using namespace tst_random_run_cpp;
+    lookAtActions();
+    for (const QJsonValue &value : std::as_const(m_actions)) {
+        const QJsonObject action = value.toObject();
+        if (action.value("text") == "Profile Manager" && isEnabled(action)) {
+            note("trigger \"Profile Manager\"");
+            m_run->hook().act("trigger", action);
+            return !m_run->waitForNode([](const QJsonObject &node) {
+                             return isClass(node, "profile_manager_impl::ProfileItemWidget")
+                                 && node.value("visible").toBool();
+                         })
+                        .isEmpty();
+        }
+    }
+    return false;
+}
+
+bool tst_RandomRun::showOnlyProfile(const QString &profileName)
+{
+    using namespace tst_random_run_cpp;
+    AutomationClient &hook = m_run->hook();
+    // Taken at once: the rows change as the profiles open and close.
+    QJsonObject on;
+    QList<QJsonObject> off;
+    for (const auto &[name, toggle] : profileSwitches(hook.tree())) {
+        if (name == profileName)
+            on = toggle;
+        else if (toggle.value("checked").toBool())
+            off.append(toggle);
+    }
+    if (on.isEmpty())
+        return false;
+    // On first: with no window left the program would end.
+    hook.act("click", on);
+    for (const QJsonObject &toggle : std::as_const(off))
+        hook.act("click", toggle);
+    const auto oneWindow = [&] { return AutomationClient::findAll(hook.tree(), isMainWindow).size() == 1; };
+    if (!QTest::qWaitFor(oneWindow, ConsoleRun::kStateTimeout)) {
+        note("the other profiles' windows do not go");
+        return false;
+    }
+    // It logs in by itself with a password remembered, or shows its login
+    // dialog.
+    (void)QTest::qWaitFor(
+        [&] {
+            m_tree = hook.tree();
+            return !AutomationClient::findAll(m_tree, isConnectedMainWindow).isEmpty()
+                || !AutomationClient::findAll(m_tree, [](const QJsonObject &node) {
+                        return AutomationClient::inherits(node, "ToolWidget")
+                            && AutomationClient::allText(node).contains("Operator Password:");
+                    }).isEmpty();
+        },
+        ConsoleRun::kStateTimeout);
+    logIn();
+    if (m_run->waitForNode(isConnectedMainWindow).isEmpty()) {
+        note("the profile's window does not log in");
+        return false;
+    }
+    // Looked at once it had the time to show its rooms, as elsewhere.
+    lookAtLogins(hook.tree());
+    return QTest::qWaitFor([&] { return m_clock.elapsed() - m_windowLoggedInAt >= kRoomsShownMillis; },
+                           kRoomsShownMillis + 1000);
 }
 
 bool tst_RandomRun::isInAnEditor(const QString &tag)
@@ -1446,15 +1604,19 @@ bool tst_RandomRun::finalChecks()
     // log in and show its rooms.
     QElapsedTimer waited;
     waited.start();
-    while (!m_answersAtRisk.isEmpty() && waited.elapsed() < tst_random_run_cpp::kSettleMillis * 2) {
-        if (canLookForAnswersAtRisk())
-            return checkAnswersAtRisk();
+    while ((!m_answersAtRisk.isEmpty() || !m_answersNotFound.isEmpty())
+           && waited.elapsed() < tst_random_run_cpp::kSettleMillis * 2) {
+        if (canLookForAnswersAtRisk()) {
+            if (!checkAnswersAtRisk())
+                return false;
+            break;
+        }
         // A window that shows its login dialog is logged in again.
         m_tree = m_run->hook().tree();
         logIn();
         QTest::qWait(500);
     }
-    return true;
+    return lookWithProfilesSwitchedOn();
 }
 
 void tst_RandomRun::randomOperatorEndsWithACleanExit()
@@ -1511,6 +1673,9 @@ void tst_RandomRun::randomOperatorEndsWithACleanExit()
         qInfo("Random run: answers that reached the chat server but showed in no transcript (a call not accepted "
               "yet, or translation switched): %s",
               qPrintable(m_answersNotShown.join(' ')));
+    if (!m_answersFoundWithTheirProfile.isEmpty())
+        qInfo("Random run: answers written around an outage found in the window of their profile switched on again: %s",
+              qPrintable(m_answersFoundWithTheirProfile.join(' ')));
     if (!m_answersLost.isEmpty())
         qInfo("Random run: answers written around an outage that were neither delivered nor given back: %s",
               qPrintable(m_answersLost.join(' ')));
