@@ -272,15 +272,17 @@ private:
     void lookAtLogins(const QJsonArray &tree);
     bool canLookForAnswersAtRisk();
     bool checkAnswersAtRisk();
-    // Whether the answer reached the chat server once, or is back in an
-    // editor or whole on the Events page of a window logged in.
-    bool isKept(const QString &tag);
+    // The answers that reached the chat server once, or are back in an
+    // editor or whole on the Events page of a window logged in. The rooms'
+    // editors are looked at once for all of them.
+    QStringList keptOf(const QStringList &tags);
     // The answers not found in the windows logged in are looked for in the
     // windows of the profiles switched off, one profile at a time.
     bool lookWithProfilesSwitchedOn();
     bool openProfileManager();
     bool showOnlyProfile(const QString &profileName);
-    bool isInAnEditor(const QString &tag);
+    // The answers that show in an editor, each room opened in turn once.
+    QStringList inAnEditor(const QStringList &tags);
     bool isOnTheEventsPage(const QString &tag);
     bool restartAfterEnd();
     bool finalChecks();
@@ -1349,7 +1351,10 @@ bool tst_RandomRun::checkAnswersAtRisk()
                          __FILE__, __LINE__);
             return false;
         }
-        if (!isKept(tag)) {
+    }
+    const QStringList kept = keptOf(atRisk);
+    for (const QString &tag : atRisk) {
+        if (!kept.contains(tag)) {
             note("the answer " + tag + " is in no window logged in: looked for again at the end");
             m_answersNotFound.append(tag);
         }
@@ -1357,20 +1362,25 @@ bool tst_RandomRun::checkAnswersAtRisk()
     return true;
 }
 
-bool tst_RandomRun::isKept(const QString &tag)
+QStringList tst_RandomRun::keptOf(const QStringList &tags)
 {
-    if (messageCount(tag) == 1)
-        return true;
-    if (isInAnEditor(tag)) {
+    QStringList kept;
+    QStringList rest;
+    for (const QString &tag : tags)
+        (messageCount(tag) == 1 ? kept : rest).append(tag);
+    for (const QString &tag : inAnEditor(rest)) {
         note("the answer " + tag + " is back in its room's editor");
-        return true;
+        kept.append(tag);
+        rest.removeAll(tag);
     }
     // A room that closed meanwhile keeps the whole text on the Events page.
-    if (isOnTheEventsPage(tag)) {
-        note("the answer " + tag + " is kept whole on the Events page: its chat closed");
-        return true;
+    for (const QString &tag : std::as_const(rest)) {
+        if (isOnTheEventsPage(tag)) {
+            note("the answer " + tag + " is kept whole on the Events page: its chat closed");
+            kept.append(tag);
+        }
     }
-    return false;
+    return kept;
 }
 
 bool tst_RandomRun::lookWithProfilesSwitchedOn()
@@ -1378,8 +1388,9 @@ bool tst_RandomRun::lookWithProfilesSwitchedOn()
     using namespace tst_random_run_cpp;
     // Looked for again where they are now, the profiles as the run left them.
     const QStringList notFound = std::exchange(m_answersNotFound, {});
+    const QStringList keptNow = keptOf(notFound);
     for (const QString &tag : notFound) {
-        if (!isKept(tag))
+        if (!keptNow.contains(tag))
             m_answersNotFound.append(tag);
     }
     // Then in the window of each profile switched off, alone: a second
@@ -1409,8 +1420,9 @@ bool tst_RandomRun::lookWithProfilesSwitchedOn()
         if (!showOnlyProfile(offProfile))
             continue;
         const QStringList stillAtRisk = std::exchange(m_answersNotFound, {});
+        const QStringList kept = keptOf(stillAtRisk);
         for (const QString &tag : stillAtRisk) {
-            if (isKept(tag))
+            if (kept.contains(tag))
                 m_answersFoundWithTheirProfile.append(tag);
             else
                 m_answersNotFound.append(tag);
@@ -1496,26 +1508,39 @@ bool tst_RandomRun::showOnlyProfile(const QString &profileName)
                            kRoomsShownMillis + 1000);
 }
 
-bool tst_RandomRun::isInAnEditor(const QString &tag)
+QStringList tst_RandomRun::inAnEditor(const QStringList &tags)
 {
     using namespace tst_random_run_cpp;
     AutomationClient &hook = m_run->hook();
-    const auto shown = [&] {
-        return !AutomationClient::findAll(hook.tree(), [&](const QJsonObject &node) {
-                    return node.value("cppClass") == kEditorClass && node.value("text").toString().contains(tag);
-                }).isEmpty();
+    QStringList found;
+    // Whether the editors on show hold another of the answers.
+    const auto lookAtEditors = [&] {
+        const qsizetype before = found.size();
+        for (const QJsonObject &node : AutomationClient::findAll(
+                 hook.tree(), [](const QJsonObject &node) { return node.value("cppClass") == kEditorClass; })) {
+            const QString text = node.value("text").toString();
+            for (const QString &tag : tags) {
+                if (!found.contains(tag) && text.contains(tag))
+                    found.append(tag);
+            }
+        }
+        return found.size() > before;
     };
-    if (shown())
-        return true;
+    if (tags.isEmpty())
+        return found;
+    lookAtEditors();
     // Only the open room's editor shows: the rooms are opened in turn.
     const QList<QJsonObject> tabs = inStableOrder(AutomationClient::findAll(
         hook.tree(), [](const QJsonObject &node) { return isClass(node, "room_tab_pane_impl::RoomTab"); }));
     for (const QJsonObject &tab : tabs) {
+        if (found.size() == tags.size())
+            break;
         hook.act("click", tab);
-        if (QTest::qWaitFor(shown, 1000))
-            return true;
+        // A room whose editor holds none of them is left after a second.
+        const bool more = QTest::qWaitFor(lookAtEditors, 1000);
+        Q_UNUSED(more);
     }
-    return false;
+    return found;
 }
 
 bool tst_RandomRun::isOnTheEventsPage(const QString &tag)
