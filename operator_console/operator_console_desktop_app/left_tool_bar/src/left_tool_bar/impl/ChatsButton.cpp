@@ -81,9 +81,8 @@ ChatsButton::ChatsButton(ViewContext* viewContext, QWidget* parent)
 void ChatsButton::showEvent(QShowEvent* event)
 {
     MButton::showEvent(event);
-    // The badge's filter has made its image for this show already.
-    m_newMessagesIndicator->catchUp();
-    m_typingAnimationWidget->catchUp();
+    // The badge and the dots have caught up by now (their show filters run
+    // before this): the places follow what they show.
     if (m_arePositionsStale) {
         m_arePositionsStale = false;
         updateChildPositions();
@@ -107,6 +106,7 @@ void ChatsButton::updateChildPositions()
 ChatsButtonNewMessagesIndicator::ChatsButtonNewMessagesIndicator(ViewContext* viewContext, ChatsButton* parent)
     : QWidget(parent)
     , m_viewContext(viewContext)
+    , m_countRefresh(new ShownWork(this, parent, [this] { refreshCount(); }))
 {
     updateImage();
     parent->installEventFilter(this);
@@ -114,12 +114,8 @@ ChatsButtonNewMessagesIndicator::ChatsButtonNewMessagesIndicator(ViewContext* vi
     connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
         const int type = event.type().value();
         if (type == ModelEventType::RoomDeletedModelEvent || type == ModelEventType::RoomRelationTypeChangedModelEvent
-            || type == ModelEventType::TextMessageCreatedModelEvent) {
-            if (ShownWork::isSeen(parentWidget()))
-                refreshCount();
-            else
-                m_isCountStale = true;
-        }
+            || type == ModelEventType::TextMessageCreatedModelEvent)
+            m_countRefresh->request();
     });
     connect(MPalette::fromObject(this), &MPalette::changed, this, [this] { updateImage(); });
     connect(viewContext, &ViewContext::currentViewChanged, this, [this](CurrentViewIndex view) {
@@ -149,14 +145,6 @@ void ChatsButtonNewMessagesIndicator::refreshCount()
     m_count = count;
     updateImage();
     update();
-}
-
-void ChatsButtonNewMessagesIndicator::catchUp()
-{
-    if (!m_isCountStale)
-        return;
-    m_isCountStale = false;
-    refreshCount();
 }
 
 void ChatsButtonNewMessagesIndicator::updateImage()
@@ -206,17 +194,14 @@ void ChatsButtonNewMessagesIndicator::paintEvent(QPaintEvent*)
 ChatsButtonTypingAnimationWidget::ChatsButtonTypingAnimationWidget(ViewContext* viewContext, ChatsButton* parent)
     : QWidget(parent)
     , m_viewContext(viewContext)
+    , m_refresh(new ShownWork(this, parent, [this] { refresh(); }))
 {
     resize(DpiInfo(this).scaled(QSize(11, 3)));
     refresh();
     connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
         const int type = event.type().value();
-        if (type == ModelEventType::RoomDeletedModelEvent || type == ModelEventType::TypingNickNamesUpdatedModelEvent) {
-            if (ShownWork::isSeen(parentWidget()))
-                refresh();
-            else
-                m_isStale = true;
-        }
+        if (type == ModelEventType::RoomDeletedModelEvent || type == ModelEventType::TypingNickNamesUpdatedModelEvent)
+            m_refresh->request();
     });
     connect(MPalette::fromObject(this), &MPalette::changed, this, [this] {
         if (isHidden())
@@ -225,14 +210,6 @@ ChatsButtonTypingAnimationWidget::ChatsButtonTypingAnimationWidget(ViewContext* 
         m_typingIndicator = nullptr;
         refresh();
     });
-}
-
-void ChatsButtonTypingAnimationWidget::catchUp()
-{
-    if (!m_isStale)
-        return;
-    m_isStale = false;
-    refresh();
 }
 
 void ChatsButtonTypingAnimationWidget::refresh()

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+class ShownWork;
 class TypingIndicator;
 class ViewContext;
 
@@ -73,9 +74,6 @@ public:
     qint64 countNewMessages() const;
     void refreshCount();
     void updateImage();
-    // Counts again once the button is shown when a change came while it was
-    // not visible.
-    void catchUp();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,8 +82,9 @@ protected:
 private:
     ViewContext* m_viewContext;
     QImage m_image;
+    // Counts while the button is seen, else once it is shown.
+    ShownWork* m_countRefresh;
     qint64 m_count = 0;
-    bool m_isCountStale = false;
     QCache<ChatsBadgeKey, QImage> m_badges{1024}; // cost in KiB
 };
 
@@ -98,11 +97,10 @@ public:
     TypingIndicator* typingIndicator() const { return m_typingIndicator; }
 
     void refresh();
-    void catchUp();
 
 private:
     ViewContext* m_viewContext;
-    bool m_isStale = false;
+    ShownWork* m_refresh;
     TypingIndicator* m_typingIndicator = nullptr;
 };
 
