@@ -260,15 +260,19 @@ private slots:
         m_pane->viewContext()->setCurrentRoomId(2);
         QVERIFY(typing->dotColor() != QColor(Qt::white));
 
+        // Hidden and shown again, the dots are the same ones.
+        QPointer<TypingIndicator> dots = typing->typingIndicator();
         changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(false); });
         QTRY_VERIFY(typing->isHidden());
-        QVERIFY(typing->typingIndicator() == nullptr);
+        QVERIFY(!dots->isVisible());
         changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(true); });
         QTRY_VERIFY(!typing->isHidden());
+        QVERIFY(dots->isVisible());
 
         room->setTypingNickNames(QString());
         QTRY_VERIFY(typing->isHidden());
-        QVERIFY(typing->typingIndicator() == nullptr);
+        QCOMPARE(typing->typingIndicator(), dots.data());
+        QVERIFY(!dots->isVisible());
     }
 
     // A burst of typing news within a turn shows or hides the dots once:
@@ -302,7 +306,7 @@ private slots:
     }
 
     // News that a typist still types leaves the dots as they are; a new
-    // dot colour makes them again.
+    // dot colour recolours them.
     void typingDotsStayWhileTheTypingGoesOn()
     {
         Room* room = m_pane->addRoom(1);
@@ -316,8 +320,8 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(typing->typingIndicator(), dots.data());
         m_pane->viewContext()->setCurrentRoomId(1);
-        QTRY_VERIFY(dots.isNull());
-        QCOMPARE(typing->typingIndicator()->color(), QColor(Qt::white));
+        QTRY_COMPARE(dots->color(), QColor(Qt::white));
+        QCOMPARE(typing->typingIndicator(), dots.data());
     }
 
     // A tick of the typing dots repaints their tab, not the list below it.

@@ -66,21 +66,26 @@ void TypingIndicatorWidget::adjust()
     const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
     if (room == nullptr)
         return;
-    setVisible(RoomTabPaneConfig::getFrom(m_viewContext->profile()).showPartyTypingIcon()
-               && !room->typingNickNames().isEmpty());
-    // Dots that already show in the right colour stay: a typist's every
-    // keystroke news would otherwise make them again and lay the tab out.
-    if (!isHidden() && m_typingIndicator != nullptr && m_typingIndicator->color() == dotColor())
-        return;
-    delete m_typingIndicator;
-    delete layout();
-    // The widget's own flag, not isVisible(): a tab not shown yet still gets
-    // its dots for when it shows.
-    if (isHidden())
-        return;
+    const bool isShown = RoomTabPaneConfig::getFrom(m_viewContext->profile()).showPartyTypingIcon()
+        && !room->typingNickNames().isEmpty();
+    if (isShown) {
+        // The dots are made with the first typing and kept: showing and
+        // hiding them is all a typist's start or stop costs. They are placed
+        // before the widget shows, so they show with it.
+        if (m_typingIndicator == nullptr)
+            makeDots();
+        if (isHidden())
+            m_typingIndicator->setFixedSize(DpiInfo(this).scaled(QSize(21, 6)));
+        const QColor color = dotColor();
+        if (m_typingIndicator->color() != color)
+            m_typingIndicator->setColor(color);
+    }
+    setVisible(isShown);
+}
+
+void TypingIndicatorWidget::makeDots()
+{
     m_typingIndicator = new TypingIndicator(this);
-    m_typingIndicator->setFixedSize(DpiInfo(this).scaled(QSize(21, 6)));
-    m_typingIndicator->setColor(dotColor());
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_typingIndicator, 0);

@@ -16,7 +16,8 @@ namespace room_tab_pane_impl {
 // turn of the event loop shows or hides the dots once, so the tab is laid
 // out once however often the typists' state changed meanwhile; while the
 // tab is not seen (the window closed to the tray or minimised) the dots
-// wait for the tab's show.
+// wait for the tab's show. The dots are made once, at the first typing,
+// and kept while the tab lives: later changes show, hide or recolour them.
 class TypingIndicatorWidget : public QWidget
 {
 public:
@@ -34,6 +35,8 @@ public:
     bool hasHeightForWidth() const override { return false; }
 
 private:
+    void makeDots();
+
     qint64 m_roomId;
     ViewContext* m_viewContext;
     QPointer<TypingIndicator> m_typingIndicator;

@@ -1,0 +1,145 @@
+#include "RoomTabPaneFixture.h"
+
+#include "room_tab_pane/impl/RoomTabLabels.h"
+#include "room_tab_pane/impl/TypingIndicatorWidget.h"
+
+#include "OcTest.h"
+#include "ProgramStyle.h"
+#include "RenderingHost.h"
+
+#include "qtaux_widgets_middle/misc/TypingIndicator.h"
+#include "qtaux_mstyle/MStyle.h"
+
+#include <QApplication>
+#include <QMap>
+#include <QPointer>
+#include <QTest>
+
+using namespace room_tab_pane_test;
+using namespace room_tab_pane_impl;
+
+// A busy site's typists start and stop, and its visitors write, many times
+// a second across the rooms: each tab makes its dots once and ends as a tab
+// built fresh with the final state shows it.
+class TestRoomTabBursts : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int kRooms = 3;
+
+    TemporarySettingsStore m_store;
+
+    static void addRooms(PaneWindow* pane)
+    {
+        for (qint64 id = 1; id <= kRooms; ++id)
+            pane->addMessage(pane->addRoom(id), 1000 * id, false, QStringLiteral("hello from room %1").arg(id));
+    }
+
+    static QString rect(const QWidget* widget)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height());
+    }
+
+    // The second row as it looks: the dots (where, in which colour) and the
+    // text beside them, and the tab around them.
+    static QStringList look(const RoomTab* tab)
+    {
+        const TypingIndicatorWidget* typing = tab->typingIndicatorWidget();
+        QString dots = QStringLiteral("no dots");
+        if (typing->isVisible()) {
+            const TypingIndicator* indicator = typing->typingIndicator();
+            dots = QStringLiteral("dots %1, %2 in %3")
+                       .arg(rect(typing), rect(indicator), indicator->isVisible() ? indicator->color().name() : "-");
+        }
+        return {dots, "text " + rect(tab->lastMessageTextLabel()), "tab " + rect(tab)};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qobject_cast<MStyle*>(QApplication::style()) == nullptr)
+            rendering::useProgramStyle();
+    }
+
+    void cleanup()
+    {
+        changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(true); });
+    }
+
+    void typingBurstsKeepTheDotsAndEndAsAFreshTab_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<qint64>("currentRoomId");
+        QTest::addColumn<bool>("isIconOn");
+        QTest::addColumn<bool>("endsTyping");
+        QTest::newRow("other room, light") << false << qint64(2) << true << true;
+        QTest::newRow("other room, dark") << true << qint64(2) << true << true;
+        QTest::newRow("current room, light") << false << qint64(1) << true << true;
+        QTest::newRow("current room, dark") << true << qint64(1) << true << true;
+        QTest::newRow("typing stopped") << false << qint64(2) << true << false;
+        QTest::newRow("icon switched off") << true << qint64(2) << false << true;
+    }
+
+    // Rooms 1 and 2 type on and off, turn after turn, while the current room
+    // moves between them; room 3 never types.
+    void typingBurstsKeepTheDotsAndEndAsAFreshTab()
+    {
+        QFETCH(bool, dark);
+        QFETCH(qint64, currentRoomId);
+        QFETCH(bool, isIconOn);
+        QFETCH(bool, endsTyping);
+        MPalette palette(nullptr);
+        rendering::buildPalette(&palette, dark);
+        PaneWindow bursty(false, defaultProfile(), &palette);
+        addRooms(&bursty);
+        bursty.show();
+        settle();
+        auto typists = [&bursty](const QString& names) {
+            for (qint64 id : {1, 2})
+                bursty.model()->roomPool()->roomByRoomId(id)->setTypingNickNames(names);
+        };
+        typists(QStringLiteral("Ann"));
+        settle();
+
+        QMap<QObject*, int> made;
+        EventCounter counter(QEvent::ChildAdded, &made);
+        for (qint64 id = 1; id <= kRooms; ++id)
+            bursty.tab(id)->typingIndicatorWidget()->installEventFilter(&counter);
+        for (int step = 0; step < 8; ++step) {
+            typists(step % 2 == 0 ? QString() : QStringLiteral("Ann, Bob"));
+            if (step % 3 == 0)
+                bursty.viewContext()->setCurrentRoomId(step % 2 == 0 ? 1 : 2);
+            settle();
+        }
+        typists(endsTyping ? QStringLiteral("Bob") : QString());
+        bursty.viewContext()->setCurrentRoomId(currentRoomId);
+        if (!isIconOn)
+            changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(false); });
+        settle();
+        for (qint64 id = 1; id <= kRooms; ++id)
+            QCOMPARE(made.value(bursty.tab(id)->typingIndicatorWidget()), 0);
+
+        PaneWindow fresh(false, defaultProfile(), &palette);
+        addRooms(&fresh);
+        for (qint64 id : {1, 2})
+            fresh.model()->roomPool()->roomByRoomId(id)->setTypingNickNames(endsTyping ? QStringLiteral("Bob") : QString());
+        fresh.viewContext()->setCurrentRoomId(currentRoomId);
+        fresh.show();
+        settle();
+        for (qint64 id = 1; id <= kRooms; ++id)
+            QCOMPARE(look(bursty.tab(id)), look(fresh.tab(id)));
+        const bool showsDots = endsTyping && isIconOn;
+        QCOMPARE(bursty.tab(1)->typingIndicatorWidget()->isVisible(), showsDots);
+        QVERIFY(!bursty.tab(3)->typingIndicatorWidget()->isVisible());
+        if (showsDots) {
+            const QColor white(Qt::white);
+            QCOMPARE(bursty.tab(currentRoomId)->typingIndicatorWidget()->typingIndicator()->color(), white);
+            QVERIFY(bursty.tab(3 - currentRoomId)->typingIndicatorWidget()->typingIndicator()->color() != white);
+        }
+    }
+};
+
+OC_TEST_MAIN(TestRoomTabBursts)
+
+#include "tst_RoomTabBursts.moc"
