@@ -46,11 +46,12 @@ private:
     static QStringList look(const RoomTab* tab)
     {
         const TypingIndicatorWidget* typing = tab->typingIndicatorWidget();
+        const TypingIndicator* indicator = typing->typingIndicator();
         QString dots = QStringLiteral("no dots");
-        if (typing->isVisible()) {
-            const TypingIndicator* indicator = typing->typingIndicator();
+        if (typing->isVisible() && !typing->size().isEmpty()) {
             dots = QStringLiteral("dots %1, %2 in %3")
-                       .arg(rect(typing), rect(indicator), indicator->isVisible() ? indicator->color().name() : "-");
+                       .arg(rect(typing), indicator != nullptr ? rect(indicator) : "-",
+                            indicator != nullptr && indicator->isVisible() ? indicator->color().name() : "-");
         }
         return {dots, "text " + rect(tab->lastMessageTextLabel()), "tab " + rect(tab)};
     }
@@ -102,10 +103,18 @@ private slots:
         typists(QStringLiteral("Ann"));
         settle();
 
+        // Nothing made, shown or hidden: the dots only take or leave their
+        // place in the row (a show would ask the window system where the
+        // pointer is).
         QMap<QObject*, int> made;
-        EventCounter counter(QEvent::ChildAdded, &made);
-        for (qint64 id = 1; id <= kRooms; ++id)
-            bursty.tab(id)->typingIndicatorWidget()->installEventFilter(&counter);
+        QMap<QObject*, int> shownOrHidden;
+        EventCounter madeCounter(QEvent::ChildAdded, &made);
+        EventCounter showCounter(QEvent::Show, &shownOrHidden);
+        EventCounter hideCounter(QEvent::Hide, &shownOrHidden);
+        for (qint64 id = 1; id <= kRooms; ++id) {
+            for (EventCounter* counter : {&madeCounter, &showCounter, &hideCounter})
+                bursty.tab(id)->typingIndicatorWidget()->installEventFilter(counter);
+        }
         for (int step = 0; step < 8; ++step) {
             typists(step % 2 == 0 ? QString() : QStringLiteral("Ann, Bob"));
             if (step % 3 == 0)
@@ -117,8 +126,10 @@ private slots:
         if (!isIconOn)
             changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(false); });
         settle();
-        for (qint64 id = 1; id <= kRooms; ++id)
+        for (qint64 id = 1; id <= kRooms; ++id) {
             QCOMPARE(made.value(bursty.tab(id)->typingIndicatorWidget()), 0);
+            QCOMPARE(shownOrHidden.value(bursty.tab(id)->typingIndicatorWidget()), 0);
+        }
 
         PaneWindow fresh(false, defaultProfile(), &palette);
         addRooms(&fresh);
@@ -127,11 +138,18 @@ private slots:
         fresh.viewContext()->setCurrentRoomId(currentRoomId);
         fresh.show();
         settle();
-        for (qint64 id = 1; id <= kRooms; ++id)
+        for (qint64 id = 1; id <= kRooms; ++id) {
             QCOMPARE(look(bursty.tab(id)), look(fresh.tab(id)));
+            // And to the pixel, the dots at one phase.
+            for (PaneWindow* pane : {&bursty, &fresh}) {
+                if (TypingIndicator* indicator = pane->tab(id)->typingIndicatorWidget()->typingIndicator())
+                    indicator->setTick(0);
+            }
+            QCOMPARE(bursty.tab(id)->grab().toImage(), fresh.tab(id)->grab().toImage());
+        }
         const bool showsDots = endsTyping && isIconOn;
-        QCOMPARE(bursty.tab(1)->typingIndicatorWidget()->isVisible(), showsDots);
-        QVERIFY(!bursty.tab(3)->typingIndicatorWidget()->isVisible());
+        QCOMPARE(bursty.tab(1)->typingIndicatorWidget()->showsDots(), showsDots);
+        QVERIFY(!bursty.tab(3)->typingIndicatorWidget()->showsDots());
         if (showsDots) {
             const QColor white(Qt::white);
             QCOMPARE(bursty.tab(currentRoomId)->typingIndicatorWidget()->typingIndicator()->color(), white);

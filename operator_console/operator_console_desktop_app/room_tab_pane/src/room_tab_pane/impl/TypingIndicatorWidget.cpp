@@ -19,8 +19,39 @@
 #include "qtaux_widgets_base/common/ShownWork.h"
 
 #include <QHBoxLayout>
+#include <QWidgetItem>
 
 namespace room_tab_pane_impl {
+
+namespace typing_indicator_widget_cpp {
+
+    // The dots' place in their row. Without dots it is empty, as a hidden
+    // widget's place is (no size, no spacing beside it), and the widget gets
+    // no area, so that neither it nor its dots are seen.
+    class DotsItem : public QWidgetItem
+    {
+    public:
+        explicit DotsItem(TypingIndicatorWidget* dots)
+            : QWidgetItem(dots)
+            , m_dots(dots)
+        {
+        }
+
+        bool isEmpty() const override { return !m_dots->showsDots() || QWidgetItem::isEmpty(); }
+
+        void setGeometry(const QRect& rect) override
+        {
+            if (m_dots->showsDots())
+                QWidgetItem::setGeometry(rect);
+            else if (!QWidgetItem::isEmpty())
+                m_dots->setGeometry(QRect(rect.topLeft(), QSize(0, 0)));
+        }
+
+    private:
+        TypingIndicatorWidget* m_dots;
+    };
+
+} // namespace typing_indicator_widget_cpp
 
 TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
@@ -59,6 +90,11 @@ QColor TypingIndicatorWidget::dotColor() const
     return palette->isDark() ? HslFilter(0, 0, 50).apply(palette->accent()) : palette->accent();
 }
 
+QLayoutItem* TypingIndicatorWidget::makeLayoutItem()
+{
+    return new typing_indicator_widget_cpp::DotsItem(this);
+}
+
 void TypingIndicatorWidget::adjust()
 {
     // A left room's tab lives on until its deferred deletion and may still
@@ -66,21 +102,26 @@ void TypingIndicatorWidget::adjust()
     const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
     if (room == nullptr)
         return;
-    const bool isShown = RoomTabPaneConfig::getFrom(m_viewContext->profile()).showPartyTypingIcon()
+    const bool showsDots = RoomTabPaneConfig::getFrom(m_viewContext->profile()).showPartyTypingIcon()
         && !room->typingNickNames().isEmpty();
-    if (isShown) {
-        // The dots are made with the first typing and kept: showing and
-        // hiding them is all a typist's start or stop costs. They are placed
-        // before the widget shows, so they show with it.
+    if (showsDots) {
+        // The dots are made with the first typing and kept: a typist's start
+        // or stop costs the row's layout and no more.
         if (m_typingIndicator == nullptr)
             makeDots();
-        if (isHidden())
+        if (!m_showsDots)
             m_typingIndicator->setFixedSize(DpiInfo(this).scaled(QSize(21, 6)));
         const QColor color = dotColor();
         if (m_typingIndicator->color() != color)
             m_typingIndicator->setColor(color);
     }
-    setVisible(isShown);
+    if (showsDots == m_showsDots)
+        return;
+    m_showsDots = showsDots;
+    // The widget stays shown and its row's item gives it its place or none:
+    // a show would ask the window system where the pointer is, for the
+    // enter and leave events of the widgets under it.
+    updateGeometry();
 }
 
 void TypingIndicatorWidget::makeDots()
