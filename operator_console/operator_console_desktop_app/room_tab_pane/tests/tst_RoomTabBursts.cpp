@@ -156,6 +156,80 @@ private slots:
             QVERIFY(bursty.tab(3 - currentRoomId)->typingIndicatorWidget()->typingIndicator()->color() != white);
         }
     }
+
+    void messageBurstsEndAsAFreshLabel_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<qint64>("millisStep");
+        const QString base = QStringLiteral("Message %1 from the busy site: is item %2 in stock?");
+        QStringList same;
+        QStringList longer;
+        QStringList shorter;
+        QStringList elided;
+        for (int i = 0; i < 12; ++i) {
+            same.append(base.arg(1000 + i).arg(100 + i));
+            longer.append(QStringLiteral("ok").repeated(i + 1));
+            shorter.append(QStringLiteral("no").repeated(12 - i));
+            elided.append(base.arg(i).arg(i).repeated(3 + i % 2));
+        }
+        QTest::newRow("same length, same second") << same << qint64(10);
+        QTest::newRow("longer") << longer << qint64(10);
+        QTest::newRow("shorter") << shorter << qint64(10);
+        QTest::newRow("elided") << elided << qint64(10);
+        QTest::newRow("time text changing") << same << qint64(61000);
+        QTest::newRow("an emoji between") << QStringList{same.at(0), QStringLiteral("thanks \U0001F600"), same.at(1)}
+                                          << qint64(1000);
+    }
+
+    // The operator's own messages (no badge) in a shown tab, one a turn.
+    void messageBurstsEndAsAFreshLabel()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(qint64, millisStep);
+        PaneWindow bursty;
+        addRooms(&bursty);
+        bursty.show();
+        settle();
+        Room* room = bursty.model()->roomPool()->roomByRoomId(2);
+        RoomTab* tab = bursty.tab(2);
+        auto hints = [tab] {
+            return QList<QSize>{tab->lastMessageTextLabel()->sizeHint(), tab->lastMessageTextLabel()->minimumSizeHint(),
+                                tab->lastMessageTimeLabel()->sizeHint(), tab->lastMessageTimeLabel()->minimumSizeHint()};
+        };
+        QMap<QObject*, int> layouts;
+        EventCounter counter(QEvent::LayoutRequest, &layouts);
+        tab->installEventFilter(&counter);
+        int hintChanges = 0;
+        qint64 at = 3600000;
+        for (const QString& text : texts) {
+            const QList<QSize> before = hints();
+            bursty.addMessage(room, at, true, text);
+            settle();
+            hintChanges += hints() != before ? 1 : 0;
+            at += millisStep;
+        }
+        // The tab was laid out for each change of what its labels ask, and
+        // for nothing else.
+        QCOMPARE(layouts.value(tab), hintChanges);
+
+        PaneWindow fresh;
+        addRooms(&fresh);
+        fresh.addMessage(fresh.model()->roomPool()->roomByRoomId(2), at - millisStep, true, texts.last());
+        fresh.show();
+        settle();
+        const RoomTab* freshTab = fresh.tab(2);
+        for (const auto& [label, freshLabel] :
+             {std::pair<MLabel*, MLabel*>(tab->lastMessageTextLabel(), freshTab->lastMessageTextLabel()),
+              std::pair<MLabel*, MLabel*>(tab->lastMessageTimeLabel(), freshTab->lastMessageTimeLabel())}) {
+            QCOMPARE(label->text(), freshLabel->text());
+            QCOMPARE(label->toolTip(), freshLabel->toolTip());
+            QCOMPARE(label->sizeHint(), freshLabel->sizeHint());
+            QCOMPARE(label->minimumSizeHint(), freshLabel->minimumSizeHint());
+            QCOMPARE(rect(label), rect(freshLabel));
+        }
+        QCOMPARE(tab->lastMessageTextLabel()->text(), "You: " + texts.last());
+        QCOMPARE(rect(tab), rect(freshTab));
+    }
 };
 
 OC_TEST_MAIN(TestRoomTabBursts)
