@@ -77,7 +77,7 @@ private:
                     .arg(badge->width())
                     .arg(badge->height()),
                 QStringLiteral("dots %1 %2")
-                    .arg(typing->isVisible())
+                    .arg(typing->showsDots())
                     .arg(typing->typingIndicator() != nullptr ? typing->typingIndicator()->color().name()
                                                               : QStringLiteral("none")),
                 QStringLiteral("call %1").arg(tab->acceptCallButton()->isVisible()),

@@ -35,6 +35,12 @@ private:
     std::unique_ptr<PaneWindow> m_pane;
 
     static QColor paletteTextColor(const QWidget* widget, int level) { return MPalette::fromObject(widget)->text(level); }
+    // The dots show, where their widget has room for them.
+    static bool dotsAreSeen(const TypingIndicatorWidget* typing)
+    {
+        return typing->showsDots() && typing->isVisible() && typing->typingIndicator() != nullptr
+            && typing->typingIndicator()->isVisible() && typing->rect().contains(typing->typingIndicator()->geometry());
+    }
     fake_action_sets::FakeRoomActions* roomActions(qint64 roomId) const { return m_pane->roomActions(roomId); }
 
 private slots:
@@ -246,10 +252,9 @@ private slots:
         m_pane->addRoom(2);
         m_pane->viewContext()->setCurrentRoomId(2);
         TypingIndicatorWidget* typing = m_pane->tab(1)->typingIndicatorWidget();
-        QVERIFY(typing->isHidden());
+        QVERIFY(!dotsAreSeen(typing));
         room->setTypingNickNames("Ann");
-        QTRY_VERIFY(!typing->isHidden());
-        QVERIFY(typing->typingIndicator() != nullptr);
+        QTRY_VERIFY(dotsAreSeen(typing));
         const MPalette* palette = MPalette::fromObject(typing);
         if (!palette->isDark())
             QCOMPARE(typing->dotColor(), palette->accent());
@@ -260,19 +265,21 @@ private slots:
         m_pane->viewContext()->setCurrentRoomId(2);
         QVERIFY(typing->dotColor() != QColor(Qt::white));
 
+        // Gone and back, the dots are the same ones.
+        QPointer<TypingIndicator> dots = typing->typingIndicator();
         changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(false); });
-        QTRY_VERIFY(typing->isHidden());
-        QVERIFY(typing->typingIndicator() == nullptr);
+        QTRY_VERIFY(!dotsAreSeen(typing));
         changeSection<RoomTabPaneConfig>([](RoomTabPaneConfig& c) { c.setShowPartyTypingIcon(true); });
-        QTRY_VERIFY(!typing->isHidden());
+        QTRY_VERIFY(dotsAreSeen(typing));
 
         room->setTypingNickNames(QString());
-        QTRY_VERIFY(typing->isHidden());
-        QVERIFY(typing->typingIndicator() == nullptr);
+        QTRY_VERIFY(!dotsAreSeen(typing));
+        QCOMPARE(typing->typingIndicator(), dots.data());
     }
 
     // A burst of typing news within a turn shows or hides the dots once:
-    // the tab is laid out once, and ends as the last news says.
+    // the tab is laid out once, and ends as the last news says. The dots'
+    // widget stays shown all along: only its place in the row changes.
     void typingNewsOfATurnLayOutTheTabOnce()
     {
         Room* room = m_pane->addRoom(1);
@@ -294,15 +301,15 @@ private slots:
         for (int i = 0; i < 20; ++i)
             room->setTypingNickNames(i % 2 == 0 ? QStringLiteral("Ann") : QString());
         room->setTypingNickNames(QStringLiteral("Ann, Bob"));
-        QTRY_VERIFY(typing->isVisible());
+        QTRY_VERIFY(dotsAreSeen(typing));
         QTest::qWait(20);
-        QCOMPARE(shows.value(typing), 1);
+        QCOMPARE(shows.value(typing), 0);
         QCOMPARE(hides.value(typing), 0);
         QVERIFY2(layouts.value(tab) <= 2, qPrintable(QString::number(layouts.value(tab))));
     }
 
     // News that a typist still types leaves the dots as they are; a new
-    // dot colour makes them again.
+    // dot colour recolours them.
     void typingDotsStayWhileTheTypingGoesOn()
     {
         Room* room = m_pane->addRoom(1);
@@ -316,8 +323,8 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(typing->typingIndicator(), dots.data());
         m_pane->viewContext()->setCurrentRoomId(1);
-        QTRY_VERIFY(dots.isNull());
-        QCOMPARE(typing->typingIndicator()->color(), QColor(Qt::white));
+        QTRY_COMPARE(dots->color(), QColor(Qt::white));
+        QCOMPARE(typing->typingIndicator(), dots.data());
     }
 
     // A tick of the typing dots repaints their tab, not the list below it.

@@ -89,13 +89,14 @@ private:
             QCOMPARE(tab->lastMessageTextLabel()->text(), QStringLiteral("a longer message of room %1").arg(roomId));
             QCOMPARE(room(roomId)->newIncomingMessagesCount(), 2);
         } else if (kind == "typing shown") {
-            QVERIFY(tab->typingIndicatorWidget()->isVisible());
+            QVERIFY(tab->typingIndicatorWidget()->showsDots());
             QVERIFY(tab->lastMessageTextLabel()->x() > tab->typingIndicatorWidget()->geometry().right());
             // The dots have a fixed size: the list and its scroll area never
             // measure the tab at several widths for them.
             QVERIFY(!tab->hasHeightForWidth());
         } else if (kind == "typing hidden") {
-            QVERIFY(!tab->typingIndicatorWidget()->isVisible());
+            QVERIFY(!tab->typingIndicatorWidget()->showsDots());
+            QVERIFY(tab->typingIndicatorWidget()->size().isEmpty());
             QCOMPARE(tab->lastMessageTextLabel()->x(), tab->layout()->contentsRect().left());
         } else if (kind == "title") {
             QCOMPARE(tab->roomNameLabel()->text(), QStringLiteral("renamed room %1").arg(roomId));

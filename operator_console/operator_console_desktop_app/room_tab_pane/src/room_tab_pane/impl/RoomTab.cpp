@@ -51,7 +51,7 @@ RoomTab::RoomTab(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     firstRow->addSpacing(m_newMessagesIndicator->height());
     layout->addLayout(firstRow, 0);
     auto* secondRow = new QHBoxLayout;
-    secondRow->addWidget(m_typingIndicatorWidget, 0);
+    secondRow->addItem(m_typingIndicatorWidget->makeLayoutItem());
     secondRow->addWidget(m_lastMessageTextLabel, 1);
     layout->addLayout(secondRow, 0);
     layout->addWidget(m_acceptCallButton, 0, Qt::AlignHCenter);

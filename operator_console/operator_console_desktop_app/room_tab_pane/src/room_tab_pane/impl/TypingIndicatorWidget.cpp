@@ -19,8 +19,39 @@
 #include "qtaux_widgets_base/common/ShownWork.h"
 
 #include <QHBoxLayout>
+#include <QWidgetItem>
 
 namespace room_tab_pane_impl {
+
+namespace typing_indicator_widget_cpp {
+
+    // The dots' place in their row. Without dots it is empty, as a hidden
+    // widget's place is (no size, no spacing beside it), and the widget gets
+    // no area, so that neither it nor its dots are seen.
+    class DotsItem : public QWidgetItem
+    {
+    public:
+        explicit DotsItem(TypingIndicatorWidget* dots)
+            : QWidgetItem(dots)
+            , m_dots(dots)
+        {
+        }
+
+        bool isEmpty() const override { return !m_dots->showsDots() || QWidgetItem::isEmpty(); }
+
+        void setGeometry(const QRect& rect) override
+        {
+            if (m_dots->showsDots())
+                QWidgetItem::setGeometry(rect);
+            else if (!QWidgetItem::isEmpty())
+                m_dots->setGeometry(QRect(rect.topLeft(), QSize(0, 0)));
+        }
+
+    private:
+        TypingIndicatorWidget* m_dots;
+    };
+
+} // namespace typing_indicator_widget_cpp
 
 TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
@@ -59,6 +90,11 @@ QColor TypingIndicatorWidget::dotColor() const
     return palette->isDark() ? HslFilter(0, 0, 50).apply(palette->accent()) : palette->accent();
 }
 
+QLayoutItem* TypingIndicatorWidget::makeLayoutItem()
+{
+    return new typing_indicator_widget_cpp::DotsItem(this);
+}
+
 void TypingIndicatorWidget::adjust()
 {
     // A left room's tab lives on until its deferred deletion and may still
@@ -66,21 +102,31 @@ void TypingIndicatorWidget::adjust()
     const Room* room = m_viewContext->model()->roomPool()->roomByRoomId(m_roomId);
     if (room == nullptr)
         return;
-    setVisible(RoomTabPaneConfig::getFrom(m_viewContext->profile()).showPartyTypingIcon()
-               && !room->typingNickNames().isEmpty());
-    // Dots that already show in the right colour stay: a typist's every
-    // keystroke news would otherwise make them again and lay the tab out.
-    if (!isHidden() && m_typingIndicator != nullptr && m_typingIndicator->color() == dotColor())
+    const bool showsDots = RoomTabPaneConfig::getFrom(m_viewContext->profile()).showPartyTypingIcon()
+        && !room->typingNickNames().isEmpty();
+    if (showsDots) {
+        // The dots are made with the first typing and kept: a typist's start
+        // or stop costs the row's layout and no more.
+        if (m_typingIndicator == nullptr)
+            makeDots();
+        if (!m_showsDots)
+            m_typingIndicator->setFixedSize(DpiInfo(this).scaled(QSize(21, 6)));
+        const QColor color = dotColor();
+        if (m_typingIndicator->color() != color)
+            m_typingIndicator->setColor(color);
+    }
+    if (showsDots == m_showsDots)
         return;
-    delete m_typingIndicator;
-    delete layout();
-    // The widget's own flag, not isVisible(): a tab not shown yet still gets
-    // its dots for when it shows.
-    if (isHidden())
-        return;
+    m_showsDots = showsDots;
+    // The widget stays shown and its row's item gives it its place or none:
+    // a show would ask the window system where the pointer is, for the
+    // enter and leave events of the widgets under it.
+    updateGeometry();
+}
+
+void TypingIndicatorWidget::makeDots()
+{
     m_typingIndicator = new TypingIndicator(this);
-    m_typingIndicator->setFixedSize(DpiInfo(this).scaled(QSize(21, 6)));
-    m_typingIndicator->setColor(dotColor());
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_typingIndicator, 0);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLayoutItem;
 class ShownWork;
 class TurnCoalescer;
 class ViewContext;
@@ -16,7 +17,9 @@ namespace room_tab_pane_impl {
 // turn of the event loop shows or hides the dots once, so the tab is laid
 // out once however often the typists' state changed meanwhile; while the
 // tab is not seen (the window closed to the tray or minimised) the dots
-// wait for the tab's show.
+// wait for the tab's show. The dots are made once, at the first typing,
+// and kept while the tab lives. The widget itself is never hidden: its
+// place in the tab's row is empty while it shows no dots.
 class TypingIndicatorWidget : public QWidget
 {
 public:
@@ -26,7 +29,14 @@ public:
     // Adjusts once the events of this turn are handled, or when the tab
     // is shown.
     void scheduleAdjust();
+    // Whether the dots are shown now (the room has typists and the profile
+    // shows them).
+    bool showsDots() const { return m_showsDots; }
+    // The dots, made with the first typing; null before.
     TypingIndicator* typingIndicator() const { return m_typingIndicator; }
+    // The widget's item for its row: laid out as a hidden widget is while
+    // there are no dots.
+    QLayoutItem* makeLayoutItem();
     QColor dotColor() const;
     // The dots have a fixed size: the tab's height never depends on its
     // width through them (else the list and its scroll area would measure
@@ -34,11 +44,14 @@ public:
     bool hasHeightForWidth() const override { return false; }
 
 private:
+    void makeDots();
+
     qint64 m_roomId;
     ViewContext* m_viewContext;
     QPointer<TypingIndicator> m_typingIndicator;
     ShownWork* m_shownAdjustment;
     TurnCoalescer* m_adjustment;
+    bool m_showsDots = false;
 };
 
 } // namespace room_tab_pane_impl
