@@ -17,7 +17,9 @@ class MouseClickWatcher;
 // mnemonics) in a colour of the governing palette, with optional word wrap,
 // per-line elision, coloured highlight ranges and emoji in the emoji font,
 // and can act as a link-coloured clickable text. It keeps its own text layout
-// and answers the layout system with its own size hints.
+// and answers the layout system with its own size hints. The text, its cut
+// lines and its ellipsis are laid out once per change of what they depend
+// on (text, font, flags, margins, width); a paint only draws them.
 class MLabel : public QWidget
 {
     Q_OBJECT
