@@ -13,6 +13,7 @@
 #include "qtaux_gui/MPalette.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 
 using namespace left_tool_bar_test;
@@ -117,6 +118,50 @@ private slots:
             }
         }
         QCOMPARE(drawn.size(), 300);
+    }
+
+    // A burst of messages and typing news draws the tag of each new count
+    // and measures nothing again: the tag's colour and size and the
+    // overlays' places stay until the palette, the button or its screen
+    // change. The result is that of a button shown with the last count.
+    void aBurstOfCountsDrawsEachTagAndMeasuresNothingElse()
+    {
+        Room* room = model_fixture::addRoom(m_bar->model(), 1);
+        m_bar->addIncomingMessage(room);
+        const int looks = badge()->lookMeasurements();
+        const int places = chats()->placeMeasurements();
+        QSet<qint64> tags;
+        for (int i = 0; i < 120; ++i) {
+            room->setTypingNickNames(i % 2 == 1 ? QStringLiteral("Ann") : QString());
+            m_bar->addIncomingMessage(room);
+            tags.insert(badge()->image().cacheKey());
+        }
+        QCOMPARE(tags.size(), 120);
+        QCOMPARE(badge()->lookMeasurements(), looks);
+        QCOMPARE(chats()->placeMeasurements(), places);
+
+        ToolBarWindow fresh;
+        Room* freshRoom = model_fixture::addRoom(fresh.model(), 1);
+        freshRoom->setNewIncomingMessagesCount(room->newIncomingMessagesCount() - 1);
+        freshRoom->setTypingNickNames(room->typingNickNames());
+        fresh.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fresh.window()));
+        fresh.addIncomingMessage(freshRoom);
+        ChatsButton* freshChats = fresh.innerWidget()->tabButtonsWidget()->chatsButton();
+        QCOMPARE(badge()->count(), freshChats->newMessagesIndicator()->count());
+        QCOMPARE(badge()->image(), freshChats->newMessagesIndicator()->image());
+        QCOMPARE(badge()->geometry(), freshChats->newMessagesIndicator()->geometry());
+        QVERIFY(typing()->isVisible());
+        QVERIFY(freshChats->typingAnimationWidget()->isVisible());
+        QCOMPARE(typing()->geometry(), freshChats->typingAnimationWidget()->geometry());
+
+        // A new palette is measured again, and so the next count's tag is dark.
+        MPalette* palette = MPalette::fromObject(badge());
+        palette->buildDark(QColor(0x80, 0x80, 0x80));
+        m_bar->addIncomingMessage(room);
+        const QPoint inPill(3, badge()->image().height() / 2);
+        QCOMPARE(badge()->image().pixelColor(inPill), HslFilter(0, 0, -15).apply(palette->orange()));
+        palette->buildLight(QColor(0x80, 0x80, 0x80));
     }
 
     void switchingToChatsRendersTheBadgeAgain()

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QtMath>
 
+#include <functional>
+
 namespace tst_mlabel_cpp {
 
 int fontHeight(const QWidget& widget)
@@ -39,7 +41,43 @@ bool hasColour(const QImage& image, const QColor& colour, int tolerance)
     return false;
 }
 
+// What a label is set to, all at once: a fresh label and one that had
+// another state before must paint and measure alike.
+struct LabelState
+{
+    QString text = QStringLiteral("A label far too long for its narrow width");
+    bool elided = true;
+    bool wordWrap = false;
+    bool multiLine = false;
+    int width = 80;
+    QMargins margins;
+    bool bigFont = false;
+    bool dark = false;
+};
+
+void setUp(MLabel* label, MPalette* palette, const LabelState& state)
+{
+    if (state.dark != palette->isDark()) {
+        if (state.dark)
+            palette->buildDark(QColor(0x80, 0x80, 0x80));
+        else
+            palette->buildLight(QColor(0x80, 0x80, 0x80));
+    }
+    label->setText(state.text);
+    label->setElided(state.elided);
+    label->setWordWrap(state.wordWrap);
+    label->setMultiLine(state.multiLine);
+    label->setContentsMargins(state.margins);
+    QFont font;
+    if (state.bigFont)
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+    label->setFont(font);
+    label->resize(state.width, 80);
+}
+
 } // namespace tst_mlabel_cpp
+
+Q_DECLARE_METATYPE(tst_mlabel_cpp::LabelState)
 
 class TestMLabel : public QObject
 {
@@ -62,6 +100,10 @@ private slots:
     void highlights();
     void emojiRuns();
     void fontChange();
+    void aPaintAfterAPaintLaysOutNothing_data();
+    void aPaintAfterAPaintLaysOutNothing();
+    void aChangedLabelLooksLikeAFreshOne_data();
+    void aChangedLabelLooksLikeAFreshOne();
 };
 
 void TestMLabel::emptyText()
@@ -357,6 +399,105 @@ void TestMLabel::fontChange()
     label.setText(QStringLiteral("Grows more"));
     QCOMPARE(label.minimumSizeHint().width(), tst_mlabel_cpp::advance(label, QStringLiteral("...")));
     QVERIFY(label.minimumSizeHint().width() > ellipsisBefore);
+}
+
+// Painting again only draws: the text, its lines and its ellipsis were
+// laid out for the first paint.
+void TestMLabel::aPaintAfterAPaintLaysOutNothing_data()
+{
+    QTest::addColumn<bool>("elided");
+    QTest::addColumn<bool>("wordWrap");
+    QTest::newRow("plain") << false << false;
+    QTest::newRow("elided") << true << false;
+    QTest::newRow("wrapped and elided") << true << true;
+}
+
+void TestMLabel::aPaintAfterAPaintLaysOutNothing()
+{
+    QFETCH(bool, elided);
+    QFETCH(bool, wordWrap);
+    QWidget window;
+    auto* label = new MLabel(QStringLiteral("A label far too long for its width, Extraordinarily"), &window);
+    label->setElided(elided);
+    label->setWordWrap(wordWrap);
+    label->resize(60, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage first = label->grab().toImage();
+    const int layouts = label->layoutCount();
+    for (int i = 0; i < 5; ++i)
+        label->repaint();
+    QCOMPARE(label->grab().toImage(), first);
+    QCOMPARE(label->layoutCount(), layouts);
+    if (wordWrap)
+        return;
+    // A new width cuts the unwrapped line elsewhere, from the same layout.
+    label->resize(90, 80);
+    label->repaint();
+    QCOMPARE(label->layoutCount(), layouts);
+}
+
+void TestMLabel::aChangedLabelLooksLikeAFreshOne_data()
+{
+    using tst_mlabel_cpp::LabelState;
+    QTest::addColumn<LabelState>("before");
+    QTest::addColumn<LabelState>("after");
+    const LabelState base;
+    LabelState wrapped = base;
+    wrapped.wordWrap = true;
+    LabelState plain = base;
+    plain.elided = false;
+    const auto changed = [](LabelState state, const std::function<void(LabelState&)>& change) {
+        change(state);
+        return state;
+    };
+    QTest::newRow("text") << base << changed(base, [](LabelState& s) { s.text = QStringLiteral("Shorter"); });
+    QTest::newRow("font") << base << changed(base, [](LabelState& s) { s.bigFont = true; });
+    QTest::newRow("narrower") << base << changed(base, [](LabelState& s) { s.width = 33; });
+    QTest::newRow("wider") << base << changed(base, [](LabelState& s) { s.width = 400; });
+    QTest::newRow("wrapped, narrower") << wrapped << changed(wrapped, [](LabelState& s) { s.width = 50; });
+    QTest::newRow("elided") << plain << base;
+    QTest::newRow("not elided") << base << plain;
+    QTest::newRow("word wrap") << base << wrapped;
+    QTest::newRow("no word wrap") << wrapped << base;
+    QTest::newRow("multi-line") << base << changed(base, [](LabelState& s) {
+        s.text = QStringLiteral("two\nlines far too long for the label");
+        s.multiLine = true;
+    });
+    QTest::newRow("margins") << base << changed(base, [](LabelState& s) { s.margins = QMargins(5, 3, 7, 2); });
+    QTest::newRow("margins, wrapped") << wrapped << changed(wrapped, [](LabelState& s) { s.margins = QMargins(9, 0, 9, 0); });
+    QTest::newRow("palette") << base << changed(base, [](LabelState& s) { s.dark = true; });
+}
+
+// Whatever the label's layout depends on drops what it keeps: after the
+// change it paints and measures as a label made in the new state.
+void TestMLabel::aChangedLabelLooksLikeAFreshOne()
+{
+    using tst_mlabel_cpp::LabelState;
+    QFETCH(LabelState, before);
+    QFETCH(LabelState, after);
+    QWidget changedWindow;
+    MPalette changedPalette;
+    MPalette::attach(&changedPalette, &changedWindow);
+    auto* changed = new MLabel(&changedWindow);
+    tst_mlabel_cpp::setUp(changed, &changedPalette, before);
+    changed->grab();
+    changed->sizeHint();
+    changed->minimumSizeHint();
+    changed->heightForWidth(after.width);
+    tst_mlabel_cpp::setUp(changed, &changedPalette, after);
+
+    QWidget freshWindow;
+    MPalette freshPalette;
+    MPalette::attach(&freshPalette, &freshWindow);
+    auto* fresh = new MLabel(&freshWindow);
+    tst_mlabel_cpp::setUp(fresh, &freshPalette, after);
+
+    QCOMPARE(changed->sizeHint(), fresh->sizeHint());
+    QCOMPARE(changed->minimumSizeHint(), fresh->minimumSizeHint());
+    QCOMPARE(changed->heightForWidth(after.width), fresh->heightForWidth(after.width));
+    QCOMPARE(changed->grab().toImage(), fresh->grab().toImage());
+    QCOMPARE(changed->lineCount(), fresh->lineCount());
 }
 
 OC_TEST_MAIN(TestMLabel)

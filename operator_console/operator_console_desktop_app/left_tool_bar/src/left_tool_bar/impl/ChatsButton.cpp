@@ -65,6 +65,7 @@ ChatsButton::ChatsButton(ViewContext* viewContext, QWidget* parent)
     setToolTip(ViewCommonsPhrases::chats());
     setCheckable(true);
     setClickOnPress(true);
+    measurePlaces();
     updateChildPositions();
     connect(viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
         const int type = event.type().value();
@@ -78,9 +79,19 @@ ChatsButton::ChatsButton(ViewContext* viewContext, QWidget* parent)
     });
 }
 
+bool ChatsButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        measurePlaces();
+        updateChildPositions();
+    }
+    return MButton::event(event);
+}
+
 void ChatsButton::showEvent(QShowEvent* event)
 {
     MButton::showEvent(event);
+    measurePlaces();
     // The badge and the dots have caught up by now (their show filters run
     // before this): the places follow what they show.
     if (m_arePositionsStale) {
@@ -89,18 +100,23 @@ void ChatsButton::showEvent(QShowEvent* event)
     }
 }
 
-void ChatsButton::updateChildPositions()
+void ChatsButton::measurePlaces()
 {
+    ++m_placeMeasurements;
     const DpiInfo dpi(this);
     const QMargins margins = dpi.scaled(buttonStyle()->contentMargins());
     const int iconHeight = dpi.scaled(buttonStyle()->iconSize()).height();
-    m_newMessagesIndicator->move(margins.left() + dpi.scaledX(4) - m_newMessagesIndicator->width() / 2,
-                                 margins.top() + dpi.scaledY(4) - m_newMessagesIndicator->height() / 2);
-    if (!m_typingAnimationWidget->isHidden()) {
-        m_typingAnimationWidget->move(margins.left() + dpi.scaledX(6),
-                                      margins.top() + iconHeight / 2 - m_typingAnimationWidget->height() / 2
-                                          + dpi.scaledY(2));
-    }
+    m_badgeCentre = QPoint(margins.left() + dpi.scaledX(4), margins.top() + dpi.scaledY(4));
+    m_typingLeftMiddle = QPoint(margins.left() + dpi.scaledX(6), margins.top() + iconHeight / 2 + dpi.scaledY(2));
+}
+
+void ChatsButton::updateChildPositions()
+{
+    m_newMessagesIndicator->move(m_badgeCentre.x() - m_newMessagesIndicator->width() / 2,
+                                 m_badgeCentre.y() - m_newMessagesIndicator->height() / 2);
+    if (!m_typingAnimationWidget->isHidden())
+        m_typingAnimationWidget->move(m_typingLeftMiddle.x(),
+                                      m_typingLeftMiddle.y() - m_typingAnimationWidget->height() / 2);
 }
 
 ChatsButtonNewMessagesIndicator::ChatsButtonNewMessagesIndicator(ViewContext* viewContext, ChatsButton* parent)
@@ -143,29 +159,39 @@ void ChatsButtonNewMessagesIndicator::refreshCount()
     if (count == m_count)
         return;
     m_count = count;
-    updateImage();
+    showCount();
     update();
 }
 
 void ChatsButtonNewMessagesIndicator::updateImage()
 {
+    m_isLookValid = false;
+    showCount();
+}
+
+void ChatsButtonNewMessagesIndicator::showCount()
+{
     if (m_count == 0) {
         m_image = QImage();
         return;
     }
-    const DpiInfo dpi(this);
-    const double ratio = dpi.devicePixelRatio();
-    const QSize size = dpi.scaled(QSize(20, 16));
-    const int height = int(size.height() * ratio);
-    const int minimumWidth = int(size.width() * ratio);
-    const QColor background = HslFilter(0, 0, -15).apply(MPalette::fromObject(this)->orange());
+    if (!m_isLookValid) {
+        ++m_lookMeasurements;
+        const DpiInfo dpi(this);
+        const double ratio = dpi.devicePixelRatio();
+        const QSize size = dpi.scaled(QSize(20, 16));
+        m_background = HslFilter(0, 0, -15).apply(MPalette::fromObject(this)->orange());
+        m_look = {m_background.rgba(), int(size.height() * ratio), int(size.width() * ratio), ratio, 0};
+        m_isLookValid = true;
+    }
     // Counts come and go with every message: each badge is drawn once.
-    const ChatsBadgeKey key{background.rgba(), height, minimumWidth, ratio, m_count};
+    ChatsBadgeKey key = m_look;
+    key.count = m_count;
     if (const QImage* cached = m_badges.object(key)) {
         m_image = *cached;
     } else {
-        m_image = chats_button_cpp::badgeImage(QString::number(m_count), background, height, minimumWidth);
-        m_image.setDevicePixelRatio(ratio);
+        m_image = chats_button_cpp::badgeImage(QString::number(m_count), m_background, key.height, key.minimumWidth);
+        m_image.setDevicePixelRatio(key.ratio);
         m_badges.insert(key, new QImage(m_image), qMax<qsizetype>(1, m_image.sizeInBytes() / 1024));
     }
     // Qt moves and resizes again for the same size.
@@ -176,7 +202,9 @@ void ChatsButtonNewMessagesIndicator::updateImage()
 
 bool ChatsButtonNewMessagesIndicator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    if (watched == parent()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show
+            || event->type() == QEvent::ScreenChangeInternal)) {
         updateImage();
         update();
     }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QHashFunctions>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 class ShownWork;
@@ -31,13 +32,23 @@ public:
     ChatsButtonTypingAnimationWidget* typingAnimationWidget() const { return m_typingAnimationWidget; }
 
     void updateChildPositions();
+    // How often the places were measured from the button's DPI (for tests).
+    int placeMeasurements() const { return m_placeMeasurements; }
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Where the badge's centre and the dots' left middle sit, measured from
+    // the button's DPI when it is made, shown or moved to another screen.
+    void measurePlaces();
+
     ViewContext* m_viewContext;
     bool m_arePositionsStale = false;
+    QPoint m_badgeCentre;
+    QPoint m_typingLeftMiddle;
+    int m_placeMeasurements = 0;
     ChatsButtonNewMessagesIndicator* m_newMessagesIndicator;
     ChatsButtonTypingAnimationWidget* m_typingAnimationWidget;
 };
@@ -62,7 +73,9 @@ inline size_t qHash(const ChatsBadgeKey& key, size_t seed = 0)
 // a tag; nothing while the sum is 0. The tags drawn are kept by colour, size
 // and count, up to 1 MiB of them: at a busy site the sum rises with every
 // message and falls by a whole chat when one ends, so the counts of the
-// last few hundred messages come back again and again.
+// last few hundred messages come back again and again. The colour and size
+// are measured again when the palette, the button's size or screen or the
+// current view change; a new count only looks its tag up or draws it.
 class ChatsButtonNewMessagesIndicator : public QWidget
 {
 public:
@@ -74,14 +87,24 @@ public:
     qint64 countNewMessages() const;
     void refreshCount();
     void updateImage();
+    // How often the tag's colour and size were measured (for tests).
+    int lookMeasurements() const { return m_lookMeasurements; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The count's tag in the kept colour and size, measured first if need be.
+    void showCount();
+
     ViewContext* m_viewContext;
     QImage m_image;
+    // The colour and size of the tags (the key's count unused), while valid.
+    ChatsBadgeKey m_look{};
+    QColor m_background;
+    bool m_isLookValid = false;
+    int m_lookMeasurements = 0;
     // Counts while the button is seen, else once it is shown.
     ShownWork* m_countRefresh;
     qint64 m_count = 0;

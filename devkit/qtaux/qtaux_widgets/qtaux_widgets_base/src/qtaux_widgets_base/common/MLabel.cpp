@@ -216,6 +216,7 @@ void MLabel::invalidateLayout(bool isNewText)
     const QSize oldSizeHint = wasMeasured ? sizeHint() : QSize();
     const QSize oldMinimumSizeHint = wasMeasured ? minimumSizeHint() : QSize();
     m_isLayoutValid = false;
+    m_isElisionValid = false;
     m_sizeHint = QSize();
     m_minimumSizeHint = QSize();
     m_heightForWidthCache.fill(QSize());
@@ -232,6 +233,7 @@ void MLabel::invalidateLayout(bool isNewText)
 
 void MLabel::layOutText(QTextLayout* layout, bool isWordWrap, int lineWidth) const
 {
+    ++m_layoutCount;
     layout->setCacheEnabled(true);
     layout->setFormats(formats());
     QTextOption option(Qt::AlignLeft);
@@ -275,6 +277,7 @@ void MLabel::makeLayout()
         return;
     layOutText(m_textLayout.get(), m_isWordWrap, contentsRect().width());
     m_isLayoutValid = true;
+    m_isElisionValid = false;
 }
 
 int MLabel::ellipsisWidth() const
@@ -289,28 +292,62 @@ int MLabel::fontHeight() const
     return qCeil(QFontMetricsF(font()).height());
 }
 
+const QTextLayout& MLabel::ellipsisLayout()
+{
+    if (!m_ellipsisLayout) {
+        // Shaped as the painter would shape it: the widget's font, one line.
+        ++m_layoutCount;
+        m_ellipsisLayout = std::make_unique<QTextLayout>(mlabel_cpp::ellipsis(), font(), this);
+        m_ellipsisLayout->setCacheEnabled(true);
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(layoutDirection());
+        m_ellipsisLayout->setTextOption(option);
+        m_ellipsisLayout->beginLayout();
+        QTextLine line = m_ellipsisLayout->createLine();
+        line.setNumColumns(int(mlabel_cpp::ellipsis().size()));
+        line.setPosition(QPointF(0, 0));
+        m_ellipsisLayout->endLayout();
+    }
+    return *m_ellipsisLayout;
+}
+
+void MLabel::makeElision(const QRect& contents)
+{
+    if (m_isElisionValid && m_elisionContents == contents)
+        return;
+    m_isElisionValid = true;
+    m_elisionContents = contents;
+    m_elidedLines.clear();
+    if (!m_isElided)
+        return;
+    const int width = contents.width();
+    for (int i = 0; i < m_textLayout->lineCount(); ++i) {
+        const QTextLine line = m_textLayout->lineAt(i);
+        if (line.naturalTextWidth() <= width)
+            continue;
+        const int available = std::max(0, width - ellipsisWidth());
+        const int cut = line.xToCursor(available, QTextLine::CursorOnCharacter);
+        const double x = contents.left() + line.cursorToX(cut, QTextLine::Leading);
+        const double y = contents.top() + line.y();
+        // The ellipsis's baseline is the line's.
+        const double top = y + line.ascent() - ellipsisLayout().lineAt(0).ascent();
+        m_elidedLines.append({QPointF(x, top), QRect(qFloor(x), qFloor(y), width, qCeil(line.height()))});
+    }
+}
+
 void MLabel::paintEvent(QPaintEvent* event)
 {
     makeLayout();
+    const QRect contents = contentsRect();
+    makeElision(contents);
     QPainter painter(this);
     QRegion clip(event->rect());
     painter.setClipRegion(clip);
     painter.setPen(effectiveTextColor());
-
-    const QRect contents = contentsRect();
-    if (m_isElided) {
-        const int width = contents.width();
-        for (int i = 0; i < m_textLayout->lineCount(); ++i) {
-            const QTextLine line = m_textLayout->lineAt(i);
-            if (line.naturalTextWidth() <= width)
-                continue;
-            const int available = std::max(0, width - ellipsisWidth());
-            const int cut = line.xToCursor(available, QTextLine::CursorOnCharacter);
-            const double x = contents.left() + line.cursorToX(cut, QTextLine::Leading);
-            const double y = contents.top() + line.y();
-            clip -= QRect(qFloor(x), qFloor(y), width, qCeil(line.height()));
-            painter.drawText(QPointF(x, y + line.ascent()), mlabel_cpp::ellipsis());
-        }
+    for (const ElidedLine& line : std::as_const(m_elidedLines)) {
+        clip -= line.cut;
+        m_ellipsisLayout->draw(&painter, line.ellipsisOrigin);
     }
     painter.setClipRegion(clip);
     m_textLayout->draw(&painter, contents.topLeft(), {}, contents);
@@ -400,10 +437,18 @@ bool MLabel::event(QEvent* event)
     if (event->type() == QEvent::FontChange) {
         // The ellipsis depends on the font alone: a new text keeps it.
         m_ellipsisWidth = 0;
+        m_ellipsisLayout.reset();
         m_textLayout->setFont(font());
         recomputeEmojiFormats();
         invalidateLayout();
         setMinimumHeight(fontHeight());
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        m_ellipsisLayout.reset();
+        m_isElisionValid = false;
+    } else if (event->type() == QEvent::ContentsRectChange) {
+        // The size hints hold the margins, and a wrapped text the width
+        // between them.
+        invalidateLayout();
     }
     return QWidget::event(event);
 }

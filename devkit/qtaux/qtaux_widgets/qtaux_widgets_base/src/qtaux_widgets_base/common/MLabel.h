@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QTextLayout>
 #include <QWidget>
@@ -15,7 +17,9 @@ class MouseClickWatcher;
 // mnemonics) in a colour of the governing palette, with optional word wrap,
 // per-line elision, coloured highlight ranges and emoji in the emoji font,
 // and can act as a link-coloured clickable text. It keeps its own text layout
-// and answers the layout system with its own size hints.
+// and answers the layout system with its own size hints. The text, its cut
+// lines and its ellipsis are laid out once per change of what they depend
+// on (text, font, flags, margins, width); a paint only draws them.
 class MLabel : public QWidget
 {
     Q_OBJECT
@@ -79,6 +83,9 @@ public:
     QColor effectiveTextColor() const;
     // How many lines the last layout made (for tests and subclasses).
     int lineCount() const;
+    // How many text layouts the label has made: of its own text, to measure
+    // it, or of its ellipsis (for tests: a paint that only redraws makes none).
+    int layoutCount() const { return m_layoutCount; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -108,6 +115,16 @@ private:
     void recomputeEmojiFormats();
     int ellipsisWidth() const;
     int fontHeight() const;
+    // Where the lines too wide for the contents rectangle are cut and their
+    // ellipsis drawn, worked out once per layout and contents rectangle.
+    void makeElision(const QRect& contents);
+    const QTextLayout& ellipsisLayout();
+
+    struct ElidedLine
+    {
+        QPointF ellipsisOrigin; // where the ellipsis layout is drawn
+        QRect cut; // what the text may not paint
+    };
 
     std::unique_ptr<QTextLayout> m_textLayout;
     QColor m_textColor;
@@ -124,4 +141,11 @@ private:
     mutable QSize m_minimumSizeHint;
     mutable std::array<QSize, 3> m_heightForWidthCache;
     mutable int m_ellipsisWidth = 0;
+    // The ellipsis, shaped once per font; null until an elided line needs it.
+    std::unique_ptr<QTextLayout> m_ellipsisLayout;
+    QList<ElidedLine> m_elidedLines;
+    // The contents rectangle m_elidedLines were made for, while valid.
+    QRect m_elisionContents;
+    bool m_isElisionValid = false;
+    mutable int m_layoutCount = 0;
 };
