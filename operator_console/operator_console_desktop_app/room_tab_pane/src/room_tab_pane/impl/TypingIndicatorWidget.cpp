@@ -46,6 +46,13 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
     adjust();
 }
 
+void TypingIndicatorWidget::setBackdrop(std::function<QColor()> backdrop)
+{
+    m_backdrop = std::move(backdrop);
+    if (m_typingIndicator != nullptr)
+        m_typingIndicator->setBackdrop(m_backdrop);
+}
+
 void TypingIndicatorWidget::scheduleAdjust()
 {
     m_adjustment->request();
@@ -81,6 +88,8 @@ void TypingIndicatorWidget::adjust()
     m_typingIndicator = new TypingIndicator(this);
     m_typingIndicator->setFixedSize(DpiInfo(this).scaled(QSize(21, 6)));
     m_typingIndicator->setColor(dotColor());
+    if (m_backdrop)
+        m_typingIndicator->setBackdrop(m_backdrop);
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_typingIndicator, 0);

@@ -95,6 +95,13 @@ void TypingIndicator::setColor(const QColor& color)
     update();
 }
 
+void TypingIndicator::setBackdrop(std::function<QColor()> backdrop)
+{
+    m_backdrop = std::move(backdrop);
+    setAttribute(Qt::WA_OpaquePaintEvent, bool(m_backdrop));
+    update();
+}
+
 bool TypingIndicator::hasHeightForWidth() const
 {
     return true;
@@ -130,6 +137,8 @@ QList<TypingIndicator::Dot> TypingIndicator::shownDots(double width, double heig
 void TypingIndicator::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_backdrop)
+        painter.fillRect(rect(), m_backdrop());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color.isValid() ? m_color : MPalette::fromObject(this)->accent());
