@@ -327,7 +327,8 @@ private slots:
         QCOMPARE(typing->typingIndicator(), dots.data());
     }
 
-    // A tick of the typing dots repaints their tab, not the list below it.
+    // A tick of the typing dots repaints the dots alone: they paint the
+    // tab's fill under them, so neither the tab nor the list below it paints.
     void typingDotsRepaintTheirTabOnly()
     {
         Room* room = m_pane->addRoom(1);
@@ -350,7 +351,7 @@ private slots:
                                  static_cast<QObject*>(tab->parentWidget()), static_cast<QObject*>(m_pane->window())})
             watched->installEventFilter(&counter);
         QTRY_VERIFY(paints.value(dots.data()) >= 3);
-        QVERIFY(paints.value(tab) >= 1);
+        QCOMPARE(paints.value(tab), 0);
         QCOMPARE(paints.value(tab->parentWidget()), 0);
         QCOMPARE(paints.value(m_pane->window()), 0);
     }

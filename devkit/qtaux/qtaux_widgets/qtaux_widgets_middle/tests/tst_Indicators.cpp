@@ -37,6 +37,8 @@ class TestIndicators : public QObject
 
 private slots:
     void typingDots();
+    void typingDotsOnABackdropAreTheDotsDrawnOnIt_data();
+    void typingDotsOnABackdropAreTheDotsDrawnOnIt();
     void typingHeightForWidth_data();
     void typingHeightForWidth();
     void indicatorsAnimateWhileHidden();
@@ -61,6 +63,55 @@ void TestIndicators::typingDots()
     QVERIFY(qAbs(dots.at(0).radius - 3.333) < 0.01);
     QVERIFY(qAbs(dots.at(1).radius - 2.612) < 0.01);
     QVERIFY(qAbs(dots.at(2).radius - 4.055) < 0.01);
+}
+
+void TestIndicators::typingDotsOnABackdropAreTheDotsDrawnOnIt_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("backdrop");
+    QTest::newRow("a tab's dots, white on the accent") << QSize(21, 6) << QColor(Qt::white) << QColor(0x3b, 0x8e, 0xd8);
+    QTest::newRow("accent dots on a light tab") << QSize(21, 6) << QColor(0x3b, 0x8e, 0xd8) << QColor(0xf7, 0xf7, 0xf7);
+    QTest::newRow("bigger dots") << QSize(60, 20) << QColor(0x20, 0x20, 0x20) << QColor(0xe0, 0xd0, 0xc0);
+}
+
+// An indicator that paints its backdrop shows, tick after tick, the pixels
+// of one that leaves it to a parent of that colour (its pictures drawn once
+// and copied after, the second time round).
+void TestIndicators::typingDotsOnABackdropAreTheDotsDrawnOnIt()
+{
+    QFETCH(QSize, size);
+    QFETCH(QColor, color);
+    QFETCH(QColor, backdrop);
+    QWidget parent;
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, backdrop);
+    parent.setPalette(palette);
+    parent.setAutoFillBackground(true);
+    parent.resize(size + QSize(10, 10));
+    auto* plain = new TypingIndicator(&parent);
+    plain->setGeometry(QRect(QPoint(3, 5), size));
+    plain->setColor(color);
+    TypingIndicator painting;
+    painting.resize(size);
+    painting.setColor(color);
+    painting.setBackdrop([backdrop] { return backdrop; });
+    QVERIFY(painting.testAttribute(Qt::WA_OpaquePaintEvent));
+    for (int round = 0; round < 2; ++round) {
+        for (int tick = 0; tick < 70; ++tick) {
+            // The clock goes on meanwhile: both pictures of one tick, again
+            // when a frame passed between them.
+            QImage expected;
+            QImage painted;
+            do {
+                plain->setTick(tick);
+                painting.setTick(tick);
+                expected = parent.grab(plain->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+                painted = painting.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            } while (plain->tick() != tick || painting.tick() != tick);
+            QCOMPARE(painted, expected);
+        }
+    }
 }
 
 void TestIndicators::typingHeightForWidth_data()

@@ -39,6 +39,9 @@ RoomTab::RoomTab(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     m_lastMessageTimeLabel = new LastMessageTimeLabel(roomId, viewContext, this);
     m_leaveRoomButton = new LeaveRoomButton(roomId, viewContext, this);
     m_typingIndicatorWidget = new TypingIndicatorWidget(roomId, viewContext, this);
+    // The dots lie on the tab's plain fill: they paint it themselves, so
+    // that their frames do not repaint the tab.
+    m_typingIndicatorWidget->setBackdrop([this] { return fillColor(); });
     m_lastMessageTextLabel = new LastMessageTextLabel(roomId, viewContext, this);
     m_acceptCallButton = new AcceptCallButton(roomId, viewContext, this);
 

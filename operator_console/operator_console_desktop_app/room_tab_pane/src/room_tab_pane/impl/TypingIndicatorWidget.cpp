@@ -77,6 +77,13 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
     adjust();
 }
 
+void TypingIndicatorWidget::setBackdrop(std::function<QColor()> backdrop)
+{
+    m_backdrop = std::move(backdrop);
+    if (m_typingIndicator != nullptr)
+        m_typingIndicator->setBackdrop(m_backdrop);
+}
+
 void TypingIndicatorWidget::scheduleAdjust()
 {
     m_adjustment->request();
@@ -127,6 +134,8 @@ void TypingIndicatorWidget::adjust()
 void TypingIndicatorWidget::makeDots()
 {
     m_typingIndicator = new TypingIndicator(this);
+    if (m_backdrop)
+        m_typingIndicator->setBackdrop(m_backdrop);
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_typingIndicator, 0);

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLayoutItem;
 class ShownWork;
 class TurnCoalescer;
@@ -38,6 +40,8 @@ public:
     // there are no dots.
     QLayoutItem* makeLayoutItem();
     QColor dotColor() const;
+    // The tab's fill under the dots (see TypingIndicator::setBackdrop).
+    void setBackdrop(std::function<QColor()> backdrop);
     // The dots have a fixed size: the tab's height never depends on its
     // width through them (else the list and its scroll area would measure
     // every tab at every width they try).
@@ -49,6 +53,7 @@ private:
     qint64 m_roomId;
     ViewContext* m_viewContext;
     QPointer<TypingIndicator> m_typingIndicator;
+    std::function<QColor()> m_backdrop;
     ShownWork* m_shownAdjustment;
     TurnCoalescer* m_adjustment;
     bool m_showsDots = false;

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
+
 class TypingIndicatorClock;
 
 // Three dots that swell and shrink one after another while somebody types;
@@ -24,6 +26,12 @@ public:
     // Invalid: the palette's accent colour.
     void setColor(const QColor& color);
     const QColor& color() const { return m_color; }
+    // The solid colour its parent fills under the dots, asked at each paint.
+    // Given, the indicator paints it itself and is opaque: a tick repaints
+    // the indicator alone, not the parents and siblings below it. The parent
+    // repaints the dots with itself whenever the colour changes.
+    void setBackdrop(std::function<QColor()> backdrop);
+    const std::function<QColor()>& backdrop() const { return m_backdrop; }
     // The ticks of the shared clock, shifted by setTick (a picture at a
     // chosen phase); the clock goes on counting while the indicator is away.
     int tick() const;
@@ -58,6 +66,7 @@ private:
 
     TypingIndicatorClock* m_clock;
     QColor m_color;
+    std::function<QColor()> m_backdrop;
     static constexpr int kOnScreenCheckTicks = 10;
 
     int m_tickShift = 0;
