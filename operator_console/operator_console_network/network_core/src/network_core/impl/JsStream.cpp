@@ -74,8 +74,14 @@ void JsStream::onNetworkReplyReadyRead()
 
 void JsStream::takeBody(const QByteArray& bytes)
 {
+    m_pieceText.resize(m_decoder.requiredSpace(bytes.size()));
+    const QChar* end = m_decoder.appendToBuffer(m_pieceText.data(), bytes);
+    m_pieceText.truncate(end - m_pieceText.constData());
     QStringList calls;
-    const bool withinLimit = m_chunks.append(QString(m_decoder.decode(bytes)), calls);
+    const bool withinLimit = m_chunks.append(m_pieceText, calls);
+    // The login's large pieces do not leave their room with the stream.
+    if (m_pieceText.capacity() > ScriptChunkBuffer::keptCapacityChars)
+        m_pieceText = QString();
     if (!calls.isEmpty())
         onJsCommands(calls);
     if (!withinLimit && m_reply) {
