@@ -94,7 +94,7 @@ void JsStream::takeBody(const QByteArray& bytes)
 
 void JsStream::onJsCommands(const QStringList& jsCommands)
 {
-    qCDebug(networkCoreLog) << "Received:" << jsCommands.size() << "jsCommands";
+    qCDebug(networkCoreLog, "Received: %lld jsCommands", qlonglong(jsCommands.size()));
     QStringList calls;
     for (const QString& call : jsCommands) {
         if (!call.startsWith(QLatin1String("top.ping("))) {

@@ -343,7 +343,7 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
     const bool isNetworkUnitCall =
         jsCommand.startsWith(QLatin1String("top.frame(")) || jsCommand.startsWith(QLatin1String("top.conf("));
     if (!isNetworkUnitCall)
-        qCDebug(networkCoreLog).noquote() << QStringLiteral("onJsCommand(") + jsCommand + QLatin1Char(')');
+        NETWORK_CORE_DEBUG_TEXT(QStringLiteral("onJsCommand(") + jsCommand + QLatin1Char(')'));
     if (m_networkState->state() == NetworkState(NetworkState::SteadyOffline))
         return;
     if (jsCommand.startsWith(QLatin1String("top.sessionRequired(")))
@@ -353,7 +353,7 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
     else if (isNetworkUnitCall)
         onNetworkUnitCall(jsCommand);
     else if (jsCommand.startsWith(QLatin1String("document.domain =")) || jsCommand.startsWith(QLatin1String("top.ping(")))
-        qCDebug(networkCoreLog).noquote() << QStringLiteral("Ignored: jsCommand=\"") + jsCommand + QLatin1Char('"');
+        NETWORK_CORE_DEBUG_TEXT(QStringLiteral("Ignored: jsCommand=\"") + jsCommand + QLatin1Char('"'));
     else
         qCritical().noquote() << "Unexpected jsCommand: " + jsCommand;
 }
@@ -415,7 +415,7 @@ void NetworkImpl::handleDataFrame(const DataFrame& dataFrame)
         return;
     }
     m_receivedDataFrameIds.add(dataFrame.dataFrameId());
-    qCDebug(networkCoreLog).noquote() << dataFrame.toString();
+    NETWORK_CORE_DEBUG_TEXT(dataFrame.toString());
     ChatServerNetworkEvent event;
     if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame.networkString(), &event)) {
         qCritical().noquote() << "Cannot create ChatServerNetworkEvent from: " + dataFrame.networkString();
