@@ -54,14 +54,15 @@ QString indentedContinuationLines(const QString& message)
 
 const QString kNetworkErrorPrefix = QStringLiteral("NETWORK_ERROR:");
 
-// Whether text holds a "[pre]" or "[/pre]" marker; looked for from each "[",
-// which is quicker than a search for the whole markers in long lines.
+// Whether a "[pre]" or "[/pre]" marker begins at the index at of text.
 bool isPreMarkerAt(QStringView text, qsizetype at)
 {
     const QStringView rest = text.mid(at);
     return rest.startsWith(QLatin1String("[pre]")) || rest.startsWith(QLatin1String("[/pre]"));
 }
 
+// Whether text holds a "[pre]" or "[/pre]" marker; looked for from each "[",
+// which is quicker than a search for the whole markers in long lines.
 bool containsPreMarker(QStringView text)
 {
     for (qsizetype at = text.indexOf(QLatin1Char('[')); at >= 0; at = text.indexOf(QLatin1Char('['), at + 1)) {
