@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace network_core_impl {
 
 JsStream::JsStream(NetworkImpl* network, QObject* parent)
@@ -95,9 +97,15 @@ void JsStream::takeBody(const QByteArray& bytes)
 void JsStream::onJsCommands(const QStringList& jsCommands)
 {
     qCDebug(networkCoreLog, "Received: %lld jsCommands", qlonglong(jsCommands.size()));
+    const auto isPing = [](const QString& call) { return call.startsWith(QLatin1String("top.ping(")); };
+    if (std::none_of(jsCommands.cbegin(), jsCommands.cend(), isPing)) {
+        // The usual read: every call is passed on as it came.
+        emit this->jsCommands(jsCommands);
+        return;
+    }
     QStringList calls;
     for (const QString& call : jsCommands) {
-        if (!call.startsWith(QLatin1String("top.ping("))) {
+        if (!isPing(call)) {
             calls.append(call);
             continue;
         }
