@@ -12,6 +12,8 @@ class TestRecentLogBuffer : public QObject
 private slots:
     void linesAreTheTextOfTheirEvents_data();
     void linesAreTheTextOfTheirEvents();
+    void anythingButASCIICountsWhereverItStands_data();
+    void anythingButASCIICountsWhereverItStands();
     void linesAreMadeOnlyWhenRead();
     void boundCountsTheBytesOfTheText_data();
     void boundCountsTheBytesOfTheText();
@@ -96,6 +98,40 @@ void TestRecentLogBuffer::linesAreTheTextOfTheirEvents()
     const QByteArray expected = lineOf(makeEvent(severity, function, line, message, timestamp)) + lineOf(other);
     QCOMPARE(buffer.text(-1), expected);
     QCOMPARE(buffer.size(), expected.size());
+}
+
+void TestRecentLogBuffer::anythingButASCIICountsWhereverItStands_data()
+{
+    QTest::addColumn<QString>("thing");
+    QTest::newRow("two bytes") << QString::fromUtf8("\xc3\xa4");
+    QTest::newRow("three bytes") << QString::fromUtf8("\xe2\x82\xac");
+    QTest::newRow("surrogate pair") << QString::fromUtf8("\xf0\x9f\x98\x80");
+    QTest::newRow("high surrogate alone") << QString(QChar(0xd83d));
+    QTest::newRow("low surrogate alone") << QString(QChar(0xde00));
+    QTest::newRow("line feed") << QStringLiteral("\n");
+    QTest::newRow("carriage return") << QStringLiteral("\r");
+    QTest::newRow("pre marker") << QStringLiteral("[pre]");
+    QTest::newRow("pre end marker") << QStringLiteral("[/pre]");
+    QTest::newRow("bracket") << QStringLiteral("[");
+    QTest::newRow("unfinished marker") << QStringLiteral("[pr");
+    QTest::newRow("highest ASCII") << QStringLiteral("\x7f");
+    QTest::newRow("lowest two-byte") << QString(QChar(0x80));
+}
+
+// Long lines are counted in blocks of characters: whatever a block holds,
+// and wherever it stands in the message, the count is the bytes of the line.
+void TestRecentLogBuffer::anythingButASCIICountsWhereverItStands()
+{
+    using namespace tst_recent_log_buffer_cpp;
+    QFETCH(QString, thing);
+    for (int at = 0; at <= 20; ++at) {
+        const QString message = QString(at, QLatin1Char('a')) + thing + QString(20 - at, QLatin1Char('b'));
+        RecentLogBuffer buffer;
+        buffer.append(makeEvent(LogSeverity::Debug, "void A::f()", 1, message));
+        const QByteArray expected = lineOf(makeEvent(LogSeverity::Debug, "void A::f()", 1, message));
+        QVERIFY2(buffer.text(-1) == expected, qPrintable(QString::number(at)));
+        QVERIFY2(buffer.size() == expected.size(), qPrintable(QString::number(at)));
+    }
 }
 
 void TestRecentLogBuffer::linesAreMadeOnlyWhenRead()

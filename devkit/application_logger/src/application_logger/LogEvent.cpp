@@ -3,8 +3,11 @@
 #include <QDateTime>
 #include <QHash>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <atomic>
-#include <cstring>
 #include <limits>
 
 namespace log_event_cpp {
@@ -51,13 +54,19 @@ QString indentedContinuationLines(const QString& message)
 
 const QString kNetworkErrorPrefix = QStringLiteral("NETWORK_ERROR:");
 
+// Whether a "[pre]" or "[/pre]" marker begins at the index at of text.
+bool isPreMarkerAt(QStringView text, qsizetype at)
+{
+    const QStringView rest = text.mid(at);
+    return rest.startsWith(QLatin1String("[pre]")) || rest.startsWith(QLatin1String("[/pre]"));
+}
+
 // Whether text holds a "[pre]" or "[/pre]" marker; looked for from each "[",
 // which is quicker than a search for the whole markers in long lines.
 bool containsPreMarker(QStringView text)
 {
     for (qsizetype at = text.indexOf(QLatin1Char('[')); at >= 0; at = text.indexOf(QLatin1Char('['), at + 1)) {
-        const QStringView rest = text.mid(at);
-        if (rest.startsWith(QLatin1String("[pre]")) || rest.startsWith(QLatin1String("[/pre]")))
+        if (isPreMarkerAt(text, at))
             return true;
     }
     return false;
@@ -147,40 +156,51 @@ void appendMillis(QString& text, qint64 timestamp)
 // The size of text in UTF-8 as one part of a text line; -1 where only the
 // line itself tells: a line break (which the line indents), a "[pre]" marker
 // (which it drops), a surrogate without its pair (left to the encoder).
-// Log lines are long and mostly ASCII: the searches are Qt's vectorised ones,
-// and the count goes four characters at a time while they are ASCII.
+// Log lines are long and mostly ASCII: one pass looks at eight characters
+// together where the processor allows, and only a block holding anything
+// but plain ASCII is looked at character by character.
 qsizetype plainUtf8Size(QStringView text)
 {
-    if (text.contains(u'\n') || text.contains(u'\r') || containsPreMarker(text))
-        return -1;
     const char16_t* const data = text.utf16();
     const qsizetype n = text.size();
     qsizetype size = 0;
     qsizetype i = 0;
     while (i < n) {
-        if (i + 4 <= n) {
-            quint64 word;
-            std::memcpy(&word, data + i, sizeof word);
-            if ((word & Q_UINT64_C(0xff80ff80ff80ff80)) == 0) {
-                size += 4;
-                i += 4;
+#if defined(__SSE2__)
+        if (i + 8 <= n) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16('\n')), _mm_cmpeq_epi16(block, _mm_set1_epi16('\r'))),
+                _mm_cmpeq_epi16(block, _mm_set1_epi16('[')));
+            const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(block, _mm_set1_epi16(short(0xff80))), _mm_setzero_si128());
+            if (_mm_movemask_epi8(_mm_andnot_si128(special, ascii)) == 0xffff) {
+                size += 8;
+                i += 8;
                 continue;
             }
         }
-        const char16_t c = data[i];
-        if (c < 0x80) {
-            size += 1;
-        } else if (c < 0x800) {
-            size += 2;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(data[i + 1])) {
-            size += 4;
+#endif
+        const qsizetype blockEnd = qMin(n, i + 8);
+        while (i < blockEnd) {
+            const char16_t c = data[i];
+            if (c < 0x80) {
+                if (c == u'\n' || c == u'\r')
+                    return -1;
+                if (c == u'[' && isPreMarkerAt(text, i))
+                    return -1;
+                size += 1;
+            } else if (c < 0x800) {
+                size += 2;
+            } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(data[i + 1])) {
+                size += 4;
+                ++i;
+            } else if (QChar::isSurrogate(c)) {
+                return -1;
+            } else {
+                size += 3;
+            }
             ++i;
-        } else if (QChar::isSurrogate(c)) {
-            return -1;
-        } else {
-            size += 3;
         }
-        ++i;
     }
     return size;
 }

@@ -15,6 +15,7 @@
 
 #include "OcTest.h"
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
 using chat_server_event_handler_impl::VisitorHeaderParser;
@@ -91,6 +92,8 @@ private slots:
     void visitorPoolLoading();
     void headersAreParsedOnlyWhenNewOrChanged();
     void droppedUpdatesParseNoHeaders();
+    void droppedUpdatesAreCheckedAsAnyOther_data();
+    void droppedUpdatesAreCheckedAsAnyOther();
     void programParserFillsBrowserAndSystem();
     void programParserFillsReferrerSource();
     void visitorUpdateCutInPagesLeavesPool();
@@ -282,6 +285,58 @@ void TestTalkerAndVisitorEvents::droppedUpdatesParseNoHeaders()
     QCOMPARE(parser.referrerParses, 1);
     QCOMPARE(pPool->visitorByVisitorId(8)->referrerSummary().name(), QStringLiteral("source of http://ref/"));
     QCOMPARE(fixture.takeLog(), QStringList());
+}
+
+void TestTalkerAndVisitorEvents::droppedUpdatesAreCheckedAsAnyOther_data()
+{
+    using namespace tst_talker_and_visitor_events_cpp;
+    QTest::addColumn<QStringList>("args");
+    const QStringList good = visitorArgs("7", "UA", "http://ref/");
+    auto with = [&good](int index, const QString& text) {
+        QStringList args = good;
+        args[index] = text;
+        return args;
+    };
+    QStringList customFields = good;
+    customFields.replace(7, "2");
+    customFields.insert(8, "k1");
+    customFields.insert(9, "v1");
+    customFields.insert(10, "k2");
+    customFields.insert(11, "v2");
+    QTest::newRow("well formed") << good;
+    QTest::newRow("with custom fields") << customFields;
+    QTest::newRow("without pages") << visitorArgs("7", "UA", "http://ref/", {"0"});
+    QTest::newRow("empty texts") << visitorArgs("7", "", "");
+    QTest::newRow("cut in the fields") << good.mid(0, 5);
+    QTest::newRow("cut in the pages") << good.mid(0, 11);
+    QTest::newRow("cut before the created time") << good.mid(0, good.size() - 1);
+    QTest::newRow("presence not a number") << with(1, "online");
+    QTest::newRow("more custom fields than arguments") << with(7, "50");
+    QTest::newRow("custom field count not a number") << with(7, "some");
+    QTest::newRow("page time not a number") << with(11, "later");
+    QTest::newRow("latitude not a number") << with(16, "north");
+    QTest::newRow("time zone beyond a day") << with(19, "2000");
+    QTest::newRow("created time not a number") << with(good.size() - 1, "now");
+}
+
+// An update the pool drops is read without its texts: whatever is wrong with
+// it is logged exactly as for an update the pool takes.
+void TestTalkerAndVisitorEvents::droppedUpdatesAreCheckedAsAnyOther()
+{
+    using namespace tst_talker_and_visitor_events_cpp;
+    QFETCH(QStringList, args);
+    EventHandlerFixture taken;
+    taken.model.visitorPool()->setVisitorMonitoringOn();
+    taken.send("VisitorUpdateEvent", argsString(args));
+    const QStringList takenCritical = taken.takeLog().filter(QRegularExpression("^critical "));
+
+    EventHandlerFixture dropping;
+    QCOMPARE(dropping.send("VisitorUpdateEvent", argsString(args)), QStringList());
+    QStringList droppedLog = dropping.takeLog();
+    QCOMPARE(droppedLog.removeAll(QStringLiteral("warning Visitor without Room update while visitor monitoring is off.")),
+             takenCritical.isEmpty() ? 1 : 0);
+    QCOMPARE(droppedLog, takenCritical);
+    QVERIFY(!dropping.model.visitorPool()->containsVisitor(7));
 }
 
 void TestTalkerAndVisitorEvents::programParserFillsBrowserAndSystem()

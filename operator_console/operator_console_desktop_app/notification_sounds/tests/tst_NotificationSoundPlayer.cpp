@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,6 +158,46 @@ private slots:
         QVERIFY(capture.contains(QtCriticalMsg, "Unexpected soundId=42"));
         NotificationSoundPlayer::instance(profile())->play(unknown);
         QVERIFY(plays(capture).isEmpty());
+    }
+
+    // The line of a sound names what is played, however often the same
+    // sound comes: the file, the volume, the device and the profile's
+    // current name, written as a debug stream writes them.
+    void theLineNamesWhatIsPlayed()
+    {
+        using namespace tst_notification_sound_player;
+        FakeAudioBackend backend;
+        backend.setOutputDevices({kSpeakers, kHeadset}, kSpeakers.id());
+        Profile* other = Config::instance()->createProfile("other");
+        NotificationSoundPlayer* player = NotificationSoundPlayer::instance(other);
+        EventConfig message("userMessage", "Message", 1);
+        message.setSoundVolume(50);
+        const QString path = NotificationSoundPlayer::soundFilePath("message.wav");
+        auto streamLine = [&path](double volume, const MediaDeviceInfo& device, const QString& profileName) {
+            MessageCapture capture;
+            qDebug() << "Playing" << path << "at volume" << volume << "on" << device.toString() << "for profile"
+                     << profileName;
+            return capture.lines();
+        };
+        QStringList expected;
+        MessageCapture capture;
+        for (int i = 0; i < 2; ++i) {
+            player->play(message);
+            expected += streamLine(0.5, MediaDeviceInfo(), "other");
+        }
+        player->playTest(kHeadset, message);
+        expected += streamLine(0.5, kHeadset, "other");
+        player->play(message);
+        expected += streamLine(0.5, MediaDeviceInfo(), "other");
+        const QString renamed = QString::fromUtf8("Renamed \xc3\xa4");
+        QVERIFY(Config::instance()->renameProfile("other", renamed));
+        player->play(message);
+        expected += streamLine(0.5, MediaDeviceInfo(), renamed);
+        message.setSoundVolume(25);
+        player->play(message);
+        expected += streamLine(0.25, MediaDeviceInfo(), renamed);
+        QCOMPARE(capture.lines().filter(QRegularExpression("^debug Playing ")), expected);
+        Config::instance()->deleteProfile(renamed);
     }
 
     void volumeAndDeviceComeFromTheEventAndTheProfile()

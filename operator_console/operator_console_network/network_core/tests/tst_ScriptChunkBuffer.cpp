@@ -2,6 +2,7 @@
 #include "OcTest.h"
 
 #include "network_core/impl/JsStream.h"
+#include "network_core/impl/NetworkCoreLog.h"
 #include "network_core/impl/ScriptChunkBuffer.h"
 
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@ private slots:
     void characterSplitBetweenReadsArrivesWhole();
     void largestChunkPasses();
     void completeChunksAreNotCopied();
+    void eachReadCountsItsCalls();
     void endlessChunkStopsAtTheBound();
 };
 
@@ -114,6 +116,16 @@ void TestScriptChunkBuffer::completeChunksAreNotCopied()
     QVERIFY(buffer.append(QStringLiteral(");</script>"), calls));
     QCOMPARE(calls.last(), QStringLiteral("top.ping(7)"));
     QCOMPARE(buffer.unparsedSize(), 0);
+}
+
+// The debug line of a read: its calls counted, in the network core's category.
+void TestScriptChunkBuffer::eachReadCountsItsCalls()
+{
+    JsStream stream(nullptr, nullptr);
+    MessageCapture log;
+    stream.takeBody("<script>top.a(1)</script><script>top.b(2)</script><script>top.c(3)</script>");
+    QCOMPARE(log.lines(), QStringList{QStringLiteral("debug Received: 3 jsCommands")});
+    QCOMPARE(log.recent().at(0).category, QString::fromLatin1(networkCoreLog().categoryName()));
 }
 
 void TestScriptChunkBuffer::largestChunkPasses()

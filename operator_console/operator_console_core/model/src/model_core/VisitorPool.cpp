@@ -39,7 +39,7 @@ bool VisitorPool::isAcceptedWhileMonitoringOff(qint64 visitorId) const
     if (acceptsUpdateOf(visitorId)) {
         return true;
     }
-    qWarning() << "Visitor without Room update while visitor monitoring is off.";
+    qWarning("Visitor without Room update while visitor monitoring is off.");
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "av_media_kit/MediaDeviceInfo.h"
 #include "config/EventConfig.h"
 #include "config/EventsConfig.h"
+#include "qtaux_core/prime/DebugText.h"
 #include "qtaux_core/prime/StringUtil.h"
 
 #include <QDebug>
@@ -107,7 +108,28 @@ void NotificationSoundPlayer::playEventSound(const MediaDeviceInfo& device, cons
 
 void NotificationSoundPlayer::playSoundFile(const MediaDeviceInfo& device, const QString& filePath, double volume)
 {
-    qDebug() << "Playing" << filePath << "at volume" << volume << "on" << device.toString() << "for profile"
-             << m_profile->profileName();
+    logPlaying(device, filePath, volume);
     SoundEffectPlayer::play(filePath, device, volume);
+}
+
+void NotificationSoundPlayer::logPlaying(const MediaDeviceInfo& device, const QString& filePath, double volume)
+{
+    const QLoggingCategory& category = *QLoggingCategory::defaultCategory();
+    if (!category.isDebugEnabled())
+        return;
+    const QString profileName = m_profile->profileName();
+    PlayingLine& line = m_playingLine;
+    if (line.text.isNull() || line.filePath != filePath || !(line.volume == volume) || !(line.device == device)
+        || line.profileName != profileName) {
+        QString text;
+        {
+            QDebug stream(&text);
+            stream << "Playing" << filePath << "at volume" << volume << "on" << device.toString() << "for profile"
+                   << profileName;
+        }
+        if (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        line = PlayingLine{filePath, volume, device, profileName, text};
+    }
+    QTAUX_DEBUG_TEXT(category, line.text);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "av_media_kit/MediaDeviceInfo.h"
+
 #include <QObject>
 #include <QString>
 
 class EventConfig;
-class MediaDeviceInfo;
 class Profile;
 
 // Turns an event of one profile into a sound: the event's custom file or
@@ -42,6 +43,19 @@ private:
 
     void playEventSound(const MediaDeviceInfo& device, const EventConfig& config);
     void playSoundFile(const MediaDeviceInfo& device, const QString& filePath, double volume);
+    void logPlaying(const MediaDeviceInfo& device, const QString& filePath, double volume);
+
+    // The debug line of the last sound asked for and what it names: a busy
+    // site asks for the same sound many times a second.
+    struct PlayingLine
+    {
+        QString filePath;
+        double volume = 0;
+        MediaDeviceInfo device;
+        QString profileName;
+        QString text;
+    };
 
     Profile* m_profile;
+    PlayingLine m_playingLine;
 };

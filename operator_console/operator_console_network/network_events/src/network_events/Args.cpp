@@ -108,17 +108,24 @@ bool Args::getOrderedMap(int index, StringToStringOrderedMap* result) const
     // made of them at once, in time linear in their number. The count is the
     // peer's too; no more room is taken than the arguments can fill.
     QList<StringToStringOrderedMap::Pair> pairs;
-    pairs.reserve(qBound(0, count, (size() - index - 1) / 2));
+    if (result != nullptr)
+        pairs.reserve(qBound(0, count, (size() - index - 1) / 2));
     for (int k = 0; k < count; ++k) {
-        QString key;
-        QString value;
-        if (!get(index + 1 + 2 * k, &key) || !get(index + 2 + 2 * k, &value)) {
+        const int keyIndex = index + 1 + 2 * k;
+        if (!isValidIndex(keyIndex) || !isValidIndex(keyIndex + 1)) {
             qCritical() << "Invalid args:" << toString();
             return false;
         }
-        pairs.append({key, value});
+        if (result != nullptr) {
+            QString key;
+            QString value;
+            get(keyIndex, &key);
+            get(keyIndex + 1, &value);
+            pairs.append({key, value});
+        }
     }
-    *result = StringToStringOrderedMap(pairs);
+    if (result != nullptr)
+        *result = StringToStringOrderedMap(pairs);
     return true;
 }
 

@@ -34,7 +34,8 @@ public:
     bool getBool(int index, bool* result) const;
     bool getInt64List(int index, QList<qint64>* result) const;
     // A pair count at index followed by that many key/value texts, stored
-    // flat; logs "Invalid args:" when the count or a pair is missing.
+    // flat; logs "Invalid args:" when the count or a pair is missing. With a
+    // null result the pairs are only checked, not copied.
     bool getOrderedMap(int index, StringToStringOrderedMap* result) const;
 
     int size() const { return static_cast<int>(m_args.size()); }

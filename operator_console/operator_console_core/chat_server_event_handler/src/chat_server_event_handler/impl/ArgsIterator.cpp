@@ -12,10 +12,18 @@
 
 namespace chat_server_event_handler_impl {
 
-ArgsIterator::ArgsIterator(const Args& args, int argIndex)
+ArgsIterator::ArgsIterator(const Args& args, int argIndex, Texts texts)
     : m_args(args)
     , m_argIndex(argIndex)
+    , m_texts(texts)
 {
+}
+
+bool ArgsIterator::text(int index, QString* pValue) const
+{
+    if (m_texts == Texts::Skipped)
+        return index >= 0 && index < m_args.size();
+    return m_args.get(index, pValue);
 }
 
 bool ArgsIterator::nextInt32(int* pValue)
@@ -38,7 +46,7 @@ bool ArgsIterator::nextInt64(qint64* pValue)
 
 bool ArgsIterator::next(QString* pValue)
 {
-    if (!m_args.get(m_argIndex++, pValue)) {
+    if (!text(m_argIndex++, pValue)) {
         logInvalidArgsWithBlank(m_args);
         return false;
     }
@@ -48,7 +56,7 @@ bool ArgsIterator::next(QString* pValue)
 bool ArgsIterator::next(StringToStringOrderedMap* pValue)
 {
     const int countIndex = m_argIndex++;
-    if (!m_args.getOrderedMap(countIndex, pValue)) {
+    if (!m_args.getOrderedMap(countIndex, m_texts == Texts::Skipped ? nullptr : pValue)) {
         logInvalidArgsWithBlank(m_args);
         return false;
     }
@@ -66,7 +74,7 @@ bool ArgsIterator::next(WebPage* pValue)
     QString location;
     qint64 enterUtcMillis = 0;
     qint64 exitUtcMillis = 0;
-    if (!m_args.getInt32(m_argIndex++, &index) || !m_args.get(m_argIndex++, &location)
+    if (!m_args.getInt32(m_argIndex++, &index) || !text(m_argIndex++, &location)
         || !m_args.getInt64(m_argIndex++, &enterUtcMillis) || !m_args.getInt64(m_argIndex++, &exitUtcMillis)) {
         logInvalidArgs(m_args);
         return false;
@@ -106,11 +114,11 @@ bool ArgsIterator::next(GeoLocationInfo* pValue)
     int dayLightSavingMins = 0;
     QString ispBusinessName;
     QString ispDomainName;
-    if (!m_args.get(m_argIndex++, &countryCode) || !m_args.get(m_argIndex++, &region)
-        || !m_args.get(m_argIndex++, &city) || !m_args.getFloat(m_argIndex++, &latitude)
-        || !m_args.getFloat(m_argIndex++, &longitude) || !m_args.get(m_argIndex++, &zipCode)
+    if (!text(m_argIndex++, &countryCode) || !text(m_argIndex++, &region)
+        || !text(m_argIndex++, &city) || !m_args.getFloat(m_argIndex++, &latitude)
+        || !m_args.getFloat(m_argIndex++, &longitude) || !text(m_argIndex++, &zipCode)
         || !m_args.getInt32(m_argIndex++, &timeZoneOffsetMins) || !m_args.getInt32(m_argIndex++, &dayLightSavingMins)
-        || !m_args.get(m_argIndex++, &ispBusinessName) || !m_args.get(m_argIndex++, &ispDomainName)) {
+        || !text(m_argIndex++, &ispBusinessName) || !text(m_argIndex++, &ispDomainName)) {
         logInvalidArgsWithBlank(m_args);
         return false;
     }

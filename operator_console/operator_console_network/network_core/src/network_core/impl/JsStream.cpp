@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace network_core_impl {
 
 JsStream::JsStream(NetworkImpl* network, QObject* parent)
@@ -74,8 +76,14 @@ void JsStream::onNetworkReplyReadyRead()
 
 void JsStream::takeBody(const QByteArray& bytes)
 {
+    m_pieceText.resize(m_decoder.requiredSpace(bytes.size()));
+    const QChar* end = m_decoder.appendToBuffer(m_pieceText.data(), bytes);
+    m_pieceText.truncate(end - m_pieceText.constData());
     QStringList calls;
-    const bool withinLimit = m_chunks.append(QString(m_decoder.decode(bytes)), calls);
+    const bool withinLimit = m_chunks.append(m_pieceText, calls);
+    // The login's large pieces do not leave their room with the stream.
+    if (m_pieceText.capacity() > ScriptChunkBuffer::keptCapacityChars)
+        m_pieceText = QString();
     if (!calls.isEmpty())
         onJsCommands(calls);
     if (!withinLimit && m_reply) {
@@ -88,10 +96,16 @@ void JsStream::takeBody(const QByteArray& bytes)
 
 void JsStream::onJsCommands(const QStringList& jsCommands)
 {
-    qCDebug(networkCoreLog) << "Received:" << jsCommands.size() << "jsCommands";
+    qCDebug(networkCoreLog, "Received: %lld jsCommands", qlonglong(jsCommands.size()));
+    const auto isPing = [](const QString& call) { return call.startsWith(QLatin1String("top.ping(")); };
+    if (std::none_of(jsCommands.cbegin(), jsCommands.cend(), isPing)) {
+        // The usual read: every call is passed on as it came.
+        emit this->jsCommands(jsCommands);
+        return;
+    }
     QStringList calls;
     for (const QString& call : jsCommands) {
-        if (!call.startsWith(QLatin1String("top.ping("))) {
+        if (!isPing(call)) {
             calls.append(call);
             continue;
         }

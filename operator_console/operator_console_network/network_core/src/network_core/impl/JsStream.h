@@ -52,6 +52,9 @@ private:
     QTimer* m_pingTimer;
     // Keeps a character cut between two reads until its last byte arrives.
     QStringDecoder m_decoder{QStringDecoder::Utf8};
+    // The text of the piece being read. The buffer reads a piece where it
+    // lies and copies what it keeps, so the room serves the next piece.
+    QString m_pieceText;
     ScriptChunkBuffer m_chunks;
     bool m_failed = false;
 };

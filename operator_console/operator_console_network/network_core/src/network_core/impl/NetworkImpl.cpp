@@ -7,6 +7,7 @@
 #include "network_core/impl/HttpChannelStateMachine.h"
 #include "network_core/impl/HttpChannelUtil.h"
 #include "network_core/impl/NetworkCoreLog.h"
+#include "qtaux_core/prime/DebugText.h"
 #include "network_core/impl/NetworkDiagnosticsImpl.h"
 #include "network_core/impl/NetworkInterfacesWatcher.h"
 #include "network_core/impl/NetworkIntervals.h"
@@ -343,7 +344,7 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
     const bool isNetworkUnitCall =
         jsCommand.startsWith(QLatin1String("top.frame(")) || jsCommand.startsWith(QLatin1String("top.conf("));
     if (!isNetworkUnitCall)
-        qCDebug(networkCoreLog).noquote() << QStringLiteral("onJsCommand(") + jsCommand + QLatin1Char(')');
+        QTAUX_DEBUG_TEXT(networkCoreLog(), QStringLiteral("onJsCommand(") + jsCommand + QLatin1Char(')'));
     if (m_networkState->state() == NetworkState(NetworkState::SteadyOffline))
         return;
     if (jsCommand.startsWith(QLatin1String("top.sessionRequired(")))
@@ -353,7 +354,7 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
     else if (isNetworkUnitCall)
         onNetworkUnitCall(jsCommand);
     else if (jsCommand.startsWith(QLatin1String("document.domain =")) || jsCommand.startsWith(QLatin1String("top.ping(")))
-        qCDebug(networkCoreLog).noquote() << QStringLiteral("Ignored: jsCommand=\"") + jsCommand + QLatin1Char('"');
+        QTAUX_DEBUG_TEXT(networkCoreLog(), QStringLiteral("Ignored: jsCommand=\"") + jsCommand + QLatin1Char('"'));
     else
         qCritical().noquote() << "Unexpected jsCommand: " + jsCommand;
 }
@@ -415,7 +416,7 @@ void NetworkImpl::handleDataFrame(const DataFrame& dataFrame)
         return;
     }
     m_receivedDataFrameIds.add(dataFrame.dataFrameId());
-    qCDebug(networkCoreLog).noquote() << dataFrame.toString();
+    QTAUX_DEBUG_TEXT(networkCoreLog(), dataFrame.toString());
     ChatServerNetworkEvent event;
     if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame.networkString(), &event)) {
         qCritical().noquote() << "Cannot create ChatServerNetworkEvent from: " + dataFrame.networkString();

@@ -10,17 +10,20 @@ namespace chat_server_event_handler_impl {
 
 void VisitorUpdateEvent::execute()
 {
-    ArgsIterator argsIterator(m_args, 0);
+    VisitorPool* pVisitorPool = m_pModel->visitorPool();
+    // An update the pool drops (with the visitor views hidden most page
+    // views come so) is checked as a whole, and logs what is wrong with it
+    // as any other, but no text of it is copied and no header parsed: the
+    // pool only says that it drops it.
+    qint64 visitorId = 0;
+    const bool dropped = m_args.getInt64(0, &visitorId) && !pVisitorPool->acceptsUpdateOf(visitorId);
+    ArgsIterator argsIterator(m_args, 0, dropped ? ArgsIterator::Texts::Skipped : ArgsIterator::Texts::Read);
     VisitorSnapshot snapshot;
     if (!argsIterator.next(&snapshot)) {
         logInvalidArgs(m_args);
         return;
     }
-    VisitorPool* pVisitorPool = m_pModel->visitorPool();
-    if (!pVisitorPool->acceptsUpdateOf(snapshot.visitorId())) {
-        // The pool drops it (and says so): with the visitor views hidden
-        // most page views come so, and their headers are not parsed for
-        // summaries nobody keeps.
+    if (dropped) {
         pVisitorPool->addOrUpdateVisitor(snapshot);
         return;
     }
