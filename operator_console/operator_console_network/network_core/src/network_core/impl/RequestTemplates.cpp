@@ -1,7 +1,7 @@
 #include "network_core/impl/RequestTemplates.h"
 
 #include "qtaux_network/network/UrlPathSegment.h"
-#include "qtaux_network/tls/FreshHandshakeConfiguration.h"
+#include "qtaux_network/tls/ResumingTlsConfiguration.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -74,11 +74,14 @@ QNetworkRequest RequestTemplates::onKeptConnectionObject(QNetworkRequest request
     // Each request has a connection of its own, which the server closes. The
     // connection object that Qt keeps for them keeps its TLS context, so the
     // CA set is not set up again for every request (a quarter of the network
-    // thread's time a request). No connection hands its session to the next,
-    // so each makes a full handshake with the certificate checked, and the
-    // context holds the last session only (TlsSessionStoreLimit).
+    // thread's time a request), and the session of the last checked handshake,
+    // which the next connection resumes where the server agrees over TLS 1.2
+    // (about half of the network thread's instructions a request: the server's
+    // certificate is not decoded and checked again); over TLS 1.3 each makes a
+    // full handshake (resumingTlsConfiguration). The context holds that
+    // session only (TlsSessionStoreLimit).
     if (request.url().scheme() == QLatin1String("https"))
-        request.setSslConfiguration(freshHandshakeConfiguration());
+        request.setSslConfiguration(resumingTlsConfiguration());
     return request;
 }
 
