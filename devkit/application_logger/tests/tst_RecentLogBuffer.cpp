@@ -30,6 +30,14 @@ LogEvent makeEvent(int severity, const QString& function, int line, const QStrin
     return LogEvent(LogSeverity(severity), "cat", "file.cpp", function, line, 2, message, timestamp);
 }
 
+// The event a message of that function makes when it is logged.
+LogEvent loggedEvent(const QString& function, int line, const QString& message)
+{
+    const QByteArray functionBytes = function.toUtf8();
+    return LogEvent::fromMessage(QtWarningMsg, QMessageLogContext("file.cpp", line, functionBytes.constData(), "cat"),
+                                 message);
+}
+
 QByteArray lineOf(const LogEvent& event)
 {
     return event.text() + "\r\n";
@@ -98,24 +106,45 @@ void TestRecentLogBuffer::linesAreTheTextOfTheirEvents()
     const QByteArray expected = lineOf(makeEvent(severity, function, line, message, timestamp)) + lineOf(other);
     QCOMPARE(buffer.text(-1), expected);
     QCOMPARE(buffer.size(), expected.size());
+
+    // A logged message counts its size as it comes, its function's short
+    // name once for all its lines.
+    RecentLogBuffer logged;
+    const LogEvent first = loggedEvent(function, line, message);
+    const LogEvent again = loggedEvent(function, line + 1, message);
+    logged.append(first);
+    logged.append(again);
+    QCOMPARE(logged.text(-1), lineOf(first) + lineOf(again));
+    QCOMPARE(logged.size(), lineOf(first).size() + lineOf(again).size());
 }
 
 void TestRecentLogBuffer::anythingButASCIICountsWhereverItStands_data()
 {
     QTest::addColumn<QString>("thing");
-    QTest::newRow("two bytes") << QString::fromUtf8("\xc3\xa4");
-    QTest::newRow("three bytes") << QString::fromUtf8("\xe2\x82\xac");
-    QTest::newRow("surrogate pair") << QString::fromUtf8("\xf0\x9f\x98\x80");
-    QTest::newRow("high surrogate alone") << QString(QChar(0xd83d));
-    QTest::newRow("low surrogate alone") << QString(QChar(0xde00));
-    QTest::newRow("line feed") << QStringLiteral("\n");
-    QTest::newRow("carriage return") << QStringLiteral("\r");
-    QTest::newRow("pre marker") << QStringLiteral("[pre]");
-    QTest::newRow("pre end marker") << QStringLiteral("[/pre]");
-    QTest::newRow("bracket") << QStringLiteral("[");
-    QTest::newRow("unfinished marker") << QStringLiteral("[pr");
-    QTest::newRow("highest ASCII") << QStringLiteral("\x7f");
-    QTest::newRow("lowest two-byte") << QString(QChar(0x80));
+    // What a logged message holds in its place (escapes undone).
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("two bytes") << QString::fromUtf8("\xc3\xa4") << QString::fromUtf8("\xc3\xa4");
+    QTest::newRow("three bytes") << QString::fromUtf8("\xe2\x82\xac") << QString::fromUtf8("\xe2\x82\xac");
+    QTest::newRow("surrogate pair") << QString::fromUtf8("\xf0\x9f\x98\x80") << QString::fromUtf8("\xf0\x9f\x98\x80");
+    QTest::newRow("high surrogate alone") << QString(QChar(0xd83d)) << QString(QChar(0xd83d));
+    QTest::newRow("low surrogate alone") << QString(QChar(0xde00)) << QString(QChar(0xde00));
+    QTest::newRow("line feed") << QStringLiteral("\n") << QStringLiteral("\n");
+    QTest::newRow("carriage return") << QStringLiteral("\r") << QStringLiteral("\r");
+    QTest::newRow("pre marker") << QStringLiteral("[pre]") << QStringLiteral("[pre]");
+    QTest::newRow("pre end marker") << QStringLiteral("[/pre]") << QStringLiteral("[/pre]");
+    QTest::newRow("bracket") << QStringLiteral("[") << QStringLiteral("[");
+    QTest::newRow("unfinished marker") << QStringLiteral("[pr") << QStringLiteral("[pr");
+    QTest::newRow("highest ASCII") << QStringLiteral("\x7f") << QStringLiteral("\x7f");
+    QTest::newRow("lowest two-byte") << QString(QChar(0x80)) << QString(QChar(0x80));
+    QTest::newRow("backslash alone") << QStringLiteral("\\") << QStringLiteral("\\");
+    QTest::newRow("escaped line feed") << QStringLiteral("\\n") << QStringLiteral("\r\n");
+    QTest::newRow("escaped quote") << QStringLiteral("\\\"") << QStringLiteral("\"");
+    QTest::newRow("escaped backslash") << QStringLiteral("\\\\") << QStringLiteral("\\\\");
+    QTest::newRow("tab") << QStringLiteral("\t") << QStringLiteral("\t");
+    QTest::newRow("lowest control") << QString(QChar(0x01)) << QString(QChar(0x01));
+    QTest::newRow("highest control") << QString(QChar(0x1f)) << QString(QChar(0x1f));
+    QTest::newRow("blank") << QStringLiteral(" ") << QStringLiteral(" ");
+    QTest::newRow("closing bracket") << QStringLiteral("]") << QStringLiteral("]");
 }
 
 // Long lines are counted in blocks of characters: whatever a block holds,
@@ -124,6 +153,7 @@ void TestRecentLogBuffer::anythingButASCIICountsWhereverItStands()
 {
     using namespace tst_recent_log_buffer_cpp;
     QFETCH(QString, thing);
+    QFETCH(QString, logged);
     for (int at = 0; at <= 20; ++at) {
         const QString message = QString(at, QLatin1Char('a')) + thing + QString(20 - at, QLatin1Char('b'));
         RecentLogBuffer buffer;
@@ -131,6 +161,14 @@ void TestRecentLogBuffer::anythingButASCIICountsWhereverItStands()
         const QByteArray expected = lineOf(makeEvent(LogSeverity::Debug, "void A::f()", 1, message));
         QVERIFY2(buffer.text(-1) == expected, qPrintable(QString::number(at)));
         QVERIFY2(buffer.size() == expected.size(), qPrintable(QString::number(at)));
+        // Logged, the message is counted, and unescaped, as it comes.
+        RecentLogBuffer loggedLines;
+        const LogEvent event = loggedEvent("void A::f()", 1, message);
+        QVERIFY2(event.message() == QString(at, QLatin1Char('a')) + logged + QString(20 - at, QLatin1Char('b')),
+                 qPrintable(QString::number(at)));
+        loggedLines.append(event);
+        QVERIFY2(loggedLines.text(-1) == lineOf(event), qPrintable(QString::number(at)));
+        QVERIFY2(loggedLines.size() == lineOf(event).size(), qPrintable(QString::number(at)));
     }
 }
 
