@@ -316,15 +316,15 @@ LogEvent LogEvent::fromMessage(QtMsgType type, const QMessageLogContext& context
         setContextTexts(uncached.emplace(), context);
     const ContextTexts& names = cached != nullptr ? *cached : *uncached;
     // One pass counts the message's size in a text line and finds whether
-    // it needs unescaping (an unescaped message is counted when needed).
-    bool escaped = false;
-    qsizetype messageSize = plainUtf8Size(text, &escaped);
+    // it may need unescaping (a message unescaped is counted when needed).
+    bool hasBackslash = false;
+    qsizetype messageSize = plainUtf8Size(text, &hasBackslash);
     if (messageSize == -1)
-        escaped = text.contains(QLatin1Char('\\'));
-    if (escaped)
+        hasBackslash = text.contains(QLatin1Char('\\'));
+    if (hasBackslash)
         messageSize = TextParts::kUncounted;
     LogEvent event(LogSeverity::fromQtMsgType(type), names.categoryText, names.fileText, names.functionText,
-                   context.line, context.version, escaped ? unescapeMessage(text) : text,
+                   context.line, context.version, hasBackslash ? unescapeMessage(text) : text,
                    QDateTime::currentMSecsSinceEpoch());
     event.m_shortMethodName = names.shortName;
     event.m_shortMethodNameSize = names.shortNameSize;
