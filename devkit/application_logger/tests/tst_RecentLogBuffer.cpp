@@ -17,6 +17,8 @@ private slots:
     void linesAreMadeOnlyWhenRead();
     void boundCountsTheBytesOfTheText_data();
     void boundCountsTheBytesOfTheText();
+    void loggedLinesAtTheBoundAreTheLastThatFit_data();
+    void loggedLinesAtTheBoundAreTheLastThatFit();
     void aCopyReadsApartFromTheOriginal();
 };
 
@@ -221,6 +223,53 @@ void TestRecentLogBuffer::boundCountsTheBytesOfTheText()
     QVERIFY(text.startsWith(lineOf(second)));
     QCOMPARE(buffer.size(), text.size());
     QCOMPARE(text.size(), RecentLogBuffer::kMaxBytes - lineOf(first).size() + lineOf(makeEvent(LogSeverity::Info, "void A::f()", 1, QString())).size());
+}
+
+void TestRecentLogBuffer::loggedLinesAtTheBoundAreTheLastThatFit_data()
+{
+    // The pieces the messages are made of, one after the other.
+    QTest::addColumn<QStringList>("pieces");
+    QTest::newRow("ASCII") << QStringList{"x"};
+    QTest::newRow("two bytes") << QStringList{QString::fromUtf8("\xc3\xa4")};
+    QTest::newRow("three bytes") << QStringList{QString::fromUtf8("\xe2\x82\xac")};
+    QTest::newRow("four bytes") << QStringList{QString::fromUtf8("\xf0\x9f\x98\x80")};
+    QTest::newRow("mixed, all counted")
+        << QStringList{"DataFrame[", QString::fromUtf8("\xc3\xa4"), "y", QString::fromUtf8("\xf0\x9f\x98\x80"), "\\\"",
+                       QString::fromUtf8("\xe2\x82\xac"), "\t", "]"};
+    QTest::newRow("mixed, some made at once") << QStringList{"DataFrame[", QString::fromUtf8("\xc3\xa4"), "\\n", "y",
+                                                             QString::fromUtf8("\xf0\x9f\x98\x80"), "\\\"", "[pre]", "\n",
+                                                             QString::fromUtf8("\xe2\x82\xac"), QString(QChar(0xd800))};
+}
+
+// Logged messages of many sizes and encodings, three times the bound: the
+// buffer holds, in order, exactly the last lines whose bytes fit.
+void TestRecentLogBuffer::loggedLinesAtTheBoundAreTheLastThatFit()
+{
+    using namespace tst_recent_log_buffer_cpp;
+    QFETCH(QStringList, pieces);
+    RecentLogBuffer buffer;
+    QList<QByteArray> lines;
+    qsizetype total = 0;
+    qsizetype first = 0;
+    int piece = 0;
+    for (int i = 0; total < 3 * RecentLogBuffer::kMaxBytes; ++i) {
+        QString message;
+        for (int length = 1 + (i * 7919) % 4000; length > 0; --length)
+            message += pieces.at(piece++ % pieces.size());
+        const LogEvent event = loggedEvent("void A::f()", i, message);
+        buffer.append(event);
+        lines.append(lineOf(event));
+        total += lines.last().size();
+        if (i % 97 != 0)
+            continue;
+        qsizetype kept = 0;
+        first = lines.size();
+        while (first > 0 && kept + lines.at(first - 1).size() <= RecentLogBuffer::kMaxBytes)
+            kept += lines.at(--first).size();
+        QVERIFY2(buffer.size() == kept, qPrintable(QString::number(i)));
+        QVERIFY2(buffer.text(-1) == lines.mid(first).join(), qPrintable(QString::number(i)));
+    }
+    QVERIFY(first > 0);
 }
 
 void TestRecentLogBuffer::aCopyReadsApartFromTheOriginal()
