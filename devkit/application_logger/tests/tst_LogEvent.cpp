@@ -18,6 +18,9 @@ private slots:
     void fromMessageUnescapes();
     void fromMessageTakesContext();
     void contextTextsFollowTheirBytes();
+    void eachContextKeepsItsOwnTexts_data();
+    void eachContextKeepsItsOwnTexts();
+    void manyContextsKeepTheirTexts();
     void shortMethodName_data();
     void shortMethodName();
     void textLine();
@@ -106,6 +109,94 @@ void TestLogEvent::contextTextsFollowTheirBytes()
     QCOMPARE(second.category(), "ui");
     QCOMPARE(second.file(), "src/a.cpp");
     QCOMPARE(LogEvent::fromMessage(QtInfoMsg, QMessageLogContext(), "three").function(), QString());
+}
+
+void TestLogEvent::eachContextKeepsItsOwnTexts_data()
+{
+    // What the second message's context has of its own; the rest it shares,
+    // at the same place, with the first one's.
+    QTest::addColumn<bool>("ownFile");
+    QTest::addColumn<bool>("ownFunction");
+    QTest::addColumn<bool>("ownCategory");
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("another file") << true << false << false << false;
+    QTest::newRow("another function") << false << true << false << false;
+    QTest::newRow("another category") << false << false << true << false;
+    QTest::newRow("file rewritten in place") << true << false << false << true;
+    QTest::newRow("all rewritten in place") << true << true << true << true;
+}
+
+// Messages whose contexts share some of their names (the same file, the
+// same category) each get their own file, function, category and short
+// method name, and in a text line the sizes of their own.
+void TestLogEvent::eachContextKeepsItsOwnTexts()
+{
+    QFETCH(bool, ownFile);
+    QFETCH(bool, ownFunction);
+    QFETCH(bool, ownCategory);
+    QFETCH(bool, rewritten);
+    char file[] = "src/first.cpp";
+    char function[] = "void Ns::First::f(int)";
+    char category[] = "first";
+    char otherFile[] = "src/\xc3\xa4nother.cpp";
+    char otherFunction[] = "void Ns::\xc3\x84nother::g()";
+    char otherCategory[] = "other";
+    const LogEvent first = LogEvent::fromMessage(QtInfoMsg, QMessageLogContext(file, 1, function, category), "one");
+    if (rewritten) {
+        // Same lengths at most, so that the rewritten text fits.
+        if (ownFile)
+            qstrcpy(file, "src/b.cpp");
+        if (ownFunction)
+            qstrcpy(function, "void B::g()");
+        if (ownCategory)
+            qstrcpy(category, "b");
+    }
+    const char* secondFile = ownFile && !rewritten ? otherFile : file;
+    const char* secondFunction = ownFunction && !rewritten ? otherFunction : function;
+    const char* secondCategory = ownCategory && !rewritten ? otherCategory : category;
+    const LogEvent second = LogEvent::fromMessage(QtInfoMsg, QMessageLogContext(secondFile, 2, secondFunction, secondCategory), "two");
+    const LogEvent expected(LogSeverity(LogSeverity::Info), QString::fromUtf8(secondCategory),
+                            QString::fromUtf8(secondFile), QString::fromUtf8(secondFunction), 2, 0, "two",
+                            second.timestamp());
+    QCOMPARE(second.file(), expected.file());
+    QCOMPARE(second.function(), expected.function());
+    QCOMPARE(second.category(), expected.category());
+    QCOMPARE(second.shortMethodName(), expected.shortMethodName());
+    QCOMPARE(LogEvent::textSize(second.textParts()), expected.text().size());
+    QCOMPARE(first.function(), QStringLiteral("void Ns::First::f(int)"));
+    QCOMPARE(first.shortMethodName(), QStringLiteral("First::f"));
+}
+
+// More contexts than a thread keeps at once, each met several times, many
+// sharing their function but not their file or category: every message gets
+// its own context's texts.
+void TestLogEvent::manyContextsKeepTheirTexts()
+{
+    QList<QByteArray> functions;
+    QList<QByteArray> files;
+    QList<QByteArray> categories;
+    for (int i = 0; i < 500; ++i)
+        functions.append("void Ns::C" + QByteArray::number(i) + "::f()");
+    for (int i = 0; i < 6; ++i)
+        files.append("src/c" + QByteArray::number(i) + ".cpp");
+    for (int i = 0; i < 5; ++i)
+        categories.append("cat" + QByteArray::number(i));
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 3000; ++i) {
+            const QByteArray& function = functions.at(i / 6);
+            const QByteArray& file = files.at(i % 6);
+            const QByteArray& category = categories.at(i % 5);
+            const QMessageLogContext context(file.constData(), i, function.constData(), category.constData());
+            const LogEvent event = LogEvent::fromMessage(QtDebugMsg, context, "m");
+            if (event.function() != QString::fromLatin1(function) || event.file() != QString::fromLatin1(file)
+                || event.category() != QString::fromLatin1(category)
+                || event.shortMethodName() != QStringLiteral("C%1::f").arg(i / 6))
+                QFAIL(qPrintable(QStringLiteral("round %1, context %2: %3 %4 %5")
+                                     .arg(round)
+                                     .arg(i)
+                                     .arg(event.file(), event.category(), event.shortMethodName())));
+        }
+    }
 }
 
 void TestLogEvent::fromMessageTakesContext()

@@ -17,6 +17,8 @@ private slots:
     void linesAreMadeOnlyWhenRead();
     void boundCountsTheBytesOfTheText_data();
     void boundCountsTheBytesOfTheText();
+    void loggedLinesAtTheBoundAreTheLastThatFit_data();
+    void loggedLinesAtTheBoundAreTheLastThatFit();
     void aCopyReadsApartFromTheOriginal();
 };
 
@@ -28,6 +30,14 @@ LogEvent makeEvent(int severity, const QString& function, int line, const QStrin
                    qint64 timestamp = kTimestamp)
 {
     return LogEvent(LogSeverity(severity), "cat", "file.cpp", function, line, 2, message, timestamp);
+}
+
+// The event a message of that function makes when it is logged.
+LogEvent loggedEvent(const QString& function, int line, const QString& message)
+{
+    const QByteArray functionBytes = function.toUtf8();
+    return LogEvent::fromMessage(QtWarningMsg, QMessageLogContext("file.cpp", line, functionBytes.constData(), "cat"),
+                                 message);
 }
 
 QByteArray lineOf(const LogEvent& event)
@@ -98,24 +108,45 @@ void TestRecentLogBuffer::linesAreTheTextOfTheirEvents()
     const QByteArray expected = lineOf(makeEvent(severity, function, line, message, timestamp)) + lineOf(other);
     QCOMPARE(buffer.text(-1), expected);
     QCOMPARE(buffer.size(), expected.size());
+
+    // A logged message counts its size as it comes, its function's short
+    // name once for all its lines.
+    RecentLogBuffer logged;
+    const LogEvent first = loggedEvent(function, line, message);
+    const LogEvent again = loggedEvent(function, line + 1, message);
+    logged.append(first);
+    logged.append(again);
+    QCOMPARE(logged.text(-1), lineOf(first) + lineOf(again));
+    QCOMPARE(logged.size(), lineOf(first).size() + lineOf(again).size());
 }
 
 void TestRecentLogBuffer::anythingButASCIICountsWhereverItStands_data()
 {
     QTest::addColumn<QString>("thing");
-    QTest::newRow("two bytes") << QString::fromUtf8("\xc3\xa4");
-    QTest::newRow("three bytes") << QString::fromUtf8("\xe2\x82\xac");
-    QTest::newRow("surrogate pair") << QString::fromUtf8("\xf0\x9f\x98\x80");
-    QTest::newRow("high surrogate alone") << QString(QChar(0xd83d));
-    QTest::newRow("low surrogate alone") << QString(QChar(0xde00));
-    QTest::newRow("line feed") << QStringLiteral("\n");
-    QTest::newRow("carriage return") << QStringLiteral("\r");
-    QTest::newRow("pre marker") << QStringLiteral("[pre]");
-    QTest::newRow("pre end marker") << QStringLiteral("[/pre]");
-    QTest::newRow("bracket") << QStringLiteral("[");
-    QTest::newRow("unfinished marker") << QStringLiteral("[pr");
-    QTest::newRow("highest ASCII") << QStringLiteral("\x7f");
-    QTest::newRow("lowest two-byte") << QString(QChar(0x80));
+    // What a logged message holds in its place (escapes undone).
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("two bytes") << QString::fromUtf8("\xc3\xa4") << QString::fromUtf8("\xc3\xa4");
+    QTest::newRow("three bytes") << QString::fromUtf8("\xe2\x82\xac") << QString::fromUtf8("\xe2\x82\xac");
+    QTest::newRow("surrogate pair") << QString::fromUtf8("\xf0\x9f\x98\x80") << QString::fromUtf8("\xf0\x9f\x98\x80");
+    QTest::newRow("high surrogate alone") << QString(QChar(0xd83d)) << QString(QChar(0xd83d));
+    QTest::newRow("low surrogate alone") << QString(QChar(0xde00)) << QString(QChar(0xde00));
+    QTest::newRow("line feed") << QStringLiteral("\n") << QStringLiteral("\n");
+    QTest::newRow("carriage return") << QStringLiteral("\r") << QStringLiteral("\r");
+    QTest::newRow("pre marker") << QStringLiteral("[pre]") << QStringLiteral("[pre]");
+    QTest::newRow("pre end marker") << QStringLiteral("[/pre]") << QStringLiteral("[/pre]");
+    QTest::newRow("bracket") << QStringLiteral("[") << QStringLiteral("[");
+    QTest::newRow("unfinished marker") << QStringLiteral("[pr") << QStringLiteral("[pr");
+    QTest::newRow("highest ASCII") << QStringLiteral("\x7f") << QStringLiteral("\x7f");
+    QTest::newRow("lowest two-byte") << QString(QChar(0x80)) << QString(QChar(0x80));
+    QTest::newRow("backslash alone") << QStringLiteral("\\") << QStringLiteral("\\");
+    QTest::newRow("escaped line feed") << QStringLiteral("\\n") << QStringLiteral("\r\n");
+    QTest::newRow("escaped quote") << QStringLiteral("\\\"") << QStringLiteral("\"");
+    QTest::newRow("escaped backslash") << QStringLiteral("\\\\") << QStringLiteral("\\\\");
+    QTest::newRow("tab") << QStringLiteral("\t") << QStringLiteral("\t");
+    QTest::newRow("lowest control") << QString(QChar(0x01)) << QString(QChar(0x01));
+    QTest::newRow("highest control") << QString(QChar(0x1f)) << QString(QChar(0x1f));
+    QTest::newRow("blank") << QStringLiteral(" ") << QStringLiteral(" ");
+    QTest::newRow("closing bracket") << QStringLiteral("]") << QStringLiteral("]");
 }
 
 // Long lines are counted in blocks of characters: whatever a block holds,
@@ -124,6 +155,7 @@ void TestRecentLogBuffer::anythingButASCIICountsWhereverItStands()
 {
     using namespace tst_recent_log_buffer_cpp;
     QFETCH(QString, thing);
+    QFETCH(QString, logged);
     for (int at = 0; at <= 20; ++at) {
         const QString message = QString(at, QLatin1Char('a')) + thing + QString(20 - at, QLatin1Char('b'));
         RecentLogBuffer buffer;
@@ -131,6 +163,14 @@ void TestRecentLogBuffer::anythingButASCIICountsWhereverItStands()
         const QByteArray expected = lineOf(makeEvent(LogSeverity::Debug, "void A::f()", 1, message));
         QVERIFY2(buffer.text(-1) == expected, qPrintable(QString::number(at)));
         QVERIFY2(buffer.size() == expected.size(), qPrintable(QString::number(at)));
+        // Logged, the message is counted, and unescaped, as it comes.
+        RecentLogBuffer loggedLines;
+        const LogEvent event = loggedEvent("void A::f()", 1, message);
+        QVERIFY2(event.message() == QString(at, QLatin1Char('a')) + logged + QString(20 - at, QLatin1Char('b')),
+                 qPrintable(QString::number(at)));
+        loggedLines.append(event);
+        QVERIFY2(loggedLines.text(-1) == lineOf(event), qPrintable(QString::number(at)));
+        QVERIFY2(loggedLines.size() == lineOf(event).size(), qPrintable(QString::number(at)));
     }
 }
 
@@ -183,6 +223,53 @@ void TestRecentLogBuffer::boundCountsTheBytesOfTheText()
     QVERIFY(text.startsWith(lineOf(second)));
     QCOMPARE(buffer.size(), text.size());
     QCOMPARE(text.size(), RecentLogBuffer::kMaxBytes - lineOf(first).size() + lineOf(makeEvent(LogSeverity::Info, "void A::f()", 1, QString())).size());
+}
+
+void TestRecentLogBuffer::loggedLinesAtTheBoundAreTheLastThatFit_data()
+{
+    // The pieces the messages are made of, one after the other.
+    QTest::addColumn<QStringList>("pieces");
+    QTest::newRow("ASCII") << QStringList{"x"};
+    QTest::newRow("two bytes") << QStringList{QString::fromUtf8("\xc3\xa4")};
+    QTest::newRow("three bytes") << QStringList{QString::fromUtf8("\xe2\x82\xac")};
+    QTest::newRow("four bytes") << QStringList{QString::fromUtf8("\xf0\x9f\x98\x80")};
+    QTest::newRow("mixed, all counted")
+        << QStringList{"DataFrame[", QString::fromUtf8("\xc3\xa4"), "y", QString::fromUtf8("\xf0\x9f\x98\x80"), "\\\"",
+                       QString::fromUtf8("\xe2\x82\xac"), "\t", "]"};
+    QTest::newRow("mixed, some made at once") << QStringList{"DataFrame[", QString::fromUtf8("\xc3\xa4"), "\\n", "y",
+                                                             QString::fromUtf8("\xf0\x9f\x98\x80"), "\\\"", "[pre]", "\n",
+                                                             QString::fromUtf8("\xe2\x82\xac"), QString(QChar(0xd800))};
+}
+
+// Logged messages of many sizes and encodings, three times the bound: the
+// buffer holds, in order, exactly the last lines whose bytes fit.
+void TestRecentLogBuffer::loggedLinesAtTheBoundAreTheLastThatFit()
+{
+    using namespace tst_recent_log_buffer_cpp;
+    QFETCH(QStringList, pieces);
+    RecentLogBuffer buffer;
+    QList<QByteArray> lines;
+    qsizetype total = 0;
+    qsizetype first = 0;
+    int piece = 0;
+    for (int i = 0; total < 3 * RecentLogBuffer::kMaxBytes; ++i) {
+        QString message;
+        for (int length = 1 + (i * 7919) % 4000; length > 0; --length)
+            message += pieces.at(piece++ % pieces.size());
+        const LogEvent event = loggedEvent("void A::f()", i, message);
+        buffer.append(event);
+        lines.append(lineOf(event));
+        total += lines.last().size();
+        if (i % 97 != 0)
+            continue;
+        qsizetype kept = 0;
+        first = lines.size();
+        while (first > 0 && kept + lines.at(first - 1).size() <= RecentLogBuffer::kMaxBytes)
+            kept += lines.at(--first).size();
+        QVERIFY2(buffer.size() == kept, qPrintable(QString::number(i)));
+        QVERIFY2(buffer.text(-1) == lines.mid(first).join(), qPrintable(QString::number(i)));
+    }
+    QVERIFY(first > 0);
 }
 
 void TestRecentLogBuffer::aCopyReadsApartFromTheOriginal()

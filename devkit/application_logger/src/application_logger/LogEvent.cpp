@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace log_event_cpp {
 
@@ -55,10 +57,20 @@ QString indentedContinuationLines(const QString& message)
 const QString kNetworkErrorPrefix = QStringLiteral("NETWORK_ERROR:");
 
 // Whether a "[pre]" or "[/pre]" marker begins at the index at of text.
+// Compared character by character: brackets are common in log lines (every
+// data frame's line has one), markers rare.
 bool isPreMarkerAt(QStringView text, qsizetype at)
 {
-    const QStringView rest = text.mid(at);
-    return rest.startsWith(QLatin1String("[pre]")) || rest.startsWith(QLatin1String("[/pre]"));
+    const auto isAt = [text, at](QLatin1StringView marker) {
+        if (text.size() - at < marker.size())
+            return false;
+        for (qsizetype i = 0; i < marker.size(); ++i) {
+            if (text[at + i] != QLatin1Char(marker[i]))
+                return false;
+        }
+        return true;
+    };
+    return isAt(QLatin1StringView("[pre]")) || isAt(QLatin1StringView("[/pre]"));
 }
 
 // Whether text holds a "[pre]" or "[/pre]" marker; looked for from each "[",
@@ -72,23 +84,39 @@ bool containsPreMarker(QStringView text)
     return false;
 }
 
+// The texts of one message context: its file, function and category names,
+// and the function's short name with its size in a text line. The names are
+// nearly always string literals; an entry keeps their bytes, so that a
+// place now holding other text is told apart.
+struct ContextTexts
+{
+    const char* file = nullptr;
+    const char* function = nullptr;
+    const char* category = nullptr;
+    QByteArray fileBytes;
+    QByteArray functionBytes;
+    QByteArray categoryBytes;
+    QString fileText;
+    QString functionText;
+    QString categoryText;
+    QString shortName;
+    qsizetype shortNameSize = LogEvent::TextParts::kUncounted;
+    bool isSet = false;
+};
+
 // What the text of an entry is built from, worked out once for each thread.
 // A thread's caches are destroyed when it ends, the main thread's as the
 // process exits and before the static objects, whose destructors may still
 // log: from then on the thread works every text out anew.
 struct TextCaches
 {
-    // A program logs from a few hundred functions.
+    // A program logs from a few hundred places: the contexts are found by
+    // their names' addresses in a table of that size, one look a message; a
+    // context whose slot another one took is worked out again.
+    static constexpr quint64 kContextSlots = 512;
+    std::unique_ptr<ContextTexts[]> contexts;
+    // The short names of events made from their parts.
     QHash<QString, QString> shortNameBySignature;
-    // The texts of messages' contexts by where their bytes lie: files,
-    // functions and categories are nearly always string literals. An entry
-    // keeps its bytes, so that a place now holding other text is told apart.
-    struct ContextText
-    {
-        QByteArray bytes;
-        QString text;
-    };
-    QHash<const char*, ContextText> contextTexts;
     // Time zones differ from UTC by whole seconds: the hours, minutes and
     // seconds change once per second.
     qint64 second = std::numeric_limits<qint64>::min();
@@ -115,22 +143,48 @@ TextCaches* textCaches()
     return &t_caches;
 }
 
-// The text of a context's file, function or category name; empty for none.
-QString contextText(const char* name)
+qsizetype plainUtf8Size(QStringView text, bool* backslash = nullptr);
+
+// Whether name, which may be null, still holds the bytes kept of it.
+bool holdsBytes(const char* name, const QByteArray& bytes)
 {
-    if (name == nullptr)
-        return QString();
+    return name == nullptr || qstrcmp(bytes.constData(), name) == 0;
+}
+
+void setContextTexts(ContextTexts& texts, const QMessageLogContext& context)
+{
+    texts.file = context.file;
+    texts.function = context.function;
+    texts.category = context.category;
+    texts.fileBytes = QByteArray(context.file);
+    texts.functionBytes = QByteArray(context.function);
+    texts.categoryBytes = QByteArray(context.category);
+    texts.fileText = QString::fromUtf8(context.file);
+    texts.functionText = QString::fromUtf8(context.function);
+    texts.categoryText = QString::fromUtf8(context.category);
+    texts.shortName = LogEvent::shortMethodNameFromSignature(texts.functionText);
+    texts.shortNameSize = plainUtf8Size(texts.shortName);
+    texts.isSet = true;
+}
+
+// The texts of the context from this thread's table; null once it is gone.
+const ContextTexts* contextTexts(const QMessageLogContext& context)
+{
     TextCaches* caches = textCaches();
     if (caches == nullptr)
-        return QString::fromUtf8(name);
-    const auto known = caches->contextTexts.constFind(name);
-    if (known != caches->contextTexts.constEnd() && qstrcmp(known->bytes.constData(), name) == 0)
-        return known->text;
-    if (caches->contextTexts.size() >= 4096)
-        caches->contextTexts.clear();
-    const TextCaches::ContextText entry{QByteArray(name), QString::fromUtf8(name)};
-    caches->contextTexts.insert(name, entry);
-    return entry.text;
+        return nullptr;
+    if (!caches->contexts)
+        caches->contexts.reset(new ContextTexts[TextCaches::kContextSlots]);
+    const quint64 mixed = quint64(quintptr(context.function)) * 0x9e3779b97f4a7c15ULL
+        ^ quint64(quintptr(context.file)) * 0xc2b2ae3d27d4eb4fULL
+        ^ quint64(quintptr(context.category)) * 0x165667b19e3779f9ULL;
+    ContextTexts& texts = caches->contexts[(mixed >> 32) % TextCaches::kContextSlots];
+    if (!texts.isSet || texts.function != context.function || texts.file != context.file
+        || texts.category != context.category || !holdsBytes(context.function, texts.functionBytes)
+        || !holdsBytes(context.file, texts.fileBytes) || !holdsBytes(context.category, texts.categoryBytes)) {
+        setContextTexts(texts, context);
+    }
+    return &texts;
 }
 
 QString secondText(qint64 second)
@@ -153,13 +207,28 @@ void appendMillis(QString& text, qint64 timestamp)
     text += QLatin1Char(char('0' + millis % 10));
 }
 
+#if defined(__SSE2__)
+// Where the eight characters need no closer look: plain ASCII from the blank
+// up, and neither "[" (a marker may begin there) nor a backslash.
+Q_ALWAYS_INLINE __m128i plainCharacters(__m128i block)
+{
+    const __m128i ascii = _mm_and_si128(_mm_cmpgt_epi16(block, _mm_set1_epi16(0x1f)),
+                                        _mm_cmplt_epi16(block, _mm_set1_epi16(0x80)));
+    const __m128i looked = _mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16('[')),
+                                        _mm_cmpeq_epi16(block, _mm_set1_epi16('\\')));
+    return _mm_andnot_si128(looked, ascii);
+}
+#endif
+
 // The size of text in UTF-8 as one part of a text line; -1 where only the
 // line itself tells: a line break (which the line indents), a "[pre]" marker
 // (which it drops), a surrogate without its pair (left to the encoder).
-// Log lines are long and mostly ASCII: one pass looks at eight characters
-// together where the processor allows, and only a block holding anything
-// but plain ASCII is looked at character by character.
-qsizetype plainUtf8Size(QStringView text)
+// Where backslash is given, it is set when a backslash comes before the
+// count ends (an early -1 leaves the rest unlooked at).
+// Log lines are long and mostly ASCII: one pass looks at sixteen or eight
+// characters together where the processor allows, and only a block holding
+// anything else is looked at character by character.
+qsizetype plainUtf8Size(QStringView text, bool* backslash)
 {
     const char16_t* const data = text.utf16();
     const qsizetype n = text.size();
@@ -167,17 +236,20 @@ qsizetype plainUtf8Size(QStringView text)
     qsizetype i = 0;
     while (i < n) {
 #if defined(__SSE2__)
-        if (i + 8 <= n) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-            const __m128i special = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16('\n')), _mm_cmpeq_epi16(block, _mm_set1_epi16('\r'))),
-                _mm_cmpeq_epi16(block, _mm_set1_epi16('[')));
-            const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(block, _mm_set1_epi16(short(0xff80))), _mm_setzero_si128());
-            if (_mm_movemask_epi8(_mm_andnot_si128(special, ascii)) == 0xffff) {
-                size += 8;
-                i += 8;
+        if (i + 16 <= n) {
+            const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 8));
+            if (_mm_movemask_epi8(_mm_and_si128(plainCharacters(first), plainCharacters(second))) == 0xffff) {
+                size += 16;
+                i += 16;
                 continue;
             }
+        }
+        if (i + 8 <= n
+            && _mm_movemask_epi8(plainCharacters(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)))) == 0xffff) {
+            size += 8;
+            i += 8;
+            continue;
         }
 #endif
         const qsizetype blockEnd = qMin(n, i + 8);
@@ -188,6 +260,8 @@ qsizetype plainUtf8Size(QStringView text)
                     return -1;
                 if (c == u'[' && isPreMarkerAt(text, i))
                     return -1;
+                if (c == u'\\' && backslash != nullptr)
+                    *backslash = true;
                 size += 1;
             } else if (c < 0x800) {
                 size += 2;
@@ -236,10 +310,26 @@ LogEvent LogEvent::fromMessage(QtMsgType type, const QMessageLogContext& context
                                const QString& text)
 {
     using namespace log_event_cpp;
-    return LogEvent(LogSeverity::fromQtMsgType(type), contextText(context.category),
-                    contextText(context.file), contextText(context.function),
-                    context.line, context.version, unescapeMessage(text),
-                    QDateTime::currentMSecsSinceEpoch());
+    const ContextTexts* cached = contextTexts(context);
+    std::optional<ContextTexts> uncached;
+    if (cached == nullptr)
+        setContextTexts(uncached.emplace(), context);
+    const ContextTexts& names = cached != nullptr ? *cached : *uncached;
+    // One pass counts the message's size in a text line and finds whether
+    // it may need unescaping (a message unescaped is counted when needed).
+    bool hasBackslash = false;
+    qsizetype messageSize = plainUtf8Size(text, &hasBackslash);
+    if (messageSize == -1)
+        hasBackslash = text.contains(QLatin1Char('\\'));
+    if (hasBackslash)
+        messageSize = TextParts::kUncounted;
+    LogEvent event(LogSeverity::fromQtMsgType(type), names.categoryText, names.fileText, names.functionText,
+                   context.line, context.version, hasBackslash ? unescapeMessage(text) : text,
+                   QDateTime::currentMSecsSinceEpoch());
+    event.m_shortMethodName = names.shortName;
+    event.m_shortMethodNameSize = names.shortNameSize;
+    event.m_messageSize = messageSize;
+    return event;
 }
 
 const QString& LogEvent::shortMethodName() const
@@ -297,6 +387,8 @@ LogEvent::TextParts LogEvent::textParts() const
     parts.timestamp = m_timestamp;
     parts.line = m_line;
     parts.severity = m_severity;
+    parts.methodSize = m_shortMethodNameSize;
+    parts.messageSize = m_messageSize;
     return parts;
 }
 
@@ -333,8 +425,8 @@ qsizetype LogEvent::textSize(const TextParts& parts)
     // A marker cannot span two parts: the blanks, the colon and the dash
     // between them are none of its characters.
     const qsizetype second = plainUtf8Size(parts.secondText);
-    const qsizetype method = plainUtf8Size(parts.method);
-    const qsizetype message = plainUtf8Size(parts.message);
+    const qsizetype method = parts.methodSize == TextParts::kUncounted ? plainUtf8Size(parts.method) : parts.methodSize;
+    const qsizetype message = parts.messageSize == TextParts::kUncounted ? plainUtf8Size(parts.message) : parts.messageSize;
     if (second < 0 || method < 0 || message < 0)
         return -1;
     return second + 3 + 1 + parts.severity.name().size() + 1 + method + 1 + decimalSize(parts.line) + 3 + message;

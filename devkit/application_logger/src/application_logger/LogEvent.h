@@ -39,12 +39,19 @@ public:
     // into text later, the parts give the line that text() gives now.
     struct TextParts
     {
+        // A part's UTF-8 size not counted yet.
+        static constexpr qsizetype kUncounted = -2;
+
         QString secondText; // the local time's "hh:mm:ss:"
         QString method;
         QString message;
         qint64 timestamp = 0;
         int line = 0;
         LogSeverity severity;
+        // What textSize() counts for the method and the message where it is
+        // known already (-1: only making the text tells).
+        qsizetype methodSize = kUncounted;
+        qsizetype messageSize = kUncounted;
     };
     TextParts textParts() const;
     static QByteArray makeText(const TextParts& parts);
@@ -72,6 +79,10 @@ private:
     QString m_message;
     qint64 m_timestamp = 0;
     mutable QString m_shortMethodName;
+    // Counted as parts of the text line when the event was made from a
+    // message (TextParts::kUncounted otherwise).
+    qsizetype m_shortMethodNameSize = TextParts::kUncounted;
+    qsizetype m_messageSize = TextParts::kUncounted;
     mutable QByteArray m_text;
     mutable QString m_html;
 };

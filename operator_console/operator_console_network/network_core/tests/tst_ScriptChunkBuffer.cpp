@@ -1,6 +1,7 @@
 #include "MessageCapture.h"
 #include "OcTest.h"
 
+#include "network_core/impl/HttpPoller.h"
 #include "network_core/impl/JsStream.h"
 #include "network_core/impl/NetworkCoreLog.h"
 #include "network_core/impl/ScriptChunkBuffer.h"
@@ -27,6 +28,7 @@ private slots:
     void largestChunkPasses();
     void completeChunksAreNotCopied();
     void eachReadCountsItsCalls();
+    void eachPollCountsItsCalls();
     void endlessChunkStopsAtTheBound();
 };
 
@@ -126,6 +128,18 @@ void TestScriptChunkBuffer::eachReadCountsItsCalls()
     stream.takeBody("<script>top.a(1)</script><script>top.b(2)</script><script>top.c(3)</script>");
     QCOMPARE(log.lines(), QStringList{QStringLiteral("debug Received: 3 jsCommands")});
     QCOMPARE(log.recent().at(0).category, QString::fromLatin1(networkCoreLog().categoryName()));
+}
+
+// The debug line of a poll's answer: the same text, in the default category.
+void TestScriptChunkBuffer::eachPollCountsItsCalls()
+{
+    HttpPoller poller(nullptr, nullptr);
+    MessageCapture log;
+    QVERIFY(QMetaObject::invokeMethod(&poller, "onFinished",
+                                      Q_ARG(QByteArray, "<script>top.a(1)</script><script>top.b(2)</script>"),
+                                      Q_ARG(QNetworkReply::NetworkError, QNetworkReply::NoError)));
+    QCOMPARE(log.lines(), QStringList{QStringLiteral("debug Received: 2 jsCommands")});
+    QCOMPARE(log.recent().at(0).category, QStringLiteral("default"));
 }
 
 void TestScriptChunkBuffer::largestChunkPasses()

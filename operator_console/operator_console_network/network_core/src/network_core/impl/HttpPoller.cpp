@@ -2,8 +2,10 @@
 
 #include "qtaux_network/network/LoggedNetworkAccessManager.h"
 #include "network_core/impl/HttpChannelUtil.h"
+#include "network_core/impl/NetworkCoreLog.h"
 #include "network_core/impl/NetworkImpl.h"
 #include "network_core/impl/RequestTemplates.h"
+#include "qtaux_core/prime/DebugText.h"
 
 #include <QDebug>
 
@@ -40,7 +42,7 @@ void HttpPoller::onFinished(const QByteArray& data, QNetworkReply::NetworkError 
     QStringList calls;
     // What follows the last complete chunk belongs to no call and is ignored.
     HttpChannelUtil::takeJavaScriptCommands(text, calls);
-    qDebug() << "Received:" << calls.size() << "jsCommands";
+    QTAUX_DEBUG_TEXT(*QLoggingCategory::defaultCategory(), receivedCallsText(calls.size()));
     emit jsCommands(callsBeforePollComplete(calls));
 }
 

@@ -8,6 +8,7 @@
 #include "network_core/impl/NetworkImpl.h"
 #include "network_core/impl/NetworkIntervals.h"
 #include "network_core/impl/RequestTemplates.h"
+#include "qtaux_core/prime/DebugText.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -96,7 +97,7 @@ void JsStream::takeBody(const QByteArray& bytes)
 
 void JsStream::onJsCommands(const QStringList& jsCommands)
 {
-    qCDebug(networkCoreLog, "Received: %lld jsCommands", qlonglong(jsCommands.size()));
+    QTAUX_DEBUG_TEXT(networkCoreLog(), receivedCallsText(jsCommands.size()));
     const auto isPing = [](const QString& call) { return call.startsWith(QLatin1String("top.ping(")); };
     if (std::none_of(jsCommands.cbegin(), jsCommands.cend(), isPing)) {
         // The usual read: every call is passed on as it came.
