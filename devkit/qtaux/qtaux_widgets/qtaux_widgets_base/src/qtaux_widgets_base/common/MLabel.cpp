@@ -16,7 +16,13 @@
 #include <QTextCharFormat>
 #include <QtMath>
 
+#include <QFontDatabase>
+#include <QHash>
+#include <QRawFont>
+
 #include <algorithm>
+#include <array>
+#include <bitset>
 
 namespace mlabel_cpp {
 
@@ -30,6 +36,80 @@ const QRegularExpression& lineBreak()
 {
     static const QRegularExpression pattern(QStringLiteral("\\r\\n|\\n|\\r"));
     return pattern;
+}
+
+// What a font gives the printable Latin-1 characters: whether its own face
+// has them (not a fallback face, whose line height may differ) and their
+// advances without kerning.
+struct LatinFontFacts
+{
+    std::bitset<256> inOwnFace;
+    std::array<qreal, 256> advances{};
+};
+
+const LatinFontFacts& latinFontFacts(const QFont& font)
+{
+    static QHash<QString, LatinFontFacts> factsByFont;
+    const QString key = font.key();
+    auto found = factsByFont.constFind(key);
+    if (found == factsByFont.constEnd()) {
+        LatinFontFacts facts;
+        const QRawFont face = QRawFont::fromFont(font, QFontDatabase::Latin);
+        const QFontMetricsF metrics(font);
+        for (char16_t c = 0x20; c < 0x100; ++c) {
+            // Control characters and the soft hyphen are laid out specially.
+            if ((c >= 0x7F && c < 0xA0) || c == 0xAD)
+                continue;
+            facts.inOwnFace[c] = face.supportsCharacter(c);
+            facts.advances[c] = metrics.horizontalAdvance(QChar(c));
+        }
+        found = factsByFont.insert(key, facts);
+    }
+    return *found;
+}
+
+// The length of the start of a one-line text that is laid out in its place
+// at the given width: it holds a space past the width, by the advances of
+// its characters, and ends before the next space, so that its last word
+// lies beyond what the line shows. The text's length where the whole is
+// laid out: a text with a character outside printable Latin-1 or the
+// font's own face (another face, script or direction changes the line),
+// one that fits, one without such spaces, or one whose start would hold no
+// letter where the text does (its script would differ).
+qsizetype partLength(const QString& text, const QFont& font, int width)
+{
+    const qsizetype length = text.size();
+    if (width <= 0)
+        return length;
+    const LatinFontFacts& facts = latinFontFacts(font);
+    // Kerning may make the line a little narrower than the sum of its
+    // advances: the elision cuts an ellipsis's width before the width.
+    const qreal reach = width;
+    qreal advance = 0;
+    bool isSpacePastTheWidth = false;
+    qsizetype end = -1;
+    bool isLetterInPart = false;
+    bool isLetterInText = false;
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x100 || !facts.inOwnFace[c])
+            return length;
+        const bool isLetter = QChar::isLetter(c);
+        isLetterInText = isLetterInText || isLetter;
+        if (end >= 0)
+            continue;
+        if (c == u' ' && isSpacePastTheWidth) {
+            end = i;
+            continue;
+        }
+        if (c == u' ' && advance > reach)
+            isSpacePastTheWidth = true;
+        isLetterInPart = isLetterInPart || isLetter;
+        advance += facts.advances[c];
+    }
+    if (end < 0 || (isLetterInText && !isLetterInPart))
+        return length;
+    return end;
 }
 
 } // namespace mlabel_cpp
@@ -48,6 +128,7 @@ MLabel::MLabel(QWidget* parent)
 
 MLabel::MLabel(const QString& text, QWidget* parent)
     : QWidget(parent)
+    , m_text(text)
     , m_textLayout(std::make_unique<QTextLayout>(text, font(), this))
 {
     recomputeEmojiFormats();
@@ -58,13 +139,14 @@ MLabel::~MLabel() = default;
 
 QString MLabel::text() const
 {
-    return m_textLayout->text();
+    return m_text;
 }
 
 void MLabel::setText(const QString& text)
 {
-    if (text == m_textLayout->text())
+    if (text == m_text)
         return;
+    m_text = text;
     m_textLayout->setText(text);
     recomputeEmojiFormats();
     invalidateLayout(true);
@@ -103,6 +185,14 @@ void MLabel::setElided(bool on)
     if (on == m_isElided)
         return;
     m_isElided = on;
+    invalidateLayout();
+}
+
+void MLabel::setLaysOutShownPartOnly(bool on)
+{
+    if (on == m_laysOutShownPartOnly)
+        return;
+    m_laysOutShownPartOnly = on;
     invalidateLayout();
 }
 
@@ -275,9 +365,39 @@ void MLabel::makeLayout()
 {
     if (m_isLayoutValid)
         return;
-    layOutText(m_textLayout.get(), m_isWordWrap, contentsRect().width());
+    const int width = contentsRect().width();
+    qsizetype length = m_text.size();
+    if (m_laysOutShownPartOnly && m_isElided && !m_isWordWrap && !m_isMultiLine
+        && m_emojiFormats.isEmpty() && m_highlightFormats.isEmpty())
+        length = mlabel_cpp::partLength(m_text, font(), width);
+    // The layout holds the text or a start of it.
+    if (m_textLayout->text().size() != length)
+        m_textLayout->setText(m_text.left(length));
+    layOutText(m_textLayout.get(), m_isWordWrap, width);
+    m_partWidth = -1;
+    if (length < m_text.size()) {
+        if (showsAsTheWhole(width)) {
+            m_partWidth = width;
+        } else {
+            m_textLayout->setText(m_text);
+            layOutText(m_textLayout.get(), m_isWordWrap, width);
+        }
+    }
     m_isLayoutValid = true;
     m_isElisionValid = false;
+}
+
+bool MLabel::showsAsTheWhole(int width)
+{
+    if (m_textLayout->lineCount() != 1)
+        return false;
+    const QTextLine line = m_textLayout->lineAt(0);
+    if (line.naturalTextWidth() <= width)
+        return false;
+    // Cut where the elision cuts; the glyphs up to the last word's space
+    // and its neighbours are shaped as in the whole text.
+    const int cut = line.xToCursor(std::max(0, width - ellipsisWidth()), QTextLine::CursorOnCharacter);
+    return cut + 2 < m_textLayout->text().lastIndexOf(u' ');
 }
 
 int MLabel::ellipsisWidth() const
@@ -356,7 +476,8 @@ void MLabel::paintEvent(QPaintEvent* event)
 void MLabel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_isWordWrap && event->size().width() != event->oldSize().width()) {
+    const bool outgrowsPart = m_partWidth >= 0 && contentsRect().width() > m_partWidth;
+    if (outgrowsPart || (m_isWordWrap && event->size().width() != event->oldSize().width())) {
         m_isLayoutValid = false;
         update();
     }
