@@ -560,8 +560,12 @@ void TestMLabel::aShownPartLooksLikeTheWhole()
         QCOMPARE(part->lineCount(), whole->lineCount());
     };
     // Each width twice: the layout made for the width before, then one
-    // made for this width by a new text.
-    for (const int width : {30, 1, 100, 215, 242, 120, 500, 1000, 215}) {
+    // made for this width by a new text. Widths growing, shrinking, and a
+    // sweep over a tab's range.
+    QList<int> widths{30, 1, 100, 215, 242, 120, 500, 1000, 215};
+    for (int width = 5; width <= 420; width += 7)
+        widths.append(width);
+    for (const int width : std::as_const(widths)) {
         for (MLabel* label : {part, whole})
             label->resize(width, 20);
         verifyAlike();

@@ -69,24 +69,20 @@ const LatinFontFacts& latinFontFacts(const QFont& font)
 }
 
 // The length of the start of a one-line text that is laid out in its place
-// at the given width: it holds a space past the width, by the advances of
-// its characters, and ends before the next space, so that its last word
-// lies beyond what the line shows. The text's length where the whole is
-// laid out: a text with a character outside printable Latin-1 or the
-// font's own face (another face, script or direction changes the line),
-// one that fits, one without such spaces, or one whose start would hold no
-// letter where the text does (its script would differ).
+// at the given width: it reaches past the width, by the advances of its
+// characters, and ends before a space, so that every glyph it holds is
+// shaped as in the whole text. The text's length where the whole is laid
+// out: a text with a character outside printable Latin-1 or the font's own
+// face (another face, script or direction changes the line), one that
+// fits, one without a space to end the start before, or one whose start
+// would hold no letter where the text does (its script would differ).
 qsizetype partLength(const QString& text, const QFont& font, int width)
 {
     const qsizetype length = text.size();
     if (width <= 0)
         return length;
     const LatinFontFacts& facts = latinFontFacts(font);
-    // Kerning may make the line a little narrower than the sum of its
-    // advances: the elision cuts an ellipsis's width before the width.
-    const qreal reach = width;
     qreal advance = 0;
-    bool isSpacePastTheWidth = false;
     qsizetype end = -1;
     bool isLetterInPart = false;
     bool isLetterInText = false;
@@ -98,12 +94,12 @@ qsizetype partLength(const QString& text, const QFont& font, int width)
         isLetterInText = isLetterInText || isLetter;
         if (end >= 0)
             continue;
-        if (c == u' ' && isSpacePastTheWidth) {
+        // Kerning may make the line a little narrower than the sum of its
+        // advances: the elision cuts an ellipsis's width before the width.
+        if (c == u' ' && advance > width) {
             end = i;
             continue;
         }
-        if (c == u' ' && advance > reach)
-            isSpacePastTheWidth = true;
         isLetterInPart = isLetterInPart || isLetter;
         advance += facts.advances[c];
     }
@@ -394,10 +390,11 @@ bool MLabel::showsAsTheWhole(int width)
     const QTextLine line = m_textLayout->lineAt(0);
     if (line.naturalTextWidth() <= width)
         return false;
-    // Cut where the elision cuts; the glyphs up to the last word's space
-    // and its neighbours are shaped as in the whole text.
+    // Cut where the elision cuts. The start ends before a space: its glyphs
+    // stand where they stand in the whole text, the cut one and the one
+    // after it included; only the last one's advance may differ.
     const int cut = line.xToCursor(std::max(0, width - ellipsisWidth()), QTextLine::CursorOnCharacter);
-    return cut + 2 < m_textLayout->text().lastIndexOf(u' ');
+    return cut + 2 < m_textLayout->text().size();
 }
 
 int MLabel::ellipsisWidth() const

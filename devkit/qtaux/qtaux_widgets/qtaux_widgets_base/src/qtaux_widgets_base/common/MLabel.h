@@ -120,7 +120,7 @@ private:
     void invalidateLayout(bool isNewText = false);
     void makeLayout();
     // Whether the laid-out start of the text shows at the width exactly as
-    // the whole text would: its line is elided before its last word.
+    // the whole text would: its line is elided well before its end.
     bool showsAsTheWhole(int width);
     void layOutText(QTextLayout* layout, bool isWordWrap, int lineWidth) const;
     QList<QTextLayout::FormatRange> formats() const;
