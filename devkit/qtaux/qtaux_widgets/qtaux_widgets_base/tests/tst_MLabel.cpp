@@ -559,6 +559,27 @@ void TestMLabel::aShownPartLooksLikeTheWhole()
         QCOMPARE(part->minimumSizeHint(), whole->minimumSizeHint());
         QCOMPARE(part->lineCount(), whole->lineCount());
     };
+    const auto setWidthAndText = [&](int width) {
+        for (MLabel* label : {part, whole}) {
+            label->resize(width, 20);
+            label->clear();
+            label->setText(text);
+        }
+    };
+
+    // A line that narrows for a new text (a row's typing dots come) and
+    // widens again (they go) is not laid out again.
+    setWidthAndText(242);
+    verifyAlike();
+    setWidthAndText(215);
+    verifyAlike();
+    QCOMPARE(part->laidOutLength() < text.size(), isPartAt215);
+    const int layouts = part->layoutCount();
+    for (MLabel* label : {part, whole})
+        label->resize(242, 20);
+    verifyAlike();
+    QCOMPARE(part->layoutCount(), layouts);
+
     // Each width twice: the layout made for the width before, then one
     // made for this width by a new text. Widths growing, shrinking, and a
     // sweep over a tab's range.
@@ -569,13 +590,8 @@ void TestMLabel::aShownPartLooksLikeTheWhole()
         for (MLabel* label : {part, whole})
             label->resize(width, 20);
         verifyAlike();
-        for (MLabel* label : {part, whole}) {
-            label->clear();
-            label->setText(text);
-        }
+        setWidthAndText(width);
         verifyAlike();
-        if (width == 215)
-            QCOMPARE(part->laidOutLength() < text.size(), isPartAt215);
     }
 }
 

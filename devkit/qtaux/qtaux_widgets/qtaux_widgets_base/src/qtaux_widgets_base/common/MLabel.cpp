@@ -38,65 +38,69 @@ const QRegularExpression& lineBreak()
     return pattern;
 }
 
-// What a font gives the printable Latin-1 characters: whether its own face
-// has them (not a fallback face, whose line height may differ) and their
-// advances without kerning.
-struct LatinFontFacts
+} // namespace mlabel_cpp
+
+// Whether the font's own face has a printable Latin-1 character (not a
+// fallback face, whose line height may differ), and its advance without
+// kerning.
+struct MLabel::LatinFontFacts
 {
     std::bitset<256> inOwnFace;
     std::array<qreal, 256> advances{};
 };
 
-const LatinFontFacts& latinFontFacts(const QFont& font)
+std::shared_ptr<const MLabel::LatinFontFacts> MLabel::latinFontFactsOf(const QFont& font)
 {
-    static QHash<QString, LatinFontFacts> factsByFont;
+    static QHash<QString, std::shared_ptr<const LatinFontFacts>> factsByFont;
     const QString key = font.key();
-    auto found = factsByFont.constFind(key);
-    if (found == factsByFont.constEnd()) {
-        LatinFontFacts facts;
+    std::shared_ptr<const LatinFontFacts>& found = factsByFont[key];
+    if (!found) {
+        auto facts = std::make_shared<LatinFontFacts>();
         const QRawFont face = QRawFont::fromFont(font, QFontDatabase::Latin);
         const QFontMetricsF metrics(font);
         for (char16_t c = 0x20; c < 0x100; ++c) {
             // Control characters and the soft hyphen are laid out specially.
             if ((c >= 0x7F && c < 0xA0) || c == 0xAD)
                 continue;
-            facts.inOwnFace[c] = face.supportsCharacter(c);
-            facts.advances[c] = metrics.horizontalAdvance(QChar(c));
+            facts->inOwnFace[c] = face.supportsCharacter(c);
+            facts->advances[c] = metrics.horizontalAdvance(QChar(c));
         }
-        found = factsByFont.insert(key, facts);
+        found = facts;
     }
-    return *found;
+    return found;
 }
 
-// The length of the start of a one-line text that is laid out in its place
-// at the given width: it reaches past the width, by the advances of its
-// characters, and ends before a space, so that every glyph it holds is
-// shaped as in the whole text. The text's length where the whole is laid
-// out: a text with a character outside printable Latin-1 or the font's own
-// face (another face, script or direction changes the line), one that
-// fits, one without a space to end the start before, or one whose start
-// would hold no letter where the text does (its script would differ).
-qsizetype partLength(const QString& text, const QFont& font, int width)
+// The start reaches an ellipsis's width past the width, by the advances of
+// its characters, and ends before a space, so that every glyph it holds is shaped as in the
+// whole text. The whole is laid out for a text with a character outside
+// printable Latin-1 or the font's own face (another face, script or
+// direction changes the line), one that fits, one without a space to end
+// the start before, or one whose start would hold no letter where the text
+// does (its script would differ).
+qsizetype MLabel::partLength(int width)
 {
-    const qsizetype length = text.size();
+    const qsizetype length = m_text.size();
     if (width <= 0)
         return length;
-    const LatinFontFacts& facts = latinFontFacts(font);
+    if (!m_latinFontFacts)
+        m_latinFontFacts = latinFontFactsOf(font());
+    const LatinFontFacts& facts = *m_latinFontFacts;
+    // Kerning may make the line a little narrower than the sum of its
+    // advances; the elision cuts an ellipsis's width before the width.
+    const int reach = width + ellipsisWidth();
     qreal advance = 0;
     qsizetype end = -1;
     bool isLetterInPart = false;
     bool isLetterInText = false;
     for (qsizetype i = 0; i < length; ++i) {
-        const char16_t c = text.at(i).unicode();
+        const char16_t c = m_text.at(i).unicode();
         if (c >= 0x100 || !facts.inOwnFace[c])
             return length;
         const bool isLetter = QChar::isLetter(c);
         isLetterInText = isLetterInText || isLetter;
         if (end >= 0)
             continue;
-        // Kerning may make the line a little narrower than the sum of its
-        // advances: the elision cuts an ellipsis's width before the width.
-        if (c == u' ' && advance > width) {
+        if (c == u' ' && advance > reach) {
             end = i;
             continue;
         }
@@ -107,8 +111,6 @@ qsizetype partLength(const QString& text, const QFont& font, int width)
         return length;
     return end;
 }
-
-} // namespace mlabel_cpp
 
 MLabel::TextHighlight::TextHighlight(int start, int length, const QColor& color)
     : m_start(start)
@@ -362,18 +364,20 @@ void MLabel::makeLayout()
     if (m_isLayoutValid)
         return;
     const int width = contentsRect().width();
+    m_widestWidth = std::max(m_widestWidth, width);
     qsizetype length = m_text.size();
-    if (m_laysOutShownPartOnly && m_isElided && !m_isWordWrap && !m_isMultiLine
-        && m_emojiFormats.isEmpty() && m_highlightFormats.isEmpty())
-        length = mlabel_cpp::partLength(m_text, font(), width);
+    if (m_laysOutShownPartOnly && m_isElided && !m_isWordWrap && !m_isMultiLine && m_emojiFormats.isEmpty()
+        && m_highlightFormats.isEmpty())
+        length = partLength(m_widestWidth);
     // The layout holds the text or a start of it.
     if (m_textLayout->text().size() != length)
         m_textLayout->setText(m_text.left(length));
     layOutText(m_textLayout.get(), m_isWordWrap, width);
     m_partWidth = -1;
     if (length < m_text.size()) {
-        if (showsAsTheWhole(width)) {
-            m_partWidth = width;
+        // Right at any width up to the widest.
+        if (showsAsTheWhole(m_widestWidth)) {
+            m_partWidth = m_widestWidth;
         } else {
             m_textLayout->setText(m_text);
             layOutText(m_textLayout.get(), m_isWordWrap, width);
@@ -473,6 +477,7 @@ void MLabel::paintEvent(QPaintEvent* event)
 void MLabel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    m_widestWidth = std::max(m_widestWidth, contentsRect().width());
     const bool outgrowsPart = m_partWidth >= 0 && contentsRect().width() > m_partWidth;
     if (outgrowsPart || (m_isWordWrap && event->size().width() != event->oldSize().width())) {
         m_isLayoutValid = false;
@@ -556,6 +561,7 @@ bool MLabel::event(QEvent* event)
         // The ellipsis depends on the font alone: a new text keeps it.
         m_ellipsisWidth = 0;
         m_ellipsisLayout.reset();
+        m_latinFontFacts.reset();
         m_textLayout->setFont(font());
         recomputeEmojiFormats();
         invalidateLayout();

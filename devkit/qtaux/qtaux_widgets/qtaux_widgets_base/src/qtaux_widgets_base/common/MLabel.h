@@ -119,6 +119,12 @@ private:
     // A new text of a shown label that keeps its size hints asks for no layout.
     void invalidateLayout(bool isNewText = false);
     void makeLayout();
+    // What a font gives the printable Latin-1 characters, kept per font.
+    struct LatinFontFacts;
+    static std::shared_ptr<const LatinFontFacts> latinFontFactsOf(const QFont& font);
+    // The length of the start of the text laid out in its place for a line
+    // up to the given width, or the text's length.
+    qsizetype partLength(int width);
     // Whether the laid-out start of the text shows at the width exactly as
     // the whole text would: its line is elided well before its end.
     bool showsAsTheWhole(int width);
@@ -145,6 +151,11 @@ private:
     // The width the start of the text was laid out for; -1 while the
     // layout holds the whole text.
     int m_partWidth = -1;
+    // The widest the label has been: a start is laid out for that width,
+    // so that a line that widens again (a row's typing dots gone) needs no
+    // new layout.
+    int m_widestWidth = 0;
+    std::shared_ptr<const LatinFontFacts> m_latinFontFacts;
     QColor m_textColor;
     int m_textContrastLevel = 0;
     int m_maximumLineCount = 0;
