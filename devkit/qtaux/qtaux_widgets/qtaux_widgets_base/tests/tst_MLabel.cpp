@@ -528,7 +528,7 @@ void TestMLabel::aShownPartLooksLikeTheWhole_data()
 // An elided line that lays out only the part of its text it shows paints,
 // measures and keeps its text exactly as one that lays out the whole, at
 // every width it is given, growing or shrinking; it lays out less where a
-// line of plain Latin is cut before its last word.
+// line of plain Latin is cut well before its end.
 void TestMLabel::aShownPartLooksLikeTheWhole()
 {
     QFETCH(QString, text);

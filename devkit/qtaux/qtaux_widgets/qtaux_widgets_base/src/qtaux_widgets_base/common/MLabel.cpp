@@ -71,12 +71,12 @@ std::shared_ptr<const MLabel::LatinFontFacts> MLabel::latinFontFactsOf(const QFo
 }
 
 // The start reaches an ellipsis's width past the width, by the advances of
-// its characters, and ends before a space, so that every glyph it holds is shaped as in the
-// whole text. The whole is laid out for a text with a character outside
-// printable Latin-1 or the font's own face (another face, script or
-// direction changes the line), one that fits, one without a space to end
-// the start before, or one whose start would hold no letter where the text
-// does (its script would differ).
+// its characters, and ends before a space, so that every glyph it holds is
+// shaped as in the whole text. The whole is laid out for a text with a
+// character outside printable Latin-1 or the font's own face (another face,
+// script or direction changes the line), one that fits, one without a space
+// to end the start before, or one whose start would hold no letter where
+// the text does (its script would differ).
 qsizetype MLabel::partLength(int width)
 {
     const qsizetype length = m_text.size();
@@ -85,8 +85,9 @@ qsizetype MLabel::partLength(int width)
     if (!m_latinFontFacts)
         m_latinFontFacts = latinFontFactsOf(font());
     const LatinFontFacts& facts = *m_latinFontFacts;
-    // Kerning may make the line a little narrower than the sum of its
-    // advances; the elision cuts an ellipsis's width before the width.
+    // The elision cuts an ellipsis's width before the width, and kerning
+    // may make the line a little narrower than the sum of its advances: the
+    // glyphs after the cut are in the start whatever the kerning.
     const int reach = width + ellipsisWidth();
     qreal advance = 0;
     qsizetype end = -1;
