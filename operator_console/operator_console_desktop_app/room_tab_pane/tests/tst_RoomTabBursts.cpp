@@ -161,6 +161,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<qint64>("millisStep");
+        QTest::addColumn<bool>("laysOutAPart");
         const QString base = QStringLiteral("Message %1 from the busy site: is item %2 in stock?");
         QStringList same;
         QStringList longer;
@@ -172,13 +173,13 @@ private slots:
             shorter.append(QStringLiteral("no").repeated(12 - i));
             elided.append(base.arg(i).arg(i).repeated(3 + i % 2));
         }
-        QTest::newRow("same length, same second") << same << qint64(10);
-        QTest::newRow("longer") << longer << qint64(10);
-        QTest::newRow("shorter") << shorter << qint64(10);
-        QTest::newRow("elided") << elided << qint64(10);
-        QTest::newRow("time text changing") << same << qint64(61000);
+        QTest::newRow("same length, same second") << same << qint64(10) << true;
+        QTest::newRow("longer") << longer << qint64(10) << false;
+        QTest::newRow("shorter") << shorter << qint64(10) << false;
+        QTest::newRow("elided") << elided << qint64(10) << true;
+        QTest::newRow("time text changing") << same << qint64(61000) << true;
         QTest::newRow("an emoji between") << QStringList{same.at(0), QStringLiteral("thanks \U0001F600"), same.at(1)}
-                                          << qint64(1000);
+                                          << qint64(1000) << true;
     }
 
     // The operator's own messages (no badge) in a shown tab, one a turn.
@@ -186,6 +187,7 @@ private slots:
     {
         QFETCH(QStringList, texts);
         QFETCH(qint64, millisStep);
+        QFETCH(bool, laysOutAPart);
         PaneWindow bursty;
         addRooms(&bursty);
         bursty.show();
@@ -226,8 +228,12 @@ private slots:
             QCOMPARE(label->sizeHint(), freshLabel->sizeHint());
             QCOMPARE(label->minimumSizeHint(), freshLabel->minimumSizeHint());
             QCOMPARE(rect(label), rect(freshLabel));
+            QCOMPARE(label->grab().toImage(), freshLabel->grab().toImage());
         }
         QCOMPARE(tab->lastMessageTextLabel()->text(), "You: " + texts.last());
+        // A line cut well before its end lays out only what it shows.
+        const int laidOut = tab->lastMessageTextLabel()->laidOutLength();
+        QCOMPARE(laidOut < tab->lastMessageTextLabel()->text().size(), laysOutAPart);
         QCOMPARE(rect(tab), rect(freshTab));
     }
 };

@@ -2,6 +2,7 @@
 
 #include "room_tab_pane/impl/AcceptCallButton.h"
 #include "room_tab_pane/impl/RoomTabLabels.h"
+#include "room_tab_pane/impl/RoomTabListLayout.h"
 #include "room_tab_pane/impl/TypingIndicatorWidget.h"
 
 #include "OcTest.h"
@@ -32,6 +33,7 @@ private:
         return static_cast<RoomTabPaneScrollArea*>(list()->parentWidget()->parentWidget());
     }
     Room* room(qint64 roomId) const { return m_pane->model()->roomPool()->roomByRoomId(roomId); }
+    const RoomTabListLayout* listLayout() const { return static_cast<const RoomTabListLayout*>(list()->layout()); }
 
     // Rooms 1 to kRooms with a visitor message each, the last one current,
     // so every other tab shows a badge; more tabs than the window shows.
@@ -137,9 +139,14 @@ private slots:
         list()->installEventFilter(&counter);
         scrollArea()->viewport()->installEventFilter(&counter);
         scrollArea()->installEventFilter(&counter);
+        const int measuredBefore = listLayout()->measuredTabCount();
         for (qint64 id = 1; id < kRooms; ++id)
             change(kind, id, false);
         settle();
+        // The list reads the hints of the tabs that changed, not of all
+        // tabs for each of them.
+        QVERIFY2(listLayout()->measuredTabCount() - measuredBefore <= 2 * (kRooms - 1),
+                 qPrintable(QString::number(listLayout()->measuredTabCount() - measuredBefore)));
 
         for (qint64 id = 1; id < kRooms && !QTest::currentTestFailed(); ++id)
             verifyShown(kind, id);
@@ -222,6 +229,24 @@ private slots:
         room(3)->setStatus(RoomStatus::Regular);
         settle();
         QCOMPARE(m_pane->tab(3)->height(), oldHeight);
+        verifyStacked();
+    }
+
+    // A larger font makes every tab taller: the tabs tell the list before
+    // their layouts know, and the list places them again.
+    void aNewFontMovesEveryTab()
+    {
+        addRooms();
+        m_pane->show();
+        settle();
+        const int oldHeight = m_pane->tab(1)->height();
+
+        QFont larger = list()->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        list()->setFont(larger);
+        settle();
+
+        QVERIFY(m_pane->tab(1)->height() > oldHeight);
         verifyStacked();
     }
 

@@ -104,6 +104,8 @@ private slots:
     void aPaintAfterAPaintLaysOutNothing();
     void aChangedLabelLooksLikeAFreshOne_data();
     void aChangedLabelLooksLikeAFreshOne();
+    void aShownPartLooksLikeTheWhole_data();
+    void aShownPartLooksLikeTheWhole();
 };
 
 void TestMLabel::emptyText()
@@ -498,6 +500,99 @@ void TestMLabel::aChangedLabelLooksLikeAFreshOne()
     QCOMPARE(changed->heightForWidth(after.width), fresh->heightForWidth(after.width));
     QCOMPARE(changed->grab().toImage(), fresh->grab().toImage());
     QCOMPARE(changed->lineCount(), fresh->lineCount());
+}
+
+void TestMLabel::aShownPartLooksLikeTheWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isPartAt215");
+    const QString words = QStringLiteral("is item 123 in stock at the shop near me, or should I order it online? ");
+    QTest::newRow("a visitor's message") << "Message 12345 from the busy site: is item 123 in stock?" << true;
+    QTest::newRow("the operator's own") << "You: Message 12345 from the busy site: is item 123 in stock?" << true;
+    QTest::newRow("long") << words.repeated(7) << true;
+    QTest::newRow("kerning pairs") << "AVAVA Tony Tyre WAVE Yoyo LT AT VA To Ta We Yo P. F, r. y. AVAVAV WAWA" << true;
+    QTest::newRow("Latin-1 accents") << "Größe: können Sie mir sagen, ob das Ärmelshirt in Übergröße lieferbar ist?"
+                                     << true;
+    QTest::newRow("numbers first") << "12345 67890 12345 67890 12345 67890 12345 67890 then the words" << false;
+    QTest::newRow("short") << "ok, thanks" << false;
+    QTest::newRow("no space") << QString(120, u'm') << false;
+    QTest::newRow("emoji") << "Hello \U0001F600 there, this message is long enough to be cut at most widths" << false;
+    QTest::newRow("Cyrillic") << "Здравствуйте, подскажите пожалуйста, есть ли этот товар в наличии сегодня" << false;
+    QTest::newRow("right to left") << "שלום, האם הפריט הזה נמצא במלאי? אני צריך אותו מחר בבוקר, תודה רבה" << false;
+    QTest::newRow("mixed directions") << "Order 123 שלום עולם is it in stock at the shop near me, please tell me"
+                                      << false;
+    QTest::newRow("new lines") << "first line of the message\nsecond line, which is long enough to be cut" << false;
+    QTest::newRow("tab") << "first part of the message\tsecond part, which is long enough to be cut" << false;
+}
+
+// An elided line that lays out only the part of its text it shows paints,
+// measures and keeps its text exactly as one that lays out the whole, at
+// every width it is given, growing or shrinking; it lays out less where a
+// line of plain Latin is cut well before its end.
+void TestMLabel::aShownPartLooksLikeTheWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isPartAt215);
+    QWidget window;
+    MPalette palette;
+    MPalette::attach(&palette, &window);
+    auto* part = new MLabel(&window);
+    auto* whole = new MLabel(&window);
+    for (MLabel* label : {part, whole}) {
+        label->setElided(true);
+        label->setTextContrastLevel(1);
+        label->setText(QStringLiteral("an earlier text of the label, long enough to be cut at 30 px"));
+        label->setGeometry(0, label == part ? 0 : 30, 30, 20);
+    }
+    window.resize(1000, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (MLabel* label : {part, whole}) {
+        label->grab();
+        label->setText(text);
+    }
+    part->setLaysOutShownPartOnly(true);
+    const auto verifyAlike = [&] {
+        QCOMPARE(part->text(), text);
+        QCOMPARE(part->grab().toImage(), whole->grab().toImage());
+        QCOMPARE(part->sizeHint().height(), whole->sizeHint().height());
+        QCOMPARE(part->minimumSizeHint(), whole->minimumSizeHint());
+        QCOMPARE(part->lineCount(), whole->lineCount());
+    };
+    const auto setWidthAndText = [&](int width) {
+        for (MLabel* label : {part, whole}) {
+            label->resize(width, 20);
+            label->clear();
+            label->setText(text);
+        }
+    };
+
+    // A line that narrows for a new text (a row's typing dots come) and
+    // widens again (they go) is not laid out again.
+    setWidthAndText(242);
+    verifyAlike();
+    setWidthAndText(215);
+    verifyAlike();
+    QCOMPARE(part->laidOutLength() < text.size(), isPartAt215);
+    const int layouts = part->layoutCount();
+    for (MLabel* label : {part, whole})
+        label->resize(242, 20);
+    verifyAlike();
+    QCOMPARE(part->layoutCount(), layouts);
+
+    // Each width twice: the layout made for the width before, then one
+    // made for this width by a new text. Widths growing, shrinking, and a
+    // sweep over a tab's range.
+    QList<int> widths{30, 1, 100, 215, 242, 120, 500, 1000, 215};
+    for (int width = 5; width <= 420; width += 7)
+        widths.append(width);
+    for (const int width : std::as_const(widths)) {
+        for (MLabel* label : {part, whole})
+            label->resize(width, 20);
+        verifyAlike();
+        setWidthAndText(width);
+        verifyAlike();
+    }
 }
 
 OC_TEST_MAIN(TestMLabel)

@@ -4,6 +4,7 @@
 #include "room_tab_pane/impl/LeaveRoomButton.h"
 #include "room_tab_pane/impl/NewMessagesIndicator.h"
 #include "room_tab_pane/impl/RoomTabLabels.h"
+#include "room_tab_pane/impl/RoomTabListLayout.h"
 #include "room_tab_pane/impl/TypingIndicatorWidget.h"
 
 #include "view_context/ViewContext.h"
@@ -45,7 +46,7 @@ RoomTab::RoomTab(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     m_lastMessageTextLabel = new LastMessageTextLabel(roomId, viewContext, this);
     m_acceptCallButton = new AcceptCallButton(roomId, viewContext, this);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new RoomTabLayout(this);
     auto* firstRow = new QHBoxLayout;
     firstRow->addWidget(m_newMessagesIndicator, 0, Qt::AlignVCenter);
     firstRow->addWidget(m_roomNameLabel, 1, Qt::AlignVCenter);
@@ -116,6 +117,13 @@ void RoomTab::paintEvent(QPaintEvent*)
     if (isFirstInLayout())
         edges |= Qt::TopEdge;
     PaintUtil::drawFrameEdges(MPalette::fromObject(this)->shade2(), edges, &painter);
+}
+
+void RoomTab::changeEvent(QEvent* event)
+{
+    // A new font or style changes the tab's hints before its layout knows.
+    RoomTabListLayout::markChanged(this);
+    QWidget::changeEvent(event);
 }
 
 void RoomTab::contextMenuEvent(QContextMenuEvent*)

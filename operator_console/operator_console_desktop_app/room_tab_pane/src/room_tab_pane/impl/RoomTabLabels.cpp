@@ -103,6 +103,8 @@ LastMessageTextLabel::LastMessageTextLabel(qint64 roomId, ViewContext* viewConte
 {
     setTextContrastLevel(1);
     setElided(true);
+    // Its row gives it its width: only what the line shows is laid out.
+    setLaysOutShownPartOnly(true);
     adjust();
 }
 

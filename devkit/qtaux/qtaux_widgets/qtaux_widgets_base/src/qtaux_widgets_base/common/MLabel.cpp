@@ -16,7 +16,13 @@
 #include <QTextCharFormat>
 #include <QtMath>
 
+#include <QFontDatabase>
+#include <QHash>
+#include <QRawFont>
+
 #include <algorithm>
+#include <array>
+#include <bitset>
 
 namespace mlabel_cpp {
 
@@ -34,6 +40,79 @@ const QRegularExpression& lineBreak()
 
 } // namespace mlabel_cpp
 
+// Whether the font's own face has a printable Latin-1 character (not a
+// fallback face, whose line height may differ), and its advance without
+// kerning.
+struct MLabel::LatinFontFacts
+{
+    std::bitset<256> inOwnFace;
+    std::array<qreal, 256> advances{};
+};
+
+std::shared_ptr<const MLabel::LatinFontFacts> MLabel::latinFontFactsOf(const QFont& font)
+{
+    static QHash<QString, std::shared_ptr<const LatinFontFacts>> factsByFont;
+    const QString key = font.key();
+    std::shared_ptr<const LatinFontFacts>& found = factsByFont[key];
+    if (!found) {
+        auto facts = std::make_shared<LatinFontFacts>();
+        const QRawFont face = QRawFont::fromFont(font, QFontDatabase::Latin);
+        const QFontMetricsF metrics(font);
+        for (char16_t c = 0x20; c < 0x100; ++c) {
+            // Control characters and the soft hyphen are laid out specially.
+            if ((c >= 0x7F && c < 0xA0) || c == 0xAD)
+                continue;
+            facts->inOwnFace[c] = face.supportsCharacter(c);
+            facts->advances[c] = metrics.horizontalAdvance(QChar(c));
+        }
+        found = facts;
+    }
+    return found;
+}
+
+// The start reaches an ellipsis's width past the width, by the advances of
+// its characters, and ends before a space, so that every glyph it holds is
+// shaped as in the whole text. The whole is laid out for a text with a
+// character outside printable Latin-1 or the font's own face (another face,
+// script or direction changes the line), one that fits, one without a space
+// to end the start before, or one whose start would hold no letter where
+// the text does (its script would differ).
+qsizetype MLabel::partLength(int width)
+{
+    const qsizetype length = m_text.size();
+    if (width <= 0)
+        return length;
+    if (!m_latinFontFacts)
+        m_latinFontFacts = latinFontFactsOf(font());
+    const LatinFontFacts& facts = *m_latinFontFacts;
+    // The elision cuts an ellipsis's width before the width, and kerning
+    // may make the line a little narrower than the sum of its advances: the
+    // glyphs after the cut are in the start whatever the kerning.
+    const int reach = width + ellipsisWidth();
+    qreal advance = 0;
+    qsizetype end = -1;
+    bool isLetterInPart = false;
+    bool isLetterInText = false;
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = m_text.at(i).unicode();
+        if (c >= 0x100 || !facts.inOwnFace[c])
+            return length;
+        const bool isLetter = QChar::isLetter(c);
+        isLetterInText = isLetterInText || isLetter;
+        if (end >= 0)
+            continue;
+        if (c == u' ' && advance > reach) {
+            end = i;
+            continue;
+        }
+        isLetterInPart = isLetterInPart || isLetter;
+        advance += facts.advances[c];
+    }
+    if (end < 0 || (isLetterInText && !isLetterInPart))
+        return length;
+    return end;
+}
+
 MLabel::TextHighlight::TextHighlight(int start, int length, const QColor& color)
     : m_start(start)
     , m_length(length)
@@ -48,6 +127,7 @@ MLabel::MLabel(QWidget* parent)
 
 MLabel::MLabel(const QString& text, QWidget* parent)
     : QWidget(parent)
+    , m_text(text)
     , m_textLayout(std::make_unique<QTextLayout>(text, font(), this))
 {
     recomputeEmojiFormats();
@@ -58,13 +138,14 @@ MLabel::~MLabel() = default;
 
 QString MLabel::text() const
 {
-    return m_textLayout->text();
+    return m_text;
 }
 
 void MLabel::setText(const QString& text)
 {
-    if (text == m_textLayout->text())
+    if (text == m_text)
         return;
+    m_text = text;
     m_textLayout->setText(text);
     recomputeEmojiFormats();
     invalidateLayout(true);
@@ -103,6 +184,14 @@ void MLabel::setElided(bool on)
     if (on == m_isElided)
         return;
     m_isElided = on;
+    invalidateLayout();
+}
+
+void MLabel::setLaysOutShownPartOnly(bool on)
+{
+    if (on == m_laysOutShownPartOnly)
+        return;
+    m_laysOutShownPartOnly = on;
     invalidateLayout();
 }
 
@@ -275,9 +364,42 @@ void MLabel::makeLayout()
 {
     if (m_isLayoutValid)
         return;
-    layOutText(m_textLayout.get(), m_isWordWrap, contentsRect().width());
+    const int width = contentsRect().width();
+    m_widestWidth = std::max(m_widestWidth, width);
+    qsizetype length = m_text.size();
+    if (m_laysOutShownPartOnly && m_isElided && !m_isWordWrap && !m_isMultiLine && m_emojiFormats.isEmpty()
+        && m_highlightFormats.isEmpty())
+        length = partLength(m_widestWidth);
+    // The layout holds the text or a start of it.
+    if (m_textLayout->text().size() != length)
+        m_textLayout->setText(m_text.left(length));
+    layOutText(m_textLayout.get(), m_isWordWrap, width);
+    m_partWidth = -1;
+    if (length < m_text.size()) {
+        // Right at any width up to the widest.
+        if (showsAsTheWhole(m_widestWidth)) {
+            m_partWidth = m_widestWidth;
+        } else {
+            m_textLayout->setText(m_text);
+            layOutText(m_textLayout.get(), m_isWordWrap, width);
+        }
+    }
     m_isLayoutValid = true;
     m_isElisionValid = false;
+}
+
+bool MLabel::showsAsTheWhole(int width)
+{
+    if (m_textLayout->lineCount() != 1)
+        return false;
+    const QTextLine line = m_textLayout->lineAt(0);
+    if (line.naturalTextWidth() <= width)
+        return false;
+    // Cut where the elision cuts. The start ends before a space: its glyphs
+    // stand where they stand in the whole text, the cut one and the one
+    // after it included; only the last one's advance may differ.
+    const int cut = line.xToCursor(std::max(0, width - ellipsisWidth()), QTextLine::CursorOnCharacter);
+    return cut + 2 < m_textLayout->text().size();
 }
 
 int MLabel::ellipsisWidth() const
@@ -356,7 +478,9 @@ void MLabel::paintEvent(QPaintEvent* event)
 void MLabel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_isWordWrap && event->size().width() != event->oldSize().width()) {
+    m_widestWidth = std::max(m_widestWidth, contentsRect().width());
+    const bool outgrowsPart = m_partWidth >= 0 && contentsRect().width() > m_partWidth;
+    if (outgrowsPart || (m_isWordWrap && event->size().width() != event->oldSize().width())) {
         m_isLayoutValid = false;
         update();
     }
@@ -438,6 +562,7 @@ bool MLabel::event(QEvent* event)
         // The ellipsis depends on the font alone: a new text keeps it.
         m_ellipsisWidth = 0;
         m_ellipsisLayout.reset();
+        m_latinFontFacts.reset();
         m_textLayout->setFont(font());
         recomputeEmojiFormats();
         invalidateLayout();

@@ -70,6 +70,13 @@ public:
     void setMaximumLineCount(int count);
     int maximumLineCount() const { return m_maximumLineCount; }
 
+    // An elided one-line label whose text is plain Latin in its own font
+    // may lay out only the start of the text that its line can show, where
+    // that draws exactly what the whole text would. Its sizeHint() is then
+    // as wide as that start: for a label whose row gives it its width,
+    // whatever it asks for.
+    void setLaysOutShownPartOnly(bool on);
+
     void setClickable(bool on);
     bool isClickable() const { return m_mouseClickWatcher != nullptr; }
 
@@ -86,6 +93,8 @@ public:
     // How many text layouts the label has made: of its own text, to measure
     // it, or of its ellipsis (for tests: a paint that only redraws makes none).
     int layoutCount() const { return m_layoutCount; }
+    // How many characters of the text the last layout of it holds (for tests).
+    int laidOutLength() const { return int(m_textLayout->text().size()); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -110,6 +119,15 @@ private:
     // A new text of a shown label that keeps its size hints asks for no layout.
     void invalidateLayout(bool isNewText = false);
     void makeLayout();
+    // What a font gives the printable Latin-1 characters, kept per font.
+    struct LatinFontFacts;
+    static std::shared_ptr<const LatinFontFacts> latinFontFactsOf(const QFont& font);
+    // The length of the start of the text laid out in its place for a line
+    // up to the given width, or the text's length.
+    qsizetype partLength(int width);
+    // Whether the laid-out start of the text shows at the width exactly as
+    // the whole text would: its line is elided well before its end.
+    bool showsAsTheWhole(int width);
     void layOutText(QTextLayout* layout, bool isWordWrap, int lineWidth) const;
     QList<QTextLayout::FormatRange> formats() const;
     void recomputeEmojiFormats();
@@ -126,7 +144,18 @@ private:
         QRect cut; // what the text may not paint
     };
 
+    QString m_text;
+    // Holds the text, or the start of it that is laid out in its place.
     std::unique_ptr<QTextLayout> m_textLayout;
+    bool m_laysOutShownPartOnly = false;
+    // The width the start of the text was laid out for; -1 while the
+    // layout holds the whole text.
+    int m_partWidth = -1;
+    // The widest the label has been: a start is laid out for that width,
+    // so that a line that widens again (a row's typing dots gone) needs no
+    // new layout.
+    int m_widestWidth = 0;
+    std::shared_ptr<const LatinFontFacts> m_latinFontFacts;
     QColor m_textColor;
     int m_textContrastLevel = 0;
     int m_maximumLineCount = 0;
