@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace tst_mbutton_cpp {
 
 // A two-colour 16 × 16 drawing: red left half, blue right half.
@@ -90,6 +92,7 @@ private slots:
     void actionDestroyedAndReplaced();
     void hiddenOwnerSilencesAction();
     void imageCacheAndScaling();
+    void hiddenButtonIsComposedOnceForItsSize();
 };
 
 void TestMButton::emptyButtonIsMarginsAndFrame_data()
@@ -449,6 +452,52 @@ void TestMButton::imageCacheAndScaling()
 
     button->setEnabled(false);
     QVERIFY(button->image().cacheKey() != key); // a state change drops it
+}
+
+void TestMButton::hiddenButtonIsComposedOnceForItsSize()
+{
+    // Counts the compositions: each asks the style for its margins once.
+    class CountingStyle : public MButtonStyleBase
+    {
+    public:
+        QMargins contentMargins() const override
+        {
+            ++compositions;
+            return MButtonStyleBase::contentMargins();
+        }
+        mutable int compositions = 0;
+    };
+    CountingStyle style;
+    auto owner = std::make_unique<QWidget>();
+    auto& button = *new MButton(QStringLiteral("Room"), owner.get());
+    button.setButtonStyle(&style);
+    style.compositions = 0;
+    const QSize first = button.sizeHint();
+    QCOMPARE(button.sizeHint(), first);
+    QCOMPARE(button.minimumSizeHint(), first);
+    QCOMPARE(style.compositions, 1);
+
+    // Whatever changes the look changes the size the layouts get.
+    button.setText(QStringLiteral("Room with a longer name"));
+    const QSize longer = button.sizeHint();
+    QVERIFY(longer.width() > first.width());
+    QCOMPARE(button.sizeHint(), longer);
+    QCOMPARE(style.compositions, 2);
+    QFont font = button.font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    button.setFont(font);
+    QVERIFY(button.sizeHint().height() > longer.height());
+    emit style.changed();
+    button.sizeHint();
+    QCOMPARE(style.compositions, 4);
+
+    // Shown, it measures the image it paints.
+    owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+    const int beforePaint = style.compositions;
+    button.grab();
+    QCOMPARE(button.sizeHint(), button.image().deviceIndependentSize().toSize());
+    QVERIFY(style.compositions <= beforePaint + 1);
 }
 
 OC_TEST_MAIN(TestMButton)

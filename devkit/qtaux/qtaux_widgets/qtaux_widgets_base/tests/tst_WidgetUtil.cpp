@@ -1,5 +1,6 @@
 #include "qtaux_widgets_base/widget_util/WidgetUtil.h"
 #include "qtaux_widgets_base/widget_util/GoingWindow.h"
+#include "qtaux_widgets_base/widget_util/impl/linux/WindowFrameTheme.h"
 
 #include "MessageCapture.h"
 
@@ -15,7 +16,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 class TestWidgetUtil : public QObject
@@ -46,6 +50,7 @@ private slots:
     void grabWidget();
     void listWidgetContentSize();
     void windowFrameWithoutWindowIsRefused();
+    void windowFrameThemeIsOneRequestOnX11();
 };
 
 void TestWidgetUtil::fitRect_data()
@@ -423,6 +428,37 @@ void TestWidgetUtil::windowFrameWithoutWindowIsRefused()
     QVERIFY(WidgetUtil::removeWindowTabFromTaskBar(window.winId()));
     QVERIFY(window.windowFlags().testFlag(Qt::Tool));
     QVERIFY(window.isVisible());
+}
+
+void TestWidgetUtil::windowFrameThemeIsOneRequestOnX11()
+{
+    using widget_util_impl::WindowFrameTheme;
+    if (!WindowFrameTheme::isX11())
+        QSKIP("The frame theme is a window property of X11 only");
+    xcb_connection_t* connection = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(WindowFrameTheme::setDark(window.windowHandle(), true));
+    // The requests a setting sends: the sequence numbers of two probes around it.
+    const xcb_get_input_focus_cookie_t before = xcb_get_input_focus(connection);
+    QVERIFY(WindowFrameTheme::setDark(window.windowHandle(), false));
+    const xcb_get_input_focus_cookie_t after = xcb_get_input_focus(connection);
+    xcb_discard_reply(connection, before.sequence);
+    xcb_discard_reply(connection, after.sequence);
+    QCOMPARE(after.sequence - before.sequence, 2u); // the property alone, no atom asked for again
+
+    const xcb_intern_atom_cookie_t atom = xcb_intern_atom(connection, 1, 18, "_GTK_THEME_VARIANT");
+    xcb_intern_atom_reply_t* atomReply = xcb_intern_atom_reply(connection, atom, nullptr);
+    QVERIFY(atomReply);
+    const xcb_get_property_cookie_t read =
+        xcb_get_property(connection, 0, xcb_window_t(window.winId()), atomReply->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 16);
+    std::free(atomReply);
+    xcb_get_property_reply_t* value = xcb_get_property_reply(connection, read, nullptr);
+    QVERIFY(value);
+    const QByteArray text(static_cast<const char*>(xcb_get_property_value(value)), xcb_get_property_value_length(value));
+    std::free(value);
+    QCOMPARE(text, QByteArrayLiteral("light"));
 }
 
 OC_TEST_MAIN(TestWidgetUtil)

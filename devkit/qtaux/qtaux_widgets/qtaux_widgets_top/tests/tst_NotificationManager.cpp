@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tst_notification_manager_cpp {
@@ -132,6 +133,8 @@ private slots:
     void busyRunMovesAndTicksOnlyWhileSomethingMoves_data();
     void busyRunMovesAndTicksOnlyWhileSomethingMoves();
     void standingStackWakesWhenALifetimeEnds();
+    void shownWindowIsPaintedOnce_data();
+    void shownWindowIsPaintedOnce();
     void screenshot_data();
     void screenshot();
 
@@ -345,6 +348,47 @@ void TestNotificationManager::standingStackWakesWhenALifetimeEnds()
     QVERIFY2(stack->tickCount() - ticksStanding >= 17 && stack->tickCount() - ticksStanding <= 20,
              qPrintable(QString::number(stack->tickCount() - ticksStanding)));
     QCOMPARE(m_manager.count(), 0);
+}
+
+void TestNotificationManager::shownWindowIsPaintedOnce_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::newRow("frameless") << int(Qt::Tool | Qt::FramelessWindowHint);
+    QTest::newRow("out of the window manager's hands") << int(Qt::Tool | Qt::BypassWindowManagerHint);
+    QTest::newRow("framed") << int(Qt::Tool);
+}
+
+void TestNotificationManager::shownWindowIsPaintedOnce()
+{
+    using namespace tst_notification_manager_cpp;
+    QFETCH(int, flags);
+    QMap<QObject*, int> paints;
+    EventCounter counter(QEvent::Paint, &paints);
+    QList<QPointer<QWidget>> windows;
+    for (int i = 0; i < 2; ++i) {
+        QWidget* window = makeNotification(QStringLiteral("Message %1").arg(i));
+        window->setWindowFlags(Qt::WindowFlags(flags));
+        window->installEventFilter(&counter);
+        window->findChild<MLabel*>()->installEventFilter(&counter);
+        windows << window;
+        // Put on a turn of the event loop, as notifications place themselves.
+        QTimer::singleShot(0, window, [this, window] { m_manager.putNotification(window, 60000, 3); });
+    }
+    notification_area_impl::NotificationStack* stack = m_manager.impl()->stack(3);
+    for (const QPointer<QWidget>& window : windows) {
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    QTRY_VERIFY(!stack->isTicking());
+    QTest::qWait(50); // a late second paint would come by now
+    for (const QPointer<QWidget>& window : windows) {
+        QCOMPARE(paints.value(window), 1);
+        QCOMPARE(paints.value(window->findChild<MLabel*>()), 1);
+        // What the screen shows is the whole window, parts and all.
+        const QImage onScreen = window->screen()->grabWindow(window->winId()).toImage();
+        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
+                 window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 void TestNotificationManager::screenshot_data()

@@ -159,11 +159,16 @@ const QImage& MButton::image() const
 
 QSize MButton::sizeHint() const
 {
-    // A button off screen keeps no image for its size alone: panes of many
-    // buttons may wait hidden in large numbers.
-    const QImage composed = isVisible() || !m_image.isNull() ? image() : MButtonDrawer(this).image();
-    const double ratio = devicePixelRatioF();
-    return QSize(qRound(composed.width() / ratio), qRound(composed.height() / ratio));
+    // The size goes with the image (refresh drops both), but a button off
+    // screen keeps no image for its size alone: panes of many buttons may
+    // wait hidden in large numbers. Layouts ask a hidden button for its size
+    // several times before it is shown; it is composed once for them.
+    if (!m_sizeHint.isValid()) {
+        const QImage composed = isVisible() || !m_image.isNull() ? image() : MButtonDrawer(this).image();
+        const double ratio = devicePixelRatioF();
+        m_sizeHint = QSize(qRound(composed.width() / ratio), qRound(composed.height() / ratio));
+    }
+    return m_sizeHint;
 }
 
 QSize MButton::minimumSizeHint() const
@@ -273,6 +278,7 @@ void MButton::onMouseLeftButtonPressedChanged(const MouseClickWatcherEvent& even
 void MButton::refresh()
 {
     m_image = QImage();
+    m_sizeHint = QSize();
     update();
 }
 

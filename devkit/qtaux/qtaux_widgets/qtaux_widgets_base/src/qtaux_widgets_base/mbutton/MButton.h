@@ -85,6 +85,7 @@ private:
     MouseClickWatcher* m_mouseClickWatcher;
     MButtonStyleBase* m_buttonStyle;
     mutable QImage m_image;
+    mutable QSize m_sizeHint;
     SvgIcon m_icon;
     QPointer<QAction> m_action;
     bool m_isTextVisible = true;

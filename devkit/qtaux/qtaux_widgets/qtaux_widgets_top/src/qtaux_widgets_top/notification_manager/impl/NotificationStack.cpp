@@ -4,6 +4,7 @@
 
 #include "qtaux_widgets_top/notification_manager/NotificationManager.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +22,20 @@ namespace notification_stack_cpp {
         const int x = left ? free.left() : free.right() - size.width();
         const int y = top ? free.top() : free.bottom() - size.height();
         return QPoint(x, y);
+    }
+
+    // Shows the window. Each of its parts asks for its first repaint by a
+    // posted request as it is shown; the window system's first exposure of
+    // the window may come before those are handled, and then the window is
+    // painted twice in a row, the second time for the parts' requests.
+    // Handled at once, they make the exposure paint the window once.
+    void showForOnePaint(QWidget* window)
+    {
+        window->show();
+        QCoreApplication::sendPostedEvents(window, QEvent::UpdateLater);
+        const QList<QWidget*> parts = window->findChildren<QWidget*>();
+        for (QWidget* part : parts)
+            QCoreApplication::sendPostedEvents(part, QEvent::UpdateLater);
     }
 
 } // namespace notification_stack_cpp
@@ -126,11 +141,11 @@ void NotificationStack::put(QWidget* widget, qint64 lifetimeMillis)
             widget->adjustSize();
         handler->moveTo(placement(free, widget->size(), isLeft(), isTop()));
         widget->setWindowOpacity(1.0);
-        widget->show();
+        showForOnePaint(widget);
     } else {
         // Invisible until it stands at its place.
         widget->setWindowOpacity(0.0);
-        widget->show();
+        showForOnePaint(widget);
         handler->moveTo(placement(free, handler->frame().size(), isLeft(), isTop()));
         widget->setWindowOpacity(1.0);
     }
