@@ -80,6 +80,8 @@ private slots:
     void iconAndText();
     void iconFromAction();
     void glyphTakesTextColour();
+    void buttonsOfOneLookShareTheirIcon_data();
+    void buttonsOfOneLookShareTheirIcon();
     void focusFrameAndFrameless();
     void radiusIsClamped();
     void mouseClick();
@@ -186,6 +188,62 @@ void TestMButton::glyphTakesTextColour()
     button->setButtonStyle(&green);
     QCOMPARE(MButtonDrawer(button).iconImage().pixelColor(2, 8).rgb(), QColor(Qt::green).rgb());
     button->setButtonStyle(MButtonStyleBase::instance());
+}
+
+void TestMButton::buttonsOfOneLookShareTheirIcon_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("hovered");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("light, idle") << false << false << true;
+    QTest::newRow("light, hovered") << false << true << true;
+    QTest::newRow("light, disabled") << false << false << false;
+    QTest::newRow("dark, idle") << true << false << true;
+    QTest::newRow("dark, hovered") << true << true << true;
+}
+
+void TestMButton::buttonsOfOneLookShareTheirIcon()
+{
+    // The tool bars of many rooms show one icon in one look: it is tinted
+    // once and shared, and each look still gets its own colour.
+    QFETCH(bool, dark);
+    QFETCH(bool, hovered);
+    QFETCH(bool, enabled);
+    ButtonWindow w;
+    MPalette palette;
+    MPalette::attach(&palette, &w.window);
+    auto* first = new MButton(Glyphs::copyText(), &w.window);
+    auto* second = new MButton(Glyphs::copyText(), &w.window);
+    const QImage lightIdle = MButtonDrawer(first).iconImage();
+    if (dark)
+        palette.buildDark(QColor(0x80, 0x80, 0x80));
+    for (MButton* button : {first, second}) {
+        if (hovered)
+            hoverEnter(button);
+        button->setEnabled(enabled);
+    }
+    const QImage a = MButtonDrawer(first).iconImage();
+    const QImage b = MButtonDrawer(second).iconImage();
+    QCOMPARE(a.cacheKey(), b.cacheKey());
+    const int level = !enabled ? 5 : hovered ? 0
+                                             : 1;
+    QCOMPARE(tst_mbutton_cpp::strongestPixel(a).rgb(), palette.text(level).rgb());
+    QCOMPARE(a.size(), lightIdle.size());
+    QCOMPARE(a.devicePixelRatio(), lightIdle.devicePixelRatio());
+    if (!dark && !hovered && enabled)
+        QCOMPARE(a.cacheKey(), lightIdle.cacheKey());
+
+    // Another size of the same icon is an image of its own.
+    class LargeIcons : public MButtonStyleBase
+    {
+    public:
+        QSize iconSize() const override { return MButtonStyleBase::iconSize() * 2; }
+    } large;
+    second->setButtonStyle(&large);
+    const QImage larger = MButtonDrawer(second).iconImage();
+    QCOMPARE(larger.size(), a.size() * 2);
+    QCOMPARE(tst_mbutton_cpp::strongestPixel(larger).rgb(), palette.text(level).rgb());
+    second->setButtonStyle(MButtonStyleBase::instance());
 }
 
 void TestMButton::focusFrameAndFrameless()

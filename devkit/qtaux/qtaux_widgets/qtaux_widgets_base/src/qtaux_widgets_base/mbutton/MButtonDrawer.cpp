@@ -8,11 +8,46 @@
 #include "qtaux_gui/ImageUtil.h"
 #include "qtaux_core/prime/Assertion.h"
 
+#include <QCache>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
+
+namespace m_button_drawer_cpp {
+
+// One icon drawn at one size for one device, tinted as a look asks.
+struct TintedIconKey
+{
+    QByteArray data;
+    QSizeF logicalSize;
+    int logicalDpiX;
+    int logicalDpiY;
+    double devicePixelRatio;
+    HslFilter greyscaleTint;
+    HslFilter tint;
+
+    bool operator==(const TintedIconKey& other) const = default;
+};
+
+size_t qHash(const TintedIconKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.data, key.logicalSize.width(), key.logicalSize.height(), key.logicalDpiX,
+                      key.logicalDpiY, key.devicePixelRatio, key.greyscaleTint, key.tint);
+}
+
+// The tinted icons composed lately: the many buttons of one look (every
+// room's tool bar shows the same ones) tint each icon once. Bounded by the
+// images' size; GUI thread only, as buttons are.
+QCache<TintedIconKey, QImage>& tintedIcons()
+{
+    // Kilobytes of image data kept.
+    static QCache<TintedIconKey, QImage> images(2 * 1024);
+    return images;
+}
+
+} // namespace m_button_drawer_cpp
 
 MButtonDrawer::MButtonDrawer(const MButton* button)
     : m_button(button)
@@ -24,13 +59,26 @@ QImage MButtonDrawer::iconImage() const
     const SvgIcon& icon = m_button->svgIcon();
     if (icon.isNull())
         return QImage();
+    using m_button_drawer_cpp::TintedIconKey;
+    using m_button_drawer_cpp::tintedIcons;
     const MButtonStyleBase* style = m_button->buttonStyle();
-    QImage image = icon.toImage(QSizeF(style->iconSize()), DpiInfo(m_button), Qt::IgnoreAspectRatio);
-    if (image.isGrayscale())
-        HslFilter(0, 0, 0, style->textColor(m_button)).apply(&image);
+    const DpiInfo dpi(m_button);
     const QColor iconColor = style->iconColor(m_button);
-    if (iconColor.isValid())
-        HslFilter(0, 0, 0, iconColor).apply(&image);
+    const TintedIconKey key{icon.data(),
+                            QSizeF(style->iconSize()),
+                            dpi.logicalDpiX(),
+                            dpi.logicalDpiY(),
+                            dpi.devicePixelRatio(),
+                            HslFilter(0, 0, 0, style->textColor(m_button)),
+                            iconColor.isValid() ? HslFilter(0, 0, 0, iconColor) : HslFilter()};
+    if (const QImage* tinted = tintedIcons().object(key))
+        return *tinted;
+    QImage image = icon.toImage(key.logicalSize, dpi, Qt::IgnoreAspectRatio);
+    if (image.isGrayscale())
+        key.greyscaleTint.apply(&image);
+    if (!key.tint.isNull())
+        key.tint.apply(&image);
+    tintedIcons().insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
 }
 
