@@ -95,6 +95,8 @@ private slots:
     void hiddenOwnerSilencesAction();
     void imageCacheAndScaling();
     void hiddenButtonIsComposedOnceForItsSize();
+    void buttonsOfOneLookShareTheirImage_data();
+    void buttonsOfOneLookShareTheirImage();
 };
 
 void TestMButton::emptyButtonIsMarginsAndFrame_data()
@@ -556,6 +558,80 @@ void TestMButton::hiddenButtonIsComposedOnceForItsSize()
     button.grab();
     QCOMPARE(button.sizeHint(), button.image().deviceIndependentSize().toSize());
     QVERIFY(style.compositions <= beforePaint + 1);
+}
+
+void TestMButton::buttonsOfOneLookShareTheirImage_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change :
+         {"text", "text hidden", "font", "icon", "hovered", "disabled", "focused", "dark palette", "style"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void TestMButton::buttonsOfOneLookShareTheirImage()
+{
+    // Every room's tool bar shows buttons of the same looks: each look is
+    // composed once and shared, and whatever changes a look after the
+    // buttons were made gives the changed button a picture of its own.
+    QFETCH(QString, change);
+    ButtonWindow w;
+    MPalette palette;
+    MPalette::attach(&palette, &w.window);
+    auto* layout = new QVBoxLayout(&w.window);
+    // Something else keeps the keyboard focus: a focused button looks framed.
+    auto* focusHolder = new QWidget(&w.window);
+    focusHolder->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(focusHolder);
+    focusHolder->setFocus();
+    MButton* buttons[2];
+    for (MButton*& button : buttons) {
+        button = new MButton(Glyphs::copyText(), QStringLiteral("Copy"), &w.window);
+        layout->addWidget(button);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    const QImage before = buttons[0]->image();
+    QCOMPARE(buttons[1]->image().cacheKey(), before.cacheKey());
+
+    const auto apply = [&](MButton* button) {
+        if (change == "text") {
+            button->setText(QStringLiteral("Cop"));
+        } else if (change == "text hidden") {
+            button->setTextVisible(false);
+        } else if (change == "font") {
+            QFont font = button->font();
+            font.setBold(true);
+            button->setFont(font);
+        } else if (change == "icon") {
+            button->setIcon(Glyphs::undo());
+        } else if (change == "hovered") {
+            hoverEnter(button);
+        } else if (change == "disabled") {
+            button->setEnabled(false);
+        } else if (change == "focused") {
+            w.window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.window));
+            button->setFocus();
+            QVERIFY(button->hasFocus());
+        } else if (change == "dark palette") {
+            palette.buildDark(QColor(0x80, 0x80, 0x80));
+        } else if (change == "style") {
+            button->setButtonStyle(MButtonStyleLight::instance());
+        }
+    };
+    apply(buttons[0]);
+    const QImage changed = buttons[0]->image();
+    QVERIFY(changed.cacheKey() != before.cacheKey());
+    QVERIFY(changed != before);
+    QCOMPARE(buttons[0]->sizeHint(), changed.deviceIndependentSize().toSize());
+    if (change == "dark palette")
+        QCOMPARE(buttons[1]->image().cacheKey(), changed.cacheKey()); // the palette is the window's
+    else
+        QCOMPARE(buttons[1]->image().cacheKey(), before.cacheKey());
+    if (change == "focused")
+        buttons[1]->setFocus();
+    else
+        apply(buttons[1]);
+    QCOMPARE(buttons[1]->image().cacheKey(), changed.cacheKey());
 }
 
 OC_TEST_MAIN(TestMButton)
