@@ -80,6 +80,8 @@ private slots:
     void iconAndText();
     void iconFromAction();
     void glyphTakesTextColour();
+    void buttonsOfOneLookShareTheirIcon_data();
+    void buttonsOfOneLookShareTheirIcon();
     void focusFrameAndFrameless();
     void radiusIsClamped();
     void mouseClick();
@@ -93,6 +95,8 @@ private slots:
     void hiddenOwnerSilencesAction();
     void imageCacheAndScaling();
     void hiddenButtonIsComposedOnceForItsSize();
+    void buttonsOfOneLookShareTheirImage_data();
+    void buttonsOfOneLookShareTheirImage();
 };
 
 void TestMButton::emptyButtonIsMarginsAndFrame_data()
@@ -186,6 +190,62 @@ void TestMButton::glyphTakesTextColour()
     button->setButtonStyle(&green);
     QCOMPARE(MButtonDrawer(button).iconImage().pixelColor(2, 8).rgb(), QColor(Qt::green).rgb());
     button->setButtonStyle(MButtonStyleBase::instance());
+}
+
+void TestMButton::buttonsOfOneLookShareTheirIcon_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("hovered");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("light, idle") << false << false << true;
+    QTest::newRow("light, hovered") << false << true << true;
+    QTest::newRow("light, disabled") << false << false << false;
+    QTest::newRow("dark, idle") << true << false << true;
+    QTest::newRow("dark, hovered") << true << true << true;
+}
+
+void TestMButton::buttonsOfOneLookShareTheirIcon()
+{
+    // The tool bars of many rooms show one icon in one look: it is tinted
+    // once and shared, and each look still gets its own colour.
+    QFETCH(bool, dark);
+    QFETCH(bool, hovered);
+    QFETCH(bool, enabled);
+    ButtonWindow w;
+    MPalette palette;
+    MPalette::attach(&palette, &w.window);
+    auto* first = new MButton(Glyphs::copyText(), &w.window);
+    auto* second = new MButton(Glyphs::copyText(), &w.window);
+    const QImage lightIdle = MButtonDrawer(first).iconImage();
+    if (dark)
+        palette.buildDark(QColor(0x80, 0x80, 0x80));
+    for (MButton* button : {first, second}) {
+        if (hovered)
+            hoverEnter(button);
+        button->setEnabled(enabled);
+    }
+    const QImage a = MButtonDrawer(first).iconImage();
+    const QImage b = MButtonDrawer(second).iconImage();
+    QCOMPARE(a.cacheKey(), b.cacheKey());
+    const int level = !enabled ? 5 : hovered ? 0
+                                             : 1;
+    QCOMPARE(tst_mbutton_cpp::strongestPixel(a).rgb(), palette.text(level).rgb());
+    QCOMPARE(a.size(), lightIdle.size());
+    QCOMPARE(a.devicePixelRatio(), lightIdle.devicePixelRatio());
+    if (!dark && !hovered && enabled)
+        QCOMPARE(a.cacheKey(), lightIdle.cacheKey());
+
+    // Another size of the same icon is an image of its own.
+    class LargeIcons : public MButtonStyleBase
+    {
+    public:
+        QSize iconSize() const override { return MButtonStyleBase::iconSize() * 2; }
+    } large;
+    second->setButtonStyle(&large);
+    const QImage larger = MButtonDrawer(second).iconImage();
+    QCOMPARE(larger.size(), a.size() * 2);
+    QCOMPARE(tst_mbutton_cpp::strongestPixel(larger).rgb(), palette.text(level).rgb());
+    second->setButtonStyle(MButtonStyleBase::instance());
 }
 
 void TestMButton::focusFrameAndFrameless()
@@ -498,6 +558,80 @@ void TestMButton::hiddenButtonIsComposedOnceForItsSize()
     button.grab();
     QCOMPARE(button.sizeHint(), button.image().deviceIndependentSize().toSize());
     QVERIFY(style.compositions <= beforePaint + 1);
+}
+
+void TestMButton::buttonsOfOneLookShareTheirImage_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change :
+         {"text", "text hidden", "font", "icon", "hovered", "disabled", "focused", "dark palette", "style"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void TestMButton::buttonsOfOneLookShareTheirImage()
+{
+    // Every room's tool bar shows buttons of the same looks: each look is
+    // composed once and shared, and whatever changes a look after the
+    // buttons were made gives the changed button a picture of its own.
+    QFETCH(QString, change);
+    ButtonWindow w;
+    MPalette palette;
+    MPalette::attach(&palette, &w.window);
+    auto* layout = new QVBoxLayout(&w.window);
+    // Something else keeps the keyboard focus: a focused button looks framed.
+    auto* focusHolder = new QWidget(&w.window);
+    focusHolder->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(focusHolder);
+    focusHolder->setFocus();
+    MButton* buttons[2];
+    for (MButton*& button : buttons) {
+        button = new MButton(Glyphs::copyText(), QStringLiteral("Copy"), &w.window);
+        layout->addWidget(button);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    const QImage before = buttons[0]->image();
+    QCOMPARE(buttons[1]->image().cacheKey(), before.cacheKey());
+
+    const auto apply = [&](MButton* button) {
+        if (change == "text") {
+            button->setText(QStringLiteral("Cop"));
+        } else if (change == "text hidden") {
+            button->setTextVisible(false);
+        } else if (change == "font") {
+            QFont font = button->font();
+            font.setBold(true);
+            button->setFont(font);
+        } else if (change == "icon") {
+            button->setIcon(Glyphs::undo());
+        } else if (change == "hovered") {
+            hoverEnter(button);
+        } else if (change == "disabled") {
+            button->setEnabled(false);
+        } else if (change == "focused") {
+            w.window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.window));
+            button->setFocus();
+            QVERIFY(button->hasFocus());
+        } else if (change == "dark palette") {
+            palette.buildDark(QColor(0x80, 0x80, 0x80));
+        } else if (change == "style") {
+            button->setButtonStyle(MButtonStyleLight::instance());
+        }
+    };
+    apply(buttons[0]);
+    const QImage changed = buttons[0]->image();
+    QVERIFY(changed.cacheKey() != before.cacheKey());
+    QVERIFY(changed != before);
+    QCOMPARE(buttons[0]->sizeHint(), changed.deviceIndependentSize().toSize());
+    if (change == "dark palette")
+        QCOMPARE(buttons[1]->image().cacheKey(), changed.cacheKey()); // the palette is the window's
+    else
+        QCOMPARE(buttons[1]->image().cacheKey(), before.cacheKey());
+    if (change == "focused")
+        buttons[1]->setFocus();
+    else
+        apply(buttons[1]);
+    QCOMPARE(buttons[1]->image().cacheKey(), changed.cacheKey());
 }
 
 OC_TEST_MAIN(TestMButton)
