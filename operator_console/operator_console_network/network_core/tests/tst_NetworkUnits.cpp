@@ -15,6 +15,7 @@
 #include "OcTest.h"
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace network_core_impl;
@@ -69,6 +70,8 @@ private slots:
     void chatServerEvent_data();
     void chatServerEvent();
     void operatorLoginIsMasked();
+    void debugFormWritesNumbersInDecimal_data();
+    void debugFormWritesNumbersInDecimal();
 };
 
 void tst_NetworkUnits::workedExamples()
@@ -405,6 +408,33 @@ void tst_NetworkUnits::operatorLoginIsMasked()
     QCOMPARE(typing.toString(), QStringLiteral("DataFrame[m_dataFrameId=3, m_networkString=\"TYPING 9 5 1\", "
                                                "m_isSynchronized=true, m_sendCounter=0, "
                                                "m_lastSendAttemptTimeMillis=0]"));
+}
+
+void tst_NetworkUnits::debugFormWritesNumbersInDecimal_data()
+{
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<int>("sendAttempts");
+    QTest::addColumn<qint64>("lastAttemptMillis");
+    QTest::newRow("zeros") << qint64(0) << 0 << qint64(0);
+    QTest::newRow("usual") << qint64(1735689600123) << 2 << qint64(1735689601456);
+    QTest::newRow("one digit") << qint64(7) << 9 << qint64(1);
+    QTest::newRow("negative") << qint64(-42) << 1 << qint64(-1);
+    QTest::newRow("largest") << std::numeric_limits<qint64>::max() << 10 << std::numeric_limits<qint64>::max();
+    QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << 0 << std::numeric_limits<qint64>::min();
+}
+
+void tst_NetworkUnits::debugFormWritesNumbersInDecimal()
+{
+    QFETCH(qint64, id);
+    QFETCH(int, sendAttempts);
+    QFETCH(qint64, lastAttemptMillis);
+    DataFrame frame(id, QStringLiteral("TYPING 9 5 \u00e9"), false);
+    for (int attempt = 0; attempt < sendAttempts; ++attempt)
+        frame.incrementSendCounter();
+    frame.setLastSendAttemptTimeMillis(lastAttemptMillis);
+    QCOMPARE(frame.toString(), QStringLiteral("DataFrame[m_dataFrameId=") + QString::number(id) + QStringLiteral(", m_networkString=\"TYPING 9 5 \u00e9\", m_isSynchronized=false"
+                                                                                                                 ", m_sendCounter=")
+                 + QString::number(sendAttempts) + QStringLiteral(", m_lastSendAttemptTimeMillis=") + QString::number(lastAttemptMillis) + QLatin1Char(']'));
 }
 
 OC_TEST_GUILESS_MAIN(tst_NetworkUnits)
