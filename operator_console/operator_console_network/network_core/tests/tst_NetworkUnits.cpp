@@ -6,6 +6,7 @@
 #include "network_core/impl/HttpChannelUtil.h"
 #include "network_core/impl/NetworkUnitStringEncoder.h"
 #include "network_core/impl/NetworkUnitStringPraser.h"
+#include "network_core/impl/TextSlice.h"
 #include "network_events/ChatServerNetworkEvent.h"
 #include "network_events/NetworkCommandFactory.h"
 #include "qtaux_core/prime/StringUtil.h"
@@ -14,6 +15,7 @@
 #include "OcTest.h"
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace network_core_impl;
@@ -29,6 +31,18 @@ using OwnedUnit = std::unique_ptr<NetworkUnit, OwnedUnitDeleter>;
 QString withChecksum(const QString& text)
 {
     return text + QLatin1Char(' ') + QString::number(StringUtil::javaHashCode(text));
+}
+
+// A copy of text in a buffer of its own, as a decoded unit arrives.
+QString ownCopy(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+
+// Whether part lies within the characters of whole's buffer.
+bool liesIn(const QString& part, const QChar* begin, qsizetype size)
+{
+    return !part.isEmpty() && part.constData() >= begin && part.constData() + part.size() <= begin + size;
 }
 
 } // namespace tst_network_units_cpp
@@ -49,11 +63,15 @@ private slots:
     void unitFullOfBadEscapesIsLoggedOnce();
     void extractUnitFromCall_data();
     void extractUnitFromCall();
+    void sliceOfText_data();
+    void sliceOfText();
     void parse_data();
     void parse();
     void chatServerEvent_data();
     void chatServerEvent();
     void operatorLoginIsMasked();
+    void debugFormWritesNumbersInDecimal_data();
+    void debugFormWritesNumbersInDecimal();
 };
 
 void tst_NetworkUnits::workedExamples()
@@ -216,6 +234,42 @@ void tst_NetworkUnits::extractUnitFromCall()
         QVERIFY2(capture.contains(QtCriticalMsg, log), qPrintable(capture.texts().join('\n')));
 }
 
+void tst_NetworkUnits::sliceOfText_data()
+{
+    QTest::addColumn<qsizetype>("start");
+    QTest::addColumn<qsizetype>("length");
+    QTest::newRow("middle") << qsizetype(3) << qsizetype(4);
+    QTest::newRow("from the start") << qsizetype(0) << qsizetype(5);
+    QTest::newRow("to the end") << qsizetype(6) << qsizetype(5);
+    QTest::newRow("whole text") << qsizetype(0) << qsizetype(11);
+    QTest::newRow("empty") << qsizetype(4) << qsizetype(0);
+    QTest::newRow("empty at the end") << qsizetype(11) << qsizetype(0);
+}
+
+void tst_NetworkUnits::sliceOfText()
+{
+    using namespace tst_network_units_cpp;
+    QFETCH(qsizetype, start);
+    QFETCH(qsizetype, length);
+    const QString original = QStringLiteral("ab\u00e9cdefgh\U0001F600");
+    const QString expected = original.mid(start, length);
+
+    // A text of its own: the slice is made where it lies.
+    QString alone = ownCopy(original);
+    const QChar* const buffer = alone.constData();
+    const QString slice = sliceOf(std::move(alone), start, length);
+    QCOMPARE(slice, expected);
+    QCOMPARE(slice.size(), length);
+    if (length > 0)
+        QCOMPARE(slice.constData(), buffer + start);
+    QCOMPARE(*(slice.constData() + slice.size()), QChar(0));
+
+    // A shared text stays as it was.
+    const QString shared = ownCopy(original);
+    QCOMPARE(sliceOf(shared, start, length), expected);
+    QCOMPARE(shared, original);
+}
+
 void tst_NetworkUnits::parse_data()
 {
     using namespace tst_network_units_cpp;
@@ -252,21 +306,31 @@ void tst_NetworkUnits::parse()
     QFETCH(QString, networkString);
     QFETCH(bool, synchronized);
     QFETCH(QString, log);
-    MessageCapture capture;
-    const OwnedUnit parsed(NetworkUnitStringPraser::prase(unit));
-    if (kind < 0) {
-        QVERIFY(!parsed);
-        QVERIFY2(capture.contains(QtCriticalMsg, log), qPrintable(capture.texts().join('\n')));
-        QVERIFY(capture.contains(QtCriticalMsg, QStringLiteral("Unable to parse networkUnitString=")));
-        return;
-    }
-    QVERIFY(parsed);
-    QCOMPARE(parsed->kind(), kind);
-    QCOMPARE(parsed->dataFrameId(), id);
-    if (kind == NetworkUnit::DataFrameKind) {
-        const auto* frame = static_cast<const DataFrame*>(parsed.get());
-        QCOMPARE(frame->networkString(), networkString);
-        QCOMPARE(frame->isSynchronized(), synchronized);
+    // The received text is read as it is and, taken, gives the same unit
+    // with the frame's network string in the text's own buffer.
+    for (const bool taking : {false, true}) {
+        MessageCapture capture;
+        QString text = ownCopy(unit);
+        const QChar* const buffer = text.constData();
+        const OwnedUnit parsed(taking ? NetworkUnitStringPraser::praseTaking(text) : NetworkUnitStringPraser::prase(text));
+        if (kind < 0) {
+            QVERIFY(!parsed);
+            QVERIFY2(capture.contains(QtCriticalMsg, log), qPrintable(capture.texts().join('\n')));
+            QVERIFY(capture.contains(QtCriticalMsg, QStringLiteral("Unable to parse networkUnitString=")));
+            QCOMPARE(text, unit);
+            continue;
+        }
+        QVERIFY(parsed);
+        QCOMPARE(parsed->kind(), kind);
+        QCOMPARE(parsed->dataFrameId(), id);
+        if (kind == NetworkUnit::DataFrameKind) {
+            const auto* frame = static_cast<const DataFrame*>(parsed.get());
+            QCOMPARE(frame->networkString(), networkString);
+            QCOMPARE(frame->isSynchronized(), synchronized);
+            QCOMPARE(liesIn(frame->networkString(), buffer, unit.size()), taking);
+        }
+        if (!taking || kind != NetworkUnit::DataFrameKind)
+            QCOMPARE(text, unit);
     }
 }
 
@@ -298,17 +362,30 @@ void tst_NetworkUnits::chatServerEvent()
     QFETCH(qint64, transactionId);
     QFETCH(QString, argsString);
     QFETCH(QString, log);
-    MessageCapture capture;
-    ChatServerNetworkEvent event(QStringLiteral("untouched"));
-    QCOMPARE(ChatServerNetworkEventFactory::createChatServerNetworkEvent(networkString, &event), ok);
-    if (!ok) {
-        QCOMPARE(event.eventName(), QStringLiteral("untouched"));
-        QVERIFY(capture.contains(QtCriticalMsg, log));
-        return;
+    // Made from the text as it is and, taken, the same event with its args
+    // string in the text's own buffer.
+    for (const bool taking : {false, true}) {
+        MessageCapture capture;
+        QString text = tst_network_units_cpp::ownCopy(networkString);
+        const QChar* const buffer = text.constData();
+        ChatServerNetworkEvent event(QStringLiteral("untouched"));
+        QCOMPARE(taking ? ChatServerNetworkEventFactory::takeChatServerNetworkEvent(text, &event)
+                        : ChatServerNetworkEventFactory::createChatServerNetworkEvent(text, &event),
+                 ok);
+        if (!ok) {
+            QCOMPARE(event.eventName(), QStringLiteral("untouched"));
+            QVERIFY(capture.contains(QtCriticalMsg, log));
+            QCOMPARE(text, networkString);
+            continue;
+        }
+        QCOMPARE(event.eventName(), name);
+        QCOMPARE(event.transactionId(), transactionId);
+        QCOMPARE(event.argsString(), argsString);
+        if (!argsString.isEmpty())
+            QCOMPARE(tst_network_units_cpp::liesIn(event.argsString(), buffer, networkString.size()), taking);
+        if (!taking)
+            QCOMPARE(text, networkString);
     }
-    QCOMPARE(event.eventName(), name);
-    QCOMPARE(event.transactionId(), transactionId);
-    QCOMPARE(event.argsString(), argsString);
 }
 
 void tst_NetworkUnits::operatorLoginIsMasked()
@@ -331,6 +408,33 @@ void tst_NetworkUnits::operatorLoginIsMasked()
     QCOMPARE(typing.toString(), QStringLiteral("DataFrame[m_dataFrameId=3, m_networkString=\"TYPING 9 5 1\", "
                                                "m_isSynchronized=true, m_sendCounter=0, "
                                                "m_lastSendAttemptTimeMillis=0]"));
+}
+
+void tst_NetworkUnits::debugFormWritesNumbersInDecimal_data()
+{
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<int>("sendAttempts");
+    QTest::addColumn<qint64>("lastAttemptMillis");
+    QTest::newRow("zeros") << qint64(0) << 0 << qint64(0);
+    QTest::newRow("usual") << qint64(1735689600123) << 2 << qint64(1735689601456);
+    QTest::newRow("one digit") << qint64(7) << 9 << qint64(1);
+    QTest::newRow("negative") << qint64(-42) << 1 << qint64(-1);
+    QTest::newRow("largest") << std::numeric_limits<qint64>::max() << 10 << std::numeric_limits<qint64>::max();
+    QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << 0 << std::numeric_limits<qint64>::min();
+}
+
+void tst_NetworkUnits::debugFormWritesNumbersInDecimal()
+{
+    QFETCH(qint64, id);
+    QFETCH(int, sendAttempts);
+    QFETCH(qint64, lastAttemptMillis);
+    DataFrame frame(id, QStringLiteral("TYPING 9 5 \u00e9"), false);
+    for (int attempt = 0; attempt < sendAttempts; ++attempt)
+        frame.incrementSendCounter();
+    frame.setLastSendAttemptTimeMillis(lastAttemptMillis);
+    QCOMPARE(frame.toString(), QStringLiteral("DataFrame[m_dataFrameId=") + QString::number(id) + QStringLiteral(", m_networkString=\"TYPING 9 5 \u00e9\", m_isSynchronized=false"
+                                                                                                                 ", m_sendCounter=")
+                 + QString::number(sendAttempts) + QStringLiteral(", m_lastSendAttemptTimeMillis=") + QString::number(lastAttemptMillis) + QLatin1Char(']'));
 }
 
 OC_TEST_GUILESS_MAIN(tst_NetworkUnits)

@@ -1,6 +1,7 @@
 #include "network_core/impl/ChatServerNetworkEventFactory.h"
 
 #include "network_events/ChatServerNetworkEvent.h"
+#include "network_core/impl/TextSlice.h"
 #include "qtaux_core/prime/Scalars.h"
 
 #include <QDebug>
@@ -22,7 +23,14 @@ namespace chat_server_network_event_factory_cpp {
 
 } // namespace chat_server_network_event_factory_cpp
 
-bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(QString networkString, ChatServerNetworkEvent* event)
+bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(const QString& networkString,
+                                                                 ChatServerNetworkEvent* event)
+{
+    QString text = networkString;
+    return takeChatServerNetworkEvent(text, event);
+}
+
+bool ChatServerNetworkEventFactory::takeChatServerNetworkEvent(QString& networkString, ChatServerNetworkEvent* event)
 {
     using namespace chat_server_network_event_factory_cpp;
     qsizetype pos = 0;
@@ -41,7 +49,10 @@ bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(QString network
         qCritical() << "Wrong networkString=" << networkString;
         return false;
     }
-    *event = ChatServerNetworkEvent(eventName, transactionId, QStringView(networkString).mid(pos).trimmed().toString());
+    const QStringView argsText = QStringView(networkString).mid(pos).trimmed();
+    const qsizetype argsStart = argsText.data() - networkString.constData();
+    *event = ChatServerNetworkEvent(eventName, transactionId,
+                                    sliceOf(std::move(networkString), argsStart, argsText.size()));
     return true;
 }
 

@@ -11,7 +11,11 @@ namespace network_core_impl {
 class ChatServerNetworkEventFactory
 {
 public:
-    static bool createChatServerNetworkEvent(QString networkString, ChatServerNetworkEvent* event);
+    static bool createChatServerNetworkEvent(const QString& networkString, ChatServerNetworkEvent* event);
+    // The same, with the event's args string made in the buffer of
+    // networkString where that text holds it alone: an event made takes the
+    // text and leaves it empty; on false the text is left as it was.
+    static bool takeChatServerNetworkEvent(QString& networkString, ChatServerNetworkEvent* event);
 };
 
 } // namespace network_core_impl

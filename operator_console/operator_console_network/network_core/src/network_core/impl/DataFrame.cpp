@@ -3,6 +3,8 @@
 #include "qtaux_core/prime/StringUtil.h"
 #include "qtaux_core/time/WallClock.h"
 
+#include <charconv>
+
 namespace network_core_impl {
 
 namespace data_frame_cpp {
@@ -21,6 +23,15 @@ namespace data_frame_cpp {
             return networkString;
         const QStringList words = networkString.split(QLatin1Char(' '));
         return words.mid(0, 2).join(QLatin1Char(' ')) + QStringLiteral(" ******");
+    }
+
+    // Appends number in decimal, as QString::number writes it, without a
+    // text of its own.
+    void appendDecimal(QString& text, qint64 number)
+    {
+        char digits[24];
+        const char* const end = std::to_chars(digits, digits + sizeof(digits), number).ptr;
+        text += QLatin1String(digits, end - digits);
     }
 
 } // namespace data_frame_cpp
@@ -69,15 +80,15 @@ QString DataFrame::toString() const
     QString text;
     text.reserve(networkString.size() + 128);
     text += QLatin1String("DataFrame[m_dataFrameId=");
-    text += QString::number(m_dataFrameId);
+    appendDecimal(text, m_dataFrameId);
     text += QLatin1String(", m_networkString=\"");
     text += networkString;
     text += QLatin1String("\", m_isSynchronized=");
     text += m_isSynchronized ? QLatin1String("true") : QLatin1String("false");
     text += QLatin1String(", m_sendCounter=");
-    text += QString::number(m_sendCounter);
+    appendDecimal(text, m_sendCounter);
     text += QLatin1String(", m_lastSendAttemptTimeMillis=");
-    text += QString::number(m_lastSendAttemptTimeMillis);
+    appendDecimal(text, m_lastSendAttemptTimeMillis);
     text += QLatin1Char(']');
     return text;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace network_core_impl {
 
 // A unit carrying a command (console to server) or an event (server to
@@ -20,6 +22,9 @@ public:
     DataFrame(const DataFrame&) = default;
 
     const QString& networkString() const { return m_networkString; }
+    // The network string, leaving the frame's empty: a received frame hands
+    // its text on without a copy.
+    QString takeNetworkString() { return std::exchange(m_networkString, QString()); }
     bool isSynchronized() const { return m_isSynchronized; }
     int sendCounter() const { return m_sendCounter; }
     qint64 lastSendAttemptTimeMillis() const { return m_lastSendAttemptTimeMillis; }

@@ -382,7 +382,7 @@ void NetworkImpl::onNetworkUnitCall(const QString& jsCommand)
         qCritical() << "Cannot extract network unit string; the unit is dropped.";
         return;
     }
-    NetworkUnit* unit = NetworkUnitStringPraser::prase(unitText);
+    NetworkUnit* unit = NetworkUnitStringPraser::praseTaking(unitText);
     if (!unit) {
         qCritical().noquote() << "Error happen while NetworkUnitStringPraser::Prase(" + unitText + ", unit)";
         return;
@@ -391,11 +391,11 @@ void NetworkImpl::onNetworkUnitCall(const QString& jsCommand)
     NetworkUnit::destroy(unit);
 }
 
-void NetworkImpl::handleNetworkUnit(const NetworkUnit& unit)
+void NetworkImpl::handleNetworkUnit(NetworkUnit& unit)
 {
     switch (unit.kind()) {
     case NetworkUnit::DataFrameKind:
-        handleDataFrame(static_cast<const DataFrame&>(unit));
+        handleDataFrame(static_cast<DataFrame&>(unit));
         break;
     case NetworkUnit::AckKind:
         m_dataFramePool.deleteDataFrameByDataFrameId(unit.dataFrameId());
@@ -406,7 +406,7 @@ void NetworkImpl::handleNetworkUnit(const NetworkUnit& unit)
     }
 }
 
-void NetworkImpl::handleDataFrame(const DataFrame& dataFrame)
+void NetworkImpl::handleDataFrame(DataFrame& dataFrame)
 {
     if (dataFrame.isSynchronized())
         m_acknowledgements.sendAtNextFlush();
@@ -417,9 +417,11 @@ void NetworkImpl::handleDataFrame(const DataFrame& dataFrame)
     }
     m_receivedDataFrameIds.add(dataFrame.dataFrameId());
     QTAUX_DEBUG_TEXT(networkCoreLog(), dataFrame.toString());
+    // The frame is not read after this: its text becomes the event's.
+    QString networkString = dataFrame.takeNetworkString();
     ChatServerNetworkEvent event;
-    if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame.networkString(), &event)) {
-        qCritical().noquote() << "Cannot create ChatServerNetworkEvent from: " + dataFrame.networkString();
+    if (!ChatServerNetworkEventFactory::takeChatServerNetworkEvent(networkString, &event)) {
+        qCritical().noquote() << "Cannot create ChatServerNetworkEvent from: " + networkString;
         return;
     }
     onBeforeHandleEvent(event);

@@ -77,8 +77,8 @@ private:
     void onJsCommand(const QString& jsCommand);
     void onSessionRequired(const QString& jsCommand);
     void onNetworkUnitCall(const QString& jsCommand);
-    void handleNetworkUnit(const NetworkUnit& unit);
-    void handleDataFrame(const DataFrame& dataFrame);
+    void handleNetworkUnit(NetworkUnit& unit);
+    void handleDataFrame(DataFrame& dataFrame);
     void onBeforeHandleEvent(const ChatServerNetworkEvent& event);
     void onOperatorLoginError(const ChatServerNetworkEvent& event);
     void sendPendingNetworkUnits();

@@ -2,6 +2,7 @@
 
 #include "network_core/impl/Ack.h"
 #include "network_core/impl/DataFrame.h"
+#include "network_core/impl/TextSlice.h"
 #include "qtaux_core/prime/Scalars.h"
 
 #include <QDebug>
@@ -9,6 +10,12 @@
 namespace network_core_impl {
 
 NetworkUnit* NetworkUnitStringPraser::prase(const QString& networkUnitString)
+{
+    QString text = networkUnitString;
+    return praseTaking(text);
+}
+
+NetworkUnit* NetworkUnitStringPraser::praseTaking(QString& networkUnitString)
 {
     const qsizetype lastSpace = networkUnitString.lastIndexOf(QLatin1Char(' '));
     if (lastSpace < 0) {
@@ -45,7 +52,9 @@ NetworkUnit* NetworkUnitStringPraser::prase(const QString& networkUnitString)
     }
     if (payload == QLatin1String("OK"))
         return new Ack(dataFrameId);
-    return new DataFrame(dataFrameId, payload.toString(), isSynchronized);
+    const qsizetype payloadStart = payload.data() - networkUnitString.constData();
+    return new DataFrame(dataFrameId, sliceOf(std::move(networkUnitString), payloadStart, payload.size()),
+                         isSynchronized);
 }
 
 } // namespace network_core_impl
