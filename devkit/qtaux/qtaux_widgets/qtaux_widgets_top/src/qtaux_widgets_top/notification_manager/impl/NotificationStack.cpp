@@ -5,6 +5,7 @@
 #include "qtaux_widgets_top/notification_manager/NotificationManager.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -29,13 +30,17 @@ namespace notification_stack_cpp {
     // the window may come before those are handled, and then the window is
     // painted twice in a row, the second time for the parts' requests.
     // Handled at once, they make the exposure paint the window once.
+    // A repaint may take a part away; the parts are held by QPointer.
     void showForOnePaint(QWidget* window)
     {
         window->show();
-        QCoreApplication::sendPostedEvents(window, QEvent::UpdateLater);
-        const QList<QWidget*> parts = window->findChildren<QWidget*>();
-        for (QWidget* part : parts)
-            QCoreApplication::sendPostedEvents(part, QEvent::UpdateLater);
+        QList<QPointer<QWidget>> parts{window};
+        for (QWidget* part : window->findChildren<QWidget*>())
+            parts.append(part);
+        for (const QPointer<QWidget>& part : std::as_const(parts)) {
+            if (part)
+                QCoreApplication::sendPostedEvents(part, QEvent::UpdateLater);
+        }
     }
 
 } // namespace notification_stack_cpp
