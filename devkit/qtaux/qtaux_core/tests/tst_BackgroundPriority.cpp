@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -39,7 +40,9 @@ private slots:
         thread->start();
         QVERIFY(thread->wait(10000));
         delete thread;
-        QVERIFY(inThread > mainBefore);
+        // A background thread runs at nice 10; one that already runs at
+        // that or lower (the whole program started with nice) stays there.
+        QCOMPARE(inThread, std::max(mainBefore, 10));
         QCOMPARE(again, inThread);
         QCOMPARE(niceOfCurrentThread(), mainBefore);
     }
