@@ -85,6 +85,9 @@ struct Settings
     int feedSeconds = 25;
     int updatesPerSecond = 100;
     int messagesPerSecond = 20;
+    // How often the stand-in pings the stream; the console answers each
+    // ping with a command request of its own.
+    int pingMillis = 1000;
     // The long mode: minutes of a busy site's shift instead of the feed.
     int minutes = 0;
     QStringList wrapper;
@@ -187,7 +190,7 @@ bool BusySession::startAndLogIn()
     m_server = std::make_unique<ChatServerStandIn>();
     if (!m_server->isListening())
         return fail("the stand-in does not listen");
-    m_server->setAutoPingIntervalMillis(1000);
+    m_server->setAutoPingIntervalMillis(m_settings.pingMillis);
     m_session = std::make_unique<ScriptedChatSession>(m_server.get());
     m_session->setAccountName(kAccount);
     m_session->setExpectedPassword(kPassword);
@@ -486,6 +489,9 @@ int main(int argc, char *argv[])
                                                    {"messages-per-second", &settings.messagesPerSecond}};
     for (const auto &[name, value] : numbers)
         parser.addOption({name, name, "n", QString::number(*value)});
+    parser.addOption({"ping-ms", "How often the stand-in pings the event stream; each ping is answered by a "
+                                 "command request of its own.",
+                      "ms", QString::number(settings.pingMillis)});
     parser.addOption({"runs", "Runs, each with a fresh program and stand-in.", "n", "1"});
     parser.addOption({"long", "The long mode: a busy site's shift instead of the feed (2 000 visitors, 20 chats)."});
     parser.addOption({"minutes", "The long mode's length.", "n", "5"});
@@ -532,6 +538,8 @@ int main(int argc, char *argv[])
     settings.shift.gapTickMillis = std::clamp(parser.value("gap-tick-ms").toInt(), 1, 1000);
     settings.shift.gapProbe = parser.value("gap-probe") == "ticks" ? QStringLiteral("ticks") : QStringLiteral("turns");
     settings.shift.closedToTray = parser.isSet("closed-to-tray");
+    // Within the stream's 75 s without a ping.
+    settings.pingMillis = std::clamp(parser.value("ping-ms").toInt(), 100, 60000);
     for (const auto &[name, value] : numbers) {
         if (parser.isSet(name))
             *value = std::max(1, parser.value(name).toInt());

@@ -330,6 +330,42 @@ void LongShift::printRow(const Sample &row) const
               .arg(row.logLines, 6));
 }
 
+LongShift::Tally LongShift::tally() const
+{
+    Tally tally;
+    tally.atMillis = m_clock.elapsed();
+    tally.threadCpuMillis = process_figures::threadCpuMillis(m_pid);
+    tally.requests = {{"stream", m_server->streamRequestCount()},
+                      {"poll", m_server->pollRequestCount()},
+                      {"command", m_server->commandRequests().size()},
+                      {"check", m_server->checkRequests().size()},
+                      {"upload", m_server->uploadRequests().size()},
+                      {"dispatch", m_server->dispatchRequests().size()}};
+    return tally;
+}
+
+void LongShift::printTallies(const Tally &from, const Tally &to)
+{
+    using namespace long_shift_cpp;
+    const double seconds = std::max<qint64>(1, to.atMillis - from.atMillis) / 1000.0;
+    QList<std::pair<qint64, QString>> threads;
+    for (auto thread = to.threadCpuMillis.cbegin(); thread != to.threadCpuMillis.cend(); ++thread)
+        threads.append({thread.value() - from.threadCpuMillis.value(thread.key()), thread.key()});
+    std::sort(threads.begin(), threads.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList shares;
+    for (const auto &[millis, name] : std::as_const(threads))
+        shares.append(QStringLiteral("%1 %2 %").arg(name).arg(0.1 * millis / seconds, 0, 'f', 2));
+    print("processor by thread after the warm-up, % of one core (threads of one name added up; one that ended is "
+          "left out): "
+          + shares.join(", "));
+    QStringList rates;
+    for (qsizetype i = 0; i < to.requests.size(); ++i) {
+        const qsizetype count = to.requests.at(i).second - from.requests.value(i).second;
+        rates.append(QStringLiteral("%1 %2").arg(to.requests.at(i).first).arg(count / seconds, 0, 'f', 2));
+    }
+    print("requests to the chat server after the warm-up, per second: " + rates.join(", "));
+}
+
 void LongShift::printVerdict(const QList<Sample> &samples, const QStringList &filesAfterWarmUp)
 {
     using namespace long_shift_cpp;
@@ -523,6 +559,7 @@ bool LongShift::run()
 
     QList<Sample> samples;
     QStringList filesAfterWarmUp;
+    Tally afterWarmUp;
     const qint64 warmUpMillis = qint64(m_load.warmUpMinutes) * 60000;
     qint64 nextSample = kSampleMillis;
     while (m_clock.elapsed() < totalMillis && m_console->isRunning()) {
@@ -538,9 +575,11 @@ bool LongShift::run()
             if (m_load.closedToTray && !closeToTray())
                 return false;
             filesAfterWarmUp = process_figures::openFiles(m_pid);
+            afterWarmUp = tally();
         }
         nextSample += kSampleMillis;
     }
+    const Tally atEnd = tally();
     feeder.stop();
     if (!m_console->isRunning()) {
         print("FAILED: the program ended during the shift");
@@ -569,6 +608,8 @@ bool LongShift::run()
               .arg(m_findRequests ? double(m_findMillis) / m_findRequests : 0, 0, 'f', 1)
               .arg(m_longestFind));
     printVerdict(samples, filesAfterWarmUp);
+    if (afterWarmUp.atMillis >= 0)
+        printTallies(afterWarmUp, atEnd);
 
     QStringList histogram;
     qint64 allGaps = 0;

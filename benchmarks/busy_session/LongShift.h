@@ -89,6 +89,14 @@ private:
         int logLines = 0;
     };
 
+    // What the threads and the requests came to at one moment of the shift.
+    struct Tally
+    {
+        qint64 atMillis = -1; // -1: not taken
+        QHash<QString, qint64> threadCpuMillis; // by thread name
+        QList<std::pair<QString, qsizetype>> requests; // by kind, in a fixed order
+    };
+
     void feed();
     void at(qint64 millis, const std::function<void()> &action) { m_agenda.emplace(millis, action); }
     void send(qint64 frameId);
@@ -103,6 +111,10 @@ private:
     Sample sample(qint64 sinceStart);
     void printRow(const Sample &row) const;
     void printVerdict(const QList<Sample> &samples, const QStringList &filesAfterWarmUp);
+    Tally tally() const;
+    // Each thread's share of one core and each kind of request's rate
+    // between the two tallies.
+    static void printTallies(const Tally &from, const Tally &to);
     QJsonObject gaps();
     int readNewLogLines();
 

@@ -7,15 +7,47 @@
 
 namespace process_figures {
 
+namespace process_figures_cpp {
+
+    // User and system time of a /proc stat file, in clock ticks, or -1.
+    qint64 statTicks(const QString &path)
+    {
+        QFile stat(path);
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+    }
+
+    qint64 ticksToMillis(qint64 ticks)
+    {
+        return ticks * 1000 / sysconf(_SC_CLK_TCK);
+    }
+
+} // namespace process_figures_cpp
+
+using process_figures_cpp::statTicks;
+using process_figures_cpp::ticksToMillis;
+
 qint64 cpuMillis(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    return (fields.value(11).toLongLong() + fields.value(12).toLongLong()) * 1000 / ticksPerSecond;
+    const qint64 ticks = statTicks(QStringLiteral("/proc/%1/stat").arg(pid));
+    return ticks < 0 ? -1 : ticksToMillis(ticks);
+}
+
+QHash<QString, qint64> threadCpuMillis(qint64 pid)
+{
+    const QString folder = QStringLiteral("/proc/%1/task").arg(pid);
+    QHash<QString, qint64> byName;
+    for (const QString &thread : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(folder + '/' + thread + "/comm");
+        const qint64 ticks = statTicks(folder + '/' + thread + "/stat");
+        if (ticks < 0 || !comm.open(QIODevice::ReadOnly))
+            continue;
+        byName[QString::fromUtf8(comm.readAll().trimmed())] += ticksToMillis(ticks);
+    }
+    return byName;
 }
 
 qint64 statusValue(qint64 pid, const char *name)
