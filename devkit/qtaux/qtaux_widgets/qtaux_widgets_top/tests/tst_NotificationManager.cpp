@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -380,7 +381,10 @@ void TestNotificationManager::shownWindowIsPaintedOnce()
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     QTRY_VERIFY(!stack->isTicking());
-    QTest::qWait(50); // a late second paint would come by now
+    // A second paint would come from repaint requests still queued: hand
+    // them all out, and what they paint, before counting.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     for (const QPointer<QWidget>& window : windows) {
         QCOMPARE(paints.value(window), 1);
         QCOMPARE(paints.value(window->findChild<MLabel*>()), 1);
