@@ -334,7 +334,7 @@ LongShift::Tally LongShift::tally() const
 {
     Tally tally;
     tally.atMillis = m_clock.elapsed();
-    tally.threadCpuMillis = process_figures::threadCpuMillis(m_pid);
+    tally.threads = process_figures::threadCpuMillis(m_pid);
     tally.requests = {{"stream", m_server->streamRequestCount()},
                       {"poll", m_server->pollRequestCount()},
                       {"command", m_server->commandRequests().size()},
@@ -348,15 +348,20 @@ void LongShift::printTallies(const Tally &from, const Tally &to)
 {
     using namespace long_shift_cpp;
     const double seconds = std::max<qint64>(1, to.atMillis - from.atMillis) / 1000.0;
+    // Each live thread's time since the first tally (or since it started),
+    // added up by name.
+    QHash<QString, qint64> byName;
+    for (auto thread = to.threads.cbegin(); thread != to.threads.cend(); ++thread)
+        byName[thread->name] += thread->millis - from.threads.value(thread.key()).millis;
     QList<std::pair<qint64, QString>> threads;
-    for (auto thread = to.threadCpuMillis.cbegin(); thread != to.threadCpuMillis.cend(); ++thread)
-        threads.append({thread.value() - from.threadCpuMillis.value(thread.key()), thread.key()});
+    for (auto name = byName.cbegin(); name != byName.cend(); ++name)
+        threads.append({name.value(), name.key()});
     std::sort(threads.begin(), threads.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     QStringList shares;
     for (const auto &[millis, name] : std::as_const(threads))
         shares.append(QStringLiteral("%1 %2 %").arg(name).arg(0.1 * millis / seconds, 0, 'f', 2));
-    print("processor by thread after the warm-up, % of one core (threads of one name added up; one that ended is "
-          "left out): "
+    print("processor by thread after the warm-up, % of one core (threads of one name added up; one that ended "
+          "before the end is left out): "
           + shares.join(", "));
     QStringList rates;
     for (qsizetype i = 0; i < to.requests.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProcessFigures.h"
 #include "stand_in/ScriptedChatSession.h"
 
 #include <QElapsedTimer>
@@ -93,7 +94,7 @@ private:
     struct Tally
     {
         qint64 atMillis = -1; // -1: not taken
-        QHash<QString, qint64> threadCpuMillis; // by thread name
+        QHash<qint64, process_figures::ThreadTime> threads; // by thread id
         QList<std::pair<QString, qsizetype>> requests; // by kind, in a fixed order
     };
 

@@ -36,18 +36,18 @@ qint64 cpuMillis(qint64 pid)
     return ticks < 0 ? -1 : ticksToMillis(ticks);
 }
 
-QHash<QString, qint64> threadCpuMillis(qint64 pid)
+QHash<qint64, ThreadTime> threadCpuMillis(qint64 pid)
 {
     const QString folder = QStringLiteral("/proc/%1/task").arg(pid);
-    QHash<QString, qint64> byName;
+    QHash<qint64, ThreadTime> byId;
     for (const QString &thread : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(folder + '/' + thread + "/comm");
         const qint64 ticks = statTicks(folder + '/' + thread + "/stat");
         if (ticks < 0 || !comm.open(QIODevice::ReadOnly))
             continue;
-        byName[QString::fromUtf8(comm.readAll().trimmed())] += ticksToMillis(ticks);
+        byId.insert(thread.toLongLong(), {QString::fromUtf8(comm.readAll().trimmed()), ticksToMillis(ticks)});
     }
-    return byName;
+    return byId;
 }
 
 qint64 statusValue(qint64 pid, const char *name)
